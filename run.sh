@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the workbench and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+build=build/app
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVEL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a "$build/src/app/zorvel"
+fi
+exec "$build/src/app/zorvel"

@@ -1,0 +1,53 @@
+#pragma once
+// The error of the database layer and of the value conversions. It carries the old engine's error
+// number where callers test it, our own description, and the SQL text or object it concerns.
+
+#include <stdexcept>
+#include <string>
+
+namespace dao {
+
+namespace err {
+// Runtime errors of value conversions and collections.
+inline constexpr int kOverflow = 6;
+inline constexpr int kTypeMismatch = 13;
+inline constexpr int kInvalidUseOfNull = 94;
+inline constexpr int kDuplicateCollectionKey = 457;
+inline constexpr int kNotInCollection = 5;  // invalid procedure call or argument
+// Database engine errors.
+inline constexpr int kNoCurrentRecord = 3021;
+inline constexpr int kDuplicateKey = 3022;
+inline constexpr int kFileNotFound = 3024;
+inline constexpr int kNotUpdatable = 3027;
+inline constexpr int kFileInUse = 3045;
+inline constexpr int kTableNotFound = 3078;
+inline constexpr int kRelatedRecordsExist = 3200;
+inline constexpr int kRelatedRecordRequired = 3201;
+inline constexpr int kDatabaseExists = 3204;
+inline constexpr int kItemNotFound = 3265;
+inline constexpr int kFieldTooSmall = 3163;
+inline constexpr int kIndexExists = 3284;
+inline constexpr int kRequiredFieldNull = 3314;
+inline constexpr int kValidationRule = 3317;
+inline constexpr int kNotADatabase = 3343;
+inline constexpr int kFileLocked = 3356;
+inline constexpr int kTableExists = 3010;
+inline constexpr int kSyntaxError = 3075;
+inline constexpr int kGeneric = 3146;  // any other engine failure
+}  // namespace err
+
+class DbError : public std::runtime_error {
+ public:
+  DbError(int number, std::string description, std::string context = {});
+
+  int Number() const { return number_; }
+  const std::string& Description() const { return description_; }
+  const std::string& Context() const { return context_; }  // SQL text, table or file
+
+ private:
+  int number_;
+  std::string description_;
+  std::string context_;
+};
+
+}  // namespace dao

@@ -1,0 +1,59 @@
+#pragma once
+// Internals shared by the layer's source files; not for callers outside src/platform/dao.
+
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/dao/database.h"
+
+namespace dao {
+
+struct Database::Impl {
+  sqlite3* db = nullptr;
+  std::string path;
+  OpenMode mode = OpenMode::Exclusive;
+  int transactionDepth = 0;
+};
+
+namespace detail {
+
+// Raises the DbError for an SQLite result code, mapping constraint failures and file errors to
+// the old engine's numbers (3022 duplicate key, 3201 / 3200 relations, 3314 required field,
+// 3163 too long text, 3356 locked, 3343 not a database, ...).
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc, std::string_view context);
+int MapSqliteError(sqlite3* db, int rc);
+
+// Binds a Value to a 1-based parameter: Empty and Null bind NULL, Bool 0/1, Date ISO text.
+void BindValue(sqlite3_stmt* stmt, int index, const Value& value);
+// Reads column i of the current row as a Value (INTEGER, REAL, TEXT, NULL; BLOB as text).
+Value ColumnValue(sqlite3_stmt* stmt, int index);
+
+// RAII owner of a prepared statement.
+class StmtPtr {
+ public:
+  StmtPtr() = default;
+  StmtPtr(sqlite3* db, std::string_view sql);  // raises on a preparation error
+  ~StmtPtr() { sqlite3_finalize(stmt_); }
+  StmtPtr(StmtPtr&& o) noexcept : stmt_(o.stmt_) { o.stmt_ = nullptr; }
+  StmtPtr& operator=(StmtPtr&& o) noexcept {
+    if (this != &o) { sqlite3_finalize(stmt_); stmt_ = o.stmt_; o.stmt_ = nullptr; }
+    return *this;
+  }
+  sqlite3_stmt* get() const { return stmt_; }
+  explicit operator bool() const { return stmt_ != nullptr; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Quotes an identifier for SQLite ("name", inner quotes doubled).
+std::string QuoteIdent(std::string_view name);
+
+}  // namespace detail
+
+// Registers the old engine's functions and LIKE rules on a connection (sql_functions.cpp).
+void RegisterSqlFunctions(sqlite3* db);
+
+}  // namespace dao

@@ -1,0 +1,7 @@
+#include "platform/dao/internal.h"
+
+namespace dao {
+
+void RegisterSqlFunctions(sqlite3* /*db*/) {}
+
+}  // namespace dao
