@@ -1,0 +1,73 @@
+#pragma once
+// Every question and message the program puts to the user goes through one Prompt: message boxes,
+// input boxes, the beep, the busy cursor and the file, folder, colour and print dialogs. The Qt
+// implementation shows them; ScriptedPrompt answers from a script in tests and records every text.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class Buttons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct Message {
+  std::string text;
+  std::string title;
+  Buttons buttons = Buttons::OK;
+  Icon icon = Icon::None;
+  int defaultButton = 1;  // 1-based, as the old message box counts its buttons
+};
+
+struct FileDialog {
+  std::string title;
+  std::string folder;    // the folder to start in
+  std::string fileName;  // proposed name
+  // Filters as pairs "description|pattern;pattern", e.g. "Model Databases (*.mdb)|*.mdb".
+  std::vector<std::string> filters;
+};
+
+class Prompt {
+ public:
+  virtual ~Prompt() = default;
+
+  virtual Answer Show(const Message& message) = 0;
+  // The input box: nullopt when cancelled.
+  virtual std::optional<std::string> Input(const std::string& prompt, const std::string& title,
+                                           const std::string& defaultText) = 0;
+  virtual void Beep() = 0;
+  // Busy cursor on (nested calls count) and off.
+  virtual void SetBusy(bool busy) = 0;
+
+  virtual std::optional<std::string> OpenFile(const FileDialog& dialog) = 0;
+  virtual std::optional<std::string> SaveFile(const FileDialog& dialog) = 0;
+  virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
+  // Colours as 0x00BBGGRR, the old colour value; nullopt when cancelled.
+  virtual std::optional<unsigned> ChooseColour(unsigned initial) = 0;
+  // The print dialog: true when the user chose to print.
+  virtual bool ChoosePrinter() = 0;
+
+  // Shorthand for the common message box.
+  Answer Say(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
+             const std::string& title = {}, int defaultButton = 1) {
+    return Show(Message{text, title, buttons, icon, defaultButton});
+  }
+};
+
+// The prompt of the program: the Qt prompt in the application, a ScriptedPrompt in tests. Not
+// owned; the caller keeps the prompt alive while it is current.
+Prompt& CurrentPrompt();
+void SetCurrentPrompt(Prompt* prompt);
+
+// Holds the busy cursor for a scope.
+class BusyCursor {
+ public:
+  BusyCursor() { CurrentPrompt().SetBusy(true); }
+  ~BusyCursor() { CurrentPrompt().SetBusy(false); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace ui
