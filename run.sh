@@ -7,6 +7,6 @@ build=build/app
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVEL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  exec xvfb-run -a "$build/src/app/zorvel"
+  exec xvfb-run -a "$build/bin/zorvel"
 fi
-exec "$build/src/app/zorvel"
+exec "$build/bin/zorvel"
