@@ -211,6 +211,7 @@ TEST_F(TableRecordset, EmptyTableAndLongLivedPosition) {
   a.MovePrevious();
   EXPECT_EQ(a.Get("v"), Value(20.0));
   EXPECT_EQ(b.Get("k1"), Value("ITEM7"));
+  db_->Execute("DROP TABLE e");  // open recordsets hold no active statement between calls
   a.Close();
   EXPECT_EQ(ErrorOf([&] { a.MoveNext(); }), dao::err::kObjectClosed);
 }
