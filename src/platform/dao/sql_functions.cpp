@@ -1,8 +1,15 @@
 // The old engine's functions and LIKE rules, registered on every connection so that SQL texts
-// ported from it keep their meaning. Text functions count characters, not bytes. Integer division
-// and modulo are IDIV(a, b) and MOD(a, b): SQLite has no "\" or "Mod" operator.
+// ported from it keep their meaning. Text functions count characters, not bytes. When porting:
+// - "a \ b" and "a Mod b" become IDIV(a, b) and MOD(a, b) (operands rounded half to even first),
+//   so a bit test reads MOD(IDIV(GroupFlags, 8192), 2) = 1;
+// - Left and Right are join words in SQLite: write them quoted, [LEFT](s, n), [RIGHT](s, n);
+// - "&" becomes "||", IIf(...) stays (SQLite has iif), True / False stay, "DELETE * FROM" loses its "*";
+// - Now() is the local time as stored ("YYYY-MM-DD HH:MM:SS"), Date() today at 00:00:00; SQLite's
+//   date(x, ...) with arguments is left as it is.
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/dao/internal.h"
