@@ -69,10 +69,8 @@ long long CharacterCount(std::string_view s) {
 
 [[noreturn]] void InvalidArgument() { throw DbError(err::kNotInCollection, "Invalid procedure call or argument"); }
 
-long long WholeNumber(const Value& v) {
-  const long long n = v.ToLong();  // rounds half to even, as the old engine does before \ and Mod
-  return n;
-}
+// Rounds half to even, as the old engine does with the operands of \ and Mod.
+long long WholeNumber(const Value& v) { return v.ToLong(); }
 
 // Runs a function body: Null in any of the first `nullable` arguments gives Null; a DbError of a
 // conversion becomes the statement's error.
