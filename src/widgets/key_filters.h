@@ -1,9 +1,9 @@
 #pragma once
 // Installs the key-press rules on text boxes and combo boxes: every character typed into the box
-// goes through the rule first, which keeps, replaces or drops it. Keys that the window system
-// handles before the box sees them stay with it, as on the platform the rules were made for:
-// Tab and Backtab move the focus, Escape cancels a dialog, Enter presses a dialog's default
-// button when it has one, and shortcuts with Ctrl, Alt or Meta (copy, paste) are not typing.
+// goes through the rule first, which keeps, replaces or drops it. Keys that move about a window
+// are no typing and never reach the rules: Tab and Backtab move the focus, Escape cancels a
+// dialog, Enter presses a dialog's default button when it has one, and shortcuts with Ctrl, Alt
+// or Meta (copy, paste, select all) act on the box as usual.
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,6 @@
 #include "widgets/list_views.h"
 
 #include <QHeaderView>
-#include <QTreeWidgetItemIterator>
 
 #include "platform/dao/nocase.h"
 
@@ -13,10 +12,20 @@ void SetItemKey(QTreeWidgetItem* item, std::string_view key) {
 
 std::string ItemKey(const QTreeWidgetItem* item) { return item->data(0, kKeyRole).toString().toStdString(); }
 
-QTreeWidgetItem* FindItemByKey(const QTreeWidget* view, std::string_view key) {
-  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(view)); *it; ++it)
-    if (dao::EqualsNoCase(ItemKey(*it), key)) return *it;
+namespace {
+// The item with the key among the children of `parent` and their descendants.
+QTreeWidgetItem* FindBelow(const QTreeWidgetItem* parent, std::string_view key) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    QTreeWidgetItem* child = parent->child(i);
+    if (dao::EqualsNoCase(ItemKey(child), key)) return child;
+    if (QTreeWidgetItem* found = FindBelow(child, key)) return found;
+  }
   return nullptr;
+}
+}  // namespace
+
+QTreeWidgetItem* FindItemByKey(const QTreeWidget* view, std::string_view key) {
+  return FindBelow(view->invisibleRootItem(), key);
 }
 
 void SortListViewByColumn(QTreeWidget* view, int column, int& lastColumn, int& sortOrder) {

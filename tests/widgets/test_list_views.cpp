@@ -83,6 +83,7 @@ TEST(TreeView, NodesAreFoundAtAnyDepth) {
 
   EXPECT_TRUE(TreeNodeKeyExists(&tree, "sd"));
   EXPECT_FALSE(TreeNodeKeyExists(&tree, "W"));
+  EXPECT_FALSE(TreeNodeKeyExists(&tree, ""));
   EXPECT_TRUE(SelectTreeNodeByKey(&tree, "SD"));
   EXPECT_EQ(tree.currentItem(), day);
   EXPECT_TRUE(day->isSelected());
