@@ -73,6 +73,9 @@ struct ProgramState {
   std::string DatabasesFolder;
   bool SageModelAvailable = false;
 
+  // Capability flags of the open database.
+  bool NewGroup = false;  // tblGroups has its NewGroup column
+
   // Widths and model years read at open.
   int ItemNameWidth = 16;
   int ScenarioNameWidth = 12;
