@@ -1,0 +1,25 @@
+#include "core/schema_queries.h"
+
+#include "core/program_state.h"
+#include "platform/prompt/prompt.h"
+
+namespace basGlob {
+
+bool TableExists(const dao::Database& database, std::string_view table) { return database.TableExists(table); }
+
+bool FieldExists(std::string_view table, std::string_view field) {
+  return core::ModelDatabase().GetTableDef(table).Field(field) != nullptr;
+}
+
+std::int16_t CurrentFieldSize(std::string_view table, std::string_view field) {
+  try {
+    return static_cast<std::int16_t>(core::ModelDatabase().FieldSize(table, field));
+  } catch (const dao::DbError& e) {
+    ui::CurrentPrompt().Say("Unexpected error in basGlob::CurrentFieldSize " + std::to_string(e.Number()) + " " +
+                                e.Description() + ".\nPlease contact Veltrane!",
+                            ui::Buttons::OK, ui::Icon::Exclamation);
+    return 0;
+  }
+}
+
+}  // namespace basGlob
