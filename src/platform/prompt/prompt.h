@@ -27,6 +27,7 @@ struct FileDialog {
   std::string fileName;  // proposed name
   // Filters as pairs "description|pattern;pattern", e.g. "Model Databases (*.mdb)|*.mdb".
   std::vector<std::string> filters;
+  std::string defaultExtension;  // added to a typed name that has none, e.g. "mdb"
 };
 
 class Prompt {
@@ -38,7 +39,8 @@ class Prompt {
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) = 0;
   virtual void Beep() = 0;
-  // Busy cursor on (nested calls count) and off.
+  // Busy cursor on and off. Calls nest: the cursor is busy until every "on" has had its "off";
+  // an "off" without an "on" does nothing.
   virtual void SetBusy(bool busy) = 0;
 
   virtual std::optional<std::string> OpenFile(const FileDialog& dialog) = 0;

@@ -1,101 +1,119 @@
 #include "platform/prompt/scripted_prompt.h"
 
+#include <stdexcept>
+
 namespace ui {
 
 namespace {
 Prompt* CurrentOrNull() {
   try {
     return &CurrentPrompt();
-  } catch (...) {
+  } catch (const std::logic_error&) {
     return nullptr;
   }
 }
 }  // namespace
 
+Answer DefaultAnswer(Buttons buttons, int defaultButton) {
+  static const std::vector<Answer> kButtons[] = {
+      {Answer::OK},
+      {Answer::OK, Answer::Cancel},
+      {Answer::Abort, Answer::Retry, Answer::Ignore},
+      {Answer::Yes, Answer::No, Answer::Cancel},
+      {Answer::Yes, Answer::No},
+      {Answer::Retry, Answer::Cancel},
+  };
+  const auto& box = kButtons[static_cast<int>(buttons)];
+  const bool inRange = defaultButton >= 1 && defaultButton <= static_cast<int>(box.size());
+  return box[inRange ? defaultButton - 1 : 0];
+}
+
 ScriptedPrompt::ScriptedPrompt() : previous_(CurrentOrNull()) { SetCurrentPrompt(this); }
 
 ScriptedPrompt::~ScriptedPrompt() { SetCurrentPrompt(previous_); }
 
-ScriptedPrompt& ScriptedPrompt::Press(ui::Answer answer) { replies_.emplace_back(answer); return *this; }
-ScriptedPrompt& ScriptedPrompt::Text(std::optional<std::string> text) { replies_.emplace_back(std::move(text)); return *this; }
-ScriptedPrompt& ScriptedPrompt::Colour(std::optional<unsigned> colour) { replies_.emplace_back(colour); return *this; }
-ScriptedPrompt& ScriptedPrompt::Print(bool print) { replies_.emplace_back(print); return *this; }
-
-std::vector<std::string> ScriptedPrompt::Texts() const { return shown_; }
+ScriptedPrompt& ScriptedPrompt::Press(Answer answer) {
+  replies_.emplace_back(answer);
+  return *this;
+}
+ScriptedPrompt& ScriptedPrompt::Text(std::optional<std::string> text) {
+  replies_.emplace_back(std::move(text));
+  return *this;
+}
+ScriptedPrompt& ScriptedPrompt::Colour(std::optional<unsigned> colour) {
+  replies_.emplace_back(colour);
+  return *this;
+}
+ScriptedPrompt& ScriptedPrompt::Print(bool print) {
+  replies_.emplace_back(print);
+  return *this;
+}
 
 void ScriptedPrompt::Clear() {
   replies_.clear();
   messages_.clear();
   shown_.clear();
+  inputs_.clear();
+  fileDialogs_.clear();
   unexpected_.clear();
   beeps_ = 0;
 }
 
 template <class T>
-bool ScriptedPrompt::Next(T& out, const std::string& what) {
+std::optional<T> ScriptedPrompt::Next(const std::string& what) {
   if (!replies_.empty() && std::holds_alternative<T>(replies_.front())) {
-    out = std::get<T>(replies_.front());
+    T reply = std::get<T>(replies_.front());
     replies_.pop_front();
-    return true;
+    return reply;
   }
   unexpected_.push_back(what);
-  return false;
+  if (onUnexpected_) onUnexpected_(what);
+  return std::nullopt;
 }
 
-ui::Answer ScriptedPrompt::Show(const Message& message) {
+std::optional<std::string> ScriptedPrompt::NextText(const std::string& what) {
+  return Next<std::optional<std::string>>(what).value_or(std::nullopt);
+}
+
+Answer ScriptedPrompt::Show(const Message& message) {
   messages_.push_back(message);
   shown_.push_back(message.text);
-  ui::Answer answer = ui::Answer::OK;
-  if (Next(answer, message.text)) return answer;
-  // No scripted answer: the default button of the box.
-  static const ui::Answer kButtons[][3] = {
-      {ui::Answer::OK, ui::Answer::OK, ui::Answer::OK},
-      {ui::Answer::OK, ui::Answer::Cancel, ui::Answer::Cancel},
-      {ui::Answer::Abort, ui::Answer::Retry, ui::Answer::Ignore},
-      {ui::Answer::Yes, ui::Answer::No, ui::Answer::Cancel},
-      {ui::Answer::Yes, ui::Answer::No, ui::Answer::No},
-      {ui::Answer::Retry, ui::Answer::Cancel, ui::Answer::Cancel},
-  };
-  const int b = message.defaultButton >= 1 && message.defaultButton <= 3 ? message.defaultButton - 1 : 0;
-  return kButtons[static_cast<int>(message.buttons)][b];
+  return Next<Answer>("message: " + message.text).value_or(DefaultAnswer(message.buttons, message.defaultButton));
 }
 
 std::optional<std::string> ScriptedPrompt::Input(const std::string& prompt, const std::string& title,
                                                  const std::string& defaultText) {
   shown_.push_back(prompt);
-  std::optional<std::string> text;
-  if (Next(text, "input: " + prompt)) return text;
-  return std::nullopt;
+  inputs_.push_back({prompt, title, defaultText});
+  return NextText("input: " + prompt);
+}
+
+void ScriptedPrompt::SetBusy(bool busy) {
+  if (busy)
+    ++busy_;
+  else if (busy_ > 0)
+    --busy_;
 }
 
 std::optional<std::string> ScriptedPrompt::OpenFile(const FileDialog& dialog) {
-  std::optional<std::string> text;
-  if (Next(text, "open file: " + dialog.title)) return text;
-  return std::nullopt;
+  fileDialogs_.push_back(dialog);
+  return NextText("open file: " + dialog.title);
 }
 
 std::optional<std::string> ScriptedPrompt::SaveFile(const FileDialog& dialog) {
-  std::optional<std::string> text;
-  if (Next(text, "save file: " + dialog.title)) return text;
-  return std::nullopt;
+  fileDialogs_.push_back(dialog);
+  return NextText("save file: " + dialog.title);
 }
 
 std::optional<std::string> ScriptedPrompt::ChooseFolder(const std::string& title, const std::string& folder) {
-  std::optional<std::string> text;
-  if (Next(text, "folder: " + title)) return text;
-  return std::nullopt;
+  fileDialogs_.push_back(FileDialog{title, folder, {}, {}, {}});
+  return NextText("folder: " + title);
 }
 
 std::optional<unsigned> ScriptedPrompt::ChooseColour(unsigned initial) {
-  std::optional<unsigned> colour;
-  if (Next(colour, "colour")) return colour;
-  return std::nullopt;
+  return Next<std::optional<unsigned>>("colour").value_or(std::nullopt);
 }
 
-bool ScriptedPrompt::ChoosePrinter() {
-  bool print = false;
-  if (Next(print, "print")) return print;
-  return false;
-}
+bool ScriptedPrompt::ChoosePrinter() { return Next<bool>("print").value_or(false); }
 
 }  // namespace ui
