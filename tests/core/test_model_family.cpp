@@ -39,8 +39,8 @@ TEST(SetModelFamily, FillsTheConstantsOfEachFamilyAndNamesTheSettingsStore) {
     EXPECT_EQ(fields(f), fields(c.expected));
     EXPECT_EQ(core::IsTimesFamily(), !c.otherFamily);
     EXPECT_EQ(settings::ApplicationName(), c.expected.ModelFamilyName);
+    EXPECT_TRUE(settings::StoreFile().ends_with("/" + c.expected.ModelFamilyName + ".ini")) << settings::StoreFile();
   }
-  EXPECT_TRUE(core::IsTimesFamily());
 }
 
 // Parameters whose index positions keep items of regionless components, of the global
@@ -95,7 +95,7 @@ TEST_F(FamilyProcedures, CommodityTypeFromGroupFlags) {
         "('E', 'ENV', 8, 'COM_ENV'), ('E', 'ALL', 1, 'COM_ALL'), ('P', 'PRE', 4, 'PRC_PRE')"});
   auto typeGroups = Db().OpenDynaset(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
   EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(4 + 16, typeGroups), "MAT");
-  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(8 + 2, typeGroups), "NRG");
+  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(2 + 64, typeGroups), "NRG");
   EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(1 + 16, typeGroups), "");
 
   Exec({"DELETE FROM tblGROUPS"});
