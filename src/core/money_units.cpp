@@ -1,7 +1,7 @@
 #include "core/money_units.h"
 
 #include "core/program_state.h"
-#include "core/sql_text.h"
+#include "core/text_helpers.h"
 
 namespace modUnits {
 
@@ -62,7 +62,7 @@ std::string CheckSingleMoneyUnits() {
 
 void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
   try {
-    unitGroups.FindFirst("UnitComponent = " + core::SqlQuoted(ComponentOf(macroMoney)));
+    unitGroups.FindFirst("UnitComponent = " + modUtilities::Enclose(ComponentOf(macroMoney), '\''));
     if (unitGroups.NoMatch()) return;
     unitGroups.Edit();
     unitGroups.Set("UnitID", dao::Value(unit));

@@ -1,6 +1,6 @@
 #include "core/quoted_sql_list.h"
 
-#include "core/sql_text.h"
+#include "core/text_helpers.h"
 
 namespace ListUtils {
 
@@ -11,7 +11,7 @@ std::string BuildQuotedSqlList(std::span<const std::string> members, bool placeh
   std::string list;
   for (const std::string& member : members) {
     if (!list.empty()) list += separator;
-    list += core::SqlQuoted(member);
+    list += modUtilities::Enclose(member, '\'');
   }
   return list;
 }

@@ -3,9 +3,15 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/sql_text.h"
 
 namespace basGlob {
+
+namespace {
+
+// A table or field name between brackets, so that reserved words ([Group], [Value]) can be named.
+std::string SqlName(std::string_view name) { return "[" + std::string(name) + "]"; }
+
+}  // namespace
 
 dao::Value LookupValue(std::string_view table, std::string_view keyField, const dao::Value& keyValue,
                        std::string_view returnField) {
@@ -14,7 +20,6 @@ dao::Value LookupValue(std::string_view table, std::string_view keyField, const 
 
 dao::Value LookupValueInRegion(std::string_view table, std::string_view keyField, const dao::Value& keyValue,
                                std::string_view returnField, std::string_view region) {
-  using core::SqlName;
   std::string sql = "SELECT " + SqlName(returnField) + " FROM " + SqlName(table) + " WHERE " + SqlName(keyField) +
                     " = ?";
   dao::Params params{keyValue};

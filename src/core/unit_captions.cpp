@@ -1,7 +1,7 @@
 #include "core/unit_captions.h"
 
 #include "core/program_state.h"
-#include "core/trim.h"
+#include "core/text_helpers.h"
 
 namespace modUnits {
 
@@ -30,8 +30,8 @@ std::string GetParameterUnitCaption(std::string_view numeratorComponent, std::st
                                     UnitItemList& items, std::string_view region) {
   const ItemUnit numerator = GetItemUnit(numeratorComponent, numeratorPosition, items, region);
   const ItemUnit denominator = GetItemUnit(denominatorComponent, denominatorPosition, items, region);
-  if (denominatorComponent == "-") return core::TrimBlanks(numerator.UnitDesc);
-  return core::TrimBlanks(numerator.UnitDesc) + "/" + core::TrimBlanks(denominator.UnitDesc);
+  if (denominatorComponent == "-") return modUtilities::TrimBlanks(numerator.UnitDesc);
+  return modUtilities::TrimBlanks(numerator.UnitDesc) + "/" + modUtilities::TrimBlanks(denominator.UnitDesc);
 }
 
 }  // namespace modUnits

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/trim.h"
+#include "core/text_helpers.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 
@@ -99,7 +99,7 @@ dao::Value GetTblUniversalValueFromDatabase(dao::Database& database, std::string
 
 bool IsTrueText(const dao::Value& value) {
   if (value.IsNullOrEmpty()) return false;
-  const std::string text = core::TrimBlanks(value.ToText());
+  const std::string text = modUtilities::TrimBlanks(value.ToText());
   static const std::array<std::string_view, 6> kTrueTexts = {"-1", "yes", "y", "true", "t", "on"};
   return std::any_of(kTrueTexts.begin(), kTrueTexts.end(),
                      [&](std::string_view t) { return dao::EqualsNoCase(text, t); });

@@ -1,0 +1,270 @@
+#include "core/filter_criterion.h"
+
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+
+namespace modUtilities {
+
+namespace {
+
+// A criterion after parsing: its form, its operands (without their double quotes) and its text,
+// which is the stored form or the error.
+struct Criterion {
+  enum class Form { None, Relational, Between, In, Like, SetList, Error };
+  Form form = Form::None;
+  bool negated = false;
+  std::string op;
+  std::vector<std::string> operands;
+  std::string text;
+};
+
+using Form = Criterion::Form;
+
+std::string InQuotes(const std::string& operand) { return "\"" + operand + "\""; }
+
+Criterion Error(const std::string& message) { return {Form::Error, false, {}, {}, std::string(kExpressionErrorPrefix) + message}; }
+
+Criterion Make(Form form, std::string op, std::vector<std::string> operands) {
+  Criterion c{form, false, std::move(op), std::move(operands), {}};
+  switch (form) {
+    case Form::Relational: c.text = c.op + " " + InQuotes(c.operands[0]); break;
+    case Form::Between: c.text = "Between " + InQuotes(c.operands[0]) + " And " + InQuotes(c.operands[1]); break;
+    case Form::Like: c.text = "Like " + InQuotes(c.operands[0]); break;
+    case Form::In:
+      c.text = "In (";
+      for (size_t i = 0; i < c.operands.size(); ++i) c.text += (i ? ", " : "") + InQuotes(c.operands[i]);
+      c.text += ")";
+      break;
+    default: break;
+  }
+  return c;
+}
+
+bool HasQuote(std::string_view text) { return text.find('"') != std::string_view::npos; }
+
+Criterion TranslateRelationalCriterion(std::string_view text, bool negated) {
+  if (negated) return Error("cannot use 'Not' in relational criteria");
+  const std::string_view two = text.substr(0, 2);
+  const std::string op(two == "<=" || two == "<>" || two == ">=" ? two : text.substr(0, 1));
+  std::string operand = TrimBlanks(text.substr(op.size()));
+  operand = StripTrailingCharacter(StripLeadingCharacter(operand, '"'), '"');
+  if (HasQuote(operand)) return Error("inappropriate quote found in relational criteria");
+  if (HasWildcard(operand)) return Error("wildcards not permitted in relational criteria");
+  return Make(Form::Relational, op, {operand});
+}
+
+// One operand of Between: the text up to the next double quote when it starts with one, else up
+// to the first blank. `text` keeps the trimmed rest.
+struct BetweenOperand {
+  bool present = false;
+  std::string content;
+  std::string error;
+};
+
+BetweenOperand TakeQuotedOperand(std::string& text) {
+  BetweenOperand operand;
+  if (!text.empty() && text.front() == '"') {
+    const size_t close = text.find('"', 1);
+    if (close == std::string::npos) {
+      operand.error = "unmatching quote found in 'Between' criteria";
+      return operand;
+    }
+    operand.present = true;
+    operand.content = text.substr(1, close - 1);
+    text = TrimBlanks(std::string_view(text).substr(close + 1));
+    return operand;
+  }
+  const size_t blank = text.find(' ');
+  operand.content = text.substr(0, blank);
+  operand.present = !operand.content.empty();
+  text = blank == std::string::npos ? std::string() : TrimBlanks(std::string_view(text).substr(blank + 1));
+  // A quote inside an unquoted operand would leave the stored form unreadable.
+  if (HasQuote(operand.content) || HasQuote(text)) operand.error = "inappropriate quote found in 'Between' criteria";
+  return operand;
+}
+
+Criterion TranslateBetweenCriterion(std::string text) {
+  const Criterion incorrect = Error("'Between' criteria is incorrect.");
+  const BetweenOperand low = TakeQuotedOperand(text);
+  if (!low.error.empty()) return Error(low.error);
+  if (!low.present || !StripLeadingKeyword(text, "and")) return incorrect;
+  const BetweenOperand high = TakeQuotedOperand(text);
+  if (!high.error.empty()) return Error(high.error);
+  if (!high.present) return incorrect;
+  if (HasWildcard(low.content) || HasWildcard(high.content)) return Error("wildcards not permitted in 'Between' criteria");
+  return Make(Form::Between, {}, {low.content, high.content});
+}
+
+// `text` begins with the keyword In.
+Criterion TranslateInCriterion(std::string_view text) {
+  std::string rest = StripTrailingCharacter(StripLeadingCharacter(TrimBlanks(text.substr(2)), '('), ')') + ",";
+  std::vector<std::string> items;
+  while (rest != ",") {
+    if (rest.front() == ',') rest = TrimBlanks(std::string_view(rest).substr(1));
+    std::string item;
+    if (rest.front() == '"') {
+      const size_t close = rest.find('"', 1);
+      if (close == std::string::npos) return Error("unmatching quote inside 'In' criteria");
+      item = rest.substr(0, close + 1);
+    } else {
+      item = TrimBlanks(std::string_view(rest).substr(0, rest.find(',')));
+    }
+    rest = TrimBlanks(std::string_view(rest).substr(item.size()));
+    if (item.empty()) continue;
+    std::string content = item.substr(item.front() == '"' ? 1 : 0);
+    if (!content.empty() && content.back() == '"') content.pop_back();
+    // A quote inside an unquoted item would leave the stored form unreadable.
+    if (HasQuote(content)) return Error("unmatching quote inside 'In' criteria");
+    items.push_back(std::move(content));
+  }
+  if (items.empty()) return Error("no valid arguments found inside 'In' criteria");
+  for (const auto& item : items)
+    if (HasWildcard(item)) return Error("wildcards not permitted inside 'In' criteria");
+  return Make(Form::In, {}, std::move(items));
+}
+
+Criterion TranslateLikeCriterion(std::string text) {
+  StripLeadingKeyword(text, "like");
+  const std::string pattern = StripTrailingCharacter(StripLeadingCharacter(text, '"'), '"');
+  if (HasQuote(pattern)) return Error("inappropriate quote in 'Like' criteria");
+  bool open = false;
+  for (char c : pattern) {
+    if (c == '[') {
+      if (open) return Error("open bracket encountered before close bracket in 'Like' criteria");
+      open = true;
+    } else if (c == ']') {
+      if (!open) return Error("close bracket encountered before open bracket in 'Like' criteria");
+      open = false;
+    }
+  }
+  if (open) return Error("open bracket encountered without close bracket in 'Like' criteria");
+  return Make(Form::Like, {}, {pattern});
+}
+
+// Description columns take only Like and Not Like (and the plain forms that become them).
+bool TranslateDescriptionCriterion(std::string_view text, std::string& error) {
+  const bool refused = LowerCase(text).find("between") != std::string::npos ||
+                       text.find_first_of("<>=") != std::string_view::npos || StartsWithText(text, "in(") ||
+                       StartsWithText(text, "in ");
+  if (refused) error = "The only allowable filter expressions for Description are 'Like' and 'Not Like'.";
+  return refused;
+}
+
+bool SetExists(dao::Database& db, std::string_view component, const std::string& name) {
+  if (name.empty()) return false;
+  const char* sql = core::State().Flags.NewGroup
+                        ? "SELECT 1 FROM tblGroups WHERE Component = ? AND NewGroup = ? LIMIT 1"
+                        : "SELECT 1 FROM tblGroups WHERE Component = ? AND [Group] = ? LIMIT 1";
+  return !db.Scalar(sql, {dao::Value(component), dao::Value(name)}).IsEmpty();
+}
+
+Criterion TranslateSetListCriterion(std::string_view criterion, std::string_view component) {
+  std::string list = TrimBlanks(criterion);
+  const bool negated = StripLeadingKeyword(list, "not");
+  std::erase(list, ' ');
+  if (list.empty()) return {};
+  auto& state = core::State();
+  if (!state.ModelDatabase) throw dao::DbError(dao::err::kGeneric, "No model database is open.", "tblGroups");
+  const std::string upper = UpperCase(list);
+  std::vector<std::string> names;
+  for (size_t start = 0;;) {
+    const size_t plus = upper.find('+', start);
+    names.push_back(upper.substr(start, plus - start));
+    if (!SetExists(*state.ModelDatabase, component, names.back())) {
+      const std::string* plural = state.ComponentPlurals.Find(component);
+      return Error("illegal " + (plural ? *plural : std::string()) + " Sets specified between +. " +
+                   "The first illegal set is " + names.back());
+    }
+    if (plus == std::string::npos) break;
+    start = plus + 1;
+  }
+  Criterion c{Form::SetList, negated, {}, std::move(names), (negated ? "Not " : "") + list};
+  return c;
+}
+
+Criterion ParseCriterion(std::string_view criterion, int kind) {
+  if (criterion.empty()) return {};
+  if (kind == ProcessSets) return TranslateSetListCriterion(criterion, "T");
+  if (kind == CommoditySets) return TranslateSetListCriterion(criterion, "E");
+  if (kind == Description) {
+    std::string error;
+    if (TranslateDescriptionCriterion(criterion, error)) return Error(error);
+  }
+  std::string rest = TrimBlanks(criterion);
+  bool negated = StripLeadingKeyword(rest, "not");
+  Criterion c;
+  if (StripLeadingKeyword(rest, "between")) {
+    c = TranslateBetweenCriterion(rest);
+  } else if (!rest.empty() && (rest[0] == '<' || rest[0] == '=' || rest[0] == '>')) {
+    c = TranslateRelationalCriterion(rest, negated);
+  } else if (StartsWithText(rest, "in ") || StartsWithText(rest, "in(")) {
+    c = TranslateInCriterion(rest);
+  } else if (HasWildcard(rest)) {
+    c = TranslateLikeCriterion(rest);
+  } else if (rest.find(',') != std::string::npos) {
+    c = TranslateInCriterion("In (" + rest + ")");
+  } else {
+    c = TranslateRelationalCriterion((negated ? "<> " : "= ") + rest, false);
+    negated = false;
+  }
+  if (c.form == Form::Error) return c;
+  c.negated = negated;
+  if (negated) c.text = "Not " + c.text;
+  return c;
+}
+
+}  // namespace
+
+std::string FilterExpressionToSql(std::string_view criterion, int kind) { return ParseCriterion(criterion, kind).text; }
+
+bool IsExpressionError(std::string_view text) { return StartsWithText(text, kExpressionErrorPrefix); }
+
+CriterionSql CriterionToSqlCondition(std::string_view criterion) {
+  const Criterion c = ParseCriterion(criterion, AnyText);
+  CriterionSql out;
+  switch (c.form) {
+    case Form::None: return out;
+    case Form::Error: out.error = c.text; return out;
+    case Form::Relational: out.sql = c.op + " ?"; break;
+    case Form::Between: out.sql = "BETWEEN ? AND ?"; break;
+    case Form::Like: out.sql = "LIKE ?"; break;
+    case Form::In:
+      out.sql = "IN (";
+      for (size_t i = 0; i < c.operands.size(); ++i) out.sql += i ? ", ?" : "?";
+      out.sql += ")";
+      break;
+    case Form::SetList: break;
+  }
+  if (c.negated) out.sql = "NOT " + out.sql;
+  for (const auto& operand : c.operands) out.params.emplace_back(operand);
+  return out;
+}
+
+std::string CriterionSql::Inline() const {
+  std::string text;
+  size_t next = 0;
+  for (char ch : sql) {
+    if (ch == '?' && next < params.size())
+      text += Enclose(params[next++].ToText(), '\'');
+    else
+      text += ch;
+  }
+  return text;
+}
+
+std::string BuildGroupFlagsBitTest(std::int32_t flags, bool leadWithAnd) {
+  std::string test;
+  for (int n = 0; n <= 30; ++n) {
+    const std::int32_t bit = std::int32_t{1} << n;
+    if (!(flags & bit)) continue;
+    if (!test.empty() || leadWithAnd) test += "AND ";
+    test += "((GroupFlags / " + std::to_string(bit) + ") % 2 = 1) ";
+  }
+  return test;
+}
+
+bool IsPowerOfTwo(std::int32_t n) { return n > 0 && (n & (n - 1)) == 0; }
+
+}  // namespace modUtilities

@@ -1,0 +1,27 @@
+#include "core/gams_value.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/number_text.h"
+
+namespace ListUtils {
+
+namespace {
+constexpr double kGamsValueCap = 99999999999999.0;
+
+std::string Cut(const std::string& text, int width) { return text.substr(0, static_cast<size_t>(std::max(width, 0))); }
+}  // namespace
+
+dao::Value FormatGamsValue(const dao::Value& value, const dao::Value& fallback, int width) {
+  if (value.IsNull()) return fallback;
+  double number = value.ToDouble();
+  if (number == 0) return dao::Value("EPS");
+  number = std::min(number, kGamsValueCap);
+  const std::string text = (number < 0 ? "" : " ") + core::GeneralNumberText(number);
+  const size_t exponent = text.find('E');
+  if (exponent == std::string::npos) return dao::Value(Cut(text, width));
+  return dao::Value(Cut(text.substr(0, exponent), width - 4) + text.substr(exponent));
+}
+
+}  // namespace ListUtils

@@ -1,0 +1,65 @@
+#include "core/import_fields.h"
+
+#include "core/text_helpers.h"
+#include "platform/prompt/prompt.h"
+
+namespace ListUtils {
+
+using modUtilities::TrimBlanks;
+
+int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes) {
+  std::string text(line);
+  text += delimiter;
+  std::string_view rest = text;
+  int count = 0;
+  while (rest.size() >= 2) {
+    const size_t p = rest.find(delimiter);
+    std::string field = TrimBlanks(rest.substr(0, p));
+    if (!keepQuotes) field = TrimBlanks(StripQuotes(field));
+    ++count;
+    if (fields.size() <= static_cast<size_t>(count)) fields.resize(static_cast<size_t>(count) + 1);
+    fields[static_cast<size_t>(count)] = std::move(field);
+    rest.remove_prefix(p + 1);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
+  if (fields.empty()) fields.resize(1);
+  fields[0].clear();
+  for (size_t k = static_cast<size_t>(count) + 1; k < fields.size(); ++k) fields[k].clear();
+  return count;
+}
+
+std::string StripQuotes(std::string_view field, char quote) {
+  const size_t first = field.find(quote);
+  if (first == std::string_view::npos) return std::string(field);
+  const std::string q(1, quote);
+  if (first == 0) {
+    const std::string_view inner = field.substr(1);
+    const size_t second = inner.find(quote);
+    if (second != std::string_view::npos && second == inner.size() - 1) return std::string(inner.substr(0, second));
+    ui::CurrentPrompt().Say("Second quote (" + q + ") in field is not at end of field.\r\n" + std::string(inner));
+    return {};
+  }
+  ui::CurrentPrompt().Say("First quote (" + q + ") in field is not at start of field.\r\n" + std::string(field));
+  return {};
+}
+
+int FindInTabList(std::string_view list, std::string_view name) {
+  if (list.find(name) == std::string_view::npos) return 0;
+  const std::string afterTab = "\t" + std::string(list);
+  const std::string afterLf = "\n" + std::string(list);
+  const std::string n(name);
+  for (const auto& [within, entry] : {std::pair{&afterTab, "\t" + n + "\t"}, std::pair{&afterLf, "\n" + n + "\t"},
+                                      std::pair{&afterTab, "\t" + n + "\r\n"}, std::pair{&afterLf, "\n" + n + "\r\n"}}) {
+    const size_t at = within->find(entry);
+    if (at != std::string::npos) return static_cast<int>(at) + 1;
+  }
+  return 0;
+}
+
+int FindInPlusList(std::string_view list, std::string_view name) {
+  const std::string members = "+" + std::string(list) + "+";
+  const size_t at = members.find("+" + std::string(name) + "+");
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+}  // namespace ListUtils

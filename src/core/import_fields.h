@@ -1,0 +1,31 @@
+#pragma once
+// The import record: one line of a sectioned text file, or one worksheet row with its cells
+// joined with TAB, cut into trimmed fields. Every importer reads its records through SplitFields.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ListUtils {
+
+// Cuts the line at every delimiter into fields trimmed of blanks, stored at fields[1] ..
+// fields[count]; fields[0] is left empty. A line that ends with the delimiter (or with the
+// delimiter and blanks) has no empty last field; an empty line has none at all. Unless
+// keepQuotes is set, each field loses its enclosing double quotes (StripQuotes). The vector
+// grows as needed and never shrinks; entries after the count are emptied, so that a short
+// record never shows the fields of a previous, longer one. Returns the count.
+int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes = false);
+
+// The field without its enclosing quotes. A quote that is not the first character, or a field
+// that starts with a quote but does not end with one, is refused: a message says why and the
+// result is the empty text. A field without the quote is returned unchanged.
+std::string StripQuotes(std::string_view field, char quote = '"');
+
+// The 1-based position of the name as an entry of a list whose entries are each followed by a
+// TAB or CR LF; 0 when it is no entry (letter case counts).
+int FindInTabList(std::string_view list, std::string_view name);
+
+// Greater than 0 exactly when the name is a member of the "+"-joined list (letter case counts).
+int FindInPlusList(std::string_view list, std::string_view name);
+
+}  // namespace ListUtils

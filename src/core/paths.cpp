@@ -1,0 +1,136 @@
+#include "core/paths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/nocase.h"
+#include "platform/prompt/prompt.h"
+
+namespace fs = std::filesystem;
+
+namespace modUtilities {
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool HasDrive(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+// Where the last segment begins.
+size_t NameStart(std::string_view path) {
+  const size_t sep = path.find_last_of("\\/");
+  if (sep != std::string_view::npos) return sep + 1;
+  return HasDrive(path) ? 2 : 0;
+}
+
+// The path up to the end of its last segment's name, without that segment's extension.
+std::string WithoutExtension(std::string_view path) {
+  const size_t start = NameStart(path);
+  const size_t dot = path.rfind('.');
+  return std::string(dot == std::string_view::npos || dot < start ? path : path.substr(0, dot));
+}
+
+// "*" and "?" as the file system's search patterns, letter case ignored.
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || dao::FoldCase(pattern[p]) == dao::FoldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::vector<std::string> MatchingFiles(std::string_view pathOrPattern) {
+  const std::string path = NativePath(pathOrPattern);
+  std::string pattern = GetFileName(path);
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (pattern.find_first_of("*?") == std::string::npos) {
+    if (!pattern.empty() && fs::is_regular_file(path, ec)) names.push_back(pattern);
+    return names;
+  }
+  if (pattern == "*.*") pattern = "*";  // as the file system's search has it, names without a dot too
+  const std::string folder = GetFolderOfPath(path);
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file(ec) && WildcardMatch(pattern, name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) {
+  std::string out(path);
+  std::replace(out.begin(), out.end(), '\\', '/');
+  return out;
+}
+
+std::string GetLastFolderName(std::string_view path) {
+  if (!path.empty() && IsSeparator(path.back())) path.remove_suffix(1);
+  const size_t sep = path.find_last_of("\\/");
+  return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
+}
+
+std::string GetFolderOfPath(std::string_view path) { return std::string(path.substr(0, NameStart(path))); }
+
+std::string GetFileName(std::string_view path) { return std::string(path.substr(NameStart(path))); }
+
+std::string GetFileBaseName(std::string_view path) { return WithoutExtension(GetFileName(path)); }
+
+std::string RemoveExtension(std::string_view fileName) { return WithoutExtension(TrimBlanks(fileName)); }
+
+std::string ChangeExtension(std::string_view fileName, std::string_view newExtension) {
+  return WithoutExtension(fileName) + std::string(newExtension);
+}
+
+std::string CombinePath(std::string_view folder, std::string_view name) {
+  const std::string trimmed = TrimTrailingBlanks(folder);
+  if (trimmed.empty()) return std::string(name);
+  return std::string(folder) + (IsSeparator(trimmed.back()) ? "" : "/") + std::string(name);
+}
+
+bool FileExists(std::string_view pathOrPattern) { return !MatchingFiles(pathOrPattern).empty(); }
+
+bool FindSingleFile(std::string_view pattern, std::string& foundName) {
+  const auto names = MatchingFiles(pattern);
+  if (!names.empty()) foundName = names.front();
+  return names.size() == 1;
+}
+
+bool FolderExists(std::string_view path) {
+  if (TrimBlanks(path).empty()) return false;
+  std::error_code ec;
+  return fs::is_directory(NativePath(path), ec);
+}
+
+void CreateGamsWorkAndSaveFolders(const std::string& programFolder, bool showMessages) {
+  const auto& state = core::State();
+  for (const auto& [folderName, kind] : {std::pair{state.GamsWorkFolder, "work"}, std::pair{state.GamsSaveFolder, "save"}}) {
+    const std::string path = NativePath(CombinePath(programFolder, folderName));
+    if (FolderExists(path)) continue;
+    fs::create_directory(path);
+    if (showMessages)
+      ui::CurrentPrompt().Say("Folder " + path + " created for GAMS " + kind + " files.", ui::Buttons::OK,
+                              ui::Icon::Information);
+  }
+}
+
+}  // namespace modUtilities

@@ -1,0 +1,46 @@
+#pragma once
+// Folder and file names as the program stores them. Stored paths may come from Windows, with "\"
+// between folders and a drive letter in front; both "\" and "/" count as separators here, and a
+// file name's parts are always taken from its last path segment.
+
+#include <string>
+#include <string_view>
+
+namespace modUtilities {
+
+// The path with every "\" turned into "/", ready for the file system.
+std::string NativePath(std::string_view path);
+
+// The last folder name of a path, one trailing separator ignored: C:\Models\Gams_WrkTI\ gives
+// Gams_WrkTI. The empty path gives the empty text.
+std::string GetLastFolderName(std::string_view path);
+// The leading part up to and including the last separator, or the drive ("C:") of a path without
+// one, else the empty text.
+std::string GetFolderOfPath(std::string_view path);
+// The last path segment.
+std::string GetFileName(std::string_view path);
+// The last path segment without its extension (from its last "."): C:\My.Models\x.mdb gives x.
+std::string GetFileBaseName(std::string_view path);
+// The trimmed name without the extension of its last segment.
+std::string RemoveExtension(std::string_view fileName);
+// The extension of the last segment replaced by (or, when it has none, followed by) the new one,
+// given with its dot.
+std::string ChangeExtension(std::string_view fileName, std::string_view newExtension);
+// The name when the folder is blank; the folder and the name, with one separator between them.
+std::string CombinePath(std::string_view folder, std::string_view name);
+
+// True when the path names a plain file, or when a pattern ("*" and "?" in its last segment,
+// letter case ignored) matches at least one; never raises.
+bool FileExists(std::string_view pathOrPattern);
+// The first plain file matching the pattern (names in alphabetical order) is written to
+// `foundName`; True only when exactly one matches.
+bool FindSingleFile(std::string_view pattern, std::string& foundName);
+// True when the path names a folder (a plain file of that name is no folder); False for a blank path.
+bool FolderExists(std::string_view path);
+
+// Creates the GAMS work folder and then its save subfolder under the program folder when they are
+// missing, telling the user of each when asked to. A file-system failure raises
+// std::filesystem::filesystem_error.
+void CreateGamsWorkAndSaveFolders(const std::string& programFolder, bool showMessages);
+
+}  // namespace modUtilities

@@ -1,0 +1,13 @@
+#include "core/scenario_dates.h"
+
+#include "core/program_state.h"
+
+namespace basGlob {
+
+dao::DateTime GetScenarioModifyDate(std::string_view scenarioName) {
+  const dao::Value date = core::State().ModelDatabase->Scalar(
+      "SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenarioName)});
+  return (date.IsNull() ? dao::Value() : date).ToDate();
+}
+
+}  // namespace basGlob

@@ -1,0 +1,35 @@
+#pragma once
+// Small text operations shared by the parsers and helpers of the whole program. "Blank" means the
+// space character only, as the old runtime's Trim does; TAB and other control characters stay.
+
+#include <string>
+#include <string_view>
+
+namespace modUtilities {
+
+std::string TrimBlanks(std::string_view text);
+std::string TrimLeadingBlanks(std::string_view text);
+std::string TrimTrailingBlanks(std::string_view text);
+std::string LowerCase(std::string_view text);  // ASCII letters
+std::string UpperCase(std::string_view text);  // ASCII letters
+
+// True when the text begins with the prefix, letter case ignored.
+bool StartsWithText(std::string_view text, std::string_view prefix);
+
+// The keyword is trimmed and followed by one blank; when the text begins with that (any case),
+// it is removed, the rest trimmed into `text`, and the result is True. Otherwise the text stays.
+bool StripLeadingKeyword(std::string& text, std::string_view keyword);
+
+// True when the text holds one of the pattern characters "?", "*", "[" or "]".
+bool HasWildcard(std::string_view text);
+
+// The text without its first (last) character, trimmed, when that character is the given one;
+// otherwise the text unchanged.
+std::string StripLeadingCharacter(std::string_view text, char character);
+std::string StripTrailingCharacter(std::string_view text, char character);
+
+// The text between two quote characters, each quote inside doubled, so that it reads back whole
+// as an SQL literal ('O''Brien') or a quoted name.
+std::string Enclose(std::string_view text, char quote);
+
+}  // namespace modUtilities

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/import_fields.h"
+#include "platform/prompt/scripted_prompt.h"
+
+namespace {
+
+using ListUtils::SplitFields;
+using Fields = std::vector<std::string>;
+
+Fields Split(const std::string& line, char delimiter = '\t', bool keepQuotes = false) {
+  Fields fields;
+  const int count = SplitFields(line, fields, delimiter, keepQuotes);
+  return Fields(fields.begin() + 1, fields.begin() + 1 + count);
+}
+
+TEST(SplitFields, CutsTrimsAndDropsAnEmptyLastPiece) {
+  const struct {
+    std::string line;
+    Fields fields;
+  } cases[] = {
+      {"A\tB\tC", {"A", "B", "C"}},
+      {"A\t\tC", {"A", "", "C"}},
+      {"A\tB\t", {"A", "B"}},
+      {"A\t\t", {"A", ""}},
+      {"A\t ", {"A"}},
+      {"A \t B", {"A", "B"}},
+      {"  A  B ", {"A  B"}},
+      {"", {}},
+      {" ", {""}},
+      {"\t", {""}},
+      {"\tA", {"", "A"}},
+      {"\"A\"\tB", {"A", "B"}},
+      {" \" AB \" \t\"\"", {"AB", ""}},
+      {"x\t\"ELC\tGAS\"", {"x", "", ""}},  // a TAB inside quotes still separates: both halves refused
+  };
+  ui::ScriptedPrompt prompt;
+  for (const auto& c : cases) EXPECT_EQ(Split(c.line), c.fields) << c.line;
+  EXPECT_EQ(prompt.Texts().size(), 2u);
+}
+
+TEST(SplitFields, OtherDelimitersAndAControlCharacterThatIsNoBlank) {
+  EXPECT_EQ(Split("BASE, S1 ,S2", ','), (Fields{"BASE", "S1", "S2"}));
+  EXPECT_EQ(Split("BASE+S1+", '+'), (Fields{"BASE", "S1"}));
+  EXPECT_EQ(Split("A,\tB", ','), (Fields{"A", "\tB"}));
+}
+
+TEST(SplitFields, MisplacedQuotesAreRefusedWithAMessageAndTheSplitGoesOn) {
+  ui::ScriptedPrompt prompt;
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
+  EXPECT_EQ(Split("A\"B\"\t\"\t\"AB\tC"), (Fields{"", "", "", "C"}));
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
+                                "First quote (\") in field is not at start of field.\r\nA\"B\"",
+                                "Second quote (\") in field is not at end of field.\r\n",
+                                "Second quote (\") in field is not at end of field.\r\nAB",
+                            }));
+  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::None);
+  EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OK);
+  EXPECT_TRUE(prompt.Unexpected().empty());
+}
+
+TEST(SplitFields, KeepQuotesStoresFieldsAsWrittenWithoutMessages) {
+  ui::ScriptedPrompt prompt;
+  EXPECT_EQ(Split(" \"A\" \tA\"B\"\t\"", '\t', true), (Fields{"\"A\"", "A\"B\"", "\""}));
+  EXPECT_TRUE(prompt.Texts().empty());
+}
+
+TEST(SplitFields, AShorterRecordNeverShowsTheFieldsOfTheOneBefore) {
+  Fields fields(3);
+  EXPECT_EQ(SplitFields("A\tB\tC\tD", fields, '\t'), 4);
+  EXPECT_EQ(fields.size(), 5u);
+  EXPECT_EQ(SplitFields("X", fields, '\t'), 1);
+  EXPECT_EQ(fields, (Fields{"", "X", "", "", ""}));
+}
+
+TEST(StripQuotes, TheGivenQuoteOnly) {
+  EXPECT_EQ(ListUtils::StripQuotes("'ELC'", '\''), "ELC");
+  EXPECT_EQ(ListUtils::StripQuotes("ELC", '\''), "ELC");
+  EXPECT_EQ(ListUtils::StripQuotes("\"ELC\"", '\''), "\"ELC\"");
+  ui::ScriptedPrompt prompt;
+  EXPECT_EQ(ListUtils::StripQuotes("E'LC", '\''), "");
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"First quote (') in field is not at start of field.\r\nE'LC"});
+}
+
+TEST(DelimitedLists, MembersAreFoundWholeOnly) {
+  const std::string tabList = "ELC\tGAS\t";
+  EXPECT_EQ(ListUtils::FindInTabList(tabList, "ELC"), 1);
+  EXPECT_EQ(ListUtils::FindInTabList(tabList, "GAS"), 5);
+  EXPECT_EQ(ListUtils::FindInTabList(tabList, "EL"), 0);
+  EXPECT_EQ(ListUtils::FindInTabList("ELC\tGAS", "GAS"), 0);
+  EXPECT_EQ(ListUtils::FindInTabList("ELC\r\nGAS\r\n", "GAS"), 6);
+  EXPECT_EQ(ListUtils::FindInTabList(tabList, "elc"), 0);
+
+  for (const char* member : {"BASE", "S1", "S2"}) EXPECT_GT(ListUtils::FindInPlusList("BASE+S1+S2", member), 0) << member;
+  EXPECT_EQ(ListUtils::FindInPlusList("BASE+S1+S2", "S"), 0);
+  EXPECT_EQ(ListUtils::FindInPlusList("BASE+S1+S2", "base"), 0);
+}
+
+}  // namespace
