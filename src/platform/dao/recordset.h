@@ -1,9 +1,14 @@
 #pragma once
 // Recordsets as the old engine offers them. One class serves the three kinds:
-// - table: opened on a table and an index; Seek, walk in index order, edit rows;
-// - dynaset: rows of an SQL text; move, find, edit through the base tables' rowids;
-// - snapshot: a read-only copy of rows (writes raise 3027).
-// A recordset keeps its own current row between calls. Field names ignore letter case.
+// - table: opened on a table and an index; Seek, walk in index order, edit rows. It reads the
+//   table live, so rows written by other means are seen at the next move or Seek;
+// - dynaset: rows of an SQL text (or of a table named alone); move, find, edit through the rowid
+//   of each column's base table. The set keeps only those rowids and reads a row when it is
+//   visited, so it sees later changes to its rows but not rows added by other means;
+// - snapshot: a read-only copy of rows (writes raise 3027). A dynaset whose rows cannot be traced
+//   back to table rows (DISTINCT, GROUP BY, UNION, aggregates, views) is a read-only copy too.
+// A recordset keeps its own current row between calls. Field names ignore letter case. A
+// recordset must be closed before its database.
 
 #include <memory>
 #include <string>
@@ -12,13 +17,12 @@
 
 #include "platform/dao/value.h"
 
-struct sqlite3_stmt;
-
 namespace dao {
 
 class Database;
 
 enum class RecordsetKind { Table, Dynaset, Snapshot };
+enum class FindDirection;
 
 class Recordset {
  public:
@@ -27,19 +31,22 @@ class Recordset {
   ~Recordset();
 
   RecordsetKind Kind() const;
-  void Close();  // harmless when closed
+  void Close();  // harmless when closed; any other use of a closed recordset raises 3420
+  bool IsOpen() const;
 
   // --- Position ------------------------------------------------------------------------
   bool Bof() const;  // an empty set is both Bof and Eof
   bool Eof() const;
+  // Each raises 3021 where there is no row to go to (MoveFirst on an empty set, MoveNext at Eof).
+  // A move abandons a pending Edit or AddNew.
   void MoveFirst();
   void MoveLast();
   void MoveNext();
   void MovePrevious();
-  long long RecordCount();  // rows of the set (the old engine counted only visited ones; callers MoveLast first)
+  long long RecordCount();  // the rows of the set (a table's rows now), deleted rows not counted
   using Bookmark = long long;
   Bookmark GetBookmark() const;         // 3021 without a current row
-  void SetBookmark(Bookmark bookmark);
+  void SetBookmark(Bookmark bookmark);  // 3159 for a bookmark this recordset never gave
   Bookmark LastModified() const;        // the row last added or changed through this recordset
   void Requery();
 
@@ -47,42 +54,49 @@ class Recordset {
   int FieldCount() const;
   std::string FieldName(int index) const;
   int FieldIndex(std::string_view name) const;  // -1 when absent
-  Value Get(std::string_view field) const;      // 3265 unknown field, 3021 no current row
+  Value Get(std::string_view field) const;      // 3265 unknown field, 3021 no current row, 3167 deleted row
   Value Get(int index) const;
   Value operator[](std::string_view field) const { return Get(field); }
-  // Sets a field of the row being edited or added (3020 outside Edit/AddNew). Text that is no
-  // number into a number field raises 13 (3163 for too long text, 3314 for Null into a
-  // required field on Update).
+  // Sets a field of the row being edited or added (3020 outside Edit/AddNew; 3164 for a field
+  // that is no table column). Text that is no number into a number field raises 13, a number
+  // out of an integer field's range 6, too long text 3163; Null into a required field raises
+  // 3314 on Update.
   void Set(std::string_view field, const Value& value);
   void Set(int index, const Value& value);
 
   // --- Editing -------------------------------------------------------------------------
   void Edit();          // 3021 without a current row; 3027 on a snapshot
-  void AddNew();        // the current row stays where it was
-  void Update();        // writes the edited or added row
+  void AddNew();        // 3027 on a snapshot or a dynaset over several tables
+  void Update();        // writes the edited or added row; the current row stays where it was
   void CancelUpdate();
-  void Delete();        // the deleted row stays current until the next move
+  void Delete();        // the deleted row stays current (reading it raises 3167) until the next move
   bool EditMode() const;
 
-  // --- Table recordsets -------------------------------------------------------------------
+  // --- Table recordsets (3251 on the other kinds) ------------------------------------------
   void SetIndex(std::string_view index);  // "PrimaryKey" or a named index; 3265 when unknown
   // op is "=", ">=", ">", "<=" or "<"; keys match the leading index fields (text without
-  // letter case). Found: the row becomes current and NoMatch is false. Not found: NoMatch is
-  // true and the position is undefined, as in the old engine.
+  // letter case). "=", ">=" and ">" find the first such row in index order, "<=" and "<" the
+  // last. Found: the row becomes current and NoMatch is false. Not found: NoMatch is true and
+  // there is no current row, as in the old engine.
   void Seek(std::string_view op, const std::vector<Value>& keys);
   bool NoMatch() const;
 
-  // --- Dynasets and snapshots ---------------------------------------------------------------
-  // criteria is an SQL condition over the set's columns ("Parameter = 'X'" or with LIKE).
-  void FindFirst(std::string_view criteria);
-  void FindNext(std::string_view criteria);
-  void FindPrevious(std::string_view criteria);
-  void FindLast(std::string_view criteria);
+  // --- Dynasets and snapshots (3251 on tables) ------------------------------------------------
+  // criteria is an SQL condition over the set's columns ("Parameter = ?" or with LIKE); values
+  // go in `params`. Found: the row becomes current. Not found: NoMatch is true and the current
+  // row stays where it was.
+  void FindFirst(std::string_view criteria, const std::vector<Value>& params = {});
+  void FindNext(std::string_view criteria, const std::vector<Value>& params = {});
+  void FindPrevious(std::string_view criteria, const std::vector<Value>& params = {});
+  void FindLast(std::string_view criteria, const std::vector<Value>& params = {});
 
   struct Impl;
 
  private:
   explicit Recordset(std::unique_ptr<Impl> impl);
+  Impl& Open() const;
+  void CheckIndex(int index) const;
+  void Find(FindDirection direction, std::string_view criteria, const std::vector<Value>& params);
   std::unique_ptr<Impl> impl_;
   friend class Database;
 };

@@ -1,0 +1,36 @@
+#pragma once
+// A fresh database in a temporary folder for the database-layer tests, and the error number a
+// call raises.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "support/temp_dir.h"
+
+namespace dao {
+inline void PrintTo(const Value& value, std::ostream* os) { *os << DebugText(value); }
+}  // namespace dao
+
+namespace daotest {
+
+class DbTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir_;
+  std::unique_ptr<dao::Database> db_ = dao::Database::Create(dir_.File("model.mdb"));
+};
+
+// The DbError number raised by f, 0 when it raises none.
+inline int ErrorOf(auto&& f) {
+  try {
+    f();
+  } catch (const dao::DbError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace daotest
