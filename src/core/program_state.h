@@ -159,12 +159,15 @@ struct ProgramState {
   // Start-up values.
   std::string ProgramVersion;
   std::string MinDatabaseVersion;
-  std::string TextEditorPath;
+  std::string TextEditorPath;  // command of the user's text editor; empty: the desktop's default program
 
   // Run-time state shared across windows.
   std::string EditScenarioName;
   std::string SelectedScenariosSqlList;
   int DataMode = 0;
+  // True only while a window's position is being saved and the window is put back to its normal
+  // state; resize handlers return at once while it is set.
+  bool SavingFormPosition = false;
 };
 
 // The one program-wide record.

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "support/temp_dir.h"
+
+namespace dao {
+inline void PrintTo(const Value& value, std::ostream* os) { *os << DebugText(value); }
+}  // namespace dao
 
 namespace daotest {
 

@@ -21,6 +21,7 @@ struct FieldInfo {
   int size = 0;          // declared size of a text field; 0 when unlimited
   int integerBits = 64;  // 8 (unsigned byte), 16, 32 or 64 for integer fields
   bool required = false;
+  bool noCase = false;   // compared without letter case (COLLATE NOCASE)
   int table = -1;        // which base table writes go to; -1 for a field that cannot be written
   std::string column;    // the base table's column name
 };

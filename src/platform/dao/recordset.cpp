@@ -37,23 +37,23 @@ long long RowSetImpl::NextLive(long long from, int step) const {
 void RowSetImpl::MoveFirst() {
   const long long row = NextLive(0, 1);
   if (row >= Count()) ThrowNoCurrentRecord();
-  position_ = row;
+  SetPosition(row);
 }
 
 void RowSetImpl::MoveLast() {
   const long long row = NextLive(Count() - 1, -1);
   if (row < 0) ThrowNoCurrentRecord();
-  position_ = row;
+  SetPosition(row);
 }
 
 void RowSetImpl::MoveNext() {
   if (Eof()) ThrowNoCurrentRecord();
-  position_ = NextLive(position_ + 1, 1);
+  SetPosition(NextLive(position_ + 1, 1));
 }
 
 void RowSetImpl::MovePrevious() {
   if (Bof()) ThrowNoCurrentRecord();
-  position_ = NextLive(position_ - 1, -1);
+  SetPosition(NextLive(position_ - 1, -1));
 }
 
 Recordset::Bookmark RowSetImpl::CurrentBookmark() {
@@ -63,7 +63,7 @@ Recordset::Bookmark RowSetImpl::CurrentBookmark() {
 
 void RowSetImpl::GoToBookmark(Recordset::Bookmark bookmark) {
   if (bookmark < 0 || bookmark >= Count()) throw DbError(err::kInvalidBookmark, "Not a valid bookmark.");
-  position_ = bookmark;
+  SetPosition(bookmark);
 }
 
 void RowSetImpl::CheckCurrentRow() {
@@ -80,7 +80,7 @@ bool RowSetImpl::Find(FindDirection direction, std::string_view criteria, const 
                                                       : position_ - 1;
   for (; row >= 0 && row < Count(); row += forward ? 1 : -1) {
     if (IsDeleted(row) || !RowMatches(row)) continue;
-    position_ = row;
+    SetPosition(row);
     return true;
   }
   return false;  // the current row stays where it was

@@ -268,6 +268,8 @@ class DynasetImpl final : public detail::RowSetImpl {
     return loadedFound_;
   }
 
+  void Moved() override { loaded_ = -1; }
+
   void Changed() {
     loaded_ = -1;
     ++version_;

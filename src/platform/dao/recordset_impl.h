@@ -96,7 +96,12 @@ class RowSetImpl : public Recordset::Impl {
   virtual void PrepareCriteria(std::string_view criteria, const std::vector<Value>& params) = 0;
   virtual bool RowMatches(long long row) = 0;
 
-  void SetPosition(long long position) { position_ = position; }
+  // Every move goes through here, so that a row visited again is read again.
+  void SetPosition(long long position) {
+    position_ = position;
+    Moved();
+  }
+  virtual void Moved() {}
   long long Position() const { return position_; }
   // The first row from `from` on (step +1) or back (step -1) that is not deleted, or -1 / Count().
   long long NextLive(long long from, int step) const;

@@ -50,7 +50,8 @@ class CopiedRowsImpl final : public detail::RowSetImpl {
     if (!criteria_ || criteriaText_ != criteria) {
       std::string columns;
       for (size_t i = 0; i < fields.size(); ++i)
-        columns += (i ? ", ?" : "?") + std::to_string(i + 1) + " AS " + detail::QuoteIdent(fields[i].name);
+        columns += (i ? ", ?" : "?") + std::to_string(i + 1) + (fields[i].noCase ? " COLLATE NOCASE" : "") + " AS " +
+                   detail::QuoteIdent(fields[i].name);
       criteria_ = detail::StmtPtr(db, "WITH r AS (SELECT " + columns + ") SELECT (" + std::string(criteria) +
                                           ") FROM r");
       criteriaText_ = std::string(criteria);
@@ -79,7 +80,13 @@ class CopiedRowsImpl final : public detail::RowSetImpl {
       if (names.Find(field.name) < 0) names.Add(field.name, index);
       const char* table = sqlite3_column_table_name(stmt, c);
       const char* column = sqlite3_column_origin_name(stmt, c);
-      if (table && column) names.Add(std::string(table) + "." + column, index);
+      if (table && column) {
+        names.Add(std::string(table) + "." + column, index);
+        const char* collation = nullptr;
+        sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, c), table, column, nullptr, &collation,
+                                      nullptr, nullptr, nullptr);
+        field.noCase = collation && sqlite3_stricmp(collation, "NOCASE") == 0;
+      }
       fields.push_back(std::move(field));
     }
   }

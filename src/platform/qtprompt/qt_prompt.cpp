@@ -1,0 +1,107 @@
+#include "platform/qtprompt/qt_prompt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPrintDialog>
+
+#include <stdexcept>
+
+#include "platform/qtprompt/dialog_values.h"
+#include "platform/qtprompt/message_box.h"
+
+namespace ui {
+
+namespace {
+
+Prompt* CurrentOrNull() {
+  try {
+    return &CurrentPrompt();
+  } catch (const std::logic_error&) {
+    return nullptr;
+  }
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString TitleOr(const std::string& title) { return title.empty() ? QGuiApplication::applicationDisplayName() : Q(title); }
+
+std::optional<std::string> RunFileDialog(const FileDialog& dialog, QFileDialog::AcceptMode mode) {
+  QFileDialog box(QApplication::activeWindow(), TitleOr(dialog.title));
+  box.setAcceptMode(mode);
+  box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  box.setNameFilters(NameFilters(dialog.filters));
+  box.setDefaultSuffix(Q(dialog.defaultExtension));
+  if (!dialog.folder.empty()) box.setDirectory(Q(dialog.folder));
+  if (!dialog.fileName.empty()) box.selectFile(Q(dialog.fileName));
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+  return box.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+QtPrompt::QtPrompt() : previous_(CurrentOrNull()) { SetCurrentPrompt(this); }
+
+QtPrompt::~QtPrompt() {
+  while (busy_ > 0) SetBusy(false);
+  SetCurrentPrompt(previous_);
+}
+
+Answer QtPrompt::Show(const Message& message) {
+  auto box = BuildMessageBox(message, QApplication::activeWindow());
+  box->exec();
+  return AnswerOf(*box);
+}
+
+std::optional<std::string> QtPrompt::Input(const std::string& prompt, const std::string& title,
+                                           const std::string& defaultText) {
+  QInputDialog box(QApplication::activeWindow());
+  box.setWindowTitle(TitleOr(title));
+  box.setLabelText(Q(prompt));
+  box.setTextValue(Q(defaultText));
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return box.textValue().toStdString();
+}
+
+void QtPrompt::Beep() { QApplication::beep(); }
+
+void QtPrompt::SetBusy(bool busy) {
+  if (busy) {
+    if (busy_++ == 0) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busy_ > 0) {
+    if (--busy_ == 0) QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+std::optional<std::string> QtPrompt::OpenFile(const FileDialog& dialog) {
+  return RunFileDialog(dialog, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtPrompt::SaveFile(const FileDialog& dialog) {
+  return RunFileDialog(dialog, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtPrompt::ChooseFolder(const std::string& title, const std::string& folder) {
+  const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), TitleOr(title), Q(folder));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+std::optional<unsigned> QtPrompt::ChooseColour(unsigned initial) {
+  const QColor colour = QColorDialog::getColor(ColourOf(initial), QApplication::activeWindow());
+  if (!colour.isValid()) return std::nullopt;
+  return ColourValue(colour);
+}
+
+QPrinter& QtPrompt::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
+bool QtPrompt::ChoosePrinter() {
+  QPrintDialog box(&Printer(), QApplication::activeWindow());
+  return box.exec() == QDialog::Accepted;
+}
+
+}  // namespace ui
