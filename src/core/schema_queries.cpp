@@ -1,7 +1,7 @@
 #include "core/schema_queries.h"
 
+#include "core/error_text.h"
 #include "core/program_state.h"
-#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -15,9 +15,8 @@ std::int16_t CurrentFieldSize(std::string_view table, std::string_view field) {
   try {
     return static_cast<std::int16_t>(core::ModelDatabase().FieldSize(table, field));
   } catch (const dao::DbError& e) {
-    ui::CurrentPrompt().Say("Unexpected error in basGlob::CurrentFieldSize " + std::to_string(e.Number()) + " " +
-                                e.Description() + ".\nPlease contact Veltrane!",
-                            ui::Buttons::OK, ui::Icon::Exclamation);
+    core::ShowWarning("Unexpected error in basGlob::CurrentFieldSize " + std::to_string(e.Number()) + " " +
+                      e.Description() + ".\nPlease contact Veltrane!");
     return 0;
   }
 }

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/nocase.h"
-#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -24,8 +24,6 @@ void Remember(std::string_view key, const dao::Value& value) {
   if (cache.Contains(key)) cache.Remove(key);
   cache.Add(key, value);
 }
-
-void ShowWarning(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation); }
 
 }  // namespace
 
@@ -67,8 +65,7 @@ bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool le
       throw;
     }
   } catch (const dao::DbError& e) {
-    ShowWarning("Unexpected error in basGlob::SetTblUniversalValue: " + std::to_string(e.Number()) + " " +
-                e.Description() + "\nPlease contact Veltrane!");
+    core::ShowWarning(core::UnexpectedErrorText("basGlob::SetTblUniversalValue", e, core::ContactNote::OwnLine));
     return existed;
   }
   if (!leaveCacheAlone) Remember(key, stored);
@@ -83,7 +80,7 @@ bool PutToTblUniversal(std::string_view key, const dao::Value& value) {
       db.Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {dao::Value(key), stored});
     return true;
   } catch (const dao::DbError& e) {
-    ShowWarning("basGlob::PutToTblUniversal - unexpected error " + std::to_string(e.Number()) + " " +
+    core::ShowWarning("basGlob::PutToTblUniversal - unexpected error " + std::to_string(e.Number()) + " " +
                 e.Description() + "\nContact Veltrane!");
     return false;
   }
