@@ -70,7 +70,7 @@ TEST_F(Dynaset, MovesCountsAndBookmarks) {
 TEST_F(Dynaset, FindFirstAndFindNext) {
   auto rs = db_->OpenDynaset("tblTDATA");  // a table named alone, in the order of its key
   EXPECT_EQ(rs.RecordCount(), 5);
-  rs = db_->OpenDynaset("SELECT * FROM tblTDATA ORDER BY T2005");
+  rs = db_->OpenDynaset("SELECT * FROM tblTDATA ORDER BY T2005;");
   rs.FindFirst("Parameter = 'act_bnd' AND Region = ?", {"R1"});
   ASSERT_FALSE(rs.NoMatch());
   EXPECT_EQ(rs.Get("Item1"), Value("PRC1"));

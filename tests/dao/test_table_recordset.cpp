@@ -52,7 +52,9 @@ TEST_F(TableRecordset, SeekOnOneToTenKeyFields) {
     for (const auto& c : cases) {
       rs.Seek(c.op, Key(keyCount, c.item));
       EXPECT_EQ(rs.NoMatch(), c.expected < 0) << c.op << " " << c.item;
-      if (c.expected >= 0) EXPECT_EQ(rs.Get("V").ToDouble(), c.expected) << c.op << " " << c.item;
+      if (c.expected >= 0) {
+        EXPECT_EQ(rs.Get("V").ToDouble(), c.expected) << c.op << " " << c.item;
+      }
     }
     // After a failed Seek there is no current row.
     rs.Seek("=", Key(keyCount, "NONE"));
@@ -146,6 +148,15 @@ TEST_F(TableRecordset, EditAddNewAndDelete) {
   db_->Execute("INSERT INTO t VALUES ('R1', 'ITEM35', 35)");
   rs.MovePrevious();
   EXPECT_EQ(rs.Get("k2"), Value("ITEM35"));
+
+  // Writes through a recordset belong to the open transaction.
+  db_->BeginTrans();
+  rs.Edit();
+  rs.Set("v", Value(1000));
+  rs.Update();
+  db_->Rollback();
+  rs.Seek("=", Key(2, "ITEM35"));
+  EXPECT_EQ(rs.Get("v"), Value(35.0));
 }
 
 TEST_F(TableRecordset, TypedAssignment) {
@@ -211,6 +222,7 @@ TEST_F(TableRecordset, EmptyTableAndLongLivedPosition) {
   a.MovePrevious();
   EXPECT_EQ(a.Get("v"), Value(20.0));
   EXPECT_EQ(b.Get("k1"), Value("ITEM7"));
+  db_->Execute("DROP TABLE e");  // open recordsets hold no active statement between calls
   a.Close();
   EXPECT_EQ(ErrorOf([&] { a.MoveNext(); }), dao::err::kObjectClosed);
 }

@@ -1,8 +1,15 @@
 // The old engine's functions and LIKE rules, registered on every connection so that SQL texts
-// ported from it keep their meaning. Text functions count characters, not bytes. Integer division
-// and modulo are IDIV(a, b) and MOD(a, b): SQLite has no "\" or "Mod" operator.
+// ported from it keep their meaning. Text functions count characters, not bytes. When porting:
+// - "a \ b" and "a Mod b" become IDIV(a, b) and MOD(a, b) (operands rounded half to even first),
+//   so a bit test reads MOD(IDIV(GroupFlags, 8192), 2) = 1;
+// - Left and Right are join words in SQLite: write them quoted, [LEFT](s, n), [RIGHT](s, n);
+// - "&" becomes "||", IIf(...) stays (SQLite has iif), True / False stay, "DELETE * FROM" loses its "*";
+// - Now() is the local time as stored ("YYYY-MM-DD HH:MM:SS"), Date() today at 00:00:00; SQLite's
+//   date(x, ...) with arguments is left as it is.
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/dao/internal.h"
@@ -62,10 +69,8 @@ long long CharacterCount(std::string_view s) {
 
 [[noreturn]] void InvalidArgument() { throw DbError(err::kNotInCollection, "Invalid procedure call or argument"); }
 
-long long WholeNumber(const Value& v) {
-  const long long n = v.ToLong();  // rounds half to even, as the old engine does before \ and Mod
-  return n;
-}
+// Rounds half to even, as the old engine does with the operands of \ and Mod.
+long long WholeNumber(const Value& v) { return v.ToLong(); }
 
 // Runs a function body: Null in any of the first `nullable` arguments gives Null; a DbError of a
 // conversion becomes the statement's error.

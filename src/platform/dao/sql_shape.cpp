@@ -204,7 +204,13 @@ SelectShape AnalyzeSelect(std::string_view sql) {
   const size_t fromEnd = endToken < tokens.size() ? tokens[endToken].begin : sql.size();
   shape.selectList = sql.substr(listBegin, tokens[fromToken].begin - listBegin);
   shape.fromClause = sql.substr(fromBegin, fromEnd - std::min(fromBegin, fromEnd));
-  shape.rest = sql.substr(fromEnd);
+  size_t restEnd = sql.size();  // a closing ";" is no part of the query
+  for (size_t i = endToken; i < tokens.size(); ++i)
+    if (tokens[i].depth == 0 && tokens[i].kind == TokenKind::Semicolon) {
+      restEnd = tokens[i].begin;
+      break;
+    }
+  shape.rest = sql.substr(fromEnd, restEnd - fromEnd);
   shape.selectListHasParameters = r.HasParameter(listStart, fromToken);
   shape.fromClauseHasParameters = r.HasParameter(fromToken + 1, endToken);
   shape.traceable = ReadTables(r, fromToken + 1, endToken, shape.tables);

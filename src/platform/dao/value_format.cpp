@@ -56,21 +56,19 @@ void RoundDecimal(double x, int decimals, std::string& whole, std::string& fract
   const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
   // digits[0] is the 10^exponent place; keep places down to 10^-decimals.
   const int keep = exponent + 1 + decimals;
-  std::string kept;
-  if (keep < 0) {
-    kept = "0";
-  } else {
+  std::string kept;  // stays empty when even the first digit lies below the last place kept
+  if (keep >= 0) {
     kept = digits.substr(0, std::min<size_t>(static_cast<size_t>(keep), digits.size()));
     kept.append(static_cast<size_t>(keep) > digits.size() ? static_cast<size_t>(keep) - digits.size() : 0, '0');
     if (static_cast<size_t>(keep) < digits.size() && digits[static_cast<size_t>(keep)] >= '5') {
       int i = static_cast<int>(kept.size()) - 1;
       for (; i >= 0 && kept[static_cast<size_t>(i)] == '9'; --i) kept[static_cast<size_t>(i)] = '0';
       if (i >= 0) ++kept[static_cast<size_t>(i)];
-      else kept.insert(kept.begin(), '1');
+      else kept = "1" + kept;
     }
-    if (kept.empty()) kept = "0";
   }
-  while (kept.size() < static_cast<size_t>(decimals) + 1) kept.insert(kept.begin(), '0');
+  if (kept.size() < static_cast<size_t>(decimals) + 1)
+    kept = std::string(static_cast<size_t>(decimals) + 1 - kept.size(), '0') + kept;
   whole = kept.substr(0, kept.size() - static_cast<size_t>(decimals));
   fraction = kept.substr(kept.size() - static_cast<size_t>(decimals));
   const size_t nonZero = whole.find_first_not_of('0');
@@ -92,9 +90,15 @@ std::string FormatNumber(double x, std::string_view format) {
   RoundDecimal(x, decimals, whole, fraction);
   while (static_cast<int>(fraction.size()) > requiredDecimals && !fraction.empty() && fraction.back() == '0')
     fraction.pop_back();
-  while (static_cast<int>(whole.size()) < required) whole.insert(whole.begin(), '0');
-  if (grouping)
-    for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3) whole.insert(static_cast<size_t>(i), ",");
+  if (whole.size() < static_cast<size_t>(required)) whole = std::string(static_cast<size_t>(required) - whole.size(), '0') + whole;
+  if (grouping) {
+    std::string grouped;
+    for (size_t i = 0; i < whole.size(); ++i) {
+      if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ',';
+      grouped += whole[i];
+    }
+    whole = grouped;
+  }
   const bool zero = whole.find_first_not_of("0,") == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   std::string out = (x < 0 && !zero) ? "-" : "";
   out += whole;
