@@ -33,7 +33,7 @@ TEST_F(Open, ReadOnlyRefusesWrites) {
   db->Execute("CREATE TABLE t (a INTEGER)");
   db->Close();
   auto ro = Database::Open(path, OpenMode::ReadOnly);
-  EXPECT_NE(ErrorOf([&] { ro->Execute("INSERT INTO t VALUES (1)"); }), 0);
+  EXPECT_EQ(ErrorOf([&] { ro->Execute("INSERT INTO t VALUES (1)"); }), 3027);
 }
 
 TEST_F(Open, FilesThatAreNotOursAreRefusedWithoutChange) {

@@ -83,6 +83,7 @@ int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::strin
     case SQLITE_CORRUPT: return err::kNotADatabase;
     case SQLITE_CANTOPEN: return err::kFileNotFound;
     case SQLITE_MISMATCH: return err::kTypeMismatch;
+    case SQLITE_READONLY: return err::kNotUpdatable;
     case SQLITE_ERROR:
       if (contains("no such table")) return err::kTableNotFound;
       if (contains("no such column")) return err::kItemNotFound;
