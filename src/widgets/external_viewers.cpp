@@ -1,0 +1,68 @@
+#include "widgets/external_viewers.h"
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "platform/launcher/launcher.h"
+#include "platform/prompt/prompt.h"
+
+namespace modFormUtilities {
+
+namespace {
+
+using launcher::Failure;
+
+void ShowPdfFailure(const launcher::Result& result) {
+  core::ShowWarning("Unexpected error in modFormUtilities::DisplayPDFReader\nError No. " + std::to_string(result.number) +
+                    " - " + result.description + "\nPlease contact Veltrane!");
+}
+
+std::string EditorNotFoundText(const std::string& editor) {
+  return "Text editor " + editor + " not found! " + "Use File Locations on the Tools menu to specify a text editor. " +
+         "\n\n" + "On Windows95 and Windows98 machines, Wordpad.exe is usually found in C:\\Program Files\\Accessories. " +
+         "\n" + "On WindowsNT and Windows2000 machines, Wordpad.exe is usually found in C:\\Program Files\\Windows NT\\Accessories.";
+}
+
+}  // namespace
+
+void DisplayPDFReader(const std::string& path) {
+  if (path.empty()) return;
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  const launcher::Result result = launcher::CurrentLauncher().OpenDocument(path);
+  switch (result.failure) {
+    case Failure::None:
+      return;
+    case Failure::FileNotFound:
+      prompt.Say("Unable to find the file '" + path + "'.", ui::Buttons::OK, ui::Icon::None, "File not found");
+      return;
+    case Failure::PathNotFound:
+      prompt.Say("Unable to find the path for file '" + path + "'.", ui::Buttons::OK, ui::Icon::None, "Path not found");
+      return;
+    case Failure::NoProgram:
+      if (prompt.Say("It appears that you do not have a PDF reader installed. Do you want to download Adobe Reader now?",
+                     ui::Buttons::YesNo, ui::Icon::Question, "Download Adobe Reader?") == ui::Answer::Yes) {
+        const launcher::Result download = launcher::CurrentLauncher().OpenUrl(kPdfReaderDownloadPage);
+        if (!download.Ok()) ShowPdfFailure(download);
+      }
+      return;
+    case Failure::Other:
+      ShowPdfFailure(result);
+      return;
+  }
+}
+
+void DisplayTextEditor(const std::string& path) {
+  const std::string& editor = core::State().TextEditorPath;
+  const bool useEditor = !editor.empty();
+  launcher::Launcher& launch = launcher::CurrentLauncher();
+  const launcher::Result result = useEditor ? launch.StartProgram(editor + " \"" + path + "\"") : launch.OpenDocument(path);
+  if (result.Ok()) return;
+  // No editor to start: the configured one is missing, or none is configured and the desktop has none.
+  if (result.failure == (useEditor ? Failure::FileNotFound : Failure::NoProgram)) {
+    core::ShowWarning(EditorNotFoundText(editor));
+    return;
+  }
+  ui::CurrentPrompt().Say("Error in modFormUtilities::DisplayTextEditor: " + std::to_string(result.number) + " " +
+                          result.description);
+}
+
+}  // namespace modFormUtilities

@@ -1,0 +1,20 @@
+#pragma once
+// Opening documents and text files in other programs, through the current launcher; failures are
+// told to the user through the current prompt.
+
+#include <string>
+
+namespace modFormUtilities {
+
+// The page offered when the desktop has no program for PDF files.
+inline constexpr const char* kPdfReaderDownloadPage = "https://get.adobe.com/reader/";
+
+// Opens a document, normally a PDF manual, with the desktop's default program. An empty path does
+// nothing.
+void DisplayPDFReader(const std::string& path);
+
+// Opens a text file in the user's text editor: the program-wide TextEditorPath command followed by
+// the quoted path, or, when no editor is set, the desktop's default program for the file.
+void DisplayTextEditor(const std::string& path = {});
+
+}  // namespace modFormUtilities

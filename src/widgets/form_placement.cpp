@@ -1,0 +1,106 @@
+#include "widgets/form_placement.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/settings/user_settings.h"
+
+namespace modFormUtilities {
+
+namespace {
+
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+std::string SectionOf(const QWidget* form) {
+  const QString name = form->objectName();
+  return (name.isEmpty() ? QString(form->metaObject()->className()) : name).toStdString();
+}
+
+// The leading number of a stored text, as the old store's values were read: 0 when there is none.
+int LeadingNumber(const std::string& text) {
+  const size_t start = text.find_first_not_of(" \t");
+  if (start == std::string::npos) return 0;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+  if (error != std::errc() || !std::isfinite(value)) return 0;
+  return static_cast<int>(std::lround(std::clamp(value, double(INT_MIN), double(INT_MAX))));
+}
+
+int StateCode(Qt::WindowStates state) {
+  if (state & Qt::WindowMinimized) return 1;
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
+  return 0;
+}
+
+QRect ScreenRect(const QWidget* widget) {
+  if (widget->isWindow()) return widget->frameGeometry();
+  return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+}  // namespace
+
+void CentreForm(QWidget* form, const QWidget* over) {
+  const QScreen* formScreen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+  const QRect target = over ? ScreenRect(over) : formScreen->geometry();
+  const QSize size = form->frameGeometry().size();
+  const QScreen* screen = QGuiApplication::screenAt(target.center());
+  const QRect bounds = (screen ? screen : formScreen)->geometry();
+  const int left = std::max(target.x() + (target.width() - size.width()) / 2, bounds.left());
+  const int top = std::max(target.y() + (target.height() - size.height()) / 2, bounds.top());
+  form->move(left, top);
+}
+
+void SelectAllText(QWidget* box) {
+  if (auto* line = qobject_cast<QLineEdit*>(box))
+    line->selectAll();
+  else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+    plain->selectAll();
+  else if (auto* rich = qobject_cast<QTextEdit*>(box))
+    rich->selectAll();
+}
+
+void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth, std::optional<int> defaultHeight) {
+  const int width = defaultWidth.value_or(form->width());
+  const int height = defaultHeight.value_or(form->height());
+  form->setWindowState(form->windowState() & ~kNotNormal);
+  const std::string section = SectionOf(form);
+  const auto read = [&](const char* key, int fallback) {
+    return LeadingNumber(settings::GetSetting(section, key, std::to_string(fallback)));
+  };
+  form->setGeometry(read("Left", 0), read("Top", 0), read("Width", width), read("Height", height));
+  switch (read("WindowState", 0)) {
+    case 1: form->setWindowState(form->windowState() | Qt::WindowMinimized); break;
+    case 2: form->setWindowState(form->windowState() | Qt::WindowMaximized); break;
+    default: break;
+  }
+}
+
+void SaveFormPosition(QWidget* form) {
+  const std::string section = SectionOf(form);
+  const int state = StateCode(form->windowState());
+  settings::SaveSetting(section, "WindowState", std::to_string(state));
+  QRect bounds = form->geometry();
+  if (state != 0) {
+    if (form->normalGeometry().isValid()) bounds = form->normalGeometry();
+    core::State().SavingFormPosition = true;
+    form->setWindowState(form->windowState() & ~kNotNormal);
+    core::State().SavingFormPosition = false;
+  }
+  settings::SaveSetting(section, "Left", std::to_string(bounds.x()));
+  settings::SaveSetting(section, "Top", std::to_string(bounds.y()));
+  settings::SaveSetting(section, "Width", std::to_string(bounds.width()));
+  settings::SaveSetting(section, "Height", std::to_string(bounds.height()));
+}
+
+}  // namespace modFormUtilities

@@ -1,0 +1,29 @@
+#pragma once
+// Placing windows: centring a dialog, and remembering a window's position and size between runs
+// in the settings section named after the window (its objectName). Positions are Qt pixels: the
+// window's geometry without its frame, which setGeometry gives back exactly.
+
+#include <optional>
+
+class QWidget;
+
+namespace modFormUtilities {
+
+// Centres the window on its screen, or over `over` (a window, or a control by its place on the
+// screen); a window that would start above or left of the screen starts at its edge.
+void CentreForm(QWidget* form, const QWidget* over = nullptr);
+
+// Selects the whole text of a line or text edit; dialogs call it when a box gets the focus.
+void SelectAllText(QWidget* box);
+
+// Called when a window loads: puts it in the normal state, then takes Left, Top, Width, Height and
+// WindowState from its settings section. A window without stored values goes to the top-left
+// corner with the given size, or its own size.
+void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth = {}, std::optional<int> defaultHeight = {});
+
+// Called when a window unloads: stores its window state (0 normal, 1 minimised, 2 maximised) and
+// its normal-state bounds. A window that is not in the normal state is put back to it while the
+// program-wide SavingFormPosition flag is set.
+void SaveFormPosition(QWidget* form);
+
+}  // namespace modFormUtilities

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "core/program_state.h"
+#include "platform/launcher/scripted_launcher.h"
+#include "support/strict_prompt.h"
+#include "widgets/external_viewers.h"
+
+namespace {
+
+using launcher::Failure;
+using launcher::ScriptedLauncher;
+using Request = ScriptedLauncher::Request;
+using Kind = ScriptedLauncher::Kind;
+
+const std::string kManual = "/home/m/ZorvelTIMES/UserManuals/Guide.pdf";
+
+const std::string kEditorNotFound =
+    " not found! Use File Locations on the Tools menu to specify a text editor. \n\n"
+    "On Windows95 and Windows98 machines, Wordpad.exe is usually found in C:\\Program Files\\Accessories. \n"
+    "On WindowsNT and Windows2000 machines, Wordpad.exe is usually found in C:\\Program Files\\Windows NT\\Accessories.";
+
+TEST(DisplayPDFReader, MissingFileOrFolderIsNamedInItsOwnBox) {
+  struct Case {
+    Failure failure;
+    int number;
+    std::string title;
+    std::string text;
+  } cases[] = {
+      {Failure::FileNotFound, 2, "File not found", "Unable to find the file '" + kManual + "'."},
+      {Failure::PathNotFound, 3, "Path not found", "Unable to find the path for file '" + kManual + "'."},
+      {Failure::Other, 5, "",
+       "Unexpected error in modFormUtilities::DisplayPDFReader\nError No. 5 - Access denied\nPlease contact Veltrane!"},
+  };
+  for (const auto& c : cases) {
+    testsupport::StrictPrompt prompt;
+    ScriptedLauncher launcher;
+    launcher.Answer({c.failure, c.number, "Access denied"});
+    prompt.Press(ui::Answer::OK);
+    modFormUtilities::DisplayPDFReader(kManual);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].text, c.text);
+    EXPECT_EQ(prompt.Messages()[0].title, c.title);
+    EXPECT_EQ(prompt.Messages()[0].icon, c.failure == Failure::Other ? ui::Icon::Exclamation : ui::Icon::None);
+    EXPECT_EQ(launcher.Requests(), (std::vector<Request>{{Kind::Document, kManual}}));
+  }
+}
+
+TEST(DisplayPDFReader, WithoutAReaderOffersTheDownloadPage) {
+  for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+    testsupport::StrictPrompt prompt;
+    ScriptedLauncher launcher;
+    launcher.Answer({Failure::NoProgram, 31, ""});
+    prompt.Press(answer);
+    modFormUtilities::DisplayPDFReader(kManual);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    const ui::Message& question = prompt.Messages()[0];
+    EXPECT_EQ(question.text,
+              "It appears that you do not have a PDF reader installed. Do you want to download Adobe Reader now?");
+    EXPECT_EQ(question.title, "Download Adobe Reader?");
+    EXPECT_EQ(question.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(question.icon, ui::Icon::Question);
+    std::vector<Request> expected = {{Kind::Document, kManual}};
+    if (answer == ui::Answer::Yes) expected.push_back({Kind::Url, modFormUtilities::kPdfReaderDownloadPage});
+    EXPECT_EQ(launcher.Requests(), expected);
+  }
+}
+
+TEST(DisplayPDFReader, EmptyPathDoesNothing) {
+  testsupport::StrictPrompt prompt;
+  ScriptedLauncher launcher;
+  modFormUtilities::DisplayPDFReader("");
+  EXPECT_TRUE(launcher.Requests().empty());
+}
+
+TEST(DisplayTextEditor, StartsTheEditorCommandWithOnlyTheFileQuoted) {
+  testsupport::StrictPrompt prompt;
+  ScriptedLauncher launcher;
+  core::State().TextEditorPath = "/opt/My Editor/edit";
+  modFormUtilities::DisplayTextEditor("/w/Zor_WrkTI/Topology Check.log");
+  modFormUtilities::DisplayTextEditor();
+  EXPECT_EQ(launcher.Requests(),
+            (std::vector<Request>{{Kind::Program, "/opt/My Editor/edit \"/w/Zor_WrkTI/Topology Check.log\""},
+                                  {Kind::Program, "/opt/My Editor/edit \"\""}}));
+  core::State().TextEditorPath.clear();
+}
+
+TEST(DisplayTextEditor, WithoutAnEditorUsesTheDesktopsProgramForTheFile) {
+  testsupport::StrictPrompt prompt;
+  ScriptedLauncher launcher;
+  core::State().TextEditorPath.clear();
+  modFormUtilities::DisplayTextEditor("/w/run.log");
+  EXPECT_EQ(launcher.Requests(), (std::vector<Request>{{Kind::Document, "/w/run.log"}}));
+}
+
+TEST(DisplayTextEditor, FailuresGiveTheEditorMessageOrThePlainError) {
+  struct Case {
+    std::string editor;
+    launcher::Result result;
+    std::string text;
+    ui::Icon icon;
+  } cases[] = {
+      {"/opt/ed", {Failure::FileNotFound, 53, "File not found"}, "Text editor /opt/ed" + kEditorNotFound,
+       ui::Icon::Exclamation},
+      {"", {Failure::NoProgram, 31, "No program"}, "Text editor " + kEditorNotFound, ui::Icon::Exclamation},
+      {"/opt/ed", {Failure::Other, 75, "Unable to start /opt/ed"},
+       "Error in modFormUtilities::DisplayTextEditor: 75 Unable to start /opt/ed", ui::Icon::None},
+      {"", {Failure::FileNotFound, 2, "File not found"}, "Error in modFormUtilities::DisplayTextEditor: 2 File not found",
+       ui::Icon::None},
+  };
+  for (const auto& c : cases) {
+    testsupport::StrictPrompt prompt;
+    ScriptedLauncher launcher;
+    launcher.Answer(c.result);
+    prompt.Press(ui::Answer::OK);
+    core::State().TextEditorPath = c.editor;
+    modFormUtilities::DisplayTextEditor("/w/run.log");
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].text, c.text);
+    EXPECT_EQ(prompt.Messages()[0].icon, c.icon);
+  }
+  core::State().TextEditorPath.clear();
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include "core/program_state.h"
+#include "platform/settings/user_settings.h"
+#include "support/qt_application.h"
+#include "support/temp_settings.h"
+#include "widgets/control_helpers.h"
+#include "widgets/form_placement.h"
+
+namespace {
+
+using settings::GetSetting;
+using settings::SaveSetting;
+
+// A window that notes whether the position-saving flag was set when its state changed.
+class Window : public QWidget {
+ public:
+  explicit Window(const char* name) { setObjectName(name); }
+  std::vector<bool> flagAtStateChange;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) flagAtStateChange.push_back(core::State().SavingFormPosition);
+    QWidget::changeEvent(event);
+  }
+};
+
+TEST(FormPosition, FirstOpenIsTopLeftInTheDesignOrGivenSize) {
+  testsupport::TempSettings store;
+  Window design("frmInfoDlg");
+  design.setGeometry(200, 150, 300, 200);
+  modFormUtilities::RestoreFormPosition(&design);
+  EXPECT_EQ(design.geometry(), QRect(0, 0, 300, 200));
+  EXPECT_EQ(design.windowState(), Qt::WindowNoState);
+
+  Window given("frmHome");
+  modFormUtilities::RestoreFormPosition(&given, 760, 570);
+  EXPECT_EQ(given.geometry(), QRect(0, 0, 760, 570));
+}
+
+TEST(FormPosition, MaximisedWindowSavesItsNormalBoundsAndReopensMaximised) {
+  testsupport::TempSettings store;
+  {
+    Window window("frmCaseScen");
+    window.setGeometry(50, 60, 320, 240);
+    window.setWindowState(Qt::WindowMaximized);
+    window.flagAtStateChange.clear();
+    modFormUtilities::SaveFormPosition(&window);
+    EXPECT_EQ(window.flagAtStateChange, std::vector<bool>{true}) << "resize handlers must see the flag";
+    EXPECT_FALSE(core::State().SavingFormPosition);
+    EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+  }
+  EXPECT_EQ(GetSetting("frmCaseScen", "WindowState"), "2");
+  EXPECT_EQ(GetSetting("frmCaseScen", "Left") + "," + GetSetting("frmCaseScen", "Top") + "," +
+                GetSetting("frmCaseScen", "Width") + "," + GetSetting("frmCaseScen", "Height"),
+            "50,60,320,240");
+
+  Window again("frmCaseScen");
+  again.setWindowState(Qt::WindowMinimized);  // whatever state it had is replaced
+  modFormUtilities::RestoreFormPosition(&again, 999, 999);
+  EXPECT_EQ(again.windowState(), Qt::WindowMaximized);
+  EXPECT_EQ(again.normalGeometry(), QRect(50, 60, 320, 240));
+}
+
+TEST(FormPosition, NormalWindowIsSavedWithoutAStateChangeAndNumbersAreReadLeniently) {
+  testsupport::TempSettings store;
+  Window window("frmSelectItems");
+  window.setGeometry(10, 20, 330, 440);
+  modFormUtilities::SaveFormPosition(&window);
+  EXPECT_TRUE(window.flagAtStateChange.empty());
+  EXPECT_EQ(GetSetting("frmSelectItems", "WindowState"), "0");
+
+  SaveSetting("frmSelectItems", "Left", "abc");
+  SaveSetting("frmSelectItems", "Top", " 12.6px");
+  SaveSetting("frmSelectItems", "Width", "nan");
+  SaveSetting("frmSelectItems", "WindowState", "0.4");
+  Window again("frmSelectItems");
+  modFormUtilities::RestoreFormPosition(&again);
+  EXPECT_EQ(again.x(), 0);
+  EXPECT_EQ(again.y(), 13);
+  EXPECT_EQ(again.width(), 0);
+  EXPECT_EQ(again.height(), 440);
+  EXPECT_EQ(again.windowState(), Qt::WindowNoState);
+}
+
+TEST(CentreForm, CentresOnTheScreenOrOverAnotherWindowAndKeepsTheTopLeftOnScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QWidget dialog;
+  dialog.resize(200, 100);
+  modFormUtilities::CentreForm(&dialog);
+  EXPECT_EQ(dialog.pos(), QPoint(screen.x() + (screen.width() - 200) / 2, screen.y() + (screen.height() - 100) / 2));
+
+  QWidget home;
+  home.setGeometry(100, 100, 400, 300);
+  modFormUtilities::CentreForm(&dialog, &home);
+  EXPECT_EQ(dialog.pos(), QPoint(200, 200));
+
+  QPushButton button(&home);
+  button.setGeometry(10, 20, 100, 50);
+  QWidget tip;
+  tip.resize(50, 30);
+  modFormUtilities::CentreForm(&tip, &button);
+  EXPECT_EQ(tip.pos(), QPoint(135, 130)) << "over a control, by its place on the screen";
+
+  QWidget huge;
+  huge.resize(screen.width() + 400, screen.height() + 300);
+  modFormUtilities::CentreForm(&huge);
+  EXPECT_EQ(huge.pos(), screen.topLeft());
+}
+
+TEST(ControlHelpers, SelectAllAndSwitchControlsByPropertyName) {
+  QLineEdit box("PRC_CAPACT");
+  modFormUtilities::SelectAllText(&box);
+  EXPECT_EQ(box.selectedText(), "PRC_CAPACT");
+
+  QWidget form;
+  QPushButton ok(&form), cancel(&form);
+  const std::vector<QWidget*> buttons = {&ok, &cancel};
+  modUtilities::SetControlsEnabledOrVisible("ENABLED", false, buttons);
+  EXPECT_FALSE(ok.isEnabled() || cancel.isEnabled());
+  modUtilities::SetControlsEnabledOrVisible("Visible", false, buttons);
+  EXPECT_TRUE(ok.isHidden() && cancel.isHidden());
+  modUtilities::SetControlsEnabledOrVisible("Locked", true, buttons);
+  EXPECT_FALSE(ok.isEnabled());
+  EXPECT_TRUE(ok.isHidden());
+}
+
+TEST(ControlHelpers, StatusFontInPointsBoldAboveNormalWeight) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(12);
+  font.setWeight(QFont::Weight(400));
+  auto status = modUtilities::StatusFontOf(font);
+  EXPECT_EQ(status.Name, "DejaVu Sans");
+  EXPECT_EQ(status.PointSize, 9);
+  EXPECT_FALSE(status.Bold);
+  EXPECT_FALSE(status.Italic);
+
+  font.setPointSizeF(8.6);
+  font.setWeight(QFont::Weight(401));
+  font.setItalic(true);
+  status = modUtilities::StatusFontOf(font);
+  EXPECT_EQ(status.PointSize, 9);
+  EXPECT_TRUE(status.Bold);
+  EXPECT_TRUE(status.Italic);
+
+  modUtilities::GetSystemStatusFont();
+  EXPECT_FALSE(modUtilities::SystemStatusFont().Name.empty());
+  EXPECT_GT(modUtilities::SystemStatusFont().PointSize, 0);
+}
+
+}  // namespace
