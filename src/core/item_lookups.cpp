@@ -7,16 +7,16 @@ namespace ListUtils {
 
 std::int32_t GetItemGroupFlags(std::string_view scenario, std::string_view item, std::string_view region,
                                std::string_view tableSuffix) {
+  const std::string sql = "SELECT GroupFlags FROM [tblSETS" + std::string(tableSuffix) +
+                          "] WHERE ScenarioName = ? AND Item = ? AND Region = ?";
   const dao::Value flags =
-      core::ModelDatabase().Scalar("SELECT GroupFlags FROM [tblSETS" + std::string(tableSuffix) +
-                     "] WHERE ScenarioName = ? AND Item = ? AND Region = ?",
-                 {dao::Value(scenario), dao::Value(item), dao::Value(region)});
+      core::ModelDatabase().Scalar(sql, {dao::Value(scenario), dao::Value(item), dao::Value(region)});
   return flags.IsEmpty() ? 0 : flags.ToInt32();
 }
 
 std::string GetItemDescription(std::string_view item, std::string_view region) {
-  const dao::Value description = core::ModelDatabase().Scalar("SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ?",
-                                            {dao::Value(item), dao::Value(region)});
+  const dao::Value description = core::ModelDatabase().Scalar(
+      "SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
   return description.ToText();
 }
 
@@ -43,15 +43,15 @@ std::int32_t GetItemGroupFlagsInEditScenario(std::string_view item, std::string_
 }
 
 std::string GetItemUnitID(std::string_view item, std::string_view region, std::string_view unitComponent) {
-  const dao::Value unit =
-      core::ModelDatabase().Scalar("SELECT UnitID FROM tblITEMSUNITS WHERE (Item = ?) AND (Region = ?) AND (UnitComponent = ?)",
-                 {dao::Value(item), dao::Value(region), dao::Value(unitComponent)});
+  const dao::Value unit = core::ModelDatabase().Scalar(
+      "SELECT UnitID FROM tblITEMSUNITS WHERE (Item = ?) AND (Region = ?) AND (UnitComponent = ?)",
+      {dao::Value(item), dao::Value(region), dao::Value(unitComponent)});
   return unit.ToText();
 }
 
 std::string GetItemComponentDescription(std::string_view item, std::string_view region) {
-  const dao::Value component = core::ModelDatabase().Scalar("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?",
-                                          {dao::Value(item), dao::Value(region)});
+  const dao::Value component = core::ModelDatabase().Scalar(
+      "SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
   if (component.IsEmpty()) return "";
   return GetComponentDescription(component.ToText());
 }

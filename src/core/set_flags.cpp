@@ -1,7 +1,6 @@
 #include "core/set_flags.h"
 
 #include "core/text_helpers.h"
-#include "core/text_helpers.h"
 
 namespace ListUtils {
 
@@ -29,7 +28,8 @@ namespace basGlob {
 
 std::int32_t GetGroupFlag(dao::Recordset& groups, std::string_view component, std::string_view setName,
                           bool& notFound) {
-  groups.FindFirst("Component = " + modUtilities::Enclose(component, '\'') + " AND [Group] = " + modUtilities::Enclose(setName, '\''));
+  groups.FindFirst("Component = " + modUtilities::Enclose(component, '\'') +
+                   " AND [Group] = " + modUtilities::Enclose(setName, '\''));
   notFound = groups.NoMatch();
   return notFound ? 0 : groups.Get("Flag").ToInt32();
 }
