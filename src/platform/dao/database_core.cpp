@@ -174,7 +174,8 @@ std::string NumberParams(std::string_view sql, const std::vector<detail::Token>&
     if (tok.kind != detail::TokKind::Param) continue;
     if (tok.text == "?") {
       out.append(sql.substr(last, tok.pos - last));
-      out += "?" + std::to_string(++count);
+      out += '?';
+      out += std::to_string(++count);
       last = tok.pos + tok.len;
     } else if (tok.text[0] == '?') {
       count = std::max(count, std::atoi(tok.text.c_str() + 1));
@@ -223,7 +224,8 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
     const size_t b = to < t.size() ? t[to].pos : text.size();
     return text.substr(a, b - a);
   };
-  std::string rowParam = "?" + std::to_string(paramCount + 1);
+  std::string rowParam(1, '?');
+  rowParam += std::to_string(paramCount + 1);
   long long changed = 0;
   try {
     if (verb == Verb::Delete || verb == Verb::Update) {
