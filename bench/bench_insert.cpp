@@ -62,13 +62,21 @@ struct RowMaker {
   static double Year(long long i, int y) { return static_cast<double>(i % 1000) * 0.5 + y; }
 };
 
+dao::FieldDef Field(const std::string& name, dao::FieldType type, int size = 255) {
+  dao::FieldDef f;
+  f.name = name;
+  f.type = type;
+  f.size = size;
+  return f;
+}
+
 dao::TableDef BenchTable() {
   dao::TableDef def;
   def.name = "tblTData";
   const char* keys[] = {"ScenarioName", "Region", "Parameter", "TimeSlice"};
-  for (const char* k : keys) def.fields.push_back({k, dao::FieldType::Text, 24});
-  for (int i = 1; i <= 6; ++i) def.fields.push_back({"Item" + std::to_string(i), dao::FieldType::Text, 24});
-  for (int y = 0; y < kYears; ++y) def.fields.push_back({"T" + std::to_string(2010 + 2 * y), dao::FieldType::Double});
+  for (const char* k : keys) def.fields.push_back(Field(k, dao::FieldType::Text, 24));
+  for (int i = 1; i <= 6; ++i) def.fields.push_back(Field("Item" + std::to_string(i), dao::FieldType::Text, 24));
+  for (int y = 0; y < kYears; ++y) def.fields.push_back(Field("T" + std::to_string(2010 + 2 * y), dao::FieldType::Double));
   return def;
 }
 
