@@ -227,6 +227,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
   std::string rowParam(1, '?');
   rowParam += std::to_string(paramCount + 1);
   long long changed = 0;
+  bool running = false;  // past the preparation of the split statements
   try {
     if (verb == Verb::Delete || verb == Verb::Update) {
       std::string target, perRow;
@@ -257,6 +258,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
         if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, select);
       }
       detail::StmtPtr each(db, perRow);
+      running = true;
       for (long long id : rowids) {
         BindParams(each.get(), params);
         sqlite3_bind_int64(each.get(), paramCount + 1, id);
@@ -291,6 +293,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
       std::string values;
       for (int c = 0; c < columns; ++c) values += (c ? ", ?" : "?") + std::to_string(c + 1);
       detail::StmtPtr each(db, prefix + " VALUES (" + values + ")");
+      running = true;
       for (const auto& row : rows) {
         for (int c = 0; c < columns; ++c) sqlite3_bind_value(each.get(), c + 1, row[static_cast<size_t>(c)]);
         changed += RunRowStatement(db, each.get());
@@ -298,7 +301,9 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
       return changed;
     }
   } catch (const DbError&) {
-    // A form this cannot split: the statement is skipped, as its failing rows would be.
+    // A form this cannot split: the statement is skipped, as its failing rows would be. A
+    // failure other than a refused row while running (disk, lock) raises.
+    if (running) throw;
     return changed;
   }
   return 0;
