@@ -9,13 +9,12 @@
 
 #include "platform/dao/internal.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/schema_internal.h"
+#include "platform/dao/sql_tokens.h"
 
 namespace dao {
 
-namespace {
-
-// Marks a database file as ours: PRAGMA application_id of every database the layer creates.
-constexpr int kApplicationId = 0x5A525631;  // "ZRV1"
+namespace detail {
 
 // Reads the SQLite header without opening the file for writing, so that a file that is not one
 // of ours (or a truncated one) is refused without any change to it.
@@ -35,17 +34,18 @@ void CheckHeader(const std::string& path) {
   if (pageSize == 1) pageSize = 65536;
   const uint32_t pageCount = be32(28);
   const bool countValid = be32(24) == be32(92);
-  if (static_cast<int>(be32(68)) != kApplicationId ||
+  if (static_cast<int>(be32(68)) != kApplicationId || fileSize % pageSize != 0 ||
       (countValid && static_cast<unsigned long long>(pageSize) * pageCount > fileSize))
     throw DbError(err::kNotADatabase, "Unrecognized database format.", path);
 }
 
-void ExecPlain(sqlite3* db, const char* sql) {
-  char* msg = nullptr;
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
-  sqlite3_free(msg);
-  if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc, sql);
-}
+}  // namespace detail
+
+namespace {
+
+using detail::kApplicationId;
+
+void ExecPlain(sqlite3* db, const char* sql) { detail::Exec(db, sql); }
 
 }  // namespace
 
@@ -74,10 +74,11 @@ std::unique_ptr<Database> Database::Create(const std::string& path) {
 }
 
 std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
-  CheckHeader(path);
+  detail::CheckHeader(path);
   std::unique_ptr<Database> database(new Database());
   Impl& impl = *database->impl_;
-  const int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  // URI names are on so that ATTACH can open a library read-only ("file:...?mode=ro").
+  const int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
   int rc = sqlite3_open_v2(path.c_str(), &impl.db, flags, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(impl.db);
@@ -133,34 +134,235 @@ OpenMode Database::Mode() const { return impl_->mode; }
 sqlite3* Database::Handle() const { return impl_->db; }
 long long Database::LastInsertRowId() const { return sqlite3_last_insert_rowid(impl_->db); }
 
+namespace {
+
+// What a statement changes, read from its leading tokens.
+enum class Verb { Other, Insert, Update, Delete };
+
+Verb VerbOf(const std::vector<detail::Token>& t) {
+  if (t.empty()) return Verb::Other;
+  if (t[0].Is("INSERT") || t[0].Is("REPLACE")) return Verb::Insert;
+  if (t[0].Is("UPDATE")) return Verb::Update;
+  if (t[0].Is("DELETE")) return Verb::Delete;
+  return Verb::Other;
+}
+
+bool CountsChanges(const std::vector<detail::Token>& t) {
+  return VerbOf(t) != Verb::Other || (!t.empty() && t[0].Is("WITH"));
+}
+
+// Index of the first token at parenthesis depth 0, from `from` on, that is one of the keywords.
+size_t FindTopLevel(const std::vector<detail::Token>& t, size_t from, std::initializer_list<std::string_view> words) {
+  int depth = 0;
+  for (size_t k = from; k < t.size(); ++k) {
+    if (t[k].IsPunct("(")) ++depth;
+    else if (t[k].IsPunct(")")) --depth;
+    else if (depth == 0)
+      for (auto w : words)
+        if (t[k].Is(w)) return k;
+  }
+  return t.size();
+}
+
+// The statement with every anonymous "?" numbered ("?3"), so that parts of it keep their
+// parameters; `count` receives the highest parameter number.
+std::string NumberParams(std::string_view sql, const std::vector<detail::Token>& t, int& count) {
+  std::string out;
+  size_t last = 0;
+  count = 0;
+  for (const auto& tok : t) {
+    if (tok.kind != detail::TokKind::Param) continue;
+    if (tok.text == "?") {
+      out.append(sql.substr(last, tok.pos - last));
+      out += '?';
+      out += std::to_string(++count);
+      last = tok.pos + tok.len;
+    } else if (tok.text[0] == '?') {
+      count = std::max(count, std::atoi(tok.text.c_str() + 1));
+    } else {
+      ++count;
+    }
+  }
+  out.append(sql.substr(last));
+  return out;
+}
+
+void BindParams(sqlite3_stmt* stmt, const Params& params) {
+  const int n = std::min(static_cast<int>(params.size()), sqlite3_bind_parameter_count(stmt));
+  for (int i = 0; i < n; ++i) detail::BindValue(stmt, i + 1, params[static_cast<size_t>(i)]);
+}
+
+bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
+
+// Runs a statement that changes one row; a constraint failure skips the row (0 changes).
+long long RunRowStatement(sqlite3* db, sqlite3_stmt* stmt) {
+  const int rc = sqlite3_step(stmt);
+  const long long changed = rc == SQLITE_DONE ? sqlite3_changes(db) : 0;
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc != SQLITE_DONE && !IsConstraint(rc)) detail::ThrowSqlite(db, rc, sqlite3_sql(stmt));
+  return changed;
+}
+
+// Execute without fail-on-error, after the statement as a whole failed on a row: the old engine
+// skips the rows that fail and keeps the others. The rows (rowids, or the rows to insert) are
+// read first, then each is changed by a statement of its own, so that a failing one (a foreign
+// key, which SQLite's OR IGNORE does not cover) is undone alone. Returns the rows changed, or 0
+// for a statement of a form this cannot split (its changes were undone by SQLite).
+long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
+  auto t0 = detail::Tokenize(sql);
+  while (!t0.empty() && t0.back().IsPunct(";")) {
+    sql = sql.substr(0, t0.back().pos);
+    t0.pop_back();
+  }
+  int paramCount = 0;
+  const std::string text = NumberParams(sql, t0, paramCount);
+  const auto t = detail::Tokenize(text);
+  const Verb verb = VerbOf(t);
+  auto slice = [&](size_t from, size_t to) {
+    const size_t a = from < t.size() ? t[from].pos : text.size();
+    const size_t b = to < t.size() ? t[to].pos : text.size();
+    return text.substr(a, b - a);
+  };
+  std::string rowParam(1, '?');
+  rowParam += std::to_string(paramCount + 1);
+  long long changed = 0;
+  bool running = false;  // past the preparation of the split statements
+  try {
+    if (verb == Verb::Delete || verb == Verb::Update) {
+      std::string target, perRow;
+      size_t where;
+      if (verb == Verb::Delete) {
+        const size_t from = FindTopLevel(t, 0, {"FROM"});
+        where = FindTopLevel(t, from, {"WHERE", "RETURNING", "ORDER", "LIMIT"});
+        target = slice(from + 1, where);
+        perRow = "DELETE FROM " + target + " WHERE rowid = " + rowParam;
+      } else {
+        size_t k = 1;
+        if (k < t.size() && t[k].Is("OR")) k += 2;
+        const size_t set = FindTopLevel(t, k, {"SET"});
+        where = FindTopLevel(t, set, {"FROM", "WHERE", "RETURNING", "ORDER", "LIMIT"});
+        if (where < t.size() && t[where].Is("FROM")) return 0;
+        target = slice(k, set);
+        perRow = "UPDATE OR IGNORE " + target + " SET " + slice(set + 1, where) + " WHERE rowid = " + rowParam;
+      }
+      const size_t whereEnd = FindTopLevel(t, where + 1, {"RETURNING", "ORDER", "LIMIT"});
+      std::string select = "SELECT rowid FROM " + target;
+      if (where < t.size() && t[where].Is("WHERE")) select += " " + slice(where, whereEnd);
+      std::vector<long long> rowids;
+      {
+        detail::StmtPtr q(db, select);
+        BindParams(q.get(), params);
+        int rc;
+        while ((rc = sqlite3_step(q.get())) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(q.get(), 0));
+        if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, select);
+      }
+      detail::StmtPtr each(db, perRow);
+      running = true;
+      for (long long id : rowids) {
+        BindParams(each.get(), params);
+        sqlite3_bind_int64(each.get(), paramCount + 1, id);
+        changed += RunRowStatement(db, each.get());
+      }
+      return changed;
+    }
+    if (verb == Verb::Insert) {
+      const size_t source = FindTopLevel(t, 1, {"SELECT", "VALUES", "WITH", "DEFAULT"});
+      if (source >= t.size() || t[source].Is("DEFAULT")) return 0;
+      std::string prefix = slice(0, source);
+      if (!(t.size() > 1 && t[1].Is("OR")) && t[0].Is("INSERT")) prefix = "INSERT OR IGNORE" + prefix.substr(6);
+      // The rows to insert, read in full first (the source may read the target table).
+      std::vector<std::vector<sqlite3_value*>> rows;
+      struct Free {
+        std::vector<std::vector<sqlite3_value*>>& rows;
+        ~Free() {
+          for (auto& r : rows)
+            for (auto* v : r) sqlite3_value_free(v);
+        }
+      } free{rows};
+      const std::string select = slice(source, t.size());
+      detail::StmtPtr q(db, select);
+      BindParams(q.get(), params);
+      const int columns = sqlite3_column_count(q.get());
+      int rc;
+      while ((rc = sqlite3_step(q.get())) == SQLITE_ROW) {
+        rows.emplace_back();
+        for (int c = 0; c < columns; ++c) rows.back().push_back(sqlite3_value_dup(sqlite3_column_value(q.get(), c)));
+      }
+      if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, select);
+      std::string values;
+      for (int c = 0; c < columns; ++c) values += (c ? ", ?" : "?") + std::to_string(c + 1);
+      detail::StmtPtr each(db, prefix + " VALUES (" + values + ")");
+      running = true;
+      for (const auto& row : rows) {
+        for (int c = 0; c < columns; ++c) sqlite3_bind_value(each.get(), c + 1, row[static_cast<size_t>(c)]);
+        changed += RunRowStatement(db, each.get());
+      }
+      return changed;
+    }
+  } catch (const DbError&) {
+    // A form this cannot split: the statement is skipped, as its failing rows would be. A
+    // failure other than a refused row while running (disk, lock) raises.
+    if (running) throw;
+    return changed;
+  }
+  return 0;
+}
+
+// Runs one prepared statement of Execute; returns the rows it changed.
+long long RunExecuteStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view text, const Params& params,
+                              ExecOption option) {
+  const auto tokens = detail::Tokenize(text);
+  detail::StmtPtr lenient;
+  if (option == ExecOption::NoFail && !tokens.empty() && (tokens[0].Is("INSERT") || tokens[0].Is("UPDATE")) &&
+      !(tokens.size() > 1 && tokens[1].Is("OR"))) {
+    // Rows that break a key, a required field or a size are skipped by OR IGNORE.
+    const auto& v = tokens[0];
+    const std::string rewritten =
+        std::string(text.substr(0, v.pos + v.len)) + " OR IGNORE" + std::string(text.substr(v.pos + v.len));
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, rewritten.c_str(), -1, &raw, nullptr) == SQLITE_OK && raw) {
+      lenient = detail::StmtPtr(raw);
+      stmt = raw;
+    } else {
+      sqlite3_finalize(raw);
+    }
+  }
+  BindParams(stmt, params);
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  if (rc == SQLITE_DONE) return CountsChanges(tokens) && !sqlite3_stmt_readonly(stmt) ? sqlite3_changes(db) : 0;
+  if (option == ExecOption::NoFail && IsConstraint(rc)) {
+    sqlite3_reset(stmt);
+    return RunRowByRow(db, text, params);
+  }
+  detail::ThrowSqlite(db, rc, text);
+}
+
+}  // namespace
+
 long long Database::Execute(std::string_view sql, const Params& params, ExecOption option) {
   sqlite3* db = impl_->db;
   if (!db) throw DbError(err::kGeneric, "The database is closed.", std::string(sql));
-  // Fail-on-error: the statement's own changes are undone when it fails, which SQLite does for a
-  // single statement. Without it, failures are ignored, as the old engine's default does.
+  // Errors in the SQL itself (syntax, a missing table or field) raise in both modes. With
+  // fail-on-error the first failing row raises and the statement's changes are undone (SQLite
+  // undoes a failed statement); without it failing rows are skipped and the others kept.
   long long changed = 0;
   std::string_view rest = sql;
   while (!rest.empty()) {
-    sqlite3_stmt* stmt = nullptr;
+    sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db, rest.data(), static_cast<int>(rest.size()), &stmt, &tail);
+    const int rc = sqlite3_prepare_v2(db, rest.data(), static_cast<int>(rest.size()), &raw, &tail);
     if (rc != SQLITE_OK) {
-      if (option == ExecOption::FailOnError) detail::ThrowSqlite(db, rc, sql);
-      return changed;
+      sqlite3_finalize(raw);
+      detail::ThrowSqlite(db, rc, sql);
     }
-    rest.remove_prefix(static_cast<size_t>(tail - rest.data()));
-    if (!stmt) continue;  // blanks or a comment
-    for (int i = 0; i < static_cast<int>(params.size()) && i < sqlite3_bind_parameter_count(stmt); ++i)
-      detail::BindValue(stmt, i + 1, params[static_cast<size_t>(i)]);
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
-    const int total = sqlite3_changes(db);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-      if (option == ExecOption::FailOnError) detail::ThrowSqlite(db, rc, sql);
-    } else {
-      changed += total;
-    }
+    const std::string_view text = rest.substr(0, static_cast<size_t>(tail - rest.data()));
+    rest.remove_prefix(text.size());
+    if (!raw) continue;  // blanks or a comment
+    detail::StmtPtr stmt(raw);
+    changed += RunExecuteStatement(db, stmt.get(), text, params, option);
   }
   return changed;
 }
@@ -190,6 +392,11 @@ void Database::CommitTrans() {
 
 void Database::Rollback() {
   if (impl_->transactionDepth == 0) throw DbError(err::kGeneric, "Rollback without a transaction.");
+  if (sqlite3_get_autocommit(impl_->db)) {
+    // SQLite already rolled the whole transaction back (a failure that ends transactions).
+    impl_->transactionDepth = 0;
+    return;
+  }
   const std::string name = "zorvel_t" + std::to_string(impl_->transactionDepth);
   ExecPlain(impl_->db, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str());
   --impl_->transactionDepth;

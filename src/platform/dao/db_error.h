@@ -43,6 +43,15 @@ inline constexpr int kFileLocked = 3356;
 inline constexpr int kTableExists = 3010;
 inline constexpr int kSyntaxError = 3075;
 inline constexpr int kGeneric = 3146;  // any other engine failure
+// Structure changes, attachment and compaction.
+inline constexpr int kObjectExists = 3012;       // a relation of that name exists
+inline constexpr int kDatabaseCorrupt = 3049;    // a compacted copy failed its integrity check
+inline constexpr int kDuplicateField = 3191;     // a field of that name exists
+inline constexpr int kFieldInIndex = 3280;       // the field is part of an index
+inline constexpr int kPrimaryKeyExists = 3283;
+inline constexpr int kFieldInRelation = 3303;    // the field or table is part of a relation
+inline constexpr int kZeroLengthString = 3315;   // a field that allows no zero-length text
+inline constexpr int kNoUniqueIndex = 3373;      // a relation's primary fields are not unique
 }  // namespace err
 
 class DbError : public std::runtime_error {

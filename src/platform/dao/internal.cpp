@@ -2,28 +2,79 @@
 
 #include <cstring>
 
+#include "platform/dao/nocase.h"
+#include "platform/dao/schema_internal.h"
+#include "platform/dao/sql_tokens.h"
+
 namespace dao::detail {
 
 namespace {
 
-bool Contains(const char* haystack, const char* needle) { return haystack && std::strstr(haystack, needle); }
+bool HasAny(const std::vector<std::string>& fields, const std::vector<std::string>& names) {
+  for (const auto& f : fields)
+    for (const auto& n : names)
+      if (EqualsNoCase(f, n)) return true;
+  return false;
+}
 
-}  // namespace
+// SQLite reports every foreign-key failure alike; the old engine tells a missing related record
+// (3201: a row added or changed points nowhere) from existing related records (3200: a row
+// deleted or a key changed that others point at). The statement decides.
+int ForeignKeyNumber(sqlite3* db, std::string_view sql) {
+  const auto t = Tokenize(sql);
+  size_t k = 0;
+  if (!t.empty() && t[0].Is("WITH"))
+    while (k < t.size() && !(t[k].Is("INSERT") || t[k].Is("REPLACE") || t[k].Is("UPDATE") || t[k].Is("DELETE"))) ++k;
+  if (k >= t.size()) return err::kRelatedRecordRequired;
+  if (t[k].Is("DELETE")) return err::kRelatedRecordsExist;
+  if (!t[k].Is("UPDATE")) return err::kRelatedRecordRequired;
+  try {
+    ++k;
+    if (k < t.size() && t[k].Is("OR")) k += 2;
+    if (k + 2 < t.size() && t[k + 1].IsPunct(".")) k += 2;  // schema.table
+    if (k >= t.size()) return err::kRelatedRecordRequired;
+    const std::string table = t[k].text;
+    // The fields the statement sets: "name =" after SET or a comma, outside parentheses.
+    std::vector<std::string> set;
+    int depth = 0;
+    bool inSet = false;
+    for (size_t i = k + 1; i < t.size(); ++i) {
+      if (t[i].IsPunct("(")) ++depth;
+      else if (t[i].IsPunct(")")) --depth;
+      else if (depth == 0 && (t[i].Is("WHERE") || t[i].Is("FROM") || t[i].Is("RETURNING"))) break;
+      else if (depth == 0 && t[i].Is("SET")) inSet = true;
+      else if (inSet && depth == 0 && t[i].kind == TokKind::Ident && i + 1 < t.size() && t[i + 1].IsPunct("=") &&
+               (t[i - 1].Is("SET") || t[i - 1].IsPunct(",")))
+        set.push_back(t[i].text);
+    }
+    const auto ref = ResolveTable(db, table);
+    if (!ref || ref->isView) return err::kRelatedRecordRequired;
+    const TableDef def = ReadTableDef(db, ref->schema, ref->name);
+    bool child = false;
+    for (const auto& r : def.relations) child = child || HasAny(r.foreignFields, set);
+    if (child) return err::kRelatedRecordRequired;
+    return err::kRelatedRecordsExist;
+  } catch (...) {
+    return err::kRelatedRecordRequired;
+  }
+}
 
-int MapSqliteError(sqlite3* db, int rc) {
-  const int extended = db ? sqlite3_extended_errcode(db) : rc;
-  const char* msg = db ? sqlite3_errmsg(db) : "";
+int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::string_view sql) {
+  auto contains = [&](std::string_view needle) { return msg.find(needle) != std::string_view::npos; };
   switch (rc & 0xff) {
     case SQLITE_CONSTRAINT:
       switch (extended) {
         case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_ROWID:
         case SQLITE_CONSTRAINT_UNIQUE: return err::kDuplicateKey;
         case SQLITE_CONSTRAINT_NOTNULL: return err::kRequiredFieldNull;
         case SQLITE_CONSTRAINT_FOREIGNKEY:
-          // A delete that a restricting relation refuses versus a missing parent row.
-          return Contains(msg, "delete") ? err::kRelatedRecordsExist : err::kRelatedRecordRequired;
+          return sql.empty() || !db ? err::kRelatedRecordRequired : ForeignKeyNumber(db, sql);
         case SQLITE_CONSTRAINT_CHECK:
-          return Contains(msg, "length") || Contains(msg, "len_") ? err::kFieldTooSmall : err::kValidationRule;
+          // Our declarations: CHECK(length(col) <= n) and CHECK(length(col) > 0).
+          if (contains("length") && contains("<=")) return err::kFieldTooSmall;
+          if (contains("length") && contains("> 0")) return err::kZeroLengthString;
+          return err::kValidationRule;
         default: return err::kValidationRule;
       }
     case SQLITE_BUSY:
@@ -32,19 +83,33 @@ int MapSqliteError(sqlite3* db, int rc) {
     case SQLITE_CORRUPT: return err::kNotADatabase;
     case SQLITE_CANTOPEN: return err::kFileNotFound;
     case SQLITE_MISMATCH: return err::kTypeMismatch;
+    case SQLITE_READONLY: return err::kNotUpdatable;
     case SQLITE_ERROR:
-      if (Contains(msg, "no such table")) return err::kTableNotFound;
-      if (Contains(msg, "no such column")) return err::kItemNotFound;
-      if (Contains(msg, "already exists")) return Contains(msg, "index") ? err::kIndexExists : err::kTableExists;
-      if (Contains(msg, "syntax error")) return err::kSyntaxError;
+      if (contains("no such table")) return err::kTableNotFound;
+      if (contains("no such column")) return err::kItemNotFound;
+      if (contains("already exists")) return contains("index") ? err::kIndexExists : err::kTableExists;
+      if (contains("syntax error") || contains("incomplete input")) return err::kSyntaxError;
+      if (contains("foreign key mismatch")) return err::kNoUniqueIndex;
       return err::kGeneric;
     default: return err::kGeneric;
   }
 }
 
+}  // namespace
+
+int MapSqliteError(sqlite3* db, int rc) { return MapSqliteError(db, rc, {}); }
+
+int MapSqliteError(sqlite3* db, int rc, std::string_view sql) {
+  const int extended = db ? sqlite3_extended_errcode(db) : rc;
+  const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  return MapError(db, rc, extended, msg, sql);
+}
+
 void ThrowSqlite(sqlite3* db, int rc, std::string_view context) {
-  const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  throw DbError(MapSqliteError(db, rc), msg ? msg : "database error", std::string(context));
+  // The message and code first: finding the number may run queries of its own.
+  const int extended = db ? sqlite3_extended_errcode(db) : rc;
+  const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  throw DbError(MapError(db, rc, extended, msg, context), msg.empty() ? "database error" : msg, std::string(context));
 }
 
 StmtPtr::StmtPtr(sqlite3* db, std::string_view sql) {

@@ -21,9 +21,14 @@ namespace detail {
 
 // Raises the DbError for an SQLite result code, mapping constraint failures and file errors to
 // the old engine's numbers (3022 duplicate key, 3201 / 3200 relations, 3314 required field,
-// 3163 too long text, 3356 locked, 3343 not a database, ...).
+// 3163 too long text, 3356 locked, 3343 not a database, ...). `context` is the SQL text that
+// failed (or the object it concerns); for a foreign-key failure the statement decides between
+// 3201 (a row added or changed points at no related record) and 3200 (a row deleted or a key
+// changed that related records point at).
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, std::string_view context);
+// `sql` (the statement that failed) tells 3201 from 3200 for foreign-key failures.
 int MapSqliteError(sqlite3* db, int rc);
+int MapSqliteError(sqlite3* db, int rc, std::string_view sql);
 
 // Binds a Value to a 1-based parameter: Empty and Null bind NULL, Bool 0/1, Date ISO text.
 void BindValue(sqlite3_stmt* stmt, int index, const Value& value);
@@ -35,6 +40,7 @@ class StmtPtr {
  public:
   StmtPtr() = default;
   StmtPtr(sqlite3* db, std::string_view sql);  // raises on a preparation error
+  explicit StmtPtr(sqlite3_stmt* adopted) : stmt_(adopted) {}
   ~StmtPtr() { sqlite3_finalize(stmt_); }
   StmtPtr(StmtPtr&& o) noexcept : stmt_(o.stmt_) { o.stmt_ = nullptr; }
   StmtPtr& operator=(StmtPtr&& o) noexcept {

@@ -30,6 +30,7 @@ struct IndexDef {
   std::vector<std::string> fields;
   bool unique = false;
   bool primary = false;
+  bool foreign = false;  // made for a relation of this table; follows the relation, not copied
 };
 
 enum class RelationAction { Cascade, Restrict };

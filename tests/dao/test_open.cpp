@@ -1,0 +1,119 @@
+// Opening and creating database files: our files open, other files are refused untouched, and a
+// file held exclusively is refused to a second process and to a second connection.
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "dao_testing.h"
+
+using daotest::ErrorOf;
+using daotest::Probe;
+using daotest::ReadFile;
+using dao::Database;
+using dao::OpenMode;
+
+namespace {
+
+class Open : public daotest::DbTest {};
+
+TEST_F(Open, CreateMakesAFileOfOursThatOpensAgain) {
+  db->Execute("CREATE TABLE t (a INTEGER)");
+  db->Execute("INSERT INTO t VALUES (1)");
+  db->Close();
+  for (auto mode : {OpenMode::Exclusive, OpenMode::Shared, OpenMode::ReadOnly}) {
+    auto again = Database::Open(path, mode);
+    EXPECT_EQ(again->Scalar("SELECT a FROM t").ToLong(), 1);
+    EXPECT_EQ(again->Scalar("PRAGMA foreign_keys").ToLong(), 1);
+  }
+  EXPECT_EQ(ErrorOf([&] { Database::Create(path); }), 3204);
+}
+
+TEST_F(Open, ReadOnlyRefusesWrites) {
+  db->Execute("CREATE TABLE t (a INTEGER)");
+  db->Close();
+  auto ro = Database::Open(path, OpenMode::ReadOnly);
+  EXPECT_EQ(ErrorOf([&] { ro->Execute("INSERT INTO t VALUES (1)"); }), 3027);
+}
+
+TEST_F(Open, FilesThatAreNotOursAreRefusedWithoutChange) {
+  db->Execute("CREATE TABLE t (a INTEGER)");
+  db->Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+              "INSERT INTO t SELECT ? FROM n",
+              {dao::Value(std::string(500, 'x'))});
+  db->Close();
+  const std::string ours = ReadFile(path);
+  ASSERT_GT(ours.size(), 8192u);
+
+  // A plain SQLite database made elsewhere (no application id of ours).
+  const std::string foreign = dir.File("foreign.db");
+  sqlite3* raw = nullptr;
+  sqlite3_open(foreign.c_str(), &raw);
+  sqlite3_exec(raw, "CREATE TABLE x (a); INSERT INTO x VALUES (1);", nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
+
+  struct Case {
+    const char* name;
+    std::string content;  // empty: keep the file as it is (the foreign database)
+  } cases[] = {
+      {"text.mdb", "Standard Jet DB, but really some text\n"},
+      {"empty.mdb", std::string()},
+      {"truncated-half.mdb", ours.substr(0, ours.size() / 2)},
+      {"truncated-header.mdb", ours.substr(0, 120)},
+      {"truncated-odd.mdb", ours.substr(0, ours.size() - 100)},
+      {"foreign.db", "<keep>"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = dir.File(c.name);
+    if (c.content != "<keep>") {
+      std::ofstream(file, std::ios::binary) << c.content;
+    }
+    const std::string before = ReadFile(file);
+    for (auto mode : {OpenMode::Exclusive, OpenMode::Shared, OpenMode::ReadOnly})
+      EXPECT_EQ(ErrorOf([&] { Database::Open(file, mode); }), 3343) << c.name;
+    EXPECT_EQ(ReadFile(file), before) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(file + "-journal")) << c.name;
+  }
+  EXPECT_EQ(ErrorOf([&] { Database::Open(dir.File("missing.mdb")); }), 3024);
+}
+
+TEST_F(Open, ExclusiveOpenIsRefusedToASecondProcess) {
+  db->Execute("CREATE TABLE t (a INTEGER)");
+  for (const char* mode : {"exclusive", "shared", "readonly"}) {
+    Probe probe(mode, path);
+    EXPECT_TRUE(probe.Result() == 3045 || probe.Result() == 3356) << mode << " gave " << probe.Result();
+  }
+  // ... and to a second connection of this process.
+  for (auto mode : {OpenMode::Exclusive, OpenMode::Shared, OpenMode::ReadOnly}) {
+    const int n = ErrorOf([&] { Database::Open(path, mode); });
+    EXPECT_TRUE(n == 3045 || n == 3356) << n;
+  }
+  db->Close();
+  Probe after("exclusive", path);
+  EXPECT_EQ(after.Result(), 0);
+}
+
+TEST_F(Open, AFileHeldByAnotherProcessIsRefused) {
+  db->Close();
+  Probe holder("exclusive", path, /*hold=*/true);
+  ASSERT_EQ(holder.Result(), 0);
+  for (auto mode : {OpenMode::Exclusive, OpenMode::Shared, OpenMode::ReadOnly}) {
+    const int n = ErrorOf([&] { Database::Open(path, mode); });
+    EXPECT_TRUE(n == 3045 || n == 3356) << n;
+  }
+  holder.Release();
+  EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), 0);
+}
+
+TEST_F(Open, CloseRollsBackAndIsHarmlessTwice) {
+  db->Execute("CREATE TABLE t (a INTEGER)");
+  db->BeginTrans();
+  db->Execute("INSERT INTO t VALUES (1)");
+  db->Close();
+  db->Close();
+  EXPECT_FALSE(db->IsOpen());
+  auto again = Database::Open(path);
+  EXPECT_EQ(daotest::Count(*again, "t"), 0);
+}
+
+}  // namespace
