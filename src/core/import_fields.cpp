@@ -22,8 +22,6 @@ int SplitFields(std::string_view line, std::vector<std::string>& fields, char de
     rest.remove_prefix(p + 1);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   }
-  if (fields.empty()) fields.resize(1);
-  fields[0].clear();
   for (size_t k = static_cast<size_t>(count) + 1; k < fields.size(); ++k) fields[k].clear();
   return count;
 }

@@ -9,7 +9,7 @@
 namespace ListUtils {
 
 // Cuts the line at every delimiter into fields trimmed of blanks, stored at fields[1] ..
-// fields[count]; fields[0] is left empty. A line that ends with the delimiter (or with the
+// fields[count]; fields[0] is not used. A line that ends with the delimiter (or with the
 // delimiter and blanks) has no empty last field; an empty line has none at all. Unless
 // keepQuotes is set, each field loses its enclosing double quotes (StripQuotes). The vector
 // grows as needed and never shrinks; entries after the count are emptied, so that a short

@@ -58,18 +58,20 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 
 std::vector<std::string> MatchingFiles(std::string_view pathOrPattern) {
   const std::string path = NativePath(pathOrPattern);
-  std::string pattern = GetFileName(path);
+  const std::string pattern = GetFileName(path);
   std::vector<std::string> names;
   std::error_code ec;
   if (pattern.find_first_of("*?") == std::string::npos) {
     if (!pattern.empty() && fs::is_regular_file(path, ec)) names.push_back(pattern);
     return names;
   }
-  if (pattern == "*.*") pattern = "*";  // as the file system's search has it, names without a dot too
+  // As in the file system's search of stored patterns, a final ".*" also matches no extension.
+  const std::string withoutDotStar = pattern.ends_with(".*") ? pattern.substr(0, pattern.size() - 2) : pattern;
   const std::string folder = GetFolderOfPath(path);
   for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file(ec) && WildcardMatch(pattern, name)) names.push_back(name);
+    if (it->is_regular_file(ec) && (WildcardMatch(pattern, name) || WildcardMatch(withoutDotStar, name)))
+      names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;

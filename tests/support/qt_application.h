@@ -1,11 +1,10 @@
 #pragma once
-// Include in a test file whose tests need widgets: a QApplication (offscreen under ctest) exists
-// from before the first test until after the last.
+// Widget tests: one QApplication for the whole test binary, made before the first test runs.
+// Including this header is enough.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-
 #include <memory>
 
 namespace testsupport {
@@ -13,14 +12,14 @@ namespace testsupport {
 class QtApplicationEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    static int argc = 1;
-    static char name[] = "zorvel-test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
+    if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { app_.reset(); }
 
  private:
+  int argc_ = 1;
+  char name_[6] = "tests";
+  char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> app_;
 };
 

@@ -1,0 +1,58 @@
+#include "widgets/combo_helpers.h"
+
+#include "core/program_state.h"
+
+namespace {
+
+constexpr int kCodeWidth = 10;
+
+QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string TrimmedBlanks(const QString& text) {
+  qsizetype first = 0, last = text.size();
+  while (first < last && text[first] == u' ') ++first;
+  while (last > first && text[last - 1] == u' ') --last;
+  return text.mid(first, last - first).toStdString();
+}
+
+int NameWidth() { return core::State().ItemNameWidth; }
+
+}  // namespace
+
+namespace ListUtils {
+
+void AddNameDescriptionToCombo(QComboBox* combo, std::string_view name, std::string_view description) {
+  combo->addItem(ToQ(name).leftJustified(NameWidth()) + u' ' + ToQ(description));
+}
+
+void AddNameCodeDescriptionToCombo(QComboBox* combo, std::string_view name, std::string_view code,
+                                   std::string_view description) {
+  combo->addItem(ToQ(name).leftJustified(NameWidth()) + u' ' + ToQ(code).leftJustified(kCodeWidth) + u' ' +
+                 ToQ(description));
+}
+
+std::string GetNameOrDescriptionFromCombo(const QComboBox* combo, int part) {
+  const QString text = combo->currentText();
+  return TrimmedBlanks(part == 1 ? text.left(NameWidth()) : text.mid(NameWidth() + 1));
+}
+
+std::string GetComboTextPart(const QComboBox* combo, int part) {
+  const QString text = combo->currentText();
+  if (part == 1) return TrimmedBlanks(text.left(NameWidth()));
+  if (part == 2) return TrimmedBlanks(text.mid(NameWidth() + 1, kCodeWidth));
+  return TrimmedBlanks(text.mid(NameWidth() + kCodeWidth + 2));
+}
+
+}  // namespace ListUtils
+
+namespace modUtilities {
+
+void SelectComboItem(QComboBox* combo, std::string_view text, bool keepSelection) {
+  const int index = combo->findText(ToQ(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0)
+    combo->setCurrentIndex(index);
+  else if (!keepSelection && combo->count() > 0)
+    combo->setCurrentIndex(0);
+}
+
+}  // namespace modUtilities

@@ -1,0 +1,115 @@
+#include "widgets/key_press.h"
+
+#include <QLineEdit>
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/prompt/prompt.h"
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kTab = 9;
+constexpr int kEnter = 13;
+constexpr int kCaseOffset = 'a' - 'A';
+constexpr int kComboNameLimit = 16;
+
+bool IsLower(int c) { return c >= 'a' && c <= 'z'; }
+bool IsUpper(int c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+
+void DropWithBeep(int& keyCode) {
+  keyCode = 0;
+  ui::CurrentPrompt().Beep();
+}
+
+// Enter in a box followed by a next control: the focus moves on instead.
+void EnterMovesFocus(int& keyCode, QWidget* nextControl) {
+  keyCode = 0;
+  if (nextControl) nextControl->setFocus();
+}
+
+}  // namespace
+
+namespace modFormUtilities {
+
+void DigitsOnlyKeyPress(int& keyCode, QWidget* nextControl) {
+  if (IsDigit(keyCode) || keyCode == kTab || keyCode == kBackspace) return;
+  if (keyCode == kEnter)
+    EnterMovesFocus(keyCode, nextControl);
+  else
+    DropWithBeep(keyCode);
+}
+
+void NumberKeyPress(int& keyCode, QWidget* nextControl) {
+  if (IsDigit(keyCode) || keyCode == '.' || keyCode == '-' || keyCode == kTab || keyCode == kBackspace) return;
+  if (keyCode == kEnter) {
+    if (nextControl) EnterMovesFocus(keyCode, nextControl);
+    return;
+  }
+  DropWithBeep(keyCode);
+}
+
+}  // namespace modFormUtilities
+
+namespace basGlob {
+
+void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view component, std::string_view kind) {
+  if (keyCode == kBackspace) return;
+  if (IsLower(keyCode)) {
+    keyCode -= kCaseOffset;
+    return;
+  }
+  if (caretPosition == 0) {
+    if (IsUpper(keyCode)) return;
+    DropWithBeep(keyCode);
+    ui::CurrentPrompt().Say("Name for " + std::string(kind) + " must begin with an alphabetic character.",
+                            ui::Buttons::OK, ui::Icon::Information);
+    return;
+  }
+  if (IsUpper(keyCode) || IsDigit(keyCode)) return;
+  // Time-slice names of the other family take no signs at all.
+  const bool signsAllowed = !(component == "W" && core::State().Family.ModelFamilyName == core::kMarkalFamilyName);
+  const bool regionSign = keyCode == '-' || keyCode == '_';
+  const bool otherSign = keyCode == '&' || keyCode == '.';
+  if (signsAllowed && (regionSign || (otherSign && component != "@"))) return;
+  keyCode = 0;
+}
+
+void ComboItemNameKeyPress(int& keyCode, const QComboBox* combo) {
+  const QLineEdit* edit = combo->lineEdit();
+  const bool hasSelection = edit && edit->hasSelectedText();
+  if (combo->currentText().size() >= kComboNameLimit && !hasSelection) {
+    if (keyCode != kEnter && keyCode != kTab && keyCode != kBackspace) DropWithBeep(keyCode);
+    return;
+  }
+  const int caret = !edit ? 0 : hasSelection ? edit->selectionStart() : edit->cursorPosition();
+  ItemNameKeyPress(keyCode, caret, "");
+}
+
+void IdentifierKeyPress(int& keyCode, bool keepCase) {
+  if (IsLower(keyCode)) {
+    if (!keepCase) keyCode -= kCaseOffset;
+    return;
+  }
+  if (IsUpper(keyCode) || IsDigit(keyCode) || keyCode == '_' || keyCode == '-' || keyCode == kBackspace) return;
+  DropWithBeep(keyCode);
+}
+
+void LowerCaseKeyPress(int& keyCode) {
+  if (IsUpper(keyCode)) keyCode += kCaseOffset;
+}
+
+void NoQuotesKeyPress(int& keyCode) {
+  if (keyCode == '"' || keyCode == '\'') DropWithBeep(keyCode);
+}
+
+void NameWithSpacesKeyPress(int& keyCode) {
+  if (IsLower(keyCode) || IsUpper(keyCode) || IsDigit(keyCode)) return;
+  switch (keyCode) {
+    case '_': case '-': case '&': case '.': case ' ': case kBackspace: return;
+    default: DropWithBeep(keyCode);
+  }
+}
+
+}  // namespace basGlob

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "core/program_state.h"
+#include "support/qt_application.h"
+#include "widgets/combo_helpers.h"
+#include "widgets/control_arrays.h"
+
+namespace {
+
+using namespace ListUtils;
+
+class ItemCombo : public ::testing::Test {
+ protected:
+  void SetUp() override { core::State().ItemNameWidth = 8; }
+  void TearDown() override { core::State().ItemNameWidth = 16; }
+  QComboBox combo_;
+};
+
+TEST_F(ItemCombo, TwoColumnEntries) {
+  AddNameDescriptionToCombo(&combo_, "ELC", "Electricity");
+  AddNameDescriptionToCombo(&combo_, "GASNAT", "Natural gas, domestic");
+  EXPECT_EQ(combo_.itemText(0).toStdString(), "ELC      Electricity");
+  combo_.setCurrentIndex(1);
+  EXPECT_EQ(GetNameOrDescriptionFromCombo(&combo_, 1), "GASNAT");
+  EXPECT_EQ(GetNameOrDescriptionFromCombo(&combo_, 2), "Natural gas, domestic");
+}
+
+TEST_F(ItemCombo, ThreeColumnEntries) {
+  AddNameCodeDescriptionToCombo(&combo_, "ELC", "-", "Electricity");
+  AddNameCodeDescriptionToCombo(&combo_, "IMPGAS", "REGION_ONE", "Gas imports");
+  EXPECT_EQ(combo_.itemText(0).toStdString(), "ELC      -          Electricity");
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {0, {"ELC", "-", "Electricity"}},
+      {1, {"IMPGAS", "REGION_ONE", "Gas imports"}},
+  };
+  for (const auto& [index, parts] : cases) {
+    combo_.setCurrentIndex(index);
+    EXPECT_EQ(GetComboTextPart(&combo_, 1), parts[0]);
+    EXPECT_EQ(GetComboTextPart(&combo_, 2), parts[1]);
+    EXPECT_EQ(GetComboTextPart(&combo_, 3), parts[2]);
+  }
+}
+
+TEST_F(ItemCombo, SelectingByTextMatchesExactly) {
+  combo_.addItems({"BASE", "S1", "s2"});
+  modUtilities::SelectComboItem(&combo_, "s2", false);
+  EXPECT_EQ(combo_.currentIndex(), 2);
+  modUtilities::SelectComboItem(&combo_, "S2", true);
+  EXPECT_EQ(combo_.currentIndex(), 2);
+  modUtilities::SelectComboItem(&combo_, "S2", false);
+  EXPECT_EQ(combo_.currentIndex(), 0);
+
+  QComboBox empty;
+  modUtilities::SelectComboItem(&empty, "S2", false);
+  EXPECT_EQ(empty.currentIndex(), -1);
+}
+
+TEST(ControlArray, OnlyTheFirstControlStays) {
+  QWidget parent;
+  std::vector<QWidget*> controls{new QWidget(&parent), new QWidget(&parent), new QWidget(&parent)};
+  QPointer<QWidget> first = controls[0], second = controls[1], third = controls[2];
+  UnloadAllButFirst(controls);
+  EXPECT_EQ(controls, std::vector<QWidget*>{first.data()});
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(third);
+  UnloadAllButFirst(controls);
+  EXPECT_TRUE(first);
+}
+
+}  // namespace
