@@ -30,6 +30,15 @@ int ErrorOf(F&& f) {
   return 0;
 }
 
+inline dao::FieldDef Field(const std::string& name, dao::FieldType type, int size = 255, bool required = false) {
+  dao::FieldDef f;
+  f.name = name;
+  f.type = type;
+  f.size = size;
+  f.required = required;
+  return f;
+}
+
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

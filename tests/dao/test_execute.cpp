@@ -17,10 +17,10 @@ class Execute : public daotest::DbTest {
  protected:
   void SetUp() override {
     DbTest::SetUp();
-    FieldDef key{"Key", FieldType::Text, 8, true};
-    FieldDef val{"Value", FieldType::Text, 10};
+    FieldDef key = daotest::Field("Key", FieldType::Text, 8, true);
+    FieldDef val = daotest::Field("Value", FieldType::Text, 10);
     val.allowZeroLength = false;
-    db->CreateTable({"tblUniversal", {key, val, FieldDef{"N", FieldType::Double}}, {{"PrimaryKey", {"Key"}, true, true}}, {}});
+    db->CreateTable({"tblUniversal", {key, val, daotest::Field("N", FieldType::Double)}, {{"PrimaryKey", {"Key"}, true, true}}, {}});
   }
 };
 
@@ -59,7 +59,9 @@ TEST_F(Execute, FailOnErrorRaisesWithoutItFailingRowsAreSkipped) {
       dao::TransactionGuard guard(*db);
       const long long before = Count(*db, "tblUniversal");
       EXPECT_EQ(ErrorOf([&] { db->Execute(c.sql); }), c.error) << c.sql;
-      if (c.error) EXPECT_EQ(Count(*db, "tblUniversal"), before) << c.sql;
+      if (c.error) {
+        EXPECT_EQ(Count(*db, "tblUniversal"), before) << c.sql;
+      }
     }
     dao::TransactionGuard guard(*db);
     long long changed = -1;
@@ -90,14 +92,14 @@ TEST_F(Execute, RollbackUndoesRowsAndStructure) {
   const std::string before = snapshot();
   struct Case { const char* what; std::function<void()> change; } cases[] = {
       {"rows", [&] { db->Execute("INSERT INTO tblUniversal VALUES ('B', 'b', 2)"); db->Execute("DELETE FROM tblUniversal WHERE Key = 'A'"); }},
-      {"new table", [&] { db->CreateTable({"tblNew", {FieldDef{"X", FieldType::Long}}, {}, {}}); }},
+      {"new table", [&] { db->CreateTable({"tblNew", {daotest::Field("X", FieldType::Long)}, {}, {}}); }},
       {"dropped table", [&] { db->DropTable("tblUniversal"); }},
-      {"appended field", [&] { db->AppendField("tblUniversal", FieldDef{"Extra", FieldType::Long}); }},
+      {"appended field", [&] { db->AppendField("tblUniversal", daotest::Field("Extra", FieldType::Long)); }},
       {"widened field", [&] { db->ResizeTextField("tblUniversal", "Value", 100); }},
       {"deleted field", [&] { db->DeleteField("tblUniversal", "N"); }},
       {"index", [&] { db->CreateIndex("tblUniversal", {"ByValue", {"Value"}, false, false}); }},
       {"relation", [&] {
-         db->CreateTable({"tblChild", {FieldDef{"Key", FieldType::Text, 8}}, {}, {}});
+         db->CreateTable({"tblChild", {daotest::Field("Key", FieldType::Text, 8)}, {}, {}});
          db->CreateRelation({"", "tblUniversal", "tblChild", {"Key"}, {"Key"}});
        }},
       {"renamed table", [&] { db->RenameTable("tblUniversal", "tblSettings"); }},

@@ -34,7 +34,7 @@ class Relations : public daotest::DbTest {
     // Regions refuse instead of cascading.
     sets.relations.push_back({"", "tblRegions", "tblSets", {"Region"}, {"Region"}, RelationAction::Restrict, RelationAction::Restrict});
     db->CreateTable(sets);
-    TableDef comments{"tblItemsComments", {Text("ScenarioName", 8), Text("Region", 8), Text("Item", 16), FieldDef{"Comment", FieldType::Memo}},
+    TableDef comments{"tblItemsComments", {Text("ScenarioName", 8), Text("Region", 8), Text("Item", 16), daotest::Field("Comment", FieldType::Memo)},
                       {{"PrimaryKey", key, true, true}}, {}};
     db->CreateTable(comments);
     db->CreateRelation({"tblSetstblItemsComments", "tblSets", "tblItemsComments", key, key, RelationAction::Cascade, RelationAction::Cascade, true});

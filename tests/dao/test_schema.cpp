@@ -289,6 +289,26 @@ TEST_F(Schema, RebuildKeepsTheRelationsOfOtherTables) {
   EXPECT_EQ(db->Scalar("PRAGMA foreign_keys").ToLong(), 1);
 }
 
+TEST_F(Schema, AutoNumberCounterAndASelfRelationSurviveARebuild) {
+  TableDef items{"tblItems", {Of("ID", FieldType::AutoNumber), Text("Item", 16), Of("Parent", FieldType::Long)}, {}, {}};
+  items.indexes.push_back({"PrimaryKey", {"Item"}, true, true});  // keyed on another field than the AutoNumber
+  db->CreateTable(items);
+  db->Execute("INSERT INTO tblItems (Item) VALUES ('A'), ('B'), ('C')");
+  db->Execute("DELETE FROM tblItems WHERE Item = 'C'");
+  db->CreateRelation({"Parents", "tblItems", "tblItems", {"ID"}, {"Parent"}, dao::RelationAction::Restrict, dao::RelationAction::Cascade});
+  db->Execute("UPDATE tblItems SET Parent = 1 WHERE Item = 'B'");
+  db->ResizeTextField("tblItems", "Item", 24);
+  const TableDef def = db->GetTableDef("tblItems");
+  EXPECT_EQ(Fields(def), "ID:AutoNumber Item:Text(24) Parent:Long");
+  EXPECT_EQ(def.PrimaryKey()->fields, std::vector<std::string>{"Item"});
+  EXPECT_EQ(def.relations.at(0).name, "Parents");
+  db->Execute("INSERT INTO tblItems (Item) VALUES ('D')");
+  EXPECT_EQ(db->Scalar("SELECT ID FROM tblItems WHERE Item = 'D'").ToLong(), 4);  // not 3 again
+  EXPECT_EQ(ErrorOf([&] { db->Execute("INSERT INTO tblItems (Item) VALUES ('d')"); }), 3022);
+  db->Execute("DELETE FROM tblItems WHERE Item = 'A'");  // cascades to B
+  EXPECT_EQ(Count(*db, "tblItems"), 1);
+}
+
 TEST_F(Schema, RenameAndDropTables) {
   db->RenameTable("tblTData", "tblTimeSeries");
   EXPECT_FALSE(db->TableExists("tblTData"));

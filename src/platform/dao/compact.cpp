@@ -66,6 +66,7 @@ void Compact(const std::string& source, const std::string& besideTarget, Place&&
   if (sqlite3_open_v2(source.c_str(), &src.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
     throw DbError(err::kNotADatabase, "Unrecognized database format.", source);
   sqlite3_extended_result_codes(src.db, 1);
+  RegisterSqlFunctions(src.db);
   detail::Exec(src.db, "PRAGMA locking_mode=EXCLUSIVE");
   const int rc = sqlite3_exec(src.db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {

@@ -40,14 +40,20 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  void Close();  // rolls back an open transaction; harmless when already closed
+  // Rolls back an open transaction; harmless when already closed. A Statement (or recordset)
+  // still alive keeps the connection, and so the file, held until it is destroyed.
+  void Close();
   bool IsOpen() const;
   const std::string& Path() const;
   OpenMode Mode() const;
 
   // --- Statements ------------------------------------------------------------------------
-  // Runs one statement (or several separated by ";" when no parameters are given) and returns
-  // the number of rows it changed.
+  // Runs one statement (or several separated by ";", each given the same parameters) and
+  // returns the number of rows that INSERT, UPDATE and DELETE statements changed (cascades not
+  // counted). Errors in the SQL itself (3075 syntax, 3078 table, 3265 field) raise in both
+  // modes. Without fail-on-error, rows that break a key, a required field, a size or a relation
+  // are skipped and the others kept, as the old engine does; with it, the first such row raises
+  // (3022, 3314, 3163, 3315, 3201, 3200) and the statement changes nothing.
   long long Execute(std::string_view sql, const Params& params = {},
                     ExecOption option = ExecOption::FailOnError);
   // A reusable prepared statement: bind, run, reset; the fast path for bulk inserts.
@@ -79,33 +85,53 @@ class Database {
   bool TableExists(std::string_view table) const;                       // letter case ignored
   bool FieldExists(std::string_view table, std::string_view field) const;
   TableDef GetTableDef(std::string_view table) const;                  // 3078 when missing
+  // The declared size of a Text field (VARCHAR(n)); other types give the old engine's sizes
+  // (Long 4, Integer 2, Byte 1, YesNo 1, Single 4, Double 8, Date 8, Memo 0).
   int FieldSize(std::string_view table, std::string_view field) const; // 3078 / 3265 when missing
   std::vector<RelationDef> Relations() const;                          // every relation of the database
 
   // --- Structure changes (each inside the current transaction when one is open) -------------
+  // Index names are per table (stored as "<table>.<index>"); relations of a TableDef are made
+  // as named foreign keys, with an index on their foreign fields unless one leads with them.
   void CreateTable(const TableDef& def);                   // 3010 when it exists
+  // 3303 when other tables relate to it; a linked view is dropped as a link.
   void DropTable(std::string_view table);
+  // Relations, views and indexes follow the new name; 3010 when the name is taken.
   void RenameTable(std::string_view from, std::string_view to);
-  void AppendField(std::string_view table, const FieldDef& field);
+  void AppendField(std::string_view table, const FieldDef& field);                // 3191 when it exists
   void InsertField(std::string_view table, const FieldDef& field, int position);  // 0-based
+  // 3280 when the field is in an index, 3303 when it is in a relation.
   void DeleteField(std::string_view table, std::string_view field);
+  // The fields named come first in that order, the others follow in their present order.
   void ReorderFields(std::string_view table, const std::vector<std::string>& order);
   // Widens or narrows a Text field; narrowing below stored data raises 3163.
   void ResizeTextField(std::string_view table, std::string_view field, int size);
-  void CreateIndex(std::string_view table, const IndexDef& index);  // 3284 when the name exists
-  void DropIndex(std::string_view table, std::string_view index);
+  // 3284 when the name exists, 3283 for a second primary key, 3022 for a unique index over
+  // duplicates.
+  void CreateIndex(std::string_view table, const IndexDef& index);
+  void DropIndex(std::string_view table, std::string_view index);  // 3265 when missing
+  // An empty name is made by the old engine's rule (primary + foreign table, numbered when
+  // taken); 3012 when the name exists, 3373 when the primary fields are not unique, 3201 when
+  // rows of the foreign table have no related record.
   void CreateRelation(const RelationDef& relation);
-  void DropRelation(std::string_view name);
+  void DropRelation(std::string_view name);  // 3265 when missing
   // The one primitive behind every change SQLite cannot ALTER: makes the table anew from
-  // `newDef` (fields matched by name copy their data), recreates its indexes and relations and
-  // checks foreign keys, all inside one transaction.
+  // `newDef` (fields matched by name copy their data, rowids and the AutoNumber counter are
+  // kept), recreates its indexes, relations and triggers, keeps the relations of other tables
+  // that point at it, and checks foreign keys before it returns, all inside one savepoint of
+  // the current transaction: any failure leaves the table as it was.
   void RebuildTable(std::string_view table, const TableDef& newDef);
 
   // --- Attached databases (the technology library) ------------------------------------------
-  // Attaches `path` under `schema` (3024 when missing) and makes a temporary view for each
-  // (localName, remoteTable) pair, so the tables read through their local names.
+  // Attaches `path` under `schema` (3024 when missing, 3343 when not ours; not inside a
+  // transaction). Attaching under a name already attached re-points it: the linked views of
+  // the schema then read the new file. The attached file is not held against other programs.
   void Attach(std::string_view schema, const std::string& path, bool readOnly);
+  // Detaches the schema and drops its linked views.
   void Detach(std::string_view schema);
+  // A temporary view `localName` over `schema.remoteTable`, so that SQL reads the table under
+  // its local name (made again when it exists). The view is read-only: write to
+  // "schema.table". 3078 when the table is missing, 3010 when a table has the local name.
   void CreateLinkedView(std::string_view localName, std::string_view schema, std::string_view remoteTable);
 
   sqlite3* Handle() const;
@@ -138,9 +164,10 @@ class TransactionGuard {
   bool done_ = false;
 };
 
-// Compacts the closed database at `source` into a new file (VACUUM INTO), checks the copy's
-// integrity and then replaces the original by an atomic rename. 3356 when the file is held by
-// another connection; the original is never touched before the copy is complete and checked.
+// Compacts the closed database at `source` into a new file beside it (VACUUM INTO), checks the
+// copy's integrity (3049 when damaged) and then replaces the original by an atomic rename. 3356
+// when the file is held by another connection; the original is never touched before the copy
+// is complete and checked, and a failed copy is removed. Test seam: compact_seam.h.
 void CompactDatabase(const std::string& source);
 // Compacts into `target` only, leaving the source as it is (3204 when the target exists).
 void CompactDatabaseInto(const std::string& source, const std::string& target);

@@ -174,7 +174,8 @@ std::string NumberParams(std::string_view sql, const std::vector<detail::Token>&
     if (tok.kind != detail::TokKind::Param) continue;
     if (tok.text == "?") {
       out.append(sql.substr(last, tok.pos - last));
-      out += "?" + std::to_string(++count);
+      out += '?';
+      out += std::to_string(++count);
       last = tok.pos + tok.len;
     } else if (tok.text[0] == '?') {
       count = std::max(count, std::atoi(tok.text.c_str() + 1));
@@ -223,8 +224,10 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
     const size_t b = to < t.size() ? t[to].pos : text.size();
     return text.substr(a, b - a);
   };
-  std::string rowParam = "?" + std::to_string(paramCount + 1);
+  std::string rowParam(1, '?');
+  rowParam += std::to_string(paramCount + 1);
   long long changed = 0;
+  bool running = false;  // past the preparation of the split statements
   try {
     if (verb == Verb::Delete || verb == Verb::Update) {
       std::string target, perRow;
@@ -255,6 +258,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
         if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, select);
       }
       detail::StmtPtr each(db, perRow);
+      running = true;
       for (long long id : rowids) {
         BindParams(each.get(), params);
         sqlite3_bind_int64(each.get(), paramCount + 1, id);
@@ -289,6 +293,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
       std::string values;
       for (int c = 0; c < columns; ++c) values += (c ? ", ?" : "?") + std::to_string(c + 1);
       detail::StmtPtr each(db, prefix + " VALUES (" + values + ")");
+      running = true;
       for (const auto& row : rows) {
         for (int c = 0; c < columns; ++c) sqlite3_bind_value(each.get(), c + 1, row[static_cast<size_t>(c)]);
         changed += RunRowStatement(db, each.get());
@@ -296,7 +301,9 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
       return changed;
     }
   } catch (const DbError&) {
-    // A form this cannot split: the statement is skipped, as its failing rows would be.
+    // A form this cannot split: the statement is skipped, as its failing rows would be. A
+    // failure other than a refused row while running (disk, lock) raises.
+    if (running) throw;
     return changed;
   }
   return 0;

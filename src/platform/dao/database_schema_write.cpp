@@ -136,6 +136,8 @@ void CheckPrimarySide(sqlite3* db, const RelationDef& r, const TableDef* selfDef
   const TableDef parent = selfDef && EqualsNoCase(r.primaryTable, selfDef->name) ? *selfDef
                                                                                  : ReadTableDef(db, "main", r.primaryTable);
   CheckFieldsExist(parent, r.primaryFields);
+  // An AutoNumber field is the rowid, unique whether or not it is the primary key.
+  if (r.primaryFields.size() == 1 && parent.Field(r.primaryFields[0])->type == FieldType::AutoNumber) return;
   for (const auto& idx : parent.indexes)
     if ((idx.primary || idx.unique) && !idx.foreign && SameFields(idx.fields, r.primaryFields)) return;
   throw DbError(err::kNoUniqueIndex, "No unique index found for the referenced fields of the primary table.", r.name);
