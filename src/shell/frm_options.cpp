@@ -117,9 +117,10 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
   txtAutoDBCompactSize_ = NumberBox("txtAutoDBCompactSize", false);
   txtAutoDBCompactFrequency_ = NumberBox("txtAutoDBCompactFrequency", false);
   txtAutoDBCompactFrequency_->setText("invisible");
-  txtAutoDBCompactFrequency_->setVisible(false);
   compactForm->addRow(chkAutoDBCompactEnabled_);
   compactForm->addRow(Caption("If Database Size (in MB) exceeds:"), txtAutoDBCompactSize_);
+  compactForm->addRow(txtAutoDBCompactFrequency_);
+  txtAutoDBCompactFrequency_->setHidden(true);
   layout->addWidget(compact);
 
   fraTimingLog_ = Named(new QGroupBox("Run Model Timing Log"), "fraTimingLog");
