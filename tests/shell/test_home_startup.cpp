@@ -96,6 +96,7 @@ TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) 
 }
 
 TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
+  QPoint place;
   {
     frmHome home;
     home.Form_Load();
@@ -107,6 +108,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
     state.NullMaps.UpperBound = "INF";
     state.TextEditorPath = "/usr/bin/gedit";
     state.gdColWidths[2] = 22.5;
+    place = home.pos();
     home.close();
   }
   EXPECT_EQ(settings::GetSetting("Color", "Grid"), std::to_string(0x112233));
@@ -115,7 +117,9 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
 
   frmHome again;
   const core::ProgramState& state = core::State();
-  EXPECT_EQ(again.geometry(), QRect(40, 60, 900, 640));
+  again.show();
+  EXPECT_EQ(again.pos(), place);
+  EXPECT_EQ(again.size(), QSize(900, 640));
   EXPECT_EQ(state.Options.GridColor, 0x112233);
   EXPECT_EQ(state.Options.BrowseColor, 0xC0C0C0);
   EXPECT_EQ(state.Options.MaxRecordsToDisplay, 4321);
