@@ -303,6 +303,42 @@ TEST(TemplateSchema, RelationsAreNamedAfterTheirTables) {
   EXPECT_LE(fromScenarios.size(), 20u);
 }
 
+TEST(TemplateSchema, TheLayerReadsBackSizesDefaultsIndexesAndRelations) {
+  auto db = OpenBuilt("TemplateTIMESMultiV6-Library-24.mdb");
+  EXPECT_EQ(db->FieldSize("tblITEMS", "Item"), 24);
+  EXPECT_EQ(db->FieldSize("tblScenarios", "ScenarioName"), 12);
+  EXPECT_EQ(db->FieldSize("tblGAMSTOZORVEL", "GAMSParam"), 20);
+
+  const dao::TableDef groups = db->GetTableDef("tblGROUPS");
+  EXPECT_FALSE(groups.Field("NewGroup")->allowZeroLength);
+  EXPECT_TRUE(groups.Field("NewGroup")->required);
+  EXPECT_EQ(groups.Field("DisplayToUser")->defaultValue.BoolOr(false), true);
+  EXPECT_EQ(groups.PrimaryKey()->fields, (std::vector<std::string>{"Group", "Component"}));
+  ASSERT_NE(groups.Index("NewGroup"), nullptr);
+
+  const dao::TableDef scenarios = db->GetTableDef("tblScenarios");
+  EXPECT_TRUE(scenarios.Field("ModifyDate")->defaultNow);
+  EXPECT_EQ(scenarios.Field("ModifyDate")->type, dao::FieldType::Date);
+  const dao::TableDef data = db->GetTableDef("tblTDATA");
+  EXPECT_EQ(data.Field("LibraryOperator")->defaultValue.TextOr(), "N");
+  EXPECT_EQ(data.Field("IEOptCode")->type, dao::FieldType::Integer);
+  EXPECT_EQ(db->GetTableDef("tblUserGroups").Field("UserGroupID")->type, dao::FieldType::AutoNumber);
+  ASSERT_NE(db->GetTableDef("tblSETS").Index("Item"), nullptr);
+
+  std::map<std::string, dao::RelationDef> relations;
+  for (auto& relation : db->Relations()) relations[relation.name] = relation;
+  for (const char* oneToOne : {"tblSetstblItemsComments", "tblTDatatblTDataComments", "tblTIDDatatblTIDDataComments",
+                               "tblParamOperatorParamstblMapOperatorParamsToTIMESParams"}) {
+    ASSERT_TRUE(relations.count(oneToOne)) << oneToOne;
+    EXPECT_TRUE(relations[oneToOne].oneToOne) << oneToOne;
+  }
+  const dao::RelationDef& trade = relations["tblRegionstblTDATA1"];
+  EXPECT_EQ(trade.foreignFields, std::vector<std::string>{"Region2"});
+  EXPECT_EQ(trade.onDelete, dao::RelationAction::Cascade);
+  EXPECT_EQ(relations["tblUNITStblUNITGROUPS"].onDelete, dao::RelationAction::Restrict);
+  EXPECT_FALSE(relations["tblScenariostblSETS"].oneToOne);
+}
+
 TEST(TemplateSchema, OperatorParametersHaveTheLayoutOfParameterDefinitions) {
   auto db = OpenBuilt("TemplateTIMESMultiV6-Library.mdb");
   const char* sql = "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?) ORDER BY cid";
