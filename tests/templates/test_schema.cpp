@@ -8,6 +8,7 @@
 #include <set>
 
 #include "built_files.h"
+#include "platform/dao/recordset.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -337,6 +338,16 @@ TEST(TemplateSchema, TheLayerReadsBackSizesDefaultsIndexesAndRelations) {
   EXPECT_EQ(trade.onDelete, dao::RelationAction::Cascade);
   EXPECT_EQ(relations["tblUNITStblUNITGROUPS"].onDelete, dao::RelationAction::Restrict);
   EXPECT_FALSE(relations["tblScenariostblSETS"].oneToOne);
+
+  // Seeks on the primary key and on a named index, letter case ignored.
+  auto universal = db->OpenTable("tblUniversal");
+  universal.Seek("=", {"dbvalue"});
+  ASSERT_FALSE(universal.NoMatch());
+  EXPECT_EQ(universal.Get("Value").TextOr(), "6.9.22");
+  auto items = db->OpenTable("tblITEMS", "Item");
+  items.Seek("=", {"annual"});
+  ASSERT_FALSE(items.NoMatch());
+  EXPECT_EQ(items.Get("Component").TextOr(), "W");
 }
 
 TEST(TemplateSchema, OperatorParametersHaveTheLayoutOfParameterDefinitions) {
