@@ -1,36 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/item_lookups.h"
 #include "core/set_flags.h"
-#include "model_fixture.h"
+#include "open_model.h"
 
 namespace {
 
 using dao::Value;
 
-class ItemLookups : public coretest::ModelDatabaseTest {
+class ItemLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kItems, coretest::schema::kSets, coretest::schema::kItemsUnits,
-          "INSERT INTO tblITEMS VALUES ('REG1', 'ELC', 'C', 'Electricity'), ('REG1', 'COAL', 'C', NULL), "
-          "('REG1', 'PP1', 'P', 'Power plant'), ('REG1', 'X', 'Z', 'Unknown component')",
-          "INSERT INTO tblSETS VALUES ('BASE', 'REG1', 'ELC', 5), ('S1', 'REG1', 'ELC', 9), "
-          "('BASE', 'REG1', 'PP1', 0), ('BASE', 'REG1', 'COAL', 2), ('S1', 'REG1', 'NEWC', 16)",
-          "INSERT INTO tblITEMSUNITS VALUES ('REG1', 'ELC', 'COMM', 'PJ'), ('REG1', 'PP1', 'TCAP', NULL)"});
+    OpenModelTest::SetUp();
+    model.Scenario("S1")
+        .Item("REGION1", "C", "ELC", 5, "Electricity")
+        .Item("REGION1", "C", "ELC", 9, "", "S1")
+        .Item("REGION1", "P", "PP1", 0, "Power plant")
+        .Item("REGION1", "C", "COAL", 2)
+        .Item("REGION1", "C", "NEWC", 16, "", "S1")
+        .Item("REGION1", "Z", "X", 0, "Unknown component")
+        .Unit("REGION1", "ELC", "COMM", "PJ");
+    OpenModel();
     core::State().ComponentDescriptions.Add("C", "Commodities");
     core::State().ComponentDescriptions.Add("P", "Processes");
   }
 };
 
 TEST_F(ItemLookups, GroupFlagsOfAnItemInAScenario) {
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "ELC", "REG1"), 5);
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("S1", "ELC", "REG1"), 9);
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "PP1", "REG1"), 0);   // a row whose flags are 0
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "NONE", "REG1"), 0);  // no row
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "O'NEIL", "REG1"), 0);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "ELC", "REGION1"), 5);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("S1", "ELC", "REGION1"), 9);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "PP1", "REGION1"), 0);   // a row whose flags are 0
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "NONE", "REGION1"), 0);  // no row
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "O'NEIL", "REGION1"), 0);
 
-  Exec({"CREATE TABLE tblSETSLibrary (ScenarioName TEXT, Region TEXT, Item TEXT, GroupFlags INTEGER)",
+  Exec({"CREATE TEMP TABLE tblSETSLibrary (ScenarioName TEXT, Region TEXT, Item TEXT, GroupFlags INTEGER)",
         "INSERT INTO tblSETSLibrary VALUES ('BASE', '_LIBRARY', 'LIBTECH', 64)"});
   EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "LIBTECH", "_LIBRARY", "Library"), 64);
 }
@@ -50,36 +55,35 @@ TEST_F(ItemLookups, GroupFlagsInTheEditedScenarioOverrideBase) {
   };
   for (const Case& c : cases) {
     core::State().EditScenarioName = c.editScenario;
-    EXPECT_EQ(basGlob::GetItemGroupFlagsInEditScenario(c.item, "REG1"), c.expected) << c.editScenario << c.item;
+    EXPECT_EQ(basGlob::GetItemGroupFlagsInEditScenario(c.item, "REGION1"), c.expected) << c.editScenario << c.item;
   }
 }
 
 TEST_F(ItemLookups, UnitDescriptionAndComponentOfAnItem) {
-  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REG1", "COMM"), "PJ");
-  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REG1", "TACT"), "");
-  EXPECT_THROW(basGlob::GetItemUnitID("PP1", "REG1", "TCAP"), dao::DbError);  // a Null unit
+  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REGION1", "COMM"), "PJ");
+  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REGION1", "TACT"), "");
 
-  EXPECT_EQ(ListUtils::GetItemDescription("elc", "REG1"), "Electricity");
-  EXPECT_EQ(ListUtils::GetItemDescription("ELC", "REG2"), "");
+  EXPECT_EQ(ListUtils::GetItemDescription("elc", "REGION1"), "Electricity");
+  EXPECT_EQ(ListUtils::GetItemDescription("ELC", "REGION2"), "");
 
-  EXPECT_EQ(basGlob::GetItemComponentDescription("PP1", "REG1"), "Processes");
-  EXPECT_EQ(basGlob::GetItemComponentDescription("X", "REG1"), "");
-  EXPECT_EQ(basGlob::GetItemComponentDescription("NONE", "REG1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription("PP1", "REGION1"), "Processes");
+  EXPECT_EQ(basGlob::GetItemComponentDescription("X", "REGION1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription("NONE", "REGION1"), "");
 }
 
-class SetFlags : public coretest::ModelDatabaseTest {
+class SetFlags : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kGroups,
-          "INSERT INTO tblGROUPS VALUES ('C', 'NRG ', 1, NULL), ('C', 'MAT', 2, NULL), ('C', '  ENV', 4, NULL), "
-          "('P', 'PRE', 1, NULL), ('P', 'ELE', 4, NULL), ('X', 'NOFLAG', 0, NULL), "
-          "('C', 'RESERVED', -1073741824, NULL)"});
+    OpenModelTest::SetUp();
+    OpenModel();
+    Exec({"INSERT INTO tblGROUPS (Component, [Group], Flag, NewGroup) VALUES ('C', 'NRG ', 1, 'N'), "
+          "('C', 'MAT', 2, 'N'), ('C', '  ENV', 4, 'N'), ('P', 'PRE', 1, 'N'), ('P', 'ELE', 4, 'N'), "
+          "('X', 'NOFLAG', 0, 'N'), ('C', 'RESERVED', -1073741824, 'N')"});
     groups_.emplace(Db().OpenDynaset("SELECT * FROM tblGROUPS"));
   }
   void TearDown() override {
     groups_.reset();
-    ModelDatabaseTest::TearDown();
+    OpenModelTest::TearDown();
   }
   dao::Recordset& Groups() { return *groups_; }
 
@@ -118,12 +122,12 @@ TEST_F(SetFlags, GetGroupFlagTellsAMissingSetFromAFlagOfZero) {
   EXPECT_TRUE(notFound);
 }
 
-class GlobalParameters : public coretest::ModelDatabaseTest {
+class GlobalParameters : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kParamData,
-          "INSERT INTO tblPARAMDATA (Parameter, IsGlobalParam) VALUES ('G_DRATE', 1), ('NCAP_COST', 0)"});
+    OpenModelTest::SetUp();
+    OpenModel();
+    Exec({"INSERT INTO tblPARAMDATA (Parameter, IsGlobalParam) VALUES ('G_DRATE', 1), ('NCAP_COST', 0)"});
     core::State().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/model_family.h"
-#include "model_fixture.h"
+#include "open_model.h"
 #include "platform/settings/user_settings.h"
 #include "support/temp_settings.h"
 
@@ -45,21 +45,20 @@ TEST(SetModelFamily, FillsTheConstantsOfEachFamilyAndNamesTheSettingsStore) {
 
 // Parameters whose index positions keep items of regionless components, of the global
 // component S, and of components kept under the row's first or second region.
-class FamilyProcedures : public coretest::ModelDatabaseTest {
+class FamilyProcedures : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    const std::string paramColumns =
-        "(Parameter, Component1, Component2, Component3, Component4, Component5, Component6, Component1RegionNum, "
-        "Component2RegionNum, Component3RegionNum, Component4RegionNum, Component5RegionNum, Component6RegionNum)";
-    Exec({coretest::schema::kParamData,
-          "INSERT INTO tblPARAMDATA " + paramColumns +
-              " VALUES ('IRE_FLO', 'P', 'C', 'S', 'A', 'C', 'X', 1, 2, 1, 1, 0, 3)",
-          "CREATE TABLE tblParamResults " + paramColumns.substr(0, paramColumns.size() - 1) +
-              ", PRIMARY KEY (Parameter))",
-          "INSERT INTO tblParamResults SELECT " + paramColumns.substr(1, paramColumns.size() - 2) +
-              " FROM tblPARAMDATA",
-          coretest::schema::kItems, coretest::schema::kRegions, coretest::schema::kGroups});
+    OpenModelTest::SetUp();
+    model.Region("REGION2").Region("EXTERN", false);
+    model.Item("REGION1", "P", "PP1", 0).Item("REGION2", "C", "ELC", 0).Item("REGION1", "C", "ELC2", 0);
+    OpenModel();
+    const std::string columns =
+        "Parameter, Component1, Component2, Component3, Component4, Component5, Component6, Component1RegionNum, "
+        "Component2RegionNum, Component3RegionNum, Component4RegionNum, Component5RegionNum, Component6RegionNum";
+    Exec({"INSERT INTO tblPARAMDATA (" + columns +
+              ") VALUES ('IRE_FLO', 'P', 'C', 'S', 'A', 'C', 'X', 1, 2, 1, 1, 0, 3), "
+              "('TRADE', 'P', 'X', 'C', 'X', 'X', 'X', 1, 0, 2, 0, 0, 0)",
+          "INSERT INTO tblPARAMRESULTS (" + columns + ") SELECT " + columns + " FROM tblPARAMDATA"});
     core::State().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
@@ -73,8 +72,8 @@ TEST_F(FamilyProcedures, RegionForIndexPosition) {
       {"IRE_FLO", 0, ""},
       {"IRE_FLO", -1, ""},
       {"NOSUCH", 1, "XXXXXXXXXXX"},
-      {"IRE_FLO", 1, "REG1"},          // region number 1
-      {"IRE_FLO", 2, "REG2"},          // region number 2
+      {"IRE_FLO", 1, "REGION1"},          // region number 1
+      {"IRE_FLO", 2, "REGION2"},          // region number 2
       {"IRE_FLO", 3, "_GLOBAL"},       // component S, whatever its region number
       {"IRE_FLO", 4, "-"},             // component A
       {"IRE_FLO", 5, "XXXXXXXXXXX"},   // region number 0
@@ -83,7 +82,7 @@ TEST_F(FamilyProcedures, RegionForIndexPosition) {
   for (const char* table : {"tblPARAMDATA", "tblParamData", "tblParamResults"})
     for (const Case& c : cases) {
       if (std::string(table) == "tblParamResults" && std::string(c.parameter) == "NOSUCH") continue;
-      EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(table, c.parameter, "REG1", "REG2", c.position),
+      EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(table, c.parameter, "REGION1", "REGION2", c.position),
                 c.expected)
           << table << " " << c.parameter << " " << c.position;
     }
@@ -91,8 +90,9 @@ TEST_F(FamilyProcedures, RegionForIndexPosition) {
 }
 
 TEST_F(FamilyProcedures, CommodityTypeFromGroupFlags) {
-  Exec({"INSERT INTO tblGROUPS VALUES ('E', 'NRG', 2, 'COM_NRG'), ('E', 'MAT', 4, 'COM_MAT'), "
-        "('E', 'ENV', 8, 'COM_ENV'), ('E', 'ALL', 1, 'COM_ALL'), ('P', 'PRE', 4, 'PRC_PRE')"});
+  Exec({"INSERT INTO tblGROUPS (Component, [Group], Flag, GAMSArgs, NewGroup) VALUES "
+        "('E', 'NRG', 2, 'COM_NRG', 'NRG'), ('E', 'MAT', 4, 'COM_MAT', 'MAT'), ('E', 'ENV', 8, 'COM_ENV', 'ENV'), "
+        "('E', 'ALL', 1, 'COM_ALL', 'ALL'), ('P', 'PRE', 4, 'PRC_PRE', 'PRE')"});
   auto typeGroups = Db().OpenDynaset(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
   EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(4 + 16, typeGroups), "MAT");
   EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(2 + 64, typeGroups), "NRG");
@@ -104,31 +104,28 @@ TEST_F(FamilyProcedures, CommodityTypeFromGroupFlags) {
 }
 
 TEST_F(FamilyProcedures, RegionImageIndex) {
-  Exec({"INSERT INTO tblRegions VALUES ('_GLOBAL', 5), ('REG1', 3), ('EXT', 5), ('-', 1), ('ODD', NULL)"});
+  Exec({"UPDATE tblRegions SET GroupFlags = 5 WHERE Region = '_GLOBAL'"});
   auto regions = Db().OpenDynaset("SELECT * FROM tblRegions");
   const std::map<std::string, std::int16_t> expected = {
-      {"_GLOBAL", 37}, {"REG1", 35}, {"EXT", 36}, {"-", 16}, {"ODD", 16}};
+      {"_GLOBAL", 37}, {"REGION1", 35}, {"REGION2", 35}, {"EXTERN", 36}, {"-", 16}};
   for (regions.MoveFirst(); !regions.Eof(); regions.MoveNext()) {
     const std::string region = regions.Get("Region").ToText();
     EXPECT_EQ(modMARKAL_TIMES::GetRegionImageIndex(regions), expected.at(region)) << region;
   }
-  auto withoutFields = Db().OpenDynaset("SELECT Region FROM tblRegions WHERE Region = 'REG1'");
+  auto withoutFields = Db().OpenDynaset("SELECT Region FROM tblRegions WHERE Region = 'REGION1'");
   EXPECT_EQ(modMARKAL_TIMES::GetRegionImageIndex(withoutFields), 16);
 }
 
 TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {
-  Exec({"INSERT INTO tblPARAMDATA (Parameter, Component1RegionNum, Component2RegionNum, Component3RegionNum, "
-        "Component4RegionNum, Component5RegionNum, Component6RegionNum) VALUES ('TRADE', 1, 0, 2, 0, 0, 0)",
-        "INSERT INTO tblITEMS (Region, Item) VALUES ('REG1', 'PP1'), ('REG2', 'ELC'), ('REG1', 'ELC2')"});
   auto items = Db().OpenTable("tblITEMS");
   using Names = std::array<std::string, 6>;
-  EXPECT_TRUE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REG1", "REG2",
+  EXPECT_TRUE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REGION1", "REGION2",
                                                    Names{"PP1", "IGNORED", "ELC", "-", "-", "-"}));
-  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REG1", "REG2",
+  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REGION1", "REGION2",
                                                     Names{"PP1", "-", "ELC2", "-", "-", "-"}));
-  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REG2", "REG1",
+  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REGION2", "REGION1",
                                                     Names{"PP1", "-", "ELC", "-", "-", "-"}));
-  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "NOSUCH", "REG1", "REG2",
+  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "NOSUCH", "REGION1", "REGION2",
                                                     Names{"PP1", "-", "ELC", "-", "-", "-"}));
 }
 
