@@ -1,0 +1,22 @@
+#pragma once
+// The year columns of a model database: one column "T<year>" per model period, after the fixed
+// fields of every table that holds values per period.
+
+#include <vector>
+
+#include "platform/dao/database.h"
+
+namespace database {
+
+// A model has at most this many periods (data and results counted separately).
+inline constexpr int kMaxPeriods = 100;
+
+// Appends the data years as Double columns to the time-series data tables (tblTDATA, tblTDataTemp,
+// and, where the database has them, the derived-emission work tables, the library parameter maps
+// and the operator work table) and the results years as Single columns to tblTRESULTS and
+// tblTResultsTemp. Years are appended in ascending order after the columns a table already has.
+// Nothing is changed when a year repeats, is not above the table's last year column, or would give
+// a table more than kMaxPeriods year columns: a DbError says which.
+void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears);
+
+}  // namespace database

@@ -1,0 +1,76 @@
+#pragma once
+// A model database for a test, made as a new database is made: a copy of a built template in a
+// temporary folder, with its year columns. Build it up in a few lines:
+//
+//   testsupport::ModelFixture model;  // TemplateTIMESMultiV6.mdb, years 2005..2030, REGION1
+//   model.Region("REGION2")
+//       .Item("REGION2", "E", "ELC", 5, "Electricity")   // with its BASE set row (energy commodity)
+//       .Unit("REGION2", "ELC", "COMM", "PJ")
+//       .Scenario("HIGH")
+//       .TimeSeries({.region = "REGION2", .parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "HIGH"},
+//                   {1, 2, 3, 4, 5, 6})
+//       .TimeIndependent({.region = "REGION2", .parameter = "PRC_CAPACT", .items = {"PP1"}}, 31.536);
+//   long long rows = model.Db().Scalar("SELECT count(*) FROM tblTDATA").ToLong();
+//
+// A region gets the copy of the template region "-" that creating it in the program gives. Call
+// Close() before handing Path() to code that opens the file itself.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "support/temp_dir.h"
+
+namespace testsupport {
+
+struct FixtureOptions {
+  std::string templateFile = "TemplateTIMESMultiV6.mdb";  // a file of <build>/bin
+  std::vector<int> years = {2005, 2010, 2015, 2020, 2025, 2030};
+  std::vector<int> resultsYears = {};  // empty: the data years
+};
+
+// The key of one data row; items not given are "-".
+struct DataKey {
+  std::string region = "REGION1";
+  std::string parameter;
+  std::vector<std::string> items;  // Item1, Item2, ... (at most six)
+  std::string scenario = "BASE";
+  std::string region2 = "-";
+};
+
+class ModelFixture {
+ public:
+  explicit ModelFixture(FixtureOptions options = {});
+
+  dao::Database& Db();
+  const std::string& Path() const { return path_; }
+  const std::vector<int>& Years() const { return options_.years; }
+  void Close();
+
+  // An internal (kind 3) or external (kind 5) region with its copy of the template region.
+  ModelFixture& Region(const std::string& name, bool internal = true);
+  ModelFixture& Scenario(const std::string& name, const std::string& description = "");
+  // Declares the item in the scenario with its set memberships (adds the item row when missing).
+  ModelFixture& Item(const std::string& region, const std::string& component, const std::string& item, long groupFlags,
+                     const std::string& description = "", const std::string& scenario = "BASE");
+  // The item's unit for a unit component; the unit and its group are added when missing.
+  ModelFixture& Unit(const std::string& region, const std::string& item, const std::string& unitComponent,
+                     const std::string& unitId);
+  // A time-series row: one value per year, from the first year on (Null for dao::Value::Null()).
+  ModelFixture& TimeSeries(const DataKey& key, const std::vector<dao::Value>& values);
+  ModelFixture& TimeIndependent(const DataKey& key, const dao::Value& value);
+
+ private:
+  dao::Params KeyValues(const DataKey& key) const;
+
+  FixtureOptions options_;
+  TempDir dir_;
+  std::string path_;
+  std::unique_ptr<dao::Database> db_;
+};
+
+// A built file of <build>/bin (a template or the demonstration model).
+std::string BuiltDatabaseFile(const std::string& fileName);
+
+}  // namespace testsupport
