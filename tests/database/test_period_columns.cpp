@@ -1,9 +1,8 @@
-#include "database/period_columns.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "database/period_columns.h"
 #include "platform/dao/db_error.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -44,7 +43,8 @@ TEST(AppendPeriodColumns, AppendsYearsInAscendingOrderToEveryPeriodTable) {
                             "tblMapLibraryItemsParametersToDatabase", "tblTIMESToOperatorParameterTDataTemp"})
     EXPECT_EQ(YearColumns(*copy.db, table), data) << table;
   const std::vector<std::string> results = {"T2005 FLOAT", "T2010 FLOAT"};
-  for (const char* table : {"tblTRESULTS", "tblTResultsTemp"}) EXPECT_EQ(YearColumns(*copy.db, table), results) << table;
+  for (const char* table : {"tblTRESULTS", "tblTResultsTemp"})
+    EXPECT_EQ(YearColumns(*copy.db, table), results) << table;
   // The year columns follow the fixed fields: the first year of tblTDATA is field 13.
   EXPECT_EQ(copy.db->Scalar("SELECT cid FROM pragma_table_info('tblTDATA') WHERE name = 'T2005'").ToLong(), 13);
   EXPECT_TRUE(YearColumns(*copy.db, "tblTIDDATA").empty());
@@ -68,10 +68,8 @@ TEST(AppendPeriodColumns, RefusesBadYearsAndChangesNothing) {
     const char* what;
     std::vector<int> data, results;
   } cases[] = {
-      {"a data year twice", {2010, 2005, 2010}, {}},
-      {"a results year twice", {2040}, {2040, 2040}},
-      {"not after the existing years", {2000}, {}},
-      {"more than 100 periods", hundredAndOne, {}},
+      {"a data year twice", {2010, 2005, 2010}, {}}, {"a results year twice", {2040}, {2040, 2040}},
+      {"not after the existing years", {2000}, {}},  {"more than 100 periods", hundredAndOne, {}},
       {"a year that is no year", {0}, {}},
   };
   for (const auto& c : cases) {

@@ -12,7 +12,8 @@ namespace testsupport {
 
 namespace {
 
-constexpr const char* kKeyColumns = "Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter";
+constexpr const char* kKeyColumns =
+    "Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter";
 constexpr const char* kKeyMarks = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
 
 std::string EnvironmentFolder(const char* name) {

@@ -15,11 +15,19 @@ std::vector<TextRow> QueryRows(dao::Database& db, const std::string& sql, const 
     const dao::Value& value = params[i];
     switch (value.Type()) {
       case dao::ValueType::Empty:
-      case dao::ValueType::Null: sqlite3_bind_null(stmt, index); break;
+      case dao::ValueType::Null:
+        sqlite3_bind_null(stmt, index);
+        break;
       case dao::ValueType::Bool:
-      case dao::ValueType::Integer: sqlite3_bind_int64(stmt, index, value.ToLong()); break;
-      case dao::ValueType::Double: sqlite3_bind_double(stmt, index, value.ToDouble()); break;
-      default: sqlite3_bind_text(stmt, index, value.ToText().c_str(), -1, SQLITE_TRANSIENT); break;
+      case dao::ValueType::Integer:
+        sqlite3_bind_int64(stmt, index, value.ToLong());
+        break;
+      case dao::ValueType::Double:
+        sqlite3_bind_double(stmt, index, value.ToDouble());
+        break;
+      default:
+        sqlite3_bind_text(stmt, index, value.ToText().c_str(), -1, SQLITE_TRANSIENT);
+        break;
     }
   }
   std::vector<TextRow> rows;

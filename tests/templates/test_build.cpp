@@ -66,7 +66,8 @@ class SeedLoading : public ::testing::Test {
   void SetUp() override {
     db_ = dao::Database::Create(dir_.File("t.db"));
     db_->Execute(
-        "CREATE TABLE tblT (Name VARCHAR(5) NOT NULL COLLATE NOCASE PRIMARY KEY, Flag BOOLEAN DEFAULT 1, Count INTEGER, "
+        "CREATE TABLE tblT (Name VARCHAR(5) NOT NULL COLLATE NOCASE PRIMARY KEY, Flag BOOLEAN DEFAULT 1, Count "
+        "INTEGER, "
         "Amount DOUBLE, Small FLOAT, Stamp DATETIME, Note TEXT DEFAULT 'none')");
   }
   void Load(const std::string& fileName, const std::string& text, LoadMode mode = LoadMode::Insert) {
@@ -84,8 +85,9 @@ TEST_F(SeedLoading, ConvertsCellsByTheFieldsDeclaredType) {
        "Name\tFlag\tCount\tAmount\tSmall\tStamp\tNote\n"
        "a\tTrue\t-1073741824\t1.5\t0.1\t{NOW}\t\n"
        "b\tFalse\t\t\t\t2001-02-03 04:05:06\t\\N\n");
-  EXPECT_EQ(Rows(), (std::vector<TextRow>{{"a", "1", "-1073741824", "1.5", "0.100000001490116", "2024-05-06 07:08:09", ""},
-                                          {"b", "0", "<null>", "<null>", "<null>", "2001-02-03 04:05:06", "<null>"}}));
+  EXPECT_EQ(Rows(),
+            (std::vector<TextRow>{{"a", "1", "-1073741824", "1.5", "0.100000001490116", "2024-05-06 07:08:09", ""},
+                                  {"b", "0", "<null>", "<null>", "<null>", "2001-02-03 04:05:06", "<null>"}}));
 }
 
 TEST_F(SeedLoading, FieldsLeftOutTakeTheirDefaultsAndUpdatesKeepThem) {
@@ -164,8 +166,9 @@ TEST_F(TemplateBuild, LoadsSchemaSeedsLibraryRowsAndDerivedRows) {
 TEST_F(TemplateBuild, AFailedBuildNamesTheProblemAndLeavesTheOldFile) {
   maketemplates::BuildTemplate(source(), {"P.mdb", 16, false}, target("P.mdb"), "now");
   WriteFile(source() / "seed" / "tblChild.tsv", "Name\nP1\nP9\n");
-  const std::string error =
-      ErrorOf([&] { maketemplates::BuildTemplate(source(), {"P.mdb", 16, false}, target("P.mdb"), "now"); });
+  const std::string error = ErrorOf([&] {
+    maketemplates::BuildTemplate(source(), {"P.mdb", 16, false}, target("P.mdb"), "now");
+  });
   EXPECT_NE(error.find("tblChild row 2 has no related row in tblParent"), std::string::npos) << error;
   auto db = dao::Database::Open(target("P.mdb"));
   EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblChild").ToLong(), 1);

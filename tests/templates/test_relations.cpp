@@ -51,11 +51,14 @@ void FillModel(ModelFixture& model, const std::string& scenario, const std::stri
   db.Execute("INSERT INTO tblItemsComments VALUES (?, ?, 'PP', 'a comment')", {scenario, region});
   model.TimeSeries({.region = region, .parameter = "NCAP_COST", .items = {"PP"}, .scenario = scenario}, {1, 2});
   model.TimeIndependent({.region = region, .parameter = "TOP-OUT", .items = {"PP", "ELC"}, .scenario = scenario}, 1);
-  model.TimeSeries({.region = "REGION1", .parameter = "IRE_PRICE", .items = {"PP", "ELC"}, .scenario = scenario,
-                    .region2 = region},
-                   {3});
-  model.TimeIndependent({.region = "REGION1", .parameter = "TOP_IRE", .items = {"PP", "ELC", "-", "-", "-", "ELC"},
-                         .scenario = scenario, .region2 = region},
+  model.TimeSeries(
+      {.region = "REGION1", .parameter = "IRE_PRICE", .items = {"PP", "ELC"}, .scenario = scenario, .region2 = region},
+      {3});
+  model.TimeIndependent({.region = "REGION1",
+                         .parameter = "TOP_IRE",
+                         .items = {"PP", "ELC", "-", "-", "-", "ELC"},
+                         .scenario = scenario,
+                         .region2 = region},
                         1);
   const char* comment = "VALUES (?, '-', 'PP', ?, '-', '-', '-', '-', ?, ?, 'text')";
   db.Execute(std::string("INSERT INTO tblTDataComments ") + comment, {region, "-", scenario, "NCAP_COST"});
@@ -65,8 +68,12 @@ void FillModel(ModelFixture& model, const std::string& scenario, const std::stri
   db.Execute("INSERT INTO tblCasesRegions VALUES ('RUN', ?)", {region});
   db.Execute("INSERT INTO tblCasesItems VALUES ('RUN', ?, 'PP', 1)", {region});
   const char* result = " (CaseName, Parameter, Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ";
-  db.Execute(std::string("INSERT INTO tblTRESULTS") + result + "T2005) VALUES ('RUN', 'VAR_ACT', ?, '-', 'PP', '-', '-', '-', '-', '-', 1.5)", {region});
-  db.Execute(std::string("INSERT INTO tblTIDRESULTS") + result + "Value) VALUES ('RUN', 'VAR_CAP', ?, '-', 'PP', '-', '-', '-', '-', '-', 2.5)", {region});
+  db.Execute(std::string("INSERT INTO tblTRESULTS") + result +
+                 "T2005) VALUES ('RUN', 'VAR_ACT', ?, '-', 'PP', '-', '-', '-', '-', '-', 1.5)",
+             {region});
+  db.Execute(std::string("INSERT INTO tblTIDRESULTS") + result +
+                 "Value) VALUES ('RUN', 'VAR_CAP', ?, '-', 'PP', '-', '-', '-', '-', '-', 2.5)",
+             {region});
   AddMapRows(db, scenario, region);
   db.Execute("INSERT INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem) VALUES (?, 'PP')", {scenario});
   db.Execute("INSERT INTO tblImportFromExcelSettings (ScenarioName) VALUES (?)", {scenario});

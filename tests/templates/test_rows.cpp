@@ -28,15 +28,16 @@ TEST(TemplateRows, EveryTemplateHoldsTheRegionsScenariosAndSettingsANewDatabaseS
     EXPECT_EQ(QueryRows(*db, "SELECT Region, GroupFlags FROM tblRegions WHERE Component = '@' ORDER BY Region"),
               regions)
         << kind.fileName;
-    EXPECT_EQ(QueryRows(*db, "SELECT ScenarioName, Password IS NULL, CreateDate IS NOT NULL FROM tblScenarios "
-                             "ORDER BY ScenarioName"),
+    EXPECT_EQ(QueryRows(*db,
+                        "SELECT ScenarioName, Password IS NULL, CreateDate IS NOT NULL FROM tblScenarios "
+                        "ORDER BY ScenarioName"),
               (std::vector<TextRow>{{"_DELETED", "1", "1"}, {"BASE", "1", "1"}}))
         << kind.fileName;
     EXPECT_EQ(QueryColumn(*db, "SELECT Key || '=' || Value FROM tblUniversal WHERE Key LIKE 'Default%' ORDER BY Key"),
               (std::vector<std::string>{"DefaultDiscountSetting=0", "DefaultFIXBOH=", "DefaultFIXBOHRestartFile=",
                                         "DefaultModelDesc=Standard TIMES", "DefaultModelName=TIMES",
-                                        "DefaultModelOptimizer=LP", "DefaultObjSetting=AUTO", "DefaultOverLap=",
-                                        "DefaultTimeStep="}))
+                                        "DefaultModelOptimizer=LP", "DefaultObjSetting=AUTO",
+                                        "DefaultOverLap=", "DefaultTimeStep="}))
         << kind.fileName;
     EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblUniversal WHERE Key LIKE '%Path'").ToLong(), 0) << kind.fileName;
     EXPECT_EQ(QueryColumn(*db, "SELECT LocalName FROM zsysLinkedTables ORDER BY LocalName"),
@@ -48,10 +49,11 @@ TEST(TemplateRows, EveryTemplateHoldsTheRegionsScenariosAndSettingsANewDatabaseS
 
 TEST(TemplateRows, TheTemplateRegionHoldsTheTemplateItemsDeclaredInBase) {
   auto db = OpenBuilt("TemplateTIMESMultiV6.mdb");
-  EXPECT_EQ(QueryRows(*db, "SELECT i.Item, s.GroupFlags FROM tblITEMS i JOIN tblSETS s "
-                           "ON s.Region = i.Region AND s.Item = i.Item AND s.ScenarioName = 'BASE' "
-                           "WHERE i.Region = '-' AND i.Item IN ('ANNUAL', '_', 'DEM', 'ENV', 'FIN', 'MAT', 'NRG', "
-                           "'TOTAL_COM', 'TOTAL_PRC', 'TRADE') ORDER BY i.Item"),
+  EXPECT_EQ(QueryRows(*db,
+                      "SELECT i.Item, s.GroupFlags FROM tblITEMS i JOIN tblSETS s "
+                      "ON s.Region = i.Region AND s.Item = i.Item AND s.ScenarioName = 'BASE' "
+                      "WHERE i.Region = '-' AND i.Item IN ('ANNUAL', '_', 'DEM', 'ENV', 'FIN', 'MAT', 'NRG', "
+                      "'TOTAL_COM', 'TOTAL_PRC', 'TRADE') ORDER BY i.Item"),
             (std::vector<TextRow>{{"_", "1"},
                                   {"ANNUAL", "3"},
                                   {"DEM", "5"},
@@ -62,8 +64,9 @@ TEST(TemplateRows, TheTemplateRegionHoldsTheTemplateItemsDeclaredInBase) {
                                   {"TOTAL_COM", "1"},
                                   {"TOTAL_PRC", "1"},
                                   {"TRADE", "1"}}));
-  EXPECT_EQ(QueryColumn(*db, "SELECT Region FROM tblTIDDATA WHERE Parameter = 'G_YRFR' AND Item2 = '_' "
-                             "AND Item5 = 'ANNUAL' AND Value = 1 AND ScenarioName = 'BASE' ORDER BY Region"),
+  EXPECT_EQ(QueryColumn(*db,
+                        "SELECT Region FROM tblTIDDATA WHERE Parameter = 'G_YRFR' AND Item2 = '_' "
+                        "AND Item5 = 'ANNUAL' AND Value = 1 AND ScenarioName = 'BASE' ORDER BY Region"),
             (std::vector<std::string>{"-", "REGION1"}));
 }
 
@@ -72,10 +75,11 @@ TEST(TemplateRows, RegionsHoldTheirCopyOfTheTemplateRegion) {
     auto db = OpenBuilt(kind.fileName);
     // Internal regions: every template item but those of region-independent components, and the
     // placeholder of primary commodity groups.
-    const auto internalCopy = QueryColumn(
-        *db, "SELECT Component || ' ' || Item FROM tblITEMS WHERE Region = '-' AND Component NOT IN "
-             "('A','B','F','I','J','K','L','N','Q','U','V','Y','1','2','3','4') "
-             "UNION SELECT 'D <ProcPCG>' ORDER BY 1");
+    const auto internalCopy =
+        QueryColumn(*db,
+                    "SELECT Component || ' ' || Item FROM tblITEMS WHERE Region = '-' AND Component NOT IN "
+                    "('A','B','F','I','J','K','L','N','Q','U','V','Y','1','2','3','4') "
+                    "UNION SELECT 'D <ProcPCG>' ORDER BY 1");
     std::vector<std::string> internals = {"REGION1"};
     if (kind.library) internals.push_back("_LIBRARY");
     for (const auto& region : internals) {
@@ -119,12 +123,14 @@ TEST(TemplateRows, ANewRegionOfTheFixtureGetsItsCopyAndTheSingleMoneyUnits) {
   const auto south = ItemsOf(model.Db(), "SOUTH");
   EXPECT_EQ(std::count(south.begin(), south.end(), "W S"), 0);
   EXPECT_EQ(std::count(south.begin(), south.end(), "D <ProcPCG>"), 0);
-  EXPECT_EQ(QueryColumn(model.Db(), "SELECT Region || ' ' || Parameter || ' ' || T2010 FROM tblTDATA "
-                                    "WHERE Region IN ('NORTH', 'SOUTH') ORDER BY 1"),
+  EXPECT_EQ(QueryColumn(model.Db(),
+                        "SELECT Region || ' ' || Parameter || ' ' || T2010 FROM tblTDATA "
+                        "WHERE Region IN ('NORTH', 'SOUTH') ORDER BY 1"),
             (std::vector<std::string>{"NORTH ACT_BND 2.0", "NORTH G_DRATE 0.05", "SOUTH ACT_BND 2.0"}));
   // Macro Money has two units, so only Money is registered; every region, "-" included, has it.
-  EXPECT_EQ(QueryColumn(model.Db(), "SELECT Region || ' ' || UnitComponent || ' ' || UnitID FROM tblITEMSUNITS "
-                                    "WHERE Item = '_' ORDER BY Region"),
+  EXPECT_EQ(QueryColumn(model.Db(),
+                        "SELECT Region || ' ' || UnitComponent || ' ' || UnitID FROM tblITEMSUNITS "
+                        "WHERE Item = '_' ORDER BY Region"),
             (std::vector<std::string>{"- MONY MEUR", "_GLOBAL MONY MEUR", "NORTH MONY MEUR", "REGION1 MONY MEUR",
                                       "SOUTH MONY MEUR"}));
 }
@@ -147,10 +153,10 @@ TEST(DemoModel, IsASmallCompleteModel) {
                           "AND d.Parameter IN ('TOP-IN', 'TOP-OUT'))",
                           {region}),
               std::vector<std::string>{});
-    EXPECT_EQ(
-        db->Scalar("SELECT count(*) FROM tblITEMS WHERE Region = ? AND Component = 'T' AND Item <> 'TOTAL_PRC'", {region})
-            .ToLong(),
-        10);
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblITEMS WHERE Region = ? AND Component = 'T' AND Item <> 'TOTAL_PRC'",
+                         {region})
+                  .ToLong(),
+              10);
   }
   EXPECT_EQ(QueryColumn(*db, "SELECT name FROM pragma_table_info('tblTDATA') WHERE cid >= 13"),
             (std::vector<std::string>{"T2005", "T2010", "T2015", "T2020", "T2030", "T2040"}));
@@ -158,8 +164,9 @@ TEST(DemoModel, IsASmallCompleteModel) {
     EXPECT_GT(db->Scalar("SELECT count(*) FROM tblTDATA WHERE ScenarioName = ?", {scenario}).ToLong(), 0) << scenario;
     EXPECT_GT(db->Scalar("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = ?", {scenario}).ToLong(), 0) << scenario;
   }
-  EXPECT_EQ(QueryRows(*db, "SELECT CaseName, group_concat(ScenarioName, '+') FROM "
-                           "(SELECT * FROM tblCasesScenarios ORDER BY ScenarioOrder) GROUP BY CaseName"),
+  EXPECT_EQ(QueryRows(*db,
+                      "SELECT CaseName, group_concat(ScenarioName, '+') FROM "
+                      "(SELECT * FROM tblCasesScenarios ORDER BY ScenarioOrder) GROUP BY CaseName"),
             (std::vector<TextRow>{{"POLICY_RUN", "BASE+POLICY"}}));
 }
 

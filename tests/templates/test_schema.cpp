@@ -18,7 +18,8 @@ using testsupport::QueryColumn;
 using testsupport::QueryRows;
 
 std::vector<std::string> Tables(dao::Database& db) {
-  return QueryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+  return QueryColumn(db,
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
 }
 
 std::vector<std::string> Fields(dao::Database& db, const std::string& table) {
@@ -152,17 +153,33 @@ std::map<std::string, std::string> DeclaredTypes(dao::Database& db) {
 }
 
 TEST(TemplateSchema, The24WideTemplatesWidenEveryItemFieldAndNothingElse) {
-  const std::set<std::string> itemFields = {
-      "tblITEMS.Item", "tblSETS.Item", "tblItemsComments.Item", "tblITEMSUNITS.Item",
-      "tblTradeProcessAttributes.TradeProcessItem", "tblTradeProcessAttributes.MasterCommodity", "tblCasesItems.Item",
-      "tblItemsFilters.Item", "tblItemsFiltersCells.Item", "tblProcessesTemp.Process",
-      "tblProcessIOCommOrPCGTemp.Process", "tblProcessIOCommOrPCGTemp.IOCommOrPCG", "tblProcessTrueCGTemp.Process",
-      "tblProcessTrueCGTemp.TrueCG", "tblItemsFilterApplyTemp.Item", "tblInputCommoditiesTemp.Item1",
-      "tblInputCommoditiesTemp.Item2", "tblOutputCommoditiesTemp.Item1", "tblOutputCommoditiesTemp.Item2",
-      "tblRulesTemp.TechFilter", "tblRulesTemp.Technology", "tblRulesTempOperatorParams.TechFilter",
-      "tblRulesTempOperatorParams.Technology", "tblMapLibraryTechnologyToDatabase.LibraryTechnology",
-      "tblMapLibraryTechnologyToDatabase.Technology", "tblMapLibraryItemsToDatabase.LibraryItem",
-      "tblMapLibraryItemsToDatabase.Item"};
+  const std::set<std::string> itemFields = {"tblITEMS.Item",
+                                            "tblSETS.Item",
+                                            "tblItemsComments.Item",
+                                            "tblITEMSUNITS.Item",
+                                            "tblTradeProcessAttributes.TradeProcessItem",
+                                            "tblTradeProcessAttributes.MasterCommodity",
+                                            "tblCasesItems.Item",
+                                            "tblItemsFilters.Item",
+                                            "tblItemsFiltersCells.Item",
+                                            "tblProcessesTemp.Process",
+                                            "tblProcessIOCommOrPCGTemp.Process",
+                                            "tblProcessIOCommOrPCGTemp.IOCommOrPCG",
+                                            "tblProcessTrueCGTemp.Process",
+                                            "tblProcessTrueCGTemp.TrueCG",
+                                            "tblItemsFilterApplyTemp.Item",
+                                            "tblInputCommoditiesTemp.Item1",
+                                            "tblInputCommoditiesTemp.Item2",
+                                            "tblOutputCommoditiesTemp.Item1",
+                                            "tblOutputCommoditiesTemp.Item2",
+                                            "tblRulesTemp.TechFilter",
+                                            "tblRulesTemp.Technology",
+                                            "tblRulesTempOperatorParams.TechFilter",
+                                            "tblRulesTempOperatorParams.Technology",
+                                            "tblMapLibraryTechnologyToDatabase.LibraryTechnology",
+                                            "tblMapLibraryTechnologyToDatabase.Technology",
+                                            "tblMapLibraryItemsToDatabase.LibraryItem",
+                                            "tblMapLibraryItemsToDatabase.Item"};
   const std::set<std::string> libraryItemFields = {
       "tblLibraryItemsTemp.Item", "tblMapOperatorParamsToTIMESParams.TechFilter",
       "tblTIMESToOperatorParameterTDataTemp.TechFilter", "tblTIMESToOperatorParameterTIDDataTemp.TechFilter"};
@@ -279,9 +296,9 @@ TEST(TemplateSchema, RelationsAreNamedAfterTheirTables) {
   for (const char* special : {"tblSetstblItemsComments", "tblTDatatblTDataComments", "tblTIDDatatblTIDDataComments",
                               "tblParamOperatorParamstblMapOperatorParamsToTIMESParams"})
     EXPECT_EQ(std::count(names.begin(), names.end(), special), 1) << special;
-  const auto fromScenarios = QueryColumn(
-      *db, "SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
-           "WHERE m.type = 'table' AND f.\"table\" = 'tblScenarios' AND f.seq = 0");
+  const auto fromScenarios = QueryColumn(*db,
+                                         "SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
+                                         "WHERE m.type = 'table' AND f.\"table\" = 'tblScenarios' AND f.seq = 0");
   EXPECT_LE(fromScenarios.size(), 20u);
 }
 

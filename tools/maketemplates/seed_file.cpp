@@ -28,9 +28,15 @@ Cell DecodeCell(std::string_view raw, const SeedFile& file, int line) {
     }
     const char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
     switch (next) {
-      case 't': text += '\t'; break;
-      case 'n': text += '\n'; break;
-      case '\\': text += '\\'; break;
+      case 't':
+        text += '\t';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case '\\':
+        text += '\\';
+        break;
       default:
         throw SourceError(file.Where(line) + "unknown escape in \"" + std::string(raw) +
                           "\" (a cell may use \\t, \\n, \\\\, or be \\N alone)");

@@ -103,7 +103,8 @@ dao::Value ConvertCell(const Cell& cell, const FieldInfo& field, const std::stri
       if (!date) throw bad("a date and time (YYYY-MM-DD HH:MM:SS)");
       return dao::Value(*date);
     }
-    case FieldKind::Text: break;
+    case FieldKind::Text:
+      break;
   }
   return dao::Value(text);
 }
@@ -114,7 +115,8 @@ std::string InsertStatement(const std::string& table, const std::vector<const Fi
   for (const FieldInfo* field : named) {
     columns += (columns.empty() ? "" : ", ") + Quote(field->name);
     marks += marks.empty() ? "?" : ", ?";
-    if (!field->key) updates += (updates.empty() ? "" : ", ") + Quote(field->name) + " = excluded." + Quote(field->name);
+    if (!field->key)
+      updates += (updates.empty() ? "" : ", ") + Quote(field->name) + " = excluded." + Quote(field->name);
   }
   for (const auto& field : fields)
     if (field.key) keys += (keys.empty() ? "" : ", ") + Quote(field.name);

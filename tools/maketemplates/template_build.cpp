@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 
 #include "database/period_columns.h"
 #include "maketemplates/seed_file.h"
@@ -24,7 +25,8 @@ std::string ReadText(const fs::path& path) {
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+    text.replace(at, from.size(), to);
 }
 
 std::string SchemaText(const fs::path& path, int itemWidth) {
@@ -124,13 +126,13 @@ void BuildGroupsUpdate(const fs::path& templateFile, const fs::path& target) {
     auto db = dao::Database::Create(file.string());
     db->Execute("ATTACH DATABASE ? AS tpl", {templateFile.string()});
     for (const char* table : {"tblGROUPS", "tblRESTechnologyConstants"}) {
-      // The table's own definition and indexes, then its rows.
-      for (int pass = 0; pass < 2; ++pass) {
-        const std::string definitions =
-            db->Scalar("SELECT group_concat(sql, ';' || char(10)) FROM tpl.sqlite_master "
-                       "WHERE tbl_name = ? AND sql IS NOT NULL AND type = ?",
-                       {table, pass == 0 ? "table" : "index"})
-                .TextOr();
+      // The table's own definition, then its indexes, then its rows.
+      for (const char* type : {"table", "index"}) {
+        const std::string definitions = db->Scalar(
+                                              "SELECT group_concat(sql, ';' || char(10)) FROM tpl.sqlite_master "
+                                              "WHERE tbl_name = ? AND sql IS NOT NULL AND type = ?",
+                                              {table, type})
+                                            .TextOr();
         if (!definitions.empty()) db->Execute(definitions);
       }
       db->Execute(std::string("INSERT INTO main.\"") + table + "\" SELECT * FROM tpl.\"" + table + "\"");
