@@ -95,10 +95,10 @@ CREATE TABLE "tblUNITDEFAULTSEDIT" (
 CREATE TABLE "tblUserGroups" (
   "UserGroupID" INTEGER PRIMARY KEY AUTOINCREMENT,
   "Component" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("Component") <= 1),
-  "GroupFlags" INTEGER NOT NULL,
+  "GroupFlag" INTEGER NOT NULL,
   "Description" VARCHAR(255) NOT NULL COLLATE NOCASE CHECK(length("Description") <= 255)
 );
-CREATE INDEX "tblUserGroups.ComponentAndFlag" ON "tblUserGroups" ("Component", "GroupFlags");
+CREATE INDEX "tblUserGroups.ComponentAndFlag" ON "tblUserGroups" ("Component", "GroupFlag");
 CREATE UNIQUE INDEX "tblUserGroups.Description" ON "tblUserGroups" ("Component", "Description");
 
 -- Parameter definitions. Parameter is field 30 and the last four fields stand in the order

@@ -102,6 +102,7 @@ TEST(TemplateSchema, FieldsStandWhereTheProgramAddressesThemByPosition) {
         "IncFilter2", "IncFilter3", "IncFilter4", "ExcFilter1", "ExcFilter2", "ExcFilter3", "ExcFilter4"},
        true},
       {"tblBatches", 0, {"BatchName", "BatchDesc", "CreateDate", "ModifyDate", "Comment"}, true},
+      {"tblUserGroups", 0, {"UserGroupID", "Component", "GroupFlag", "Description"}, true},
       {"tblInputCommoditiesTemp", 4, {"Description2", "GroupFlags2"}, true},
       {"tblOutputCommoditiesTemp", 4, {"Description2", "GroupFlags2"}, true},
       {"tblMapLibraryTechnologyToDatabase", 0, {"LibraryTechnology", "ScenarioName", "Region", "Technology"}, true},
