@@ -13,7 +13,7 @@
 //   long long rows = model.Db().Scalar("SELECT count(*) FROM tblTDATA").ToLong();
 //
 // A region gets the copy of the template region "-" that creating it in the program gives. Call
-// Close() before handing Path() to code that opens the file itself.
+// Close() before handing Path() to code that opens the file itself; Db() opens it again.
 
 #include <memory>
 #include <string>
