@@ -22,7 +22,7 @@ long long CountRows(dao::Database& db, const std::string& table, const std::stri
 std::set<std::string> TablesWithField(dao::Database& db, const std::string& field) {
   const auto tables = QueryColumn(db,
                                   "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) f "
-                                  "WHERE m.type = 'table' AND f.name = ? AND m.name NOT LIKE '%Temp%'",
+                                  "WHERE m.type = 'table' AND f.name = ? AND instr(m.name, 'Temp') = 0",
                                   {field});
   return {tables.begin(), tables.end()};
 }

@@ -33,13 +33,13 @@ TEST(TemplateRows, EveryTemplateHoldsTheRegionsScenariosAndSettingsANewDatabaseS
                         "ORDER BY ScenarioName"),
               (std::vector<TextRow>{{"_DELETED", "1", "1"}, {"BASE", "1", "1"}}))
         << kind.fileName;
-    EXPECT_EQ(QueryColumn(*db, "SELECT Key || '=' || Value FROM tblUniversal WHERE Key LIKE 'Default%' ORDER BY Key"),
+    EXPECT_EQ(QueryColumn(*db, "SELECT Key || '=' || Value FROM tblUniversal WHERE Key GLOB 'Default*' ORDER BY Key"),
               (std::vector<std::string>{"DefaultDiscountSetting=0", "DefaultFIXBOH=", "DefaultFIXBOHRestartFile=",
                                         "DefaultModelDesc=Standard TIMES", "DefaultModelName=TIMES",
                                         "DefaultModelOptimizer=LP", "DefaultObjSetting=AUTO",
                                         "DefaultOverLap=", "DefaultTimeStep="}))
         << kind.fileName;
-    EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblUniversal WHERE Key LIKE '%Path'").ToLong(), 0) << kind.fileName;
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblUniversal WHERE Key GLOB '*Path'").ToLong(), 0) << kind.fileName;
     EXPECT_EQ(QueryColumn(*db, "SELECT LocalName FROM zsysLinkedTables ORDER BY LocalName"),
               (std::vector<std::string>{"tblItemsLibrary", "tblScenariosLibrary", "tblTDataLibrary",
                                         "tblTIDDataLibrary", "tblUnitGroupsLibrary", "tblUnitsLibrary"}))

@@ -19,7 +19,7 @@ using testsupport::QueryRows;
 
 std::vector<std::string> Tables(dao::Database& db) {
   return QueryColumn(db,
-                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT GLOB 'sqlite_*' ORDER BY name");
 }
 
 std::vector<std::string> Fields(dao::Database& db, const std::string& table) {
