@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <sstream>
 
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -37,23 +36,12 @@ FieldKind KindOfDeclaredType(const std::string& declared) {
   return FieldKind::Text;
 }
 
-// The fields of a table in order: one query that lists "name TAB type TAB pk" lines.
 std::vector<FieldInfo> ReadFields(dao::Database& db, const std::string& table) {
-  const dao::Value listing = db.Scalar(
-      "SELECT group_concat(name || char(9) || type || char(9) || pk, char(10)) "
-      "FROM (SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid)",
-      {table});
   std::vector<FieldInfo> fields;
-  std::istringstream lines(listing.TextOr());
-  for (std::string line; std::getline(lines, line);) {
-    const size_t first = line.find('\t');
-    const size_t second = line.find('\t', first + 1);
-    FieldInfo field;
-    field.name = line.substr(0, first);
-    field.kind = KindOfDeclaredType(line.substr(first + 1, second - first - 1));
-    field.key = line.substr(second + 1) != "0";
-    fields.push_back(std::move(field));
-  }
+  for (auto reader = db.OpenReader("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid", {table});
+       reader.Next();)
+    fields.push_back(
+        {std::string(reader.GetText(0)), KindOfDeclaredType(std::string(reader.GetText(1))), reader.GetLong(2) != 0});
   return fields;
 }
 
