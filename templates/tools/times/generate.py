@@ -344,7 +344,7 @@ class Parameter:
         row["Parameter"] = self.name
         row["Description"] = self.description
         row["TID"] = self.tid
-        row["Decimals"] = int(self.options.get("decimals", 4))
+        row["Decimals"] = int(self.options.get("decimals", 0 if "set" in self.options else 4))
         row["Default"] = self.options.get("default")
         row["Compulsory"] = "compulsory" in self.options
         for p in range(1, 7):
