@@ -16,10 +16,6 @@ SEED = HERE.parent.parent / "seed"
 YEARS = range(1850, 2201)          # the years TIMES admits as year labels
 NUMBERS = range(1, 201)            # curve numbers, ages and unit numbers
 
-# Items that the template work puts into region "-"; fixed items may not reuse their names.
-TEMPLATE_ITEMS = {"ANNUAL", "_", "DEM", "ENV", "FIN", "MAT", "NRG", "TOTAL_COM", "TOTAL_PRC",
-                  "TRADE", "_ALLPROC"}
-
 LABEL_SETS = {"IMPEXP": "IE", "SIDE": "SIDE", "UPT": "UPT", "TSLVL": "TSLVL", "STL": "TSLVL",
               "COSTAGG": "COSTAGG", "COM_VAR": "COM_VAR", "UC_GRPTYPE": "UC_GRPTYPE",
               "UC_NAME": "UC_NAME"}
@@ -402,8 +398,10 @@ def fixed_items(flags):
     items += [("Y", y, "Year label", flags("Y", "ALLYEAR")) for y in ("BOH", "EOH")]
     items += [("Y", str(y), "Year label", flags("Y", "ALLYEAR")) for y in YEARS]
     items += [("J", str(n), "Index number", flags("J", "INDEX_NO")) for n in NUMBERS]
-    names = [i[1] for i in items]
-    clashes = {n for n in names if names.count(n) > 1} | (set(names) & TEMPLATE_ITEMS)
+    # Items are keyed by region and name: a fixed item may not take the name of a template item.
+    names = [i[1].upper() for i in items]
+    names += [r["Item"].upper() for r in read_tsv(SEED / "tblITEMS.tsv") if r["Region"] == "-"]
+    clashes = {n for n in names if names.count(n) > 1}
     if clashes:
         sys.exit(f"item names used twice in region '-': {sorted(clashes)}")
     return items
