@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iomanip>
 #include <map>
-#include <sstream>
 
 #include "built_files.h"
+#include "core/gams_value.h"
 #include "support/query_rows.h"
 #include "times_rows.h"
 
@@ -97,12 +96,9 @@ std::vector<std::string> Labels(const Definition& d, const StoredRow& row, const
   return labels;
 }
 
-// A value as the data-dictionary writer gives it: at most 15 significant digits, cut to 15
-// characters with its leading blank.
+// A value as the data-dictionary writers give it: cut to 15 characters.
 double WrittenValue(double value) {
-  std::ostringstream text;
-  text << ' ' << std::setprecision(15) << value;
-  return std::stod(text.str().substr(0, 15));
+  return std::stod(ListUtils::FormatGamsValue(dao::Value(value), dao::Value(" "), 15).TextOr());
 }
 
 std::string Upper(std::string s) {
@@ -207,13 +203,9 @@ TEST(TimesExamples, StoredRowsReadThroughTheirTemplateGiveTheDemonstrationLines)
     ASSERT_EQ(StorageProblem(d, example.row), "");
 
     // The lines in the order the demonstration writes them: the option code (year 0) first.
-    std::vector<std::pair<std::vector<std::string>, std::string>> read;
-    if (example.row.ieOptCode != 0) read.push_back({Labels(d, example.row, "0"), std::to_string(example.row.ieOptCode)});
-    for (const auto& [year, value] : example.row.values) {
-      std::ostringstream text;
-      text << std::setprecision(17) << value;
-      read.push_back({Labels(d, example.row, year), text.str()});
-    }
+    std::vector<std::pair<std::vector<std::string>, double>> read;
+    if (example.row.ieOptCode != 0) read.push_back({Labels(d, example.row, "0"), example.row.ieOptCode});
+    for (const auto& [year, value] : example.row.values) read.push_back({Labels(d, example.row, year), value});
     ASSERT_EQ(read.size(), example.demoLines.size());
     for (size_t i = 0; i < read.size(); ++i) {
       const auto [labels, value] = ParseDemoLine(example.demoLines[i]);
@@ -221,7 +213,7 @@ TEST(TimesExamples, StoredRowsReadThroughTheirTemplateGiveTheDemonstrationLines)
       for (const auto& label : read[i].first) ours.push_back(Upper(label));
       EXPECT_EQ(ours, labels) << example.demoLines[i];
       if (value.empty()) continue;  // a member of a set
-      const double written = WrittenValue(std::stod(read[i].second));
+      const double written = WrittenValue(read[i].second);
       EXPECT_NEAR(written, std::stod(value), 1e-10 * std::fabs(std::stod(value))) << example.demoLines[i];
     }
   }
