@@ -23,7 +23,7 @@ constexpr const char* kMoneyUnit = "MEuro05";
 
 struct StoredRow {
   std::string region = "REG1", region2 = "-";
-  std::vector<std::string> items;  // Item1 .. Item6, "-" where unused
+  std::vector<std::string> items;                      // Item1 .. Item6, "-" where unused
   std::vector<std::pair<std::string, double>> values;  // year and value; one pair without year when time-independent
   int ieOptCode = 0;
 };
@@ -45,8 +45,9 @@ struct Definition {
 };
 
 Definition ReadDefinition(dao::Database& db, const std::string& parameter) {
-  const auto rows = QueryRows(db, "SELECT GAMSArgs, TID, Cluster6, Component1, Component2, Component3, Component4, "
-                                  "Component5, Component6 FROM tblPARAMDATA WHERE Parameter = ?",
+  const auto rows = QueryRows(db,
+                              "SELECT GAMSArgs, TID, Cluster6, Component1, Component2, Component3, Component4, "
+                              "Component5, Component6 FROM tblPARAMDATA WHERE Parameter = ?",
                               {parameter});
   if (rows.size() != 1) throw std::runtime_error("no definition of " + parameter);
   Definition d;
@@ -145,7 +146,7 @@ const std::vector<Example>& Examples() {
        {.items = {"AOTETOT", "AGRBIO", "AOTETOT_NRGI", "ANNUAL", "-", "UP"},
         .values = {{"2005", 0.0158035897448885}},
         .ieOptCode = 5},
-       {"'REG1'.0.'AOTETOT'.'AGRBIO'.'AOTETOT_NRGI'.ANNUAL.UP 5",                      // 012-all/syssettings.dd:79
+       {"'REG1'.0.'AOTETOT'.'AGRBIO'.'AOTETOT_NRGI'.ANNUAL.UP 5",                        // 012-all/syssettings.dd:79
         "'REG1'.2005.'AOTETOT'.'AGRBIO'.'AOTETOT_NRGI'.ANNUAL.UP 0.0158035897448885"}},  // 012-all/base.dd:3277
       {"FLO_EMIS",
        {.items = {"ELCTECOA00", "ELCCO2", "ACT", "-", "ANNUAL", "-"}, .values = {{"2005", 259.895833333333}}},
@@ -182,7 +183,9 @@ const std::vector<Example>& Examples() {
        {.items = {"ELCREHYD00", "-", "-", "-", "-", "1960"}, .values = {{"", 15}}},
        {"'REG1'.1960.'ELCREHYD00' 15"}},  // 012-all/base.dd:3715
       {"TOP_IRE",
-       {.region = "IMPEXP", .region2 = "REG1", .items = {"IMPNRGZ", "AGRBIO", "-", "-", "-", "AGRBIO"},
+       {.region = "IMPEXP",
+        .region2 = "REG1",
+        .items = {"IMPNRGZ", "AGRBIO", "-", "-", "-", "AGRBIO"},
         .values = {{"", 1}}},
        {"'IMPEXP'.'AGRBIO'.'REG1'.'AGRBIO'.'IMPNRGZ'"}},  // 012-all/base.dd:2252
       {"COM_GMAP",

@@ -36,13 +36,14 @@ struct Definition {
 };
 
 std::vector<Definition> ReadDefinitions(dao::Database& db, const std::string& table) {
-  std::string fields = "Parameter, IFNULL(GAMSArgs, ''), IFNULL(LIMorBD, ''), TID, Bound, RegionInDD, "
-                       "IsGlobalParam, IOinName, GroupFlags, UnitCompNum, UnitCompDen, UnitItemPosNum, "
-                       "UnitItemPosDen";
+  std::string fields =
+      "Parameter, IFNULL(GAMSArgs, ''), IFNULL(LIMorBD, ''), TID, Bound, RegionInDD, "
+      "IsGlobalParam, IOinName, GroupFlags, UnitCompNum, UnitCompDen, UnitItemPosNum, "
+      "UnitItemPosDen";
   for (int p = 1; p <= 6; ++p) {
     const std::string n = std::to_string(p);
-    fields += ", Component" + n + ", Component" + n + "RegionNum, Cluster" + n + ", GroupFlags" + n +
-              ", GroupFlagsComp" + n;
+    fields +=
+        ", Component" + n + ", Component" + n + "RegionNum, Cluster" + n + ", GroupFlags" + n + ", GroupFlagsComp" + n;
   }
   std::vector<Definition> definitions;
   for (const TextRow& row : QueryRows(db, "SELECT " + fields + " FROM " + table + " ORDER BY Parameter")) {
@@ -170,10 +171,11 @@ TEST(TimesParameters, IndexTemplatesAgreeWithThePositionsOfTheirRow) {
       if (!problem.empty()) problems.push_back(d.parameter + " " + d.gamsArgs + ": " + problem);
   }
   // Sets written to the data dictionary: the member stands at its component's item position.
-  const std::map<std::string, std::string> memberPosition = {{"E", "2"}, {"D", "3"}, {"T", "1"}, {"C", "1"},
-                                                             {"W", "5"}};
-  for (const TextRow& set : QueryRows(*db, "SELECT Component, \"Group\", GAMSArgs, RegionInDD FROM tblGROUPS "
-                                           "WHERE instr(GAMSArgs, '(') > 0")) {
+  const std::map<std::string, std::string> memberPosition = {
+      {"E", "2"}, {"D", "3"}, {"T", "1"}, {"C", "1"}, {"W", "5"}};
+  for (const TextRow& set : QueryRows(*db,
+                                      "SELECT Component, \"Group\", GAMSArgs, RegionInDD FROM tblGROUPS "
+                                      "WHERE instr(GAMSArgs, '(') > 0")) {
     const auto args = ParseGamsArgs(set[2]);
     const bool region = std::count(args.tokens.begin(), args.tokens.end(), "R") == 1;
     const bool member = memberPosition.count(set[0]) &&
@@ -187,8 +189,9 @@ TEST(TimesParameters, ClustersOfDefinitionsAreClustersOfTheirPositionAndComponen
   auto db = OpenBuilt(kPlain);
   std::map<long long, TextRow> clusters;
   std::map<std::string, long long> firstClusterOfTab;
-  for (const TextRow& row : QueryRows(*db, "SELECT ClusterNo, TabComponent, ClusterItemPosNum FROM tblCLUSTERS "
-                                           "ORDER BY ClusterNo DESC")) {
+  for (const TextRow& row : QueryRows(*db,
+                                      "SELECT ClusterNo, TabComponent, ClusterItemPosNum FROM tblCLUSTERS "
+                                      "ORDER BY ClusterNo DESC")) {
     clusters[std::stoll(row[0])] = row;
     firstClusterOfTab[row[1]] = std::stoll(row[0]);
   }
@@ -226,19 +229,26 @@ TEST(TimesParameters, TablesThatNameParametersNameDefinedOnesAndTheirUnitsExist)
         {"tblGAMSTOZORVEL", "tblPARAMRESULTS"},
     };
     for (const auto& [table, definitions] : namers)
-      for (const auto& name : QueryColumn(*db, std::string("SELECT Parameter FROM ") + table + " WHERE Parameter "
-                                               "NOT IN (SELECT Parameter FROM " + definitions + ")"))
+      for (const auto& name : QueryColumn(*db, std::string("SELECT Parameter FROM ") + table +
+                                                   " WHERE Parameter "
+                                                   "NOT IN (SELECT Parameter FROM " +
+                                                   definitions + ")"))
         problems.push_back(std::string(table) + " names " + name);
     if (kind.library)
-      for (const auto& name : QueryColumn(*db, "SELECT Parameter FROM tblMapOperatorParamsToTIMESParams WHERE "
-                                               "Parameter NOT IN (SELECT Parameter FROM tblPARAMDATA)"))
+      for (const auto& name : QueryColumn(*db,
+                                          "SELECT Parameter FROM tblMapOperatorParamsToTIMESParams WHERE "
+                                          "Parameter NOT IN (SELECT Parameter FROM tblPARAMDATA)"))
         problems.push_back("operator map names " + name);
     // Captions: unit components exist, and a unit of the pseudo-item "_" is there in every region.
     for (const char* table : {"tblPARAMDATA", "tblPARAMRESULTS"})
-      for (const auto& missing : QueryColumn(
-               *db, std::string("SELECT Parameter || ' ' || u.c FROM (SELECT Parameter, UnitCompNum AS c, "
-                                "UnitItemPosNum AS p FROM ") + table + " UNION ALL SELECT Parameter, UnitCompDen, "
-                                "UnitItemPosDen FROM " + table + ") u WHERE u.c <> '-' AND (u.c NOT IN (SELECT "
+      for (const auto& missing :
+           QueryColumn(*db, std::string("SELECT Parameter || ' ' || u.c FROM (SELECT Parameter, UnitCompNum AS c, "
+                                        "UnitItemPosNum AS p FROM ") +
+                                table +
+                                " UNION ALL SELECT Parameter, UnitCompDen, "
+                                "UnitItemPosDen FROM " +
+                                table +
+                                ") u WHERE u.c <> '-' AND (u.c NOT IN (SELECT "
                                 "UnitComponent FROM tblUNITCOMPONENTS) OR (u.p = 0 AND EXISTS (SELECT 1 FROM "
                                 "tblRegions r WHERE NOT EXISTS (SELECT 1 FROM tblITEMSUNITS i WHERE i.Region = "
                                 "r.Region AND i.Item = '_' AND i.UnitComponent = u.c))))"))
@@ -252,8 +262,9 @@ TEST(TimesParameters, ResultLinesFillTheColumnsTheirDefinitionUses) {
   std::map<std::string, Definition> definitions;
   for (const auto& d : ReadDefinitions(*db, "tblPARAMRESULTS")) definitions[d.parameter] = d;
   std::vector<std::string> problems;
-  for (const TextRow& row : QueryRows(*db, "SELECT Parameter, NumArgs, TID, [ItemPos-1], ItemPos0, ItemPos1, "
-                                           "ItemPos2, ItemPos3, ItemPos4, ItemPos5, ItemPos6 FROM tblGAMSTOZORVEL")) {
+  for (const TextRow& row : QueryRows(*db,
+                                      "SELECT Parameter, NumArgs, TID, [ItemPos-1], ItemPos0, ItemPos1, "
+                                      "ItemPos2, ItemPos3, ItemPos4, ItemPos5, ItemPos6 FROM tblGAMSTOZORVEL")) {
     const Definition& d = definitions[row[0]];
     const long long numArgs = std::stoll(row[1]);
     if ((row[2] == "1") != d.tid) problems.push_back(row[0] + ": TID");

@@ -26,7 +26,7 @@ inline GamsArgs ParseGamsArgs(const std::string& text) {
   if (text.back() != ')') throw std::invalid_argument("no closing parenthesis in " + text);
   const std::string inner = text.substr(open + 1, text.size() - open - 2);
   size_t start = 0;
-  for (size_t comma = inner.find(','); ; comma = inner.find(',', start)) {
+  for (size_t comma = inner.find(',');; comma = inner.find(',', start)) {
     args.tokens.push_back(inner.substr(start, comma - start));
     if (comma == std::string::npos) break;
     start = comma + 1;
