@@ -160,8 +160,8 @@ TEST(TimesRunSettings, VariantsUnitsAndDiagramTypesFollowTheRulesOfTheirReaders)
                       "SELECT UnitComponent, count(*) FROM tblUNITGROUPS WHERE UnitComponent IN "
                       "('MONY', 'M-MONY') GROUP BY UnitComponent ORDER BY UnitComponent"),
             (std::vector<TextRow>{{"M-MONY", "1"}, {"MONY", "1"}}));
-  // Diagram types: at most five, of processes, ascending flags made of process sets, and every
-  // process (set PRC) finds one.
+  // Diagram types: at most five, of processes, their flags made of process sets, and every process
+  // (set PRC) finds one.
   long long processSets = 0;
   for (const auto& flag : QueryColumn(*db, "SELECT Flag FROM tblGROUPS WHERE Component = 'T'"))
     processSets |= std::stoll(flag);
