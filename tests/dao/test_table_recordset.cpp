@@ -79,7 +79,7 @@ TEST_F(TableRecordset, SeekOnOneToTenKeyFields) {
 TEST_F(TableRecordset, WalksInIndexOrderFromTheSoughtRow) {
   db_->Execute("CREATE TABLE tblItems (Region VARCHAR(16) COLLATE NOCASE, Item VARCHAR(16) COLLATE NOCASE, "
                "Description VARCHAR(40) COLLATE NOCASE, PRIMARY KEY (Region, Item));"
-               "CREATE INDEX tblItems_Description ON tblItems (Description)");
+               "CREATE INDEX \"tblItems.Description\" ON tblItems (Description)");
   for (const char* row : {"R2|b|3", "r1|C|2", "R1|a|4", "R2|A|1"}) {
     const std::string s(row);
     db_->Execute("INSERT INTO tblItems VALUES (?, ?, ?)", {s.substr(0, 2), s.substr(3, 1), s.substr(5)});

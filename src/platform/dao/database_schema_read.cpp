@@ -352,14 +352,14 @@ std::optional<std::string> FindTableIn(sqlite3* db, std::string_view schema, std
   return found;
 }
 
-std::optional<TableRef> ResolveTable(sqlite3* db, std::string_view name) {
-  std::optional<TableRef> found;
+std::optional<FoundTable> ResolveTable(sqlite3* db, std::string_view name) {
+  std::optional<FoundTable> found;
   Query(db,
         "SELECT 'temp', name, type = 'view' FROM sqlite_temp_master WHERE type IN ('table','view') AND name = ?1 "
         "COLLATE NOCASE UNION ALL SELECT 'main', name, 0 FROM main.sqlite_master WHERE type = 'table' AND name = ?1 "
         "COLLATE NOCASE",
         {name}, [&](sqlite3_stmt* s) {
-          if (!found) found = TableRef{Text(s, 0), Text(s, 1), sqlite3_column_int(s, 2) != 0};
+          if (!found) found = FoundTable{Text(s, 0), Text(s, 1), sqlite3_column_int(s, 2) != 0};
         });
   if (found && StartsWithNoCase(found->name, "sqlite_")) return std::nullopt;
   return found;

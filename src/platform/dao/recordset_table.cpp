@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/dao/nocase.h"
+#include "platform/dao/schema_internal.h"
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/row_store.h"
 #include "platform/dao/statement_cache.h"
@@ -16,30 +17,16 @@ using detail::ResetOnExit;
 
 constexpr std::array<std::string_view, 5> kSeekOps = {"=", ">=", ">", "<=", "<"};
 
-struct TableName {
-  std::string schema;
-  std::string name;
-};
-
-TableName ResolveTable(sqlite3* db, std::string_view table) {
-  detail::StmtPtr stmt(db, "SELECT schema, name, type FROM pragma_table_list WHERE name = ?1 COLLATE NOCASE "
-                           "ORDER BY type <> 'table'");
-  sqlite3_bind_text(stmt.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(stmt.get()) != SQLITE_ROW)
-    throw DbError(err::kTableNotFound, "The table could not be found.", std::string(table));
-  auto text = [&](int i) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), i))); };
-  if (text(2) != "table")
-    throw DbError(err::kOperationNotSupported, "A table recordset needs a table of this database.", std::string(table));
-  return {text(0), text(1)};
-}
-
 class TableImpl final : public Recordset::Impl {
  public:
   TableImpl(sqlite3* database, std::string_view table, std::string_view index)
       : Impl(database, RecordsetKind::Table) {
-    const TableName name = ResolveTable(db, table);
-    table_ = name.name;
-    schema_ = name.schema;
+    const auto found = detail::ResolveTable(db, table);
+    if (!found) throw DbError(err::kTableNotFound, "The table could not be found.", std::string(table));
+    if (found->isView)
+      throw DbError(err::kOperationNotSupported, "A table recordset needs a table of this database.", std::string(table));
+    table_ = found->name;
+    schema_ = found->schema;
     qualified_ = QuoteIdent(schema_) + "." + QuoteIdent(table_);
     ReadFields();
     SetIndex(index);
@@ -178,8 +165,8 @@ class TableImpl final : public Recordset::Impl {
     select_ = "SELECT rowid" + columns + " FROM " + qualified_;
   }
 
-  // The fields of the named index: "PrimaryKey" is the table's primary key; another name is an
-  // index of the table by that name or by the table's name, "_" and that name.
+  // The fields of the named index: "PrimaryKey" is the table's primary key; another name is the
+  // table's index of that name, stored under its per-table SQL name.
   bool ReadIndex(std::string_view index, std::vector<int>& key, bool& unique) {
     if (EqualsNoCase(index, "PrimaryKey")) {
       detail::StmtPtr pk(db, "SELECT name FROM pragma_table_info(?1, ?2) WHERE pk > 0 ORDER BY pk");
@@ -190,11 +177,11 @@ class TableImpl final : public Recordset::Impl {
       unique = true;
       if (!key.empty()) return true;
     }
-    detail::StmtPtr list(db, "SELECT name, \"unique\" FROM pragma_index_list(?1, ?2) "
-                             "WHERE name = ?3 COLLATE NOCASE OR name = ?1 || '_' || ?3 COLLATE NOCASE");
+    const std::string sqlName = detail::IndexSqlName(table_, index);
+    detail::StmtPtr list(db, "SELECT name, \"unique\" FROM pragma_index_list(?1, ?2) WHERE name = ?3 COLLATE NOCASE");
     sqlite3_bind_text(list.get(), 1, table_.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(list.get(), 2, schema_.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(list.get(), 3, index.data(), static_cast<int>(index.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(list.get(), 3, sqlName.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(list.get()) != SQLITE_ROW) return false;
     const std::string indexName = reinterpret_cast<const char*>(sqlite3_column_text(list.get(), 0));
     unique = sqlite3_column_int(list.get(), 1) != 0;

@@ -27,13 +27,13 @@ std::string IndexSqlName(std::string_view table, std::string_view local);
 std::string RelationIndexSqlName(std::string_view table, std::string_view relation);
 
 // A table or view found by name, letter case ignored.
-struct TableRef {
+struct FoundTable {
   std::string schema;  // "main", "temp" or an attached schema
   std::string name;    // as stored
   bool isView = false;
 };
 // Tables of main and temp, and views of temp (the linked tables); nullopt when absent.
-std::optional<TableRef> ResolveTable(sqlite3* db, std::string_view name);
+std::optional<FoundTable> ResolveTable(sqlite3* db, std::string_view name);
 // A table of the given schema; nullopt when absent.
 std::optional<std::string> FindTableIn(sqlite3* db, std::string_view schema, std::string_view name);
 
