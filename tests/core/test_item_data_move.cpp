@@ -13,9 +13,10 @@ class ItemDataMove : public coretest::OpenModelTest {
   void SetUp() override {
     OpenModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Scenario("S2");
-    // Rows of PP1 in S1 and REGION1 at position 1 of ACT_BND (processes, cluster 1) move; the
-    // others stay: another cluster at position 1, the item at another position, another region,
-    // another scenario.
+    // ACT_BND keeps processes (cluster 31) at position 1; FLO_SHAR keeps processes of cluster 32
+    // at position 1 and commodities (cluster 12) at position 2. Rows of PP1 in S1 and REGION1 at
+    // position 1 of cluster 31 move; the others stay: another cluster at position 1, the item at
+    // another position, another region, another scenario.
     model.TimeSeries({.parameter = "ACT_BND", .items = {"PP1"}, .scenario = "S1"}, {1})
         .TimeSeries({.parameter = "ACT_BND", .items = {"PP1", "UP"}, .scenario = "S1"}, {2})
         .TimeSeries({.parameter = "FLO_SHAR", .items = {"PP1"}, .scenario = "S1"}, {3})
@@ -25,7 +26,6 @@ class ItemDataMove : public coretest::OpenModelTest {
         .TimeIndependent({.parameter = "ACT_BND", .items = {"PP1"}, .scenario = "S1"}, 7)
         .TimeIndependent({.parameter = "FLO_SHAR", .items = {"PP1"}, .scenario = "S1"}, 8);
     OpenModel();
-    Exec({"INSERT INTO tblPARAMDATA (Parameter, Cluster1, Cluster2) VALUES ('ACT_BND', 1, 0), ('FLO_SHAR', 2, 2)"});
   }
 
   std::vector<std::string> Rows(const std::string& table, const std::string& valueField) {
@@ -42,7 +42,7 @@ class ItemDataMove : public coretest::OpenModelTest {
 };
 
 TEST_F(ItemDataMove, MovesOnlyTheRowsOfTheItemAtThePositionOfItsCluster) {
-  basGlob::MoveItemTSDataToScenario("1", 1, "S1", "_DELETED", "PP1", "PP1", "REGION1");
+  basGlob::MoveItemTSDataToScenario("1", 31, "S1", "_DELETED", "PP1", "PP1", "REGION1");
   EXPECT_EQ(Rows("tblTDATA", "T2005"), (std::vector<std::string>{
                                            "_DELETED REGION1 ACT_BND PP1 - 1",
                                            "_DELETED REGION1 ACT_BND PP1 UP 2",
@@ -52,27 +52,27 @@ TEST_F(ItemDataMove, MovesOnlyTheRowsOfTheItemAtThePositionOfItsCluster) {
                                            "BASE REGION1 ACT_BND PP1 - 6",
                                        }));
 
-  basGlob::MoveItemTIDDataToScenario("1", 2, "S1", "S2", "PP1", "PP1X", "REGION1");
+  basGlob::MoveItemTIDDataToScenario("1", 32, "S1", "S2", "PP1", "PP1X", "REGION1");
   EXPECT_EQ(Rows("tblTIDDATA", "[Value]"), (std::vector<std::string>{
                                                "S1 REGION1 ACT_BND PP1 - 7",
                                                "S2 REGION1 FLO_SHAR PP1X - 8",
                                            }));
 
-  basGlob::MoveItemTSDataToScenario("2", 2, "S1", "S2", "PP1", "PP2", "REGION1");
+  basGlob::MoveItemTSDataToScenario("2", 12, "S1", "S2", "PP1", "PP2", "REGION1");
   EXPECT_EQ(Rows("tblTDATA", "T2005")[3], "S2 REGION1 FLO_SHAR ELC PP2 4");
-  basGlob::MoveItemTSDataToScenario("1", 1, "S9", "S2", "NONE", "NONE", "REGION1");  // nothing to move
+  basGlob::MoveItemTSDataToScenario("1", 31, "S9", "S2", "NONE", "NONE", "REGION1");  // nothing to move
 }
 
 TEST_F(ItemDataMove, ACollisionMovesNoRowAtAll) {
   // The BASE row already holds what the first S1 row would become.
   const auto before = Rows("tblTDATA", "T2005");
-  EXPECT_THROW(basGlob::MoveItemTSDataToScenario("1", 1, "S1", "BASE", "PP1", "PP1", "REGION1"), dao::DbError);
+  EXPECT_THROW(basGlob::MoveItemTSDataToScenario("1", 31, "S1", "BASE", "PP1", "PP1", "REGION1"), dao::DbError);
   EXPECT_EQ(Rows("tblTDATA", "T2005"), before);
 }
 
 TEST_F(ItemDataMove, APositionOutsideOneToSixRaises) {
   for (const char* position : {"0", "7", "", "1 OR 1=1"})
-    EXPECT_THROW(basGlob::MoveItemTSDataToScenario(position, 1, "S1", "S2", "PP1", "PP1", "REGION1"), dao::DbError)
+    EXPECT_THROW(basGlob::MoveItemTSDataToScenario(position, 31, "S1", "S2", "PP1", "PP1", "REGION1"), dao::DbError)
         << position;
 }
 

@@ -50,8 +50,7 @@ TEST_F(ItemLookups, GroupFlagsInTheEditedScenarioOverrideBase) {
       {"S1", "COAL", 2},   // only BASE holds one
       {"S1", "NEWC", 16},  // only the edited scenario
       {"", "ELC", 5},      // no scenario being edited
-      {"", "NEWC", 0},
-      {"S2", "NONE", 0},
+      {"", "NEWC", 0},    {"S2", "NONE", 0},
   };
   for (const Case& c : cases) {
     core::State().EditScenarioName = c.editScenario;
@@ -76,9 +75,11 @@ class SetFlags : public coretest::OpenModelTest {
   void SetUp() override {
     OpenModelTest::SetUp();
     OpenModel();
-    Exec({"INSERT INTO tblGROUPS (Component, [Group], Flag, NewGroup) VALUES ('C', 'NRG ', 1, 'N'), "
-          "('C', 'MAT', 2, 'N'), ('C', '  ENV', 4, 'N'), ('P', 'PRE', 1, 'N'), ('P', 'ELE', 4, 'N'), "
-          "('X', 'NOFLAG', 0, 'N'), ('C', 'RESERVED', -1073741824, 'N')"});
+    // The template's sets, and three of component X: one with blanks around its name, one without
+    // a flag and a reserved one.
+    Exec(
+        {"INSERT INTO tblGROUPS (Component, [Group], Flag, NewGroup) VALUES ('X', ' PADDED ', 1, 'N'), "
+         "('X', 'NOFLAG', 0, 'N'), ('X', 'RESERVED', -1073741824, 'N')"});
     groups_.emplace(Db().OpenDynaset("SELECT * FROM tblGROUPS"));
   }
   void TearDown() override {
@@ -97,13 +98,14 @@ TEST_F(SetFlags, GroupFlagsToSetNamesListsTheSetsOfTheBitsInOrder) {
     std::int32_t flags;
     const char* expected;
   } cases[] = {
-      {"C", 5, "NRG, ENV"},  // trimmed, joined by ", "
-      {"C", 7, "NRG, MAT, ENV"},
-      {"P", 6, "ELE"},  // bit 2 has no P set
-      {"P", 8, ""},
-      {"C", 0, "NOFLAG"},  // flags 0 or less ignore the component
-      {"C", -1073741824, "RESERVED"},
-      {"C", -1, ""},
+      {"T", 1 + 2 + 64, "PRC, ELE, PRE"},
+      {"E", 4 + 1, "COM, NRG"},
+      {"X", 1, "PADDED"},
+      {"B", 4 + 2, "BD"},  // bit 4 has no B set
+      {"B", 8, ""},
+      {"E", 0, "NOFLAG"},  // flags 0 or less ignore the component
+      {"T", -1073741824, "RESERVED"},
+      {"T", -1, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ListUtils::GroupFlagsToSetNames(Groups(), c.component, c.flags), c.expected)
@@ -114,11 +116,11 @@ TEST_F(SetFlags, GetGroupFlagTellsAMissingSetFromAFlagOfZero) {
   bool notFound = true;
   EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "X", "NOFLAG", notFound), 0);
   EXPECT_FALSE(notFound);
-  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "P", "ELE", notFound), 4);
+  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "T", "DMD", notFound), 32);
   EXPECT_FALSE(notFound);
-  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "C", "ELE", notFound), 0);
+  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "E", "DMD", notFound), 0);
   EXPECT_TRUE(notFound);
-  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "C", "O'SET", notFound), 0);
+  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "T", "O'SET", notFound), 0);
   EXPECT_TRUE(notFound);
 }
 
@@ -127,20 +129,19 @@ class GlobalParameters : public coretest::OpenModelTest {
   void SetUp() override {
     OpenModelTest::SetUp();
     OpenModel();
-    Exec({"INSERT INTO tblPARAMDATA (Parameter, IsGlobalParam) VALUES ('G_DRATE', 1), ('NCAP_COST', 0)"});
     core::State().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
 
 TEST_F(GlobalParameters, IsGlobalParameterReadsTheFlagWhenTheFieldExists) {
   core::State().Flags.IsGlobalParam = true;
-  EXPECT_TRUE(ListUtils::IsGlobalParameter("G_DRATE"));
-  EXPECT_EQ(core::State().Recordsets.ParamData->Get("Parameter"), Value("G_DRATE"));  // left on the row
+  EXPECT_TRUE(ListUtils::IsGlobalParameter("G_DYEAR"));
+  EXPECT_EQ(core::State().Recordsets.ParamData->Get("Parameter"), Value("G_DYEAR"));  // left on the row
   EXPECT_FALSE(ListUtils::IsGlobalParameter("NCAP_COST"));
   EXPECT_FALSE(ListUtils::IsGlobalParameter("NOSUCH"));
 
   core::State().Flags.IsGlobalParam = false;
-  EXPECT_FALSE(ListUtils::IsGlobalParameter("G_DRATE"));
+  EXPECT_FALSE(ListUtils::IsGlobalParameter("G_DYEAR"));
 }
 
 }  // namespace

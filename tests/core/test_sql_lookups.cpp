@@ -41,7 +41,10 @@ class SqlLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    model.Region("REGION2").Scenario("S1").Scenario("1", "Named like a number").Scenario("O'HARA", "Named with a quote");
+    model.Region("REGION2")
+        .Scenario("S1")
+        .Scenario("1", "Named like a number")
+        .Scenario("O'HARA", "Named with a quote");
     model.Item("REGION1", "C", "ELC", 0, "Electricity").Item("REGION2", "C", "ELC", 0, "Power");
     OpenModel();
     Exec({"UPDATE tblScenarios SET Description = NULL WHERE ScenarioName = 'S1'",
@@ -66,11 +69,10 @@ TEST_F(SqlLookups, LookupValueReadsTheFirstMatchingRow) {
       {"tblScenarios", "ScenarioName", Value("NOSUCH"), "Description", Value("")},
       {"tblScenarios", "ScenarioName", Value("O'HARA"), "Description", Value("Named with a quote")},
       {"tblScenarios", "ScenarioName", Value("1"), "Description", Value("Named like a number")},
-      {"tblScenarios", "ScenarioName", Value("BASE"), "ModifyDate",
-       Value(dao::DateTime{2020, 1, 2, 3, 4, 5})},
-      {"tblNumbered", "Id", Value(2), "Amount", Value(2.5)},       // a number key compares as a number
-      {"tblNumbered", "Code", Value("1"), "Amount", Value(2.5)},   // a text key that looks like a number
-      {"tblNumbered", "Id", Value("1"), "Code", Value("ONE")},     // text against a number field
+      {"tblScenarios", "ScenarioName", Value("BASE"), "ModifyDate", Value(dao::DateTime{2020, 1, 2, 3, 4, 5})},
+      {"tblNumbered", "Id", Value(2), "Amount", Value(2.5)},      // a number key compares as a number
+      {"tblNumbered", "Code", Value("1"), "Amount", Value(2.5)},  // a text key that looks like a number
+      {"tblNumbered", "Id", Value("1"), "Code", Value("ONE")},    // text against a number field
   };
   for (const Case& c : cases)
     EXPECT_EQ(basGlob::LookupValue(c.table, c.keyField, c.key, c.returnField), c.expected)

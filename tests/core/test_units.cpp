@@ -12,25 +12,33 @@ namespace {
 
 using dao::Value;
 
+// The template's unit catalogue: MEUR the single Money unit and BEUR the single Macro Money unit,
+// registered in every region.
 class Units : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    model.Scenario("S1").Item("REGION1", "C", "ELC", 0).Item("REGION1", "P", "PP1", 0).Item("REGION1", "P", "PP2", 0);
+    model.Region("REGION2").Scenario("S1");
+    model.Item("REGION1", "E", "ELC", 4).Item("REGION1", "T", "PP1", 1).Item("REGION1", "T", "PP2", 1);
+    model.Unit("REGION1", "ELC", "COMM", "PJ").Unit("REGION1", "PP1", "TCAP", "GW");
     OpenModel();
-    Exec({"INSERT INTO tblUNITCOMPONENTS (UnitComponent) VALUES ('COMM'), ('TCAP'), ('TACT'), ('MONY'), ('M-MONY')",
-          "INSERT INTO tblUNITS VALUES ('PJ', ' Petajoules '), ('GW', 'Gigawatts'), ('MEUR', 'Million Euro'), "
-          "('BEUR', 'Billion Euro'), ('MUSD', 'Million Dollars'), ('ORPHAN', 'In no group')",
-          "INSERT INTO tblUNITGROUPS VALUES ('COMM', 'PJ'), ('TCAP', 'GW'), ('MONY', 'MUSD')",
-          "INSERT INTO tblITEMSUNITS VALUES ('REGION1', 'ELC', 'COMM', 'PJ'), ('REGION1', 'PP1', 'TCAP', 'GW'), "
-          "('REGION1', '_', 'MONY', 'MUSD')"});
+    Exec({"UPDATE tblUNITS SET UnitDesc = ' Petajoules ' WHERE UnitID = 'PJ'",
+          "INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('MUSD', 'Million dollars'), ('ORPHAN', 'In no group')"});
   }
   std::vector<std::string> MoneyRows() {
     std::vector<std::string> rows;
     for (auto r = Db().OpenReader("SELECT Region, UnitComponent, UnitID FROM tblITEMSUNITS WHERE Item = '_' "
-                                  "ORDER BY UnitComponent, Region");
+                                  "AND UnitComponent IN ('MONY', 'M-MONY') ORDER BY UnitComponent, Region");
          r.Next();)
       rows.push_back(r.Get(0).ToText() + " " + r.Get(1).ToText() + " " + r.Get(2).ToText());
+    return rows;
+  }
+  static std::vector<std::string> RegisteredEverywhere(const std::string& money, const std::string& macroMoney) {
+    std::vector<std::string> rows;
+    for (const char* region : {"-", "_GLOBAL", "REGION1", "REGION2"})
+      rows.push_back(std::string(region) + " M-MONY " + macroMoney);
+    for (const char* region : {"-", "_GLOBAL", "REGION1", "REGION2"})
+      rows.push_back(std::string(region) + " MONY " + money);
     return rows;
   }
 };
@@ -46,13 +54,13 @@ TEST_F(Units, ParameterUnitCaptions) {
     const char* expected;
   } cases[] = {
       {"COMM", "-", 1, 1, "REGION1", "Petajoules"},
-      {"MONY", "TCAP", 0, 2, "REGION1", "Million Dollars/Gigawatts"},  // position 0: the region's money unit
-      {"MONY", "COMM", 0, 1, "REGION2", "{MONYunit for _ in region REGION2}/{COMMunit for ELC in region REGION2}"},
+      {"MONY", "TCAP", 0, 2, "REGION1", "Million euros/Gigawatts"},  // position 0: the region's money unit
+      {"MONY", "COMM", 0, 1, "REGION3", "{MONYunit for _ in region REGION3}/{COMMunit for ELC in region REGION3}"},
       {"COMM", "TACT", 1, 3, "REGION1", "Petajoules/{TACTunit in region REGION1}"},  // no item at position 3
   };
   for (const Case& c : cases)
-    EXPECT_EQ(modUnits::GetParameterUnitCaption(c.numerator, c.denominator, c.numeratorPosition,
-                                                c.denominatorPosition, items, c.region),
+    EXPECT_EQ(modUnits::GetParameterUnitCaption(c.numerator, c.denominator, c.numeratorPosition, c.denominatorPosition,
+                                                items, c.region),
               c.expected);
   EXPECT_EQ(items[0], "_");
 
@@ -62,25 +70,27 @@ TEST_F(Units, ParameterUnitCaptions) {
   EXPECT_THROW(modUnits::GetItemUnit("COMM", 7, items, "REGION1"), dao::DbError);
 }
 
-TEST_F(Units, SingleMoneyUnitsAreRegisteredForEveryRegion) {
-  Exec({"INSERT INTO tblUNITGROUPS VALUES ('M-MONY', 'BEUR')",
+TEST_F(Units, SingleMoneyUnitsAreRegisteredAgainForEveryRegion) {
+  Exec({"DELETE FROM tblITEMSUNITS WHERE Item = '_' AND Region = 'REGION2' AND UnitComponent = 'MONY'",
         "INSERT INTO tblUNITDEFAULTS (Component, GroupFlags, UnitComponent, UnitDefault) VALUES "
-        "('C', 0, 'MONY', 'MUSD'), ('C', 0, 'M-MONY', 'BEUR'), ('C', 0, 'COMM', 'PJ')"});
+        "('E', 0, 'MONY', 'MEUR'), ('E', 0, 'M-MONY', 'BEUR'), ('E', 0, 'COMM', 'PJ')"});
   EXPECT_EQ(modUnits::CheckSingleMoneyUnits(), "");
-  EXPECT_EQ(MoneyRows(), (std::vector<std::string>{"- M-MONY BEUR", "_GLOBAL M-MONY BEUR", "REGION1 M-MONY BEUR",
-                                                   "- MONY MUSD", "_GLOBAL MONY MUSD", "REGION1 MONY MUSD"}));
-  EXPECT_EQ(Scalar("SELECT group_concat(UnitComponent) FROM tblUNITDEFAULTS"), Value("COMM"));
+  EXPECT_EQ(MoneyRows(), RegisteredEverywhere("MEUR", "BEUR"));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITDEFAULTS WHERE UnitComponent IN ('MONY', 'M-MONY')").ToLong(), 0);
+  EXPECT_EQ(Scalar("SELECT UnitDefault FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 0"), Value("PJ"));
 }
 
 TEST_F(Units, SeveralOrNoMoneyUnitsGiveTheAdviceAndRegisterNothing) {
-  Exec({"INSERT INTO tblUNITGROUPS VALUES ('MONY', 'MEUR')"});
+  Exec({"INSERT INTO tblUNITGROUPS VALUES ('MONY', 'MUSD')", "DELETE FROM tblITEMSUNITS WHERE UnitComponent = 'M-MONY'",
+        "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'"});
+  const std::vector<std::string> before = MoneyRows();
   EXPECT_EQ(modUnits::CheckSingleMoneyUnits(),
             "An ZORVEL database should contain a single Money unit and a single Macro Money unit.\n"
             "This ZORVEL database contains 2 Money units and 0 Macro Money units.\n"
             "You can use the 'Edit, Units...' menu facility to:\n"
             "    delete all but a single Money unit\n"
             "    add a single Macro Money unit\n");
-  EXPECT_EQ(MoneyRows(), std::vector<std::string>{"REGION1 MONY MUSD"});
+  EXPECT_EQ(MoneyRows(), before);
 
   Value first("untouched");
   EXPECT_EQ(modUnits::GetMoneyUnit(true, first), 0);
@@ -90,26 +100,31 @@ TEST_F(Units, SeveralOrNoMoneyUnitsGiveTheAdviceAndRegisterNothing) {
 
 TEST_F(Units, SetMoneyUnitChangesTheGroupRowAndRegistersIt) {
   auto unitGroups = Db().OpenDynaset("SELECT * FROM tblUNITGROUPS");
-  modUnits::SetMoneyUnit(unitGroups, false, "MEUR");
-  EXPECT_EQ(Scalar("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'"), Value("MEUR"));
-  EXPECT_EQ(MoneyRows(), (std::vector<std::string>{"- MONY MEUR", "_GLOBAL MONY MEUR", "REGION1 MONY MEUR"}));
+  modUnits::SetMoneyUnit(unitGroups, false, "MUSD");
+  EXPECT_EQ(Scalar("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'"), Value("MUSD"));
+  EXPECT_EQ(MoneyRows(), RegisteredEverywhere("MUSD", "BEUR"));
 
+  Exec({"DELETE FROM tblITEMSUNITS WHERE UnitComponent = 'M-MONY'",
+        "DELETE FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'"});
+  unitGroups.Requery();
   modUnits::SetMoneyUnit(unitGroups, true, "BEUR");  // no Macro Money row: nothing happens
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITGROUPS WHERE UnitComponent = 'M-MONY'").ToLong(), 0);
 }
 
 TEST_F(Units, ARegistrationThatFailsKeepsTheEarlierRegistration) {
-  Exec({"INSERT INTO tblUNITGROUPS VALUES ('MONY', 'MEUR')",
+  Exec({"INSERT INTO tblUNITGROUPS VALUES ('MONY', 'MUSD')",
         "CREATE TRIGGER refuse BEFORE INSERT ON tblITEMSUNITS WHEN NEW.Region = '_GLOBAL' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  EXPECT_THROW(modUnits::RegisterMoneyUnitForAllRegions(false, Value("MEUR")), dao::DbError);
-  EXPECT_EQ(MoneyRows(), std::vector<std::string>{"REGION1 MONY MUSD"});
+  const std::vector<std::string> before = MoneyRows();
+  EXPECT_THROW(modUnits::RegisterMoneyUnitForAllRegions(false, Value("MUSD")), dao::DbError);
+  EXPECT_EQ(MoneyRows(), before);
 }
 
 TEST_F(Units, UnitsWithoutAGroupAreDeleted) {
+  const long long units = Scalar("SELECT COUNT(*) FROM tblUNITS").ToLong();
   modUnits::DeleteUnitsWithoutGroup();
-  EXPECT_EQ(Scalar("SELECT group_concat(UnitID) FROM (SELECT UnitID FROM tblUNITS ORDER BY UnitID)"),
-            Value("GW,MUSD,PJ"));
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITS").ToLong(), units - 2);
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblUNITS WHERE UnitID IN ('MUSD', 'ORPHAN')").ToLong(), 0);
 }
 
 TEST_F(Units, SavingACapacityValueTwiceKeepsOneRow) {

@@ -122,10 +122,10 @@ TEST(IsTrueText, AcceptsTheTrueTextsOnly) {
     Value value;
     bool expected;
   } cases[] = {
-      {Value("-1"), true},    {Value("Y"), true},      {Value("  on "), true}, {Value("TRUE"), true},
-      {Value("yes"), true},   {Value("t"), true},      {Value(true), true},    {Value(-1), true},
-      {Value("1"), false},    {Value("yesterday"), false}, {Value("no"), false}, {Value("false"), false},
-      {Value(""), false},     {Value(false), false},   {Value(), false},       {Value::Null(), false},
+      {Value("-1"), true},  {Value("Y"), true},          {Value("  on "), true}, {Value("TRUE"), true},
+      {Value("yes"), true}, {Value("t"), true},          {Value(true), true},    {Value(-1), true},
+      {Value("1"), false},  {Value("yesterday"), false}, {Value("no"), false},   {Value("false"), false},
+      {Value(""), false},   {Value(false), false},       {Value(), false},       {Value::Null(), false},
   };
   for (const Case& c : cases) EXPECT_EQ(basGlob::IsTrueText(c.value), c.expected) << dao::DebugText(c.value);
 }
