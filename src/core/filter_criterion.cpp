@@ -154,7 +154,7 @@ bool TranslateDescriptionCriterion(std::string_view text, std::string& error) {
 
 bool SetExists(dao::Database& db, std::string_view component, const std::string& name) {
   if (name.empty()) return false;
-  const char* sql = core::State().NewGroup
+  const char* sql = core::State().Flags.NewGroup
                         ? "SELECT 1 FROM tblGroups WHERE Component = ? AND NewGroup = ? LIMIT 1"
                         : "SELECT 1 FROM tblGroups WHERE Component = ? AND [Group] = ? LIMIT 1";
   return !db.Scalar(sql, {dao::Value(component), dao::Value(name)}).IsEmpty();

@@ -1,0 +1,59 @@
+#include "core/item_lookups.h"
+
+#include "core/component_lookups.h"
+#include "core/program_state.h"
+
+namespace ListUtils {
+
+std::int32_t GetItemGroupFlags(std::string_view scenario, std::string_view item, std::string_view region,
+                               std::string_view tableSuffix) {
+  const std::string sql = "SELECT GroupFlags FROM [tblSETS" + std::string(tableSuffix) +
+                          "] WHERE ScenarioName = ? AND Item = ? AND Region = ?";
+  const dao::Value flags =
+      core::ModelDatabase().Scalar(sql, {dao::Value(scenario), dao::Value(item), dao::Value(region)});
+  return flags.IsEmpty() ? 0 : flags.ToInt32();
+}
+
+std::string GetItemDescription(std::string_view item, std::string_view region) {
+  const dao::Value description = core::ModelDatabase().Scalar(
+      "SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
+  return description.ToText();
+}
+
+bool IsGlobalParameter(std::string_view parameter) {
+  if (!core::State().Flags.IsGlobalParam) return false;
+  dao::Recordset& paramData = core::ParamDataRecordset();
+  paramData.Seek("=", {dao::Value(parameter)});
+  if (paramData.NoMatch()) return false;
+  return paramData.Get("IsGlobalParam").ToBool();
+}
+
+}  // namespace ListUtils
+
+namespace basGlob {
+
+std::int32_t GetItemGroupFlagsInEditScenario(std::string_view item, std::string_view region) {
+  // The edited scenario's row overrides the BASE row.
+  const dao::Value flags = core::ModelDatabase().Scalar(
+      "SELECT GroupFlags FROM tblSETS WHERE (Item = ?) AND (Region = ?) "
+      "AND (ScenarioName = ? OR ScenarioName = 'BASE') "
+      "ORDER BY CASE WHEN ScenarioName = 'BASE' THEN 1 ELSE 0 END",
+      {dao::Value(item), dao::Value(region), dao::Value(core::State().EditScenarioName)});
+  return flags.IsEmpty() ? 0 : flags.ToInt32();
+}
+
+std::string GetItemUnitID(std::string_view item, std::string_view region, std::string_view unitComponent) {
+  const dao::Value unit = core::ModelDatabase().Scalar(
+      "SELECT UnitID FROM tblITEMSUNITS WHERE (Item = ?) AND (Region = ?) AND (UnitComponent = ?)",
+      {dao::Value(item), dao::Value(region), dao::Value(unitComponent)});
+  return unit.ToText();
+}
+
+std::string GetItemComponentDescription(std::string_view item, std::string_view region) {
+  const dao::Value component = core::ModelDatabase().Scalar(
+      "SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
+  if (component.IsEmpty()) return "";
+  return GetComponentDescription(component.ToText());
+}
+
+}  // namespace basGlob

@@ -1,0 +1,34 @@
+#pragma once
+// The money units: a database should hold exactly one unit in the unit group MONY (Money) and one
+// in M-MONY (Macro Money), each registered for every region on the pseudo-item "_" of
+// tblITEMSUNITS. `macroMoney` selects M-MONY, else MONY.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dao/recordset.h"
+#include "platform/dao/value.h"
+
+namespace modUnits {
+
+// The number of units of the kind; the first one is handed back in `firstUnit`, which is left
+// untouched when there is none.
+std::int16_t GetMoneyUnit(bool macroMoney, dao::Value& firstUnit);
+
+// Makes `unit` the kind's unit of every region of tblRegions and removes the kind's unit defaults,
+// all or nothing.
+void RegisterMoneyUnitForAllRegions(bool macroMoney, const dao::Value& unit);
+
+// Registers each kind that has exactly one unit; returns the advice to the user when a kind has
+// none or several, "" when both have one.
+std::string CheckSingleMoneyUnits();
+
+// Sets the UnitID of the kind's first row in `unitGroups` (an open recordset over tblUNITGROUPS
+// rows) and registers it; nothing happens when the kind has no row. Ends silently on a failure.
+void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit);
+
+// Deletes every unit of tblUNITS that belongs to no unit component.
+void DeleteUnitsWithoutGroup();
+
+}  // namespace modUnits

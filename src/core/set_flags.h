@@ -1,0 +1,25 @@
+#pragma once
+// Set names and set flags of tblGROUPS, read from a recordset of tblGROUPS that the caller keeps
+// open (a dynaset or snapshot with Component, [Group] and Flag).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dao/recordset.h"
+
+namespace ListUtils {
+
+// The names of the component's sets whose bits are on in `flags`, in ascending bit order, joined
+// by ", ". Flags of 0 or less give the name of the first set of any component with exactly that
+// flag, or "".
+std::string GroupFlagsToSetNames(dao::Recordset& groups, std::string_view component, std::int32_t flags);
+
+}  // namespace ListUtils
+
+namespace basGlob {
+
+// The Flag of the component's set; 0 with `notFound` true when there is no such set.
+std::int32_t GetGroupFlag(dao::Recordset& groups, std::string_view component, std::string_view setName, bool& notFound);
+
+}  // namespace basGlob

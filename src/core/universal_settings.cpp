@@ -1,0 +1,105 @@
+#include "core/universal_settings.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/nocase.h"
+
+namespace basGlob {
+
+namespace {
+
+// The text a value is stored as: Booleans as "True" / "False", numbers and dates as their text.
+dao::Value StoredValue(const dao::Value& value) {
+  if (value.IsNullOrEmpty()) return dao::Value::Null();
+  return dao::Value(value.ToText());
+}
+
+void Remember(std::string_view key, const dao::Value& value) {
+  auto& cache = core::State().TblUniversalCache;
+  if (cache.Contains(key)) cache.Remove(key);
+  cache.Add(key, value);
+}
+
+}  // namespace
+
+dao::Value GetTblUniversalValue(std::string_view key) {
+  if (const dao::Value* cached = core::State().TblUniversalCache.Find(key); cached && !cached->IsEmpty())
+    return *cached;
+  try {
+    auto& universal = core::State().Recordsets.Universal;
+    if (!universal) return {};
+    universal->Seek("=", {dao::Value(key)});
+    if (universal->NoMatch()) return {};
+    const dao::Value value = universal->Get("Value");
+    Remember(key, value);
+    return value;
+  } catch (const dao::DbError&) {
+    return {};
+  }
+}
+
+bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool leaveCacheAlone) {
+  bool existed = false;
+  const dao::Value stored = StoredValue(value);
+  try {
+    auto& universal = core::State().Recordsets.Universal;
+    if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
+    universal->Seek("=", {dao::Value(key)});
+    existed = !universal->NoMatch();
+    try {
+      if (existed) {
+        universal->Edit();
+      } else {
+        universal->AddNew();
+        universal->Set("Key", dao::Value(key));
+      }
+      universal->Set("Value", stored);
+      universal->Update();
+    } catch (const dao::DbError&) {
+      if (universal->EditMode()) universal->CancelUpdate();
+      throw;
+    }
+  } catch (const dao::DbError& e) {
+    core::ShowWarning(core::UnexpectedErrorText("basGlob::SetTblUniversalValue", e, core::ContactNote::OwnLine));
+    return existed;
+  }
+  if (!leaveCacheAlone) Remember(key, stored);
+  return existed;
+}
+
+bool PutToTblUniversal(std::string_view key, const dao::Value& value) {
+  try {
+    dao::Database& db = core::ModelDatabase();
+    const dao::Value stored = StoredValue(value);
+    if (db.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = ?", {stored, dao::Value(key)}) == 0)
+      db.Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {dao::Value(key), stored});
+    return true;
+  } catch (const dao::DbError& e) {
+    core::ShowWarning("basGlob::PutToTblUniversal - unexpected error " + std::to_string(e.Number()) + " " +
+                      e.Description() + "\nContact Veltrane!");
+    return false;
+  }
+}
+
+dao::Value GetTblUniversalValueFromDatabase(dao::Database& database, std::string_view key) {
+  try {
+    return database.Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {dao::Value(key)});
+  } catch (const dao::DbError&) {
+    return {};
+  }
+}
+
+bool IsTrueText(const dao::Value& value) {
+  if (value.IsNullOrEmpty()) return false;
+  const std::string text = modUtilities::TrimBlanks(value.ToText());
+  static const std::array<std::string_view, 6> kTrueTexts = {"-1", "yes", "y", "true", "t", "on"};
+  return std::any_of(kTrueTexts.begin(), kTrueTexts.end(),
+                     [&](std::string_view t) { return dao::EqualsNoCase(text, t); });
+}
+
+}  // namespace basGlob

@@ -1,0 +1,34 @@
+#pragma once
+// The per-database settings table tblUniversal ([Key], [Value], both text; Booleans stored as
+// "True" / "False"). Reads of the open model database are cached per open in
+// core::State().TblUniversalCache; keys ignore letter case.
+
+#include <string_view>
+
+#include "platform/dao/database.h"
+#include "platform/dao/value.h"
+
+namespace basGlob {
+
+// The key's value (text), Null when the stored value is Null, Empty when the key is absent or
+// nothing can be read. Uses the long-lived tblUniversal recordset; caches what it finds.
+dao::Value GetTblUniversalValue(std::string_view key);
+
+// Writes the key's value (a Boolean as "True" / "False", other values as their text) and, unless
+// `leaveCacheAlone`, refreshes the cache once the row is written. True when the key had a row,
+// False when one was added. A failed write leaves the cache as it was and shows a warning.
+bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool leaveCacheAlone = false);
+
+// Writes the key's value by query, without the long-lived recordset and without touching the
+// cache. False after a failure, which is shown.
+bool PutToTblUniversal(std::string_view key, const dao::Value& value);
+
+// The key's value in the tblUniversal of any open database (a template, the technology library);
+// Empty when the key is absent or the table cannot be read.
+dao::Value GetTblUniversalValueFromDatabase(dao::Database& database, std::string_view key);
+
+// True for the texts "-1", "yes", "y", "true", "t" and "on" in any letter case with blanks around;
+// False for anything else, Empty and Null.
+bool IsTrueText(const dao::Value& value);
+
+}  // namespace basGlob

@@ -1,0 +1,18 @@
+#pragma once
+// The index tuple of a GAMS data line: a data row's regions and items as quoted labels of fixed
+// width joined by ".", as the data-dictionary and rule writers put them before the row's values.
+
+#include <string>
+
+#include "platform/dao/recordset.h"
+
+namespace basGlob {
+
+// `row` stands on a data row joined with its parameter (Region, Region2, Item1 .. Item6,
+// Cluster6). The components are Region and Region2 with both regions, else Region with region,
+// then Item1 .. Item6; Item6 becomes its stochastic label when Cluster6 is 81. Components "-" and
+// "_" are left out; each other is quoted and padded with blanks to core::State().ItemNameWidth + 2
+// characters, the last one too. A Null region or item raises.
+std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion);
+
+}  // namespace basGlob
