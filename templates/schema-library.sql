@@ -7,7 +7,7 @@ CREATE TABLE "tblLibraryItemsTemp" (
   "Item" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item") <= {ITEM}),
   "GroupFlags" INTEGER NOT NULL,
   "Description" VARCHAR(100) NOT NULL COLLATE NOCASE CHECK(length("Description") <= 100),
-  PRIMARY KEY ("Item")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Item")
 );
 CREATE INDEX "tblLibraryItemsTemp.Component" ON "tblLibraryItemsTemp" ("Component");
 CREATE INDEX "tblLibraryItemsTemp.GroupFlags" ON "tblLibraryItemsTemp" ("GroupFlags");
@@ -70,7 +70,7 @@ CREATE TABLE "tblParamOperatorParams" (
   "IEOptCodeDefault" VARCHAR(4) COLLATE NOCASE CHECK(length("IEOptCodeDefault") <= 4),
   "INOUT" VARCHAR(4) COLLATE NOCASE CHECK(length("INOUT") <= 4),
   "IOinName" BOOLEAN NOT NULL DEFAULT 0,
-  PRIMARY KEY ("Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Parameter")
 );
 CREATE UNIQUE INDEX "tblParamOperatorParams.Parameter" ON "tblParamOperatorParams" ("Parameter");
 
@@ -81,7 +81,7 @@ CREATE TABLE "tblMapOperatorParamsToTIMESParams" (
   "TID" BOOLEAN NOT NULL DEFAULT 0,
   "Component" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("Component") <= 1),
   "TechFilter" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("TechFilter") <= {ITEM}),
-  PRIMARY KEY ("OperatorParameter", "Parameter"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("OperatorParameter", "Parameter"),
   CONSTRAINT "tblParamOperatorParamstblMapOperatorParamsToTIMESParams" FOREIGN KEY ("OperatorParameter") REFERENCES "tblParamOperatorParams" ("Parameter") ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE UNIQUE INDEX "tblMapOperatorParamsToTIMESParams.OperatorParameter" ON "tblMapOperatorParamsToTIMESParams" ("OperatorParameter");
@@ -98,7 +98,7 @@ CREATE TABLE "tblTIMESToOperatorParameterTDataTemp" (
   "OperatorParameter" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("OperatorParameter") <= 20),
   "LibraryOperator" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "TechFilter" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("TechFilter") <= {ITEM}),
-  PRIMARY KEY ("Region", "ScenarioName", "Parameter", "OperatorParameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "ScenarioName", "Parameter", "OperatorParameter")
 );
 CREATE INDEX "tblTIMESToOperatorParameterTDataTemp.Region" ON "tblTIMESToOperatorParameterTDataTemp" ("Region");
 CREATE INDEX "tblTIMESToOperatorParameterTDataTemp.ScenarioName" ON "tblTIMESToOperatorParameterTDataTemp" ("ScenarioName");
@@ -114,7 +114,7 @@ CREATE TABLE "tblTIMESToOperatorParameterTIDDataTemp" (
   "LibraryOperator" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "TechFilter" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("TechFilter") <= {ITEM}),
   "Value" DOUBLE,
-  PRIMARY KEY ("Region", "ScenarioName", "Parameter", "OperatorParameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "ScenarioName", "Parameter", "OperatorParameter")
 );
 CREATE INDEX "tblTIMESToOperatorParameterTIDDataTemp.Region" ON "tblTIMESToOperatorParameterTIDDataTemp" ("Region");
 CREATE INDEX "tblTIMESToOperatorParameterTIDDataTemp.ScenarioName" ON "tblTIMESToOperatorParameterTIDDataTemp" ("ScenarioName");

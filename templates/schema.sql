@@ -25,7 +25,7 @@
 CREATE TABLE "tblUniversal" (
   "Key" VARCHAR(50) NOT NULL COLLATE NOCASE CHECK(length("Key") <= 50),
   "Value" VARCHAR(255) COLLATE NOCASE CHECK(length("Value") <= 255),
-  PRIMARY KEY ("Key")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Key")
 );
 
 -- Item components; TabPosition orders the data tabs (Null: no tab).
@@ -37,13 +37,13 @@ CREATE TABLE "tblCOMPONENTS" (
   "TabPosition" SMALLINT,
   "RequiresCluster" SMALLINT DEFAULT 0,
   "HasDefaultUnits" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Component")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Component")
 );
 
 CREATE TABLE "tblSpecialTabs" (
   "TabPosition" SMALLINT NOT NULL,
   "TabName" VARCHAR(50) COLLATE NOCASE CHECK(length("TabName") <= 50),
-  PRIMARY KEY ("TabPosition")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("TabPosition")
 );
 
 CREATE TABLE "tblCLUSTERS" (
@@ -51,7 +51,7 @@ CREATE TABLE "tblCLUSTERS" (
   "ClusterDescription" VARCHAR(80) COLLATE NOCASE CHECK(length("ClusterDescription") <= 80),
   "TabComponent" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("TabComponent") <= 1),
   "ClusterItemPosNum" SMALLINT NOT NULL,
-  PRIMARY KEY ("ClusterNo")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ClusterNo")
 );
 CREATE INDEX "tblCLUSTERS.TabComponent" ON "tblCLUSTERS" ("TabComponent");
 
@@ -68,7 +68,7 @@ CREATE TABLE "tblGROUPS" (
   "DisplayToUser" BOOLEAN DEFAULT 1,
   "GroupOrder" SMALLINT,
   "NewGroup" VARCHAR(12) NOT NULL COLLATE NOCASE CHECK(length("NewGroup") <= 12) CHECK(length("NewGroup") > 0),
-  PRIMARY KEY ("Group", "Component")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Group", "Component")
 );
 CREATE INDEX "tblGROUPS.NewGroup" ON "tblGROUPS" ("NewGroup");
 
@@ -79,7 +79,7 @@ CREATE TABLE "tblCREATEITEM" (
   "FlagsNext" INTEGER NOT NULL,
   "FlagsNext2" INTEGER NOT NULL,
   "FlagsNext3" INTEGER NOT NULL,
-  PRIMARY KEY ("Component", "FlagsSelected")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Component", "FlagsSelected")
 );
 
 -- The set tree used when unit defaults are edited.
@@ -89,7 +89,7 @@ CREATE TABLE "tblUNITDEFAULTSEDIT" (
   "FlagsNext" INTEGER NOT NULL,
   "FlagsNext2" INTEGER NOT NULL,
   "FlagsNext3" INTEGER NOT NULL,
-  PRIMARY KEY ("Component", "FlagsSelected")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Component", "FlagsSelected")
 );
 
 CREATE TABLE "tblUserGroups" (
@@ -160,7 +160,7 @@ CREATE TABLE "tblPARAMDATA" (
   "IEOptCodeDefault" VARCHAR(4) COLLATE NOCASE CHECK(length("IEOptCodeDefault") <= 4),
   "INOUT" VARCHAR(4) COLLATE NOCASE CHECK(length("INOUT") <= 4),
   "IOinName" BOOLEAN NOT NULL DEFAULT 0,
-  PRIMARY KEY ("Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Parameter")
 );
 CREATE UNIQUE INDEX "tblPARAMDATA.Parameter" ON "tblPARAMDATA" ("Parameter");
 
@@ -221,7 +221,7 @@ CREATE TABLE "tblPARAMRESULTS" (
   "LIMorBD" VARCHAR(4) COLLATE NOCASE CHECK(length("LIMorBD") <= 4),
   "INOUT" VARCHAR(4) COLLATE NOCASE CHECK(length("INOUT") <= 4),
   "IOinName" BOOLEAN NOT NULL DEFAULT 0,
-  PRIMARY KEY ("Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Parameter")
 );
 
 -- How each result the GAMS side writes maps onto the results tables; GAMSParam is field 1.
@@ -239,7 +239,7 @@ CREATE TABLE "tblGAMSTOZORVEL" (
   "ItemPos4" SMALLINT,
   "ItemPos5" SMALLINT,
   "ItemPos6" SMALLINT,
-  PRIMARY KEY ("GAMSParam")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("GAMSParam")
 );
 
 CREATE TABLE "tblINPUT_OUTPUT_PARAMS" (
@@ -249,13 +249,13 @@ CREATE TABLE "tblINPUT_OUTPUT_PARAMS" (
   "CommodityType" VARCHAR(1) COLLATE NOCASE CHECK(length("CommodityType") <= 1),
   "TechnologyType" VARCHAR(10) COLLATE NOCASE CHECK(length("TechnologyType") <= 10),
   "Reg2Item6" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Parameter")
 );
 
 CREATE TABLE "tblInterExtrapolateOptions" (
   "IEOptCode" SMALLINT NOT NULL,
   "IEAction" VARCHAR(100) COLLATE NOCASE CHECK(length("IEAction") <= 100),
-  PRIMARY KEY ("IEOptCode")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("IEOptCode")
 );
 
 CREATE TABLE "tblSingleVariants" (
@@ -268,14 +268,14 @@ CREATE TABLE "tblSingleVariants" (
   "Optimizer" VARCHAR(20) COLLATE NOCASE CHECK(length("Optimizer") <= 20),
   "Available" BOOLEAN NOT NULL DEFAULT 0,
   "GamsDollarSetLines" TEXT COLLATE NOCASE,
-  PRIMARY KEY ("VariantName", "VariantNo")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("VariantName", "VariantNo")
 );
 CREATE UNIQUE INDEX "tblSingleVariants.VariantNoPos" ON "tblSingleVariants" ("VariantNo", "VariantPos");
 
 CREATE TABLE "tblUnsupportedVariantCombinations" (
   "VariantName1" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("VariantName1") <= 20),
   "VariantName2" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("VariantName2") <= 20),
-  PRIMARY KEY ("VariantName1", "VariantName2")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("VariantName1", "VariantName2")
 );
 
 CREATE TABLE "tblRESTechnologyConstants" (
@@ -283,7 +283,7 @@ CREATE TABLE "tblRESTechnologyConstants" (
   "TechnologyGroup" VARCHAR(20) COLLATE NOCASE CHECK(length("TechnologyGroup") <= 20),
   "TechnologyFlag" INTEGER,
   "TechnologyHeader" VARCHAR(50) COLLATE NOCASE CHECK(length("TechnologyHeader") <= 50),
-  PRIMARY KEY ("TechnologyType")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("TechnologyType")
 );
 CREATE UNIQUE INDEX "tblRESTechnologyConstants.TechnologyFlag" ON "tblRESTechnologyConstants" ("TechnologyFlag");
 
@@ -295,38 +295,40 @@ CREATE TABLE "tblUNITCOMPONENTS" (
   "UnitComponent" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("UnitComponent") <= 10),
   "Description" VARCHAR(50) COLLATE NOCASE CHECK(length("Description") <= 50),
   "Display" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("UnitComponent")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("UnitComponent")
 );
 
 CREATE TABLE "tblUNITS" (
   "UnitID" VARCHAR(15) NOT NULL COLLATE NOCASE CHECK(length("UnitID") <= 15),
   "UnitDesc" VARCHAR(50) COLLATE NOCASE CHECK(length("UnitDesc") <= 50),
-  PRIMARY KEY ("UnitID")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("UnitID")
 );
 
 -- A unit stays while any group lists it; a group row stays while items or defaults use it.
 CREATE TABLE "tblUNITGROUPS" (
   "UnitComponent" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("UnitComponent") <= 10),
   "UnitID" VARCHAR(15) NOT NULL COLLATE NOCASE CHECK(length("UnitID") <= 15),
-  PRIMARY KEY ("UnitComponent", "UnitID"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("UnitComponent", "UnitID"),
   CONSTRAINT "tblUNITCOMPONENTStblUNITGROUPS" FOREIGN KEY ("UnitComponent") REFERENCES "tblUNITCOMPONENTS" ("UnitComponent") ON UPDATE CASCADE ON DELETE NO ACTION,
   CONSTRAINT "tblUNITStblUNITGROUPS" FOREIGN KEY ("UnitID") REFERENCES "tblUNITS" ("UnitID") ON UPDATE CASCADE ON DELETE NO ACTION
 );
+CREATE INDEX "tblUNITGROUPS.~tblUNITStblUNITGROUPS" ON "tblUNITGROUPS" ("UnitID");
 
 CREATE TABLE "tblUNITDEFAULTS" (
   "Component" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("Component") <= 1),
   "GroupFlags" INTEGER NOT NULL,
   "UnitComponent" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("UnitComponent") <= 10),
   "UnitDefault" VARCHAR(15) COLLATE NOCASE CHECK(length("UnitDefault") <= 15),
-  PRIMARY KEY ("Component", "GroupFlags", "UnitComponent"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Component", "GroupFlags", "UnitComponent"),
   CONSTRAINT "tblUNITGROUPStblUNITDEFAULTS" FOREIGN KEY ("UnitComponent", "UnitDefault") REFERENCES "tblUNITGROUPS" ("UnitComponent", "UnitID") ON UPDATE CASCADE ON DELETE NO ACTION
 );
+CREATE INDEX "tblUNITDEFAULTS.~tblUNITGROUPStblUNITDEFAULTS" ON "tblUNITDEFAULTS" ("UnitComponent", "UnitDefault");
 
 CREATE TABLE "tblCAPUNITDEFAULTS" (
   "Component" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("Component") <= 1),
   "GroupFlags" INTEGER NOT NULL,
   "CapUnitDefault" DOUBLE,
-  PRIMARY KEY ("Component", "GroupFlags")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Component", "GroupFlags")
 );
 
 CREATE TABLE "tblUNITCONFLICTCHECK" (
@@ -338,7 +340,7 @@ CREATE TABLE "tblUNITCONFLICTCHECK" (
   "AffectsTCAP" BOOLEAN DEFAULT 0,
   "AdviseUser" BOOLEAN DEFAULT 1,
   "TID" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Parameter", "UnitComponent1", "UnitComponent2")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Parameter", "UnitComponent1", "UnitComponent2")
 );
 
 -- ------------------------------------------------------------------------------------------------
@@ -352,18 +354,18 @@ CREATE TABLE "tblRegions" (
   "Description" VARCHAR(50) COLLATE NOCASE CHECK(length("Description") <= 50),
   "GroupFlags" INTEGER NOT NULL,
   "Comment" TEXT COLLATE NOCASE,
-  PRIMARY KEY ("Region")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region")
 );
 
 CREATE TABLE "tblScenarios" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "Description" VARCHAR(100) COLLATE NOCASE CHECK(length("Description") <= 100),
   "Comment" TEXT COLLATE NOCASE,
-  "CreateDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
-  "ModifyDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
+  "CreateDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S','now','localtime')),
+  "ModifyDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S','now','localtime')),
   "Selected" BOOLEAN DEFAULT 0,
   "Password" VARCHAR(14) COLLATE NOCASE CHECK(length("Password") <= 14),
-  PRIMARY KEY ("ScenarioName")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName")
 );
 
 CREATE TABLE "tblITEMS" (
@@ -372,7 +374,7 @@ CREATE TABLE "tblITEMS" (
   "Item" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item") <= {ITEM}),
   "Description" VARCHAR(100) COLLATE NOCASE CHECK(length("Description") <= 100),
   "IsLibraryTechnology" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Region", "Item"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Item"),
   CONSTRAINT "tblRegionstblITEMS" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX "tblITEMS.Item" ON "tblITEMS" ("Item");
@@ -383,19 +385,19 @@ CREATE TABLE "tblSETS" (
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Item" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item") <= {ITEM}),
   "GroupFlags" INTEGER NOT NULL,
-  PRIMARY KEY ("ScenarioName", "Region", "Item"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "Region", "Item"),
   CONSTRAINT "tblScenariostblSETS" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblITEMStblSETS" FOREIGN KEY ("Region", "Item") REFERENCES "tblITEMS" ("Region", "Item") ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX "tblSETS.Item" ON "tblSETS" ("Item");
-CREATE INDEX "tblSETS.RegionItem" ON "tblSETS" ("Region", "Item");
+CREATE INDEX "tblSETS.~tblITEMStblSETS" ON "tblSETS" ("Region", "Item");
 
 CREATE TABLE "tblItemsComments" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Item" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item") <= {ITEM}),
   "Comment" TEXT COLLATE NOCASE,
-  PRIMARY KEY ("ScenarioName", "Region", "Item"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "Region", "Item"),
   CONSTRAINT "tblSetstblItemsComments" FOREIGN KEY ("ScenarioName", "Region", "Item") REFERENCES "tblSETS" ("ScenarioName", "Region", "Item") ON UPDATE CASCADE ON DELETE CASCADE
 );
 
@@ -405,10 +407,11 @@ CREATE TABLE "tblITEMSUNITS" (
   "Item" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item") <= {ITEM}),
   "UnitComponent" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("UnitComponent") <= 10),
   "UnitID" VARCHAR(15) NOT NULL COLLATE NOCASE CHECK(length("UnitID") <= 15),
-  PRIMARY KEY ("Region", "Item", "UnitComponent"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Item", "UnitComponent"),
   CONSTRAINT "tblITEMStblITEMSUNITS" FOREIGN KEY ("Region", "Item") REFERENCES "tblITEMS" ("Region", "Item") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblUNITGROUPStblITEMSUNITS" FOREIGN KEY ("UnitComponent", "UnitID") REFERENCES "tblUNITGROUPS" ("UnitComponent", "UnitID") ON UPDATE CASCADE ON DELETE NO ACTION
 );
+CREATE INDEX "tblITEMSUNITS.~tblUNITGROUPStblITEMSUNITS" ON "tblITEMSUNITS" ("UnitComponent", "UnitID");
 
 -- ------------------------------------------------------------------------------------------------
 -- Parameter data
@@ -430,13 +433,14 @@ CREATE TABLE "tblTDATA" (
   "LibraryOperator" VARCHAR(1) DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
   "IEOptCode" SMALLINT DEFAULT 0,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
   CONSTRAINT "tblScenariostblTDATA" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblTDATA" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblTDATA1" FOREIGN KEY ("Region2") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX "tblTDATA.ScenarioName" ON "tblTDATA" ("ScenarioName");
 CREATE INDEX "tblTDATA.Parameter" ON "tblTDATA" ("Parameter");
+CREATE INDEX "tblTDATA.~tblRegionstblTDATA1" ON "tblTDATA" ("Region2");
 
 -- Time-independent data.
 CREATE TABLE "tblTIDDATA" (
@@ -453,13 +457,14 @@ CREATE TABLE "tblTIDDATA" (
   "LibraryOperator" VARCHAR(1) DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
   "Value" DOUBLE,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
   CONSTRAINT "tblScenariostblTIDDATA" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblTIDDATA" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblTIDDATA1" FOREIGN KEY ("Region2") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
 CREATE INDEX "tblTIDDATA.ScenarioName" ON "tblTIDDATA" ("ScenarioName");
 CREATE INDEX "tblTIDDATA.Parameter" ON "tblTIDDATA" ("Parameter");
+CREATE INDEX "tblTIDDATA.~tblRegionstblTIDDATA1" ON "tblTIDDATA" ("Region2");
 
 CREATE TABLE "tblTDataComments" (
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
@@ -473,7 +478,7 @@ CREATE TABLE "tblTDataComments" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "Parameter" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("Parameter") <= 20),
   "Comment" TEXT COLLATE NOCASE,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
   CONSTRAINT "tblTDatatblTDataComments" FOREIGN KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter") REFERENCES "tblTDATA" ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter") ON UPDATE CASCADE ON DELETE CASCADE
 );
 
@@ -489,7 +494,7 @@ CREATE TABLE "tblTIDDataComments" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "Parameter" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("Parameter") <= 20),
   "Comment" TEXT COLLATE NOCASE,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"),
   CONSTRAINT "tblTIDDatatblTIDDataComments" FOREIGN KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter") REFERENCES "tblTIDDATA" ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter") ON UPDATE CASCADE ON DELETE CASCADE
 );
 
@@ -502,7 +507,7 @@ CREATE TABLE "tblTradeProcessAttributes" (
   "CommodityType" VARCHAR(3) COLLATE NOCASE CHECK(length("CommodityType") <= 3),
   "SameCommodityNameInAllRegions" BOOLEAN DEFAULT 0,
   "MasterCommodity" VARCHAR({ITEM}) COLLATE NOCASE CHECK(length("MasterCommodity") <= {ITEM}),
-  PRIMARY KEY ("ScenarioName", "TradeProcessItem")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "TradeProcessItem")
 );
 
 -- ------------------------------------------------------------------------------------------------
@@ -512,7 +517,7 @@ CREATE TABLE "tblTradeProcessAttributes" (
 CREATE TABLE "tblCases" (
   "CaseName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("CaseName") <= {SCEN}),
   "Description" VARCHAR(255) COLLATE NOCASE CHECK(length("Description") <= 255),
-  "CreateDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
+  "CreateDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S','now','localtime')),
   "Comment" TEXT COLLATE NOCASE,
   "ModelName" VARCHAR(255) COLLATE NOCASE CHECK(length("ModelName") <= 255),
   "ModelDesc" VARCHAR(255) NOT NULL COLLATE NOCASE CHECK(length("ModelDesc") <= 255) CHECK(length("ModelDesc") > 0),
@@ -525,7 +530,7 @@ CREATE TABLE "tblCases" (
   "DiscountSetting" VARCHAR(6) COLLATE NOCASE CHECK(length("DiscountSetting") <= 6),
   "Status" SMALLINT,
   "Selected" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("CaseName")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("CaseName")
 );
 CREATE INDEX "tblCases.ModelDesc" ON "tblCases" ("ModelDesc");
 
@@ -533,18 +538,20 @@ CREATE TABLE "tblCasesScenarios" (
   "CaseName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("CaseName") <= {SCEN}),
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "ScenarioOrder" SMALLINT,
-  PRIMARY KEY ("CaseName", "ScenarioName"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("CaseName", "ScenarioName"),
   CONSTRAINT "tblCasestblCasesScenarios" FOREIGN KEY ("CaseName") REFERENCES "tblCases" ("CaseName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblScenariostblCasesScenarios" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE
 );
+CREATE INDEX "tblCasesScenarios.~tblScenariostblCasesScenarios" ON "tblCasesScenarios" ("ScenarioName");
 
 CREATE TABLE "tblCasesRegions" (
   "CaseName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("CaseName") <= {SCEN}),
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
-  PRIMARY KEY ("CaseName", "Region"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("CaseName", "Region"),
   CONSTRAINT "tblCasestblCasesRegions" FOREIGN KEY ("CaseName") REFERENCES "tblCases" ("CaseName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblCasesRegions" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
+CREATE INDEX "tblCasesRegions.~tblRegionstblCasesRegions" ON "tblCasesRegions" ("Region");
 
 -- Milestone years as four-digit texts; the option row holds its code and "0000".
 CREATE TABLE "tblCasesMilestoneYears" (
@@ -552,7 +559,7 @@ CREATE TABLE "tblCasesMilestoneYears" (
   "MilestoneYear" VARCHAR(4) NOT NULL COLLATE NOCASE CHECK(length("MilestoneYear") <= 4),
   "BeginYear" VARCHAR(4) COLLATE NOCASE CHECK(length("BeginYear") <= 4),
   "EndYear" VARCHAR(4) COLLATE NOCASE CHECK(length("EndYear") <= 4),
-  PRIMARY KEY ("CaseName", "MilestoneYear"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("CaseName", "MilestoneYear"),
   CONSTRAINT "tblCasestblCasesMilestoneYears" FOREIGN KEY ("CaseName") REFERENCES "tblCases" ("CaseName") ON UPDATE CASCADE ON DELETE CASCADE
 );
 
@@ -561,10 +568,11 @@ CREATE TABLE "tblCasesItems" (
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Item" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item") <= {ITEM}),
   "GroupFlags" INTEGER,
-  PRIMARY KEY ("CaseName", "Region", "Item"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("CaseName", "Region", "Item"),
   CONSTRAINT "tblCasestblCasesItems" FOREIGN KEY ("CaseName") REFERENCES "tblCases" ("CaseName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblCasesItems" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
+CREATE INDEX "tblCasesItems.~tblRegionstblCasesItems" ON "tblCasesItems" ("Region");
 
 -- The default milestone years (CaseName "_DEFAULT"); deliberately not related to tblCases.
 CREATE TABLE "tblDefaultMilestoneYears" (
@@ -572,7 +580,7 @@ CREATE TABLE "tblDefaultMilestoneYears" (
   "MilestoneYear" VARCHAR(4) NOT NULL COLLATE NOCASE CHECK(length("MilestoneYear") <= 4),
   "BeginYear" VARCHAR(4) COLLATE NOCASE CHECK(length("BeginYear") <= 4),
   "EndYear" VARCHAR(4) COLLATE NOCASE CHECK(length("EndYear") <= 4),
-  PRIMARY KEY ("CaseName", "MilestoneYear")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("CaseName", "MilestoneYear")
 );
 
 -- Time-series results: ten fixed fields, then one Single column T<year> per results period.
@@ -587,7 +595,7 @@ CREATE TABLE "tblTRESULTS" (
   "Item4" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item4") <= {ITEM}),
   "Item5" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item5") <= {ITEM}),
   "Item6" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item6") <= {ITEM}),
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter"),
   CONSTRAINT "tblCasestblTRESULTS" FOREIGN KEY ("CaseName") REFERENCES "tblCases" ("CaseName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblTRESULTS" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
@@ -605,7 +613,7 @@ CREATE TABLE "tblTIDRESULTS" (
   "Item5" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item5") <= {ITEM}),
   "Item6" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item6") <= {ITEM}),
   "Value" FLOAT,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter"),
   CONSTRAINT "tblCasestblTIDRESULTS" FOREIGN KEY ("CaseName") REFERENCES "tblCases" ("CaseName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblTIDRESULTS" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
@@ -622,7 +630,7 @@ CREATE TABLE "tblItemsFilters" (
   "Component" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("Component") <= 1),
   "Description" VARCHAR(100) COLLATE NOCASE CHECK(length("Description") <= 100),
   "FilterFlags" INTEGER,
-  "ModifyDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
+  "ModifyDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S','now','localtime')),
   "Comment" TEXT COLLATE NOCASE,
   "IncFilter1" TEXT COLLATE NOCASE,
   "IncFilter2" TEXT COLLATE NOCASE,
@@ -632,7 +640,7 @@ CREATE TABLE "tblItemsFilters" (
   "ExcFilter2" TEXT COLLATE NOCASE,
   "ExcFilter3" TEXT COLLATE NOCASE,
   "ExcFilter4" TEXT COLLATE NOCASE,
-  PRIMARY KEY ("Region", "Item")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Item")
 );
 
 CREATE TABLE "tblItemsFiltersCells" (
@@ -642,7 +650,7 @@ CREATE TABLE "tblItemsFiltersCells" (
   "Col" SMALLINT NOT NULL,
   "Included" BOOLEAN NOT NULL DEFAULT 0,
   "Text" VARCHAR(255) COLLATE NOCASE CHECK(length("Text") <= 255),
-  PRIMARY KEY ("Region", "Item", "Row", "Col", "Included")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Item", "Row", "Col", "Included")
 );
 
 CREATE TABLE "tblFilterNames" (
@@ -661,24 +669,24 @@ CREATE TABLE "tblFilterCells" (
   "Row" SMALLINT NOT NULL,
   "Col" SMALLINT NOT NULL,
   "Text" VARCHAR(255) COLLATE NOCASE CHECK(length("Text") <= 255),
-  PRIMARY KEY ("FilterID", "TimeSeries", "Row", "Col")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("FilterID", "TimeSeries", "Row", "Col")
 );
 
 -- Stored batches; linked to their cases by name only, on purpose.
 CREATE TABLE "tblBatches" (
   "BatchName" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("BatchName") <= 20) CHECK(length("BatchName") > 0),
   "BatchDesc" VARCHAR(100) NOT NULL COLLATE NOCASE CHECK(length("BatchDesc") <= 100) CHECK(length("BatchDesc") > 0),
-  "CreateDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
-  "ModifyDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
+  "CreateDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S','now','localtime')),
+  "ModifyDate" DATETIME DEFAULT (strftime('%Y-%m-%d %H:%M:%S','now','localtime')),
   "Comment" TEXT COLLATE NOCASE,
-  PRIMARY KEY ("BatchName")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("BatchName")
 );
 
 CREATE TABLE "tblBatchesCases" (
   "BatchName" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("BatchName") <= 20),
   "CaseName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("CaseName") <= {SCEN}),
   "CaseOrder" SMALLINT NOT NULL DEFAULT 0,
-  PRIMARY KEY ("BatchName", "CaseName")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("BatchName", "CaseName")
 );
 CREATE INDEX "tblBatchesCases.BatchName" ON "tblBatchesCases" ("BatchName");
 CREATE INDEX "tblBatchesCases.CaseName" ON "tblBatchesCases" ("CaseName");
@@ -686,7 +694,7 @@ CREATE INDEX "tblBatchesCases.CaseName" ON "tblBatchesCases" ("CaseName");
 -- Remembered Excel import settings per scenario (kept by name, not related to tblScenarios).
 CREATE TABLE "tblImportFromExcelSettings" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}) CHECK(length("ScenarioName") > 0),
-  "DateLastImported" DATETIME NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
+  "DateLastImported" DATETIME NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S','now','localtime')),
   "DeleteResultsForTargetScenario" BOOLEAN DEFAULT 0,
   "StrongChecking" BOOLEAN DEFAULT 0,
   "MergeOverwrite" BOOLEAN DEFAULT 0,
@@ -699,14 +707,14 @@ CREATE TABLE "tblImportFromExcelSettings" (
   "PromptUserWhereErrors" BOOLEAN DEFAULT 0,
   "ImportErrorFreeFiles" BOOLEAN DEFAULT 0,
   "ImportErrorFreeRecords" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("ScenarioName")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName")
 );
 
 CREATE TABLE "tblImportFromExcelFiles" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}) CHECK(length("ScenarioName") > 0),
   "ExcelFileOrder" SMALLINT NOT NULL,
   "ExcelFileName" VARCHAR(255) NOT NULL COLLATE NOCASE CHECK(length("ExcelFileName") <= 255) CHECK(length("ExcelFileName") > 0),
-  PRIMARY KEY ("ScenarioName", "ExcelFileOrder")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "ExcelFileOrder")
 );
 CREATE INDEX "tblImportFromExcelFiles.ScenarioName" ON "tblImportFromExcelFiles" ("ScenarioName");
 CREATE INDEX "tblImportFromExcelFiles.ExcelFileOrder" ON "tblImportFromExcelFiles" ("ExcelFileOrder");
@@ -729,7 +737,7 @@ CREATE TABLE "tblTDataTemp" (
   "LibraryOperator" VARCHAR(1) DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
   "IEOptCode" SMALLINT DEFAULT 0,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
 );
 
 CREATE TABLE "tblTIDDataTemp" (
@@ -746,7 +754,7 @@ CREATE TABLE "tblTIDDataTemp" (
   "LibraryOperator" VARCHAR(1) DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
   "Value" DOUBLE,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
 );
 
 CREATE TABLE "tblTResultsTemp" (
@@ -760,7 +768,7 @@ CREATE TABLE "tblTResultsTemp" (
   "Item4" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item4") <= {ITEM}),
   "Item5" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item5") <= {ITEM}),
   "Item6" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item6") <= {ITEM}),
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter")
 );
 
 CREATE TABLE "tblTIDResultsTemp" (
@@ -775,14 +783,14 @@ CREATE TABLE "tblTIDResultsTemp" (
   "Item5" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item5") <= {ITEM}),
   "Item6" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item6") <= {ITEM}),
   "Value" FLOAT,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "CaseName", "Parameter")
 );
 
 CREATE TABLE "tblProcessesTemp" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Process" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Process") <= {ITEM}),
-  PRIMARY KEY ("ScenarioName", "Region", "Process")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "Region", "Process")
 );
 
 CREATE TABLE "tblProcessIOCommOrPCGTemp" (
@@ -791,7 +799,7 @@ CREATE TABLE "tblProcessIOCommOrPCGTemp" (
   "Process" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Process") <= {ITEM}),
   "TopologyParam" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("TopologyParam") <= 20),
   "IOCommOrPCG" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("IOCommOrPCG") <= {ITEM}),
-  PRIMARY KEY ("ScenarioName", "Region", "Process", "TopologyParam", "IOCommOrPCG")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "Region", "Process", "TopologyParam", "IOCommOrPCG")
 );
 
 CREATE TABLE "tblProcessTrueCGTemp" (
@@ -799,7 +807,7 @@ CREATE TABLE "tblProcessTrueCGTemp" (
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Process" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Process") <= {ITEM}),
   "TrueCG" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("TrueCG") <= {ITEM}),
-  PRIMARY KEY ("ScenarioName", "Region", "Process", "TrueCG")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "Region", "Process", "TrueCG")
 );
 
 CREATE TABLE "tblItemsFilterApplyTemp" (
@@ -810,7 +818,7 @@ CREATE TABLE "tblItemsFilterApplyTemp" (
   "Description" VARCHAR(100) NOT NULL COLLATE NOCASE CHECK(length("Description") <= 100),
   "IsLibraryTechnology" BOOLEAN NOT NULL DEFAULT 0,
   "GroupFlags" INTEGER NOT NULL,
-  PRIMARY KEY ("ScenarioOrCaseName", "Region", "Item")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioOrCaseName", "Region", "Item")
 );
 CREATE INDEX "tblItemsFilterApplyTemp.ScenarioOrCaseName" ON "tblItemsFilterApplyTemp" ("ScenarioOrCaseName");
 CREATE INDEX "tblItemsFilterApplyTemp.Region" ON "tblItemsFilterApplyTemp" ("Region");
@@ -845,7 +853,7 @@ CREATE TABLE "tblRulesTemp" (
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "TechFilter" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("TechFilter") <= {ITEM}),
   "Technology" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Technology") <= {ITEM}),
-  PRIMARY KEY ("Region", "TechFilter", "Technology")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "TechFilter", "Technology")
 );
 CREATE INDEX "tblRulesTemp.Region" ON "tblRulesTemp" ("Region");
 CREATE INDEX "tblRulesTemp.TechFilter" ON "tblRulesTemp" ("TechFilter");
@@ -855,7 +863,7 @@ CREATE TABLE "tblRulesTempOperatorParams" (
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "TechFilter" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("TechFilter") <= {ITEM}),
   "Technology" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Technology") <= {ITEM}),
-  PRIMARY KEY ("Region", "TechFilter", "Technology")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "TechFilter", "Technology")
 );
 CREATE INDEX "tblRulesTempOperatorParams.Region" ON "tblRulesTempOperatorParams" ("Region");
 CREATE INDEX "tblRulesTempOperatorParams.TechFilter" ON "tblRulesTempOperatorParams" ("TechFilter");
@@ -875,7 +883,7 @@ CREATE TABLE "tblTDataENV_ENTDetailedInputTemp" (
   "Parameter" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("Parameter") <= 20),
   "LibraryOperator" VARCHAR(1) NOT NULL DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
 );
 CREATE INDEX "tblTDataENV_ENTDetailedInputTemp.Region" ON "tblTDataENV_ENTDetailedInputTemp" ("Region");
 CREATE INDEX "tblTDataENV_ENTDetailedInputTemp.Region2" ON "tblTDataENV_ENTDetailedInputTemp" ("Region2");
@@ -901,7 +909,7 @@ CREATE TABLE "tblTDataENV_ENTDetailedOutputTemp" (
   "Parameter" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("Parameter") <= 20),
   "LibraryOperator" VARCHAR(1) NOT NULL DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
 );
 CREATE INDEX "tblTDataENV_ENTDetailedOutputTemp.Region" ON "tblTDataENV_ENTDetailedOutputTemp" ("Region");
 CREATE INDEX "tblTDataENV_ENTDetailedOutputTemp.Region2" ON "tblTDataENV_ENTDetailedOutputTemp" ("Region2");
@@ -927,7 +935,7 @@ CREATE TABLE "tblTDataENV_ENTSummaryInputTemp" (
   "Parameter" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("Parameter") <= 20),
   "LibraryOperator" VARCHAR(1) NOT NULL DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
 );
 CREATE INDEX "tblTDataENV_ENTSummaryInputTemp.Region" ON "tblTDataENV_ENTSummaryInputTemp" ("Region");
 CREATE INDEX "tblTDataENV_ENTSummaryInputTemp.Region2" ON "tblTDataENV_ENTSummaryInputTemp" ("Region2");
@@ -953,7 +961,7 @@ CREATE TABLE "tblTDataENV_ENTSummaryOutputTemp" (
   "Parameter" VARCHAR(20) NOT NULL COLLATE NOCASE CHECK(length("Parameter") <= 20),
   "LibraryOperator" VARCHAR(1) NOT NULL DEFAULT 'N' COLLATE NOCASE CHECK(length("LibraryOperator") <= 1),
   "HasComment" BOOLEAN DEFAULT 0,
-  PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter")
 );
 CREATE INDEX "tblTDataENV_ENTSummaryOutputTemp.Region" ON "tblTDataENV_ENTSummaryOutputTemp" ("Region");
 CREATE INDEX "tblTDataENV_ENTSummaryOutputTemp.Region2" ON "tblTDataENV_ENTSummaryOutputTemp" ("Region2");
@@ -975,10 +983,12 @@ CREATE TABLE "tblMapLibraryTechnologyToDatabase" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Technology" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Technology") <= {ITEM}),
-  PRIMARY KEY ("LibraryTechnology", "ScenarioName", "Region", "Technology"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("LibraryTechnology", "ScenarioName", "Region", "Technology"),
   CONSTRAINT "tblScenariostblMapLibraryTechnologyToDatabase" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblMapLibraryTechnologyToDatabase" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
+CREATE INDEX "tblMapLibraryTechnologyToDatabase.~tblScenariostblMapLibraryTechnologyToDatabase" ON "tblMapLibraryTechnologyToDatabase" ("ScenarioName");
+CREATE INDEX "tblMapLibraryTechnologyToDatabase.~tblRegionstblMapLibraryTechnologyToDatabase" ON "tblMapLibraryTechnologyToDatabase" ("Region");
 
 -- T<year> columns follow the fixed fields.
 CREATE TABLE "tblMapLibraryTechnologyParametersToDatabase" (
@@ -995,10 +1005,12 @@ CREATE TABLE "tblMapLibraryTechnologyParametersToDatabase" (
   "Item4" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item4") <= {ITEM}),
   "Operation" VARCHAR(1) COLLATE NOCASE CHECK(length("Operation") <= 1),
   "Library" VARCHAR(50) COLLATE NOCASE CHECK(length("Library") <= 50),
-  PRIMARY KEY ("Parameter", "Item1Library", "Item2Library", "Item4Library", "ScenarioName", "Region", "Item1", "Item2", "Item4"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Parameter", "Item1Library", "Item2Library", "Item4Library", "ScenarioName", "Region", "Item1", "Item2", "Item4"),
   CONSTRAINT "tblScenariostblMapLibraryTechnologyParametersToDatabase" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblMapLibraryTechnologyParametersToDatabase" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
+CREATE INDEX "tblMapLibraryTechnologyParametersToDatabase.~tblScenariostblMapLibraryTechnologyParametersToDatabase" ON "tblMapLibraryTechnologyParametersToDatabase" ("ScenarioName");
+CREATE INDEX "tblMapLibraryTechnologyParametersToDatabase.~tblRegionstblMapLibraryTechnologyParametersToDatabase" ON "tblMapLibraryTechnologyParametersToDatabase" ("Region");
 
 CREATE TABLE "tblMapLibraryItemsToDatabase" (
   "Component" VARCHAR(1) NOT NULL COLLATE NOCASE CHECK(length("Component") <= 1),
@@ -1007,10 +1019,12 @@ CREATE TABLE "tblMapLibraryItemsToDatabase" (
   "ScenarioName" VARCHAR({SCEN}) NOT NULL COLLATE NOCASE CHECK(length("ScenarioName") <= {SCEN}),
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Item" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item") <= {ITEM}),
-  PRIMARY KEY ("Component", "LibraryRegion", "LibraryItem", "ScenarioName", "Region", "Item"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Component", "LibraryRegion", "LibraryItem", "ScenarioName", "Region", "Item"),
   CONSTRAINT "tblScenariostblMapLibraryItemsToDatabase" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblMapLibraryItemsToDatabase" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
+CREATE INDEX "tblMapLibraryItemsToDatabase.~tblScenariostblMapLibraryItemsToDatabase" ON "tblMapLibraryItemsToDatabase" ("ScenarioName");
+CREATE INDEX "tblMapLibraryItemsToDatabase.~tblRegionstblMapLibraryItemsToDatabase" ON "tblMapLibraryItemsToDatabase" ("Region");
 
 -- T<year> columns follow the fixed fields.
 CREATE TABLE "tblMapLibraryItemsParametersToDatabase" (
@@ -1027,10 +1041,12 @@ CREATE TABLE "tblMapLibraryItemsParametersToDatabase" (
   "Item3" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item3") <= {ITEM}),
   "Item4" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Item4") <= {ITEM}),
   "Operation" VARCHAR(1) COLLATE NOCASE CHECK(length("Operation") <= 1),
-  PRIMARY KEY ("Parameter", "LibraryRegion", "Item1Library", "Item2Library", "Item3Library", "Item4Library", "ScenarioName", "Region", "Item1", "Item2", "Item3", "Item4"),
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("Parameter", "LibraryRegion", "Item1Library", "Item2Library", "Item3Library", "Item4Library", "ScenarioName", "Region", "Item1", "Item2", "Item3", "Item4"),
   CONSTRAINT "tblScenariostblMapLibraryItemsParametersToDatabase" FOREIGN KEY ("ScenarioName") REFERENCES "tblScenarios" ("ScenarioName") ON UPDATE CASCADE ON DELETE CASCADE,
   CONSTRAINT "tblRegionstblMapLibraryItemsParametersToDatabase" FOREIGN KEY ("Region") REFERENCES "tblRegions" ("Region") ON UPDATE CASCADE ON DELETE CASCADE
 );
+CREATE INDEX "tblMapLibraryItemsParametersToDatabase.~tblScenariostblMapLibraryItemsParametersToDatabase" ON "tblMapLibraryItemsParametersToDatabase" ("ScenarioName");
+CREATE INDEX "tblMapLibraryItemsParametersToDatabase.~tblRegionstblMapLibraryItemsParametersToDatabase" ON "tblMapLibraryItemsParametersToDatabase" ("Region");
 
 -- The attached library tables: each local name reads a table of the linked library database
 -- (a temporary view over the attached file once a library is linked).

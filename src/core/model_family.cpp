@@ -26,18 +26,35 @@ std::string RegionOfNumber(std::int64_t regionNumber, std::string_view region1, 
 void SetModelFamily(bool otherFamily) {
   core::FamilyConstants& f = core::State().Family;
   if (otherFamily) {
-    f = {core::kMarkalFamilyName, "CAPUNIT", "CAPUNIT Value", "Item2", "Item1", "RATRULE_", "RATRULE_*",
-         "Gams_SrcPRD", "Gams_WrkPRD", "Zor_WrkPRD", "Zorvel_Databases"};
+    f = {.ModelFamilyName = core::kMarkalFamilyName,
+         .CapacityParameter = "CAPUNIT",
+         .CapacityParameterCaption = "CAPUNIT Value",
+         .RuleConstraintColumn = "Item2",
+         .RuleTechFilterColumn = "Item1",
+         .RuleParameterPrefix = "RATRULE_",
+         .RuleParameterPattern = "RATRULE_*",
+         .DefaultGamsSourceFolder = "Gams_SrcPRD",
+         .DefaultGamsWorkFolder = "Gams_WrkPRD",
+         .DefaultWorkFolder = "Zor_WrkPRD",
+         .DefaultDatabasesFolder = "Zorvel_Databases"};
   } else {
-    f = {core::kTimesFamilyName, "PRC_CAPACT", "Capacity-to-Activity Conversion Factor", "Item1", "Item3",
-         "UCRULE_", "UCRULE_*", "Gams_SrcTI", "Gams_WrkTI", "Zor_WrkTI", "Zorvel_Databases"};
+    f = {.ModelFamilyName = core::kTimesFamilyName,
+         .CapacityParameter = "PRC_CAPACT",
+         .CapacityParameterCaption = "Capacity-to-Activity Conversion Factor",
+         .RuleConstraintColumn = "Item1",
+         .RuleTechFilterColumn = "Item3",
+         .RuleParameterPrefix = "UCRULE_",
+         .RuleParameterPattern = "UCRULE_*",
+         .DefaultGamsSourceFolder = "Gams_SrcTI",
+         .DefaultGamsWorkFolder = "Gams_WrkTI",
+         .DefaultWorkFolder = "Zor_WrkTI",
+         .DefaultDatabasesFolder = "Zorvel_Databases"};
   }
   settings::SetApplicationName(f.ModelFamilyName);
 }
 
-std::string GetRegionForIndexPosition(std::string_view table, std::string_view parameter,
-                                      std::string_view region1, std::string_view region2,
-                                      std::int16_t position) {
+std::string GetRegionForIndexPosition(std::string_view table, std::string_view parameter, std::string_view region1,
+                                      std::string_view region2, std::int16_t position) {
   if (position <= 0) return "";
   const std::string componentField = "Component" + std::to_string(position);
   dao::Value regionNumber;

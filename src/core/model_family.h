@@ -21,9 +21,8 @@ void SetModelFamily(bool otherFamily);
 // regions, "_GLOBAL" for component S, else the first or second region by the component's region
 // number, "XXXXXXXXXXX" when that cannot be told. For tblPARAMDATA it positions the long-lived
 // tblParamData recordset on the parameter.
-std::string GetRegionForIndexPosition(std::string_view table, std::string_view parameter,
-                                      std::string_view region1, std::string_view region2,
-                                      std::int16_t position);
+std::string GetRegionForIndexPosition(std::string_view table, std::string_view parameter, std::string_view region1,
+                                      std::string_view region2, std::int16_t position);
 
 // The query that lists the commodity-type sets (GamsArgs, Flag).
 std::string GetCommodityTypeGroupsSql();

@@ -40,8 +40,11 @@ void RegisterMoneyUnitForAllRegions(bool macroMoney, const dao::Value& unit) {
   dao::TransactionGuard transaction(db);
   db.Execute("DELETE FROM tblUnitDefaults WHERE UnitComponent = ?", {component});
   db.Execute("DELETE FROM tblItemsUnits WHERE Item = '_' AND UnitComponent = ?", {component});
-  db.Execute("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) SELECT Region, '_', ?, ? FROM tblRegions",
-             {component, dao::Value(unit.ToText())});
+  // A region without its pseudo-item "_" cannot hold the registration; it is passed over.
+  db.Execute(
+      "INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) SELECT Region, '_', ?, ? FROM tblRegions "
+      "WHERE EXISTS (SELECT 1 FROM tblITEMS WHERE tblITEMS.Region = tblRegions.Region AND tblITEMS.Item = '_')",
+      {component, dao::Value(unit.ToText())});
   transaction.Commit();
 }
 

@@ -38,10 +38,10 @@ struct FamilyConstants {
 
 // The four table recordsets that stay open while a database is open, each on "PrimaryKey".
 struct GlobalRecordsets {
-  std::optional<dao::Recordset> ParamData;        // tblParamData
+  std::optional<dao::Recordset> ParamData;          // tblParamData
   std::optional<dao::Recordset> InputOutputParams;  // tblINPUT_OUTPUT_PARAMS
-  std::optional<dao::Recordset> ParamResults;     // tblParamResults
-  std::optional<dao::Recordset> Universal;        // tblUniversal
+  std::optional<dao::Recordset> ParamResults;       // tblParamResults
+  std::optional<dao::Recordset> Universal;          // tblUniversal
 };
 
 // Flags read or derived when a database is opened, named after their settings key or subject.
@@ -55,7 +55,7 @@ struct CapabilityFlags {
   bool GlobalRegion = false;         // tblRegions holds the region _GLOBAL
   bool ExcelImportSettings = false;  // the remembered Excel import settings tables exist
   bool HideForSingleRegion = false;
-  bool IEColumn = false;             // time-series rows carry an I/E option code
+  bool IEColumn = false;  // time-series rows carry an I/E option code
 };
 
 // Set flags of the other family's sets, read from tblGROUPS at open.

@@ -4,8 +4,7 @@
 
 namespace ListUtils {
 
-std::string BuildQuotedSqlList(std::span<const std::string> members, bool placeholderWhenEmpty,
-                               bool blankAfterComma) {
+std::string BuildQuotedSqlList(std::span<const std::string> members, bool placeholderWhenEmpty, bool blankAfterComma) {
   if (members.empty()) return placeholderWhenEmpty ? "'XXXXXXXXXXXXXXXXX'" : "";
   const std::string_view separator = blankAfterComma ? ", " : ",";
   std::string list;

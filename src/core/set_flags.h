@@ -20,7 +20,6 @@ std::string GroupFlagsToSetNames(dao::Recordset& groups, std::string_view compon
 namespace basGlob {
 
 // The Flag of the component's set; 0 with `notFound` true when there is no such set.
-std::int32_t GetGroupFlag(dao::Recordset& groups, std::string_view component, std::string_view setName,
-                          bool& notFound);
+std::int32_t GetGroupFlag(dao::Recordset& groups, std::string_view component, std::string_view setName, bool& notFound);
 
 }  // namespace basGlob

@@ -20,8 +20,8 @@ dao::Value LookupValue(std::string_view table, std::string_view keyField, const 
 
 dao::Value LookupValueInRegion(std::string_view table, std::string_view keyField, const dao::Value& keyValue,
                                std::string_view returnField, std::string_view region) {
-  std::string sql = "SELECT " + SqlName(returnField) + " FROM " + SqlName(table) + " WHERE " + SqlName(keyField) +
-                    " = ?";
+  std::string sql =
+      "SELECT " + SqlName(returnField) + " FROM " + SqlName(table) + " WHERE " + SqlName(keyField) + " = ?";
   dao::Params params{keyValue};
   if (!region.empty()) {
     sql += " AND Region = ?";

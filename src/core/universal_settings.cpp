@@ -81,7 +81,7 @@ bool PutToTblUniversal(std::string_view key, const dao::Value& value) {
     return true;
   } catch (const dao::DbError& e) {
     core::ShowWarning("basGlob::PutToTblUniversal - unexpected error " + std::to_string(e.Number()) + " " +
-                e.Description() + "\nContact Veltrane!");
+                      e.Description() + "\nContact Veltrane!");
     return false;
   }
 }

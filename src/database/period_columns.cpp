@@ -31,50 +31,40 @@ constexpr PeriodTable kResultsTables[] = {
     {"tblTResultsTemp", true},
 };
 
-constexpr const char* kYearColumnCondition = "name GLOB 'T[0-9]*' AND substr(name, 2) NOT GLOB '*[^0-9]*'";
-
-bool TableExists(dao::Database& db, const char* table) {
-  return db.Scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table})
-             .ToLong() > 0;
+bool IsYearColumn(const std::string& name) {
+  return name.size() > 1 && name[0] == 'T' && name.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
-struct YearColumns {
-  long long count = 0;
-  long long lastYear = 0;  // 0 when the table has none
-};
-
-YearColumns ReadYearColumns(dao::Database& db, const char* table) {
-  const std::string condition = std::string(" FROM pragma_table_info(?) WHERE ") + kYearColumnCondition;
-  YearColumns columns;
-  columns.count = db.Scalar("SELECT count(*)" + condition, {table}).ToLong();
-  columns.lastYear = db.Scalar("SELECT max(CAST(substr(name, 2) AS INTEGER))" + condition, {table}).LongOr(0);
-  return columns;
-}
-
-[[noreturn]] void Refuse(const std::string& why, const char* table) {
+[[noreturn]] void Refuse(const std::string& why, const std::string& table = {}) {
   throw dao::DbError(dao::err::kGeneric, why, table);
 }
 
-void CheckYears(const std::vector<int>& years, const char* kind) {
+void CheckYears(const std::vector<int>& years, const std::string& kind) {
   for (size_t i = 0; i < years.size(); ++i) {
-    if (years[i] <= 0) Refuse(std::string("A ") + kind + " year must be a positive whole number.", "");
+    if (years[i] <= 0) Refuse("A " + kind + " year must be a positive whole number.");
     if (i > 0 && years[i] == years[i - 1])
-      Refuse(std::string("The ") + kind + " year " + std::to_string(years[i]) + " is given twice.", "");
+      Refuse("The " + kind + " year " + std::to_string(years[i]) + " is given twice.");
   }
 }
 
 struct PlannedTable {
   const char* name;
   const std::vector<int>* years;
-  const char* type;
+  dao::FieldType type;
 };
 
+// Appending must keep a table's year columns ascending and within the limit.
 void CheckRoom(dao::Database& db, const PlannedTable& plan) {
   if (plan.years->empty()) return;
-  const YearColumns existing = ReadYearColumns(db, plan.name);
-  if (existing.count + static_cast<long long>(plan.years->size()) > kMaxPeriods)
+  long long count = 0, lastYear = 0;
+  for (const auto& field : db.GetTableDef(plan.name).fields)
+    if (IsYearColumn(field.name)) {
+      ++count;
+      lastYear = std::stoll(field.name.substr(1));
+    }
+  if (count + static_cast<long long>(plan.years->size()) > kMaxPeriods)
     Refuse("A table can hold at most " + std::to_string(kMaxPeriods) + " year columns.", plan.name);
-  if (plan.years->front() <= existing.lastYear)
+  if (plan.years->front() <= lastYear)
     Refuse("The year " + std::to_string(plan.years->front()) + " does not come after the year columns the table has.",
            plan.name);
 }
@@ -89,15 +79,18 @@ void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vec
 
   std::vector<PlannedTable> plans;
   for (const auto& table : kDataTables)
-    if (table.always || TableExists(db, table.name)) plans.push_back({table.name, &dataYears, "DOUBLE"});
-  for (const auto& table : kResultsTables) plans.push_back({table.name, &resultsYears, "FLOAT"});
+    if (table.always || db.TableExists(table.name)) plans.push_back({table.name, &dataYears, dao::FieldType::Double});
+  for (const auto& table : kResultsTables) plans.push_back({table.name, &resultsYears, dao::FieldType::Single});
   for (const auto& plan : plans) CheckRoom(db, plan);
 
   dao::TransactionGuard transaction(db);
   for (const auto& plan : plans)
-    for (int year : *plan.years)
-      db.Execute(std::string("ALTER TABLE \"") + plan.name + "\" ADD COLUMN \"T" + std::to_string(year) + "\" " +
-                 plan.type);
+    for (int year : *plan.years) {
+      dao::FieldDef column;
+      column.name = "T" + std::to_string(year);
+      column.type = plan.type;
+      db.AppendField(plan.name, column);
+    }
   transaction.Commit();
 }
 

@@ -35,7 +35,7 @@ class FilterCriterion : public ::testing::Test {
         "CREATE TABLE tblGroups (Component VARCHAR(1) COLLATE NOCASE, [Group] VARCHAR(24) COLLATE NOCASE, "
         "NewGroup VARCHAR(24) COLLATE NOCASE);"
         "INSERT INTO tblGroups VALUES ('E', 'ELC', 'ELC_N'), ('E', 'CO2', 'CO2_N'), ('T', 'PRE', 'PRE_N');");
-    state.NewGroup = false;
+    state.Flags.NewGroup = false;
     state.ComponentPlurals.Clear();
     state.ComponentPlurals.Add("E", "Commodities");
     state.ComponentPlurals.Add("T", "Processes");
@@ -175,7 +175,7 @@ TEST_F(FilterCriterion, SetListsAreCheckedAgainstTheSetTable) {
   };
   for (const auto& c : cases) EXPECT_EQ(FilterExpressionToSql(c.criterion, c.kind), c.result) << c.criterion;
 
-  core::State().NewGroup = true;
+  core::State().Flags.NewGroup = true;
   EXPECT_EQ(FilterExpressionToSql("elc_n+CO2_N", 3), "elc_n+CO2_N");
   EXPECT_EQ(FilterExpressionToSql("elc", 3), illegalCommodities + "ELC");
 }

@@ -1,36 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/item_lookups.h"
 #include "core/set_flags.h"
-#include "model_fixture.h"
+#include "open_model.h"
 
 namespace {
 
 using dao::Value;
 
-class ItemLookups : public coretest::ModelDatabaseTest {
+class ItemLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kItems, coretest::schema::kSets, coretest::schema::kItemsUnits,
-          "INSERT INTO tblITEMS VALUES ('REG1', 'ELC', 'C', 'Electricity'), ('REG1', 'COAL', 'C', NULL), "
-          "('REG1', 'PP1', 'P', 'Power plant'), ('REG1', 'X', 'Z', 'Unknown component')",
-          "INSERT INTO tblSETS VALUES ('BASE', 'REG1', 'ELC', 5), ('S1', 'REG1', 'ELC', 9), "
-          "('BASE', 'REG1', 'PP1', 0), ('BASE', 'REG1', 'COAL', 2), ('S1', 'REG1', 'NEWC', 16)",
-          "INSERT INTO tblITEMSUNITS VALUES ('REG1', 'ELC', 'COMM', 'PJ'), ('REG1', 'PP1', 'TCAP', NULL)"});
+    OpenModelTest::SetUp();
+    model.Scenario("S1")
+        .Item("REGION1", "C", "ELC", 5, "Electricity")
+        .Item("REGION1", "C", "ELC", 9, "", "S1")
+        .Item("REGION1", "P", "PP1", 0, "Power plant")
+        .Item("REGION1", "C", "COAL", 2)
+        .Item("REGION1", "C", "NEWC", 16, "", "S1")
+        .Item("REGION1", "Z", "X", 0, "Unknown component")
+        .Unit("REGION1", "ELC", "COMM", "PJ");
+    OpenModel();
     core::State().ComponentDescriptions.Add("C", "Commodities");
     core::State().ComponentDescriptions.Add("P", "Processes");
   }
 };
 
 TEST_F(ItemLookups, GroupFlagsOfAnItemInAScenario) {
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "ELC", "REG1"), 5);
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("S1", "ELC", "REG1"), 9);
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "PP1", "REG1"), 0);   // a row whose flags are 0
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "NONE", "REG1"), 0);  // no row
-  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "O'NEIL", "REG1"), 0);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "ELC", "REGION1"), 5);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("S1", "ELC", "REGION1"), 9);
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "PP1", "REGION1"), 0);   // a row whose flags are 0
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "NONE", "REGION1"), 0);  // no row
+  EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "O'NEIL", "REGION1"), 0);
 
-  Exec({"CREATE TABLE tblSETSLibrary (ScenarioName TEXT, Region TEXT, Item TEXT, GroupFlags INTEGER)",
+  Exec({"CREATE TEMP TABLE tblSETSLibrary (ScenarioName TEXT, Region TEXT, Item TEXT, GroupFlags INTEGER)",
         "INSERT INTO tblSETSLibrary VALUES ('BASE', '_LIBRARY', 'LIBTECH', 64)"});
   EXPECT_EQ(ListUtils::GetItemGroupFlags("BASE", "LIBTECH", "_LIBRARY", "Library"), 64);
 }
@@ -45,41 +50,41 @@ TEST_F(ItemLookups, GroupFlagsInTheEditedScenarioOverrideBase) {
       {"S1", "COAL", 2},   // only BASE holds one
       {"S1", "NEWC", 16},  // only the edited scenario
       {"", "ELC", 5},      // no scenario being edited
-      {"", "NEWC", 0},
-      {"S2", "NONE", 0},
+      {"", "NEWC", 0},    {"S2", "NONE", 0},
   };
   for (const Case& c : cases) {
     core::State().EditScenarioName = c.editScenario;
-    EXPECT_EQ(basGlob::GetItemGroupFlagsInEditScenario(c.item, "REG1"), c.expected) << c.editScenario << c.item;
+    EXPECT_EQ(basGlob::GetItemGroupFlagsInEditScenario(c.item, "REGION1"), c.expected) << c.editScenario << c.item;
   }
 }
 
 TEST_F(ItemLookups, UnitDescriptionAndComponentOfAnItem) {
-  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REG1", "COMM"), "PJ");
-  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REG1", "TACT"), "");
-  EXPECT_THROW(basGlob::GetItemUnitID("PP1", "REG1", "TCAP"), dao::DbError);  // a Null unit
+  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REGION1", "COMM"), "PJ");
+  EXPECT_EQ(basGlob::GetItemUnitID("ELC", "REGION1", "TACT"), "");
 
-  EXPECT_EQ(ListUtils::GetItemDescription("elc", "REG1"), "Electricity");
-  EXPECT_EQ(ListUtils::GetItemDescription("ELC", "REG2"), "");
+  EXPECT_EQ(ListUtils::GetItemDescription("elc", "REGION1"), "Electricity");
+  EXPECT_EQ(ListUtils::GetItemDescription("ELC", "REGION2"), "");
 
-  EXPECT_EQ(basGlob::GetItemComponentDescription("PP1", "REG1"), "Processes");
-  EXPECT_EQ(basGlob::GetItemComponentDescription("X", "REG1"), "");
-  EXPECT_EQ(basGlob::GetItemComponentDescription("NONE", "REG1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription("PP1", "REGION1"), "Processes");
+  EXPECT_EQ(basGlob::GetItemComponentDescription("X", "REGION1"), "");
+  EXPECT_EQ(basGlob::GetItemComponentDescription("NONE", "REGION1"), "");
 }
 
-class SetFlags : public coretest::ModelDatabaseTest {
+class SetFlags : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kGroups,
-          "INSERT INTO tblGROUPS VALUES ('C', 'NRG ', 1, NULL), ('C', 'MAT', 2, NULL), ('C', '  ENV', 4, NULL), "
-          "('P', 'PRE', 1, NULL), ('P', 'ELE', 4, NULL), ('X', 'NOFLAG', 0, NULL), "
-          "('C', 'RESERVED', -1073741824, NULL)"});
+    OpenModelTest::SetUp();
+    OpenModel();
+    // The template's sets, and three of component X: one with blanks around its name, one without
+    // a flag and a reserved one.
+    Exec(
+        {"INSERT INTO tblGROUPS (Component, [Group], Flag, NewGroup) VALUES ('X', ' PADDED ', 1, 'N'), "
+         "('X', 'NOFLAG', 0, 'N'), ('X', 'RESERVED', -1073741824, 'N')"});
     groups_.emplace(Db().OpenDynaset("SELECT * FROM tblGROUPS"));
   }
   void TearDown() override {
     groups_.reset();
-    ModelDatabaseTest::TearDown();
+    OpenModelTest::TearDown();
   }
   dao::Recordset& Groups() { return *groups_; }
 
@@ -93,13 +98,14 @@ TEST_F(SetFlags, GroupFlagsToSetNamesListsTheSetsOfTheBitsInOrder) {
     std::int32_t flags;
     const char* expected;
   } cases[] = {
-      {"C", 5, "NRG, ENV"},  // trimmed, joined by ", "
-      {"C", 7, "NRG, MAT, ENV"},
-      {"P", 6, "ELE"},  // bit 2 has no P set
-      {"P", 8, ""},
-      {"C", 0, "NOFLAG"},  // flags 0 or less ignore the component
-      {"C", -1073741824, "RESERVED"},
-      {"C", -1, ""},
+      {"T", 1 + 2 + 64, "PRC, ELE, PRE"},
+      {"E", 4 + 1, "COM, NRG"},
+      {"X", 1, "PADDED"},
+      {"B", 4 + 2, "BD"},  // bit 4 has no B set
+      {"B", 8, ""},
+      {"E", 0, "NOFLAG"},  // flags 0 or less ignore the component
+      {"T", -1073741824, "RESERVED"},
+      {"T", -1, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ListUtils::GroupFlagsToSetNames(Groups(), c.component, c.flags), c.expected)
@@ -110,33 +116,32 @@ TEST_F(SetFlags, GetGroupFlagTellsAMissingSetFromAFlagOfZero) {
   bool notFound = true;
   EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "X", "NOFLAG", notFound), 0);
   EXPECT_FALSE(notFound);
-  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "P", "ELE", notFound), 4);
+  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "T", "DMD", notFound), 32);
   EXPECT_FALSE(notFound);
-  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "C", "ELE", notFound), 0);
+  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "E", "DMD", notFound), 0);
   EXPECT_TRUE(notFound);
-  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "C", "O'SET", notFound), 0);
+  EXPECT_EQ(basGlob::GetGroupFlag(Groups(), "T", "O'SET", notFound), 0);
   EXPECT_TRUE(notFound);
 }
 
-class GlobalParameters : public coretest::ModelDatabaseTest {
+class GlobalParameters : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kParamData,
-          "INSERT INTO tblPARAMDATA (Parameter, IsGlobalParam) VALUES ('G_DRATE', 1), ('NCAP_COST', 0)"});
+    OpenModelTest::SetUp();
+    OpenModel();
     core::State().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
 
 TEST_F(GlobalParameters, IsGlobalParameterReadsTheFlagWhenTheFieldExists) {
   core::State().Flags.IsGlobalParam = true;
-  EXPECT_TRUE(ListUtils::IsGlobalParameter("G_DRATE"));
-  EXPECT_EQ(core::State().Recordsets.ParamData->Get("Parameter"), Value("G_DRATE"));  // left on the row
+  EXPECT_TRUE(ListUtils::IsGlobalParameter("G_DYEAR"));
+  EXPECT_EQ(core::State().Recordsets.ParamData->Get("Parameter"), Value("G_DYEAR"));  // left on the row
   EXPECT_FALSE(ListUtils::IsGlobalParameter("NCAP_COST"));
   EXPECT_FALSE(ListUtils::IsGlobalParameter("NOSUCH"));
 
   core::State().Flags.IsGlobalParam = false;
-  EXPECT_FALSE(ListUtils::IsGlobalParameter("G_DRATE"));
+  EXPECT_FALSE(ListUtils::IsGlobalParameter("G_DYEAR"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/model_family.h"
-#include "model_fixture.h"
+#include "open_model.h"
 #include "platform/settings/user_settings.h"
 #include "support/temp_settings.h"
 
@@ -24,17 +24,17 @@ TEST(SetModelFamily, FillsTheConstantsOfEachFamilyAndNamesTheSettingsStore) {
        {"ZAZUVAd6TIMES", "PRC_CAPACT", "Capacity-to-Activity Conversion Factor", "Item1", "Item3", "UCRULE_",
         "UCRULE_*", "Gams_SrcTI", "Gams_WrkTI", "Zor_WrkTI", "Zorvel_Databases"}},
       {true,
-       {"ZAZUVAd6", "CAPUNIT", "CAPUNIT Value", "Item2", "Item1", "RATRULE_", "RATRULE_*", "Gams_SrcPRD",
-        "Gams_WrkPRD", "Zor_WrkPRD", "Zorvel_Databases"}},
+       {"ZAZUVAd6", "CAPUNIT", "CAPUNIT Value", "Item2", "Item1", "RATRULE_", "RATRULE_*", "Gams_SrcPRD", "Gams_WrkPRD",
+        "Zor_WrkPRD", "Zorvel_Databases"}},
   };
   for (const Case& c : cases) {
     modMARKAL_TIMES::SetModelFamily(c.otherFamily);
     const core::FamilyConstants& f = core::State().Family;
     const auto fields = [](const core::FamilyConstants& k) {
-      return std::vector<std::string>{k.ModelFamilyName, k.CapacityParameter, k.CapacityParameterCaption,
-                                      k.RuleConstraintColumn, k.RuleTechFilterColumn, k.RuleParameterPrefix,
+      return std::vector<std::string>{k.ModelFamilyName,      k.CapacityParameter,       k.CapacityParameterCaption,
+                                      k.RuleConstraintColumn, k.RuleTechFilterColumn,    k.RuleParameterPrefix,
                                       k.RuleParameterPattern, k.DefaultGamsSourceFolder, k.DefaultGamsWorkFolder,
-                                      k.DefaultWorkFolder, k.DefaultDatabasesFolder};
+                                      k.DefaultWorkFolder,    k.DefaultDatabasesFolder};
     };
     EXPECT_EQ(fields(f), fields(c.expected));
     EXPECT_EQ(core::IsTimesFamily(), !c.otherFamily);
@@ -43,93 +43,84 @@ TEST(SetModelFamily, FillsTheConstantsOfEachFamilyAndNamesTheSettingsStore) {
   }
 }
 
-// Parameters whose index positions keep items of regionless components, of the global
-// component S, and of components kept under the row's first or second region.
-class FamilyProcedures : public coretest::ModelDatabaseTest {
+// The template's parameter definitions, with items in two internal regions and an external one.
+class FamilyProcedures : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    const std::string paramColumns =
-        "(Parameter, Component1, Component2, Component3, Component4, Component5, Component6, Component1RegionNum, "
-        "Component2RegionNum, Component3RegionNum, Component4RegionNum, Component5RegionNum, Component6RegionNum)";
-    Exec({coretest::schema::kParamData,
-          "INSERT INTO tblPARAMDATA " + paramColumns +
-              " VALUES ('IRE_FLO', 'P', 'C', 'S', 'A', 'C', 'X', 1, 2, 1, 1, 0, 3)",
-          "CREATE TABLE tblParamResults " + paramColumns.substr(0, paramColumns.size() - 1) +
-              ", PRIMARY KEY (Parameter))",
-          "INSERT INTO tblParamResults SELECT " + paramColumns.substr(1, paramColumns.size() - 2) +
-              " FROM tblPARAMDATA",
-          coretest::schema::kItems, coretest::schema::kRegions, coretest::schema::kGroups});
+    OpenModelTest::SetUp();
+    model.Region("REGION2").Region("EXTERN", false);
+    model.Item("REGION1", "T", "PP1", 1).Item("REGION1", "E", "ELC", 4).Item("REGION2", "E", "ELC2", 4);
+    OpenModel();
     core::State().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
 
 TEST_F(FamilyProcedures, RegionForIndexPosition) {
   struct Case {
+    const char* table;
     const char* parameter;
     std::int16_t position;
     const char* expected;
   } cases[] = {
-      {"IRE_FLO", 0, ""},
-      {"IRE_FLO", -1, ""},
-      {"NOSUCH", 1, "XXXXXXXXXXX"},
-      {"IRE_FLO", 1, "REG1"},          // region number 1
-      {"IRE_FLO", 2, "REG2"},          // region number 2
-      {"IRE_FLO", 3, "_GLOBAL"},       // component S, whatever its region number
-      {"IRE_FLO", 4, "-"},             // component A
-      {"IRE_FLO", 5, "XXXXXXXXXXX"},   // region number 0
-      {"IRE_FLO", 6, "XXXXXXXXXXX"},   // region number 3
+      {"tblPARAMDATA", "IRE_FLO", 0, ""},
+      {"tblPARAMDATA", "IRE_FLO", -1, ""},
+      {"tblPARAMDATA", "NOSUCH", 1, "XXXXXXXXXXX"},
+      // IRE_FLO: process and commodity of the first region, none at 3, commodity of the second at 6.
+      {"tblPARAMDATA", "IRE_FLO", 1, "REGION1"},
+      {"tblParamData", "IRE_FLO", 2, "REGION1"},
+      {"tblPARAMDATA", "IRE_FLO", 3, "XXXXXXXXXXX"},
+      {"tblPARAMDATA", "IRE_FLO", 6, "REGION2"},
+      // S_COM_CUMPRD: regionless components Y and B, and the stochastic component S.
+      {"tblPARAMDATA", "S_COM_CUMPRD", 3, "-"},
+      {"tblPARAMDATA", "S_COM_CUMPRD", 5, "-"},
+      {"tblPARAMDATA", "S_COM_CUMPRD", 6, "_GLOBAL"},
+      // Any other table is read by lookups.
+      {"tblParamResults", "VAR_FIN", 2, "REGION1"},
+      {"tblParamResults", "VAR_FIN", 3, "XXXXXXXXXXX"},
   };
-  for (const char* table : {"tblPARAMDATA", "tblParamData", "tblParamResults"})
-    for (const Case& c : cases) {
-      if (std::string(table) == "tblParamResults" && std::string(c.parameter) == "NOSUCH") continue;
-      EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(table, c.parameter, "REG1", "REG2", c.position),
-                c.expected)
-          << table << " " << c.parameter << " " << c.position;
-    }
+  for (const Case& c : cases)
+    EXPECT_EQ(modMARKAL_TIMES::GetRegionForIndexPosition(c.table, c.parameter, "REGION1", "REGION2", c.position),
+              c.expected)
+        << c.table << " " << c.parameter << " " << c.position;
+  modMARKAL_TIMES::GetRegionForIndexPosition("tblPARAMDATA", "IRE_FLO", "REGION1", "REGION2", 1);
   EXPECT_EQ(core::State().Recordsets.ParamData->Get("Parameter"), Value("IRE_FLO"));
 }
 
 TEST_F(FamilyProcedures, CommodityTypeFromGroupFlags) {
-  Exec({"INSERT INTO tblGROUPS VALUES ('E', 'NRG', 2, 'COM_NRG'), ('E', 'MAT', 4, 'COM_MAT'), "
-        "('E', 'ENV', 8, 'COM_ENV'), ('E', 'ALL', 1, 'COM_ALL'), ('P', 'PRE', 4, 'PRC_PRE')"});
   auto typeGroups = Db().OpenDynaset(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
-  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(4 + 16, typeGroups), "MAT");
-  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(2 + 64, typeGroups), "NRG");
-  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(1 + 16, typeGroups), "");
+  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(1 + 4 + 64, typeGroups), "NRG");
+  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(1 + 2, typeGroups), "DEM");
+  EXPECT_EQ(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(1 + 64, typeGroups), "");
 
-  Exec({"DELETE FROM tblGROUPS"});
-  auto none = Db().OpenDynaset(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
+  auto none = Db().OpenDynaset(modMARKAL_TIMES::GetCommodityTypeGroupsSql() + " AND (Flag > 32)");
   EXPECT_THROW(modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(2, none), dao::DbError);
 }
 
 TEST_F(FamilyProcedures, RegionImageIndex) {
-  Exec({"INSERT INTO tblRegions VALUES ('_GLOBAL', 5), ('REG1', 3), ('EXT', 5), ('-', 1), ('ODD', NULL)"});
+  Exec({"UPDATE tblRegions SET GroupFlags = 5 WHERE Region = '_GLOBAL'"});
   auto regions = Db().OpenDynaset("SELECT * FROM tblRegions");
   const std::map<std::string, std::int16_t> expected = {
-      {"_GLOBAL", 37}, {"REG1", 35}, {"EXT", 36}, {"-", 16}, {"ODD", 16}};
+      {"_GLOBAL", 37}, {"REGION1", 35}, {"REGION2", 35}, {"EXTERN", 36}, {"-", 16}};
   for (regions.MoveFirst(); !regions.Eof(); regions.MoveNext()) {
     const std::string region = regions.Get("Region").ToText();
     EXPECT_EQ(modMARKAL_TIMES::GetRegionImageIndex(regions), expected.at(region)) << region;
   }
-  auto withoutFields = Db().OpenDynaset("SELECT Region FROM tblRegions WHERE Region = 'REG1'");
-  EXPECT_EQ(modMARKAL_TIMES::GetRegionImageIndex(withoutFields), 16);
+  auto withoutFlags = Db().OpenDynaset("SELECT Region FROM tblRegions WHERE Region = 'REGION1'");
+  EXPECT_EQ(modMARKAL_TIMES::GetRegionImageIndex(withoutFlags), 16);
 }
 
 TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {
-  Exec({"INSERT INTO tblPARAMDATA (Parameter, Component1RegionNum, Component2RegionNum, Component3RegionNum, "
-        "Component4RegionNum, Component5RegionNum, Component6RegionNum) VALUES ('TRADE', 1, 0, 2, 0, 0, 0)",
-        "INSERT INTO tblITEMS (Region, Item) VALUES ('REG1', 'PP1'), ('REG2', 'ELC'), ('REG1', 'ELC2')"});
+  // IRE_FLO keeps items at positions 1, 2 and 4 in the first region, none at 3 and 5, and the
+  // commodity of position 6 in the second region.
   auto items = Db().OpenTable("tblITEMS");
   using Names = std::array<std::string, 6>;
-  EXPECT_TRUE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REG1", "REG2",
-                                                   Names{"PP1", "IGNORED", "ELC", "-", "-", "-"}));
-  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REG1", "REG2",
-                                                    Names{"PP1", "-", "ELC2", "-", "-", "-"}));
-  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "TRADE", "REG2", "REG1",
-                                                    Names{"PP1", "-", "ELC", "-", "-", "-"}));
-  EXPECT_FALSE(modMARKAL_TIMES::ParameterItemsExist(items, "NOSUCH", "REG1", "REG2",
-                                                    Names{"PP1", "-", "ELC", "-", "-", "-"}));
+  const auto exist = [&](const char* parameter, const char* region1, const char* region2, const Names& names) {
+    return modMARKAL_TIMES::ParameterItemsExist(items, parameter, region1, region2, names);
+  };
+  EXPECT_TRUE(exist("IRE_FLO", "REGION1", "REGION2", Names{"PP1", "ELC", "IGNORED", "ANNUAL", "-", "ELC2"}));
+  EXPECT_FALSE(exist("IRE_FLO", "REGION1", "REGION2", Names{"PP1", "ELC2", "-", "ANNUAL", "-", "ELC2"}));
+  EXPECT_FALSE(exist("IRE_FLO", "REGION2", "REGION1", Names{"PP1", "ELC", "-", "ANNUAL", "-", "ELC2"}));
+  EXPECT_FALSE(exist("NOSUCH", "REGION1", "REGION2", Names{"PP1", "ELC", "-", "ANNUAL", "-", "ELC2"}));
 }
 
 }  // namespace

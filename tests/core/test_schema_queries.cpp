@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "core/schema_queries.h"
-#include "model_fixture.h"
+#include "open_model.h"
 
 namespace {
 
-class SchemaQueries : public coretest::ModelDatabaseTest {
+class SchemaQueries : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kItems});
+    OpenModelTest::SetUp();
+    OpenModel();
   }
 };
 
@@ -29,7 +29,7 @@ TEST_F(SchemaQueries, TablesAndFieldsAreFoundWhateverTheirLetterCase) {
 }
 
 TEST_F(SchemaQueries, CurrentFieldSizeGivesTheWidthOrWarnsAndGivesZero) {
-  EXPECT_EQ(basGlob::CurrentFieldSize("tblItems", "item"), 24);
+  EXPECT_EQ(basGlob::CurrentFieldSize("tblItems", "item"), 16);
   EXPECT_EQ(basGlob::CurrentFieldSize("tblITEMS", "Description"), 100);
   EXPECT_TRUE(prompt.Texts().empty());
 

@@ -6,7 +6,7 @@
 #include "core/quoted_sql_list.h"
 #include "core/scenario_lookups.h"
 #include "core/sql_lookups.h"
-#include "model_fixture.h"
+#include "open_model.h"
 
 namespace {
 
@@ -37,16 +37,20 @@ TEST(BuildQuotedSqlList, QuotesJoinsAndFillsAnEmptyList) {
   EXPECT_EQ(ListUtils::BuildQuotedSqlList(regions, false, true), "'REG1', 'REG2'");
 }
 
-class SqlLookups : public coretest::ModelDatabaseTest {
+class SqlLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kScenarios, coretest::schema::kItems,
+    OpenModelTest::SetUp();
+    model.Region("REGION2")
+        .Scenario("S1")
+        .Scenario("1", "Named like a number")
+        .Scenario("O'HARA", "Named with a quote");
+    model.Item("REGION1", "C", "ELC", 0, "Electricity").Item("REGION2", "C", "ELC", 0, "Power");
+    OpenModel();
+    Exec({"UPDATE tblScenarios SET Description = NULL WHERE ScenarioName = 'S1'",
+          "UPDATE tblScenarios SET ModifyDate = NULL",
+          "UPDATE tblScenarios SET ModifyDate = '2020-01-02 03:04:05' WHERE ScenarioName = 'BASE'",
           "CREATE TABLE tblNumbered (Id INTEGER PRIMARY KEY, Code VARCHAR(10) COLLATE NOCASE, Amount DOUBLE)",
-          "INSERT INTO tblScenarios VALUES ('BASE', 'Base scenario', '2020-01-02 03:04:05'), "
-          "('_DELETED', 'Deleted data', NULL), ('S1', NULL, NULL), ('1', 'Named like a number', NULL), "
-          "('O''HARA', 'Named with a quote', NULL)",
-          "INSERT INTO tblITEMS VALUES ('REG1', 'ELC', 'C', 'Electricity'), ('REG2', 'ELC', 'C', 'Power')",
           "INSERT INTO tblNumbered VALUES (1, 'ONE', 1.5), (2, '1', 2.5)"});
   }
 };
@@ -65,11 +69,10 @@ TEST_F(SqlLookups, LookupValueReadsTheFirstMatchingRow) {
       {"tblScenarios", "ScenarioName", Value("NOSUCH"), "Description", Value("")},
       {"tblScenarios", "ScenarioName", Value("O'HARA"), "Description", Value("Named with a quote")},
       {"tblScenarios", "ScenarioName", Value("1"), "Description", Value("Named like a number")},
-      {"tblScenarios", "ScenarioName", Value("BASE"), "ModifyDate",
-       Value(dao::DateTime{2020, 1, 2, 3, 4, 5})},
-      {"tblNumbered", "Id", Value(2), "Amount", Value(2.5)},       // a number key compares as a number
-      {"tblNumbered", "Code", Value("1"), "Amount", Value(2.5)},   // a text key that looks like a number
-      {"tblNumbered", "Id", Value("1"), "Code", Value("ONE")},     // text against a number field
+      {"tblScenarios", "ScenarioName", Value("BASE"), "ModifyDate", Value(dao::DateTime{2020, 1, 2, 3, 4, 5})},
+      {"tblNumbered", "Id", Value(2), "Amount", Value(2.5)},      // a number key compares as a number
+      {"tblNumbered", "Code", Value("1"), "Amount", Value(2.5)},  // a text key that looks like a number
+      {"tblNumbered", "Id", Value("1"), "Code", Value("ONE")},    // text against a number field
   };
   for (const Case& c : cases)
     EXPECT_EQ(basGlob::LookupValue(c.table, c.keyField, c.key, c.returnField), c.expected)
@@ -77,8 +80,8 @@ TEST_F(SqlLookups, LookupValueReadsTheFirstMatchingRow) {
 }
 
 TEST_F(SqlLookups, LookupValueInRegionLimitsToTheRegion) {
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REG2"), Value("Power"));
-  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REG3"), Value(""));
+  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REGION2"), Value("Power"));
+  EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", "REGION3"), Value(""));
   EXPECT_EQ(basGlob::LookupValueInRegion("tblITEMS", "Item", Value("ELC"), "Description", ""),
             basGlob::LookupValue("tblITEMS", "Item", Value("ELC"), "Description"));
 }
@@ -97,7 +100,7 @@ TEST_F(SqlLookups, StampScenarioModifiedSetsTheTimeOfTheNamedScenarioOnly) {
   EXPECT_TRUE(Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = '_DELETED'").IsNull());
 
   EXPECT_TRUE(basGlob::StampScenarioModified("NOSUCH"));
-  Exec({"DROP TABLE tblScenarios"});
+  Exec({"CREATE TRIGGER refuse BEFORE UPDATE ON tblScenarios BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   EXPECT_FALSE(basGlob::StampScenarioModified("S1"));
   core::State().ModelDatabase.reset();
   EXPECT_FALSE(basGlob::StampScenarioModified("S1"));

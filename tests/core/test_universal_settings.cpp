@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "core/universal_settings.h"
-#include "model_fixture.h"
+#include "open_model.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using dao::Value;
 
-class UniversalSettings : public coretest::ModelDatabaseTest {
+const std::string kTooLong(256, 'x');  // the field holds 255 characters
+
+class UniversalSettings : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
-    ModelDatabaseTest::SetUp();
-    Exec({coretest::schema::kUniversal,
-          "INSERT INTO tblUniversal VALUES ('DbValue', '6.9.22'), ('Password', NULL), ('Flag', 'True')"});
+    OpenModelTest::SetUp();
+    OpenModel();
+    Exec({"INSERT INTO tblUniversal VALUES ('Password', NULL), ('Flag', 'True')"});
     core::State().Recordsets.Universal.emplace(Db().OpenTable("tblUniversal"));
   }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
@@ -63,7 +66,7 @@ TEST_F(UniversalSettings, LeavingTheCacheAloneKeepsTheEarlierValueInForce) {
 TEST_F(UniversalSettings, AFailedWriteIsReportedAndLeavesTheCacheAsItWas) {
   EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  const Value tooLong("a value longer than the field");
+  const Value tooLong(kTooLong);
   EXPECT_TRUE(basGlob::SetTblUniversalValue("DbValue", tooLong));
   EXPECT_FALSE(basGlob::SetTblUniversalValue("Fresh", tooLong));
 
@@ -90,7 +93,7 @@ TEST_F(UniversalSettings, PutToTblUniversalWritesByQueryWithoutTouchingTheCache)
   EXPECT_EQ(basGlob::GetTblUniversalValue("DbValue"), Value("6.9.22"));
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(basGlob::PutToTblUniversal("DbValue", Value("a value longer than the field")));
+  EXPECT_FALSE(basGlob::PutToTblUniversal("DbValue", Value(kTooLong)));
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("basGlob::PutToTblUniversal - unexpected error 3163 "));
   EXPECT_TRUE(prompt.Texts()[0].ends_with("\nContact Veltrane!"));
@@ -102,8 +105,9 @@ TEST_F(UniversalSettings, WithoutTheLongLivedRecordsetReadsGiveEmpty) {
 }
 
 TEST_F(UniversalSettings, ReadFromAnotherDatabase) {
-  auto other = dao::Database::Create(File("library.mdb"));
-  other->Execute(coretest::schema::kUniversal);
+  testsupport::TempDir dir;
+  auto other = dao::Database::Create(dir.File("library.mdb"));
+  other->Execute("CREATE TABLE tblUniversal ([Key] VARCHAR(50) COLLATE NOCASE PRIMARY KEY, [Value] VARCHAR(255))");
   other->Execute("INSERT INTO tblUniversal VALUES ('IsLibraryDatabase', 'True'), ('Empty', NULL)");
   EXPECT_EQ(basGlob::GetTblUniversalValueFromDatabase(*other, "islibrarydatabase"), Value("True"));
   EXPECT_TRUE(basGlob::GetTblUniversalValueFromDatabase(*other, "Empty").IsNull());
@@ -118,10 +122,10 @@ TEST(IsTrueText, AcceptsTheTrueTextsOnly) {
     Value value;
     bool expected;
   } cases[] = {
-      {Value("-1"), true},    {Value("Y"), true},      {Value("  on "), true}, {Value("TRUE"), true},
-      {Value("yes"), true},   {Value("t"), true},      {Value(true), true},    {Value(-1), true},
-      {Value("1"), false},    {Value("yesterday"), false}, {Value("no"), false}, {Value("false"), false},
-      {Value(""), false},     {Value(false), false},   {Value(), false},       {Value::Null(), false},
+      {Value("-1"), true},  {Value("Y"), true},          {Value("  on "), true}, {Value("TRUE"), true},
+      {Value("yes"), true}, {Value("t"), true},          {Value(true), true},    {Value(-1), true},
+      {Value("1"), false},  {Value("yesterday"), false}, {Value("no"), false},   {Value("false"), false},
+      {Value(""), false},   {Value(false), false},       {Value(), false},       {Value::Null(), false},
   };
   for (const Case& c : cases) EXPECT_EQ(basGlob::IsTrueText(c.value), c.expected) << dao::DebugText(c.value);
 }

@@ -81,10 +81,15 @@ TEST(AppendPeriodColumns, RefusesBadYearsAndChangesNothing) {
   }
 }
 
-TEST(AppendPeriodColumns, AFailingTableUndoesTheColumnsAlreadyAdded) {
+TEST(AppendPeriodColumns, AMissingPeriodTableStopsItBeforeAnyChange) {
   TemplateCopy copy("TemplateTIMESMultiV6.mdb");
   copy.db->Execute("DROP TABLE tblTResultsTemp");
-  EXPECT_THROW(database::AppendPeriodColumns(*copy.db, {2005, 2010}, {2005}), dao::DbError);
+  try {
+    database::AppendPeriodColumns(*copy.db, {2005, 2010}, {2005});
+    ADD_FAILURE() << "no error";
+  } catch (const dao::DbError& e) {
+    EXPECT_EQ(e.Number(), dao::err::kTableNotFound);
+  }
   EXPECT_TRUE(YearColumns(*copy.db, "tblTDATA").empty());
   EXPECT_TRUE(YearColumns(*copy.db, "tblTRESULTS").empty());
 }

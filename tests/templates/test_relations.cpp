@@ -172,8 +172,8 @@ TEST(Relations, RowsNeedTheirRelatedRowsAndUnitsInUseStay) {
   }
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM tblITEMSUNITS WHERE UnitID = 'PJ'").ToLong(), 1);
 
-  db.Execute("UPDATE tblUNITS SET UnitID = 'PJa' WHERE UnitID = 'PJ'");
-  EXPECT_EQ(db.Scalar("SELECT UnitID FROM tblITEMSUNITS WHERE Item = 'ELC'").TextOr(), "PJa");
+  db.Execute("UPDATE tblUNITS SET UnitID = 'PETAJOULE' WHERE UnitID = 'PJ'");
+  EXPECT_EQ(db.Scalar("SELECT UnitID FROM tblITEMSUNITS WHERE Item = 'ELC'").TextOr(), "PETAJOULE");
   // Names compare without letter case, relations included.
   EXPECT_THROW(db.Execute("INSERT INTO tblScenarios (ScenarioName) VALUES ('base')"), dao::DbError);
   db.Execute("INSERT INTO tblSETS VALUES ('base', 'region1', 'elc2', 1)", {}, dao::ExecOption::NoFail);

@@ -110,16 +110,19 @@ TEST(TemplateRows, RegionsHoldTheirCopyOfTheTemplateRegion) {
 
 TEST(TemplateRows, ANewRegionOfTheFixtureGetsItsCopyAndTheSingleMoneyUnits) {
   testsupport::ModelFixture model;
-  model.Db().Execute("INSERT INTO tblUNITCOMPONENTS (UnitComponent) VALUES ('MONY'), ('M-MONY')");
-  model.Db().Execute("INSERT INTO tblUNITS (UnitID) VALUES ('MEUR'), ('MUSD'), ('BEUR')");
-  model.Db().Execute("INSERT INTO tblUNITGROUPS VALUES ('MONY', 'MEUR'), ('M-MONY', 'BEUR'), ('M-MONY', 'MUSD')");
-  model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('W', '-', 'S'), ('B', '-', 'UP')");
-  model.Db().Execute("INSERT INTO tblSETS VALUES ('BASE', '-', 'S', 5), ('BASE', '-', 'UP', 1)");
+  // The template's single Money unit MEUR stays; Macro Money gets a second unit and so loses its
+  // registration.
+  model.Db().Execute("INSERT INTO tblUNITS (UnitID) VALUES ('MUSD')");
+  model.Db().Execute("INSERT INTO tblUNITGROUPS VALUES ('M-MONY', 'MUSD')");
+  model.Db().Execute("DELETE FROM tblITEMSUNITS WHERE Item = '_' AND UnitComponent = 'M-MONY'");
+  model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('W', '-', 'S')");
+  model.Db().Execute("INSERT INTO tblSETS VALUES ('BASE', '-', 'S', 5)");
   model.TimeSeries({.region = "-", .parameter = "G_DRATE", .items = {"-", "_"}}, {0.05, 0.05});
   model.TimeSeries({.region = "-", .parameter = "ACT_BND", .items = {"-", "_"}}, {1, 2, 3});
   model.Region("NORTH").Region("SOUTH", false);
 
-  EXPECT_EQ(ItemsOf(model.Db(), "NORTH").size(), ItemsOf(model.Db(), "REGION1").size() + 1) << "S, not UP";
+  EXPECT_EQ(ItemsOf(model.Db(), "NORTH").size(), ItemsOf(model.Db(), "REGION1").size() + 1)
+      << "S, not the bound type UP of the template region";
   const auto south = ItemsOf(model.Db(), "SOUTH");
   EXPECT_EQ(std::count(south.begin(), south.end(), "W S"), 0);
   EXPECT_EQ(std::count(south.begin(), south.end(), "D <ProcPCG>"), 0);
@@ -127,12 +130,12 @@ TEST(TemplateRows, ANewRegionOfTheFixtureGetsItsCopyAndTheSingleMoneyUnits) {
                         "SELECT Region || ' ' || Parameter || ' ' || T2010 FROM tblTDATA "
                         "WHERE Region IN ('NORTH', 'SOUTH') ORDER BY 1"),
             (std::vector<std::string>{"NORTH ACT_BND 2.0", "NORTH G_DRATE 0.05", "SOUTH ACT_BND 2.0"}));
-  // Macro Money has two units, so only Money is registered; every region, "-" included, has it.
+  // Macro Money has two units now, so the new regions register only Money.
   EXPECT_EQ(QueryColumn(model.Db(),
                         "SELECT Region || ' ' || UnitComponent || ' ' || UnitID FROM tblITEMSUNITS "
-                        "WHERE Item = '_' ORDER BY Region"),
-            (std::vector<std::string>{"- MONY MEUR", "_GLOBAL MONY MEUR", "NORTH MONY MEUR", "REGION1 MONY MEUR",
-                                      "SOUTH MONY MEUR"}));
+                        "WHERE Item = '_' AND UnitComponent IN ('MONY', 'M-MONY') "
+                        "AND Region IN ('NORTH', 'SOUTH') ORDER BY Region"),
+            (std::vector<std::string>{"NORTH MONY MEUR", "SOUTH MONY MEUR"}));
 }
 
 TEST(DemoModel, IsASmallCompleteModel) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "built_files.h"
+#include "platform/dao/recordset.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -301,6 +302,52 @@ TEST(TemplateSchema, RelationsAreNamedAfterTheirTables) {
                                          "SELECT m.name FROM sqlite_master m, pragma_foreign_key_list(m.name) f "
                                          "WHERE m.type = 'table' AND f.\"table\" = 'tblScenarios' AND f.seq = 0");
   EXPECT_LE(fromScenarios.size(), 20u);
+}
+
+TEST(TemplateSchema, TheLayerReadsBackSizesDefaultsIndexesAndRelations) {
+  auto db = OpenBuilt("TemplateTIMESMultiV6-Library-24.mdb");
+  EXPECT_EQ(db->FieldSize("tblITEMS", "Item"), 24);
+  EXPECT_EQ(db->FieldSize("tblScenarios", "ScenarioName"), 12);
+  EXPECT_EQ(db->FieldSize("tblGAMSTOZORVEL", "GAMSParam"), 20);
+
+  const dao::TableDef groups = db->GetTableDef("tblGROUPS");
+  EXPECT_FALSE(groups.Field("NewGroup")->allowZeroLength);
+  EXPECT_TRUE(groups.Field("NewGroup")->required);
+  EXPECT_EQ(groups.Field("DisplayToUser")->defaultValue.BoolOr(false), true);
+  EXPECT_EQ(groups.PrimaryKey()->fields, (std::vector<std::string>{"Group", "Component"}));
+  ASSERT_NE(groups.Index("NewGroup"), nullptr);
+
+  const dao::TableDef scenarios = db->GetTableDef("tblScenarios");
+  EXPECT_TRUE(scenarios.Field("ModifyDate")->defaultNow);
+  EXPECT_EQ(scenarios.Field("ModifyDate")->type, dao::FieldType::Date);
+  const dao::TableDef data = db->GetTableDef("tblTDATA");
+  EXPECT_EQ(data.Field("LibraryOperator")->defaultValue.TextOr(), "N");
+  EXPECT_EQ(data.Field("IEOptCode")->type, dao::FieldType::Integer);
+  EXPECT_EQ(db->GetTableDef("tblUserGroups").Field("UserGroupID")->type, dao::FieldType::AutoNumber);
+  ASSERT_NE(db->GetTableDef("tblSETS").Index("Item"), nullptr);
+
+  std::map<std::string, dao::RelationDef> relations;
+  for (auto& relation : db->Relations()) relations[relation.name] = relation;
+  for (const char* oneToOne : {"tblSetstblItemsComments", "tblTDatatblTDataComments", "tblTIDDatatblTIDDataComments",
+                               "tblParamOperatorParamstblMapOperatorParamsToTIMESParams"}) {
+    ASSERT_TRUE(relations.count(oneToOne)) << oneToOne;
+    EXPECT_TRUE(relations[oneToOne].oneToOne) << oneToOne;
+  }
+  const dao::RelationDef& trade = relations["tblRegionstblTDATA1"];
+  EXPECT_EQ(trade.foreignFields, std::vector<std::string>{"Region2"});
+  EXPECT_EQ(trade.onDelete, dao::RelationAction::Cascade);
+  EXPECT_EQ(relations["tblUNITStblUNITGROUPS"].onDelete, dao::RelationAction::Restrict);
+  EXPECT_FALSE(relations["tblScenariostblSETS"].oneToOne);
+
+  // Seeks on the primary key and on a named index, letter case ignored.
+  auto universal = db->OpenTable("tblUniversal");
+  universal.Seek("=", {"dbvalue"});
+  ASSERT_FALSE(universal.NoMatch());
+  EXPECT_EQ(universal.Get("Value").TextOr(), "6.9.22");
+  auto items = db->OpenTable("tblITEMS", "Item");
+  items.Seek("=", {"annual"});
+  ASSERT_FALSE(items.NoMatch());
+  EXPECT_EQ(items.Get("Component").TextOr(), "W");
 }
 
 TEST(TemplateSchema, OperatorParametersHaveTheLayoutOfParameterDefinitions) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <sstream>
 
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -12,57 +11,21 @@ namespace maketemplates {
 
 namespace {
 
-enum class FieldKind { Text, Boolean, Integer, Double, Single, Date };
-
-struct FieldInfo {
-  std::string name;
-  FieldKind kind = FieldKind::Text;
-  bool key = false;
-};
+std::string Quote(const std::string& name) { return "\"" + name + "\""; }
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
 
-std::string Quote(const std::string& name) { return "\"" + name + "\""; }
-
-FieldKind KindOfDeclaredType(const std::string& declared) {
-  const std::string type = Upper(declared);
-  if (type == "BOOLEAN") return FieldKind::Boolean;
-  if (type == "DATETIME") return FieldKind::Date;
-  if (type == "FLOAT") return FieldKind::Single;
-  if (type == "DOUBLE" || type == "REAL") return FieldKind::Double;
-  if (type.find("INT") != std::string::npos) return FieldKind::Integer;
-  return FieldKind::Text;
+bool IsKeyField(const dao::TableDef& def, const dao::FieldDef& field) {
+  const dao::IndexDef* key = def.PrimaryKey();
+  return key && std::find(key->fields.begin(), key->fields.end(), field.name) != key->fields.end();
 }
 
-// The fields of a table in order: one query that lists "name TAB type TAB pk" lines.
-std::vector<FieldInfo> ReadFields(dao::Database& db, const std::string& table) {
-  const dao::Value listing = db.Scalar(
-      "SELECT group_concat(name || char(9) || type || char(9) || pk, char(10)) "
-      "FROM (SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid)",
-      {table});
-  std::vector<FieldInfo> fields;
-  std::istringstream lines(listing.TextOr());
-  for (std::string line; std::getline(lines, line);) {
-    const size_t first = line.find('\t');
-    const size_t second = line.find('\t', first + 1);
-    FieldInfo field;
-    field.name = line.substr(0, first);
-    field.kind = KindOfDeclaredType(line.substr(first + 1, second - first - 1));
-    field.key = line.substr(second + 1) != "0";
-    fields.push_back(std::move(field));
-  }
-  return fields;
-}
-
-const FieldInfo& FieldNamed(const std::vector<FieldInfo>& fields, const std::string& name, const SeedFile& file,
-                            const std::string& table) {
-  const std::string wanted = Upper(name);
-  for (const auto& field : fields)
-    if (Upper(field.name) == wanted) return field;
-  throw SourceError(file.path.string() + ": the header names \"" + name + "\", which " + table + " does not have");
+const dao::FieldDef& FieldNamed(const dao::TableDef& def, const std::string& name, const SeedFile& file) {
+  if (const dao::FieldDef* field = def.Field(name)) return *field;
+  throw SourceError(file.path.string() + ": the header names \"" + name + "\", which " + def.name + " does not have");
 }
 
 template <typename Number>
@@ -72,55 +35,53 @@ bool ParseWhole(const std::string& text, Number& out) {
   return result.ec == std::errc() && result.ptr == end;
 }
 
-dao::Value ConvertCell(const Cell& cell, const FieldInfo& field, const std::string& now, const SeedFile& file,
+dao::Value ConvertCell(const Cell& cell, const dao::FieldDef& field, const std::string& now, const SeedFile& file,
                        int line) {
+  using dao::FieldType;
   if (!cell) return dao::Value::Null();
   const std::string& text = *cell == "{NOW}" ? now : *cell;
-  if (field.kind == FieldKind::Text) return dao::Value(text);
+  if (field.type == FieldType::Text || field.type == FieldType::Memo) return dao::Value(text);
   if (text.empty()) return dao::Value::Null();
   auto bad = [&](const char* expected) {
     return SourceError(file.Where(line) + "\"" + text + "\" in " + field.name + " is not " + expected);
   };
-  switch (field.kind) {
-    case FieldKind::Boolean:
+  switch (field.type) {
+    case FieldType::YesNo:
       if (text == "True") return dao::Value(true);
       if (text == "False") return dao::Value(false);
       throw bad("True or False");
-    case FieldKind::Integer: {
-      long long number = 0;
-      if (!ParseWhole(text, number)) throw bad("a whole number");
-      return dao::Value(number);
-    }
-    case FieldKind::Double:
-    case FieldKind::Single: {
+    case FieldType::Double:
+    case FieldType::Single: {
       double number = 0;
       if (!ParseWhole(text, number)) throw bad("a number");
-      if (field.kind == FieldKind::Single) number = static_cast<float>(number);
+      if (field.type == FieldType::Single) number = static_cast<float>(number);
       return dao::Value(number);
     }
-    case FieldKind::Date: {
+    case FieldType::Date: {
       const auto date = dao::DateTime::Parse(text);
       if (!date) throw bad("a date and time (YYYY-MM-DD HH:MM:SS)");
       return dao::Value(*date);
     }
-    case FieldKind::Text:
-      break;
+    default: {  // Long, Integer, Byte, AutoNumber
+      long long number = 0;
+      if (!ParseWhole(text, number)) throw bad("a whole number");
+      return dao::Value(number);
+    }
   }
-  return dao::Value(text);
 }
 
-std::string InsertStatement(const std::string& table, const std::vector<const FieldInfo*>& named,
-                            const std::vector<FieldInfo>& fields, LoadMode mode) {
+// An insert of the named fields; in Update mode a row whose key exists updates that row instead.
+std::string InsertStatement(const dao::TableDef& def, const std::vector<const dao::FieldDef*>& named, LoadMode mode) {
   std::string columns, marks, updates, keys;
-  for (const FieldInfo* field : named) {
+  for (const dao::FieldDef* field : named) {
     columns += (columns.empty() ? "" : ", ") + Quote(field->name);
     marks += marks.empty() ? "?" : ", ?";
-    if (!field->key)
+    if (!IsKeyField(def, *field))
       updates += (updates.empty() ? "" : ", ") + Quote(field->name) + " = excluded." + Quote(field->name);
   }
-  for (const auto& field : fields)
-    if (field.key) keys += (keys.empty() ? "" : ", ") + Quote(field.name);
-  std::string sql = "INSERT INTO " + Quote(table) + " (" + columns + ") VALUES (" + marks + ")";
+  if (const dao::IndexDef* key = def.PrimaryKey())
+    for (const auto& field : key->fields) keys += (keys.empty() ? "" : ", ") + Quote(field);
+  std::string sql = "INSERT INTO " + Quote(def.name) + " (" + columns + ") VALUES (" + marks + ")";
   if (mode == LoadMode::Update && !keys.empty())
     sql += " ON CONFLICT (" + keys + ") DO " + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
   return sql;
@@ -150,16 +111,20 @@ std::vector<std::filesystem::path> SeedFilesInLoadOrder(const std::filesystem::p
 
 void LoadSeedFile(dao::Database& db, const SeedFile& file, LoadMode mode, const std::string& now) {
   const std::string table = TableOfSeedFile(file.path);
-  const std::vector<FieldInfo> fields = ReadFields(db, table);
-  if (fields.empty()) throw SourceError(file.path.string() + ": the database has no table " + table);
-  std::vector<const FieldInfo*> named;
+  dao::TableDef def;
+  try {
+    def = db.GetTableDef(table);
+  } catch (const dao::DbError&) {
+    throw SourceError(file.path.string() + ": the database has no table " + table);
+  }
+  std::vector<const dao::FieldDef*> named;
   for (const auto& name : file.header) {
-    const FieldInfo* field = &FieldNamed(fields, name, file, table);
+    const dao::FieldDef* field = &FieldNamed(def, name, file);
     if (std::find(named.begin(), named.end(), field) != named.end())
       throw SourceError(file.path.string() + ": the header names " + name + " twice");
     named.push_back(field);
   }
-  dao::Statement insert = db.Prepare(InsertStatement(table, named, fields, mode));
+  dao::Statement insert = db.Prepare(InsertStatement(def, named, mode));
   for (const auto& row : file.rows) {
     for (size_t i = 0; i < named.size(); ++i)
       insert.Bind(static_cast<int>(i) + 1, ConvertCell(row.cells[i], *named[i], now, file, row.line));

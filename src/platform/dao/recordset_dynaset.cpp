@@ -25,7 +25,7 @@ struct BaseTable {
 };
 
 // Finds each table of the FROM clause among the database's tables; false when one is a view.
-bool ResolveTables(sqlite3* db, const std::vector<detail::QueryTableRef>& refs, std::vector<BaseTable>& tables) {
+bool ResolveTables(sqlite3* db, const std::vector<detail::TableRef>& refs, std::vector<BaseTable>& tables) {
   detail::StmtPtr stmt(db, "SELECT schema, name FROM pragma_table_list WHERE type = 'table' AND "
                            "name = ?1 COLLATE NOCASE AND (?2 IS NULL OR schema = ?2 COLLATE NOCASE)");
   for (const auto& ref : refs) {

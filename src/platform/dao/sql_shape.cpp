@@ -134,7 +134,7 @@ constexpr std::array<std::string_view, 13> kJoinWords = {"INNER", "LEFT", "RIGHT
                                                          "JOIN",  "ON",   "USING", "AS",   "INDEXED", "NOT"};
 
 // Reads the tables of a FROM clause, tokens [from, to). False when a source is not a plain table.
-bool ReadTables(const Reading& r, size_t from, size_t to, std::vector<QueryTableRef>& tables) {
+bool ReadTables(const Reading& r, size_t from, size_t to, std::vector<TableRef>& tables) {
   bool expectTable = true;
   bool inCondition = false;
   for (size_t i = from; i < to; ++i) {
@@ -142,7 +142,7 @@ bool ReadTables(const Reading& r, size_t from, size_t to, std::vector<QueryTable
     if (expectTable) {
       if (t.kind == TokenKind::Open) continue;
       if (!r.IsName(i) || r.IsWord(i, "SELECT")) return false;
-      QueryTableRef ref;
+      TableRef ref;
       size_t last = i;
       if (last + 2 < to && r.tokens_[last + 1].kind == TokenKind::Dot && r.IsName(last + 2)) {
         ref.schema = r.Unquoted(last);

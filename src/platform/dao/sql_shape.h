@@ -10,7 +10,7 @@
 
 namespace dao::detail {
 
-struct QueryTableRef {
+struct TableRef {
   std::string schema;     // as written, empty when none
   std::string name;       // unquoted
   std::string reference;  // the text that names the table in the query: its alias or its name
@@ -24,7 +24,7 @@ struct SelectShape {
   std::string_view rest;        // from WHERE on (may be empty)
   bool selectListHasParameters = false;
   bool fromClauseHasParameters = false;
-  std::vector<QueryTableRef> tables;  // in the order of the FROM clause
+  std::vector<TableRef> tables;  // in the order of the FROM clause
 };
 
 SelectShape AnalyzeSelect(std::string_view sql);

@@ -1,4 +1,4 @@
-#include "widgets/external_viewers.h"
+#include "core/external_viewers.h"
 
 #include "core/error_text.h"
 #include "core/program_state.h"

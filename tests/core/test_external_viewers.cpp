@@ -3,7 +3,7 @@
 #include "core/program_state.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/strict_prompt.h"
-#include "widgets/external_viewers.h"
+#include "core/external_viewers.h"
 
 namespace {
 

@@ -1,0 +1,49 @@
+#pragma once
+// A model database made from the template that is the program's open model database for the
+// length of one test. A test's SetUp builds on `model` and then calls OpenModel().
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "core/program_state.h"
+#include "platform/dao/database.h"
+#include "support/model_fixture.h"
+#include "support/strict_prompt.h"
+
+namespace coretest {
+
+class OpenModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetState(); }
+  void TearDown() override { ResetState(); }
+
+  void OpenModel() {
+    model.Close();
+    core::State().ModelDatabase = dao::Database::Open(model.Path());
+  }
+
+  dao::Database& Db() { return core::ModelDatabase(); }
+  void Exec(std::initializer_list<std::string> statements) {
+    for (const std::string& sql : statements) Db().Execute(sql);
+  }
+  dao::Value Scalar(const std::string& sql, const dao::Params& params = {}) { return Db().Scalar(sql, params); }
+
+  testsupport::ModelFixture model;
+  testsupport::StrictPrompt prompt;
+
+ private:
+  static void ResetState() {
+    core::ProgramState& state = core::State();
+    state.Recordsets = {};
+    state.TblUniversalCache.Clear();
+    state.ComponentDescriptions.Clear();
+    state.ScenarioNameList.clear();
+    state.Flags = {};
+    state.EditScenarioName.clear();
+    state.ModelDatabase.reset();
+  }
+};
+
+}  // namespace coretest
