@@ -62,7 +62,8 @@ void frmFolderLocations::BeforeShow(bool defaultModelVariantMode) {
 }
 
 void frmFolderLocations::SetLocation(const std::string& row, const std::string& location) {
-  if (QTreeWidgetItem* item = ListUtils::FindItemByKey(lvList_, row)) item->setText(1, QString::fromStdString(location));
+  if (QTreeWidgetItem* item = ListUtils::FindItemByKey(lvList_, row))
+    item->setText(1, QString::fromStdString(location));
 }
 
 void frmFolderLocations::cmdModify_Click() {

@@ -102,7 +102,8 @@ std::variant<OptionsNumbers, OptionsRefusal> CheckOnOK(const OptionsTexts& texts
 
   const auto size = WholeNumber<std::int16_t>(texts.compactSize);
   if (!size)
-    return OptionsRefusal{OptionsBox::CompactSize, kSizeTitle, "Please enter a valid number for the Database Size (in MB)!"};
+    return OptionsRefusal{OptionsBox::CompactSize, kSizeTitle,
+                          "Please enter a valid number for the Database Size (in MB)!"};
   if (*size < 0)
     return OptionsRefusal{OptionsBox::CompactSize, kSizeTitle,
                           "Please enter a number greater than or equal to 0 for the Database Size (in MB)!"};

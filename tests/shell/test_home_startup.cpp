@@ -11,6 +11,7 @@
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
 #include "shell/frm_options.h"
+#include "shell/frm_show_progress.h"
 #include "shell/frm_splash.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
@@ -109,7 +110,10 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
     state.TextEditorPath = "/usr/bin/gedit";
     state.gdColWidths[2] = 22.5;
     place = home.pos();
+    frmShowProgress progress(&home);
+    progress.show();
     home.close();
+    EXPECT_FALSE(progress.isVisible()) << "shut-down unloads the other windows";
   }
   EXPECT_EQ(settings::GetSetting("Color", "Grid"), std::to_string(0x112233));
   EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "900");
