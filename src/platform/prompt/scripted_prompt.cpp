@@ -1,4 +1,5 @@
 #include "platform/prompt/scripted_prompt.h"
+
 namespace ui {
 
 Answer DefaultAnswer(Buttons buttons, int defaultButton) {
