@@ -1,5 +1,6 @@
 #include "shell/frm_home.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include "shell/default_folders.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_options.h"
+#include "shell/home_menus.h"
+#include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
 #include "widgets/control_helpers.h"
@@ -31,13 +34,6 @@ constexpr int kDefaultWidth = 11300;  // twips
 constexpr int kDefaultHeight = 8500;
 constexpr int kRunWatchInterval = 5000;  // milliseconds
 
-std::string FamilyCaptionText() { return core::IsTimesFamily() ? "ZORVEL-TIMES" : "ZORVEL-MARKAL"; }
-
-bool DatabaseIsOpen() {
-  const auto& database = core::State().ModelDatabase;
-  return database && database->IsOpen();
-}
-
 // Runs one step of the shut-down; its failure must not keep the others from running.
 template <class Step>
 void IgnoringErrors(Step step) {
@@ -49,12 +45,20 @@ void IgnoringErrors(Step step) {
 
 }  // namespace
 
+bool frmHome::DatabaseIsOpen() {
+  const auto& database = core::State().ModelDatabase;
+  return database && database->IsOpen();
+}
+
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmHome");
-  auto* placeholder = new QWidget;  // the pages of the main window go here
-  placeholder->setObjectName("pageArea");
-  setCentralWidget(placeholder);
-  menuBar();
+  client_ = new QWidget;
+  client_->setObjectName("clientArea");
+  setCentralWidget(client_);
+  shell::BuildMenus(this);
+  shell::BuildToolbarRow(client_);
+  shell::BuildHomePage(client_);
+  shell::BuildDataPage(client_);
   keyDatabase_ = new QLabel;
   keyDatabase_->setObjectName("keyDatabase");
   keyScenario_ = new QLabel;
@@ -65,7 +69,9 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_ = new QTimer(this);
   timGAMS_->setObjectName("timGAMS");
   timGAMS_->setInterval(kRunWatchInterval);
+  ConnectCommands();
   Form_Initialize();
+  UpdateMenus();
 }
 
 frmHome::~frmHome() = default;
@@ -87,13 +93,20 @@ void frmHome::Form_Initialize() {
     namingAnnounced_ = false;
     state.RunFiles.NameModelVariantsIsNew ? mnuRunNameModelVariantsNew_Click() : mnuRunNameModelVariantsOld_Click();
 
+    // The data page and its controls lie over the tab strip.
+    client_->findChild<QWidget*>("tabDataTabs")->lower();
     QDir::setCurrent(QString::fromStdString(folders::ProgramRoot()));
-    state.DataMode = 0;
-    state.ParamsDisplayMode = 1;
-    state.ItemsDisplayOption = 1;
     state.SuppressControlEvents = false;
+    state.DataMode = 0;
+    state.ItemsDisplayOption = 1;
+    client_->findChild<QWidget*>("fraData")->setVisible(false);
+    state.GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),
+                        widgets::Twips(client_->findChild<QWidget*>("vasTID")->y()),
+                        widgets::Twips(client_->findChild<QWidget*>("vasT")->height())};
+    FillDisplayCombos();
 
     recentDatabases_ = shell::ReadRecentDatabases();
+    ShowRecentFiles(recentDatabases_);
     modFormUtilities::RestoreFormPosition(this, widgets::Pixels(kDefaultWidth), widgets::Pixels(kDefaultHeight));
     shell::ReadColours();
     shell::ReadNullMappings();
@@ -107,6 +120,8 @@ void frmHome::Form_Initialize() {
     SetCaption("");
     shell::ReadDefaultFolderNames();
     shell::CreateDefaultFolders();
+    for (const char* entry : {"mnuEditUnits", "mnuEditUnitDefaultsForCurrentCSel"}) MenuEntry(entry)->setEnabled(false);
+    AdaptMenusToFamily();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("Unexpected error in frmHome::Form_Initialise - " + std::to_string(info.number) + " " +
@@ -120,7 +135,11 @@ void frmHome::Form_Load() {
     splash_->show();
   }
   setVisible(false);
+  QAction* libraryFacilities = MenuEntry("mnuFileAddLibraryRegionFacilities");
+  libraryFacilities->setVisible(true);
+  libraryFacilities->setEnabled(false);
   ApplySpreadTextTipSettings();
+  SetHelpContextIds();
 }
 
 void frmHome::closeEvent(QCloseEvent* event) {
@@ -168,18 +187,4 @@ bool frmHome::PollingGams() const { return timGAMS_->isActive(); }
 void frmHome::ApplySpreadTextTipSettings() {
   const core::ProgramOptions& options = core::State().Options;
   if (hooks.ApplyGridTextTips) hooks.ApplyGridTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
-}
-
-void frmHome::SetCaption(const std::string&) {
-  const core::ProgramState& state = core::State();
-  const std::string family = FamilyCaptionText() + " Energy Modelling";
-  if (!DatabaseIsOpen()) {
-    setWindowTitle(QString::fromStdString(family));
-    keyDatabase_->clear();
-    keyScenario_->clear();
-    return;
-  }
-  setWindowTitle(QString::fromStdString(modUtilities::GetFileBaseName(state.ModelDatabasePath) + " - " + family));
-  keyDatabase_->setText(QString::fromStdString("Database: " + state.ModelDatabasePath));
-  keyScenario_->setText(QString::fromStdString("Edit Scenario: " + state.EditScenarioName));
 }
