@@ -39,14 +39,11 @@ void frmHome::resizeEvent(QResizeEvent* event) {
 
 void frmHome::Form_Resize() {
   if (core::State().SavingFormPosition || isMinimized()) return;
-  const QSize frame = frameGeometry().size() - size();
-  const shell::OuterSize outer{Twips(frameGeometry().width()), Twips(frameGeometry().height())};
-  const shell::OuterSize allowed = shell::ClampToMinimumSize(outer);
-  if (!(allowed == outer)) {
-    // The smaller window is not laid out: the resize back to the minimum comes here again.
-    resize(QSize(Pixels(allowed.width), Pixels(allowed.height)) - frame);
-    return;
-  }
+  const QSize outer = frameGeometry().size();
+  const shell::OuterSize allowed = shell::ClampToMinimumSize({Twips(outer.width()), Twips(outer.height())});
+  const QSize smallest(Pixels(allowed.width), Pixels(allowed.height));
+  if (outer.width() < smallest.width() || outer.height() < smallest.height())
+    resize(size() + smallest.expandedTo(outer) - outer);
   if (hooks.RestoreDroppedDown) hooks.RestoreDroppedDown();
 
   shell::ClientArea client;

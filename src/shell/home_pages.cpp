@@ -45,8 +45,9 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, const Box&
   return label;
 }
 
-QTreeWidget* List(QWidget* parent, const char* name, const Box& twips) {
+QTreeWidget* List(QWidget* parent, const char* name, const Box& twips, const QStringList& columns) {
   auto* list = Make<QTreeWidget>(parent, name, twips);
+  list->setHeaderLabels(columns);
   list->setRootIsDecorated(false);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   return list;
@@ -103,8 +104,8 @@ void BuildToolbarRow(QWidget* client) {
   ToolbarButton(toolbar, "keyFilterForm", QStyle::SP_FileDialogListView, "TS and TID Filter Form...");
   ToolbarButton(toolbar, "keyFilter", QStyle::SP_DialogApplyButton, "Apply Filter")->setCheckable(true);
 
-  Make<QPushButton>(client, "cmdRegionManagement", {3600, 45, 1650, 345})->setText("Region Management");
-  Make<QPushButton>(client, "cmdBatchManagement", {5310, 45, 1650, 345})->setText("Batch Management");
+  Make<QPushButton>(client, "cmdRegionManagement", {3600, 45, 2100, 345})->setText("Region Management");
+  Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");
   Make<QComboBox>(client, "cboHomeDisplayWhat", {3600, 45, 1800, 315})->setVisible(false);
   Make<QComboBox>(client, "cboDisplayParams", {5460, 45, 2400, 315})->setVisible(false);
 
@@ -119,8 +120,8 @@ void BuildHomePage(QWidget* client) {
 
   auto* scenarios = Make<QGroupBox>(home, "fraScenarios", design::fraScenarios);
   scenarios->setTitle("Data Management");
-  List(scenarios, "lvScenarios", design::lvScenarios);
-  List(scenarios, "lvSelectedScenarios", design::lvSelectedScenarios);
+  List(scenarios, "lvScenarios", design::lvScenarios, {"Name", "Description", "Created", "Modified"});
+  List(scenarios, "lvSelectedScenarios", design::lvSelectedScenarios, {"Name", "Description", "Modified"});
   Label(scenarios, "lblScenarios", "Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
   Label(scenarios, "lblSelectedScenarios", "Selected Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
   MoveButtons(scenarios, "cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen");
@@ -135,8 +136,8 @@ void BuildHomePage(QWidget* client) {
 
   auto* cases = Make<QGroupBox>(home, "fraCases", design::fraCases);
   cases->setTitle("Results Management");
-  List(cases, "lvCases", design::lvCases);
-  List(cases, "lvSelectedCases", design::lvSelectedCases);
+  List(cases, "lvCases", design::lvCases, {"Name", "Description", "Scenario", "Created", "Status"});
+  List(cases, "lvSelectedCases", design::lvSelectedCases, {"Name", "Description", "Created"});
   Label(cases, "lblCases", "Cases:", {0, 0, design::labelWidth, design::labelHeight});
   Label(cases, "lblSelectedCases", "Selected Cases:", {0, 0, design::labelWidth, design::labelHeight});
   MoveButtons(cases, "cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase");
@@ -163,7 +164,7 @@ void BuildDataPage(QWidget* client) {
          design::cmdEnhanceSubsetItems.top);
   Button(data, "cmdEditNamedFilter", "Named Filter...", design::cmdEditNamedFilter.width,
          design::cmdEditNamedFilter.top);
-  List(data, "lvItems(0)", design::lvItems);
+  List(data, "lvItems(0)", design::lvItems, {QString()});
 
   auto* item = Make<QGroupBox>(data, "fraItem", design::fraItem);
   item->setTitle("Item Management");
