@@ -1,0 +1,78 @@
+#include "database/upgrade_steps.h"
+
+#include <array>
+
+#include "core/program_state.h"
+#include "core/schema_queries.h"
+#include "database/cases_restructure.h"
+#include "database/schema_steps.h"
+#include "database/system_rows.h"
+#include "database/table_copy.h"
+#include "database/template_rows.h"
+
+namespace modDatabase {
+
+namespace {
+
+bool RestructureCases() {
+  bool restructured = false;
+  if (!RestructureTblCases1(restructured)) return false;
+  return !restructured || (RestructureTblCases2() && QuickUpdateFieldsInTblCases());
+}
+
+// Creates the table from the template's definition when the model database lacks it.
+bool CopyTemplateTableWhenMissing(const char* table) {
+  dao::Database& model = core::ModelDatabase();
+  return basGlob::TableExists(model, table) || CopyDBTable(*core::State().TemplateDatabase, table, model, table);
+}
+
+bool AddParamDataFields() {
+  return AddNewTextFieldToTable("tblParamData", "LIMorBD", 4, false, true) &&
+         AddNewTextFieldToTable("tblParamData", "IEOptCodeDefault", 4, false, true) &&
+         AddNewTextFieldToTable("tblParamData", "INOUT", 4, false, true) &&
+         AddNewBooleanYesNoFieldToTable("tblParamData", "IOinName", true, false);
+}
+
+bool UpdateVariantTables() {
+  return CopyTemplateTableWhenMissing("tblSingleVariants") &&
+         UpdateTable("tblSingleVariants", {"VariantName", "VariantNo"}) &&
+         CopyTemplateTableWhenMissing("tblUnsupportedVariantCombinations") &&
+         UpdateTable("tblUnsupportedVariantCombinations", {"VariantName1", "VariantName2"});
+}
+
+bool CreateTopologyWorkTables() {
+  return CopyTemplateTableWhenMissing("tblProcessesTemp") && CopyTemplateTableWhenMissing("tblProcessIOCommOrPCGTemp") &&
+         CopyTemplateTableWhenMissing("tblProcessTrueCGTemp");
+}
+
+using Step = bool (*)();
+
+constexpr std::array<Step, 17> kSteps = {
+    [] { return DeleteTable("tblModelVariants"); },
+    RestructureCases,
+    AddParamDataFields,
+    [] { return AddIndexToField("tblSets", "Item"); },
+    [] { return UpdateTable("tblComponents", {"Component"}); },
+    [] { return UpdateTable("tblClusters", {"ClusterNo"}); },
+    [] { return DeleteExistingRowsCopyTemplateRows("tblGroups"); },
+    [] { return UpdateTable("tblCreateItem", {"Component", "FlagsSelected"}); },
+    [] { return UpdateTable("tblParamData", {"Parameter"}, {30, 30}); },
+    [] { return UpdateTable("tblParamResults", {"Parameter"}, {24, 24}); },
+    [] { return UpdateTable("tblGAMSTOZORVEL", {"GamsParam"}, {1, 1}); },
+    [] { return UpdateTable("tblItems", {"Region", "Item"}, {1, 2}); },
+    [] { return UpdateTable("tblSets", {"ScenarioName", "Region", "Item"}, {0, 2}); },
+    UpdateTableSetsGroupFlagsPredefinedCommTypeGroups,
+    UpdateVariantTables,
+    CreateTopologyWorkTables,
+    AddNewRowsToTblUniversal,
+};
+
+}  // namespace
+
+bool RunUpgradeSteps() {
+  for (const Step step : kSteps)
+    if (!step()) return false;
+  return true;
+}
+
+}  // namespace modDatabase
