@@ -92,6 +92,16 @@ void EditEveryCase(Edit edit) {
   }
 }
 
+// Appends ModelDesc and gives every case its model's description, so that the field can be made
+// required as the current layout has it; an unknown model is left to QuickUpdateFieldsInTblCases,
+// which tells the user.
+void AddFilledModelDesc(dao::Database& db) {
+  db.AppendField(kCases, TextField("ModelDesc", 255, false));
+  EditEveryCase([](dao::Recordset& row) {
+    row.Set("ModelDesc", ModelDescOf(row.Get("ModelName")).value_or("Standard TIMES"));
+  });
+}
+
 }  // namespace
 
 bool RestructureTblCases1(bool& restructured) {
@@ -111,27 +121,27 @@ bool RestructureTblCases1(bool& restructured) {
 bool RestructureTblCases2() {
   try {
     dao::Database& db = core::ModelDatabase();
+    const bool addModelDesc = !db.GetTableDef(kCases).Field("ModelDesc");
+    if (addModelDesc) AddFilledModelDesc(db);
     dao::TableDef def = db.GetTableDef(kCases);
     std::vector<dao::FieldDef> fields = def.fields;
     for (const char* old : kOldCaseFields)
       std::erase_if(fields, [&](const dao::FieldDef& f) { return dao::EqualsNoCase(f.name, old); });
-    if (!def.Field("ModelDesc")) {
-      // Optional: the cases it is added to have no description until QuickUpdateFieldsInTblCases.
-      fields.push_back(TextField("ModelDesc", 255, false));
-      def.indexes.push_back(dao::IndexDef{"ModelDesc", {"ModelDesc"}});
-    }
     for (const SettingField& setting : kSettingFields)
       if (!def.Field(setting.name)) fields.push_back(TextField(setting.name, setting.size, true));
 
     std::vector<dao::FieldDef> ordered;
     for (const char* name : kCaseFieldOrder) ordered.push_back(TakeField(fields, name));
     ordered.insert(ordered.end(), fields.begin(), fields.end());
-    for (dao::FieldDef& field : ordered)
+    for (dao::FieldDef& field : ordered) {
       if (dao::EqualsNoCase(field.name, "ModelName")) {
         field.type = dao::FieldType::Text;
         field.size = 255;
       }
+      if (addModelDesc && field.name == "ModelDesc") field.required = true;
+    }
     def.fields = std::move(ordered);
+    if (addModelDesc) def.indexes.push_back(dao::IndexDef{"ModelDesc", {"ModelDesc"}});
     db.RebuildTable(kCases, def);
     return true;
   } catch (const std::exception& e) {
