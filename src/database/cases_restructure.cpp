@@ -20,8 +20,9 @@ constexpr const char* kCases = "tblCases";
 
 // The fields of tblCases in their fixed order.
 constexpr std::array<const char*, 15> kCaseFieldOrder = {
-    "CaseName", "Description", "CreateDate", "Comment", "ModelName", "ModelDesc", "StateOfWorld", "FIXBOH",
-    "FIXBOHRestartFile", "TimeStep", "Overlap", "ObjSetting", "DiscountSetting", "Status", "Selected"};
+    "CaseName",        "Description", "CreateDate",        "Comment",  "ModelName", "ModelDesc",
+    "StateOfWorld",    "FIXBOH",      "FIXBOHRestartFile", "TimeStep", "Overlap",   "ObjSetting",
+    "DiscountSetting", "Status",      "Selected"};
 
 constexpr std::array<const char*, 6> kOldCaseFields = {"EndYearOpt",   "Password",    "CollapseFlag",
                                                        "DiffDMDSFlag", "DiffDMDSVal", "LumpyInvestFlag"};
@@ -72,10 +73,11 @@ dao::FieldDef TextField(const std::string& name, int size, bool allowZeroLength)
 }
 
 dao::FieldDef TakeField(std::vector<dao::FieldDef>& fields, std::string_view name) {
-  const auto found =
-      std::find_if(fields.begin(), fields.end(), [&](const dao::FieldDef& f) { return dao::EqualsNoCase(f.name, name); });
+  const auto found = std::find_if(fields.begin(), fields.end(),
+                                  [&](const dao::FieldDef& f) { return dao::EqualsNoCase(f.name, name); });
   if (found == fields.end())
-    throw dao::DbError(dao::err::kItemNotFound, "Item not found in this collection.", std::string(kCases) + "." + std::string(name));
+    throw dao::DbError(dao::err::kItemNotFound, "Item not found in this collection.",
+                       std::string(kCases) + "." + std::string(name));
   dao::FieldDef field = *found;
   fields.erase(found);
   return field;
@@ -97,9 +99,8 @@ void EditEveryCase(Edit edit) {
 // which tells the user.
 void AddFilledModelDesc(dao::Database& db) {
   db.AppendField(kCases, TextField("ModelDesc", 255, false));
-  EditEveryCase([](dao::Recordset& row) {
-    row.Set("ModelDesc", ModelDescOf(row.Get("ModelName")).value_or("Standard TIMES"));
-  });
+  EditEveryCase(
+      [](dao::Recordset& row) { row.Set("ModelDesc", ModelDescOf(row.Get("ModelName")).value_or("Standard TIMES")); });
 }
 
 }  // namespace

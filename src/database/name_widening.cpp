@@ -42,13 +42,17 @@ constexpr std::array<Column, 8> kScenarioWorkColumns = {{
     {"tblTDataENV_ENTSummaryOutputTemp", "ScenarioName"},
 }};
 
-// Widened only where the database has them.
-constexpr std::array<Column, 5> kScenarioOptionalColumns = {{
+// Widened only where the database has them. The process topology check fills the last three
+// per scenario, so they take the scenario names' width too.
+constexpr std::array<Column, 8> kScenarioOptionalColumns = {{
     {"tblTIMESToOperatorParameterTDataTemp", "ScenarioName"},
     {"tblTIMESToOperatorParameterTIDDataTemp", "ScenarioName"},
     {"tblImportFromExcelFiles", "ScenarioName"},
     {"tblImportFromExcelSettings", "ScenarioName"},
     {"tblTradeProcessAttributes", "ScenarioName"},
+    {"tblProcessesTemp", "ScenarioName"},
+    {"tblProcessIOCommOrPCGTemp", "ScenarioName"},
+    {"tblProcessTrueCGTemp", "ScenarioName"},
 }};
 
 constexpr std::array<Column, 5> kCaseWorkColumns = {{
@@ -85,11 +89,13 @@ void WidenKeyAndRelatedColumns(dao::Database& db, const char* keyTable, const ch
 template <size_t N>
 void WidenColumns(dao::Database& db, const std::array<Column, N>& columns, int length, bool onlyWhereTheyExist) {
   for (const Column& column : columns)
-    if (!onlyWhereTheyExist || basGlob::TableExists(db, column.table)) db.ResizeTextField(column.table, column.field, length);
+    if (!onlyWhereTheyExist || basGlob::TableExists(db, column.table))
+      db.ResizeTextField(column.table, column.field, length);
 }
 
 bool IsCommentRelation(const dao::RelationDef& relation, const CommentRelation& comment) {
-  return dao::EqualsNoCase(relation.name, comment.name) && dao::EqualsNoCase(relation.primaryTable, comment.primaryTable) &&
+  return dao::EqualsNoCase(relation.name, comment.name) &&
+         dao::EqualsNoCase(relation.primaryTable, comment.primaryTable) &&
          dao::EqualsNoCase(relation.foreignTable, comment.foreignTable);
 }
 
@@ -161,8 +167,9 @@ bool IncreaseScenarioAndCaseNameLength(dao::Database& db, int length, const Prog
         const std::string done =
             "This ZORVEL database now has Scenario and Case Name MaxLen of " + std::to_string(length) + ".";
         Show(label, done);
-        ShowInformation(done + "\n\nPlease wait while the database is closed and then re-opened to make these "
-                               "facilities available.",
+        ShowInformation(done +
+                            "\n\nPlease wait while the database is closed and then re-opened to make these "
+                            "facilities available.",
                         "Database updated Scenario and Case Name MaxLen increased");
       }
       return true;
@@ -170,16 +177,18 @@ bool IncreaseScenarioAndCaseNameLength(dao::Database& db, int length, const Prog
     transaction.Rollback();
   } catch (const std::exception& e) {
     if (newDatabase)
-      core::ShowWarning("Unexpexted error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " +
-                        NumberAndDescription(e) + "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
+      core::ShowWarning(
+          "Unexpexted error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " +
+          NumberAndDescription(e) + "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
     else
       core::ShowWarning("modDatabase::IncreaseScenarioAndCaseNameLength - unexpected error " + NumberAndDescription(e) +
                         ". Please contact Veltrane!");
     return false;
   }
   if (newDatabase) {
-    core::ShowWarning("Unexpected error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " +
-                      errorText + "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
+    core::ShowWarning(
+        "Unexpected error creating the New Database in modDatabase::IncreaseScenarioAndCaseNameLength - " + errorText +
+        "\n" + KeptWidthLine(db) + "\nPlease contact Veltrane!");
   } else {
     Show(label, "Abnormal exit from IncreaseScenarioAndCaseNameLength - Scenario and Case Name MaxLen are unchanged.");
     core::ShowWarning("Abnormal exit from modDatabase::IncreaseScenarioAndCaseNameLength - " + errorText +

@@ -21,8 +21,8 @@ bool IncreaseScenarioAndCaseNameLength(dao::Database& db, int length, const Prog
 // The scenario pass: tblScenarios.ScenarioName, the field joined to it in every table related to
 // tblScenarios (relations named with "TechnologyLibrary" aside), the scenario names of the three
 // comment tables whose relation from their data table exists, and of the fixed work and settings
-// tables. False with `errorText` set when anything fails (a table it must alter that is missing
-// included); nothing is committed or rolled back here.
+// tables (the process topology work tables among them). False with `errorText` set when anything fails (a table it must
+// alter that is missing included); nothing is committed or rolled back here.
 bool IncreaseScenarioNameMaxLen(dao::Database& db, int length, std::string& errorText, const ProgressLabel& label);
 
 // The case pass: tblCases.CaseName, the field joined to it in every table related to tblCases,

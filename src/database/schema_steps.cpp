@@ -89,8 +89,8 @@ bool DeleteRelationshipsFrom(std::string_view table) {
     DropRelationsFrom(core::ModelDatabase(), table);
     return true;
   } catch (const std::exception& e) {
-    ShowInformation("Unexpected error in DeleteRelationshipsFrom - for table " + std::string(table) + ". Error Number " +
-                    NumberAndDescription(e) + ".");
+    ShowInformation("Unexpected error in DeleteRelationshipsFrom - for table " + std::string(table) +
+                    ". Error Number " + NumberAndDescription(e) + ".");
     return false;
   }
 }

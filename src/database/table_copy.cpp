@@ -36,8 +36,8 @@ bool CreateOneToOneRelationshipBetweenTables(std::string_view primaryTable, std:
     return true;
   } catch (const dao::DbError& e) {
     if (e.Number() == dao::err::kObjectExists) return true;
-    errorText = "Error in modDatabase::CreateOneToOneRelationshipBetweenTables - Error No. " + std::to_string(e.Number()) +
-                "  " + e.Description() + " Please contact Veltrane!";
+    errorText = "Error in modDatabase::CreateOneToOneRelationshipBetweenTables - Error No. " +
+                std::to_string(e.Number()) + "  " + e.Description() + " Please contact Veltrane!";
     return false;
   }
 }

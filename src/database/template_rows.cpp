@@ -11,7 +11,8 @@ namespace {
 
 dao::Database& Template() {
   auto& db = core::State().TemplateDatabase;
-  if (!db || !db->IsOpen()) throw dao::DbError(91, "Object variable or With block variable not set", "TemplateDatabase");
+  if (!db || !db->IsOpen())
+    throw dao::DbError(91, "Object variable or With block variable not set", "TemplateDatabase");
   return *db;
 }
 
@@ -43,7 +44,8 @@ bool SameLayoutInBoth(std::string_view table) {
 std::string TemplateRowsSql(std::string_view table, const std::vector<std::string>& keyFields) {
   std::string sql = "SELECT * FROM [" + std::string(table) + "]";
   if (!keyFields.empty() && keyFields[0] == "Region") return sql + " WHERE (Region = '-')";
-  if (keyFields.size() > 1 && keyFields[1] == "Region") return sql + " WHERE (Region = '-') AND (ScenarioName = 'BASE')";
+  if (keyFields.size() > 1 && keyFields[1] == "Region")
+    return sql + " WHERE (Region = '-') AND (ScenarioName = 'BASE')";
   return sql;
 }
 

@@ -72,8 +72,9 @@ std::string GetDbValueForTemplateDatabase(dao::Database& database) {
 
 bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVersion) {
   const auto refuseTemplate = [&](const std::string& problem) {
-    core::ShowWarning(problem + "\nUnable to update System Tables in Current Database to version " + targetVersion + "!",
-                      "Unable to update System Tables");
+    core::ShowWarning(
+        problem + "\nUnable to update System Tables in Current Database to version " + targetVersion + "!",
+        "Unable to update System Tables");
     return false;
   };
   try {
@@ -91,9 +92,9 @@ bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVer
                         "Errors - Current Database not updated to version " + targetVersion);
       return false;
     }
-    ShowInformation("System Tables in Current Database (" + databaseName + ") have been updated to version " +
-                        targetVersion + ".",
-                    "Current Database successfully updated to version " + targetVersion);
+    ShowInformation(
+        "System Tables in Current Database (" + databaseName + ") have been updated to version " + targetVersion + ".",
+        "Current Database successfully updated to version " + targetVersion);
     return true;
   } catch (const std::exception& e) {
     core::ShowWarning("Unexpected error in modDatabase::UpdateDatabaseSystemTablesFromTemplateDatabase - " +

@@ -22,7 +22,8 @@ namespace {
 void RemoveObsoleteManual() {
   std::error_code ignored;
   std::filesystem::remove(
-      folders::JoinPath(folders::InstallFolder(), "UserManuals/ZORVEL-TIMESv6 Smart Excel Workbook Manual.pdf"), ignored);
+      folders::JoinPath(folders::InstallFolder(), "UserManuals/ZORVEL-TIMESv6 Smart Excel Workbook Manual.pdf"),
+      ignored);
 }
 
 // Closes the model database, copies its file to the backup and opens it again exclusively.
@@ -47,9 +48,9 @@ bool ConfirmDatabaseUpdate(const std::string& currentVersion, const std::string&
                               "Update current database to provide version " + targetVersion + " facilities?") ==
       ui::Answer::OK)
     return true;
-  ShowInformation("You cancelled the update of the current database to version " + targetVersion +
-                      ". The database will close.",
-                  "User Cancelled Database Update to version " + targetVersion);
+  ShowInformation(
+      "You cancelled the update of the current database to version " + targetVersion + ". The database will close.",
+      "User Cancelled Database Update to version " + targetVersion);
   return false;
 }
 

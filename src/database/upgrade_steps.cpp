@@ -41,7 +41,8 @@ bool UpdateVariantTables() {
 }
 
 bool CreateTopologyWorkTables() {
-  return CopyTemplateTableWhenMissing("tblProcessesTemp") && CopyTemplateTableWhenMissing("tblProcessIOCommOrPCGTemp") &&
+  return CopyTemplateTableWhenMissing("tblProcessesTemp") &&
+         CopyTemplateTableWhenMissing("tblProcessIOCommOrPCGTemp") &&
          CopyTemplateTableWhenMissing("tblProcessTrueCGTemp");
 }
 
@@ -55,12 +56,24 @@ constexpr std::array<Step, 17> kSteps = {
     [] { return UpdateTable("tblComponents", {"Component"}); },
     [] { return UpdateTable("tblClusters", {"ClusterNo"}); },
     [] { return DeleteExistingRowsCopyTemplateRows("tblGroups"); },
-    [] { return UpdateTable("tblCreateItem", {"Component", "FlagsSelected"}); },
-    [] { return UpdateTable("tblParamData", {"Parameter"}, {30, 30}); },
-    [] { return UpdateTable("tblParamResults", {"Parameter"}, {24, 24}); },
-    [] { return UpdateTable("tblGAMSTOZORVEL", {"GamsParam"}, {1, 1}); },
-    [] { return UpdateTable("tblItems", {"Region", "Item"}, {1, 2}); },
-    [] { return UpdateTable("tblSets", {"ScenarioName", "Region", "Item"}, {0, 2}); },
+    [] {
+      return UpdateTable("tblCreateItem", {"Component", "FlagsSelected"});
+    },
+    [] {
+      return UpdateTable("tblParamData", {"Parameter"}, {30, 30});
+    },
+    [] {
+      return UpdateTable("tblParamResults", {"Parameter"}, {24, 24});
+    },
+    [] {
+      return UpdateTable("tblGAMSTOZORVEL", {"GamsParam"}, {1, 1});
+    },
+    [] {
+      return UpdateTable("tblItems", {"Region", "Item"}, {1, 2});
+    },
+    [] {
+      return UpdateTable("tblSets", {"ScenarioName", "Region", "Item"}, {0, 2});
+    },
     UpdateTableSetsGroupFlagsPredefinedCommTypeGroups,
     UpdateVariantTables,
     CreateTopologyWorkTables,

@@ -23,6 +23,15 @@ void InstallFolder::Change(const std::string& templateFile, std::initializer_lis
 
 namespace {
 
+std::string RelationText(const dao::RelationDef& relation) {
+  std::string text = "relation " + relation.name + " " + relation.primaryTable + " -> " + relation.foreignTable;
+  for (size_t i = 0; i < relation.primaryFields.size(); ++i)
+    text += " " + relation.primaryFields[i] + "=" + relation.foreignFields[i];
+  text += relation.onUpdate == dao::RelationAction::Cascade ? " update-cascade" : " update-restrict";
+  text += relation.onDelete == dao::RelationAction::Cascade ? " delete-cascade" : " delete-restrict";
+  return text + (relation.oneToOne ? " one-to-one" : "");
+}
+
 std::string DefinitionText(const dao::TableDef& def) {
   std::string text;
   for (const std::string& field : FieldLayout(def)) text += field + ";";
@@ -30,13 +39,7 @@ std::string DefinitionText(const dao::TableDef& def) {
     text += "|index " + index.name + (index.unique ? " unique" : "") + (index.primary ? " primary" : "");
     for (const std::string& field : index.fields) text += " " + field;
   }
-  for (const dao::RelationDef& relation : def.relations) {
-    text += "|relation " + relation.name + " " + relation.primaryTable;
-    for (size_t i = 0; i < relation.primaryFields.size(); ++i)
-      text += " " + relation.primaryFields[i] + "=" + relation.foreignFields[i];
-    text += relation.onUpdate == dao::RelationAction::Cascade ? " update-cascade" : " update-restrict";
-    text += relation.onDelete == dao::RelationAction::Cascade ? " delete-cascade" : " delete-restrict";
-  }
+  for (const dao::RelationDef& relation : def.relations) text += "|" + RelationText(relation);
   return text;
 }
 
@@ -70,6 +73,19 @@ std::map<std::string, size_t> TableChecksums(dao::Database& db) {
   for (const std::string& table : db.TableNames())
     sums[table] = std::hash<std::string>{}(DefinitionText(db.GetTableDef(table)) + RowsText(db, table));
   return sums;
+}
+
+std::map<std::string, size_t> RowChecksums(dao::Database& db) {
+  std::map<std::string, size_t> sums;
+  for (const std::string& table : db.TableNames()) sums[table] = std::hash<std::string>{}(RowsText(db, table));
+  return sums;
+}
+
+std::vector<std::string> RelationTexts(dao::Database& db) {
+  std::vector<std::string> texts;
+  for (const dao::RelationDef& relation : db.Relations()) texts.push_back(RelationText(relation));
+  std::sort(texts.begin(), texts.end());
+  return texts;
 }
 
 void ModelDatabaseTest::OpenModel() {

@@ -38,11 +38,18 @@ class InstallFolder {
 // One checksum of each table's definition (fields, indexes, relations) and rows, by table name.
 std::map<std::string, size_t> TableChecksums(dao::Database& db);
 
+// Every row of every table, by table name (the definitions left out).
+std::map<std::string, size_t> RowChecksums(dao::Database& db);
+
+// Every relation of the database with its fields and cascade rules, one text each, sorted.
+std::vector<std::string> RelationTexts(dao::Database& db);
+
 // Field name, type, size, required and zero-length flag of every field, in order.
 std::vector<std::string> FieldLayout(const dao::TableDef& def);
 
 class ModelDatabaseTest : public ::testing::Test {
  protected:
+  explicit ModelDatabaseTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
   void SetUp() override { ResetState(); }
   void TearDown() override { ResetState(); }
 

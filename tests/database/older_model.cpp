@@ -17,7 +17,8 @@ void OldCaseTable(dao::Database& db) {
   const dao::TableDef current = db.GetTableDef("tblCases");
   dao::TableDef old = current;
   old.fields.clear();
-  for (const char* name : {"CaseName", "Description", "CreateDate", "Comment"}) old.fields.push_back(*current.Field(name));
+  for (const char* name : {"CaseName", "Description", "CreateDate", "Comment"})
+    old.fields.push_back(*current.Field(name));
   old.fields.push_back(Field("EndYearOpt", dao::FieldType::Text, 4));
   old.fields.push_back(Field("Password", dao::FieldType::Text, 14));
   old.fields.push_back(Field("CollapseFlag", dao::FieldType::YesNo));

@@ -15,7 +15,7 @@ void MakeOlder(dao::Database& db, const std::string& version = "6.9.10");
 
 // The tables that MakeOlder drops and the upgrade makes again.
 inline constexpr const char* kTablesTheUpgradeAdds[] = {"tblSingleVariants", "tblUnsupportedVariantCombinations",
-                                                         "tblProcessesTemp", "tblProcessIOCommOrPCGTemp",
-                                                         "tblProcessTrueCGTemp"};
+                                                        "tblProcessesTemp", "tblProcessIOCommOrPCGTemp",
+                                                        "tblProcessTrueCGTemp"};
 
 }  // namespace databasetest

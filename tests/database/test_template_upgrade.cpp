@@ -20,8 +20,8 @@ using testsupport::QueryColumn;
 using testsupport::QueryRows;
 
 // The user's tables that the upgrade must leave exactly as they were.
-const char* const kUserTables[] = {"tblScenarios", "tblRegions",  "tblTDATA",          "tblTIDDATA",
-                                   "tblCasesScenarios", "tblUNITS", "tblItemsComments", "tblITEMSUNITS"};
+const char* const kUserTables[] = {"tblScenarios",      "tblRegions", "tblTDATA",         "tblTIDDATA",
+                                   "tblCasesScenarios", "tblUNITS",   "tblItemsComments", "tblITEMSUNITS"};
 
 // An older model database with user data in it, and system rows that have drifted from the
 // template: stale, missing and extra rows the upgrade must put right or leave alone.
@@ -92,17 +92,18 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
   // The structure is the template's again.
   OpenTemplate();
   dao::Database& templ = *core::State().TemplateDatabase;
-  for (const char* table : {"tblPARAMDATA", "tblGROUPS", "tblCases", "tblSingleVariants",
-                            "tblUnsupportedVariantCombinations", "tblProcessesTemp", "tblProcessIOCommOrPCGTemp",
-                            "tblProcessTrueCGTemp"})
+  for (const char* table :
+       {"tblPARAMDATA", "tblGROUPS", "tblCases", "tblSingleVariants", "tblUnsupportedVariantCombinations",
+        "tblProcessesTemp", "tblProcessIOCommOrPCGTemp", "tblProcessTrueCGTemp"})
     EXPECT_EQ(FieldLayout(db.GetTableDef(table)), FieldLayout(templ.GetTableDef(table))) << table;
   EXPECT_TRUE(db.GetTableDef("tblSETS").Index("Item"));
   EXPECT_TRUE(db.GetTableDef("tblCases").Index("ModelDesc"));
   EXPECT_FALSE(db.TableExists("tblModelVariants"));
 
   // Cases: the model from the old flags; the old flag fields are gone.
-  EXPECT_EQ(QueryRows(db, "SELECT CaseName, ModelName, ModelDesc, ObjSetting, DiscountSetting FROM tblCases "
-                          "ORDER BY CaseName"),
+  EXPECT_EQ(QueryRows(db,
+                      "SELECT CaseName, ModelName, ModelDesc, ObjSetting, DiscountSetting FROM tblCases "
+                      "ORDER BY CaseName"),
             (std::vector<testsupport::TextRow>{{"C_BOTH", "DSC+ETL", "DiscreteInvest + ETL", "AUTO", "0"},
                                                {"C_DSC", "DSC", "DiscreteInvest", "AUTO", "0"},
                                                {"C_ETL", "ETL", "ETL", "AUTO", "0"},
@@ -110,11 +111,13 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
                                                {"C_NULL", "TIMES", "Standard TIMES", "AUTO", "0"}}));
 
   // System rows: the template's, with the user's own rows left alone.
-  EXPECT_EQ(QueryRows(db, "SELECT Parameter, Description FROM tblPARAMDATA WHERE Parameter IN "
-                          "('G_TLIFE', 'G_ILEDNO', 'MYOPPARAM') ORDER BY Parameter"),
-            QueryRows(templ, "SELECT Parameter, Description FROM tblPARAMDATA WHERE Parameter IN "
-                             "('G_TLIFE', 'G_ILEDNO') UNION ALL SELECT 'MYOPPARAM', 'my operator parameter' "
-                             "ORDER BY Parameter"));
+  EXPECT_EQ(QueryRows(db,
+                      "SELECT Parameter, Description FROM tblPARAMDATA WHERE Parameter IN "
+                      "('G_TLIFE', 'G_ILEDNO', 'MYOPPARAM') ORDER BY Parameter"),
+            QueryRows(templ,
+                      "SELECT Parameter, Description FROM tblPARAMDATA WHERE Parameter IN "
+                      "('G_TLIFE', 'G_ILEDNO') UNION ALL SELECT 'MYOPPARAM', 'my operator parameter' "
+                      "ORDER BY Parameter"));
   const std::string groups = "SELECT * FROM tblGROUPS ORDER BY [Group], Component";
   EXPECT_EQ(QueryRows(db, groups), QueryRows(templ, groups));
   EXPECT_EQ(QueryColumn(db, "SELECT Description FROM tblCOMPONENTS WHERE Component = 'E'"),
@@ -123,7 +126,8 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
   EXPECT_EQ(QueryColumn(db, demTemplateRow), QueryColumn(templ, demTemplateRow));
   EXPECT_EQ(QueryColumn(db, "SELECT DISTINCT Description FROM tblITEMS WHERE Item = 'DEM' AND Region <> '-'"),
             std::vector<std::string>{"stale"});
-  EXPECT_EQ(QueryColumn(db, "SELECT DISTINCT GroupFlags FROM tblSETS WHERE Item = 'DEM'"), std::vector<std::string>{"5"});
+  EXPECT_EQ(QueryColumn(db, "SELECT DISTINCT GroupFlags FROM tblSETS WHERE Item = 'DEM'"),
+            std::vector<std::string>{"5"});
   EXPECT_EQ(QueryRows(db, "SELECT [Key], [Value] FROM tblUniversal WHERE [Key] LIKE 'Default*' ORDER BY [Key]"),
             (std::vector<testsupport::TextRow>{{"DefaultDiscountSetting", "0"},
                                                {"DefaultFIXBOH", ""},
@@ -165,7 +169,8 @@ TEST_P(FailingUpgrade, RollsEverythingBackAndKeepsTheBackup) {
 
   const auto& messages = prompt.Messages();
   ASSERT_EQ(messages.size(), GetParam().stepMessage.empty() ? 2u : 3u);
-  if (!GetParam().stepMessage.empty()) EXPECT_EQ(messages[1].text.rfind(GetParam().stepMessage, 0), 0u) << messages[1].text;
+  if (!GetParam().stepMessage.empty())
+    EXPECT_EQ(messages[1].text.rfind(GetParam().stepMessage, 0), 0u) << messages[1].text;
   EXPECT_EQ(messages.back().title, "Errors - Current Database not updated to version 6.9.22");
   EXPECT_EQ(messages.back().text, "Errors were detected while trying to update System Tables in Current Database (" +
                                       model.Path() + ") to version 6.9.22, and no updating was carried out.");
@@ -189,8 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         FailingStep{"NewVersionCannotBeWritten",
                     [](dao::Database& db, const auto&) {
-                      db.Execute("CREATE TRIGGER KeepVersion BEFORE UPDATE ON tblUniversal WHEN NEW.[Key] = 'DbValue' "
-                                 "BEGIN SELECT RAISE(ABORT, 'version is kept'); END");
+                      db.Execute(
+                          "CREATE TRIGGER KeepVersion BEFORE UPDATE ON tblUniversal WHEN NEW.[Key] = 'DbValue' "
+                          "BEGIN SELECT RAISE(ABORT, 'version is kept'); END");
                     },
                     "basGlob::PutToTblUniversal - unexpected error"}),
     [](const auto& info) { return std::string(info.param.name); });

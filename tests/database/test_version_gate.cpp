@@ -19,9 +19,8 @@ using modDatabase::kSchemaVersion;
 
 TEST(GetVersionNumber, WeighsTheFirstThreeParts) {
   const std::pair<const char*, int> cases[] = {
-      {"6.9.22", 60922}, {"6.3", 60300},  {"6", 60000},         {"", 0},
-      {"6.10.0", 61000}, {"7.0", 70000},  {"6.9.22.1", 60922},  {"6.9.22.1.7", 60922},
-      {"6.9.5", 60905},  {"6.9.2.5", 60902}};
+      {"6.9.22", 60922}, {"6.3", 60300},      {"6", 60000},          {"", 0},          {"6.10.0", 61000},
+      {"7.0", 70000},    {"6.9.22.1", 60922}, {"6.9.22.1.7", 60922}, {"6.9.5", 60905}, {"6.9.2.5", 60902}};
   for (const auto& [text, number] : cases) EXPECT_EQ(modDatabase::GetVersionNumber(text), number) << text;
 }
 
@@ -37,12 +36,11 @@ TEST(GetVersionNumber, APartThatIsNoNumberIsATypeMismatch) {
 }
 
 TEST(BackupFilePath, ReplacesTheFileNamesLastExtension) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/models/Model.mdb", "/models/Model.bak"},
-      {"/models/Model.v2.mdb", "/models/Model.v2.bak"},
-      {"/my.models/Model", "/my.models/Model.bak"},
-      {"/models/Model.bak", "/models/Model.bak.bak"},
-      {"/models/Model.accdb", "/models/Model.bak"}};
+  const std::pair<const char*, const char*> cases[] = {{"/models/Model.mdb", "/models/Model.bak"},
+                                                       {"/models/Model.v2.mdb", "/models/Model.v2.bak"},
+                                                       {"/my.models/Model", "/my.models/Model.bak"},
+                                                       {"/models/Model.bak", "/models/Model.bak.bak"},
+                                                       {"/models/Model.accdb", "/models/Model.bak"}};
   for (const auto& [path, backup] : cases) EXPECT_EQ(modDatabase::BackupFilePath(path), backup) << path;
 }
 
@@ -85,8 +83,9 @@ TEST_F(VersionGate, AVersionThatCannotBeReadIsAnUnexpectedError) {
     prompt.Press(ui::Answer::OK);
     EXPECT_FALSE(Gate());
     ASSERT_EQ(prompt.Messages().size(), 1u);
-    EXPECT_EQ(prompt.Messages()[0].text, "Unexpected error in modDatabase::UpdateDatabaseSystemTablesToLatestVersion - " +
-                                             error + "\nPlease contact Veltrane!");
+    EXPECT_EQ(prompt.Messages()[0].text,
+              "Unexpected error in modDatabase::UpdateDatabaseSystemTablesToLatestVersion - " + error +
+                  "\nPlease contact Veltrane!");
     EXPECT_FALSE(std::filesystem::exists(Backup()));
   }
 }
@@ -107,13 +106,15 @@ TEST_F(VersionGate, CancelLeavesTheDatabaseAloneAndMakesNoBackup) {
   EXPECT_EQ(question.buttons, ui::Buttons::OKCancel);
   EXPECT_EQ(question.icon, ui::Icon::Exclamation);
   EXPECT_EQ(question.text,
-            "The current database (" + model.Path() + ") is version 6.9.10 \n"
-            "and needs to be updated to make version 6.9.22 facilities available.\n\n"
-            "Click on 'OK' to perform the update.  Before the update occurs a backup copy of version 6.9.10 of the "
-            "database \nwill automatically be created with filetype of .bak rather than .mdb.\n\n"
-            "If you click on 'Cancel' no update will be performed and the database will close.");
+            "The current database (" + model.Path() +
+                ") is version 6.9.10 \n"
+                "and needs to be updated to make version 6.9.22 facilities available.\n\n"
+                "Click on 'OK' to perform the update.  Before the update occurs a backup copy of version 6.9.10 of the "
+                "database \nwill automatically be created with filetype of .bak rather than .mdb.\n\n"
+                "If you click on 'Cancel' no update will be performed and the database will close.");
   EXPECT_EQ(prompt.Messages()[1].title, "User Cancelled Database Update to version 6.9.22");
-  EXPECT_EQ(prompt.Messages()[1].text, "You cancelled the update of the current database to version 6.9.22. The database will close.");
+  EXPECT_EQ(prompt.Messages()[1].text,
+            "You cancelled the update of the current database to version 6.9.22. The database will close.");
   EXPECT_EQ(prompt.Messages()[1].icon, ui::Icon::Information);
 
   EXPECT_FALSE(std::filesystem::exists(Backup()));
@@ -138,7 +139,9 @@ TEST_F(VersionGate, AMissingTemplateOrOneOfAnotherVersionIsRefusedAfterTheBackup
       {"library template missing", true, kLibraryTemplate,
        [](const auto& in) { std::filesystem::remove(in.File(kLibraryTemplate)); }, " does not exist."},
       {"older template", false, kTemplate,
-       [](const auto& in) { in.Change(kTemplate, {"UPDATE tblUniversal SET [Value] = '6.9.20' WHERE [Key] = 'DbValue'"}); },
+       [](const auto& in) {
+         in.Change(kTemplate, {"UPDATE tblUniversal SET [Value] = '6.9.20' WHERE [Key] = 'DbValue'"});
+       },
        " exists, but is version 6.9.20."},
       {"template without version", false, kTemplate,
        [](const auto& in) { in.Change(kTemplate, {"DELETE FROM tblUniversal WHERE [Key] = 'DbValue'"}); },
