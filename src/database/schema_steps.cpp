@@ -6,7 +6,7 @@
 #include "core/program_state.h"
 #include "core/schema_queries.h"
 #include "database/error_words.h"
-#include "platform/dao/nocase.h"
+#include "database/relationships.h"
 
 namespace modDatabase {
 
@@ -14,11 +14,6 @@ namespace {
 
 void ShowStepError(const std::string& procedure, const std::exception& error) {
   core::ShowWarning("Error in modDatabase::" + procedure + ": " + NumberAndDescription(error) + ". Contact Veltrane!");
-}
-
-void DropRelationsFrom(dao::Database& db, std::string_view table) {
-  for (const dao::RelationDef& relation : db.Relations())
-    if (dao::EqualsNoCase(relation.primaryTable, table)) db.DropRelation(relation.name);
 }
 
 }  // namespace
@@ -75,22 +70,11 @@ bool DeleteTable(std::string_view table) {
   try {
     dao::Database& db = core::ModelDatabase();
     if (!basGlob::TableExists(db, table)) return true;
-    DropRelationsFrom(db, table);
+    DropRelationshipsFrom(db, table);
     db.DropTable(table);
     return true;
   } catch (const std::exception& e) {
     ShowStepError("DeleteTable", e);
-    return false;
-  }
-}
-
-bool DeleteRelationshipsFrom(std::string_view table) {
-  try {
-    DropRelationsFrom(core::ModelDatabase(), table);
-    return true;
-  } catch (const std::exception& e) {
-    ShowInformation("Unexpected error in DeleteRelationshipsFrom - for table " + std::string(table) +
-                    ". Error Number " + NumberAndDescription(e) + ".");
     return false;
   }
 }

@@ -21,8 +21,4 @@ bool AddIndexToField(std::string_view table, std::string_view field);
 // Deletes the relations whose primary table it is, then the table; True also when it is absent.
 bool DeleteTable(std::string_view table);
 
-// Deletes every relation whose primary table is `table` (letter case ignored); relations in
-// which it is the foreign table stay.
-bool DeleteRelationshipsFrom(std::string_view table);
-
 }  // namespace modDatabase

@@ -1,7 +1,5 @@
 #include "database/upgrade_steps.h"
 
-#include <array>
-
 #include "core/program_state.h"
 #include "core/schema_queries.h"
 #include "database/cases_restructure.h"
@@ -46,46 +44,19 @@ bool CreateTopologyWorkTables() {
          CopyTemplateTableWhenMissing("tblProcessTrueCGTemp");
 }
 
-using Step = bool (*)();
-
-constexpr std::array<Step, 17> kSteps = {
-    [] { return DeleteTable("tblModelVariants"); },
-    RestructureCases,
-    AddParamDataFields,
-    [] { return AddIndexToField("tblSets", "Item"); },
-    [] { return UpdateTable("tblComponents", {"Component"}); },
-    [] { return UpdateTable("tblClusters", {"ClusterNo"}); },
-    [] { return DeleteExistingRowsCopyTemplateRows("tblGroups"); },
-    [] {
-      return UpdateTable("tblCreateItem", {"Component", "FlagsSelected"});
-    },
-    [] {
-      return UpdateTable("tblParamData", {"Parameter"}, {30, 30});
-    },
-    [] {
-      return UpdateTable("tblParamResults", {"Parameter"}, {24, 24});
-    },
-    [] {
-      return UpdateTable("tblGAMSTOZORVEL", {"GamsParam"}, {1, 1});
-    },
-    [] {
-      return UpdateTable("tblItems", {"Region", "Item"}, {1, 2});
-    },
-    [] {
-      return UpdateTable("tblSets", {"ScenarioName", "Region", "Item"}, {0, 2});
-    },
-    UpdateTableSetsGroupFlagsPredefinedCommTypeGroups,
-    UpdateVariantTables,
-    CreateTopologyWorkTables,
-    AddNewRowsToTblUniversal,
-};
-
 }  // namespace
 
 bool RunUpgradeSteps() {
-  for (const Step step : kSteps)
-    if (!step()) return false;
-  return true;
+  return DeleteTable("tblModelVariants") && RestructureCases() && AddParamDataFields() &&
+         AddIndexToField("tblSets", "Item") && UpdateTable("tblComponents", {"Component"}) &&
+         UpdateTable("tblClusters", {"ClusterNo"}) && DeleteExistingRowsCopyTemplateRows("tblGroups") &&
+         UpdateTable("tblCreateItem", {"Component", "FlagsSelected"}) &&
+         UpdateTable("tblParamData", {"Parameter"}, {30, 30}) &&
+         UpdateTable("tblParamResults", {"Parameter"}, {24, 24}) &&
+         UpdateTable("tblGAMSTOZORVEL", {"GamsParam"}, {1, 1}) && UpdateTable("tblItems", {"Region", "Item"}, {1, 2}) &&
+         UpdateTable("tblSets", {"ScenarioName", "Region", "Item"}, {0, 2}) &&
+         UpdateTableSetsGroupFlagsPredefinedCommTypeGroups() && UpdateVariantTables() && CreateTopologyWorkTables() &&
+         AddNewRowsToTblUniversal();
 }
 
 }  // namespace modDatabase

@@ -3,6 +3,7 @@
 #include "database/cases_restructure.h"
 #include "database/model_database_test.h"
 #include "database/older_model.h"
+#include "database/relationships.h"
 #include "database/schema_steps.h"
 #include "database/system_rows.h"
 #include "support/query_rows.h"

@@ -8,8 +8,8 @@
 #include "database/backup_copy.h"
 #include "database/model_database_test.h"
 #include "database/older_model.h"
+#include "database/schema_version.h"
 #include "database/upgrade_gate.h"
-#include "database/version_number.h"
 #include "platform/dao/db_error.h"
 
 namespace {

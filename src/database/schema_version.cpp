@@ -1,4 +1,4 @@
-#include "database/version_number.h"
+#include "database/schema_version.h"
 
 #include <cmath>
 #include <string>
