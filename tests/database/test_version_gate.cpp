@@ -182,4 +182,21 @@ TEST_F(VersionGate, ADatabaseWithoutAVersionIsUpgradedFromTheEmptyVersion) {
   EXPECT_EQ(Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.22"));
 }
 
+class LibraryVersionGate : public ModelDatabaseTest {
+ protected:
+  LibraryVersionGate() : ModelDatabaseTest({.templateFile = databasetest::kLibraryTemplate}) {}
+};
+
+TEST_F(LibraryVersionGate, ALibraryDatabaseIsUpgradedFromTheLibraryTemplate) {
+  databasetest::MakeOlder(model.Db());
+  install.Change(databasetest::kTemplate, {"UPDATE tblUniversal SET [Value] = '6.9.20' WHERE [Key] = 'DbValue'"});
+  OpenModel();
+  core::State().LibraryRegionDatabase = true;
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+
+  EXPECT_TRUE(modDatabase::UpdateDatabaseSystemTablesToLatestVersion(kSchemaVersion));
+  EXPECT_EQ(prompt.Messages().back().title, "Current Database successfully updated to version 6.9.22");
+  EXPECT_EQ(Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.22"));
+}
+
 }  // namespace
