@@ -32,7 +32,7 @@ class NameWidening : public databasetest::ModelDatabaseTest {
     model.Scenario("SCENARIO_12C")
         .Item("REGION1", "E", "ELC", 1, "Electricity", "SCENARIO_12C")
         .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "SCENARIO_12C"}, {1, 2, 3})
-        .TimeIndependent({.parameter = "G_DYEAR", .scenario = "SCENARIO_12C"}, 2005);
+        .TimeIndependent({.parameter = "G_DYEAR", .items = {}, .scenario = "SCENARIO_12C"}, 2005);
     const char* const rows[] = {
         "INSERT INTO tblItemsComments VALUES ('SCENARIO_12C', 'REGION1', 'ELC', 'a comment')",
         "INSERT INTO tblCases (CaseName, ModelDesc) VALUES ('CASE_NAME_12', 'Standard TIMES')",

@@ -33,7 +33,7 @@ class TemplateUpgrade : public databasetest::ModelDatabaseTest {
         .Item("REGION1", "E", "ELC", 1, "Electricity")
         .Item("REGION1", "E", "ELC", 1, "Electricity", "HIGH")
         .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "HIGH"}, {1, 2, 3, 4, 5, 6})
-        .TimeIndependent({.parameter = "G_DYEAR"}, 2005);
+        .TimeIndependent({.parameter = "G_DYEAR", .items = {}}, 2005);
     dao::Database& db = model.Db();
     db.Execute("INSERT INTO tblItemsComments VALUES ('HIGH', 'REGION1', 'ELC', 'kept')");
     databasetest::MakeOlder(db);
@@ -169,8 +169,9 @@ TEST_P(FailingUpgrade, RollsEverythingBackAndKeepsTheBackup) {
 
   const auto& messages = prompt.Messages();
   ASSERT_EQ(messages.size(), GetParam().stepMessage.empty() ? 2u : 3u);
-  if (!GetParam().stepMessage.empty())
+  if (!GetParam().stepMessage.empty()) {
     EXPECT_EQ(messages[1].text.rfind(GetParam().stepMessage, 0), 0u) << messages[1].text;
+  }
   EXPECT_EQ(messages.back().title, "Errors - Current Database not updated to version 6.9.22");
   EXPECT_EQ(messages.back().text, "Errors were detected while trying to update System Tables in Current Database (" +
                                       model.Path() + ") to version 6.9.22, and no updating was carried out.");
@@ -181,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailingStep{"LayoutDiffersFromTheTemplate",
                     [](dao::Database& db, const auto&) {
-                      db.AppendField("tblGAMSTOZORVEL", dao::FieldDef{"Remark", dao::FieldType::Text, 20});
+                      dao::FieldDef remark;
+                      remark.name = "Remark";
+                      db.AppendField("tblGAMSTOZORVEL", remark);
                     },
                     "Table tblGAMSTOZORVEL has different number of fields in Template database and Destination "
                     "database."},
