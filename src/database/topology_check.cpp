@@ -1,8 +1,9 @@
 #include "database/topology_check.h"
 
-#include <algorithm>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/collections.h"
@@ -21,6 +22,7 @@ constexpr const char* kNothingDeleted = "No parameter instances were deleted.";
 
 // What tells the two checks apart.
 struct CheckKind {
+  const char* procedure;
   const char* confirmTitle;
   const char* confirmText;
   const char* logName;
@@ -32,6 +34,7 @@ struct CheckKind {
 };
 
 const CheckKind kParamsCheck{
+    "modDatabase::ListOrDeleteParamsNotMatchingProcessTopology",
     "Delete parameters not matching process topology?",
     "Are you sure that you wish to Delete all TS and TID parameter instances not matching their process's topology?",
     kTopologyLogName,
@@ -43,6 +46,7 @@ const CheckKind kParamsCheck{
 };
 
 const CheckKind kCOM_GMAPCheck{
+    "modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology",
     "Delete parameters not matching Process's topology?",
     "Are you sure that you wish to Delete all COM_GMAP parameter instances not matching their Process's topology?",
     kCOM_GMAPTopologyLogName,
@@ -68,12 +72,14 @@ std::vector<std::string> ScenarioNames(const std::string& scenarioList) {
 }
 
 bool BuildWorkTables(const CheckKind& kind, const Scope& scope) {
-  return BuildTblProcessesTemp(scope.scenarios, scope.regions) && BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() &&
+  return BuildTblProcessesTemp(scope.scenarios, scope.regions) &&
+         BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() &&
          (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp());
 }
 
 void WarnLogNotWritten(const TopologyLog& log, bool deleting) {
-  core::ShowWarning("Unable to write the log file '" + log.Path() + "'." + (deleting ? std::string("\n") + kNothingDeleted : ""));
+  core::ShowWarning("Unable to write the log file '" + log.Path() + "'." +
+                    (deleting ? std::string("\n") + kNothingDeleted : ""));
 }
 
 void Report(const CheckKind& kind, const TopologyLog& log, long long count, bool scanned, bool deleting) {
@@ -93,16 +99,17 @@ void Report(const CheckKind& kind, const TopologyLog& log, long long count, bool
 
 void RunCheck(const CheckKind& kind, const std::string& scenarioList, const dao::KeyedCollection<std::string>& regions,
               bool deleting, const Scans& scans) {
-  if (deleting && ui::CurrentPrompt().Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
-                                          ui::Buttons::OKCancel, ui::Icon::Question,
-                                          kind.confirmTitle) != ui::Answer::OK)
+  if (deleting &&
+      ui::CurrentPrompt().Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
+                              ui::Buttons::OKCancel, ui::Icon::Question, kind.confirmTitle) != ui::Answer::OK)
     return;
 
   const Scope scope{ScenarioNames(scenarioList), regions.Items()};
   if (!BuildWorkTables(kind, scope)) {
     // A table that is not built whole would make rows whose topology was never read look unmatched.
-    core::ShowWarning("The work tables of the process topology check could not be built: no parameter instances were "
-                      "checked or deleted.");
+    core::ShowWarning(
+        "The work tables of the process topology check could not be built: no parameter instances were "
+        "checked or deleted.");
     return;
   }
 
@@ -111,28 +118,29 @@ void RunCheck(const CheckKind& kind, const std::string& scenarioList, const dao:
     WarnLogNotWritten(log, deleting);
     return;
   }
-  dao::Database& db = core::ModelDatabase();
-  std::optional<dao::TransactionGuard> transaction;
-  if (deleting) transaction.emplace(db);
-
-  kind.writeHeader(log, deleting);
   long long count = 0;
-  const bool scanned = scans(scope, deleting, count, log);
-  kind.writeTotal(log, count);
-  const bool logWritten = log.Close();
-
-  if (deleting) {
-    if (!scanned || !logWritten) {
-      transaction->Rollback();
-      if (!logWritten)
-        WarnLogNotWritten(log, deleting);
-      else
-        core::ShowWarning(kNothingDeleted);
-      return;
+  bool scanned = false;
+  try {
+    std::optional<dao::TransactionGuard> transaction;
+    if (deleting) transaction.emplace(core::ModelDatabase());
+    kind.writeHeader(log, deleting);
+    scanned = scans(scope, deleting, count, log);
+    kind.writeTotal(log, count);
+    const bool logWritten = log.Close();
+    if (!logWritten) {
+      WarnLogNotWritten(log, deleting);
+      return;  // a deletion is rolled back with the transaction
     }
-    transaction->Commit();
-  } else if (!logWritten) {
-    WarnLogNotWritten(log, deleting);
+    if (deleting) {
+      if (!scanned) {
+        core::ShowWarning(kNothingDeleted);
+        return;
+      }
+      transaction->Commit();
+    }
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(kind.procedure, error, core::ContactNote::AfterDescription) +
+                      (deleting ? std::string("\n") + kNothingDeleted : ""));
     return;
   }
   Report(kind, log, count, scanned, deleting);

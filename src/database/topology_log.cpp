@@ -28,7 +28,8 @@ std::string TopologyLogPath(std::string_view fileName) {
 }
 
 TopologyLog::TopologyLog(std::string path)
-    : path_(std::move(path)), file_(modUtilities::NativePath(path_), std::ios::out | std::ios::trunc | std::ios::binary) {}
+    : path_(std::move(path)),
+      file_(modUtilities::NativePath(path_), std::ios::out | std::ios::trunc | std::ios::binary) {}
 
 bool TopologyLog::Close() {
   if (!file_.is_open()) return false;

@@ -18,8 +18,8 @@ enum class ParamDataTable { TimeSeries, TimeIndependent };  // tblTDATA, tblTIDD
 // Item4), is neither a TOP-IN nor a TOP-OUT of the row's process in the row's scenario and region.
 // One section per position; a row deleted in one section is not found again in the next.
 bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::vector<std::string>& scenarios,
-                                             const std::vector<std::string>& regions, bool deleting,
-                                             long long& count, TopologyLog& log);
+                                             const std::vector<std::string>& regions, bool deleting, long long& count,
+                                             TopologyLog& log);
 
 // COM_GMAP rows of the true commodity groups whose member commodity is neither an input nor an
 // output of a process that uses the group: one finding line per row and process.

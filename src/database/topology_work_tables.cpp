@@ -65,8 +65,7 @@ bool BuildTblProcessTrueCGTempFromTblProcessesTemp() {
   return Build("BuildTblProcessTrueCGTempFromTblProcessesTemp", "tblProcessTrueCGTemp",
                "INSERT INTO tblProcessTrueCGTemp (ScenarioName, Region, Process, TrueCG) " +
                    TrueCGSelection("tblTIDDATA", "Item3") + " UNION " + TrueCGSelection("tblTIDDATA", "Item4") +
-                   " UNION " + TrueCGSelection("tblTDATA", "Item3") + " UNION " +
-                   TrueCGSelection("tblTDATA", "Item4"));
+                   " UNION " + TrueCGSelection("tblTDATA", "Item3") + " UNION " + TrueCGSelection("tblTDATA", "Item4"));
 }
 
 }  // namespace modDatabase

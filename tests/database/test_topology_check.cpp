@@ -73,12 +73,11 @@ TEST_F(TopologyCheck, DeletingParamsRemovesExactlyTheFailingRows) {
   // The row failing in Item2 and Item3 is deleted, and listed, once.
   EXPECT_EQ(ReadLog(kLog), Expected("ParamsNotMatchingProcessTopology-deleted.log"));
   EXPECT_EQ(launch.Requests(), std::vector{Opened(kLog)});
-  EXPECT_EQ(Rows("tblTDATA"), Without(timeSeries, {"BASE FLO_COST REGION1 PP1 GAS - -", "BASE FLO_COST REGION1 PP2 OIL - -",
-                                                   "BASE FLO_COST REGION2 PP1 COAL - -",
-                                                   "BASE FLO_SHAR REGION1 PP1 OIL OIL -",
-                                                   "S1 FLO_COST REGION1 IMP OIL - -", "S1 FLO_COST REGION1 PP1 COAL - -",
-                                                   "BASE ACT_EFF REGION1 PP1 - GAS -",
-                                                   "BASE FLO_FUNC REGION1 PP2 - CG2 COAL"}));
+  EXPECT_EQ(Rows("tblTDATA"),
+            Without(timeSeries, {"BASE FLO_COST REGION1 PP1 GAS - -", "BASE FLO_COST REGION1 PP2 OIL - -",
+                                 "BASE FLO_COST REGION2 PP1 COAL - -", "BASE FLO_SHAR REGION1 PP1 OIL OIL -",
+                                 "S1 FLO_COST REGION1 IMP OIL - -", "S1 FLO_COST REGION1 PP1 COAL - -",
+                                 "BASE ACT_EFF REGION1 PP1 - GAS -", "BASE FLO_FUNC REGION1 PP2 - CG2 COAL"}));
   EXPECT_EQ(Rows("tblTIDDATA"),
             Without(timeIndependent, {"BASE FLO_CUM REGION1 PP1 OIL - -", "BASE PRC_ACTUNT REGION1 PP2 - OIL -"}));
 
@@ -86,7 +85,8 @@ TEST_F(TopologyCheck, DeletingParamsRemovesExactlyTheFailingRows) {
   prompt.Clear();
   prompt.Press(Answer::OK);
   ListParams();
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"All TS and TID parameter instances match their process's topology."});
+  EXPECT_EQ(prompt.Texts(),
+            std::vector<std::string>{"All TS and TID parameter instances match their process's topology."});
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Information);
   const std::string log = ReadLog(kLog);
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 6 + 6 * 3 + 2);

@@ -31,7 +31,9 @@ class TopologyFaults : public topologytest::TopologyModelTest {
     for (auto& row : Rows("tblTIDDATA")) rows.push_back(row);
     return rows;
   }
-  bool StartsWith(size_t message, const std::string& text) { return prompt.Messages().at(message).text.starts_with(text); }
+  bool StartsWith(size_t message, const std::string& text) {
+    return prompt.Messages().at(message).text.starts_with(text);
+  }
 };
 
 TEST_F(TopologyFaults, AWorkTableThatCannotBeBuiltStopsTheCheck) {
@@ -40,9 +42,9 @@ TEST_F(TopologyFaults, AWorkTableThatCannotBeBuiltStopsTheCheck) {
     bool memberships;
     bool deleting;
   } cases[] = {
-      {"tblProcessesTemp", false, true},          {"tblProcessIOCommOrPCGTemp", false, true},
+      {"tblProcessesTemp", false, true},           {"tblProcessIOCommOrPCGTemp", false, true},
       {"tblProcessIOCommOrPCGTemp", false, false}, {"tblProcessIOCommOrPCGTemp", true, true},
-      {"tblProcessTrueCGTemp", true, true},       {"tblProcessTrueCGTemp", true, false},
+      {"tblProcessTrueCGTemp", true, true},        {"tblProcessTrueCGTemp", true, false},
   };
   const auto before = AllRows();
   for (const Case& c : cases) {
@@ -123,9 +125,8 @@ TEST_F(TopologyFaults, NothingIsDeletedWhenTheLogCannotBeWritten) {
     Check(c.memberships, c.deleting);
 
     ASSERT_EQ(prompt.Messages().size(), c.deleting ? 2u : 1u);
-    EXPECT_EQ(prompt.Messages().back().text,
-              "Unable to write the log file '" + c.log + "'." +
-                  (c.deleting ? "\nNo parameter instances were deleted." : ""));
+    EXPECT_EQ(prompt.Messages().back().text, "Unable to write the log file '" + c.log + "'." +
+                                                 (c.deleting ? "\nNo parameter instances were deleted." : ""));
     EXPECT_EQ(AllRows(), before);
     EXPECT_TRUE(launch.Requests().empty());
     std::filesystem::remove(c.log);

@@ -20,7 +20,9 @@ class TopologyWorkTables : public topologytest::TopologyModelTest {
 
 TEST_F(TopologyWorkTables, GatherTheProcessesInScopeWithTheirTopologyAndTrueGroups) {
   Exec({"INSERT INTO tblProcessTrueCGTemp VALUES ('OLD', 'REGION1', 'PP9', 'CG9')",  // an earlier run's row
-        // A second TOP-IN of PP1 and coal, differing only in Item3, gives no second topology row.
+                                                                                     // A second TOP-IN of PP1 and coal,
+                                                                                     // differing only in Item3, gives
+                                                                                     // no second topology row.
         "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item3, ScenarioName, Parameter) "
         "VALUES ('REGION1', 'PP1', 'COAL', 'CG1', 'BASE', 'TOP-IN')"});
   ASSERT_TRUE(modDatabase::BuildTblProcessesTemp({"BASE", "S1"}, {"REGION1", "REGION2"}));
@@ -45,16 +47,17 @@ TEST_F(TopologyWorkTables, GatherTheProcessesInScopeWithTheirTopologyAndTrueGrou
 
 TEST_F(TopologyWorkTables, EmptyListsPutNoRestrictionOnTheProcesses) {
   ASSERT_TRUE(modDatabase::BuildTblProcessesTemp({}, {}));
-  EXPECT_EQ(Processes(), (std::vector<std::string>{"BASE EXTREG PP1", "BASE REGION1 PP1", "BASE REGION1 PP2",
-                                                   "BASE REGION2 PP1", "S1 REGION1 IMP", "S1 REGION1 PP1",
-                                                   "S2 REGION1 PP1"}));
+  EXPECT_EQ(Processes(),
+            (std::vector<std::string>{"BASE EXTREG PP1", "BASE REGION1 PP1", "BASE REGION1 PP2", "BASE REGION2 PP1",
+                                      "S1 REGION1 IMP", "S1 REGION1 PP1", "S2 REGION1 PP1"}));
   ASSERT_TRUE(modDatabase::BuildTblProcessesTemp({"s2"}, {}));
   EXPECT_EQ(Processes(), (std::vector<std::string>{"S2 REGION1 PP1"}));
 }
 
 TEST_F(TopologyWorkTables, ATableThatCannotBeBuiltIsReportedAndLeftEmpty) {
-  Exec({"CREATE TRIGGER refuse BEFORE INSERT ON tblProcessIOCommOrPCGTemp WHEN NEW.Process = 'PP2' "
-        "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+  Exec(
+      {"CREATE TRIGGER refuse BEFORE INSERT ON tblProcessIOCommOrPCGTemp WHEN NEW.Process = 'PP2' "
+       "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   ASSERT_TRUE(modDatabase::BuildTblProcessesTemp({"BASE"}, {"REGION1"}));
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(modDatabase::BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp());

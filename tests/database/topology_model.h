@@ -21,8 +21,8 @@
 
 namespace topologytest {
 
-inline constexpr long kProcess = 64;     // PRE
-inline constexpr long kTrade = 262144;   // IRE
+inline constexpr long kProcess = 64;    // PRE
+inline constexpr long kTrade = 262144;  // IRE
 inline constexpr long kCommodity = 1;
 inline constexpr long kGroup = 1;
 
@@ -53,9 +53,10 @@ class TopologyModelTest : public coretest::OpenModelTest {
 
   // Every row of a data table, as "scenario parameter region item1 item2 item3 item4".
   std::vector<std::string> Rows(const std::string& table) {
-    return testsupport::QueryColumn(Db(), "SELECT ScenarioName || ' ' || Parameter || ' ' || Region || ' ' || Item1 || "
-                                          "' ' || Item2 || ' ' || Item3 || ' ' || Item4 FROM " +
-                                              table + " ORDER BY 1");
+    return testsupport::QueryColumn(Db(),
+                                    "SELECT ScenarioName || ' ' || Parameter || ' ' || Region || ' ' || Item1 || "
+                                    "' ' || Item2 || ' ' || Item3 || ' ' || Item4 FROM " +
+                                        table + " ORDER BY 1");
   }
 
   testsupport::TempDir programFolder;
@@ -74,21 +75,21 @@ class TopologyModelTest : public coretest::OpenModelTest {
   void Topology(const std::string& region, const std::string& process, const std::string& parameter,
                 const std::string& commodity, const std::string& scenario = "BASE") {
     if (parameter == "PRC_ACTUNT")
-      model.TimeIndependent({.region = region, .parameter = parameter, .items = {process, "-", commodity},
-                             .scenario = scenario},
-                            dao::Value::Null());
+      model.TimeIndependent(
+          {.region = region, .parameter = parameter, .items = {process, "-", commodity}, .scenario = scenario},
+          dao::Value::Null());
     else
-      model.TimeIndependent({.region = region, .parameter = parameter, .items = {process, commodity},
-                             .scenario = scenario},
-                            dao::Value::Null());
+      model.TimeIndependent(
+          {.region = region, .parameter = parameter, .items = {process, commodity}, .scenario = scenario},
+          dao::Value::Null());
   }
   void Flow(const std::vector<std::string>& items, const std::string& parameter = "FLO_COST",
             const std::string& region = "REGION1", const std::string& scenario = "BASE") {
     model.TimeSeries({.region = region, .parameter = parameter, .items = items, .scenario = scenario}, {1.0});
   }
   void Membership(const std::string& commodity, const std::string& group, const std::string& scenario = "BASE") {
-    model.TimeIndependent(
-        {.parameter = "COM_GMAP", .items = {"-", commodity, group}, .scenario = scenario}, dao::Value::Null());
+    model.TimeIndependent({.parameter = "COM_GMAP", .items = {"-", commodity, group}, .scenario = scenario},
+                          dao::Value::Null());
   }
 
   void BuildModel() {
@@ -122,28 +123,28 @@ class TopologyModelTest : public coretest::OpenModelTest {
 
     // Time-series rows.
     Flow({"PP1", "COAL"});
-    Flow({"PP1", "GAS"});                      // not PP1's in BASE
-    Flow({"PP1", "OIL", "OIL"}, "FLO_SHAR");   // fails in Item2 and in Item3
+    Flow({"PP1", "GAS"});                     // not PP1's in BASE
+    Flow({"PP1", "OIL", "OIL"}, "FLO_SHAR");  // fails in Item2 and in Item3
     Flow({"PP1", "-", "CG1"}, "ACT_EFF");
-    Flow({"PP1", "-", "GAS"}, "ACT_EFF");      // a commodity where the group belongs, not PP1's
+    Flow({"PP1", "-", "GAS"}, "ACT_EFF");  // a commodity where the group belongs, not PP1's
     Flow({"PP1", "-", "COAL"}, "ACT_EFF");
-    Flow({"PP1", "-", "NOSUCH"}, "ACT_EFF");   // no such item: not examined
+    Flow({"PP1", "-", "NOSUCH"}, "ACT_EFF");  // no such item: not examined
     Flow({"PP1", "-", "CG2"}, "NCAP_AFC");
     Flow({"PP2", "-", "CG2", "COAL"}, "FLO_FUNC");  // Item4 not PP2's
     Flow({"PP2", "-", "CG1", "GAS"}, "FLO_FUNC");
-    Flow({"PP2", "OIL"});                      // PRC_ACTUNT is no topology
-    Flow({"IMP", "OIL"});                      // trade process in BASE
+    Flow({"PP2", "OIL"});  // PRC_ACTUNT is no topology
+    Flow({"IMP", "OIL"});  // trade process in BASE
     Flow({"TOTAL_PRC", "OIL"});
-    Flow({"PP1", "OIL"}, "ZZ_OFF");            // a parameter that is not examined
+    Flow({"PP1", "OIL"}, "ZZ_OFF");  // a parameter that is not examined
     Flow({"PP1", "GAS"}, "FLO_COST", "REGION1", "S1");
     Flow({"PP1", "COAL"}, "FLO_COST", "REGION1", "S1");  // coal is BASE's topology, not S1's
     Flow({"IMP", "OIL"}, "FLO_COST", "REGION1", "S1");
-    Flow({"PP2", "OIL"}, "FLO_COST", "REGION1", "S1");   // PP2 has no set row in S1
+    Flow({"PP2", "OIL"}, "FLO_COST", "REGION1", "S1");  // PP2 has no set row in S1
     Flow({"PP1", "-", "CG1"}, "ACT_EFF", "REGION1", "S1");
-    Flow({"PP1", "OIL"}, "FLO_COST", "REGION1", "S2");   // S2 is not selected
+    Flow({"PP1", "OIL"}, "FLO_COST", "REGION1", "S2");  // S2 is not selected
     Flow({"PP1", "GAS"}, "FLO_COST", "REGION2");
     Flow({"PP1", "COAL"}, "FLO_COST", "REGION2");
-    Flow({"PP1", "COAL"}, "FLO_COST", "EXTREG");         // not an internal region
+    Flow({"PP1", "COAL"}, "FLO_COST", "EXTREG");  // not an internal region
     model.Db().Execute(
         "INSERT INTO tblPARAMDATA (Parameter, Component1, Component2, GroupFlags) VALUES ('ZZ_OFF', 'T', 'E', 0)");
 
@@ -154,7 +155,7 @@ class TopologyModelTest : public coretest::OpenModelTest {
     Membership("GAS", "CG1");   // PP1 lacks gas
     Membership("OIL", "CG2");   // both lack oil
     Membership("ELC", "CG2");
-    Membership("OIL", "CG3");   // no process names CG3
+    Membership("OIL", "CG3");  // no process names CG3
     Membership("COAL", "<ProcPCG>");
     Membership("COAL", "CG1", "S1");  // PP1 has gas, not coal, in S1
     Membership("OIL", "CG1", "S2");
