@@ -148,6 +148,8 @@ struct ProgramState {
   // The open database.
   std::unique_ptr<dao::Database> ModelDatabase;
   std::string ModelDatabasePath;
+  // The template database, open read-only only while a version upgrade runs.
+  std::unique_ptr<dao::Database> TemplateDatabase;
   GlobalRecordsets Recordsets;
   dao::KeyedCollection<dao::Value> TblUniversalCache;
 

@@ -1,0 +1,15 @@
+#pragma once
+// Words shared by the messages of the schema procedures.
+
+#include <exception>
+#include <string>
+
+namespace modDatabase {
+
+// The caught error's number, a blank and its description ("3078 The table does not exist.").
+std::string NumberAndDescription(const std::exception& error);
+
+// Shows the text with the information icon and an OK button.
+void ShowInformation(const std::string& text, const std::string& title = {});
+
+}  // namespace modDatabase

@@ -1,0 +1,18 @@
+#pragma once
+// Relationships of the model database.
+
+#include <string_view>
+
+#include "platform/dao/database.h"
+
+namespace modDatabase {
+
+// Deletes every relationship whose primary table is `table` (letter case ignored); those in which
+// it is the related table stay. Failures reach the caller.
+void DropRelationshipsFrom(dao::Database& db, std::string_view table);
+
+// DropRelationshipsFrom on the model database, as the open runs it for tblGroups: True, or False
+// after telling what failed.
+bool DeleteRelationshipsFrom(std::string_view table);
+
+}  // namespace modDatabase

@@ -1,0 +1,82 @@
+#include "database/schema_steps.h"
+
+#include <string>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/schema_queries.h"
+#include "database/error_words.h"
+#include "database/relationships.h"
+
+namespace modDatabase {
+
+namespace {
+
+void ShowStepError(const std::string& procedure, const std::exception& error) {
+  core::ShowWarning("Error in modDatabase::" + procedure + ": " + NumberAndDescription(error) + ". Contact Veltrane!");
+}
+
+}  // namespace
+
+bool AddNewTextFieldToTable(std::string_view table, std::string_view field, int size, bool required,
+                            bool allowZeroLength) {
+  try {
+    if (basGlob::FieldExists(table, field)) return true;
+    dao::FieldDef def;
+    def.name = std::string(field);
+    def.type = dao::FieldType::Text;
+    def.size = size;
+    def.required = required;
+    def.allowZeroLength = allowZeroLength;
+    core::ModelDatabase().AppendField(table, def);
+    return true;
+  } catch (const std::exception& e) {
+    ShowStepError("AddNewTextFieldToTable", e);
+    return false;
+  }
+}
+
+bool AddNewBooleanYesNoFieldToTable(std::string_view table, std::string_view field, bool required, bool defaultValue) {
+  try {
+    if (basGlob::FieldExists(table, field)) return true;
+    dao::FieldDef def;
+    def.name = std::string(field);
+    def.type = dao::FieldType::YesNo;
+    def.required = required;
+    def.defaultValue = dao::Value(defaultValue);
+    core::ModelDatabase().AppendField(table, def);
+    return true;
+  } catch (const std::exception& e) {
+    ShowStepError("AddNewBooleanYesNoFieldToTable", e);
+    return false;
+  }
+}
+
+bool AddIndexToField(std::string_view table, std::string_view field) {
+  try {
+    core::ModelDatabase().CreateIndex(table, dao::IndexDef{std::string(field), {std::string(field)}});
+    return true;
+  } catch (const dao::DbError& e) {
+    if (e.Number() == dao::err::kIndexExists) return true;
+    ShowStepError("AddIndexToField", e);
+    return false;
+  } catch (const std::exception& e) {
+    ShowStepError("AddIndexToField", e);
+    return false;
+  }
+}
+
+bool DeleteTable(std::string_view table) {
+  try {
+    dao::Database& db = core::ModelDatabase();
+    if (!basGlob::TableExists(db, table)) return true;
+    DropRelationshipsFrom(db, table);
+    db.DropTable(table);
+    return true;
+  } catch (const std::exception& e) {
+    ShowStepError("DeleteTable", e);
+    return false;
+  }
+}
+
+}  // namespace modDatabase

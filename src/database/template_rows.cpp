@@ -1,0 +1,106 @@
+#include "database/template_rows.h"
+
+#include "core/program_state.h"
+#include "core/schema_queries.h"
+#include "database/error_words.h"
+#include "platform/dao/recordset.h"
+
+namespace modDatabase {
+
+namespace {
+
+dao::Database& Template() {
+  auto& db = core::State().TemplateDatabase;
+  if (!db || !db->IsOpen())
+    throw dao::DbError(91, "Object variable or With block variable not set", "TemplateDatabase");
+  return *db;
+}
+
+// Both databases hold the table with the same field names at the same positions; otherwise the
+// difference is shown and False returned.
+bool SameLayoutInBoth(std::string_view table) {
+  dao::Database& source = Template();
+  dao::Database& target = core::ModelDatabase();
+  const std::string name(table);
+  if (!basGlob::TableExists(source, table) || !basGlob::TableExists(target, table)) {
+    ShowInformation("Table " + name + " does not exist in either Template database or Destination database.");
+    return false;
+  }
+  const std::vector<dao::FieldDef> from = source.GetTableDef(table).fields;
+  const std::vector<dao::FieldDef> to = target.GetTableDef(table).fields;
+  if (from.size() != to.size()) {
+    ShowInformation("Table " + name + " has different number of fields in Template database and Destination database.");
+    return false;
+  }
+  for (size_t i = 0; i < from.size(); ++i)
+    if (from[i].name != to[i].name) {
+      ShowInformation("Field " + std::to_string(i) + " in " + name + " has Name " + from[i].name +
+                      " in Template database and Name " + to[i].name + " in Destination database.");
+      return false;
+    }
+  return true;
+}
+
+std::string TemplateRowsSql(std::string_view table, const std::vector<std::string>& keyFields) {
+  std::string sql = "SELECT * FROM [" + std::string(table) + "]";
+  if (!keyFields.empty() && keyFields[0] == "Region") return sql + " WHERE (Region = '-')";
+  if (keyFields.size() > 1 && keyFields[1] == "Region")
+    return sql + " WHERE (Region = '-') AND (ScenarioName = 'BASE')";
+  return sql;
+}
+
+void CopyFields(const dao::Reader& from, dao::Recordset& to, KeptPositions kept) {
+  for (int i = 0; i < from.FieldCount(); ++i)
+    if (i < kept.first || i > kept.last) to.Set(i, from.Get(i));
+}
+
+}  // namespace
+
+bool UpdateTable(std::string_view table, const std::vector<std::string>& keyFields, KeptPositions kept) {
+  try {
+    if (!SameLayoutInBoth(table)) return false;
+    dao::Recordset target = core::ModelDatabase().OpenTable(table, "PrimaryKey");
+    for (dao::Reader source = Template().OpenReader(TemplateRowsSql(table, keyFields)); source.Next();) {
+      std::vector<dao::Value> key;
+      for (const std::string& field : keyFields) {
+        key.push_back(source.Get(field));
+        if (key.back().IsNull()) throw dao::DbError(dao::err::kInvalidUseOfNull, "Invalid use of Null", field);
+      }
+      target.Seek("=", key);
+      if (target.NoMatch()) {
+        target.AddNew();
+        CopyFields(source, target, {});
+      } else {
+        target.Edit();
+        CopyFields(source, target, kept);
+      }
+      target.Update();
+    }
+    return true;
+  } catch (const std::exception& e) {
+    ShowInformation("Unexpected error in UpdateTable - Updating table " + std::string(table) + ". Error Number " +
+                    NumberAndDescription(e) + ".");
+    return false;
+  }
+}
+
+bool DeleteExistingRowsCopyTemplateRows(std::string_view table) {
+  try {
+    if (!SameLayoutInBoth(table)) return false;
+    dao::Database& db = core::ModelDatabase();
+    db.Execute("DELETE FROM [" + std::string(table) + "]");
+    dao::Recordset target = db.OpenTable(table, "PrimaryKey");
+    for (dao::Reader source = Template().OpenReader("SELECT * FROM [" + std::string(table) + "]"); source.Next();) {
+      target.AddNew();
+      CopyFields(source, target, {});
+      target.Update();
+    }
+    return true;
+  } catch (const std::exception& e) {
+    ShowInformation("Unexpected error in DeleteExistingRowsCopyTemplateRows - for table " + std::string(table) +
+                    ". Error Number " + NumberAndDescription(e) + ".");
+    return false;
+  }
+}
+
+}  // namespace modDatabase

@@ -1,0 +1,106 @@
+#include "database/template_upgrade.h"
+
+#include <filesystem>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/schema_queries.h"
+#include "core/universal_settings.h"
+#include "core/value_helpers.h"
+#include "database/error_words.h"
+#include "database/upgrade_steps.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+
+namespace modDatabase {
+
+namespace {
+
+// The template stays open for the steps while the upgrade runs and is closed on every way out.
+class OpenTemplate {
+ public:
+  explicit OpenTemplate(const std::string& path) {
+    core::State().TemplateDatabase = dao::Database::Open(path, dao::OpenMode::ReadOnly);
+  }
+  ~OpenTemplate() { core::State().TemplateDatabase.reset(); }
+  OpenTemplate(const OpenTemplate&) = delete;
+  OpenTemplate& operator=(const OpenTemplate&) = delete;
+};
+
+constexpr int kSetDescriptionWidth = 80;
+
+void WidenSetDescriptions(dao::Database& db) {
+  for (const char* field : {"Description", "ShortDesc"})
+    if (basGlob::CurrentFieldSize("tblGROUPS", field) < kSetDescriptionWidth)
+      db.ResizeTextField("tblGROUPS", field, kSetDescriptionWidth);
+}
+
+// The steps, the set descriptions and the new version, all or nothing.
+bool UpgradeInOneTransaction(const std::string& targetVersion) {
+  dao::Database& db = core::ModelDatabase();
+  dao::TransactionGuard transaction(db);
+  WidenSetDescriptions(db);
+  if (!RunUpgradeSteps() || !basGlob::PutToTblUniversal("DbValue", dao::Value(targetVersion))) {
+    transaction.Rollback();
+    return false;
+  }
+  transaction.Commit();
+  return true;
+}
+
+}  // namespace
+
+std::string UpgradeTemplatePath() {
+  return folders::JoinPath(folders::InstallFolder(), core::State().LibraryRegionDatabase
+                                                         ? "TemplateTIMESMultiV6-Library.mdb"
+                                                         : "TemplateTIMESMultiV6.mdb");
+}
+
+std::string GetDbValueForTemplateDatabase(dao::Database& database) {
+  try {
+    if (!basGlob::TableExists(database, "tblUniversal")) {
+      core::ShowWarning("Template Database is not a valid ZORVEL-TIMES database: table tblUniversal is missing!");
+      return {};
+    }
+    return modUtilities::NullToEmpty(database.Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"));
+  } catch (const std::exception& e) {
+    core::ShowWarning(core::UnexpectedErrorText("modDatabase::GetDbValueForTemplateDatabase", e,
+                                                core::ContactNote::AfterDescription));
+    return {};
+  }
+}
+
+bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVersion) {
+  const auto refuseTemplate = [&](const std::string& problem) {
+    core::ShowWarning(
+        problem + "\nUnable to update System Tables in Current Database to version " + targetVersion + "!",
+        "Unable to update System Tables");
+    return false;
+  };
+  try {
+    const std::string databaseName = core::ModelDatabase().Path();
+    const std::string templatePath = UpgradeTemplatePath();
+    if (!std::filesystem::is_regular_file(templatePath))
+      return refuseTemplate("Template Database " + templatePath + " does not exist.");
+    OpenTemplate open(templatePath);
+    const std::string templateVersion = GetDbValueForTemplateDatabase(*core::State().TemplateDatabase);
+    if (templateVersion != targetVersion)
+      return refuseTemplate("Template Database " + templatePath + " exists, but is version " + templateVersion + ".");
+    if (!UpgradeInOneTransaction(targetVersion)) {
+      core::ShowWarning("Errors were detected while trying to update System Tables in Current Database (" +
+                            databaseName + ") to version " + targetVersion + ", and no updating was carried out.",
+                        "Errors - Current Database not updated to version " + targetVersion);
+      return false;
+    }
+    ShowInformation(
+        "System Tables in Current Database (" + databaseName + ") have been updated to version " + targetVersion + ".",
+        "Current Database successfully updated to version " + targetVersion);
+    return true;
+  } catch (const std::exception& e) {
+    core::ShowWarning("Unexpected error in modDatabase::UpdateDatabaseSystemTablesFromTemplateDatabase - " +
+                      NumberAndDescription(e) + "\nPlease contact Veltrane!");
+    return false;
+  }
+}
+
+}  // namespace modDatabase

@@ -1,0 +1,27 @@
+#pragma once
+// The version upgrade of an older model database from the template database installed with the
+// program: every structure change and row copy, the widening of the set descriptions and the new
+// DbValue run inside one transaction, committed only when all of them succeeded.
+
+#include <string>
+
+#include "platform/dao/database.h"
+
+namespace modDatabase {
+
+// The template the upgrade reads: TemplateTIMESMultiV6-Library.mdb for a database with the
+// library-region tables (core::State().LibraryRegionDatabase), else TemplateTIMESMultiV6.mdb, in
+// the program's install folder.
+std::string UpgradeTemplatePath();
+
+// Upgrades the open model database to `targetVersion` from its template, which must exist and hold
+// that DbValue. True after the commit; False, with the file unchanged, when the template is
+// missing or of another version, a step fails or an unexpected error occurs (each told here or by
+// the failing step). core::State().TemplateDatabase is open only while this runs.
+bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVersion);
+
+// The DbValue of another open database (the template): the empty text when it has none, and,
+// after a warning, when it has no tblUniversal or cannot be read.
+std::string GetDbValueForTemplateDatabase(dao::Database& database);
+
+}  // namespace modDatabase
