@@ -5,7 +5,6 @@
 #include <QComboBox>
 
 #include <exception>
-#include <vector>
 
 #include "cases/home_commands.h"
 #include "core/error_text.h"
@@ -13,7 +12,7 @@
 #include "core/model_family.h"
 #include "core/paths.h"
 #include "core/program_state.h"
-#include "database/home_commands.h"
+#include "database/topology_check.h"
 #include "exchange/home_commands.h"
 #include "filters/home_commands.h"
 #include "grid/home_commands.h"
@@ -365,13 +364,12 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   if (!modeFits || !tabFits) return;
 
   const core::ProgramState& state = core::State();
-  const std::vector<std::string> regions = state.gcolInternalRegions.Items();
-  bool deleteThem = deleting;
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList, regions, deleteThem);
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList,
+                                                              state.gcolInternalRegions, deleting);
   else
-    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList, regions,
-                                                                      deleteThem);
+    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList,
+                                                                      state.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();
