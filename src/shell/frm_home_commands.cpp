@@ -5,6 +5,7 @@
 #include <QComboBox>
 
 #include <exception>
+#include <stdexcept>
 
 #include "cases/home_commands.h"
 #include "core/error_text.h"
@@ -81,6 +82,8 @@ void frmHome::On(const char* name, std::function<void()> command) {
     connect(entry, &QAction::triggered, this, [command] { command(); });
   } else if (auto* button = client_->findChild<QAbstractButton*>(name)) {
     connect(button, &QAbstractButton::clicked, this, [command] { command(); });
+  } else {
+    throw std::logic_error(std::string("The main window has no entry or button ") + name);
   }
 }
 
@@ -140,6 +143,10 @@ void frmHome::ConnectCommands() {
     On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
   On("mnuEditUnitDefaultsForCurrentCSel", [] { selector::EditUnitDefault(); });
+  // The entries of the components with default units carry their component letter.
+  QAction* unitDefaults = MenuEntry("mnuEditUnitDefaults(0)");
+  On("mnuEditUnitDefaults(0)",
+     [unitDefaults] { selector::EditUnitDefault(unitDefaults->data().toString().toStdString()); });
 
   // View, and the home-page buttons of the data page.
   for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, selector::mnuNavigateHome_Click);
