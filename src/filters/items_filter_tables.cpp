@@ -42,6 +42,7 @@ dao::TableDef CommoditiesTable(const char* name) {
                   core::TextField("ScenarioName", state.ScenarioNameWidth, false),
                   core::TextField("Description2", 100, true),
                   core::LongField("GroupFlags2", true)};
+  for (const char* indexed : {"Description2", "GroupFlags2"}) table.indexes.push_back({indexed, {indexed}});
   return table;
 }
 
