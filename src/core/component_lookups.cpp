@@ -18,8 +18,8 @@ void LoadComponentLookups() {
   state.ComponentDescriptions.Clear();
   state.ComponentPlurals.Clear();
   state.ComponentTruePlurals.Clear();
-  for (auto row = core::ModelDatabase().OpenReader("SELECT Component, Description, Plural, TruePlural FROM tblCOMPONENTS");
-       row.Next();) {
+  auto row = core::ModelDatabase().OpenReader("SELECT Component, Description, Plural, TruePlural FROM tblCOMPONENTS");
+  while (row.Next()) {
     const std::string component = row.Get(0).TextOr("");
     state.ComponentDescriptions.Add(component, row.Get(1).TextOr(""));
     state.ComponentPlurals.Add(component, row.Get(2).TextOr(""));
