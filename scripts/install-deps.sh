@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps imagemagick openbox
 )
 
 missing=()

@@ -1,8 +1,17 @@
 #include <QApplication>
-#include <QMessageBox>
+
+#include "platform/qtlauncher/qt_launcher.h"
+#include "platform/qtprompt/qt_prompt.h"
+#include "shell/frm_home.h"
+#include "shell/program_root.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QMessageBox::information(nullptr, "ZorvelTIMES", "The workbench's main window is not built yet.");
-  return 0;
+  ui::QtPrompt prompt;
+  launcher::QtLauncher launcher;
+  shell::SeedTemplates();
+  frmHome home;
+  shell::SeedDemoModel();
+  home.Form_Load();
+  return app.exec();
 }

@@ -89,6 +89,47 @@ struct AutoCompactSettings {
   bool CreateRunModelTimingLog = false;
 };
 
+// The display options and limits that the main window keeps for the whole run, read from the user's
+// settings at start-up and written back at shut-down (with the three per-database values of
+// AutoCompactSettings they make the options of the Options dialog). Colours are 0x00BBGGRR.
+struct ProgramOptions {
+  std::int32_t GridColor = 0;
+  std::int32_t BrowseColor = 0;
+  std::int32_t AddColor = 0;
+  std::int32_t AddSingleColor = 0;
+  std::int32_t EditColor = 0;
+  std::int32_t ProblemColor = 0;
+  std::int32_t FilterColor = 0;
+  std::int32_t GridFilterColor = 0;
+  bool SpreadTextTipEnabled = false;
+  std::int32_t SpreadTextTipDelay = 0;  // milliseconds
+  std::int32_t MaxItemsToSelect = 0;
+  std::int32_t MaxRecordsToDisplay = 0;
+  bool AutoDBCompactEnabled = false;
+
+  bool operator==(const ProgramOptions&) const = default;
+};
+
+// The texts the data-dictionary writer puts where a bound value is empty, one per bound type.
+struct NullMappings {
+  std::string NotBound;
+  std::string UpperBound;
+  std::string FixedBound;
+  std::string LowerBound;
+};
+
+// How the run files are written: BAT or CMD relay files, new or old versions of them, new or old
+// names of model variants.
+struct RunFileOptions {
+  bool RunModeIsBat = false;
+  bool RunVersionIsNew = true;
+  bool NameModelVariantsIsNew = false;
+};
+
+// The save subfolder of the GAMS work folder, spelled one way everywhere: the file system tells
+// letter case apart.
+inline constexpr const char* kGamsSaveSubfolder = "gamssave";
+
 // Display mode of each of the 11 leading grid columns in extracts (0 leave out, 1 copy the
 // value, 2 the code's description); entry 0 is unused so that entries keep their numbers 1 to 11.
 using ExtractColumnModes = std::array<std::int16_t, 12>;
@@ -167,11 +208,23 @@ struct ProgramState {
   std::string ProgramVersion;
   std::string MinDatabaseVersion;
   std::string TextEditorPath;  // command of the user's text editor; empty: the desktop's default program
+  std::string HelpFile;
+  ProgramOptions Options;
+  NullMappings NullMaps;
+  RunFileOptions RunFiles;
+  // Widths of the data grids' column kinds, in character widths (ListUtils::LoadGridColumnWidths).
+  std::array<double, 18> gdColWidths{};
 
   // Run-time state shared across windows.
   std::string EditScenarioName;
   std::string SelectedScenariosSqlList;
   int DataMode = 0;
+  int ItemsDisplayOption = 1;  // 0 modified, 1 all, 2 BASE items
+  int ParamsDisplayMode = 1;   // 0 non-BASE, 1 all, 2 BASE parameters
+  // While set, the click handlers of the data page's combos and option buttons return at once.
+  bool SuppressControlEvents = false;
+  // Set only while the main window unloads the other windows at shut-down.
+  bool ProgramClosing = false;
   // True only while a window's position is being saved and the window is put back to its normal
   // state; resize handlers return at once while it is set.
   bool SavingFormPosition = false;

@@ -78,7 +78,8 @@ void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth, std::op
   const auto read = [&](const char* key, int fallback) {
     return LeadingNumber(settings::GetSetting(section, key, std::to_string(fallback)));
   };
-  form->setGeometry(read("Left", 0), read("Top", 0), read("Width", width), read("Height", height));
+  form->resize(read("Width", width), read("Height", height));
+  form->move(read("Left", 0), read("Top", 0));
   switch (read("WindowState", 0)) {
     case 1: form->setWindowState(form->windowState() | Qt::WindowMinimized); break;
     case 2: form->setWindowState(form->windowState() | Qt::WindowMaximized); break;
@@ -90,9 +91,11 @@ void SaveFormPosition(QWidget* form) {
   const std::string section = SectionOf(form);
   const int state = StateCode(form->windowState());
   settings::SaveSetting(section, "WindowState", std::to_string(state));
-  QRect bounds = form->geometry();
+  QRect bounds(form->pos(), form->size());
   if (state != 0) {
-    if (form->normalGeometry().isValid()) bounds = form->normalGeometry();
+    // The normal bounds are the inner area's; their frame is taken to be as wide as the present one.
+    const QPoint frameOffset = form->geometry().topLeft() - form->pos();
+    if (form->normalGeometry().isValid()) bounds = form->normalGeometry().translated(-frameOffset);
     core::State().SavingFormPosition = true;
     form->setWindowState(form->windowState() & ~kNotNormal);
     core::State().SavingFormPosition = false;

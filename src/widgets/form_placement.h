@@ -1,7 +1,9 @@
 #pragma once
 // Placing windows: centring a dialog, and remembering a window's position and size between runs
-// in the settings section named after the window (its objectName). Positions are Qt pixels: the
-// window's geometry without its frame, which setGeometry gives back exactly.
+// in the settings section named after the window (its objectName). Left and Top are the outer
+// corner of the window with its frame and title bar, as the old system counted them, so that a
+// window at 0, 0 keeps its title bar on the screen; Width and Height are the inner area's. All in
+// Qt pixels.
 
 #include <optional>
 

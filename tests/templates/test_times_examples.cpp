@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "built_files.h"
 #include "core/gams_value.h"
+#include "platform/dao/recordset.h"
+#include "runs/gams_index_tuple.h"
 #include "support/query_rows.h"
 #include "times_rows.h"
 
@@ -219,6 +222,60 @@ TEST(TimesExamples, StoredRowsReadThroughTheirTemplateGiveTheDemonstrationLines)
       const double written = WrittenValue(read[i].second);
       EXPECT_NEAR(written, std::stod(value), 1e-10 * std::fabs(std::stod(value))) << example.demoLines[i];
     }
+  }
+}
+
+// The labels of a writer's tuple: quotes and padding removed, in the order written.
+std::vector<std::string> TupleLabels(const std::string& tuple) {
+  std::vector<std::string> labels;
+  std::string label;
+  bool quoted = false;
+  for (char c : tuple) {
+    if (c == '\'') {
+      quoted = !quoted;
+    } else if (quoted) {
+      label += c;
+    } else if (c == '.') {
+      labels.push_back(label);
+      label.clear();
+    }
+  }
+  if (!label.empty()) labels.push_back(label);
+  return labels;
+}
+
+// The regions and items a template reads from the stored row, in TIMES order.
+std::vector<std::string> StoredLabelsOfTemplate(const Definition& d, const StoredRow& row) {
+  std::vector<std::string> labels;
+  for (const std::string& token : ParseGamsArgs(d.gamsArgs).tokens) {
+    if (token == "R") labels.push_back(row.region);
+    if (token == "R2") labels.push_back(row.region2);
+    if (token.size() == 1 && token[0] >= '1' && token[0] <= '6') labels.push_back(row.items[token[0] - '1']);
+  }
+  return labels;
+}
+
+// The data-dictionary writer's tuple of each stored row holds exactly the regions and items that
+// the parameter's template puts into TIMES order: what the writer leaves out, no template reads.
+TEST(TimesExamples, TheWritersTupleHoldsWhatTheTemplateReorders) {
+  auto db = OpenBuilt("TemplateTIMESMultiV6.mdb");
+  for (const Example& example : Examples()) {
+    SCOPED_TRACE(example.parameter);
+    const Definition d = ReadDefinition(*db, example.parameter);
+    const StoredRow& row = example.row;
+    auto rs = db->OpenSnapshot(
+        "SELECT ? AS Region, ? AS Region2, ? AS Item1, ? AS Item2, ? AS Item3, ? AS Item4, ? AS Item5, ? AS Item6, "
+        "Cluster6, RegionInDD FROM tblPARAMDATA WHERE Parameter = ?",
+        {row.region, row.region2, row.items[0], row.items[1], row.items[2], row.items[3], row.items[4], row.items[5],
+         example.parameter});
+    ASSERT_FALSE(rs.Eof());
+    const bool withBothRegions = rs.Get("Cluster6").LongOr() == 41;
+    const bool withRegion = rs.Get("RegionInDD").BoolOr();
+    auto written = TupleLabels(basGlob::BuildGamsIndexTuple(rs, withBothRegions, withRegion));
+    auto read = StoredLabelsOfTemplate(d, row);
+    std::sort(written.begin(), written.end());
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(written, read);
   }
 }
 

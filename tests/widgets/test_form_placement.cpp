@@ -49,7 +49,8 @@ TEST(FormPosition, MaximisedWindowSavesItsNormalBoundsAndReopensMaximised) {
   testsupport::TempSettings store;
   {
     Window window("frmCaseScen");
-    window.setGeometry(50, 60, 320, 240);
+    window.resize(320, 240);
+    window.move(50, 60);  // the outer corner, frame and title bar included
     window.setWindowState(Qt::WindowMaximized);
     window.flagAtStateChange.clear();
     modFormUtilities::SaveFormPosition(&window);
@@ -66,7 +67,9 @@ TEST(FormPosition, MaximisedWindowSavesItsNormalBoundsAndReopensMaximised) {
   again.setWindowState(Qt::WindowMinimized);  // whatever state it had is replaced
   modFormUtilities::RestoreFormPosition(&again, 999, 999);
   EXPECT_EQ(again.windowState(), Qt::WindowMaximized);
-  EXPECT_EQ(again.normalGeometry(), QRect(50, 60, 320, 240));
+  // The normal bounds are the inner area's: the frame's outer corner plus the frame.
+  const QPoint frame = again.geometry().topLeft() - again.pos();
+  EXPECT_EQ(again.normalGeometry(), QRect(QPoint(50, 60) + frame, QSize(320, 240)));
 }
 
 TEST(FormPosition, NormalWindowIsSavedWithoutAStateChangeAndNumbersAreReadLeniently) {

@@ -15,4 +15,6 @@ Launcher& CurrentLauncher() {
 
 void SetCurrentLauncher(Launcher* launcher) { g_current = launcher; }
 
+Launcher* InstalledLauncher() { return g_current; }
+
 }  // namespace launcher

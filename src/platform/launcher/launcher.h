@@ -43,5 +43,7 @@ class Launcher {
 // Not owned; the caller keeps it alive while it is current.
 Launcher& CurrentLauncher();
 void SetCurrentLauncher(Launcher* launcher);
+// The current launcher, or nullptr when none is installed.
+Launcher* InstalledLauncher();
 
 }  // namespace launcher

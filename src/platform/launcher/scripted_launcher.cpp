@@ -1,20 +1,8 @@
 #include "platform/launcher/scripted_launcher.h"
 
-#include <stdexcept>
-
 namespace launcher {
 
-namespace {
-Launcher* CurrentOrNull() {
-  try {
-    return &CurrentLauncher();
-  } catch (const std::logic_error&) {
-    return nullptr;
-  }
-}
-}  // namespace
-
-ScriptedLauncher::ScriptedLauncher() : previous_(CurrentOrNull()) { SetCurrentLauncher(this); }
+ScriptedLauncher::ScriptedLauncher() : previous_(InstalledLauncher()) { SetCurrentLauncher(this); }
 
 ScriptedLauncher::~ScriptedLauncher() { SetCurrentLauncher(previous_); }
 

@@ -15,4 +15,6 @@ Prompt& CurrentPrompt() {
 
 void SetCurrentPrompt(Prompt* prompt) { g_current = prompt; }
 
+Prompt* InstalledPrompt() { return g_current; }
+
 }  // namespace ui

@@ -62,6 +62,8 @@ class Prompt {
 // owned; the caller keeps the prompt alive while it is current.
 Prompt& CurrentPrompt();
 void SetCurrentPrompt(Prompt* prompt);
+// The current prompt, or nullptr when none is installed.
+Prompt* InstalledPrompt();
 
 // Holds the busy cursor for a scope.
 class BusyCursor {

@@ -1,18 +1,6 @@
 #include "platform/prompt/scripted_prompt.h"
 
-#include <stdexcept>
-
 namespace ui {
-
-namespace {
-Prompt* CurrentOrNull() {
-  try {
-    return &CurrentPrompt();
-  } catch (const std::logic_error&) {
-    return nullptr;
-  }
-}
-}  // namespace
 
 Answer DefaultAnswer(Buttons buttons, int defaultButton) {
   static const std::vector<Answer> kButtons[] = {
@@ -28,7 +16,7 @@ Answer DefaultAnswer(Buttons buttons, int defaultButton) {
   return box[inRange ? defaultButton - 1 : 0];
 }
 
-ScriptedPrompt::ScriptedPrompt() : previous_(CurrentOrNull()) { SetCurrentPrompt(this); }
+ScriptedPrompt::ScriptedPrompt() : previous_(InstalledPrompt()) { SetCurrentPrompt(this); }
 
 ScriptedPrompt::~ScriptedPrompt() { SetCurrentPrompt(previous_); }
 

@@ -6,21 +6,11 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <stdexcept>
-
 #include "platform/qtlauncher/command_line.h"
 
 namespace launcher {
 
 namespace {
-
-Launcher* CurrentOrNull() {
-  try {
-    return &CurrentLauncher();
-  } catch (const std::logic_error&) {
-    return nullptr;
-  }
-}
 
 Result Failed(Failure failure, int number, const QString& description) {
   return {failure, number, description.toStdString()};
@@ -28,7 +18,7 @@ Result Failed(Failure failure, int number, const QString& description) {
 
 }  // namespace
 
-QtLauncher::QtLauncher() : previous_(CurrentOrNull()) { SetCurrentLauncher(this); }
+QtLauncher::QtLauncher() : previous_(InstalledLauncher()) { SetCurrentLauncher(this); }
 
 QtLauncher::~QtLauncher() { SetCurrentLauncher(previous_); }
 

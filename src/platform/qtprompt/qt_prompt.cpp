@@ -6,22 +6,12 @@
 #include <QInputDialog>
 #include <QPrintDialog>
 
-#include <stdexcept>
-
 #include "platform/qtprompt/dialog_values.h"
 #include "platform/qtprompt/message_box.h"
 
 namespace ui {
 
 namespace {
-
-Prompt* CurrentOrNull() {
-  try {
-    return &CurrentPrompt();
-  } catch (const std::logic_error&) {
-    return nullptr;
-  }
-}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -41,7 +31,7 @@ std::optional<std::string> RunFileDialog(const FileDialog& dialog, QFileDialog::
 
 }  // namespace
 
-QtPrompt::QtPrompt() : previous_(CurrentOrNull()) { SetCurrentPrompt(this); }
+QtPrompt::QtPrompt() : previous_(InstalledPrompt()) { SetCurrentPrompt(this); }
 
 QtPrompt::~QtPrompt() {
   while (busy_ > 0) SetBusy(false);

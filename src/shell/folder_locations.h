@@ -1,0 +1,32 @@
+#pragma once
+// The five locations of the File Locations dialog and what choosing a folder for one of them
+// changes: the default folder names in the user's settings, or the folders of the open database
+// in its tblUniversal and in the program's current folder names.
+
+#include <array>
+#include <string>
+
+namespace shell {
+
+// The rows, in the dialog's order; each row's key and caption is its name.
+inline constexpr std::array<const char*, 5> kLocationRows = {"GAMS Source", "GAMS Work", "Zorvel Work",
+                                                             "Zorvel Databases", "Text Editor"};
+inline constexpr const char* kTextEditorRow = "Text Editor";
+
+// The location a row shows: a folder under the program folder named by the default name
+// (defaultMode) or by the current folder name of the open database; the text editor's command.
+std::string LocationOfRow(const std::string& row, bool defaultMode);
+
+// Takes the chosen folder (a full path under the program folder) for a folder row. Default mode:
+// its last folder name becomes the row's default name and is stored at once under "File
+// Locations". Open database: it becomes the current folder name and its full path is written to
+// the row's tblUniversal key; a new GAMS source folder is checked for SAGE models first, a new GAMS
+// work folder gets its missing work and save folders (each creation told to the user).
+void ApplyFolderChoice(const std::string& row, const std::string& path, bool defaultMode);
+
+// Whether the current GAMS source folder offers SAGE models (a "*.MTS" file). When it does not, a
+// default model variant of the open database that names "-SAGE" loses that part, and the user is
+// told of the change.
+void CheckSageModelsAvailable();
+
+}  // namespace shell

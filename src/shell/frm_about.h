@@ -1,0 +1,23 @@
+#pragma once
+// The about box: the program's version, the version of the open database and the model family.
+
+#include <QDialog>
+
+class QLabel;
+
+class frmAbout : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmAbout(QWidget* parent = nullptr);
+
+  // Fills the text from the program and the open database, as each activation does.
+  void Form_Activate();
+  void cmdOK_Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* lbl1_;
+};

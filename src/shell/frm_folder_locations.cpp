@@ -1,0 +1,107 @@
+#include "shell/frm_folder_locations.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/paths.h"
+#include "core/program_state.h"
+#include "platform/prompt/prompt.h"
+#include "shell/folder_locations.h"
+#include "shell/frm_folder_select.h"
+#include "widgets/form_placement.h"
+#include "widgets/list_views.h"
+#include "widgets/twips.h"
+
+using widgets::Pixels;
+
+frmFolderLocations::frmFolderLocations(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmFolderLocations");
+  auto* layout = new QVBoxLayout(this);
+  lvList_ = new QTreeWidget;
+  lvList_->setObjectName("lvList");
+  lvList_->setRootIsDecorated(false);
+  lvList_->setHeaderLabels({"Item", "Location"});
+  lvList_->setColumnWidth(0, Pixels(2000));
+  lvList_->setColumnWidth(1, Pixels(6000));
+  lvList_->setMinimumWidth(Pixels(2000) + Pixels(6000) + 8);
+  layout->addWidget(lvList_);
+  auto* buttons = new QHBoxLayout;
+  cmdModify_ = new QPushButton("Modify...");
+  cmdModify_->setObjectName("cmdModify");
+  cmdClose_ = new QPushButton("Close");
+  cmdClose_->setObjectName("cmdClose");
+  buttons->addStretch();
+  buttons->addWidget(cmdModify_);
+  buttons->addWidget(cmdClose_);
+  layout->addLayout(buttons);
+  connect(cmdModify_, &QPushButton::clicked, this, &frmFolderLocations::cmdModify_Click);
+  connect(cmdClose_, &QPushButton::clicked, this, &frmFolderLocations::cmdClose_Click);
+  connect(lvList_, &QTreeWidget::itemDoubleClicked, this, &frmFolderLocations::cmdModify_Click);
+}
+
+void frmFolderLocations::BeforeShow(bool defaultModelVariantMode) {
+  defaultMode_ = defaultModelVariantMode;
+  setWindowTitle(QString::fromStdString(
+      defaultMode_ ? std::string("Default File Locations - apply at New Database creation")
+                   : "File Locations - for current database " +
+                         modUtilities::GetFileBaseName(core::State().ModelDatabasePath) + ".mdb"));
+  lvList_->clear();
+  for (const char* row : shell::kLocationRows) {
+    auto* item = new QTreeWidgetItem(lvList_, {row, QString::fromStdString(shell::LocationOfRow(row, defaultMode_))});
+    ListUtils::SetItemKey(item, row);
+  }
+  lvList_->setCurrentItem(lvList_->topLevelItem(0));
+  adjustSize();
+  modFormUtilities::CentreForm(this);
+}
+
+void frmFolderLocations::SetLocation(const std::string& row, const std::string& location) {
+  if (QTreeWidgetItem* item = ListUtils::FindItemByKey(lvList_, row))
+    item->setText(1, QString::fromStdString(location));
+}
+
+void frmFolderLocations::cmdModify_Click() {
+  if (!ListUtils::ListViewHasSelection(lvList_)) {
+    ui::CurrentPrompt().Say("Please select an Item to modify!", ui::Buttons::OK, ui::Icon::Exclamation);
+    return;
+  }
+  try {
+    ModifyRow(ListUtils::ItemKey(lvList_->selectedItems().front()));
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    ui::CurrentPrompt().Say(
+        "Error in frmFolderLocations, cmdModify_Click: " + std::to_string(info.number) + " " + info.description,
+        ui::Buttons::OK, ui::Icon::Exclamation);
+  }
+}
+
+void frmFolderLocations::ModifyRow(const std::string& row) {
+  core::ProgramState& state = core::State();
+  if (row == shell::kTextEditorRow) {
+    ui::FileDialog dialog;
+    dialog.title = "Select Text Editor";
+    dialog.folder = modUtilities::GetFolderOfPath(state.TextEditorPath);
+    dialog.fileName = state.TextEditorPath;
+    // Programs here carry no ".exe"; every file is offered.
+    dialog.filters = {"All Files (*.*)|*"};
+    const std::optional<std::string> chosen = ui::CurrentPrompt().OpenFile(dialog);
+    if (!chosen) return;
+    state.TextEditorPath = *chosen;
+    SetLocation(row, *chosen);
+    return;
+  }
+  frmFolderSelect select(this);
+  select.BeforeShow(shell::LocationOfRow(row, defaultMode_));
+  select.exec();
+  if (select.Cancel()) return;
+  shell::ApplyFolderChoice(row, select.Path(), defaultMode_);
+  SetLocation(row, select.Path());
+}
+
+void frmFolderLocations::cmdClose_Click() { accept(); }

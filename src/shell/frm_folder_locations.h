@@ -1,0 +1,31 @@
+#pragma once
+// "File Locations": the four folders and the text editor, either the defaults for new databases
+// (DefaultModelVariantMode) or those of the open database. Every change takes effect at once.
+
+#include <QDialog>
+
+class QPushButton;
+class QTreeWidget;
+
+class frmFolderLocations : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmFolderLocations(QWidget* parent = nullptr);
+
+  // Fills the dialog for the mode, as each opening does.
+  void BeforeShow(bool defaultModelVariantMode);
+  bool DefaultModelVariantMode() const { return defaultMode_; }
+
+  void cmdModify_Click();
+  void cmdClose_Click();
+
+ private:
+  void ModifyRow(const std::string& row);
+  void SetLocation(const std::string& row, const std::string& location);
+
+  bool defaultMode_ = true;
+  QTreeWidget* lvList_;
+  QPushButton* cmdModify_;
+  QPushButton* cmdClose_;
+};

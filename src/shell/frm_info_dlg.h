@@ -1,0 +1,50 @@
+#pragma once
+// The information dialog: two long read-only texts, one above the other, under a title line.
+// Resizable; its place and size are kept between uses in the settings section "frmInfoDlg".
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmInfoDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmInfoDlg(QWidget* parent = nullptr);
+
+  // Each property acts on its control directly.
+  std::string FormCaption() const;
+  void SetFormCaption(const std::string& text);
+  std::string Title() const;
+  void SetTitle(const std::string& text);
+  std::string TitleTS() const;
+  void SetTitleTS(const std::string& text);
+  std::string TextTS() const;
+  void SetTextTS(const std::string& text);
+  std::string TitleTID() const;
+  void SetTitleTID(const std::string& text);
+  std::string TextTID() const;
+  void SetTextTID(const std::string& text);
+
+  void Form_Resize();
+  void cmdClose_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  QLabel* lblTitle_;
+  QLabel* lblTS_;
+  QPlainTextEdit* txtTS_;
+  QLabel* lblTID_;
+  QPlainTextEdit* txtTID_;
+  QPushButton* cmdClose_;
+  bool placed_ = false;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The Options dialog: the grid colours, the grids' text tips, the two selection limits and the
+// automatic repair and compaction of the open database. It edits a copy of the values it is given
+// and touches neither the settings store nor the database; the caller takes the values back when
+// Cancel() is false.
+
+#include <QDialog>
+
+#include <optional>
+
+#include "core/program_state.h"
+#include "shell/options_checks.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+class frmOptions : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmOptions(QWidget* parent = nullptr);
+
+  // Fills the dialog from the values, as each opening does; Cancel() is true until OK passes.
+  void BeforeShow(const core::ProgramOptions& options, const core::AutoCompactSettings& perDatabase);
+
+  // The values, changed by OK and by the colour dialog.
+  const core::ProgramOptions& Options() const { return options_; }
+  const core::AutoCompactSettings& PerDatabase() const { return perDatabase_; }
+  bool Cancel() const { return cancel_; }
+
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void cmdModifyColor_Click();
+  void cboControlPart_Click();
+  void chkShowSpreadTextTips_Click();
+  // The check run when the focus leaves one of the boxes for any control but Cancel: false, with
+  // the message shown and the focus back in the box, when the text is refused.
+  bool LeaveBox(shell::OptionsBox box);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* BoxOf(shell::OptionsBox box) const;
+  bool RunPendingLeaveCheck();
+  std::int32_t& ColourOfPart(int position);
+
+  core::ProgramOptions options_;
+  core::AutoCompactSettings perDatabase_;
+  bool cancel_ = true;
+  std::optional<shell::OptionsBox> pendingLeaveCheck_;
+
+  QComboBox* cboControlPart_;
+  QFrame* picSample_;
+  QPushButton* cmdModifyColor_;
+  QCheckBox* chkShowSpreadTextTips_;
+  QLineEdit* txtSpreadTextTipDelay_;
+  QLineEdit* txtMaxNumberItemsInLV_;
+  QLineEdit* txtMaxNumberSpreadRecords_;
+  QCheckBox* chkAutoDBCompactEnabled_;
+  QLineEdit* txtAutoDBCompactSize_;
+  QLineEdit* txtAutoDBCompactFrequency_;
+  QGroupBox* fraTimingLog_;
+  QCheckBox* chkCreateRunModelTimingLog_;
+  QPushButton* cmdOK_;
+  QPushButton* cmdCancel_;
+};

@@ -1,0 +1,47 @@
+#include "shell/program_root.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/program_state.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kDemoModel = "DemoModel.mdb";
+
+void ReportCopyFailure(const std::string& path) {
+  ui::CurrentPrompt().Say("The file " + path + " could not be copied from the installation.", ui::Buttons::OK,
+                          ui::Icon::Exclamation);
+}
+
+}  // namespace
+
+void SeedTemplates() {
+  for (const std::string& failed : folders::SeedProgramRoot({"Template*.mdb", "NewTblGroups.mdb"}).failed)
+    ReportCopyFailure(failed);
+}
+
+void SeedDemoModel() {
+  namespace fs = std::filesystem;
+  const fs::path source = folders::JoinPath(folders::InstallFolder(), kDemoModel);
+  const fs::path folder = folders::ProgramPath(core::State().Family.DefaultDatabasesFolder);
+  const fs::path target = folder / kDemoModel;
+  std::error_code error;
+  if (!fs::exists(source, error) || fs::exists(target, error)) return;
+  // Copied under a passing name first, so that a failed copy never stands under the real one.
+  const fs::path part = folder / (std::string(kDemoModel) + ".part");
+  fs::create_directories(folder, error);
+  if (!error) fs::copy_file(source, part, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(part, target, error);
+  if (!error) return;
+  fs::remove(part, error);
+  ReportCopyFailure(target.string());
+}
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "core/grid_column_widths.h"
+#include "core/program_state.h"
+#include "platform/settings/user_settings.h"
+#include "support/temp_settings.h"
+
+namespace {
+
+class GridColumnWidths : public ::testing::Test {
+ protected:
+  void SetUp() override { core::State().gdColWidths = {}; }
+  void TearDown() override {
+    core::State().gdColWidths = {};
+    core::State().Flags.IEColumn = false;
+  }
+  testsupport::TempSettings store;
+};
+
+TEST_F(GridColumnWidths, StandardWidthsWhenNothingIsStored) {
+  ListUtils::LoadGridColumnWidths(1);
+  const auto& widths = core::State().gdColWidths;
+  EXPECT_EQ(widths[0], 4);
+  EXPECT_EQ(widths[1], core::State().ScenarioNameWidth * 9.0 / 8.0);
+  EXPECT_EQ(widths[2], 15);
+  EXPECT_EQ(widths[3], 2);
+  EXPECT_EQ(widths[6], 10);
+  EXPECT_EQ(widths[11], 10);
+  EXPECT_EQ(widths[12], 9);
+  EXPECT_EQ(widths[14], 6);
+}
+
+TEST_F(GridColumnWidths, StoredWidthsAreReadByTheirLeadingNumberAndSavedAsDecimalText) {
+  settings::SaveSetting("Columns", "PARAMETER_COL", "21.5 wide");
+  settings::SaveSetting("Columns", "FIRST_ITEM_COL+2", "14");
+  ListUtils::LoadGridColumnWidths(1);
+  EXPECT_EQ(core::State().gdColWidths[2], 21.5);
+  EXPECT_EQ(core::State().gdColWidths[8], 14);
+  core::State().gdColWidths[4] = 12.25;
+  ListUtils::SaveGridColumnWidths();
+  EXPECT_EQ(settings::GetSetting("Columns", "PARAMETER_COL"), "21.5");
+  EXPECT_EQ(settings::GetSetting("Columns", "REGION_COL"), "12.25");
+  EXPECT_EQ(settings::GetSetting("Columns", "STATUS_COL"), "4");
+  EXPECT_EQ(settings::GetSetting("Columns", "IEOPTCODE", "absent"), "absent");  // no I/E column
+}
+
+TEST_F(GridColumnWidths, AWidthOfZeroNeverReplacesAGoodStoredWidth) {
+  settings::SaveSetting("Columns", "PARAMETER_COL", "18");
+  // Saved before any width was loaded: every kind is 0.
+  ListUtils::SaveGridColumnWidths();
+  EXPECT_EQ(settings::GetSetting("Columns", "PARAMETER_COL"), "18");
+  // A 0 left in the store by an earlier run reads as the standard width.
+  settings::SaveSetting("Columns", "REGION_COL", "0");
+  ListUtils::LoadGridColumnWidths(1);
+  EXPECT_EQ(core::State().gdColWidths[4], 9);
+  EXPECT_EQ(core::State().gdColWidths[2], 18);
+}
+
+TEST_F(GridColumnWidths, StandardWidthsLeaveTheIEColumnAloneWhenThereIsNone) {
+  core::State().gdColWidths[14] = 7.5;
+  ListUtils::LoadGridColumnWidths(0);
+  EXPECT_EQ(core::State().gdColWidths[14], 7.5);
+  EXPECT_EQ(core::State().gdColWidths[13], 9);
+  core::State().Flags.IEColumn = true;
+  ListUtils::LoadGridColumnWidths(0);
+  EXPECT_EQ(core::State().gdColWidths[14], 6);
+}
+
+}  // namespace

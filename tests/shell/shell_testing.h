@@ -1,0 +1,60 @@
+#pragma once
+// What the main window's tests share: a settings store and a program folder of their own, the
+// TIMES family, a strict prompt, and the program-wide state put back afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "platform/folders/program_folders.h"
+#include "support/qt_application.h"
+#include "support/strict_prompt.h"
+#include "support/temp_dir.h"
+#include "support/temp_settings.h"
+
+namespace shelltest {
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::State() = core::ProgramState{};
+    folders::SetProgramRoot(root_.Path().string());
+    modMARKAL_TIMES::SetModelFamily(false);
+  }
+  void TearDown() override {
+    core::State() = core::ProgramState{};
+    folders::SetProgramRoot({});
+  }
+
+  std::filesystem::path Root() const { return root_.Path(); }
+  std::string InRoot(const std::string& name) const { return (root_.Path() / name).string(); }
+
+  testsupport::TempSettings settings_;
+  testsupport::StrictPrompt prompt;
+
+ private:
+  testsupport::TempDir root_;
+};
+
+// Runs `act` on the modal dialog of type T as soon as it shows; call before the code that shows it.
+template <class T>
+void WhenModalShows(std::function<void(T&)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      act(*dialog);
+    }
+  });
+  poll->start(10);
+}
+
+}  // namespace shelltest

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "platform/settings/user_settings.h"
+#include "shell/frm_home.h"
+#include "shell/frm_options.h"
+#include "shell/frm_show_progress.h"
+#include "shell/frm_splash.h"
+#include "shell_testing.h"
+#include "support/model_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HomeStartUp : public shelltest::ShellTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (qobject_cast<frmSplash*>(window)) delete window;
+    ShellTest::TearDown();
+  }
+};
+
+TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
+  frmHome home;
+  EXPECT_EQ(core::State().Family.ModelFamilyName, "ZAZUVAd6TIMES");
+  EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
+  EXPECT_EQ(home.size(), QSize(753, 566));
+  for (const char* folder : {"Gams_SrcTI", "Gams_WrkTI", "Gams_WrkTI/gamssave", "Zor_WrkTI"})
+    EXPECT_TRUE(fs::is_directory(Root() / folder)) << folder;
+  EXPECT_FALSE(fs::exists(Root() / "Zorvel_Databases"));
+  EXPECT_EQ(settings::GetSetting("Run Version", "IsNew"), "True");
+  EXPECT_EQ(settings::GetSetting("NameModelVariants", "IsNew"), "False");
+  EXPECT_EQ(core::State().ProgramVersion, "6.9.22");
+  EXPECT_EQ(core::State().MinDatabaseVersion, "6.3");
+  EXPECT_EQ(core::State().HelpFile, InRoot("zorhelp.hlp"));
+  EXPECT_EQ(core::State().gdColWidths[2], 15);
+  EXPECT_EQ(fs::current_path(), Root());
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(HomeStartUp, AnExistingWorkFolderIsNotGivenASaveFolder) {
+  fs::create_directories(Root() / "Gams_WrkTI");
+  frmHome home;
+  EXPECT_FALSE(fs::exists(Root() / "Gams_WrkTI" / "gamssave"));
+}
+
+TEST_F(HomeStartUp, AFolderThatCannotBeMadeIsReportedAndTheStartUpGoesOn) {
+  settings::SaveSetting("File Locations", "GAMS Source", "Missing/Gams_SrcTI");
+  std::ofstream(Root() / "Zor_WrkTI") << "a file in the way";
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  frmHome home;
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[0].text.rfind("Folder " + InRoot("Missing/Gams_SrcTI") + " could not be created: ", 0),
+            0u);
+  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+  EXPECT_EQ(prompt.Messages()[1].text.rfind("Folder " + InRoot("Zor_WrkTI") + " could not be created: ", 0), 0u);
+  EXPECT_TRUE(fs::is_directory(Root() / "Gams_WrkTI" / "gamssave"));
+  EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
+}
+
+TEST_F(HomeStartUp, TheRecentDatabasesKeepTheirSlots) {
+  settings::SaveSetting("RecentFiles", "2", "0");
+  settings::SaveSetting("RecentFiles", "3", "/models/Utopia.mdb");
+  frmHome home;
+  EXPECT_EQ(home.RecentDatabases(), (std::array<std::string, 4>{"", "", "/models/Utopia.mdb", ""}));
+}
+
+TEST_F(HomeStartUp, TheStoredRunModeIsTakenSilentlyAndLaterChangesAreAnnounced) {
+  settings::SaveSetting("Run Mode", "IsBAT", "True");
+  settings::SaveSetting("NameModelVariants", "IsNew", "True");
+  frmHome home;
+  EXPECT_TRUE(core::State().RunFiles.RunModeIsBat);
+  EXPECT_TRUE(core::State().RunFiles.NameModelVariantsIsNew);
+  EXPECT_TRUE(prompt.Messages().empty());
+
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
+  home.mnuCMDfiles_Click();
+  home.mnuRunNameModelVariantsOld_Click();
+  home.mnuRunVersionNew_Click();
+  EXPECT_FALSE(core::State().RunFiles.RunModeIsBat);
+  EXPECT_EQ(settings::GetSetting("NameModelVariants", "IsNew"), "False");
+  EXPECT_EQ(prompt.Texts(),
+            (std::vector<std::string>{
+                "CMD mode requires GAMS 20.6 or higher to be installed on your PC.\n"
+                "If GAMS 20.5 or earlier is installed, use menu option 'Run, Mode (BAT or CMD)' to select BAT mode.",
+                "Old naming of Model Variants will be adopted.",
+                "New versions of BAT/CMD Files will be created when Run Model is invoked."}));
+}
+
+TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
+  QPoint place;
+  {
+    frmHome home;
+    home.Form_Load();
+    home.Splash()->tmrUnload_Timer();
+    home.setGeometry(40, 60, 900, 640);
+    core::ProgramState& state = core::State();
+    state.Options.GridColor = 0x112233;
+    state.Options.MaxRecordsToDisplay = 4321;
+    state.NullMaps.UpperBound = "INF";
+    state.TextEditorPath = "/usr/bin/gedit";
+    state.gdColWidths[2] = 22.5;
+    place = home.pos();
+    frmShowProgress progress(&home);
+    progress.show();
+    home.close();
+    EXPECT_FALSE(progress.isVisible()) << "shut-down unloads the other windows";
+  }
+  EXPECT_EQ(settings::GetSetting("Color", "Grid"), std::to_string(0x112233));
+  EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "900");
+  core::State() = core::ProgramState{};
+
+  frmHome again;
+  const core::ProgramState& state = core::State();
+  again.show();
+  EXPECT_EQ(again.pos(), place);
+  EXPECT_EQ(again.size(), QSize(900, 640));
+  EXPECT_EQ(state.Options.GridColor, 0x112233);
+  EXPECT_EQ(state.Options.BrowseColor, 0xC0C0C0);
+  EXPECT_EQ(state.Options.MaxRecordsToDisplay, 4321);
+  EXPECT_EQ(state.NullMaps.UpperBound, "INF");
+  EXPECT_EQ(state.TextEditorPath, "/usr/bin/gedit");
+  EXPECT_EQ(state.gdColWidths[2], 22.5);
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(HomeStartUp, TheSplashShowsTheMainWindowWhenItsTimeIsUp) {
+  frmHome home;
+  home.Form_Load();
+  frmSplash* splash = home.Splash();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_FALSE(home.isVisible());
+  EXPECT_TRUE(splash->tmrUnload()->isActive());
+  EXPECT_EQ(splash->tmrUnload()->interval(), 4000);
+  EXPECT_EQ(splash->size(), QSize(500, 304));
+  splash->tmrUnload()->setInterval(1);
+  splash->tmrUnload()->start();
+  for (int wait = 0; wait < 200 && !home.isVisible(); ++wait) QTest::qWait(10);
+  EXPECT_TRUE(home.isVisible());
+  EXPECT_TRUE(home.Splash() == nullptr || !home.Splash()->isVisible());
+}
+
+TEST_F(HomeStartUp, ACtrlClickInTheSplashCornerHoldsItAndASecondOneClosesIt) {
+  frmHome home;
+  home.Form_Load();
+  frmSplash* splash = home.Splash();
+  splash->Form_MouseDown(Qt::LeftButton, Qt::NoModifier, 12, 38);
+  splash->Form_MouseDown(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, 12, 38);
+  splash->Form_MouseDown(Qt::LeftButton, Qt::ControlModifier, 79, 20);
+  EXPECT_TRUE(splash->tmrUnload()->isActive());
+  EXPECT_EQ(prompt.BeepCount(), 0);
+
+  splash->Form_MouseDown(Qt::RightButton, Qt::ControlModifier, 12, 38);
+  EXPECT_FALSE(splash->tmrUnload()->isActive());
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(prompt.BeepCount(), 1);
+
+  splash->Form_MouseDown(Qt::LeftButton, Qt::ControlModifier, 78, 12);
+  EXPECT_FALSE(splash->isVisible());
+  EXPECT_TRUE(home.isVisible());
+  EXPECT_EQ(prompt.BeepCount(), 2);
+}
+
+TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
+  frmHome home;
+  EXPECT_EQ(home.StopUpload("Opening this database"), 1);
+  EXPECT_TRUE(prompt.Messages().empty());
+
+  home.timGAMS()->start();
+  prompt.Press(ui::Answer::Cancel).Press(ui::Answer::OK);
+  EXPECT_EQ(home.StopUpload("Opening this database"), 2);
+  EXPECT_TRUE(home.PollingGams());
+  EXPECT_EQ(home.StopUpload("Opening this database"), 1);
+  EXPECT_FALSE(home.PollingGams());
+  EXPECT_EQ(prompt.Messages().at(0).text,
+            "Opening this database\nwill stop the results being uploaded from your current GAMS run.");
+  EXPECT_EQ(prompt.Messages().at(0).buttons, ui::Buttons::OKCancel);
+  EXPECT_EQ(prompt.Messages().at(0).icon, ui::Icon::Exclamation);
+}
+
+TEST_F(HomeStartUp, ShutDownOffersCompactionThenClosesTheDatabaseThroughItsOwnClose) {
+  testsupport::ModelFixture model;
+  model.Close();
+  frmHome home;
+  core::State().ModelDatabase = dao::Database::Open(model.Path());
+  core::State().ModelDatabasePath = model.Path();
+  home.SetCaption("");
+  EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
+  std::vector<std::string> calls;
+  home.hooks.PromptToCompactThenCloseDB = [&] { calls.push_back("compact"); };
+  home.hooks.CloseDatabase = [&] { calls.push_back("close"); };
+  home.close();
+  EXPECT_EQ(calls, (std::vector<std::string>{"compact", "close"}));
+  EXPECT_FALSE(core::State().ModelDatabase->IsOpen());
+  EXPECT_TRUE(core::State().ProgramClosing);
+  EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "True");
+}
+
+TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
+  frmHome home;
+  std::vector<std::pair<bool, int>> applied;
+  home.hooks.ApplyGridTextTips = [&](bool enabled, int delay) { applied.emplace_back(enabled, delay); };
+  core::State().AutoCompact.AutoDBCompactSize = 100;
+  shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) { dialog.cmdCancel_Click(); });
+  home.mnuToolsOptions_Click();
+  EXPECT_TRUE(applied.empty());
+
+  shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) {
+    dialog.findChild<QWidget*>("chkShowSpreadTextTips")->setProperty("checked", false);
+    dialog.cmdOK_Click();
+  });
+  home.mnuToolsOptions_Click();
+  EXPECT_FALSE(core::State().Options.SpreadTextTipEnabled);
+  EXPECT_EQ(core::State().AutoCompact.AutoDBCompactSize, 100);
+  EXPECT_EQ(applied, (std::vector<std::pair<bool, int>>{{false, 250}}));
+}
+
+}  // namespace
