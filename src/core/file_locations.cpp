@@ -15,9 +15,6 @@ namespace basGlob {
 
 namespace {
 
-// The save folder of GAMS runs inside the GAMS work folder.
-constexpr const char* kGamsSaveSubfolder = "gamssave";
-
 std::string ErrorDetail(const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
   return std::to_string(info.number) + " " + info.description;
@@ -64,7 +61,7 @@ void SetFileLocations() {
     if (!state.SageModelAvailable) DropSageFromDefaultModel();
 
     state.GamsWorkFolder = GetFolderNameFromTblUniversal("GamsWorkPath", state.GamsWorkFolder);
-    state.GamsSaveFolder = folders::JoinPath(state.GamsWorkFolder, kGamsSaveSubfolder);
+    state.GamsSaveFolder = folders::JoinPath(state.GamsWorkFolder, core::kGamsSaveSubfolder);
     modUtilities::CreateGamsWorkAndSaveFolders(programFolder, false);
 
     state.WorkFolder = GetFolderNameFromTblUniversal("ZorvelWorkPath", state.WorkFolder);
