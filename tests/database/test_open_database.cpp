@@ -193,4 +193,40 @@ TEST_F(OpenDatabase, AnOlderDatabaseGetsWhatItLacksOnceAndIsRepaired) {
   EXPECT_TRUE(core::State().ModelDatabase);
 }
 
+TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
+  testsupport::ModelFixture library;
+  library.Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('IsLibraryDatabase', 'True')");
+  library.Close();
+  const std::string missing = programFolder.File("Gone.mdb");
+  struct Case {
+    std::string file;
+    const char* inUse;
+    bool asked;
+    std::string outcome;  // the last message
+  };
+  const Case cases[] = {
+      {missing, "False", true,
+       "The Technology Library Database '" + missing + "' does not exist.\n"
+       "Your model database remains usable with its existing local library technologies."},
+      {library.Path(), "True", false, "You are not linked to the Technology Library Database '" + library.Path() + "'."},
+  };
+  model.Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DatabaseStatusMessageDisplayed', 'True'), "
+                     "('TechnologyLibraryFilename', ''), ('TechnologyLibraryInUse', '')");
+  for (const Case& c : cases) {
+    model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryFilename'", {Value(c.file)});
+    model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryInUse'", {Value(c.inUse)});
+    prompt.Clear();
+    if (c.asked) prompt.Press(ui::Answer::Yes);
+    prompt.Press(ui::Answer::OK);
+    Open();
+    ASSERT_EQ(prompt.Messages().size(), c.asked ? 2u : 1u) << c.file;
+    if (c.asked) EXPECT_EQ(prompt.Messages()[0].title, "Re-establish Link to Technology Library Database?");
+    EXPECT_EQ(prompt.Messages().back().text, c.outcome);
+    EXPECT_EQ(core::State().TechnologyLibraryFile, c.file);
+    EXPECT_FALSE(core::State().TechnologyLibraryLinked);
+    database::CloseDatabase(home);
+    EXPECT_EQ(StoredSetting("TechnologyLibraryInUse"), Value("False"));  // asked again at the next open
+  }
+}
+
 }  // namespace
