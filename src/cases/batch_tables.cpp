@@ -70,8 +70,8 @@ bool AddBatchManagementTablesToDatabase() {
         std::to_string(info.number) + " " + info.description);
     return false;
   }
-  ui::CurrentPrompt().Say("This ZORVEL database has been updated to have Batch Management facilities.",
-                          ui::Buttons::OK, ui::Icon::Information);
+  ui::CurrentPrompt().Say("This ZORVEL database has been updated to have Batch Management facilities.", ui::Buttons::OK,
+                          ui::Icon::Information);
   return true;
 }
 

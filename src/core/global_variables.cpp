@@ -111,10 +111,10 @@ void SetTechnologyAndCommodityFlags() {
     problem = core::ErrorOf(error);
   }
   if (!problem) return;
-  ui::CurrentPrompt().Say("Unexpected error in basGlob SetTechnologyAndCommodityFlags: " +
-                              std::to_string(problem->number) + " " + problem->description +
-                              "\nZORVEL database is corrupted! Contact Veltrane.",
-                          ui::Buttons::OK, ui::Icon::Critical);
+  ui::CurrentPrompt().Say(
+      "Unexpected error in basGlob SetTechnologyAndCommodityFlags: " + std::to_string(problem->number) + " " +
+          problem->description + "\nZORVEL database is corrupted! Contact Veltrane.",
+      ui::Buttons::OK, ui::Icon::Critical);
 }
 
 void UpdateDatabaseDMDandPRC_CommUnits() {
@@ -141,8 +141,8 @@ bool IsLibraryRegionDatabaseAndSetGlobalBooleans() {
       }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Error in basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans: " +
-                      std::to_string(info.number) + " " + info.description);
+    core::ShowWarning("Error in basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans: " + std::to_string(info.number) +
+                      " " + info.description);
     return false;
   }
   core::ProgramState& state = core::State();

@@ -91,12 +91,12 @@ void PromptToCompactThenCloseDB(MainWindowPort& home) {
   const std::string limit = std::to_string(core::State().AutoCompact.AutoDBCompactSize);
   if (size <= core::State().AutoCompact.AutoDBCompactSize) return;
   ui::Prompt& prompt = ui::CurrentPrompt();
-  const ui::Answer answer = prompt.Say(
-      "The size of the database " + path + " that you just closed is " + std::to_string(size) + "MB.\n" +
-          "This exceeds the size of " + limit + "MB at which Automatic Repair and Compact is suggested.\n" +
-          "(To alter this value of " + limit + "MB, invoke 'Tools, Options...' from the menu bar.)\n\n" +
-          "Do you wish to Repair and Compact now?",
-      ui::Buttons::YesNo, ui::Icon::Question, "Repair and Compact Database?");
+  const ui::Answer answer =
+      prompt.Say("The size of the database " + path + " that you just closed is " + std::to_string(size) + "MB.\n" +
+                     "This exceeds the size of " + limit + "MB at which Automatic Repair and Compact is suggested.\n" +
+                     "(To alter this value of " + limit + "MB, invoke 'Tools, Options...' from the menu bar.)\n\n" +
+                     "Do you wish to Repair and Compact now?",
+                 ui::Buttons::YesNo, ui::Icon::Question, "Repair and Compact Database?");
   if (answer != ui::Answer::Yes || !CompactAndRepairZorvelDatabase(home, false, true, path)) return;
   prompt.Say("The database " + path + " has been Repaired and Compacted.\n\n" +
                  "Size of this database before Repair&Compact = " + std::to_string(size) + "MB.\n" +

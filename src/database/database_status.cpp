@@ -45,9 +45,9 @@ std::string DatabaseStatusText(bool firstTime) {
 }
 
 void ShowDatabaseStatus(bool firstTime) {
-  ui::CurrentPrompt().Say(DatabaseStatusText(firstTime), ui::Buttons::OK, ui::Icon::Information,
-                          "Status of Current Database '" +
-                              modUtilities::GetFileBaseName(core::State().ModelDatabasePath) + ".mdb'");
+  ui::CurrentPrompt().Say(
+      DatabaseStatusText(firstTime), ui::Buttons::OK, ui::Icon::Information,
+      "Status of Current Database '" + modUtilities::GetFileBaseName(core::State().ModelDatabasePath) + ".mdb'");
 }
 
 }  // namespace database

@@ -131,8 +131,8 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   state.gcolSelectedRegions = state.gcolRegions;
   modDatabase::EnsureProcPCGInEachInternalRegion();
   dao::Database& database = core::ModelDatabase();
-  state.Flags.ExcelImportSettings =
-      basGlob::TableExists(database, "tblImportFromExcelSettings") && basGlob::TableExists(database, "tblImportFromExcelFiles");
+  state.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
+                                    basGlob::TableExists(database, "tblImportFromExcelFiles");
 
   if (!HasSupportedVersion() || !LogonPasswordGiven(home)) return false;
   if (home.StopUpload("Opening this database") != static_cast<int>(ui::Answer::OK)) return false;

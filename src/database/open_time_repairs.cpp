@@ -49,8 +49,8 @@ void EnsureProcPCGInEachInternalRegion() {
     items.Close();
     transaction.Commit();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("modDatabase::EnsureProcPCGInEachInternalRegion", error,
-                                                core::ContactNote::OwnLine));
+    core::ShowWarning(
+        core::UnexpectedErrorText("modDatabase::EnsureProcPCGInEachInternalRegion", error, core::ContactNote::OwnLine));
   }
 }
 

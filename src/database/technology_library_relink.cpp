@@ -16,10 +16,10 @@ void RelinkTechnologyLibrary() {
   if (file.empty()) return;
 
   ui::Prompt& prompt = ui::CurrentPrompt();
-  const bool inUse = wasInUse || prompt.Say("Do you wish to re-establish the link to the Technology Library Database '" +
-                                                file + "'?",
-                                            ui::Buttons::YesNo, ui::Icon::Question,
-                                            "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
+  const bool inUse =
+      wasInUse || prompt.Say("Do you wish to re-establish the link to the Technology Library Database '" + file + "'?",
+                             ui::Buttons::YesNo, ui::Icon::Question,
+                             "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
   if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file)) return;
   modLibraryUtils::OpenAndRelinkTechnologyLibrary();
   if (state.TechnologyLibraryLinked)

@@ -18,7 +18,8 @@ dao::TableDef EnvEntTable(const char* name, const std::vector<dao::FieldDef>& ye
   dao::TableDef table;
   table.name = name;
   table.fields = {core::TextField("Region", 10, true), core::TextField("Region2", 10, true)};
-  for (int i = 1; i <= 6; ++i) table.fields.push_back(core::TextField("Item" + std::to_string(i), state.ItemNameWidth, true));
+  for (int i = 1; i <= 6; ++i)
+    table.fields.push_back(core::TextField("Item" + std::to_string(i), state.ItemNameWidth, true));
   table.fields.push_back(core::TextField("ScenarioName", state.ScenarioNameWidth, true));
   table.fields.push_back(core::TextField("Parameter", 20, true));
   dao::FieldDef libraryOperator = core::TextField("LibraryOperator", 1, true);

@@ -26,8 +26,9 @@ void AddDefaultTechItemsFiltersToDatabaseIfNotPresent() {
     dao::Database& database = core::ModelDatabase();
     if (FilterCellExists(database)) return;
     dao::TransactionGuard transaction(database);
-    database.Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES (?, ?, 1, 3, True, 'PRC')",
-                     {dao::Value("-"), dao::Value(kFilter)});
+    database.Execute(
+        "INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES (?, ?, 1, 3, True, 'PRC')",
+        {dao::Value("-"), dao::Value(kFilter)});
     database.Execute(
         "INSERT INTO tblItemsFilters (Region, Item, Component, Description) VALUES ('-', ?, '1', ?) "
         "ON CONFLICT (Region, Item) DO NOTHING",
@@ -43,8 +44,9 @@ void AddDefaultTechItemsFiltersToDatabaseIfNotPresent() {
     transaction.Commit();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning("Unexpected error in modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent - " +
-                      std::to_string(info.number) + " " + info.description);
+    core::ShowWarning(
+        "Unexpected error in modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent - " +
+        std::to_string(info.number) + " " + info.description);
   }
 }
 

@@ -21,13 +21,11 @@ dao::TableDef ItemsFilterApplyTable() {
   const core::ProgramState& state = core::State();
   dao::TableDef table;
   table.name = "tblItemsFilterApplyTemp";
-  table.fields = {core::TextField("Component", 1, true),
-                  core::TextField("ScenarioOrCaseName", state.ScenarioNameWidth, true),
-                  core::TextField("Region", 10, true),
-                  core::TextField("Item", state.ItemNameWidth, true),
-                  core::TextField("Description", 100, true),
-                  core::YesNoField("IsLibraryTechnology", true),
-                  core::LongField("GroupFlags", true)};
+  table.fields = {
+      core::TextField("Component", 1, true),     core::TextField("ScenarioOrCaseName", state.ScenarioNameWidth, true),
+      core::TextField("Region", 10, true),       core::TextField("Item", state.ItemNameWidth, true),
+      core::TextField("Description", 100, true), core::YesNoField("IsLibraryTechnology", true),
+      core::LongField("GroupFlags", true)};
   table.indexes = {core::PrimaryKeyOn({"ScenarioOrCaseName", "Region", "Item"})};
   return table;
 }
@@ -69,10 +67,9 @@ void AddTblItemsFilterApplyTempToDatabase() {
 void Replace_ALLTECHby_ALLPROC() {
   try {
     dao::Database& database = core::ModelDatabase();
-    const bool present =
-        database.Scalar("SELECT count(*) FROM tblITEMS WHERE Item = '_ALLTECH'").LongOr(0) +
-            database.Scalar("SELECT count(*) FROM tblItemsFilters WHERE Item = '_ALLTECH'").LongOr(0) >
-        0;
+    const bool present = database.Scalar("SELECT count(*) FROM tblITEMS WHERE Item = '_ALLTECH'").LongOr(0) +
+                             database.Scalar("SELECT count(*) FROM tblItemsFilters WHERE Item = '_ALLTECH'").LongOr(0) >
+                         0;
     if (!present) return;
     dao::TransactionGuard transaction(database);
     database.Execute("UPDATE tblITEMS SET Item = '_ALLPROC', Description = 'All Processes' WHERE Item = '_ALLTECH'");

@@ -48,8 +48,9 @@ void UpdateTblLibraryItemsTempForDescription() {
 bool IsZorvelTechnologyDataLibraryDatabase(const std::string& path) {
   const std::string refusal = LibraryRefusal(path);
   if (refusal.empty()) return true;
-  ui::CurrentPrompt().Say(refusal + "\nYour model database remains usable with its existing local library technologies.",
-                          ui::Buttons::OK, ui::Icon::Exclamation);
+  ui::CurrentPrompt().Say(
+      refusal + "\nYour model database remains usable with its existing local library technologies.", ui::Buttons::OK,
+      ui::Icon::Exclamation);
   return false;
 }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <exception>
 
 #include "core/error_text.h"
@@ -111,8 +110,9 @@ bool frmChangePassword::ChangePassword(const std::string& sPassword) {
   }
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (!sPassword.empty()) {
-    prompt.Say(logon ? "This ZORVEL database now has a new logon password." : "Editing Base Model now has a new password.",
-               ui::Buttons::OK, ui::Icon::Information);
+    prompt.Say(
+        logon ? "This ZORVEL database now has a new logon password." : "Editing Base Model now has a new password.",
+        ui::Buttons::OK, ui::Icon::Information);
     return true;
   }
   prompt.Beep();

@@ -68,13 +68,16 @@ void frmLogon::ShowDialog(int iWhichPassword, dao::Database* db) {
 
 bool frmLogon::CheckPassword(const std::string& sPassword) {
   if (!database::IsPasswordKind(whichPassword_)) {
-    core::ShowWarning(core::BadValueText("frmLogon", "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
+    core::ShowWarning(
+        core::BadValueText("frmLogon", "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
     return false;
   }
   return db_ && database::PasswordMatches(whichPassword_, *db_, sPassword);
 }
 
-void frmLogon::txtPassword_Change() { cmdOK_->setEnabled(database::LogonEntryAcceptable(shell::EntryOf(txtPassword_))); }
+void frmLogon::txtPassword_Change() {
+  cmdOK_->setEnabled(database::LogonEntryAcceptable(shell::EntryOf(txtPassword_)));
+}
 
 void frmLogon::cmdOK_Click() {
   ui::Prompt& prompt = ui::CurrentPrompt();

@@ -47,9 +47,9 @@ TEST_F(FileLocations, AnExistingStoredFolderGivesOnlyItsLastNameAndStaysAsStored
     std::string folder;  // the folder name that results
     bool rewritten;
   };
-  for (const Case& c : {Case{base + "/Models/MyWork", "MyWork", false},
-                        Case{base + "\\Models\\MyWork\\", "MyWork", false},
-                        Case{"C:\\Gone\\OldWork", "Zor_WrkTI", true}}) {
+  for (const Case& c :
+       {Case{base + "/Models/MyWork", "MyWork", false}, Case{base + "\\Models\\MyWork\\", "MyWork", false},
+        Case{"C:\\Gone\\OldWork", "Zor_WrkTI", true}}) {
     Store("ZorvelWorkPath", c.stored);
     Load();
     basGlob::SetFileLocations();

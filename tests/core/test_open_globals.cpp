@@ -30,10 +30,11 @@ TEST_F(OpenGlobals, TheFourRecordsetsOpenOnTheirKeysAndCloseHarmlesslyTwice) {
 TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
   OpenModel();
   // Cluster6 41 and the region count one position each; so does every component but G and X.
-  Exec({"INSERT INTO tblPARAMDATA (Parameter, Cluster6, RegionInDD, Component1, Component2, Component3) "
-        "VALUES ('ZFIVE', 41, True, 'T', 'E', 'C')",
-        "INSERT INTO tblPARAMDATA (Parameter, Cluster6, Component1, Component2) VALUES ('ZTWO', 42, 'G', 'T')",
-        "INSERT INTO tblPARAMDATA (Parameter, Component1) VALUES ('ZNONE', 'G')"});
+  Exec(
+      {"INSERT INTO tblPARAMDATA (Parameter, Cluster6, RegionInDD, Component1, Component2, Component3) "
+       "VALUES ('ZFIVE', 41, True, 'T', 'E', 'C')",
+       "INSERT INTO tblPARAMDATA (Parameter, Cluster6, Component1, Component2) VALUES ('ZTWO', 42, 'G', 'T')",
+       "INSERT INTO tblPARAMDATA (Parameter, Component1) VALUES ('ZNONE', 'G')"});
   struct Case {
     int itemNameWidth;
     std::int16_t five, two;
@@ -84,8 +85,9 @@ TEST_F(OpenGlobals, ARuleAwareDatabaseGetsTheDefaultItemsFilterOnce) {
   Load();
   basGlob::SetGlobalVariables();
   basGlob::SetGlobalVariables();
-  EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Region FROM tblITEMS WHERE Item = '_ALLPROC' AND Component = '1' "
-                                           "AND Description = 'All Processes' ORDER BY Region"),
+  EXPECT_EQ(testsupport::QueryColumn(Db(),
+                                     "SELECT Region FROM tblITEMS WHERE Item = '_ALLPROC' AND Component = '1' "
+                                     "AND Description = 'All Processes' ORDER BY Region"),
             (std::vector<std::string>{"-", "_GLOBAL", "REGION1", "REGION2"}));
   EXPECT_EQ(Scalar("SELECT count(*) FROM tblSETS WHERE Item = '_ALLPROC' AND ScenarioName = 'BASE' AND GroupFlags = 1"),
             Value(4));

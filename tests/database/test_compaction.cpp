@@ -23,8 +23,9 @@ class Compaction : public databasetest::OpenTest {
     data.type = dao::FieldType::Memo;
     filler.fields = {data};
     db.CreateTable(filler);
-    db.Execute("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000) "
-               "INSERT INTO zzFiller (Data) SELECT hex(randomblob(1024)) FROM n");
+    db.Execute(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000) "
+        "INSERT INTO zzFiller (Data) SELECT hex(randomblob(1024)) FROM n");
     db.Execute("DELETE FROM zzFiller");
   }
   // Opens the model and closes it with the offer, the limit set `belowSize` MB below its size.
@@ -116,8 +117,9 @@ TEST_F(Compaction, AFailedCopyLeavesTheDatabaseAsItWasAndClosed) {
   EXPECT_EQ(prompt.Messages()[0].text, "Unable to repair and compact the database: 3146 Disk full.");
   ExpectNoDatabase();  // not reopened after a failure
   EXPECT_EQ(FileBytes(model.Path()).size(), before.size());
-  EXPECT_EQ(testsupport::QueryColumn(*dao::Database::Open(model.Path()), "SELECT [Value] FROM tblUniversal WHERE "
-                                                                         "[Key] = 'DbValue'"),
+  EXPECT_EQ(testsupport::QueryColumn(*dao::Database::Open(model.Path()),
+                                     "SELECT [Value] FROM tblUniversal WHERE "
+                                     "[Key] = 'DbValue'"),
             (std::vector<std::string>{"6.9.22"}));
   EXPECT_FALSE(fs::exists(fs::path(model.Path()).replace_extension(".tmp")));
 }

@@ -41,10 +41,10 @@ TEST_F(OpenDatabase, ATemplateDatabaseOpensWithItsGlobals) {
   EXPECT_EQ(state.GamsWorkFolder, "Gams_WrkTI");
   EXPECT_FALSE(state.TechnologyLibraryLinked);
 
-  EXPECT_EQ(home.calls, (std::vector<std::string>{"StopUpload", "SetCaption", "ResetDataPage",
-                                                  "FillScenarioAndCaseLists", "EnableDatabaseCommands",
-                                                  "SetupTabsAndCsels", "UpdateMenus", "ShowRecentFiles",
-                                                  "SetCaption"}));
+  EXPECT_EQ(home.calls,
+            (std::vector<std::string>{"StopUpload", "SetCaption", "ResetDataPage", "FillScenarioAndCaseLists",
+                                      "EnableDatabaseCommands", "SetupTabsAndCsels", "UpdateMenus", "ShowRecentFiles",
+                                      "SetCaption"}));
   EXPECT_TRUE(home.commands.ratRuleAware);
   EXPECT_FALSE(home.commands.libraryRegionDatabase);
   EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{model.Path(), "0", "0", "0"}));
@@ -69,7 +69,8 @@ TEST_F(OpenDatabase, ASecondOpenIsSilentAndKeepsThePathFirstAmongTheRecentFiles)
 TEST_F(OpenDatabase, SettingsOfTheDatabaseAreReadIntoTheGlobals) {
   model.Db().Execute(
       "INSERT INTO tblUniversal ([Key], [Value]) VALUES ('AutoDBCompactFrequency', ''), ('AutoDBCompactSize', 'big'), "
-      "('CreateRunModelTimingLog', 'yes'), ('HideForSingleRegion', 'True'), ('DatabaseStatusMessageDisplayed', 'True'), "
+      "('CreateRunModelTimingLog', 'yes'), ('HideForSingleRegion', 'True'), ('DatabaseStatusMessageDisplayed', "
+      "'True'), "
       "('Password', '')");
   Open();
   const core::ProgramState& state = core::State();
@@ -167,9 +168,10 @@ TEST_F(OpenDatabase, AnOlderDatabaseGetsWhatItLacksOnceAndIsRepaired) {
     db.ResizeTextField("tblCases", "Description", 50);
     db.Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>'");
     for (const char* year : {"2010", "2015", "2020"})
-      db.Execute("INSERT INTO tblTIDDATA (Region, Item1, Item2, Item5, ScenarioName, Parameter, Value) "
-                 "VALUES ('REGION1', ?, 'ELC', '2030', 'BASE', 'COM_CUMNET', 1)",
-                 {Value(year)});
+      db.Execute(
+          "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item5, ScenarioName, Parameter, Value) "
+          "VALUES ('REGION1', ?, 'ELC', '2030', 'BASE', 'COM_CUMNET', 1)",
+          {Value(year)});
   }
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
   Open();
@@ -206,14 +208,18 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
   };
   const Case cases[] = {
       {missing, "False", true,
-       "The Technology Library Database '" + missing + "' does not exist.\n"
-       "Your model database remains usable with its existing local library technologies."},
-      {library.Path(), "True", false, "You are not linked to the Technology Library Database '" + library.Path() + "'."},
+       "The Technology Library Database '" + missing +
+           "' does not exist.\n"
+           "Your model database remains usable with its existing local library technologies."},
+      {library.Path(), "True", false,
+       "You are not linked to the Technology Library Database '" + library.Path() + "'."},
   };
-  model.Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DatabaseStatusMessageDisplayed', 'True'), "
-                     "('TechnologyLibraryFilename', ''), ('TechnologyLibraryInUse', '')");
+  model.Db().Execute(
+      "INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DatabaseStatusMessageDisplayed', 'True'), "
+      "('TechnologyLibraryFilename', ''), ('TechnologyLibraryInUse', '')");
   for (const Case& c : cases) {
-    model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryFilename'", {Value(c.file)});
+    model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryFilename'",
+                       {Value(c.file)});
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryInUse'", {Value(c.inUse)});
     prompt.Clear();
     if (c.asked) prompt.Press(ui::Answer::Yes);

@@ -25,15 +25,16 @@ class OpenTimeRepairs : public ::testing::Test {
     core::State().ModelDatabase = dao::Database::Open(model.Path());
   }
   dao::Database& Db() { return core::ModelDatabase(); }
-  void AddCumulative(const std::string& parameter, const std::string& item1, const std::string& item4,
-                     double value) {
-    Db().Execute("INSERT INTO tblTIDDATA (Region, Item1, Item2, Item4, Item5, ScenarioName, Parameter, Value) "
-                 "VALUES ('REGION1', ?, 'ELC', ?, '2030', 'BASE', ?, ?)",
-                 {item1, item4, parameter, value});
+  void AddCumulative(const std::string& parameter, const std::string& item1, const std::string& item4, double value) {
+    Db().Execute(
+        "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item4, Item5, ScenarioName, Parameter, Value) "
+        "VALUES ('REGION1', ?, 'ELC', ?, '2030', 'BASE', ?, ?)",
+        {item1, item4, parameter, value});
   }
   std::vector<TextRow> Cumulative() {
-    return QueryRows(Db(), "SELECT Parameter, Item1, Item4, Item5, Value FROM tblTIDDATA "
-                           "WHERE Parameter LIKE 'COM_CUM*' ORDER BY Value");
+    return QueryRows(Db(),
+                     "SELECT Parameter, Item1, Item4, Item5, Value FROM tblTIDDATA "
+                     "WHERE Parameter LIKE 'COM_CUM*' ORDER BY Value");
   }
 
   testsupport::TempSettings settingsStore;
@@ -86,9 +87,11 @@ TEST_F(OpenTimeRepairs, EveryInternalRegionGetsThePlaceholderOnce) {
   model.Region("REGION2").Region("ABROAD", false);
   Open();
   Db().Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>' AND Region IN ('REGION1', '_LIBRARY', 'REGION2')");
-  Db().Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION2', '<ProcPCG>', 'mine')");
+  Db().Execute(
+      "INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION2', '<ProcPCG>', 'mine')");
   modMultiRegion::LoadRegionCollections();
-  const std::string placeholders = "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
+  const std::string placeholders =
+      "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
   modDatabase::EnsureProcPCGInEachInternalRegion();
   const std::vector<TextRow> expected = {{"_LIBRARY", "D", "PCG placeholder for PRC_ACTUNT"},
                                          {"REGION1", "D", "PCG placeholder for PRC_ACTUNT"},

@@ -20,7 +20,9 @@ class PasswordDialogs : public ::testing::Test {
     model.Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('Password', ?)", {password});
   }
   Value StoredLogonPassword() { return model.Db().Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'Password'"); }
-  Value StoredBasePassword() { return model.Db().Scalar("SELECT Password FROM tblScenarios WHERE ScenarioName = 'BASE'"); }
+  Value StoredBasePassword() {
+    return model.Db().Scalar("SELECT Password FROM tblScenarios WHERE ScenarioName = 'BASE'");
+  }
   template <class Dialog>
   static void Type(Dialog& dialog, const char* box, const std::string& text) {
     dialog.template findChild<QLineEdit*>(box)->setText(QString::fromStdString(text));
@@ -167,7 +169,8 @@ TEST_F(PasswordDialogs, APasswordThatCannotBeWrittenIsReportedAndTheDialogStays)
   prompt.Press(ui::Answer::OK);
   Change(change, "Secret1", "NewOne", "NewOne");
   ASSERT_EQ(prompt.Messages().size(), 1u);
-  EXPECT_TRUE(prompt.Messages()[0].text.starts_with("The password has not been changed: ")) << prompt.Messages()[0].text;
+  EXPECT_TRUE(prompt.Messages()[0].text.starts_with("The password has not been changed: "))
+      << prompt.Messages()[0].text;
   EXPECT_NE(change.result(), QDialog::Accepted);
   readOnly.reset();
   EXPECT_EQ(StoredLogonPassword(), Value("Secret1"));
