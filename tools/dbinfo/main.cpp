@@ -18,6 +18,7 @@
 #include "dbinfo/console_port.h"
 #include "dbinfo/console_prompt.h"
 #include "dbinfo/globals_report.h"
+#include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
 
 namespace fs = std::filesystem;
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
 
   modMARKAL_TIMES::SetModelFamily(false);
   settings::UseFolder(work.string());
+  fs::create_directories(folders::ProgramRoot());  // the program makes it at its start
   core::State().MinDatabaseVersion = "6.3";
   dbinfo::ConsolePrompt prompt;
   ui::SetCurrentPrompt(&prompt);
