@@ -807,7 +807,7 @@ CREATE TABLE "tblProcessTrueCGTemp" (
   "Region" VARCHAR(10) NOT NULL COLLATE NOCASE CHECK(length("Region") <= 10),
   "Process" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("Process") <= {ITEM}),
   "TrueCG" VARCHAR({ITEM}) NOT NULL COLLATE NOCASE CHECK(length("TrueCG") <= {ITEM}),
-  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "Region", "Process", "TrueCG")
+  CONSTRAINT "PrimaryKey" PRIMARY KEY ("ScenarioName", "Region", "TrueCG", "Process")
 );
 
 CREATE TABLE "tblItemsFilterApplyTemp" (

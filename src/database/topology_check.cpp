@@ -1,0 +1,174 @@
+#include "database/topology_check.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/collections.h"
+#include "core/error_text.h"
+#include "core/external_viewers.h"
+#include "core/program_state.h"
+#include "database/topology_scans.h"
+#include "database/topology_work_tables.h"
+#include "platform/prompt/prompt.h"
+
+namespace modDatabase {
+
+namespace {
+
+constexpr const char* kNothingDeleted = "No parameter instances were deleted.";
+
+// What tells the two checks apart.
+struct CheckKind {
+  const char* procedure;
+  const char* confirmTitle;
+  const char* confirmText;
+  const char* logName;
+  bool needsTrueCGs;
+  void (*writeHeader)(TopologyLog&, bool);
+  void (*writeTotal)(TopologyLog&, long long);
+  const char* allMatchText;
+  const char* deletedText;  // after the count
+};
+
+const CheckKind kParamsCheck{
+    "modDatabase::ListOrDeleteParamsNotMatchingProcessTopology",
+    "Delete parameters not matching process topology?",
+    "Are you sure that you wish to Delete all TS and TID parameter instances not matching their process's topology?",
+    kTopologyLogName,
+    false,
+    WriteTopologyLogHeader,
+    WriteTopologyLogTotal,
+    "All TS and TID parameter instances match their process's topology.",
+    " TS and TID parameter instances not matching their process's topology were deleted.",
+};
+
+const CheckKind kCOM_GMAPCheck{
+    "modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology",
+    "Delete parameters not matching Process's topology?",
+    "Are you sure that you wish to Delete all COM_GMAP parameter instances not matching their Process's topology?",
+    kCOM_GMAPTopologyLogName,
+    true,
+    WriteCOM_GMAPTopologyLogHeader,
+    WriteCOM_GMAPTopologyLogTotal,
+    "All COM_GMAP parameter instances for True CGs match their Process's topology.",
+    " COM_GMAP parameter instances not matching their Process's topology were deleted.",
+};
+
+struct Scope {
+  std::vector<std::string> scenarios;
+  std::vector<std::string> regions;
+};
+
+// Runs the check's scans; true when every one ran to its end.
+using Scans = std::function<bool(const Scope& scope, bool deleting, long long& count, TopologyLog& log)>;
+
+std::vector<std::string> ScenarioNames(const std::string& scenarioList) {
+  std::string names = scenarioList;
+  std::erase(names, '\'');
+  return ListUtils::CommaListToCollection(names);
+}
+
+bool BuildWorkTables(const CheckKind& kind, const Scope& scope) {
+  return BuildTblProcessesTemp(scope.scenarios, scope.regions) &&
+         BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() &&
+         (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp());
+}
+
+void WarnLogNotWritten(const TopologyLog& log, bool deleting) {
+  core::ShowWarning("Unable to write the log file '" + log.Path() + "'." +
+                    (deleting ? std::string("\n") + kNothingDeleted : ""));
+}
+
+void Report(const CheckKind& kind, const TopologyLog& log, long long count, bool scanned, bool deleting) {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  if (count == 0) {
+    // After a failed scan, whose warning has been shown, nothing is known to match.
+    if (scanned) prompt.Say(kind.allMatchText, ui::Buttons::OK, ui::Icon::Information);
+    return;
+  }
+  if (deleting &&
+      prompt.Say(std::to_string(count) + kind.deletedText + "\n" +
+                     "Do you wish to display the logfile showing the parameter instances that were deleted?",
+                 ui::Buttons::YesNo, ui::Icon::Question, "Display logfile of parameters deleted?") != ui::Answer::Yes)
+    return;
+  modFormUtilities::DisplayTextEditor(log.Path());
+}
+
+void RunCheck(const CheckKind& kind, const std::string& scenarioList, const dao::KeyedCollection<std::string>& regions,
+              bool deleting, const Scans& scans) {
+  if (deleting &&
+      ui::CurrentPrompt().Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
+                              ui::Buttons::OKCancel, ui::Icon::Question, kind.confirmTitle) != ui::Answer::OK)
+    return;
+
+  const Scope scope{ScenarioNames(scenarioList), regions.Items()};
+  if (!BuildWorkTables(kind, scope)) {
+    // A table that is not built whole would make rows whose topology was never read look unmatched.
+    core::ShowWarning(
+        "The work tables of the process topology check could not be built: no parameter instances were "
+        "checked or deleted.");
+    return;
+  }
+
+  TopologyLog log(TopologyLogPath(kind.logName));
+  if (!log.Good()) {
+    WarnLogNotWritten(log, deleting);
+    return;
+  }
+  long long count = 0;
+  bool scanned = false;
+  try {
+    std::optional<dao::TransactionGuard> transaction;
+    if (deleting) transaction.emplace(core::ModelDatabase());
+    kind.writeHeader(log, deleting);
+    scanned = scans(scope, deleting, count, log);
+    kind.writeTotal(log, count);
+    const bool logWritten = log.Close();
+    if (!logWritten) {
+      WarnLogNotWritten(log, deleting);
+      return;  // a deletion is rolled back with the transaction
+    }
+    if (deleting) {
+      if (!scanned) {
+        core::ShowWarning(kNothingDeleted);
+        return;
+      }
+      transaction->Commit();
+    }
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(kind.procedure, error, core::ContactNote::AfterDescription) +
+                      (deleting ? std::string("\n") + kNothingDeleted : ""));
+    return;
+  }
+  Report(kind, log, count, scanned, deleting);
+}
+
+}  // namespace
+
+void ListOrDeleteParamsNotMatchingProcessTopology(const std::string& scenarioList,
+                                                  const dao::KeyedCollection<std::string>& regions, bool deleting) {
+  RunCheck(kParamsCheck, scenarioList, regions, deleting,
+           [](const Scope& scope, bool del, long long& count, TopologyLog& log) {
+             const bool timeSeries = DisplayParamsNotMatchingProcessTopology(
+                 ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
+             // A failed scan undoes the run's deletions, so a deleting run stops there; a listing goes on.
+             if (!timeSeries && del) return false;
+             const bool timeIndependent = DisplayParamsNotMatchingProcessTopology(
+                 ParamDataTable::TimeIndependent, scope.scenarios, scope.regions, del, count, log);
+             return timeSeries && timeIndependent;
+           });
+}
+
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::string& scenarioList,
+                                                          const dao::KeyedCollection<std::string>& regions,
+                                                          bool deleting) {
+  RunCheck(kCOM_GMAPCheck, scenarioList, regions, deleting,
+           [](const Scope&, bool del, long long& count, TopologyLog& log) {
+             return DeleteCOM_GMAPParamsNotMatchingProcessTopology(del, count, log);
+           });
+}
+
+}  // namespace modDatabase

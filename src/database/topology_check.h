@@ -1,0 +1,27 @@
+#pragma once
+// The process topology check, as the Edit menu runs it: parameter rows of processes that name a
+// commodity outside the process's topology are written to a log in the work folder and, when
+// asked, deleted.
+//
+// A run: confirmation (deleting only), work tables rebuilt, log created, header, scans, total, log
+// closed, report. The deletions of a run are one transaction, kept only when every scan ran to its
+// end and the whole log was written; otherwise nothing is deleted. When a work table cannot be
+// built, nothing is checked.
+
+#include <string>
+
+#include "platform/dao/keyed_collection.h"
+
+namespace modDatabase {
+
+// Time-series and time-independent rows. `scenarioList` is the quoted list of the selected
+// scenarios ('BASE', 'S1'); `regions` the regions to check.
+void ListOrDeleteParamsNotMatchingProcessTopology(const std::string& scenarioList,
+                                                  const dao::KeyedCollection<std::string>& regions, bool deleting);
+
+// COM_GMAP rows of the commodity groups that the processes' data rows name.
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::string& scenarioList,
+                                                          const dao::KeyedCollection<std::string>& regions,
+                                                          bool deleting);
+
+}  // namespace modDatabase

@@ -1,0 +1,83 @@
+#include "database/topology_log.h"
+
+#include "core/paths.h"
+#include "core/program_state.h"
+#include "platform/folders/program_folders.h"
+
+namespace modDatabase {
+
+namespace {
+
+void WriteTitleAndDashes(TopologyLog& log, const std::string& title) {
+  WriteTopologyLogLine(log, title);
+  WriteTopologyLogLine(log, std::string(title.size(), '-'));
+}
+
+void WriteHeader(TopologyLog& log, const std::string& title, bool deleting) {
+  WriteTitleAndDashes(log, title + (deleting ? " - and DELETED" : ""));
+  WriteTopologyLogLine(log, "Scenarios:  All currently selected Scenarios");
+  WriteTopologyLogLine(log, "Regions:    All Internal Regions");
+  WriteTopologyLogLine(log, "Processes:  All non-IRE Processes");
+  WriteTopologyLogLine(log, "");
+}
+
+}  // namespace
+
+std::string TopologyLogPath(std::string_view fileName) {
+  return modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), fileName);
+}
+
+TopologyLog::TopologyLog(std::string path)
+    : path_(std::move(path)),
+      file_(modUtilities::NativePath(path_), std::ios::out | std::ios::trunc | std::ios::binary) {}
+
+bool TopologyLog::Close() {
+  if (!file_.is_open()) return false;
+  file_.close();
+  return !file_.fail();
+}
+
+void WriteTopologyLogLine(TopologyLog& log, std::string_view text) { log.file_ << text << '\n'; }
+
+void WriteTopologyLogHeader(TopologyLog& log, bool deleting) {
+  WriteHeader(log, "Display of TS and TID parameter instances with Commodities not matching their Process's topology",
+              deleting);
+}
+
+void WriteCOM_GMAPTopologyLogHeader(TopologyLog& log, bool deleting) {
+  WriteHeader(log,
+              "Display of COM_GMAP parameter instances for True CGs with Commodities not matching their Process's "
+              "topology",
+              deleting);
+}
+
+void WriteTopologyLogSection(TopologyLog& log, std::string_view title) {
+  WriteTopologyLogLine(log, "");
+  WriteTitleAndDashes(log, std::string(title));
+}
+
+void WriteTopologyLogTotal(TopologyLog& log, long long count) {
+  WriteTopologyLogLine(log, "");
+  WriteTopologyLogLine(log, "Total no. of TS and TID parameter instances not matching their Process's topology:  " +
+                                std::to_string(count));
+}
+
+void WriteCOM_GMAPTopologyLogTotal(TopologyLog& log, long long count) {
+  WriteTopologyLogLine(log, "");
+  WriteTopologyLogLine(log,
+                       "Total no. of COM_GMAP parameter instances for True CGs with Commodities not matching their "
+                       "Process's topology:  " +
+                           std::to_string(count));
+}
+
+void WriteParamInstanceLogLine(TopologyLog& log, const dao::Reader& row, std::string_view suffix) {
+  std::string line;
+  for (int column = 0; column < 10; ++column) {
+    line += row.GetText(column);
+    line += "  ";
+  }
+  line += suffix;
+  WriteTopologyLogLine(log, line);
+}
+
+}  // namespace modDatabase

@@ -1,0 +1,48 @@
+#pragma once
+// The two logs of the process topology check, in the work folder: the header, the sections with
+// their finding lines, and the total. One line per write, UTF-8 with LF line ends.
+
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/dao/recordset.h"
+
+namespace modDatabase {
+
+inline constexpr const char* kTopologyLogName = "ParamsNotMatchingProcessTopology.log";
+inline constexpr const char* kCOM_GMAPTopologyLogName = "COM_GMAPParamsNotMatchingProcessTopology.log";
+
+// The log's path: the work folder under the program folder, and the file name.
+std::string TopologyLogPath(std::string_view fileName);
+
+// A log created anew (an earlier one overwritten) when constructed.
+class TopologyLog {
+ public:
+  explicit TopologyLog(std::string path);
+  const std::string& Path() const { return path_; }
+  // True while the file could be created and every line so far written.
+  bool Good() const { return file_.good(); }
+  // Closes the file; True when every line reached it.
+  bool Close();
+
+ private:
+  friend void WriteTopologyLogLine(TopologyLog& log, std::string_view text);
+  std::string path_;
+  std::ofstream file_;
+};
+
+void WriteTopologyLogLine(TopologyLog& log, std::string_view text);
+// Lines 1 to 6 of the TS and TID log, and of the COM_GMAP log.
+void WriteTopologyLogHeader(TopologyLog& log, bool deleting);
+void WriteCOM_GMAPTopologyLogHeader(TopologyLog& log, bool deleting);
+// An empty line, the title and as many dashes as the title has characters.
+void WriteTopologyLogSection(TopologyLog& log, std::string_view title);
+// The empty line and the total line.
+void WriteTopologyLogTotal(TopologyLog& log, long long count);
+void WriteCOM_GMAPTopologyLogTotal(TopologyLog& log, long long count);
+// A finding: the reader's first ten columns (ScenarioName, Parameter, Region, Region2, Item1 ..
+// Item6) and the suffix, joined by two blanks.
+void WriteParamInstanceLogLine(TopologyLog& log, const dao::Reader& row, std::string_view suffix);
+
+}  // namespace modDatabase

@@ -1,0 +1,137 @@
+// The check must never delete on a partial picture of the model, nor leave a partial deletion.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/topology_check.h"
+#include "database/topology_log.h"
+#include "topology_model.h"
+
+namespace {
+
+using ui::Answer;
+
+constexpr const char* kNotBuilt =
+    "The work tables of the process topology check could not be built: no parameter instances were checked or deleted.";
+
+class TopologyFaults : public topologytest::TopologyModelTest {
+ protected:
+  void Check(bool memberships, bool deleting) {
+    if (memberships)
+      modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(selected, regions, deleting);
+    else
+      modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(selected, regions, deleting);
+  }
+  // Every data row, to compare before and after.
+  std::vector<std::string> AllRows() {
+    auto rows = Rows("tblTDATA");
+    for (auto& row : Rows("tblTIDDATA")) rows.push_back(row);
+    return rows;
+  }
+  bool StartsWith(size_t message, const std::string& text) {
+    return prompt.Messages().at(message).text.starts_with(text);
+  }
+};
+
+TEST_F(TopologyFaults, AWorkTableThatCannotBeBuiltStopsTheCheck) {
+  struct Case {
+    const char* table;
+    bool memberships;
+    bool deleting;
+  } cases[] = {
+      {"tblProcessesTemp", false, true},           {"tblProcessIOCommOrPCGTemp", false, true},
+      {"tblProcessIOCommOrPCGTemp", false, false}, {"tblProcessIOCommOrPCGTemp", true, true},
+      {"tblProcessTrueCGTemp", true, true},        {"tblProcessTrueCGTemp", true, false},
+  };
+  const auto before = AllRows();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + (c.memberships ? " COM_GMAP" : " TS/TID") + (c.deleting ? " delete" : " list"));
+    // PP1's rows could be stored, PP2's not: a part-built topology would make PP2's rows look unmatched.
+    Exec({std::string("CREATE TRIGGER refuse BEFORE INSERT ON ") + c.table +
+          " WHEN NEW.Process = 'PP2' BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+    if (c.deleting) prompt.Press(Answer::OK);
+    prompt.Press(Answer::OK).Press(Answer::OK);
+
+    Check(c.memberships, c.deleting);
+
+    const size_t first = c.deleting ? 1 : 0;
+    ASSERT_EQ(prompt.Messages().size(), first + 2);
+    EXPECT_TRUE(StartsWith(first, "Unexpected error in modDatabase::Build"));
+    EXPECT_EQ(prompt.Messages()[first + 1].text, kNotBuilt);
+    EXPECT_EQ(AllRows(), before);
+    EXPECT_FALSE(std::filesystem::exists(LogPath(modDatabase::kTopologyLogName)));
+    EXPECT_FALSE(std::filesystem::exists(LogPath(modDatabase::kCOM_GMAPTopologyLogName)));
+    EXPECT_TRUE(launch.Requests().empty());
+    Exec({"DROP TRIGGER refuse"});
+    prompt.Clear();
+  }
+}
+
+TEST_F(TopologyFaults, AFailedScanUndoesEveryDeletionOfTheRun) {
+  const auto before = AllRows();
+  // The time-series rows go first; the time-independent ones cannot be deleted.
+  Exec({"CREATE TRIGGER refuse BEFORE DELETE ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+  prompt.Press(Answer::OK).Press(Answer::OK).Press(Answer::OK);
+
+  Check(false, true);
+
+  ASSERT_EQ(prompt.Messages().size(), 3u);
+  EXPECT_TRUE(StartsWith(1, "Unexpected error in modDatabase::DisplayParamsNotMatchingProcessTopology: "));
+  EXPECT_EQ(prompt.Messages()[2].text, "No parameter instances were deleted.");
+  EXPECT_EQ(AllRows(), before);
+  EXPECT_TRUE(launch.Requests().empty());
+  EXPECT_EQ(Db().TransactionDepth(), 0);
+}
+
+TEST_F(TopologyFaults, AListingWithAFailedScanClaimsNoMatch) {
+  Db().RenameTable("tblTDATA", "tblTDATAAside");
+  Exec({"DELETE FROM tblTIDDATA WHERE Parameter IN ('FLO_CUM', 'PRC_ACTUNT') AND Item2 <> 'COAL'"});
+  prompt.Press(Answer::OK);
+
+  Check(false, false);
+
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_TRUE(StartsWith(0, "Unexpected error in modDatabase::DisplayParamsNotMatchingProcessTopology: "));
+  EXPECT_TRUE(launch.Requests().empty());
+}
+
+TEST_F(TopologyFaults, NothingIsDeletedWhenTheLogCannotBeWritten) {
+  const std::string log = LogPath(modDatabase::kTopologyLogName);
+  const std::string gmapLog = LogPath(modDatabase::kCOM_GMAPTopologyLogName);
+  const auto before = AllRows();
+  struct Case {
+    const char* what;
+    bool memberships;
+    bool deleting;
+    std::string log;
+  } cases[] = {
+      {"the log cannot be created", false, true, log},
+      {"the log cannot be created", true, false, gmapLog},
+      {"the disk is full", false, true, log},
+      {"the disk is full", true, true, gmapLog},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (c.memberships ? " COM_GMAP" : " TS/TID"));
+    if (std::string(c.what) == "the disk is full")
+      std::filesystem::create_symlink("/dev/full", c.log);
+    else
+      std::filesystem::create_directory(c.log);  // a folder where the file should go
+    if (c.deleting) prompt.Press(Answer::OK);
+    prompt.Press(Answer::OK);
+
+    Check(c.memberships, c.deleting);
+
+    ASSERT_EQ(prompt.Messages().size(), c.deleting ? 2u : 1u);
+    EXPECT_EQ(prompt.Messages().back().text, "Unable to write the log file '" + c.log + "'." +
+                                                 (c.deleting ? "\nNo parameter instances were deleted." : ""));
+    EXPECT_EQ(AllRows(), before);
+    EXPECT_TRUE(launch.Requests().empty());
+    std::filesystem::remove(c.log);
+    prompt.Clear();
+  }
+}
+
+}  // namespace
