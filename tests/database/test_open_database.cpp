@@ -226,7 +226,9 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
     prompt.Press(ui::Answer::OK);
     Open();
     ASSERT_EQ(prompt.Messages().size(), c.asked ? 2u : 1u) << c.file;
-    if (c.asked) EXPECT_EQ(prompt.Messages()[0].title, "Re-establish Link to Technology Library Database?");
+    if (c.asked) {
+      EXPECT_EQ(prompt.Messages()[0].title, "Re-establish Link to Technology Library Database?");
+    }
     EXPECT_EQ(prompt.Messages().back().text, c.outcome);
     EXPECT_EQ(core::State().TechnologyLibraryFile, c.file);
     EXPECT_FALSE(core::State().TechnologyLibraryLinked);
