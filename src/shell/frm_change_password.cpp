@@ -21,7 +21,7 @@ QLabel* Caption(const char* text, const char* objectName) {
 
 }  // namespace
 
-frmChangePassword::frmChangePassword(QWidget* parent) : QDialog(parent) {
+frmChangePassword::frmChangePassword(QWidget* parent) : PasswordDialog("frmChangePassword", parent) {
   auto* layout = new QGridLayout(this);
   lblMessage_ = Caption("", "lblMessage");
   lblMessage_->setWordWrap(true);
@@ -57,12 +57,6 @@ frmChangePassword::frmChangePassword(QWidget* parent) : QDialog(parent) {
   connect(cmdCancel, &QPushButton::clicked, this, &frmChangePassword::cmdCancel_Click);
 }
 
-void frmChangePassword::RefuseBadKind(const char* procedure) {
-  core::ShowWarning(
-      core::BadValueText("frmChangePassword", procedure, "iWhichPassword", std::to_string(whichPassword_)));
-  close();
-}
-
 void frmChangePassword::BeforeShow(int iWhichPassword) {
   whichPassword_ = iWhichPassword;
   if (iWhichPassword == database::kLogonPassword) {
@@ -77,25 +71,6 @@ void frmChangePassword::BeforeShow(int iWhichPassword) {
   } else {
     RefuseBadKind("BeforeShow");
   }
-}
-
-void frmChangePassword::ShowDialog(int iWhichPassword, dao::Database* db) {
-  whichPassword_ = iWhichPassword;
-  db_ = db;
-  if (!database::IsPasswordKind(iWhichPassword)) {
-    RefuseBadKind("ShowDialog");  // nothing to change
-    return;
-  }
-  exec();
-}
-
-bool frmChangePassword::CheckPassword(const std::string& sPassword) {
-  if (!database::IsPasswordKind(whichPassword_)) {
-    core::ShowWarning(
-        core::BadValueText("frmChangePassword", "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
-    return false;
-  }
-  return db_ && database::PasswordMatches(whichPassword_, *db_, sPassword);
 }
 
 bool frmChangePassword::ChangePassword(const std::string& sPassword) {

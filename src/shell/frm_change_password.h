@@ -2,19 +2,15 @@
 // The change-password dialog: replaces the logon password (kind 1) or the Base Model Edit password
 // (kind 2) after checking the old one. New and Verify left empty remove the password.
 
-#include <QDialog>
-
 #include <string>
+
+#include "shell/password_dialog_parts.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace dao {
-class Database;
-}
-
-class frmChangePassword : public QDialog {
+class frmChangePassword : public shell::PasswordDialog {
   Q_OBJECT
 
  public:
@@ -23,10 +19,6 @@ class frmChangePassword : public QDialog {
   // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
   // dialog closed.
   void BeforeShow(int iWhichPassword);
-  // Shows the dialog modally on the database and returns when it has closed.
-  void ShowDialog(int iWhichPassword, dao::Database* db);
-  // The old entry against the stored password of the dialog's kind.
-  bool CheckPassword(const std::string& sPassword);
   // Stores the password and confirms it; True when it was written. A failure is reported and the
   // stored password stays as it was.
   bool ChangePassword(const std::string& sPassword);
@@ -36,10 +28,6 @@ class frmChangePassword : public QDialog {
   void cmdCancel_Click();
 
  private:
-  void RefuseBadKind(const char* procedure);
-
-  int whichPassword_ = 0;
-  dao::Database* db_ = nullptr;
 
   QLabel* lblMessage_;
   QLineEdit* txtPasswordOld_;

@@ -9,7 +9,7 @@
 #include "platform/prompt/prompt.h"
 #include "shell/password_dialog_parts.h"
 
-frmLogon::frmLogon(QWidget* parent) : QDialog(parent) {
+frmLogon::frmLogon(QWidget* parent) : PasswordDialog("frmLogon", parent) {
   auto* layout = new QGridLayout(this);
   lblMessage_ = new QLabel;
   lblMessage_->setObjectName("lblMessage");
@@ -38,9 +38,8 @@ frmLogon::frmLogon(QWidget* parent) : QDialog(parent) {
 }
 
 void frmLogon::RefuseBadKind(const char* procedure) {
-  core::ShowWarning(core::BadValueText("frmLogon", procedure, "iWhichPassword", std::to_string(whichPassword_)));
   passwordCorrect_ = false;
-  close();
+  PasswordDialog::RefuseBadKind(procedure);
 }
 
 void frmLogon::BeforeShow(int iWhichPassword) {
@@ -54,25 +53,6 @@ void frmLogon::BeforeShow(int iWhichPassword) {
   } else {
     RefuseBadKind("BeforeShow");
   }
-}
-
-void frmLogon::ShowDialog(int iWhichPassword, dao::Database* db) {
-  whichPassword_ = iWhichPassword;
-  db_ = db;
-  if (!database::IsPasswordKind(iWhichPassword)) {
-    RefuseBadKind("ShowDialog");  // nothing to ask for
-    return;
-  }
-  exec();
-}
-
-bool frmLogon::CheckPassword(const std::string& sPassword) {
-  if (!database::IsPasswordKind(whichPassword_)) {
-    core::ShowWarning(
-        core::BadValueText("frmLogon", "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
-    return false;
-  }
-  return db_ && database::PasswordMatches(whichPassword_, *db_, sPassword);
 }
 
 void frmLogon::txtPassword_Change() {

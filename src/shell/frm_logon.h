@@ -3,21 +3,16 @@
 // Edit password (kind 2). Three wrong entries may be tried again; a fourth ends the dialog.
 // Callers use a new instance per showing: BeforeShow, ShowDialog, then PasswordCorrect.
 
-#include <QDialog>
-
 #include <string>
 
 #include "database/passwords.h"
+#include "shell/password_dialog_parts.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace dao {
-class Database;
-}
-
-class frmLogon : public QDialog {
+class frmLogon : public shell::PasswordDialog {
   Q_OBJECT
 
  public:
@@ -26,22 +21,16 @@ class frmLogon : public QDialog {
   // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
   // dialog closed.
   void BeforeShow(int iWhichPassword);
-  // Shows the dialog modally on the database and returns when it has closed.
-  void ShowDialog(int iWhichPassword, dao::Database* db);
   // True only when an entry matched the stored password.
   bool PasswordCorrect() const { return passwordCorrect_; }
-  // The entry against the stored password of the dialog's kind.
-  bool CheckPassword(const std::string& sPassword);
 
   void txtPassword_Change();
   void cmdOK_Click();
   void cmdCancel_Click();
 
  private:
-  void RefuseBadKind(const char* procedure);
+  void RefuseBadKind(const char* procedure) override;
 
-  int whichPassword_ = 0;
-  dao::Database* db_ = nullptr;
   bool passwordCorrect_ = false;
   database::LogonAttempts attempts_;
 

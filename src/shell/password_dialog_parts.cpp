@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include "core/error_text.h"
+#include "database/passwords.h"
 #include "widgets/form_placement.h"
 
 namespace shell {
@@ -55,6 +57,29 @@ std::string EntryOf(const QLineEdit* box) { return box->text().toStdString(); }
 void SelectEntry(QLineEdit* box) {
   box->setFocus();
   box->selectAll();
+}
+
+void PasswordDialog::ShowDialog(int iWhichPassword, dao::Database* db) {
+  whichPassword_ = iWhichPassword;
+  db_ = db;
+  if (!database::IsPasswordKind(iWhichPassword)) {
+    RefuseBadKind("ShowDialog");  // nothing to ask for
+    return;
+  }
+  exec();
+}
+
+bool PasswordDialog::CheckPassword(const std::string& sPassword) {
+  if (!database::IsPasswordKind(whichPassword_)) {
+    core::ShowWarning(core::BadValueText(formName_, "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
+    return false;
+  }
+  return db_ && database::PasswordMatches(whichPassword_, *db_, sPassword);
+}
+
+void PasswordDialog::RefuseBadKind(const char* procedure) {
+  core::ShowWarning(core::BadValueText(formName_, procedure, "iWhichPassword", std::to_string(whichPassword_)));
+  close();
 }
 
 }  // namespace shell
