@@ -13,6 +13,20 @@ std::string TextOf(const dao::KeyedCollection<std::string>& texts, std::string_v
 
 }  // namespace
 
+void LoadComponentLookups() {
+  core::ProgramState& state = core::State();
+  state.ComponentDescriptions.Clear();
+  state.ComponentPlurals.Clear();
+  state.ComponentTruePlurals.Clear();
+  auto row = core::ModelDatabase().OpenReader("SELECT Component, Description, Plural, TruePlural FROM tblCOMPONENTS");
+  while (row.Next()) {
+    const std::string component = row.Get(0).TextOr("");
+    state.ComponentDescriptions.Add(component, row.Get(1).TextOr(""));
+    state.ComponentPlurals.Add(component, row.Get(2).TextOr(""));
+    state.ComponentTruePlurals.Add(component, row.Get(3).TextOr(""));
+  }
+}
+
 std::string GetComponentDescription(std::string_view component) {
   return TextOf(core::State().ComponentDescriptions, component);
 }

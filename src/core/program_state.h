@@ -202,6 +202,13 @@ struct ProgramState {
   PeriodColumns Periods;
   AutoCompactSettings AutoCompact;
 
+  // The standard model's name, description and optimizer: the defaults of the run and case dialogs.
+  std::string DefaultModelName;
+  std::string DefaultModelDescription;
+  std::string DefaultModelOptimizer;
+  // The interpolation and extrapolation option codes (tblInterExtrapolateOptions), in code order.
+  std::vector<std::int16_t> IEOptCodes;
+
   // The technology library.
   std::string TechnologyLibraryFile;
   bool TechnologyLibraryLinked = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/dao/db_error.h"
+#include "platform/dao/value.h"
 
 namespace database {
 
@@ -92,6 +93,46 @@ void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vec
       db.AppendField(plan.name, column);
     }
   transaction.Commit();
+}
+
+namespace {
+
+struct YearColumns {
+  std::vector<std::string> names;
+  std::vector<std::int32_t> years;
+  std::string list;  // each year followed by 12 blanks: the header of the year columns in data-dictionary files
+};
+
+YearColumns ReadYearColumns(const dao::Database& db, const char* table, size_t fixedFields) {
+  YearColumns columns;
+  const auto fields = db.GetTableDef(table).fields;
+  for (size_t i = fixedFields; i < fields.size(); ++i) {
+    const std::string& name = fields[i].name;
+    const std::int32_t year = dao::Value(name.substr(1)).ToInt32();
+    columns.names.push_back(name);
+    columns.years.push_back(year);
+    columns.list += std::to_string(year) + std::string(12, ' ');
+  }
+  return columns;
+}
+
+}  // namespace
+
+core::PeriodColumns LoadPeriodColumns(const dao::Database& db, bool ieColumn, bool times) {
+  core::PeriodColumns periods;
+  periods.FixedDataColumnCount = ieColumn ? 13 : 12;
+  periods.LastFixedGridColumn = ieColumn ? 12 : 11;
+  YearColumns data = ReadYearColumns(db, "tblTDATA", static_cast<size_t>(periods.FixedDataColumnCount));
+  YearColumns results = times ? ReadYearColumns(db, "tblTRESULTS", 10) : data;
+  periods.PeriodCount = static_cast<std::int16_t>(data.names.size());
+  periods.PeriodColumnNames = std::move(data.names);
+  periods.PeriodYears = std::move(data.years);
+  periods.PeriodColumnList = std::move(data.list);
+  periods.ResultsPeriodCount = static_cast<std::int16_t>(results.names.size());
+  periods.ResultsPeriodColumnNames = std::move(results.names);
+  periods.ResultsPeriodYears = std::move(results.years);
+  periods.ResultsPeriodColumnList = std::move(results.list);
+  return periods;
 }
 
 }  // namespace database

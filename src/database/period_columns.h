@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/program_state.h"
 #include "platform/dao/database.h"
 
 namespace database {
@@ -18,5 +19,11 @@ inline constexpr int kMaxPeriods = 100;
 // Nothing is changed when a year repeats, is not above the table's last year column, or would give
 // a table more than kMaxPeriods year columns: a DbError says which.
 void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears);
+
+// The model years of the open database, from the year columns in table order: those of tblTDATA
+// after its 12 fixed fields (13 with the I/E column), and in the TIMES family those of tblTRESULTS
+// after its 10; the other family's results years are the data years. A year column whose name is
+// not "T" and a number raises the type-mismatch error 13.
+core::PeriodColumns LoadPeriodColumns(const dao::Database& db, bool ieColumn, bool times);
 
 }  // namespace database

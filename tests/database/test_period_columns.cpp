@@ -95,3 +95,35 @@ TEST(AppendPeriodColumns, AMissingPeriodTableStopsItBeforeAnyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoadPeriodColumns, YearColumnsFollowTheFixedFieldsInTableOrder) {
+  struct Case {
+    const char* what;
+    std::vector<int> years;
+    bool dropIEColumn;
+    std::int16_t fixed;
+  };
+  for (const Case& c : {Case{"with I/E", {2005, 2010}, false, 13}, Case{"without I/E", {2005, 2010}, true, 12},
+                        Case{"no years", {}, false, 13}}) {
+    testsupport::ModelFixture model({.years = c.years, .resultsYears = {2020}});
+    if (c.dropIEColumn) model.Db().DeleteField("tblTDATA", "IEOptCode");
+    const core::PeriodColumns periods = database::LoadPeriodColumns(model.Db(), !c.dropIEColumn, true);
+    EXPECT_EQ(periods.FixedDataColumnCount, c.fixed) << c.what;
+    EXPECT_EQ(periods.LastFixedGridColumn, c.fixed - 1) << c.what;
+    EXPECT_EQ(periods.PeriodYears, std::vector<std::int32_t>(c.years.begin(), c.years.end())) << c.what;
+    EXPECT_EQ(periods.PeriodCount, static_cast<std::int16_t>(c.years.size())) << c.what;
+    EXPECT_EQ(periods.PeriodColumnList, c.years.empty() ? "" : "2005            2010            ") << c.what;
+    EXPECT_EQ(periods.ResultsPeriodColumnNames, (std::vector<std::string>{"T2020"})) << c.what;
+  }
+}
+
+TEST(LoadPeriodColumns, TheOtherFamilyTakesItsResultsYearsFromTheData) {
+  testsupport::ModelFixture model({.years = {2005}, .resultsYears = {2020}});
+  const core::PeriodColumns periods = database::LoadPeriodColumns(model.Db(), true, false);
+  EXPECT_EQ(periods.ResultsPeriodYears, (std::vector<std::int32_t>{2005}));
+  EXPECT_EQ(periods.ResultsPeriodColumnList, "2005            ");
+}
+
+}  // namespace

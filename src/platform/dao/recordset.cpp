@@ -20,6 +20,26 @@ void Recordset::Impl::SetIndex(std::string_view) { ThrowNotSupported(); }
 bool Recordset::Impl::Seek(std::string_view, const std::vector<Value>&) { ThrowNotSupported(); }
 bool Recordset::Impl::Find(FindDirection, std::string_view, const std::vector<Value>&) { ThrowNotSupported(); }
 
+long long Recordset::Impl::InsertEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed,
+                                            detail::StatementCache& statements) {
+  std::string sql = "INSERT INTO " + qualifiedTable;
+  if (changed.empty()) {
+    sql += " DEFAULT VALUES";
+  } else {
+    std::string columns, values;
+    for (size_t i = 0; i < changed.size(); ++i) {
+      columns += (i ? ", " : "") + detail::QuoteIdent(fields[static_cast<size_t>(changed[i])].column);
+      values += i ? ", ?" : "?";
+    }
+    sql += " (" + columns + ") VALUES (" + values + ")";
+  }
+  sqlite3_stmt* stmt = statements.Get(db, sql);
+  int p = 1;
+  for (int f : changed) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
+  detail::RunStatement(db, stmt, sql);
+  return sqlite3_last_insert_rowid(db);
+}
+
 namespace detail {
 
 void RunStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view context) {

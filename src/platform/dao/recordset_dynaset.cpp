@@ -120,24 +120,10 @@ class DynasetImpl final : public detail::RowSetImpl {
 
   Bookmark WriteNew(const std::vector<int>& changed) override {
     if (tables_.size() != 1) ThrowNotUpdatable();
-    std::string sql = "INSERT INTO " + tables_[0].qualified;
-    if (changed.empty()) {
-      sql += " DEFAULT VALUES";
-    } else {
-      std::string columns, values;
-      for (size_t i = 0; i < changed.size(); ++i) {
-        columns += (i ? ", " : "") + QuoteIdent(fields[static_cast<size_t>(changed[i])].column);
-        values += i ? ", ?" : "?";
-      }
-      sql += " (" + columns + ") VALUES (" + values + ")";
-    }
-    sqlite3_stmt* stmt = writes_.Get(db, sql);
-    int p = 1;
-    for (int f : changed) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
-    detail::RunStatement(db, stmt, sql);
+    const long long rowid = InsertEditBuffer(tables_[0].qualified, changed, writes_);
     // The new row joins the end of the set; the current row stays where it was.
     const long long position = Position();
-    keys_.push_back(sqlite3_last_insert_rowid(db));
+    keys_.push_back(rowid);
     deleted_.push_back(0);
     ++live_;
     if (position >= Count() - 1) SetPosition(Count());  // keep Eof

@@ -12,6 +12,7 @@
 #include "platform/dao/field_info.h"
 #include "platform/dao/internal.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/statement_cache.h"
 
 namespace dao {
 
@@ -59,6 +60,11 @@ struct Recordset::Impl {
   virtual void SetIndex(std::string_view index);
   virtual bool Seek(std::string_view op, const std::vector<Value>& keys);
   virtual bool Find(FindDirection direction, std::string_view criteria, const std::vector<Value>& params);
+
+ protected:
+  // Inserts the changed fields of the edit buffer as a new row of `qualifiedTable`; its rowid.
+  long long InsertEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed,
+                             detail::StatementCache& statements);
 };
 
 // A read-only copy of the rows of `sql` (recordset_snapshot.cpp).

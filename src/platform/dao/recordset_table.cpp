@@ -88,22 +88,7 @@ class TableImpl final : public Recordset::Impl {
   }
 
   Bookmark WriteNew(const std::vector<int>& changed) override {
-    std::string sql = "INSERT INTO " + qualified_;
-    if (changed.empty()) {
-      sql += " DEFAULT VALUES";
-    } else {
-      std::string columns, values;
-      for (size_t i = 0; i < changed.size(); ++i) {
-        columns += (i ? ", " : "") + QuoteIdent(fields[static_cast<size_t>(changed[i])].column);
-        values += i ? ", ?" : "?";
-      }
-      sql += " (" + columns + ") VALUES (" + values + ")";
-    }
-    sqlite3_stmt* stmt = cache_.Get(db, sql);
-    int p = 1;
-    for (int f : changed) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
-    detail::RunStatement(db, stmt, sql);
-    return sqlite3_last_insert_rowid(db);
+    return InsertEditBuffer(qualified_, changed, cache_);
   }
 
   void DeleteCurrent() override {

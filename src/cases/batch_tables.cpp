@@ -1,0 +1,78 @@
+#include "cases/batch_tables.h"
+
+#include <exception>
+#include <string>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/table_definitions.h"
+#include "platform/prompt/prompt.h"
+
+namespace modBatchManagement {
+
+namespace {
+
+dao::FieldDef NonEmptyText(std::string name, int size) {
+  dao::FieldDef field = core::TextField(std::move(name), size, true);
+  field.allowZeroLength = false;
+  return field;
+}
+
+dao::FieldDef NowDate(std::string name) {
+  dao::FieldDef field;
+  field.name = std::move(name);
+  field.type = dao::FieldType::Date;
+  field.defaultNow = true;
+  return field;
+}
+
+dao::TableDef BatchesTable() {
+  dao::FieldDef comment;
+  comment.name = "Comment";
+  comment.type = dao::FieldType::Memo;
+  dao::TableDef table;
+  table.name = "tblBatches";
+  table.fields = {NonEmptyText("BatchName", 20), NonEmptyText("BatchDesc", 100), NowDate("CreateDate"),
+                  NowDate("ModifyDate"), comment};
+  table.indexes = {core::PrimaryKeyOn({"BatchName"})};
+  return table;
+}
+
+dao::TableDef BatchesCasesTable() {
+  dao::FieldDef order;
+  order.name = "CaseOrder";
+  order.type = dao::FieldType::Integer;
+  order.required = true;
+  order.defaultValue = dao::Value(0);
+  dao::TableDef table;
+  table.name = "tblBatchesCases";
+  table.fields = {core::TextField("BatchName", 20, true),
+                  core::TextField("CaseName", core::State().ScenarioNameWidth, true), order};
+  table.indexes = {core::PrimaryKeyOn({"BatchName", "CaseName"})};
+  return table;
+}
+
+}  // namespace
+
+bool AddBatchManagementTablesToDatabase() {
+  try {
+    dao::Database& database = core::ModelDatabase();
+    if (database.TableExists("tblBatches") && database.TableExists("tblBatchesCases")) return true;
+    dao::TransactionGuard transaction(database);
+    core::CreateTableIfMissing(database, BatchesTable());
+    core::CreateTableIfMissing(database, BatchesCasesTable());
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning(
+        "Unexpected error in modBatchManagement::AddBatchManagementTablesToDatabase trying to make database Batch "
+        "Management aware - " +
+        std::to_string(info.number) + " " + info.description);
+    return false;
+  }
+  ui::CurrentPrompt().Say("This ZORVEL database has been updated to have Batch Management facilities.", ui::Buttons::OK,
+                          ui::Icon::Information);
+  return true;
+}
+
+}  // namespace modBatchManagement

@@ -1,0 +1,89 @@
+#include "core/file_locations.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/paths.h"
+#include "core/program_state.h"
+#include "core/universal_settings.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+
+namespace basGlob {
+
+namespace {
+
+std::string ErrorDetail(const std::exception& error) {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  return std::to_string(info.number) + " " + info.description;
+}
+
+// The TIMES family runs one GAMS code variant; the other family knows three.
+void SettleGamsCodeVersion() {
+  const std::string version = GetTblUniversalValue("GamsCodeVersion").TextOr("");
+  if (core::IsTimesFamily()) {
+    if (version != "STD-TIMES") SetTblUniversalValue("GamsCodeVersion", dao::Value("STD-TIMES"));
+    return;
+  }
+  static constexpr std::array<std::string_view, 3> kKnown = {"M-MARKAL", "R-MARKAL", "REF-MARKAL"};
+  if (std::find(kKnown.begin(), kKnown.end(), version) == kKnown.end())
+    SetTblUniversalValue("GamsCodeVersion", dao::Value("R-MARKAL"));
+}
+
+// Without a SAGE model in the GAMS source folder the default model cannot be a SAGE variant.
+void DropSageFromDefaultModel() {
+  const dao::Value model = GetTblUniversalValue("DefaultModel");
+  if (model.IsNullOrEmpty()) return;
+  std::string text = model.ToText();
+  const size_t sage = text.find("-SAGE");
+  if (sage == std::string::npos) return;
+  text.erase(sage, 5);
+  SetTblUniversalValue("DefaultModel", dao::Value(text));
+}
+
+}  // namespace
+
+void SetFileLocations() {
+  core::ProgramState& state = core::State();
+  try {
+    SettleGamsCodeVersion();
+    state.GamsSourceFolder = state.Family.DefaultGamsSourceFolder;
+    state.GamsWorkFolder = state.Family.DefaultGamsWorkFolder;
+    state.WorkFolder = state.Family.DefaultWorkFolder;
+    state.DatabasesFolder = state.Family.DefaultDatabasesFolder;
+
+    const std::string programFolder = folders::ProgramRoot();
+    state.GamsSourceFolder = GetFolderNameFromTblUniversal("GamsSourcePath", state.GamsSourceFolder);
+    state.SageModelAvailable =
+        modUtilities::FileExists(folders::JoinPath(folders::JoinPath(programFolder, state.GamsSourceFolder), "*.MTS"));
+    if (!state.SageModelAvailable) DropSageFromDefaultModel();
+
+    state.GamsWorkFolder = GetFolderNameFromTblUniversal("GamsWorkPath", state.GamsWorkFolder);
+    state.GamsSaveFolder = folders::JoinPath(state.GamsWorkFolder, core::kGamsSaveSubfolder);
+    modUtilities::CreateGamsWorkAndSaveFolders(programFolder, false);
+
+    state.WorkFolder = GetFolderNameFromTblUniversal("ZorvelWorkPath", state.WorkFolder);
+    state.DatabasesFolder = GetFolderNameFromTblUniversal("ZorvelMDBPath", state.DatabasesFolder);
+  } catch (const std::exception& error) {
+    core::ShowWarning("Error in basGlob SetFileLocations: " + ErrorDetail(error));
+  }
+}
+
+std::string GetFolderNameFromTblUniversal(std::string_view key, const std::string& defaultName) {
+  try {
+    const dao::Value stored = GetTblUniversalValue(key);
+    if (!stored.IsNull()) {
+      const std::string path = stored.TextOr("");
+      if (modUtilities::FolderExists(path)) return modUtilities::GetLastFolderName(path);
+    }
+    SetTblUniversalValue(key, dao::Value(folders::JoinPath(folders::ProgramRoot(), defaultName)));
+    return defaultName;
+  } catch (const std::exception& error) {
+    core::ShowWarning("Error getting folder name from tblUniversal: " + ErrorDetail(error));
+    return {};
+  }
+}
+
+}  // namespace basGlob

@@ -1,0 +1,22 @@
+#pragma once
+// The folders an opened model database names: the GAMS source and work folders, the work folder
+// and the databases folder. Each is kept as a folder name under the program folder; a database
+// that names no existing folder gets the family's default name, written back into its settings.
+
+#include <string>
+#include <string_view>
+
+namespace basGlob {
+
+// Settles the GAMS code variant, resolves the four folder names, tells whether the GAMS source
+// folder holds a model of the SAGE variant ("*.MTS"), drops "-SAGE" from the default model when it
+// does not, and creates the GAMS work folder and its save folder when missing. A failure is
+// reported and ends the procedure; the folders not yet resolved keep their default names.
+void SetFileLocations();
+
+// The last folder name of the path stored under `key` when that path names an existing folder (the
+// stored path is kept). Otherwise the program folder joined with `defaultName` is stored under the
+// key and `defaultName` returned. A failure is reported and gives "".
+std::string GetFolderNameFromTblUniversal(std::string_view key, const std::string& defaultName);
+
+}  // namespace basGlob

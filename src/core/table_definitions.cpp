@@ -1,0 +1,46 @@
+#include "core/table_definitions.h"
+
+namespace core {
+
+dao::FieldDef TextField(std::string name, int size, bool required) {
+  dao::FieldDef field;
+  field.name = std::move(name);
+  field.type = dao::FieldType::Text;
+  field.size = size;
+  field.required = required;
+  return field;
+}
+
+dao::FieldDef LongField(std::string name, bool required) {
+  dao::FieldDef field;
+  field.name = std::move(name);
+  field.type = dao::FieldType::Long;
+  field.required = required;
+  return field;
+}
+
+dao::FieldDef YesNoField(std::string name, bool required) {
+  dao::FieldDef field;
+  field.name = std::move(name);
+  field.type = dao::FieldType::YesNo;
+  field.required = required;
+  field.defaultValue = dao::Value(false);
+  return field;
+}
+
+dao::IndexDef PrimaryKeyOn(std::vector<std::string> fields) {
+  dao::IndexDef key;
+  key.name = "PrimaryKey";
+  key.fields = std::move(fields);
+  key.unique = true;
+  key.primary = true;
+  return key;
+}
+
+bool CreateTableIfMissing(dao::Database& database, const dao::TableDef& table) {
+  if (database.TableExists(table.name)) return false;
+  database.CreateTable(table);
+  return true;
+}
+
+}  // namespace core

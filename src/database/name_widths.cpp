@@ -1,0 +1,57 @@
+#include "database/name_widths.h"
+
+#include <array>
+
+#include "core/program_state.h"
+#include "core/schema_queries.h"
+#include "core/value_helpers.h"
+
+namespace database {
+
+namespace {
+
+struct DescriptionColumn {
+  const char* table;
+  const char* field;
+  int floor;
+  int global;  // index into DescriptionWidths, -1 for none
+};
+
+constexpr std::array<DescriptionColumn, 7> kDescriptionColumns = {{
+    {"tblScenarios", "Description", 100, 0},
+    {"tblCases", "Description", 255, 1},
+    {"tblItems", "Description", 100, 2},
+    {"tblLibraryItemsTemp", "Description", 100, -1},
+    {"tblParamData", "Description", 100, 3},
+    {"tblParamResults", "Description", 100, 4},
+    {"tblGAMStoZORVEL", "GAMSParam", 20, 5},
+}};
+
+// Widens the column to its floor when it is narrower; gives its width afterwards.
+int WidenToFloor(dao::Database& database, const DescriptionColumn& column) {
+  const int width = basGlob::CurrentFieldSize(column.table, column.field);
+  if (width >= column.floor) return width;
+  database.ResizeTextField(column.table, column.field, column.floor);
+  return column.floor;
+}
+
+}  // namespace
+
+void LoadNameAndDescriptionWidths() {
+  core::ProgramState& state = core::State();
+  dao::Database& database = core::ModelDatabase();
+  state.ItemNameWidth = basGlob::CurrentFieldSize("tblITEMS", "Item");
+  state.ScenarioNameWidth = basGlob::CurrentFieldSize("tblScenarios", "ScenarioName");
+  if (database.TableExists("tblTradeProcessAttributes") &&
+      database.FieldSize("tblTradeProcessAttributes", "ScenarioName") != state.ScenarioNameWidth)
+    database.ResizeTextField("tblTradeProcessAttributes", "ScenarioName", state.ScenarioNameWidth);
+  state.ScenarioNameColumnTwips = static_cast<std::int16_t>(modUtilities::CharsToTwips(state.ScenarioNameWidth));
+
+  for (const DescriptionColumn& column : kDescriptionColumns) {
+    if (column.global < 0 && !database.TableExists(column.table)) continue;
+    const int width = WidenToFloor(database, column);
+    if (column.global >= 0) state.DescriptionWidths[column.global] = static_cast<std::int16_t>(width);
+  }
+}
+
+}  // namespace database

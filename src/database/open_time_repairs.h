@@ -1,0 +1,25 @@
+#pragma once
+// Repairs of the data of an opened model database, run at every open. Each finds nothing to do in
+// a database that is in order and then says nothing; each that changes rows does so in one
+// transaction, so that a failure leaves the database as it was.
+
+namespace modDatabase {
+
+// Moves the first year index of COM_CUMNET and COM_CUMPRD rows of tblTIDDATA from Item1 to Item4,
+// just before the second year index in Item5, and says how many rows it moved. A row that would
+// collide with an existing one stops the repair: nothing is moved and the failure is reported.
+void UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
+
+// Adds the item "<ProcPCG>" (the primary-commodity-group placeholder of PRC_ACTUNT rows) to every
+// internal region that lacks it. A failure adds nothing and is reported.
+void EnsureProcPCGInEachInternalRegion();
+
+}  // namespace modDatabase
+
+namespace basGlob {
+
+// Deletes the time-series rows and the definitions of the obsolete parameters "B" and "E", both or
+// neither. Failures reach the caller.
+void DeleteObsoleteBAndEParameters();
+
+}  // namespace basGlob

@@ -1,0 +1,10 @@
+#pragma once
+// The standard model's defaults for the run and case dialogs.
+
+namespace modRunModelUtils {
+
+// Reads the tblSingleVariants row of the variant "TIMES" into the default model name, description
+// and optimizer. A missing row or table is reported; nothing is raised to the caller.
+void GetTIMESModelDefaults();
+
+}  // namespace modRunModelUtils

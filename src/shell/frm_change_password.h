@@ -1,0 +1,37 @@
+#pragma once
+// The change-password dialog: replaces the logon password (kind 1) or the Base Model Edit password
+// (kind 2) after checking the old one. New and Verify left empty remove the password.
+
+#include <string>
+
+#include "shell/password_dialog_parts.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class frmChangePassword : public shell::PasswordDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmChangePassword(QWidget* parent = nullptr);
+
+  // Sets the caption and the message of the kind; a kind other than 1 or 2 is reported and the
+  // dialog closed.
+  void BeforeShow(int iWhichPassword);
+  // Stores the password and confirms it; True when it was written. A failure is reported and the
+  // stored password stays as it was.
+  bool ChangePassword(const std::string& sPassword);
+
+  void SetOkEnabled();
+  void cmdOK_Click();
+  void cmdCancel_Click();
+
+ private:
+
+  QLabel* lblMessage_;
+  QLineEdit* txtPasswordOld_;
+  QLineEdit* txtPassword_;
+  QLineEdit* txtVerify_;
+  QPushButton* cmdOK_;
+};

@@ -1,0 +1,86 @@
+#include "shell/frm_logon.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/error_text.h"
+#include "platform/prompt/prompt.h"
+#include "shell/password_dialog_parts.h"
+
+frmLogon::frmLogon(QWidget* parent) : PasswordDialog("frmLogon", parent) {
+  auto* layout = new QGridLayout(this);
+  lblMessage_ = new QLabel;
+  lblMessage_->setObjectName("lblMessage");
+  lblMessage_->setWordWrap(true);
+  lblMessage_->setMinimumWidth(300);
+  auto* lblPassword = new QLabel("Password:");
+  lblPassword->setObjectName("lblPassword");
+  txtPassword_ = shell::PasswordBox("txtPassword");
+  cmdOK_ = new QPushButton("OK");
+  cmdOK_->setObjectName("cmdOK");
+  cmdOK_->setDefault(true);
+  cmdOK_->setEnabled(false);
+  auto* cmdCancel = new QPushButton("Cancel");
+  cmdCancel->setObjectName("cmdCancel");
+  layout->addWidget(shell::PasswordDialogIcon(), 0, 0, 2, 1, Qt::AlignTop);
+  layout->addWidget(lblMessage_, 0, 1, 1, 3);
+  layout->addWidget(lblPassword, 1, 1);
+  layout->addWidget(txtPassword_, 1, 2, 1, 2);
+  layout->addWidget(cmdOK_, 2, 2);
+  layout->addWidget(cmdCancel, 2, 3);
+  shell::SetUpPasswordDialog(this, "frmLogon");
+
+  connect(txtPassword_, &QLineEdit::textChanged, this, &frmLogon::txtPassword_Change);
+  connect(cmdOK_, &QPushButton::clicked, this, &frmLogon::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmLogon::cmdCancel_Click);
+}
+
+void frmLogon::RefuseBadKind(const char* procedure) {
+  passwordCorrect_ = false;
+  PasswordDialog::RefuseBadKind(procedure);
+}
+
+void frmLogon::BeforeShow(int iWhichPassword) {
+  whichPassword_ = iWhichPassword;
+  if (iWhichPassword == database::kLogonPassword) {
+    setWindowTitle("Logon Password");
+    lblMessage_->setText("This database is password protected. Please enter the logon password.");
+  } else if (iWhichPassword == database::kBaseModelEditPassword) {
+    setWindowTitle("Base Model Edit Password");
+    lblMessage_->setText("Editing of the Base Model is password protected. Please enter the password.");
+  } else {
+    RefuseBadKind("BeforeShow");
+  }
+}
+
+void frmLogon::txtPassword_Change() {
+  cmdOK_->setEnabled(database::LogonEntryAcceptable(shell::EntryOf(txtPassword_)));
+}
+
+void frmLogon::cmdOK_Click() {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  switch (attempts_.Enter(CheckPassword(shell::EntryOf(txtPassword_)))) {
+    case database::LogonAttempts::Outcome::Accepted:
+      passwordCorrect_ = true;
+      accept();
+      break;
+    case database::LogonAttempts::Outcome::TryAgain:
+      prompt.Beep();
+      core::ShowWarning("Incorrect password, please try again!");
+      shell::SelectEntry(txtPassword_);
+      break;
+    case database::LogonAttempts::Outcome::Refused:
+      prompt.Beep();
+      core::ShowWarning("You have execeeded the maximum number of logon attempts!");
+      passwordCorrect_ = false;
+      reject();
+      break;
+  }
+}
+
+void frmLogon::cmdCancel_Click() {
+  passwordCorrect_ = false;
+  reject();
+}

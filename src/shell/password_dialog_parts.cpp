@@ -1,0 +1,85 @@
+#include "shell/password_dialog_parts.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStyle>
+
+#include "core/error_text.h"
+#include "database/passwords.h"
+#include "widgets/form_placement.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kMaxPasswordLength = 14;
+
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) modFormUtilities::SelectAllText(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+}  // namespace
+
+void SetUpPasswordDialog(QDialog* dialog, const char* objectName) {
+  dialog->setObjectName(objectName);
+  dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  modFormUtilities::CentreForm(dialog, dialog->parentWidget());
+}
+
+QLabel* PasswordDialogIcon() {
+  auto* icon = new QLabel;
+  icon->setObjectName("imgIcon");
+  icon->setPixmap(icon->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+  return icon;
+}
+
+QLineEdit* PasswordBox(const char* objectName) {
+  auto* box = new QLineEdit;
+  box->setObjectName(objectName);
+  box->setEchoMode(QLineEdit::Password);
+  box->setMaxLength(kMaxPasswordLength);
+  box->installEventFilter(new SelectAllOnFocus(box));
+  return box;
+}
+
+std::string EntryOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+void SelectEntry(QLineEdit* box) {
+  box->setFocus();
+  box->selectAll();
+}
+
+void PasswordDialog::ShowDialog(int iWhichPassword, dao::Database* db) {
+  whichPassword_ = iWhichPassword;
+  db_ = db;
+  if (!database::IsPasswordKind(iWhichPassword)) {
+    RefuseBadKind("ShowDialog");  // nothing to ask for
+    return;
+  }
+  exec();
+}
+
+bool PasswordDialog::CheckPassword(const std::string& sPassword) {
+  if (!database::IsPasswordKind(whichPassword_)) {
+    core::ShowWarning(core::BadValueText(formName_, "CheckPassword", "mWhichPassword", std::to_string(whichPassword_)));
+    return false;
+  }
+  return db_ && database::PasswordMatches(whichPassword_, *db_, sPassword);
+}
+
+void PasswordDialog::RefuseBadKind(const char* procedure) {
+  core::ShowWarning(core::BadValueText(formName_, procedure, "iWhichPassword", std::to_string(whichPassword_)));
+  close();
+}
+
+}  // namespace shell

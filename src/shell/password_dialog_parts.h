@@ -1,0 +1,51 @@
+#pragma once
+// The parts the two password dialogs share: their window style, icon and password boxes.
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace dao {
+class Database;
+}
+
+namespace shell {
+
+// What both password dialogs do with their kind (1 logon, 2 Base Model Edit) and their database.
+class PasswordDialog : public QDialog {
+ public:
+  PasswordDialog(const char* formName, QWidget* parent) : QDialog(parent), formName_(formName) {}
+
+  // Shows the dialog modally on the database and returns when it has closed; a kind other than 1
+  // or 2 is reported instead.
+  void ShowDialog(int iWhichPassword, dao::Database* db);
+  // The entry against the stored password of the dialog's kind.
+  bool CheckPassword(const std::string& sPassword);
+
+ protected:
+  // Reports a kind other than 1 or 2 and closes the dialog.
+  virtual void RefuseBadKind(const char* procedure);
+
+  int whichPassword_ = 0;
+  dao::Database* db_ = nullptr;
+
+ private:
+  const char* formName_;
+};
+
+// A fixed-size dialog without minimise and maximise buttons, centred over the main window.
+void SetUpPasswordDialog(QDialog* dialog, const char* objectName);
+// The dialog's icon, named imgIcon.
+QLabel* PasswordDialogIcon();
+// A box that shows "*" for each character, takes at most 14 characters and selects its whole text
+// whenever it gets the focus.
+QLineEdit* PasswordBox(const char* objectName);
+// The box's text, and the box emptied or its text selected with the focus put in it.
+std::string EntryOf(const QLineEdit* box);
+void SelectEntry(QLineEdit* box);
+
+}  // namespace shell

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/file_locations.h"
+#include "core/universal_settings.h"
+#include "open_globals_test.h"
+
+namespace {
+
+using dao::Value;
+namespace fs = std::filesystem;
+
+class FileLocations : public coretest::OpenGlobalsTest {
+ protected:
+  Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
+  void Store(const char* key, const std::string& value) {
+    Exec({"DELETE FROM tblUniversal WHERE [Key] = '" + std::string(key) + "'"});
+    Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {Value(key), Value(value)});
+  }
+};
+
+TEST_F(FileLocations, MissingKeysAreWrittenAsDefaultFoldersUnderTheProgramFolder) {
+  Load();
+  basGlob::SetFileLocations();
+  const core::ProgramState& state = core::State();
+  EXPECT_EQ(state.GamsSourceFolder, "Gams_SrcTI");
+  EXPECT_EQ(state.GamsWorkFolder, "Gams_WrkTI");
+  EXPECT_EQ(state.GamsSaveFolder, "Gams_WrkTI/gamssave");
+  EXPECT_EQ(state.WorkFolder, "Zor_WrkTI");
+  EXPECT_EQ(state.DatabasesFolder, "Zorvel_Databases");
+  EXPECT_EQ(Stored("GamsWorkPath"), Value(ProgramPath("Gams_WrkTI").string()));
+  EXPECT_EQ(Stored("ZorvelMDBPath"), Value(ProgramPath("Zorvel_Databases").string()));
+  EXPECT_EQ(Stored("GamsCodeVersion"), Value("STD-TIMES"));
+  EXPECT_TRUE(fs::is_directory(ProgramPath("Gams_WrkTI/gamssave")));
+  EXPECT_FALSE(state.SageModelAvailable);
+}
+
+TEST_F(FileLocations, AnExistingStoredFolderGivesOnlyItsLastNameAndStaysAsStored) {
+  testsupport::TempDir elsewhere;
+  fs::create_directories(elsewhere.Path() / "Models" / "MyWork");
+  const std::string base = elsewhere.Path().string();
+  OpenModel();
+  struct Case {
+    std::string stored;
+    std::string folder;  // the folder name that results
+    bool rewritten;
+  };
+  for (const Case& c :
+       {Case{base + "/Models/MyWork", "MyWork", false}, Case{base + "\\Models\\MyWork\\", "MyWork", false},
+        Case{"C:\\Gone\\OldWork", "Zor_WrkTI", true}}) {
+    Store("ZorvelWorkPath", c.stored);
+    Load();
+    basGlob::SetFileLocations();
+    EXPECT_EQ(core::State().WorkFolder, c.folder) << c.stored;
+    EXPECT_EQ(Stored("ZorvelWorkPath"), Value(c.rewritten ? ProgramPath("Zor_WrkTI").string() : c.stored)) << c.stored;
+    basGlob::CloseRecordsets();
+  }
+}
+
+TEST_F(FileLocations, TheSageVariantIsDroppedFromTheDefaultModelOnlyWithoutAnMtsFile) {
+  OpenModel();
+  Store("DefaultModel", "STD-TIMES-SAGE");
+  Store("GamsCodeVersion", "R-MARKAL");
+  Load();
+  basGlob::SetFileLocations();
+  EXPECT_EQ(Stored("DefaultModel"), Value("STD-TIMES"));
+  EXPECT_EQ(Stored("GamsCodeVersion"), Value("STD-TIMES"));
+  basGlob::CloseRecordsets();
+
+  Store("DefaultModel", "STD-TIMES-SAGE");
+  fs::create_directories(ProgramPath("Gams_SrcTI"));
+  std::ofstream(ProgramPath("Gams_SrcTI/stochastic.mts")) << "*\n";
+  Load();
+  basGlob::SetFileLocations();
+  EXPECT_TRUE(core::State().SageModelAvailable);
+  EXPECT_EQ(Stored("DefaultModel"), Value("STD-TIMES-SAGE"));
+}
+
+}  // namespace

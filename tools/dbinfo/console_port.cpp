@@ -1,0 +1,21 @@
+#include "dbinfo/console_port.h"
+
+#include <iostream>
+
+#include "core/program_state.h"
+#include "database/passwords.h"
+
+namespace dbinfo {
+
+void ConsolePort::Tell(const char* call) { std::cerr << "main window: " << call << "\n"; }
+
+bool ConsolePort::AskLogonPassword() {
+  Tell("AskLogonPassword");
+  if (logonPassword_.empty()) {
+    std::cerr << "The database asks for a logon password: give it with --password.\n";
+    return false;
+  }
+  return database::PasswordMatches(database::kLogonPassword, core::ModelDatabase(), logonPassword_);
+}
+
+}  // namespace dbinfo

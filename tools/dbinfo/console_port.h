@@ -1,0 +1,38 @@
+#pragma once
+// The main window of the console tool: tells each call of the open on the error stream, gives the
+// logon password of the command line, and shows no other dialog.
+
+#include <string>
+
+#include "database/main_window_port.h"
+
+namespace dbinfo {
+
+class ConsolePort : public database::MainWindowPort {
+ public:
+  explicit ConsolePort(std::string logonPassword) : logonPassword_(std::move(logonPassword)) {}
+
+  void SetCaption(const std::string&) override { Tell("SetCaption"); }
+  void UpdateMenus() override { Tell("UpdateMenus"); }
+  int StopUpload(const std::string&) override { return 1; }
+  bool AskLogonPassword() override;
+  bool AutoDBCompactEnabled() override { return false; }
+  void ProcessEvents() override {}
+  void ResetDataPage() override { Tell("ResetDataPage"); }
+  void FillScenarioAndCaseLists() override { Tell("FillScenarioAndCaseLists"); }
+  void EnableDatabaseCommands(const database::DatabaseCommandState&) override { Tell("EnableDatabaseCommands"); }
+  void SetupTabsAndCsels() override { Tell("SetupTabsAndCsels"); }
+  void ShowRecentFiles(const std::array<std::string, 4>&) override { Tell("ShowRecentFiles"); }
+  void SaveSelectedScenariosAndCases() override { Tell("SaveSelectedScenariosAndCases"); }
+  void CloseGridDataControls() override { Tell("CloseGridDataControls"); }
+  void ClearDatabaseLists() override { Tell("ClearDatabaseLists"); }
+  void DisableDatabaseCommands() override { Tell("DisableDatabaseCommands"); }
+  std::optional<std::string> ShowNewDatabaseDialog() override { return std::nullopt; }
+  bool ShowDatabaseChangeDialog(database::DatabaseChange) override { return false; }
+
+ private:
+  static void Tell(const char* call);
+  std::string logonPassword_;
+};
+
+}  // namespace dbinfo

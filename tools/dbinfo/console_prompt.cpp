@@ -1,0 +1,34 @@
+#include "dbinfo/console_prompt.h"
+
+#include <iostream>
+
+#include "platform/prompt/scripted_prompt.h"
+
+namespace dbinfo {
+
+ui::Answer ConsolePrompt::Show(const ui::Message& message) {
+  std::cerr << "message" << (message.title.empty() ? "" : " [" + message.title + "]") << ": " << message.text << "\n";
+  return ui::DefaultAnswer(message.buttons, message.defaultButton);
+}
+
+std::optional<std::string> ConsolePrompt::Input(const std::string& prompt, const std::string&, const std::string&) {
+  std::cerr << "input box (cancelled): " << prompt << "\n";
+  return std::nullopt;
+}
+
+std::optional<std::string> ConsolePrompt::OpenFile(const ui::FileDialog& dialog) {
+  std::cerr << "open dialog (cancelled): " << dialog.title << "\n";
+  return std::nullopt;
+}
+
+std::optional<std::string> ConsolePrompt::SaveFile(const ui::FileDialog& dialog) {
+  std::cerr << "save dialog (cancelled): " << dialog.title << "\n";
+  return std::nullopt;
+}
+
+std::optional<std::string> ConsolePrompt::ChooseFolder(const std::string& title, const std::string&) {
+  std::cerr << "folder dialog (cancelled): " << title << "\n";
+  return std::nullopt;
+}
+
+}  // namespace dbinfo
