@@ -20,6 +20,7 @@ void cmdAddAllCase_Click() {}
 void cmdRemoveCase_Click() {}
 void cmdRemoveAllCase_Click() {}
 void cmdHomeSyncScen_Click() {}
+void EnableCaseMoveButtons() {}
 void FillScenarioAndCaseLists() {}
 void SaveSelectedScenariosAndCases() {}
 

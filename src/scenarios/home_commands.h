@@ -25,6 +25,8 @@ void cmdRemoveCase_Click();
 void cmdRemoveAllCase_Click();
 // "Sync. Scen." and View, "Synchronise Selected Scenarios with Selected Cases".
 void cmdHomeSyncScen_Click();
+// The buttons that move cases between the case list and the selected cases, from the lists.
+void EnableCaseMoveButtons();
 // Fills the four lists of the home page for the newly opened database.
 void FillScenarioAndCaseLists();
 // Stores the Selected flags of scenarios and cases from the selected lists.

@@ -15,6 +15,8 @@
 #include "core/model_family.h"
 #include "core/paths.h"
 #include "core/program_state.h"
+#include "database/close_database.h"
+#include "database/compaction.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "shell/default_folders.h"
@@ -45,11 +47,6 @@ void IgnoringErrors(Step step) {
 
 }  // namespace
 
-bool frmHome::DatabaseIsOpen() {
-  const auto& database = core::State().ModelDatabase;
-  return database && database->IsOpen();
-}
-
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmHome");
   client_ = new QWidget;
@@ -70,6 +67,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_->setObjectName("timGAMS");
   timGAMS_->setInterval(kRunWatchInterval);
   ConnectCommands();
+  ConnectDatabaseCommands();
   Form_Initialize();
   UpdateMenus();
 }
@@ -152,7 +150,7 @@ void frmHome::Form_Unload() {
   unloaded_ = true;
   core::ProgramState& state = core::State();
   IgnoringErrors([&] {
-    if (DatabaseIsOpen() && hooks.PromptToCompactThenCloseDB) hooks.PromptToCompactThenCloseDB();
+    if (database::DatabaseIsOpen()) database::PromptToCompactThenCloseDB(*this);
   });
   IgnoringErrors([&] { modFormUtilities::SaveFormPosition(this); });
   IgnoringErrors([&] {
@@ -161,7 +159,7 @@ void frmHome::Form_Unload() {
   IgnoringErrors([] { ListUtils::SaveGridColumnWidths(); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
-    if (DatabaseIsOpen() && hooks.CloseDatabase) hooks.CloseDatabase();
+    if (database::DatabaseIsOpen()) database::CloseDatabase(*this);
   });
   IgnoringErrors([&] {
     state.Recordsets = {};

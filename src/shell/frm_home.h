@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/main_window_port.h"
 #include "shell/frm_splash.h"
 #include "shell/menu_state.h"
 
@@ -30,16 +31,12 @@ class QTimer;
 class frmFolderLocations;
 class frmOptions;
 
-class frmHome : public QMainWindow {
+class frmHome : public QMainWindow, public database::MainWindowPort {
   Q_OBJECT
 
  public:
   // Work that other parts of the program provide; each does nothing while it is not set.
   struct Hooks {
-    // Offers compaction of the open database and closes it when compaction is on.
-    std::function<void()> PromptToCompactThenCloseDB;
-    // Closes the open database, writing its per-database options back first.
-    std::function<void()> CloseDatabase;
     // Shows or hides the text tips of both data grids, with their delay in milliseconds.
     std::function<void(bool enabled, int delay)> ApplyGridTextTips;
     // The current data tab (kept while the home page is shown); nothing while there is none.
@@ -54,15 +51,15 @@ class frmHome : public QMainWindow {
   void Form_Load();
   // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without
   // asking when no run is watched. OK stops the run watcher.
-  int StopUpload(const std::string& sMessage);
+  int StopUpload(const std::string& sMessage) override;
   bool PollingGams() const;
   void ApplySpreadTextTipSettings();
 
   // Menus, popups, toolbar and home-page buttons from the open database, the page, the data mode,
   // the current tab and the lists of the home page.
-  void UpdateMenus();
+  void UpdateMenus() override;
   // The caption and the two status-bar panels; every caller passes an empty message.
-  void SetCaption(const std::string& message);
+  void SetCaption(const std::string& message) override;
   void UpdateLibraryAndTimeSliceMenus();
 
   // Lays both pages out for the window's size; nothing while the window is minimised.
@@ -90,6 +87,23 @@ class frmHome : public QMainWindow {
   // Selects every item of the current tab; with `prompt` the user may first choose a grid filter.
   void SelectAllItemsWithFilter(bool prompt);
 
+  // What opening and closing a database ask of the window.
+  bool AskLogonPassword() override;
+  bool AutoDBCompactEnabled() override;
+  void ProcessEvents() override;
+  void ResetDataPage() override;
+  void FillScenarioAndCaseLists() override;
+  void EnableDatabaseCommands(const database::DatabaseCommandState& commands) override;
+  void SetupTabsAndCsels() override;
+  // The recent databases in the File menu, slot 1 first; an empty or "0" entry is not shown.
+  void ShowRecentFiles(const std::array<std::string, 4>& entries) override;
+  void SaveSelectedScenariosAndCases() override;
+  void CloseGridDataControls() override;
+  void ClearDatabaseLists() override;
+  void DisableDatabaseCommands() override;
+  std::optional<std::string> ShowNewDatabaseDialog() override;
+  bool ShowDatabaseChangeDialog(database::DatabaseChange change) override;
+
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
 
@@ -106,14 +120,12 @@ class frmHome : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  static bool DatabaseIsOpen();
   void Form_Initialize();
   void Form_Unload();
   void ShowFolderLocations(bool defaultMode);
 
   // Start-up.
   void FillDisplayCombos();
-  void ShowRecentFiles(const std::array<std::string, 4>& entries);
   void AdaptMenusToFamily();
   void SetHelpContextIds();
 
@@ -124,6 +136,7 @@ class frmHome : public QMainWindow {
 
   // Commands.
   void ConnectCommands();
+  void ConnectDatabaseCommands();
   void On(const char* name, std::function<void()> command);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
   void mnuFileExportOperatorParameters_Click();
@@ -145,6 +158,7 @@ class frmHome : public QMainWindow {
   void mnuGenerateGlobalTimeSlices_Click();
   void mnuEditGlobalTSOrder_Click();
   void mnuMappingNullsInDD_Click();
+  void mnuToolsItem_Click(int index);
   void mnuHelpItem_Click(int index);
   void cboTypeData_Click();
 

@@ -13,6 +13,9 @@
 #include "core/model_family.h"
 #include "core/paths.h"
 #include "core/program_state.h"
+#include "database/close_database.h"
+#include "database/compaction.h"
+#include "database/database_status.h"
 #include "database/topology_check.h"
 #include "exchange/home_commands.h"
 #include "filters/home_commands.h"
@@ -28,6 +31,7 @@
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
 #include "shell/frm_about.h"
+#include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
 #include "timeslices/home_commands.h"
 
@@ -36,6 +40,8 @@ namespace {
 constexpr const char* kLibraryRegion = "_LIBRARY";
 constexpr const char* kDeletedScenario = "_DELETED";
 constexpr const char* kNotEditingBase = "Not Editing BASE scenario!";
+constexpr int kLogonPassword = 1;
+constexpr int kBaseModelEditPassword = 2;
 
 std::string Member(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
 
@@ -186,6 +192,7 @@ void frmHome::ConnectCommands() {
   On("mnuDefaultModelVariants", runs::mnuDefaultModelVariants_Click);
 
   // Tools, the grid toolbar buttons and Functions.
+  for (int i : {0, 1, 4}) On(Member("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
   for (const char* name : {"mnuToolsItem(2)", "cmdItemInfo"}) On(name, selector::cmdItemInfo_Click);
   for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, selector::cmdClusterInfo_Click);
   On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
@@ -471,6 +478,17 @@ void frmHome::mnuMappingNullsInDD_Click() {
   if (newdb::ShowMappingNullsInDD(mappings)) core::State().NullMaps = mappings;
 }
 
+void frmHome::mnuToolsItem_Click(int index) {
+  if (index == 0 || index == 1) {
+    const int kind = index == 0 ? kBaseModelEditPassword : kLogonPassword;
+    frmChangePassword dialog(this);
+    dialog.BeforeShow(kind);
+    dialog.ShowDialog(kind, core::State().ModelDatabase.get());
+  } else if (index == 4) {
+    database::CompactAndRepairZorvelDatabase(*this, true, false, "");
+  }
+}
+
 void frmHome::mnuHelpItem_Click(int index) {
   if (index == 0) {
     ui::CurrentPrompt().Say(
@@ -481,8 +499,12 @@ void frmHome::mnuHelpItem_Click(int index) {
     modFormUtilities::DisplayPDFReader(folders::ProgramPath(std::string("UserManuals/") + manual));
   } else if (index == 9) {
     frmAbout(this).exec();
-  } else if (index == 11 && !DatabaseIsOpen()) {
-    Inform("Unable to provide status information, since there is no currently open database.", "No Current Database");
+  } else if (index == 11) {
+    if (database::DatabaseIsOpen())
+      database::ShowDatabaseStatus(false);
+    else
+      Inform("Unable to provide status information, since there is no currently open database.",
+             "No Current Database");
   }
 }
 

@@ -39,9 +39,8 @@ void frmHome::FillDisplayCombos() {
 }
 
 void frmHome::ShowRecentFiles(const std::array<std::string, 4>& entries) {
-  recentDatabases_ = entries;
   for (int slot = 1; slot <= 4; ++slot) {
-    const std::string& path = entries[slot - 1];
+    const std::string& path = recentDatabases_[slot - 1] = entries[slot - 1] == "0" ? "" : entries[slot - 1];
     QAction* entry = MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
     entry->setVisible(!path.empty());
     if (path.empty()) continue;
