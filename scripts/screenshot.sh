@@ -44,15 +44,17 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     sleep 0.5
     xdotool type --delay 5 "$ZORVEL_SCREENSHOT_DATABASE"
     xdotool key Return
-    if ! timeout 60 xdotool search --sync --onlyvisible --name " - ZORVEL-[A-Z]* Energy Modelling" >/dev/null; then
-      echo "The database did not open within a minute." >&2
-      exit 1
-    fi
-    # Messages of the first opening (the database status) come up over the main window.
-    for _ in $(seq 1 10); do
+    # Messages of the opening (the database status the first time) come up over the main window;
+    # each is answered with Enter until the caption names the database and the window is active.
+    deadline=$((SECONDS + 60))
+    while ! xdotool search --onlyvisible --name " - ZORVEL-[A-Z]* Energy Modelling" >/dev/null ||
+      [ "$(xdotool getactivewindow 2>/dev/null)" != "$home" ]; do
+      if [ $SECONDS -ge $deadline ]; then
+        echo "The database did not open within a minute." >&2
+        exit 1
+      fi
       sleep 1
-      [ "$(xdotool getactivewindow)" = "$home" ] && break
-      xdotool key Return
+      [ "$(xdotool getactivewindow 2>/dev/null)" != "$home" ] && xdotool key Return
     done
   fi
   sleep 1
