@@ -2,8 +2,9 @@
 # Starts the workbench on a virtual screen, waits until its main window shows and saves a picture
 # of the screen, so that anyone can see what a modeller sees.
 #   scripts/screenshot.sh OUT.png [DATABASE]
-# DATABASE is to be opened through File, Open with simulated key presses; the main window has no
-# File menu yet, so for now the picture shows the main window with no database open.
+# With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
+# (Ctrl+O), typing its path into the file dialog, and closes the messages the first opening of a
+# database shows.
 set -euo pipefail
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   echo "usage: $0 OUT.png [DATABASE]" >&2
@@ -13,11 +14,11 @@ out="$(realpath -m "$1")"
 database="${2:+$(realpath -m "$2")}"
 cd "$(dirname "$0")/.."
 scripts/build-app.sh
-if [ -n "$database" ]; then
-  [ -f "$database" ] || { echo "No such database: $database" >&2; exit 1; }
-  echo "Note: opening $database through File, Open waits for the File menu; the picture shows the main window." >&2
+if [ -n "$database" ] && [ ! -f "$database" ]; then
+  echo "No such database: $database" >&2
+  exit 1
 fi
-export ZORVEL_SCREENSHOT_OUT="$out"
+export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   # A window manager draws the title bars, so that the captions show.
@@ -30,6 +31,31 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   if ! timeout 60 xdotool search --sync --onlyvisible --name "Energy Modelling" >/dev/null; then
     echo "The main window did not show within a minute." >&2
     exit 1
+  fi
+  sleep 1
+  if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ]; then
+    home=$(xdotool search --onlyvisible --name "Energy Modelling" | head -n 1)
+    xdotool windowactivate --sync "$home"
+    xdotool key --clearmodifiers ctrl+o
+    if ! timeout 20 xdotool search --sync --onlyvisible --name "^Open Database$" >/dev/null; then
+      echo "File, Open showed no dialog." >&2
+      exit 1
+    fi
+    sleep 0.5
+    xdotool type --delay 5 "$ZORVEL_SCREENSHOT_DATABASE"
+    xdotool key Return
+    # Messages of the opening (the database status the first time) come up over the main window;
+    # each is answered with Enter until the caption names the database and the window is active.
+    deadline=$((SECONDS + 60))
+    while ! xdotool search --onlyvisible --name " - ZORVEL-[A-Z]* Energy Modelling" >/dev/null ||
+      [ "$(xdotool getactivewindow 2>/dev/null)" != "$home" ]; do
+      if [ $SECONDS -ge $deadline ]; then
+        echo "The database did not open within a minute." >&2
+        exit 1
+      fi
+      sleep 1
+      [ "$(xdotool getactivewindow 2>/dev/null)" != "$home" ] && xdotool key Return
+    done
   fi
   sleep 1
   xwd -root -silent | /usr/bin/convert xwd:- "png:$ZORVEL_SCREENSHOT_OUT"

@@ -130,6 +130,14 @@ struct RunFileOptions {
 // letter case apart.
 inline constexpr const char* kGamsSaveSubfolder = "gamssave";
 
+// The designed top of the time-series grid, the designed top of the time-independent grid and the
+// designed height of the time-series grid, in twips: where a grid goes back to after an item change.
+struct GridDesignGeometry {
+  int TimeSeriesTop = 0;
+  int TimeIndependentTop = 0;
+  int TimeSeriesHeight = 0;
+};
+
 // Display mode of each of the 11 leading grid columns in extracts (0 leave out, 1 copy the
 // value, 2 the code's description); entry 0 is unused so that entries keep their numbers 1 to 11.
 using ExtractColumnModes = std::array<std::int16_t, 12>;
@@ -221,6 +229,13 @@ struct ProgramState {
   std::string EditScenarioName;
   std::string SelectedScenariosSqlList;
   int DataMode = 0;
+  // The home page's lists: the scenario last clicked in the scenario list, and whether the
+  // selected-scenarios and selected-cases lists have rows.
+  std::string CurrentScenarioName;
+  bool SelectedScenariosPresent = false;
+  bool SelectedCasesPresent = false;
+  // The designed places of the two data grids, recorded at start-up before any layout.
+  GridDesignGeometry GridDesign;
   int ItemsDisplayOption = 1;  // 0 modified, 1 all, 2 BASE items
   int ParamsDisplayMode = 1;   // 0 non-BASE, 1 all, 2 BASE parameters
   // While set, the click handlers of the data page's combos and option buttons return at once.

@@ -1,5 +1,6 @@
 #include "shell/frm_home.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -14,11 +15,15 @@
 #include "core/model_family.h"
 #include "core/paths.h"
 #include "core/program_state.h"
+#include "database/close_database.h"
+#include "database/compaction.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "shell/default_folders.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_options.h"
+#include "shell/home_menus.h"
+#include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
 #include "widgets/control_helpers.h"
@@ -30,13 +35,6 @@ namespace {
 constexpr int kDefaultWidth = 11300;  // twips
 constexpr int kDefaultHeight = 8500;
 constexpr int kRunWatchInterval = 5000;  // milliseconds
-
-std::string FamilyCaptionText() { return core::IsTimesFamily() ? "ZORVEL-TIMES" : "ZORVEL-MARKAL"; }
-
-bool DatabaseIsOpen() {
-  const auto& database = core::State().ModelDatabase;
-  return database && database->IsOpen();
-}
 
 // Runs one step of the shut-down; its failure must not keep the others from running.
 template <class Step>
@@ -51,10 +49,13 @@ void IgnoringErrors(Step step) {
 
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmHome");
-  auto* placeholder = new QWidget;  // the pages of the main window go here
-  placeholder->setObjectName("pageArea");
-  setCentralWidget(placeholder);
-  menuBar();
+  client_ = new QWidget;
+  client_->setObjectName("clientArea");
+  setCentralWidget(client_);
+  shell::BuildMenus(this);
+  shell::BuildToolbarRow(client_);
+  shell::BuildHomePage(client_);
+  shell::BuildDataPage(client_);
   keyDatabase_ = new QLabel;
   keyDatabase_->setObjectName("keyDatabase");
   keyScenario_ = new QLabel;
@@ -65,7 +66,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_ = new QTimer(this);
   timGAMS_->setObjectName("timGAMS");
   timGAMS_->setInterval(kRunWatchInterval);
+  ConnectCommands();
+  ConnectDatabaseCommands();
   Form_Initialize();
+  UpdateMenus();
 }
 
 frmHome::~frmHome() = default;
@@ -87,13 +91,20 @@ void frmHome::Form_Initialize() {
     namingAnnounced_ = false;
     state.RunFiles.NameModelVariantsIsNew ? mnuRunNameModelVariantsNew_Click() : mnuRunNameModelVariantsOld_Click();
 
+    // The data page and its controls lie over the tab strip.
+    client_->findChild<QWidget*>("tabDataTabs")->lower();
     QDir::setCurrent(QString::fromStdString(folders::ProgramRoot()));
-    state.DataMode = 0;
-    state.ParamsDisplayMode = 1;
-    state.ItemsDisplayOption = 1;
     state.SuppressControlEvents = false;
+    state.DataMode = 0;
+    state.ItemsDisplayOption = 1;
+    client_->findChild<QWidget*>("fraData")->setVisible(false);
+    state.GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),
+                        widgets::Twips(client_->findChild<QWidget*>("vasTID")->y()),
+                        widgets::Twips(client_->findChild<QWidget*>("vasT")->height())};
+    FillDisplayCombos();
 
     recentDatabases_ = shell::ReadRecentDatabases();
+    ShowRecentFiles(recentDatabases_);
     modFormUtilities::RestoreFormPosition(this, widgets::Pixels(kDefaultWidth), widgets::Pixels(kDefaultHeight));
     shell::ReadColours();
     shell::ReadNullMappings();
@@ -107,6 +118,8 @@ void frmHome::Form_Initialize() {
     SetCaption("");
     shell::ReadDefaultFolderNames();
     shell::CreateDefaultFolders();
+    for (const char* entry : {"mnuEditUnits", "mnuEditUnitDefaultsForCurrentCSel"}) MenuEntry(entry)->setEnabled(false);
+    AdaptMenusToFamily();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("Unexpected error in frmHome::Form_Initialise - " + std::to_string(info.number) + " " +
@@ -120,7 +133,11 @@ void frmHome::Form_Load() {
     splash_->show();
   }
   setVisible(false);
+  QAction* libraryFacilities = MenuEntry("mnuFileAddLibraryRegionFacilities");
+  libraryFacilities->setVisible(true);
+  libraryFacilities->setEnabled(false);
   ApplySpreadTextTipSettings();
+  SetHelpContextIds();
 }
 
 void frmHome::closeEvent(QCloseEvent* event) {
@@ -133,7 +150,7 @@ void frmHome::Form_Unload() {
   unloaded_ = true;
   core::ProgramState& state = core::State();
   IgnoringErrors([&] {
-    if (DatabaseIsOpen() && hooks.PromptToCompactThenCloseDB) hooks.PromptToCompactThenCloseDB();
+    if (database::DatabaseIsOpen()) database::PromptToCompactThenCloseDB(*this);
   });
   IgnoringErrors([&] { modFormUtilities::SaveFormPosition(this); });
   IgnoringErrors([&] {
@@ -142,7 +159,7 @@ void frmHome::Form_Unload() {
   IgnoringErrors([] { ListUtils::SaveGridColumnWidths(); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
-    if (DatabaseIsOpen() && hooks.CloseDatabase) hooks.CloseDatabase();
+    if (database::DatabaseIsOpen()) database::CloseDatabase(*this);
   });
   IgnoringErrors([&] {
     state.Recordsets = {};
@@ -168,18 +185,4 @@ bool frmHome::PollingGams() const { return timGAMS_->isActive(); }
 void frmHome::ApplySpreadTextTipSettings() {
   const core::ProgramOptions& options = core::State().Options;
   if (hooks.ApplyGridTextTips) hooks.ApplyGridTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
-}
-
-void frmHome::SetCaption(const std::string&) {
-  const core::ProgramState& state = core::State();
-  const std::string family = FamilyCaptionText() + " Energy Modelling";
-  if (!DatabaseIsOpen()) {
-    setWindowTitle(QString::fromStdString(family));
-    keyDatabase_->clear();
-    keyScenario_->clear();
-    return;
-  }
-  setWindowTitle(QString::fromStdString(modUtilities::GetFileBaseName(state.ModelDatabasePath) + " - " + family));
-  keyDatabase_->setText(QString::fromStdString("Database: " + state.ModelDatabasePath));
-  keyScenario_->setText(QString::fromStdString("Edit Scenario: " + state.EditScenarioName));
 }

@@ -2,8 +2,12 @@
 // The main window: the program's start-up object and its only main window, one instance for the
 // whole run. Constructing it runs the start-up (the family switch, the program-wide settings, the
 // default folders); Form_Load shows the splash window, which shows the main window when it closes;
-// closing the main window is the program's shut-down. The menus, toolbar and pages are added to it
-// by the main window's layout.
+// closing the main window is the program's shut-down.
+//
+// The client area holds the toolbar row and two pages, the home page (scenario and case lists)
+// and the data page (the data tabs with the item panel and the two data grids); the layout fits
+// both to the window at every resize. Menu, toolbar and button states are worked out in one place
+// (UpdateMenus) from the state of the program; the commands of the menus never set them.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -11,28 +15,34 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "database/main_window_port.h"
 #include "shell/frm_splash.h"
+#include "shell/menu_state.h"
 
+class QAction;
 class QCloseEvent;
 class QLabel;
+class QResizeEvent;
 class QTimer;
 class frmFolderLocations;
 class frmOptions;
 
-class frmHome : public QMainWindow {
+class frmHome : public QMainWindow, public database::MainWindowPort {
   Q_OBJECT
 
  public:
   // Work that other parts of the program provide; each does nothing while it is not set.
   struct Hooks {
-    // Offers compaction of the open database and closes it when compaction is on.
-    std::function<void()> PromptToCompactThenCloseDB;
-    // Closes the open database, writing its per-database options back first.
-    std::function<void()> CloseDatabase;
     // Shows or hides the text tips of both data grids, with their delay in milliseconds.
     std::function<void(bool enabled, int delay)> ApplyGridTextTips;
+    // The current data tab (kept while the home page is shown); nothing while there is none.
+    std::function<std::optional<shell::SelectorFacts>()> CurrentSelector;
+    // Gives the current tab's item list and grids their normal places when they are enlarged.
+    std::function<void()> RestoreDroppedDown;
   };
 
   explicit frmHome(QWidget* parent = nullptr);
@@ -41,23 +51,61 @@ class frmHome : public QMainWindow {
   void Form_Load();
   // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without
   // asking when no run is watched. OK stops the run watcher.
-  int StopUpload(const std::string& sMessage);
+  int StopUpload(const std::string& sMessage) override;
   bool PollingGams() const;
   void ApplySpreadTextTipSettings();
+
+  // Menus, popups, toolbar and home-page buttons from the open database, the page, the data mode,
+  // the current tab and the lists of the home page.
+  void UpdateMenus() override;
   // The caption and the two status-bar panels; every caller passes an empty message.
-  void SetCaption(const std::string& message);
+  void SetCaption(const std::string& message) override;
+  void UpdateLibraryAndTimeSliceMenus();
+
+  // Lays both pages out for the window's size; nothing while the window is minimised.
+  void Form_Resize();
+  // Places the two data grids for the current tab's grid view; without bForceResize only when
+  // the view has changed since the last layout.
+  void ResizeTables(bool bForceResize);
 
   // The run-file options. The first call of each pair after start-up is silent; later calls
   // announce the change.
   void mnuBATfiles_Click();
   void mnuCMDfiles_Click();
   void mnuRunVersionNew_Click();
+  void mnuRunVersionOld_Click();
   void mnuRunNameModelVariantsNew_Click();
   void mnuRunNameModelVariantsOld_Click();
 
   void mnuToolsOptions_Click();
   void mnuToolsDefaultFolderLocations_Click();
   void mnuToolsFolderLocations_Click();
+
+  // Opens a run template of the GAMS source folder in the text editor, made from its default
+  // twin when it is missing.
+  void EditTemplate(const std::string& fileName);
+  // Selects every item of the current tab; with `prompt` the user may first choose a grid filter.
+  void SelectAllItemsWithFilter(bool prompt);
+
+  // What opening and closing a database ask of the window.
+  bool AskLogonPassword() override;
+  bool AutoDBCompactEnabled() override;
+  void ProcessEvents() override;
+  void ResetDataPage() override;
+  void FillScenarioAndCaseLists() override;
+  void EnableDatabaseCommands(const database::DatabaseCommandState& commands) override;
+  void SetupTabsAndCsels() override;
+  // The recent databases in the File menu, slot 1 first; an empty or "0" entry is not shown.
+  void ShowRecentFiles(const std::array<std::string, 4>& entries) override;
+  void SaveSelectedScenariosAndCases() override;
+  void CloseGridDataControls() override;
+  void ClearDatabaseLists() override;
+  void DisableDatabaseCommands() override;
+  std::optional<std::string> ShowNewDatabaseDialog() override;
+  bool ShowDatabaseChangeDialog(database::DatabaseChange change) override;
+
+  // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
+  QAction* MenuEntry(std::string_view name) const;
 
   // The recent databases read at start-up, slot 1 first; empty for an empty slot.
   const std::array<std::string, 4>& RecentDatabases() const { return recentDatabases_; }
@@ -69,11 +117,50 @@ class frmHome : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Form_Initialize();
   void Form_Unload();
   void ShowFolderLocations(bool defaultMode);
+
+  // Start-up.
+  void FillDisplayCombos();
+  void AdaptMenusToFamily();
+  void SetHelpContextIds();
+
+  // Menu state.
+  shell::MenuFacts MenuFactsNow() const;
+  void ApplyMenuState(const shell::MenuState& state);
+  int GridDisplayView() const;
+
+  // Commands.
+  void ConnectCommands();
+  void ConnectDatabaseCommands();
+  void On(const char* name, std::function<void()> command);
+  void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
+  void mnuFileExportOperatorParameters_Click();
+  void mnuFileExportTechFilters_Click();
+  void mnuFileImportGAMSDD_Click();
+  void mnuFileImportDataXL_Click();
+  void mnuFileImportOperatorParameters_Click();
+  void mnuFileImportScenario_Click();
+  void mnuFileImportTechFilters_Click();
+  void mnuFilePrintItemSubsets_Click(int index);
+  void mnuFileAddLibraryRegionFacilities_Click();
+  void mnuFileAddRememberSettingsByScenario_Click();
+  void mnuFileUpdateSysTables_Click();
+  void mnuEmptyDeletedScenario_Click();
+  void mnuEditRestoreMissingZYs_Click();
+  void mnuParamsNotMatchingProcessTopology_Click(int index);
+  void mnuEditUnits_Click();
+  void mnuCheckIntegrityOfTimeSlices_Click();
+  void mnuGenerateGlobalTimeSlices_Click();
+  void mnuEditGlobalTSOrder_Click();
+  void mnuMappingNullsInDD_Click();
+  void mnuToolsItem_Click(int index);
+  void mnuHelpItem_Click(int index);
+  void cboTypeData_Click();
 
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
@@ -82,7 +169,10 @@ class frmHome : public QMainWindow {
   bool runModeAnnounced_ = false;
   bool runVersionAnnounced_ = false;
   bool namingAnnounced_ = false;
+  // The grid view of the last grid layout.
+  int lastGridView_ = 0;
 
+  QWidget* client_;
   QPointer<frmSplash> splash_;
   QTimer* timGAMS_;
   QLabel* keyDatabase_;

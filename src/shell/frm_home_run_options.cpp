@@ -1,5 +1,8 @@
-// The run-file options of the main window: BAT or CMD relay files, new versions of them, new or
-// old names of model variants.
+// The run-file options of the main window: BAT or CMD relay files, new or old versions of them, new
+// or old names of model variants. Each pair of entries is ticked as one choice, and the caption of
+// its submenu names the current choice.
+#include <QAction>
+
 #include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
@@ -10,14 +13,22 @@ namespace {
 // The first call after start-up only raises the flag; later calls tell the user.
 void Announce(bool& announced, const std::string& message) {
   if (announced)
-    ui::CurrentPrompt().Say(message);
+    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information);
   else
     announced = true;
+}
+
+// Ticks the chosen entry of a pair, unticks the other and names the choice in the submenu caption.
+void Choose(const frmHome& home, const char* chosen, const char* other, const char* menu, const char* caption) {
+  home.MenuEntry(chosen)->setChecked(true);
+  home.MenuEntry(other)->setChecked(false);
+  home.MenuEntry(menu)->setText(caption);
 }
 
 }  // namespace
 
 void frmHome::mnuBATfiles_Click() {
+  Choose(*this, "mnuBATfiles", "mnuCMDfiles", "mnuRunMode", "M&ode (BAT or CMD) - current mode BAT");
   core::State().RunFiles.RunModeIsBat = true;
   Announce(runModeAnnounced_,
            "BAT mode requires GAMS 20.5 or earlier to be installed on your PC.\n"
@@ -25,6 +36,7 @@ void frmHome::mnuBATfiles_Click() {
 }
 
 void frmHome::mnuCMDfiles_Click() {
+  Choose(*this, "mnuCMDfiles", "mnuBATfiles", "mnuRunMode", "M&ode (BAT or CMD) - current mode CMD");
   core::State().RunFiles.RunModeIsBat = false;
   Announce(runModeAnnounced_,
            "CMD mode requires GAMS 20.6 or higher to be installed on your PC.\n"
@@ -32,18 +44,32 @@ void frmHome::mnuCMDfiles_Click() {
 }
 
 void frmHome::mnuRunVersionNew_Click() {
+  Choose(*this, "mnuRunVersionNew", "mnuRunVersionOld", "mnuRunVersion",
+         "Vers&ion for BAT/CMD Files (New or Old) - current version New");
   core::State().RunFiles.RunVersionIsNew = true;
   Announce(runVersionAnnounced_, "New versions of BAT/CMD Files will be created when Run Model is invoked.");
   settings::SaveSetting("Run Version", "IsNew", "True");
 }
 
+void frmHome::mnuRunVersionOld_Click() {
+  Choose(*this, "mnuRunVersionOld", "mnuRunVersionNew", "mnuRunVersion",
+         "Vers&ion for BAT/CMD Files (New or Old) - current version Old");
+  core::State().RunFiles.RunVersionIsNew = false;
+  Announce(runVersionAnnounced_, "Old versions of BAT/CMD Files will be created when Run Model is invoked.");
+  settings::SaveSetting("Run Version", "IsNew", "False");
+}
+
 void frmHome::mnuRunNameModelVariantsNew_Click() {
+  Choose(*this, "mnuRunNameModelVariantsNew", "mnuRunNameModelVariantsOld", "mnuRunNameModelVariants",
+         "N&aming of Model Variants (New or Old) - current naming New");
   core::State().RunFiles.NameModelVariantsIsNew = true;
   Announce(namingAnnounced_, "New naming of Model Variants will be adopted.");
   settings::SaveSetting("NameModelVariants", "IsNew", "True");
 }
 
 void frmHome::mnuRunNameModelVariantsOld_Click() {
+  Choose(*this, "mnuRunNameModelVariantsOld", "mnuRunNameModelVariantsNew", "mnuRunNameModelVariants",
+         "N&aming of Model Variants (New or Old) - current naming Old");
   core::State().RunFiles.NameModelVariantsIsNew = false;
   Announce(namingAnnounced_, "Old naming of Model Variants will be adopted.");
   settings::SaveSetting("NameModelVariants", "IsNew", "False");

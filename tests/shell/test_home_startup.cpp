@@ -188,24 +188,6 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
   EXPECT_EQ(prompt.Messages().at(0).icon, ui::Icon::Exclamation);
 }
 
-TEST_F(HomeStartUp, ShutDownOffersCompactionThenClosesTheDatabaseThroughItsOwnClose) {
-  testsupport::ModelFixture model;
-  model.Close();
-  frmHome home;
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
-  core::State().ModelDatabasePath = model.Path();
-  home.SetCaption("");
-  EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
-  std::vector<std::string> calls;
-  home.hooks.PromptToCompactThenCloseDB = [&] { calls.push_back("compact"); };
-  home.hooks.CloseDatabase = [&] { calls.push_back("close"); };
-  home.close();
-  EXPECT_EQ(calls, (std::vector<std::string>{"compact", "close"}));
-  EXPECT_FALSE(core::State().ModelDatabase->IsOpen());
-  EXPECT_TRUE(core::State().ProgramClosing);
-  EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "True");
-}
-
 TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   frmHome home;
   std::vector<std::pair<bool, int>> applied;

@@ -1,0 +1,7 @@
+#include "cases/home_commands.h"
+
+namespace cases {
+
+void ShowBatchManagement() {}
+
+}  // namespace cases

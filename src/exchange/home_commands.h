@@ -1,0 +1,18 @@
+#pragma once
+// The scenario-file and Excel dialogs that the File menu opens. Not built yet: each does nothing.
+
+namespace exchange {
+
+void ShowExportScenario();
+void ShowImportScenario();
+void ShowExportDataXL();
+void ShowImportDataXL();
+
+}  // namespace exchange
+
+namespace modNewImportExcel {
+
+// Adds the two Excel-import settings tables to the open database.
+void UpdateDatabaseForRememberSettingsByScenario();
+
+}  // namespace modNewImportExcel

@@ -1,0 +1,8 @@
+#include "filters/home_commands.h"
+
+namespace filters {
+
+void ShowExportItemsFilters() {}
+void ShowImportItemsFilters() {}
+
+}  // namespace filters

@@ -1,0 +1,7 @@
+#include "regions/home_commands.h"
+
+namespace regions {
+
+void ShowRegionManagement() {}
+
+}  // namespace regions

@@ -1,0 +1,20 @@
+#include "runs/home_commands.h"
+
+namespace runs {
+
+void cmdHomeRunModel_Click() {}
+void cmdHomeBatchRun_Click() {}
+void cmdHomeImportCase_Click() {}
+void cmdViewLst_Click() {}
+void cmdViewQC_Click() {}
+void mnuViewCaseFile_Click() {}
+void mnuRunDefaultMilestoneYearsBandE_Click() {}
+void mnuDefaultModelVariants_Click() {}
+
+}  // namespace runs
+
+namespace modRunModelUtils {
+
+bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, const std::string& parameter) { return false; }
+
+}  // namespace modRunModelUtils

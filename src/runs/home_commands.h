@@ -1,0 +1,29 @@
+#pragma once
+// What the main window starts of the model runs. Not built yet: each does nothing.
+
+#include <string>
+#include <vector>
+
+namespace runs {
+
+// "Run Model..." and "Batch Run..." (button and Run menu).
+void cmdHomeRunModel_Click();
+void cmdHomeBatchRun_Click();
+// "Import..." and File, Import, "&Case...": imports the results of the selected cases.
+void cmdHomeImportCase_Click();
+// The run files of the selected case: listing, quality check, case file.
+void cmdViewLst_Click();
+void cmdViewQC_Click();
+void mnuViewCaseFile_Click();
+// The database's run defaults.
+void mnuRunDefaultMilestoneYearsBandE_Click();
+void mnuDefaultModelVariants_Click();
+
+}  // namespace runs
+
+namespace modRunModelUtils {
+
+// Stores the positions of the ordered time slices as rows of the parameter.
+bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, const std::string& parameter);
+
+}  // namespace modRunModelUtils

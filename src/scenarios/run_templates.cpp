@@ -1,0 +1,48 @@
+#include "scenarios/run_templates.h"
+
+#include <filesystem>
+
+#include "core/error_text.h"
+#include "core/paths.h"
+#include "core/program_state.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+
+namespace ListUtils {
+
+namespace {
+
+constexpr const char* kSettingsAdvice =
+    "Check your current File Location settings. If unable to resolve problem, contact Veltrane!";
+
+}  // namespace
+
+bool CreateMissingTemplateFromDefault(const std::string& fileName, std::string& outputPath) {
+  const std::string& folder = core::State().GamsSourceFolder;
+  const std::string folderPath = folders::ProgramPath(folder);
+  outputPath = modUtilities::CombinePath(folderPath, fileName);
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  try {
+    if (modUtilities::FileExists(outputPath)) return true;
+    const std::string defaultPath = modUtilities::CombinePath(folderPath, "Default" + fileName);
+    if (modUtilities::FileExists(defaultPath)) {
+      std::filesystem::copy_file(defaultPath, outputPath);
+      prompt.Say("Your " + fileName + " file was missing from the current Gams Source folder " + folder +
+                     "! A new version has been created by copying the default " + fileName + " file.",
+                 ui::Buttons::OK, ui::Icon::Exclamation);
+      return true;
+    }
+    prompt.Say("Your " + fileName + " and default " + fileName + " files are both missing from the current Gams " +
+                   "Source folder " + folder + ". " + kSettingsAdvice,
+               ui::Buttons::OK, ui::Icon::Critical);
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    prompt.Beep();
+    prompt.Say("Error in ListUtils CreateMissingTemplateFromDefault: " + std::to_string(info.number) + " " +
+                   info.description + ". " + kSettingsAdvice,
+               ui::Buttons::OK, ui::Icon::Critical);
+  }
+  return false;
+}
+
+}  // namespace ListUtils

@@ -1,0 +1,14 @@
+#pragma once
+// The run templates of the GAMS source folder ("Template.GEN", "RegionTemplate.GEN", ...): a
+// missing template is made again from its default twin, "Default" followed by its name.
+
+#include <string>
+
+namespace ListUtils {
+
+// Sets `outputPath` to the template's path in the current GAMS source folder and tells whether the
+// template is there: True when it exists or has just been copied from its default twin (with a
+// warning that says so); False, after an error message, when both are missing or the copy fails.
+bool CreateMissingTemplateFromDefault(const std::string& fileName, std::string& outputPath);
+
+}  // namespace ListUtils

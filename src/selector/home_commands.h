@@ -1,0 +1,80 @@
+#pragma once
+// The main window's page switch, data tabs, item panel and grid commands. Not built yet: each
+// does nothing and answers as if nothing were there.
+
+#include <string>
+
+namespace selector {
+
+// Home page "Edit Data" and View, "&Edit Data": the data page in Edit Data mode.
+void cmdHomeDataEdit_Click();
+// Home page "Browse Data" and View, "&Browse Data".
+void cmdHomeDataBrowse_Click();
+// Home page "Results" and View, "&Results": the parameter tab in the Results mode.
+void cmdHomeResults_Click();
+// Home page "Results (tab)" and View, "Results (tab)": the Results mode on the current tab.
+void cmdHomeResultsData_Click();
+// View, "&Home" and the toolbar's home button: back to the home page.
+void mnuNavigateHome_Click();
+// View, a data tab's entry.
+void mnuNavComponent_Click(int index);
+// View, "&Subset Parameters", an entry.
+void mnuLinkedItem_Click(int index);
+// View, "Re&fresh" and the item popup's refresh: rebuilds the current item list.
+void mnuViewRefresh_Click();
+// View, "RES &Graphics" and the "RES" button: the diagram of the current item.
+void mnuViewRESGraphics_Click();
+// The grid-view combo: the grids the current tab shows.
+void cboTypeData_Click(int gridView);
+// The item panel's buttons and the Edit menu entries that run them.
+void cmdCreate_Click();
+void cmdCopy_Click();
+void cmdDelete_Click();
+void cmdEdit_Click();
+void cmdBrowse_Click();
+void cmdMove_Click();
+// "Sets?" and Tools, "Set &Information".
+void cmdItemInfo_Click();
+// "?" and Tools, "&Parameter Information".
+void cmdClusterInfo_Click();
+// "Select All Items" and the item popup's "Select &All".
+void cmdSelectAll_Click();
+// "Sets Filter..." and "Named Filter...".
+void cmdEnhanceSubsetItems_Click();
+void cmdEditNamedFilter_Click();
+// Tools entries and toolbar buttons of the grids.
+void mnuToolsChart_Click();
+void mnuToolsChartExcel_Click();
+void mnuToolsExport_Click();
+void mnuToolsFilterByForm_Click();
+void ApplyOrRemoveGridFilter();
+void mnuToolsResetCol_Click();
+void mnuToolsAddRowComboMemory_Click();
+// Functions, an entry: works on the current grid selection.
+void mnuFunctionsItem_Click(int index);
+// The item-subset and item-data printouts of the current tab.
+void PrintItemSubsets();
+void PrintItemsData();
+// Marks item lists out of date, so that each is rebuilt when its tab is next shown.
+void MarkAllSelectorsDirty();
+void MarkComponentSelectorsDirty(const std::string& component);
+// On the time-slice tab: restores the missing season and time-of-day time slices.
+void RestoreMissingZYsRegIndependent();
+// Selects every item of the current list; 1 when the user asked to apply a grid filter first.
+int SelectAllItems(bool prompt);
+// The current tab's grid filter switched on or off, its grids reloaded when asked.
+void SetGridFilterApplied(bool applied, bool reload);
+// The unit defaults of the current tab's component, or of the given one.
+void EditUnitDefault();
+void EditUnitDefault(const std::string& component);
+// Reloads the current tab's grids for its selection, unless it is the global tab.
+void UpdateSelectionAfterLibraryRefresh();
+// Rebuilds the current item list when the current tab is the time-slice tab or a parameter tab.
+void RefreshTimeSliceOrParameterList();
+// Reloads the grids after parameters that did not match the process topology were deleted:
+// every grid on the process tab, the time-independent grids on the commodity-group tab.
+void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly);
+// Builds the data tabs and their selectors for the newly opened database.
+void SetupTabsAndCsels();
+
+}  // namespace selector

@@ -1,0 +1,515 @@
+// The commands of the main window's menus, toolbar and buttons. Most of them hand over to the
+// part of the program that does the work; the few checks and messages of their own are here.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+
+#include <exception>
+#include <stdexcept>
+
+#include "cases/home_commands.h"
+#include "core/error_text.h"
+#include "core/external_viewers.h"
+#include "core/model_family.h"
+#include "core/paths.h"
+#include "core/program_state.h"
+#include "database/close_database.h"
+#include "database/compaction.h"
+#include "database/database_status.h"
+#include "database/topology_check.h"
+#include "exchange/home_commands.h"
+#include "filters/home_commands.h"
+#include "grid/home_commands.h"
+#include "items/home_commands.h"
+#include "library/home_commands.h"
+#include "newdb/home_commands.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+#include "regions/home_commands.h"
+#include "runs/home_commands.h"
+#include "scenarios/home_commands.h"
+#include "scenarios/run_templates.h"
+#include "selector/home_commands.h"
+#include "shell/frm_about.h"
+#include "shell/frm_change_password.h"
+#include "shell/frm_home.h"
+#include "timeslices/home_commands.h"
+
+namespace {
+
+constexpr const char* kLibraryRegion = "_LIBRARY";
+constexpr const char* kDeletedScenario = "_DELETED";
+constexpr const char* kNotEditingBase = "Not Editing BASE scenario!";
+constexpr int kLogonPassword = 1;
+constexpr int kBaseModelEditPassword = 2;
+
+std::string Member(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
+
+std::string WorkFile(const std::string& name) {
+  return modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), name);
+}
+
+void Inform(const std::string& text, const std::string& title = {}) {
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+}
+
+// Operator parameters only make sense with the library region; the command still goes on.
+void WarnWithoutLibraryRegion() {
+  if (core::State().LibraryRegionExists) return;
+  ui::CurrentPrompt().Say(std::string("Note that your ZORVEL database does not contain the ") + kLibraryRegion +
+                              " region! Operator Parameters are only relevant when your database contains this region!",
+                          ui::Buttons::OK, ui::Icon::Exclamation);
+}
+
+bool EditingBase(const std::string& refusal) {
+  if (core::State().EditScenarioName == "BASE") return true;
+  ui::CurrentPrompt().Say(refusal, ui::Buttons::OK, ui::Icon::Exclamation, kNotEditingBase);
+  return false;
+}
+
+// The manuals of the Help menu, by entry; entry 0 is the out-of-date help, 8 and 10 separators.
+const char* ManualOf(int index) {
+  switch (index) {
+    case 1: return "ZORVEL-TIMES Getting Started Manual.pdf";
+    case 2: return "ZAZUVAd6-TIMES User Manual.pdf";
+    case 3: return "ZAZUVAd6-TIMES Smart Excel Workbook Manual.pdf";
+    case 4: return "ZAZUVAd6-TIMES Smart Excel Workbook Manual (Excel 2007 and higher).pdf";
+    case 5: return "ZORVEL-TIMES Smart Excel Workbook Manual, ver1-691 (64-bit Excel Compatible).pdf";
+    case 6: return "ZORVEL-TIMES Smart Excel Workbook Manual, ver2-691 (64-bit Excel Compatible).pdf";
+    case 7: return "Results Analysis Tool Guide.pdf";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void frmHome::On(const char* name, std::function<void()> command) {
+  if (QAction* entry = MenuEntry(name)) {
+    connect(entry, &QAction::triggered, this, [command] { command(); });
+  } else if (auto* button = client_->findChild<QAbstractButton*>(name)) {
+    connect(button, &QAbstractButton::clicked, this, [command] { command(); });
+  } else {
+    throw std::logic_error(std::string("The main window has no entry or button ") + name);
+  }
+}
+
+void frmHome::ConnectCommands() {
+  // File.
+  for (int i = 0; i < 5; ++i)
+    On(Member("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
+  On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
+  On("mnuFileExportScenario", exchange::ShowExportScenario);
+  On("mnuFileExportDataXL", exchange::ShowExportDataXL);
+  On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
+  On("mnuFileExportTimeSliceSettings", timeslices::ShowExportTimeSliceSettings);
+  On("mnuFileExportUnits", items::ShowExportUnits);
+  On("mnuFileImportCase", runs::cmdHomeImportCase_Click);
+  On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
+  On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
+  On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
+  On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
+  On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
+  On("mnuFileImportUnits", items::ShowImportUnits);
+  for (int i = 0; i < 5; ++i) On(Member("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
+  On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
+  On("mnuFileAddRememberSettingsByScenario", [this] { mnuFileAddRememberSettingsByScenario_Click(); });
+  On("mnuFileUpdateSysTables", [this] { mnuFileUpdateSysTables_Click(); });
+  On("mnuFileExit", [this] { close(); });
+
+  // Edit, and the home-page and item-panel buttons that the Edit entries run.
+  for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"}) On(name, regions::ShowRegionManagement);
+  const std::pair<const char*, void (*)()> scenarioCommands[] = {{"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
+                                                                 {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
+                                                                 {"cmdHomeDeleteScen", scenarios::cmdHomeDeleteScen_Click},
+                                                                 {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
+  for (int i = 0; i < 4; ++i) {
+    On(scenarioCommands[i].first, scenarioCommands[i].second);
+    On(Member("mnuEditScenario", i).c_str(), scenarioCommands[i].second);
+  }
+  On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
+  void (*caseMenu[])() = {scenarios::NewCase, scenarios::CopyCase, scenarios::DeleteCases, scenarios::DeleteAllCases,
+                          scenarios::EditCase};
+  for (int i = 0; i < 5; ++i) On(Member("mnuEditCase", i).c_str(), caseMenu[i]);
+  void (*caseButtons[])() = {scenarios::NewCase, scenarios::CopyCase, scenarios::DeleteCases, scenarios::EditCase};
+  for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
+  const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", selector::cmdCreate_Click},
+                                                             {"cmdCopy", selector::cmdCopy_Click},
+                                                             {"cmdDelete", selector::cmdDelete_Click},
+                                                             {"cmdEdit", selector::cmdEdit_Click},
+                                                             {"cmdBrowse", selector::cmdBrowse_Click}};
+  for (int i = 0; i < 5; ++i) {
+    On(itemCommands[i].first, itemCommands[i].second);
+    On(Member("mnuEditItem", i).c_str(), itemCommands[i].second);
+  }
+  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, selector::cmdMove_Click);
+  On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
+  On("mnuEditSelectAllItems", [this] { SelectAllItemsWithFilter(true); });
+  for (const char* name : {"cmdSelectAll", "mnuPopupSelectAll"}) On(name, selector::cmdSelectAll_Click);
+  for (int i = 0; i < 4; ++i)
+    On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
+  On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
+  On("mnuEditUnitDefaultsForCurrentCSel", [] { selector::EditUnitDefault(); });
+  // The entries of the components with default units carry their component letter.
+  QAction* unitDefaults = MenuEntry("mnuEditUnitDefaults(0)");
+  On("mnuEditUnitDefaults(0)",
+     [unitDefaults] { selector::EditUnitDefault(unitDefaults->data().toString().toStdString()); });
+
+  // View, and the home-page buttons of the data page.
+  for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, selector::mnuNavigateHome_Click);
+  void (*pages[])() = {selector::cmdHomeDataEdit_Click, selector::cmdHomeDataBrowse_Click,
+                       selector::cmdHomeResults_Click, selector::cmdHomeResultsData_Click,
+                       scenarios::cmdHomeSyncScen_Click};
+  const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
+                               "cmdHomeSyncScen"};
+  for (int i = 0; i < 5; ++i) {
+    On(Member("mnuNavigateItem", i).c_str(), pages[i]);
+    On(pageButtons[i], pages[i]);
+  }
+  for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, selector::mnuViewRESGraphics_Click);
+  for (const char* name : {"mnuViewLstFile", "cmdViewLst"}) On(name, runs::cmdViewLst_Click);
+  for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, runs::cmdViewQC_Click);
+  On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);
+  On("mnuNavComponent(0)", [] { selector::mnuNavComponent_Click(0); });
+  On("mnuLinkedItem(0)", [] { selector::mnuLinkedItem_Click(0); });
+  for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
+
+  // Run.
+  for (const char* name : {"mnuRunModel", "cmdHomeRunModel"}) On(name, runs::cmdHomeRunModel_Click);
+  for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"}) On(name, runs::cmdHomeBatchRun_Click);
+  On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
+  On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
+  On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });
+  On("mnuGenerateGlobalTimeSlices", [this] { mnuGenerateGlobalTimeSlices_Click(); });
+  On("mnuEditGlobalTSOrder", [this] { mnuEditGlobalTSOrder_Click(); });
+  On("mnuMappingNullsInDD", [this] { mnuMappingNullsInDD_Click(); });
+  On("mnuBATfiles", [this] { mnuBATfiles_Click(); });
+  On("mnuCMDfiles", [this] { mnuCMDfiles_Click(); });
+  On("mnuRunVersionNew", [this] { mnuRunVersionNew_Click(); });
+  On("mnuRunVersionOld", [this] { mnuRunVersionOld_Click(); });
+  On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
+  On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
+  On("mnuRunDefaultMilestoneYearsBandE", runs::mnuRunDefaultMilestoneYearsBandE_Click);
+  On("mnuDefaultModelVariants", runs::mnuDefaultModelVariants_Click);
+
+  // Tools, the grid toolbar buttons and Functions.
+  for (int i : {0, 1, 4}) On(Member("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
+  for (const char* name : {"mnuToolsItem(2)", "cmdItemInfo"}) On(name, selector::cmdItemInfo_Click);
+  for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, selector::cmdClusterInfo_Click);
+  On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
+  On("mnuToolsFolderLocations", [this] { mnuToolsFolderLocations_Click(); });
+  On("mnuToolsAddRowComboMemory", selector::mnuToolsAddRowComboMemory_Click);
+  for (const char* name : {"mnuToolsChart", "keyChart"}) On(name, selector::mnuToolsChart_Click);
+  for (const char* name : {"mnuToolsChartExcel", "keyExcel"}) On(name, selector::mnuToolsChartExcel_Click);
+  for (const char* name : {"mnuToolsExport", "keyExcelExport"}) On(name, selector::mnuToolsExport_Click);
+  for (const char* name : {"mnuToolsFilterByForm", "keyFilterForm"}) On(name, selector::mnuToolsFilterByForm_Click);
+  for (const char* name : {"mnuToolsFilter", "keyFilter"}) On(name, selector::ApplyOrRemoveGridFilter);
+  On("mnuToolsResetCol", selector::mnuToolsResetCol_Click);
+  On("mnuToolsOptions", [this] { mnuToolsOptions_Click(); });
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+    On(Member("mnuFunctionsItem", i).c_str(), [i] { selector::mnuFunctionsItem_Click(i); });
+
+  // Help.
+  for (int i = 0; i <= 11; ++i) On(Member("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
+
+  // The rest of the home page and the data page.
+  On("cmdBatchManagement", cases::ShowBatchManagement);
+  On("cmdHomeImportCase", runs::cmdHomeImportCase_Click);
+  const std::pair<const char*, void (*)()> moves[] = {
+      {"cmdAddScen", scenarios::cmdAddScen_Click},       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
+      {"cmdRemoveScen", scenarios::cmdRemoveScen_Click}, {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click},
+      {"cmdAddCase", scenarios::cmdAddCase_Click},       {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
+      {"cmdRemoveCase", scenarios::cmdRemoveCase_Click}, {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
+  for (const auto& [name, command] : moves) On(name, command);
+  On("cmdEnhanceSubsetItems", selector::cmdEnhanceSubsetItems_Click);
+  On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
+  connect(client_->findChild<QComboBox*>("cboTypeData"), qOverload<int>(&QComboBox::activated), this,
+          [this] { cboTypeData_Click(); });
+}
+
+void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
+  switch (index) {
+    case 0:
+      library::CheckLibraryNormally();
+      break;
+    case 1:
+      if (!library::RefreshLibraryLink()) return;
+      selector::UpdateSelectionAfterLibraryRefresh();
+      Inform(
+          "Data for Child Items in Local Regions has been updated from the Library Region.\r\n\r\n"
+          "Except that Child Trade Processes in Local Regions have not been updated from the Library Region.");
+      break;
+    case 2:
+      mnuCheckIntegrityOfTimeSlices_Click();
+      break;
+    case 3:
+      mnuGenerateGlobalTimeSlices_Click();
+      break;
+    case 4:
+      mnuEditGlobalTSOrder_Click();
+      break;
+  }
+}
+
+void frmHome::mnuFileExportOperatorParameters_Click() {
+  WarnWithoutLibraryRegion();
+  ui::BusyCursor busy;
+  modOperatorParameter::ExportOperatorParameters(WorkFile("OperatorParams.opp"));
+}
+
+void frmHome::mnuFileExportTechFilters_Click() {
+  if (core::State().Flags.RATRULEAware)
+    filters::ShowExportItemsFilters();
+  else
+    Inform("This ZORVEL database does not contain Technology Items Filters.");
+}
+
+void frmHome::mnuFileImportGAMSDD_Click() {
+  newdb::ShowImportTIMESGAMSDD();
+  unsetCursor();
+  selector::MarkAllSelectorsDirty();
+}
+
+void frmHome::mnuFileImportDataXL_Click() {
+  exchange::ShowImportDataXL();
+  selector::MarkAllSelectorsDirty();
+}
+
+void frmHome::mnuFileImportOperatorParameters_Click() {
+  WarnWithoutLibraryRegion();
+  const std::string file = WorkFile("OperatorParams.opp");
+  if (!modUtilities::FileExists(file)) {
+    std::string extension = file.substr(file.rfind('.') + 1);
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ui::CurrentPrompt().Say("Unable to import Operator Parameters. The ." + extension + " file '" + file +
+                                "' is missing!",
+                            ui::Buttons::OK, ui::Icon::Exclamation);
+  } else {
+    ui::BusyCursor busy;
+    modOperatorParameter::ImportOperatorParameters(file, WorkFile("ImportOperatorParameters.log"));
+  }
+  selector::MarkComponentSelectorsDirty("P");
+}
+
+void frmHome::mnuFileImportScenario_Click() {
+  exchange::ShowImportScenario();
+  selector::MarkAllSelectorsDirty();
+}
+
+void frmHome::mnuFileImportTechFilters_Click() {
+  if (core::State().Flags.RATRULEAware)
+    filters::ShowImportItemsFilters();
+  else
+    Inform("This ZORVEL database does not contain Technology Items Filters.");
+}
+
+void frmHome::mnuFilePrintItemSubsets_Click(int index) {
+  switch (index) {
+    case 0:
+      selector::PrintItemSubsets();
+      break;
+    case 1:
+      selector::PrintItemsData();
+      break;
+    case 2:
+      Inform("The 'Print Item Subsets for Library Items' facility is pending.");
+      break;
+    case 3:
+      Inform("The 'Print Item(s) Data for Library Items' facility is pending.");
+      break;
+    case 4:
+      WarnWithoutLibraryRegion();
+      modOperatorParameter::PrintOperatorParameterDetails();
+      break;
+  }
+}
+
+void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
+  if (core::State().LibraryRegionDatabase)
+    Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
+  else
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
+}
+
+void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
+  if (core::State().Flags.ExcelImportSettings)
+    Inform(
+        "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import "
+        "Model Data from Excel'.",
+        "Database already has Remember Settings by Scenario enhancement");
+  else
+    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario();
+}
+
+void frmHome::mnuFileUpdateSysTables_Click() {
+  if (core::State().DataMode > 0)
+    MenuEntry("mnuFileUpdateSysTables")->setEnabled(false);
+  else
+    newdb::ShowZorUpdate();
+}
+
+void frmHome::mnuEmptyDeletedScenario_Click() {
+  const ui::Answer answer = ui::CurrentPrompt().Say(
+      std::string("Confirm deletion from ") + kDeletedScenario +
+          " scenario of all Items except those needed for on-line Results?",
+      ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
+  if (answer != ui::Answer::OK) return;
+  ListUtils::EmptyDeletedScenario();
+  const long long stillNeeded =
+      core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
+  if (stillNeeded > 0)
+    Inform(std::to_string(stillNeeded) + " Item(s) needed for on-line Results could not be deleted from " +
+               kDeletedScenario + " scenario.",
+           std::to_string(stillNeeded) + " Items could not be deleted");
+}
+
+void frmHome::mnuEditRestoreMissingZYs_Click() {
+  if (EditingBase("You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
+    selector::RestoreMissingZYsRegIndependent();
+}
+
+void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
+  const std::optional<shell::SelectorFacts> tab = hooks.CurrentSelector ? hooks.CurrentSelector() : std::nullopt;
+  if (!tab) return;
+  const int mode = core::State().DataMode;
+  const bool deleting = index == 1 || index == 3;
+  const bool modeFits = deleting ? mode == 1 : mode == 1 || mode == 2;
+  const bool processTopology = index <= 1;
+  const bool tabFits = tab->component == "T" || (!processTopology && tab->component == "D");
+  if (!modeFits || !tabFits) return;
+
+  const core::ProgramState& state = core::State();
+  if (processTopology)
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList,
+                                                              state.gcolInternalRegions, deleting);
+  else
+    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList,
+                                                                      state.gcolInternalRegions, deleting);
+  if (!deleting) return;
+  // The tab may have changed while the list was shown.
+  const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();
+  if (!now) return;
+  if (processTopology && now->component == "T") selector::ReloadGridsAfterTopologyDelete(false);
+  if (!processTopology && now->component == "D") selector::ReloadGridsAfterTopologyDelete(true);
+}
+
+void frmHome::mnuEditUnits_Click() {
+  if (EditingBase("You can only edit Units and Unit Defaults when the BASE scenario is editable!")) items::ShowUnits();
+}
+
+void frmHome::EditTemplate(const std::string& fileName) {
+  try {
+    std::string path;
+    if (ListUtils::CreateMissingTemplateFromDefault(fileName, path)) modFormUtilities::DisplayTextEditor(path);
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    ui::CurrentPrompt().Beep();
+    ui::CurrentPrompt().Say("Error in frmHome EditTemplate: " + std::to_string(info.number) + " " + info.description);
+  }
+}
+
+void frmHome::SelectAllItemsWithFilter(bool prompt) {
+  ui::Prompt& user = ui::CurrentPrompt();
+  try {
+    ui::BusyCursor busy;
+    if (selector::SelectAllItems(prompt) != 1) return;
+    user.SetBusy(false);
+    const std::optional<std::string> rowComparison = grid::ShowFilterFormForSelectAll();
+    user.SetBusy(true);
+    if (!rowComparison) return;
+    core::State().CurrentRowCompOption = *rowComparison;
+    repaint();
+    selector::SetGridFilterApplied(true, true);
+    selector::SelectAllItems(false);
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    user.Say("Error selecting all items: " + std::to_string(info.number) + " " + info.description, ui::Buttons::OK,
+             ui::Icon::Exclamation);
+  }
+}
+
+void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
+  if (core::IsTimesFamily())
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity();
+  else
+    EditTemplate("RegionTemplate.RPT");
+}
+
+void frmHome::mnuGenerateGlobalTimeSlices_Click() {
+  if (!core::IsTimesFamily()) {
+    EditTemplate("RegionTemplate.SLV");
+    return;
+  }
+  std::string offendingNames;
+  bool sameLevels = false;
+  {
+    ui::BusyCursor busy;
+    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(false, offendingNames);
+    if (sameLevels) {
+      modNewTimeSliceTIMES::DeleteSuperfluousGlobalRegionTimeSlices();
+      modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices();
+      selector::RefreshTimeSliceOrParameterList();
+    }
+  }
+  if (sameLevels) {
+    Inform("Global Region TimeSlices have been generated from Region TimeSlices.");
+  } else {
+    Inform(offendingNames +
+           "\r\n\r\nIt is only possible to generate Global Region TimeSlices from Region TimeSlices if each TimeSlice "
+           "Name occurs at the same TimeSlice Level in every Region in which that Name occurs.");
+  }
+}
+
+void frmHome::mnuEditGlobalTSOrder_Click() {
+  if (!core::IsTimesFamily()) {
+    EditTemplate("RUNRPT.INC");
+    return;
+  }
+  const std::optional<timeslices::GlobalTimeSliceOrder> order = timeslices::ShowEditGlobalTSOrder();
+  if (!order) return;
+  modRunModelUtils::SaveOrderedTimeSliceCollection(order->Season, "TS_ORD_SEASON");
+  modRunModelUtils::SaveOrderedTimeSliceCollection(order->Weekly, "TS_ORD_WEEKLY");
+  modRunModelUtils::SaveOrderedTimeSliceCollection(order->DayNite, "TS_ORD_DAYNITE");
+  selector::RefreshTimeSliceOrParameterList();
+  Inform("The Global TimeSlice Order for this database, used to order TimeSlices in SET ALL_TS, has been updated.");
+}
+
+void frmHome::mnuMappingNullsInDD_Click() {
+  core::NullMappings mappings = core::State().NullMaps;
+  if (newdb::ShowMappingNullsInDD(mappings)) core::State().NullMaps = mappings;
+}
+
+void frmHome::mnuToolsItem_Click(int index) {
+  if (index == 0 || index == 1) {
+    const int kind = index == 0 ? kBaseModelEditPassword : kLogonPassword;
+    frmChangePassword dialog(this);
+    dialog.BeforeShow(kind);
+    dialog.ShowDialog(kind, core::State().ModelDatabase.get());
+  } else if (index == 4) {
+    database::CompactAndRepairZorvelDatabase(*this, true, false, "");
+  }
+}
+
+void frmHome::mnuHelpItem_Click(int index) {
+  if (index == 0) {
+    ui::CurrentPrompt().Say(
+        "The ZORVEL Online Help is out-of-date, and may conflict with information in the ZORVEL User Manual !"
+        "\r\n\r\nRefer to the ZORVEL User Manual for up-to-date information!",
+        ui::Buttons::OK, ui::Icon::Exclamation, "Online Help is out-of-date");
+  } else if (const char* manual = ManualOf(index)) {
+    modFormUtilities::DisplayPDFReader(folders::ProgramPath(std::string("UserManuals/") + manual));
+  } else if (index == 9) {
+    frmAbout(this).exec();
+  } else if (index == 11) {
+    if (database::DatabaseIsOpen())
+      database::ShowDatabaseStatus(false);
+    else
+      Inform("Unable to provide status information, since there is no currently open database.",
+             "No Current Database");
+  }
+}
+
+void frmHome::cboTypeData_Click() {
+  if (!core::State().SuppressControlEvents)
+    selector::cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
+  ResizeTables(false);
+}

@@ -1,0 +1,113 @@
+// The main window's side of opening and closing a model database: what the open, close and
+// compaction procedures ask of the window, and the File menu entries that start them.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include "core/program_state.h"
+#include "database/file_menu.h"
+#include "grid/home_commands.h"
+#include "newdb/home_commands.h"
+#include "scenarios/home_commands.h"
+#include "selector/home_commands.h"
+#include "shell/frm_home.h"
+#include "shell/frm_logon.h"
+
+namespace {
+
+constexpr int kLogonPassword = 1;
+
+}  // namespace
+
+void frmHome::ConnectDatabaseCommands() {
+  for (int i = 0; i <= 5; ++i)
+    On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { database::mnuFileItem_Click(*this, i); });
+  On("keyOpenDatabase", [this] { database::ShowOpenDatabaseDialog(*this); });
+  for (int slot = 1; slot <= 4; ++slot) {
+    QAction* entry = MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
+    connect(entry, &QAction::triggered, this, [this, entry] { database::OpenRecentFile(*this, entry->text().toStdString()); });
+  }
+}
+
+bool frmHome::AskLogonPassword() {
+  frmLogon logon(this);
+  logon.BeforeShow(kLogonPassword);
+  logon.ShowDialog(kLogonPassword, core::State().ModelDatabase.get());
+  return logon.PasswordCorrect();
+}
+
+bool frmHome::AutoDBCompactEnabled() { return core::State().Options.AutoDBCompactEnabled; }
+
+void frmHome::ProcessEvents() {
+  QApplication::processEvents();
+  repaint();
+}
+
+void frmHome::ResetDataPage() {
+  core::ProgramState& state = core::State();
+  state.DataMode = 0;
+  state.ItemsDisplayOption = 1;
+  state.SuppressControlEvents = true;
+  client_->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);
+  state.SuppressControlEvents = false;
+}
+
+void frmHome::FillScenarioAndCaseLists() { scenarios::FillScenarioAndCaseLists(); }
+
+void frmHome::EnableDatabaseCommands(const database::DatabaseCommandState& commands) {
+  for (const char* entry : {"mnuFileExport", "mnuFileExportScenario", "mnuFileExportDataXL", "mnuFileExportTechFilters",
+                            "mnuFileExportTimeSliceSettings", "mnuFileExportUnits", "mnuFileImport",
+                            "mnuFileImportGAMSDD", "mnuFileImportDataXL", "mnuFileImportScenario",
+                            "mnuFileImportTechFilters", "mnuFileImportTimeSliceSettings", "mnuFileImportUnits",
+                            "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
+                            "mnuFileAddRememberSettingsByScenario", "mnuEditCase(0)"})
+    MenuEntry(entry)->setEnabled(true);
+  for (const char* entry : {"mnuFileExportOperatorParameters", "mnuFileImportOperatorParameters"}) {
+    MenuEntry(entry)->setEnabled(commands.libraryRegionDatabase);
+    MenuEntry(entry)->setVisible(commands.libraryRegionDatabase);
+  }
+  for (const char* entry : {"mnuFileExportTechFilters", "mnuFileImportTechFilters"})
+    MenuEntry(entry)->setVisible(commands.ratRuleAware);
+  for (const char* entry : {"mnuFileImportCase", "mnuEditCase(1)", "mnuEditCase(2)", "mnuEditCase(3)", "mnuEditCase(4)",
+                            "mnuViewLstFile", "mnuViewQC", "mnuViewCaseFile"})
+    MenuEntry(entry)->setEnabled(false);
+  client_->findChild<QWidget*>("cmdEditCase(0)")->setEnabled(true);
+  for (const char* button : {"cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)", "cmdHomeImportCase", "cmdViewLst",
+                             "cmdViewQC"})
+    client_->findChild<QWidget*>(button)->setEnabled(false);
+  for (const char* entry : {"mnuNavigateComponentsSep", "mnuNavigateLinkedSep", "mnuNavigateLinked"})
+    MenuEntry(entry)->setVisible(true);
+  scenarios::EnableCaseMoveButtons();
+}
+
+void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
+
+void frmHome::SaveSelectedScenariosAndCases() { scenarios::SaveSelectedScenariosAndCases(); }
+
+void frmHome::CloseGridDataControls() { grid::CloseDataControls(); }
+
+void frmHome::ClearDatabaseLists() {
+  for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})
+    client_->findChild<QTreeWidget*>(list)->clear();
+}
+
+void frmHome::DisableDatabaseCommands() {
+  for (const char* button : {"cmdEditCase(0)", "cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)"})
+    client_->findChild<QWidget*>(button)->setEnabled(false);
+  for (const char* entry : {"mnuEditCase(0)", "mnuEditCase(1)", "mnuEditCase(2)", "mnuEditCase(3)", "mnuEditCase(4)",
+                            "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
+                            "mnuFileAddRememberSettingsByScenario"})
+    MenuEntry(entry)->setEnabled(false);
+}
+
+std::optional<std::string> frmHome::ShowNewDatabaseDialog() { return newdb::ShowNewDatabase(); }
+
+bool frmHome::ShowDatabaseChangeDialog(database::DatabaseChange change) {
+  switch (change) {
+    case database::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods();
+    case database::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods();
+    case database::DatabaseChange::IncreaseNameLength: return newdb::ShowIncreaseNameLength();
+  }
+  return false;
+}

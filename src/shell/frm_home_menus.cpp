@@ -1,0 +1,104 @@
+// The main window's menu, toolbar and caption state: the facts are read from the program and the
+// window, the state is worked out by shell::UpdateMenus and applied to the named entries.
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "database/close_database.h"
+#include "shell/frm_home.h"
+
+namespace {
+
+constexpr int kCaseStatusColumn = 4;
+
+void Apply(QAction* entry, const shell::EntryState& state) {
+  if (state.caption) entry->setText(QString::fromStdString(*state.caption));
+  if (state.enabled) entry->setEnabled(*state.enabled);
+  if (state.visible) entry->setVisible(*state.visible);
+  if (state.checked) entry->setChecked(*state.checked);
+}
+
+void Apply(QWidget* control, const shell::EntryState& state) {
+  if (state.caption) {
+    const QString caption = QString::fromStdString(*state.caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(caption);
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(caption);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(caption);
+  }
+  if (state.enabled) control->setEnabled(*state.enabled);
+  if (state.visible) control->setVisible(*state.visible);
+  if (state.checked)
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setChecked(*state.checked);
+}
+
+}  // namespace
+
+QAction* frmHome::MenuEntry(std::string_view name) const {
+  return findChild<QAction*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void frmHome::UpdateMenus() { ApplyMenuState(shell::UpdateMenus(MenuFactsNow())); }
+
+void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLibraryAndTimeSliceMenus(MenuFactsNow())); }
+
+void frmHome::SetCaption(const std::string&) {
+  const core::ProgramState& state = core::State();
+  const shell::CaptionState caption =
+      shell::CaptionFor(!core::IsTimesFamily(), database::DatabaseIsOpen(), state.ModelDatabasePath, state.EditScenarioName);
+  setWindowTitle(QString::fromStdString(caption.caption));
+  keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
+  keyScenario_->setText(QString::fromStdString(caption.scenarioPanel));
+  UpdateLibraryAndTimeSliceMenus();
+}
+
+shell::MenuFacts frmHome::MenuFactsNow() const {
+  const core::ProgramState& state = core::State();
+  shell::MenuFacts facts;
+  facts.databaseOpen = database::DatabaseIsOpen();
+  facts.dataMode = state.DataMode;
+  if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
+  facts.libraryRegionTables = state.LibraryRegionDatabase;
+  facts.ratRuleAware = state.Flags.RATRULEAware;
+  facts.scenariosSelected = state.SelectedScenariosPresent;
+  facts.casesSelected = state.SelectedCasesPresent;
+  facts.currentScenario = state.CurrentScenarioName;
+  facts.pollingGams = PollingGams();
+  facts.markalFamily = !core::IsTimesFamily();
+
+  facts.scenarioFrameEnabled = client_->findChild<QWidget*>("fraScenarios")->isEnabled();
+  facts.caseFrameEnabled = client_->findChild<QWidget*>("fraCases")->isEnabled();
+  // The editable scenario is the one whose row in the selected scenarios carries the editable mark.
+  facts.editableScenarioSelected = !state.EditScenarioName.empty();
+  const auto* cases = client_->findChild<QTreeWidget*>("lvCases");
+  facts.caseRows = cases->topLevelItemCount();
+  for (int row = 0; row < cases->topLevelItemCount(); ++row)
+    if (const QTreeWidgetItem* item = cases->topLevelItem(row); item->isSelected())
+      facts.highlightedCaseStatuses.push_back(item->text(kCaseStatusColumn).toStdString());
+  facts.selectedCaseRows = client_->findChild<QTreeWidget*>("lvSelectedCases")->topLevelItemCount();
+  for (const char* name :
+       {"cmdCreate", "cmdCopy", "cmdDelete", "cmdEdit", "cmdBrowse", "cmdMove", "cmdItemInfo", "cmdClusterInfo"}) {
+    const auto* button = client_->findChild<QWidget*>(name);
+    facts.itemButtons[name] = {!button->isHidden(), button->isEnabled()};
+  }
+  const auto* tabs = client_->findChild<QTabWidget*>("tabDataTabs");
+  facts.tabCount = tabs->count();
+  facts.selectedTab = tabs->currentIndex();
+  if (facts.selectedTab >= 0) facts.selectedTabClusterText = tabs->tabBar()->tabData(facts.selectedTab).toString().toStdString();
+  return facts;
+}
+
+void frmHome::ApplyMenuState(const shell::MenuState& state) {
+  for (const auto& [name, entry] : state) {
+    const QString objectName = QString::fromStdString(name);
+    if (auto* action = findChild<QAction*>(objectName))
+      Apply(action, entry);
+    else if (auto* control = client_->findChild<QWidget*>(objectName))
+      Apply(control, entry);
+  }
+}

@@ -1,0 +1,84 @@
+// The parts of the main window's start-up that prepare its controls: the display combos, the
+// recent databases of the File menu, the entries that depend on the model family and the help
+// context of the home page.
+#include <QAction>
+#include <QComboBox>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "shell/frm_home.h"
+
+namespace {
+
+void Fill(QComboBox* combo, std::initializer_list<const char*> entries) {
+  combo->clear();
+  for (const char* entry : entries) combo->addItem(entry);
+}
+
+}  // namespace
+
+void frmHome::FillDisplayCombos() {
+  core::ProgramState& state = core::State();
+  state.SuppressControlEvents = true;
+  auto* params = client_->findChild<QComboBox*>("cboDisplayParams");
+  Fill(params, {"Parameters: Non-BASE", "Parameters: All", "Parameters: BASE"});
+  params->setCurrentIndex(1);
+  state.ParamsDisplayMode = 1;
+  auto* items = client_->findChild<QComboBox*>("cboHomeDisplayWhat");
+  Fill(items, {"Items: Modified", "Items: All", "Items: BASE"});
+  items->setCurrentIndex(1);
+  state.ItemsDisplayOption = 1;
+  state.SuppressControlEvents = false;
+
+  auto* view = client_->findChild<QComboBox*>("cboTypeData");
+  view->clear();
+  view->addItem("TS data", 0);
+  view->addItem("TID data", 1);
+  view->addItem("TS,TID data", 2);
+  view->setCurrentIndex(-1);
+}
+
+void frmHome::ShowRecentFiles(const std::array<std::string, 4>& entries) {
+  for (int slot = 1; slot <= 4; ++slot) {
+    const std::string& path = recentDatabases_[slot - 1] = entries[slot - 1] == "0" ? "" : entries[slot - 1];
+    QAction* entry = MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
+    entry->setVisible(!path.empty());
+    if (path.empty()) continue;
+    MenuEntry("mnuFileArray(0)")->setVisible(true);
+    entry->setText(QString::fromStdString("&" + std::to_string(slot) + " " + path));
+  }
+}
+
+void frmHome::AdaptMenusToFamily() {
+  const bool times = core::IsTimesFamily();
+  MenuEntry("mnuFileImportGAMSDD")->setText(times ? "TIMES &GAMS DD..." : "&GAMS DD...");
+  MenuEntry("mnuEditRegionGenTemplate")->setVisible(!times);
+  MenuEntry("mnuCheckIntegrityOfTimeSlices")->setVisible(true);
+  MenuEntry("mnuGenerateGlobalTimeSlices")->setVisible(true);
+  QAction* order = MenuEntry("mnuEditGlobalTSOrder");
+  order->setVisible(true);
+  order->setText(times ? "Edit Global TimeSlice Order (SET ALL_TS)..." : "Edit Report &Directives File (RUNRPT.INC)...");
+  MenuEntry("mnuRunNameModelVariants")->setVisible(!times);
+  MenuEntry("mnuRunDefaultMilestoneYearsBandE")->setVisible(times);
+  MenuEntry("mnuRunMode")->setVisible(!times);
+  MenuEntry("mnuRunSeparator2")->setVisible(!times);
+  MenuEntry("mnuViewCaseFile")->setVisible(!times);
+  if (times) {
+    MenuEntry("mnuToolsItem(0)")->setVisible(false);
+    MenuEntry("mnuToolsItem(1)")->setVisible(false);
+  } else {
+    MenuEntry("mnuHelpItem(1)")->setText("ZAZUVAd6-MARKAL &User Manual");
+    MenuEntry("mnuHelpItem(2)")->setText("ZAZUVAd6-MARKAL &Load Templates Manual");
+    MenuEntry("mnuHelpItem(2)")->setEnabled(true);
+  }
+}
+
+// The topics of the help file that belong to the scenario frame and its buttons.
+void frmHome::SetHelpContextIds() {
+  const std::pair<const char*, qlonglong> topics[] = {{"fraScenarios", 1000000576},
+                                                      {"cmdHomeEditScen", 1000000640},
+                                                      {"cmdHomeDeleteScen", 1000000624},
+                                                      {"cmdAddScen", 1000000672},
+                                                      {"cmdAddAllScen", 1000000672}};
+  for (const auto& [control, topic] : topics) client_->findChild<QWidget*>(control)->setProperty("HelpContextID", topic);
+}

@@ -1,0 +1,281 @@
+#include "shell/home_menus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <string>
+
+namespace shell {
+
+namespace {
+
+std::string Member(const char* array, int index) { return std::string(array) + "(" + std::to_string(index) + ")"; }
+
+class MenuBuilder {
+ public:
+  explicit MenuBuilder(QMenu* menu) : menu_(menu) {}
+
+  QAction* Entry(const std::string& name, const char* caption, const QKeySequence& key = {}) {
+    QAction* action = menu_->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromStdString(name));
+    if (!key.isEmpty()) action->setShortcut(key);
+    return action;
+  }
+  QAction* Checkable(const std::string& name, const char* caption, const QKeySequence& key = {}) {
+    QAction* action = Entry(name, caption, key);
+    action->setCheckable(true);
+    return action;
+  }
+  QAction* Hidden(const std::string& name, const char* caption) {
+    QAction* action = Entry(name, caption);
+    action->setVisible(false);
+    return action;
+  }
+  QAction* Disabled(const std::string& name, const char* caption) {
+    QAction* action = Entry(name, caption);
+    action->setEnabled(false);
+    return action;
+  }
+  QAction* Separator(const char* name = nullptr) {
+    QAction* separator = menu_->addSeparator();
+    if (name) separator->setObjectName(name);
+    return separator;
+  }
+  MenuBuilder Submenu(const char* name, const char* caption) {
+    QMenu* submenu = menu_->addMenu(QString::fromUtf8(caption));
+    submenu->setObjectName(name);
+    submenu->menuAction()->setObjectName(name);
+    return MenuBuilder(submenu);
+  }
+  QAction* Action() const { return menu_->menuAction(); }
+
+ private:
+  QMenu* menu_;
+};
+
+MenuBuilder TopMenu(QMainWindow* window, const char* name, const char* caption) {
+  QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  return MenuBuilder(menu);
+}
+
+void FileMenu(QMainWindow* window) {
+  MenuBuilder file = TopMenu(window, "mnuFile", "&File");
+  file.Entry(Member("mnuFileItem", 0), "&New Database...", QKeySequence("Ctrl+N"));
+  file.Entry(Member("mnuFileItem", 1), "&Open Database...", QKeySequence("Ctrl+O"));
+  file.Entry(Member("mnuFileItem", 2), "&Close Database");
+  file.Separator();
+  file.Disabled(Member("mnuFileItem", 3), "Add New Time Periods to Database...");
+  file.Disabled(Member("mnuFileItem", 4), "Delete Time Periods from Database...");
+  file.Disabled(Member("mnuFileItem", 5), "Increase Scenario and Case Name Length...");
+  file.Separator("mnuFileLibrarySep")->setVisible(false);
+  const char* checks[] = {"Check Compatibility/Integrity between Library Region and Local Regions...",
+                          "Refresh Link between Library Region and Local Regions...", "Check Integrity of TimeSlices...",
+                          "Generate Global Region TimeSlices from Region TimeSlices...",
+                          "Edit Global TimeSlice Order (SET ALL_TS)..."};
+  for (int i = 0; i < 5; ++i) file.Hidden(Member("mnuFileCheckRefreshTimeSliceOrLibDB", i), checks[i]);
+  file.Separator();
+
+  MenuBuilder exports = file.Submenu("mnuFileExport", "&Export");
+  exports.Entry("mnuFileExportOperatorParameters", "&Operator Parameters");
+  exports.Entry("mnuFileExportScenario", "&Scenario...");
+  exports.Entry("mnuFileExportDataXL", "Scenario &Data to Excel...");
+  exports.Entry("mnuFileExportTechFilters", "Process &Items Filters...");
+  exports.Hidden("mnuFileExportTimeSliceSettings", "&TimeSlice Settings...");
+  exports.Entry("mnuFileExportUnits", "&Units Settings...");
+  MenuBuilder imports = file.Submenu("mnuFileImport", "&Import");
+  imports.Disabled("mnuFileImportCase", "&Case...");
+  imports.Entry("mnuFileImportGAMSDD", "&GAMS DD...");
+  imports.Entry("mnuFileImportDataXL", "Model &Data from Excel...", QKeySequence("Ctrl+I"));
+  imports.Entry("mnuFileImportOperatorParameters", "&Operator Parameters");
+  imports.Entry("mnuFileImportScenario", "&Scenario...");
+  imports.Entry("mnuFileImportTechFilters", "Process &Items Filters...");
+  imports.Hidden("mnuFileImportTimeSliceSettings", "&TimeSlice Settings...");
+  imports.Entry("mnuFileImportUnits", "&Units Settings...");
+  exports.Action()->setEnabled(false);
+  imports.Action()->setEnabled(false);
+  file.Separator();
+
+  const char* prints[] = {"Print Item Subsets...", "Print Item(s) Data...", "Print Item Subsets for Library Items...",
+                          "Print Item(s) Data for Library Items...", "Print Operator Parameter Details..."};
+  for (int i = 0; i < 5; ++i) file.Disabled(Member("mnuFilePrintItemSubsets", i), prints[i]);
+  file.Separator();
+  file.Disabled("mnuFileAddLibraryRegionFacilities", "Add &Library Region Facilities");
+  file.Disabled("mnuFileAddRememberSettingsByScenario",
+                "Add &Remember Settings by Scenario to Import Model Data from Excel");
+  file.Entry("mnuFileUpdateSysTables", "Update System Tables from Excel...");
+  file.Separator(Member("mnuFileArray", 0).c_str())->setVisible(false);
+  for (int slot = 1; slot <= 4; ++slot) file.Hidden(Member("mnuFileArray", slot), "");
+  file.Separator();
+  file.Entry("mnuFileExit", "E&xit");
+}
+
+void EditMenu(QMainWindow* window) {
+  MenuBuilder edit = TopMenu(window, "mnuEdit", "&Edit");
+  edit.Entry("mnuEditRegionManagement", "&Region Management...");
+  edit.Separator();
+  const char* scenarios[] = {"&New Scenario...", "&Copy Scenario...", "&Delete Scenario", "&Edit Scenario..."};
+  for (int i = 0; i < 4; ++i) edit.Entry(Member("mnuEditScenario", i), scenarios[i]);
+  edit.Entry("mnuEmptyDeletedScenario", "Empty Deleted Scenario");
+  edit.Separator();
+  const char* cases[] = {"New Case...", "Copy Case...", "Delete &Case...", "Delete All Cases...", "Edit C&ase..."};
+  for (int i = 0; i < 5; ++i) edit.Disabled(Member("mnuEditCase", i), cases[i]);
+  edit.Separator();
+  const char* items[] = {"New &Item...", "Cop&y Item...", "Delete I&tem", "Edit Ite&m...", "&Browse Item..."};
+  for (int i = 0; i < 5; ++i) edit.Entry(Member("mnuEditItem", i), items[i]);
+  edit.Entry("mnuMoveItem", "Mo&ve Item");
+  edit.Hidden("mnuEditRestoreMissingZYs", "Restore Missing Season-Time of Day TimeSlices...");
+  edit.Entry("mnuEditSelectAllItems", "&Select All Items");
+  edit.Separator();
+  const char* topology[] = {"Display TS and TID Parameters not Matching Process Topology",
+                            "Delete TS and TID Parameters not Matching Process Topology",
+                            "Display COM_GMAP Parameters for True CGs not Matching Process Topology",
+                            "Delete COM_GMAP Parameters for True CGs not Matching Process Topology"};
+  for (int i = 0; i < 4; ++i) edit.Entry(Member("mnuParamsNotMatchingProcessTopology", i), topology[i]);
+  edit.Separator();
+  edit.Entry("mnuEditUnits", "&Units...");
+  edit.Entry("mnuEditUnitDefaultsForCurrentCSel", "Unit De&faults...");
+  edit.Submenu("mnuEditUnitDefaultsHeader", "Unit De&faults").Hidden(Member("mnuEditUnitDefaults", 0), "");
+}
+
+void ViewMenu(QMainWindow* window) {
+  MenuBuilder view = TopMenu(window, "mnuNavigate", "&View");
+  view.Entry("mnuNavigateHome", "&Home", QKeySequence("Ctrl+H"));
+  view.Separator();
+  view.Checkable(Member("mnuNavigateItem", 0), "&Edit Data", QKeySequence("Ctrl+E"));
+  view.Checkable(Member("mnuNavigateItem", 1), "&Browse Data", QKeySequence("Ctrl+B"));
+  view.Checkable(Member("mnuNavigateItem", 2), "&Results", QKeySequence("Ctrl+R"));
+  view.Checkable(Member("mnuNavigateItem", 3), "Results (tab)");
+  view.Checkable(Member("mnuNavigateItem", 4), "Synchronise Selected Scenarios with Selected Cases");
+  view.Separator();
+  view.Checkable("mnuViewRESGraphics", "RES &Graphics", QKeySequence("Ctrl+G"));
+  view.Disabled("mnuViewLstFile", "GAMS &Listing File...");
+  view.Disabled("mnuViewQC", "&Quality Assurance Checking (QA_CHECK.LOG)...");
+  view.Disabled("mnuViewCaseFile", "Case F&ile...");
+  view.Separator("mnuNavigateComponentsSep")->setVisible(false);
+  view.Checkable(Member("mnuNavComponent", 0), "")->setVisible(false);
+  view.Separator("mnuNavigateLinkedSep")->setVisible(false);
+  MenuBuilder linked = view.Submenu("mnuNavigateLinked", "&Subset Parameters");
+  linked.Checkable(Member("mnuLinkedItem", 0), "")->setVisible(false);
+  linked.Action()->setVisible(false);
+  view.Separator("mnuViewRefreshSep")->setVisible(false);
+  view.Hidden("mnuViewRefresh", "Re&fresh");
+}
+
+void RunMenu(QMainWindow* window) {
+  MenuBuilder run = TopMenu(window, "mnuRun", "&Run");
+  run.Entry("mnuRunModel", "Run &Model...");
+  run.Disabled("mnuBatchRun", "&Batch Run...");
+  run.Separator();
+  run.Entry("mnuEditGenTemplate", "&Edit GEN File Template...");
+  run.Entry("mnuEditRegionGenTemplate", "Edit Multi-Region &GEN File Template...");
+  run.Entry("mnuCheckIntegrityOfTimeSlices", "Check Integrity of TimeSlices...");
+  run.Entry("mnuGenerateGlobalTimeSlices", "Generate Global Region TimeSlices from Region TimeSlices...");
+  run.Entry("mnuEditGlobalTSOrder", "Edit Global TimeSlice Order (SET ALL_TS)...");
+  run.Entry("mnuMappingNullsInDD", "Mapping of &Nulls to GAMS DD... ");
+  run.Separator();
+  MenuBuilder mode = run.Submenu("mnuRunMode", "M&ode (BAT or CMD)");
+  mode.Checkable("mnuBATfiles", "&BAT files");
+  mode.Checkable("mnuCMDfiles", "&CMD files");
+  MenuBuilder version = run.Submenu("mnuRunVersion", "Vers&ion for BAT and CMD (New or Old)");
+  version.Checkable("mnuRunVersionNew", "&New");
+  version.Checkable("mnuRunVersionOld", "&Old");
+  version.Action()->setVisible(false);
+  run.Separator("mnuRunSeparator2");
+  MenuBuilder naming = run.Submenu("mnuRunNameModelVariants", "N&aming of Model Variants (New or Old)");
+  naming.Checkable("mnuRunNameModelVariantsNew", "&New");
+  naming.Checkable("mnuRunNameModelVariantsOld", "&Old");
+  run.Entry("mnuRunDefaultMilestoneYearsBandE", "Default Milestone &Years, B and E...")->setEnabled(false);
+  run.Disabled("mnuDefaultModelVariants", "Default Model &Variant and Objective Function Options...");
+}
+
+void ToolsMenu(QMainWindow* window) {
+  MenuBuilder tools = TopMenu(window, "mnuTools", "&Tools");
+  tools.Entry(Member("mnuToolsItem", 0), "Change Base Model &Edit Password...");
+  tools.Entry(Member("mnuToolsItem", 1), "Change Logon Pass&word...");
+  tools.Separator();
+  tools.Entry(Member("mnuToolsItem", 2), "Set &Information");
+  tools.Entry(Member("mnuToolsItem", 3), "&Parameter Information", QKeySequence("Ctrl+P"));
+  tools.Separator();
+  tools.Entry(Member("mnuToolsItem", 4), "&Repair and Compact Database...");
+  tools.Hidden(Member("mnuToolsItem", 5), "&Delete Start Files...");
+  tools.Separator();
+  tools.Entry("mnuToolsDefaultFolderLocations", "Default File Locations...");
+  tools.Entry("mnuToolsFolderLocations", "File Locatio&ns...");
+  tools.Separator();
+  tools.Checkable("mnuToolsAddRowComboMemory", "Add Row Combobox Memory")->setEnabled(false);
+  tools.Disabled("mnuToolsChart", "&Chart...");
+  tools.Disabled("mnuToolsChartExcel", "C&hart With Excel...");
+  tools.Disabled("mnuToolsExport", "&Analyze With Excel...");
+  tools.Disabled("mnuToolsFilterByForm", "TS and TID &Filter Form...");
+  tools.Disabled("mnuToolsFilter", "Apply Fi&lter");
+  tools.Disabled("mnuToolsSort", "Ad&vanced Sorting...");
+  tools.Disabled("mnuToolsResetCol", "Reset Column Widths...");
+  tools.Separator();
+  tools.Entry("mnuToolsOptions", "&Options...");
+}
+
+void FunctionsMenu(QMainWindow* window) {
+  MenuBuilder functions = TopMenu(window, "mnuFunctions", "F&unctions");
+  struct Function {
+    int index;
+    const char* caption;
+    const char* key;
+  };
+  const Function entries[] = {{0, "Extend &Constant", "F2"},        {1, "&Linear Interpolate", "F3"},
+                              {2, "Linear &Extrapolate", "F4"},     {3, "&Geometric Interpolate", "F5"},
+                              {4, "Geometric E&xtrapolate", "F6"},  {5, "Geometric Extra&polate...", "F7"},
+                              {6, "&Multiply by Constant...", "F8"}, {7, "&Divide by Constant...", "F9"},
+                              {9, "&Add Constant...", "F11"}};
+  for (const Function& each : entries)
+    functions.Entry(Member("mnuFunctionsItem", each.index), each.caption, QKeySequence(each.key))->setEnabled(false);
+}
+
+void HelpMenu(QMainWindow* window) {
+  MenuBuilder help = TopMenu(window, "mnuHelp", "&Help");
+  help.Hidden(Member("mnuHelpItem", 0), "ZORVEL &Help Topics...");
+  const char* manuals[] = {"ZORVEL-TIMES &Getting Started Manual",
+                           "ZAZUVAd6-TIMES &User Manual",
+                           "ZAZUVAd6-TIMES &Smart Excel Workbook Manual",
+                           "ZAZUVAd6-TIMES Smart &Excel Workbook Manual (Excel 2007 and higher)",
+                           "ZORVEL-TIMES Smart Excel Workbook Manual, ver1-691 (64-bit Excel Compatible)",
+                           "ZORVEL-TIMES Smart Excel Workbook Manual, ver2-691 (64-bit Excel Compatible)",
+                           "Results Analysis &Tool Guide"};
+  for (int i = 0; i < 7; ++i) help.Entry(Member("mnuHelpItem", i + 1), manuals[i]);
+  help.Separator(Member("mnuHelpItem", 8).c_str());
+  help.Entry(Member("mnuHelpItem", 9), "&About ZORVEL...");
+  help.Separator(Member("mnuHelpItem", 10).c_str());
+  help.Entry(Member("mnuHelpItem", 11), "&Status of Current Database");
+}
+
+// The popups: of their entries only those that the menu state sets are made here.
+void Popups(QMainWindow* window) {
+  auto* table = new QMenu("Table", window);
+  table->setObjectName("mnuPopupTable");
+  MenuBuilder tableEntries(table);
+  tableEntries.Separator("mnuPopupTableEditParamsSep");
+  tableEntries.Hidden("mnuPopupTableEditLibTechParams", "Edit Library Item Parameters");
+  auto* items = new QMenu("Items", window);
+  items->setObjectName("mnuPopupItems");
+  MenuBuilder itemEntries(items);
+  itemEntries.Entry("mnuPopupSelectAll", "Select &All");
+  itemEntries.Hidden("mnuPopupRefresh", "Re&fresh");
+}
+
+}  // namespace
+
+void BuildMenus(QMainWindow* window) {
+  FileMenu(window);
+  EditMenu(window);
+  ViewMenu(window);
+  RunMenu(window);
+  ToolsMenu(window);
+  FunctionsMenu(window);
+  HelpMenu(window);
+  Popups(window);
+}
+
+}  // namespace shell

@@ -1,0 +1,193 @@
+#include "shell/home_pages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "shell/home_layout.h"
+#include "widgets/twips.h"
+
+namespace shell {
+
+namespace {
+
+using widgets::Pixels;
+
+void Place(QWidget* widget, const Box& twips) {
+  widget->setGeometry(Pixels(twips.left), Pixels(twips.top), Pixels(twips.width), Pixels(twips.height));
+}
+
+template <class T>
+T* Make(QWidget* parent, const char* name, const Box& twips) {
+  auto* widget = new T(parent);
+  widget->setObjectName(name);
+  Place(widget, twips);
+  return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int width, int top = 0) {
+  auto* button = Make<QPushButton>(parent, name, {0, top, width, design::buttonHeight});
+  button->setText(caption);
+  return button;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, const Box& twips) {
+  auto* label = Make<QLabel>(parent, name, twips);
+  label->setText(caption);
+  return label;
+}
+
+QTreeWidget* List(QWidget* parent, const char* name, const Box& twips, const QStringList& columns) {
+  auto* list = Make<QTreeWidget>(parent, name, twips);
+  list->setHeaderLabels(columns);
+  list->setRootIsDecorated(false);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  return list;
+}
+
+// The four buttons that move rows between a list and its selected list.
+void MoveButtons(QWidget* frame, const char* add, const char* addAll, const char* remove, const char* removeAll) {
+  const char* names[] = {add, addAll, remove, removeAll};
+  const char* captions[] = {">", ">>", "<", "<<"};
+  for (int i = 0; i < 4; ++i) {
+    auto* button = Make<QPushButton>(frame, names[i], {0, design::moveButtonTops[i], design::moveButtonSize,
+                                                       design::moveButtonSize});
+    button->setText(captions[i]);
+  }
+}
+
+QAction* ToolbarButton(QToolBar* toolbar, const char* key, QStyle::StandardPixmap icon, const char* tip) {
+  QAction* action = toolbar->addAction(QApplication::style()->standardIcon(icon), tip);
+  action->setObjectName(key);
+  action->setToolTip(tip);
+  return action;
+}
+
+QFrame* Line(QWidget* parent, const char* name, QFrame::Shadow shadow) {
+  auto* line = Make<QFrame>(parent, name, {30, 0, 0, design::lineHeight});
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(shadow);
+  return line;
+}
+
+// The place of a grid until the grid itself is built: a framed area with the grid's caption.
+QLabel* GridPlace(QWidget* parent, const char* name, const char* caption, const Box& twips) {
+  auto* place = Label(parent, name, caption, twips);
+  place->setFrameShape(QFrame::StyledPanel);
+  place->setFrameShadow(QFrame::Sunken);
+  place->setAlignment(Qt::AlignCenter);
+  place->setAutoFillBackground(true);
+  return place;
+}
+
+}  // namespace
+
+void BuildToolbarRow(QWidget* client) {
+  auto* toolbar = Make<QToolBar>(client, "tbToolbar", design::tbToolbar);
+  toolbar->setIconSize(QSize(16, 16));
+  ToolbarButton(toolbar, "keyOpenDatabase", QStyle::SP_DialogOpenButton, "Open Database");
+  ToolbarButton(toolbar, "keyHome", QStyle::SP_DirHomeIcon, "Home Screen");
+  toolbar->addSeparator();
+  ToolbarButton(toolbar, "keyChart", QStyle::SP_FileDialogContentsView, "Chart");
+  ToolbarButton(toolbar, "keyExcel", QStyle::SP_FileDialogDetailedView, "Chart With Excel");
+  ToolbarButton(toolbar, "keyExcelExport", QStyle::SP_FileDialogInfoView, "Analyze With Excel");
+  toolbar->addSeparator();
+  ToolbarButton(toolbar, "keySort", QStyle::SP_ArrowDown, "Advanced Sorting");
+  ToolbarButton(toolbar, "keyFilterForm", QStyle::SP_FileDialogListView, "TS and TID Filter Form...");
+  ToolbarButton(toolbar, "keyFilter", QStyle::SP_DialogApplyButton, "Apply Filter")->setCheckable(true);
+
+  Make<QPushButton>(client, "cmdRegionManagement", {3600, 45, 2100, 345})->setText("Region Management");
+  Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");
+  Make<QComboBox>(client, "cboHomeDisplayWhat", {3600, 45, 1800, 315})->setVisible(false);
+  Make<QComboBox>(client, "cboDisplayParams", {5460, 45, 2400, 315})->setVisible(false);
+
+  Line(client, "linMenuShadow", QFrame::Sunken);
+  Line(client, "linMenuLight", QFrame::Plain);
+  Line(client, "linToolbarShadow", QFrame::Sunken);
+  Line(client, "linToolbarLight", QFrame::Plain);
+}
+
+void BuildHomePage(QWidget* client) {
+  auto* home = Make<QWidget>(client, "mfraHome", design::mfraHome);
+
+  auto* scenarios = Make<QGroupBox>(home, "fraScenarios", design::fraScenarios);
+  scenarios->setTitle("Data Management");
+  List(scenarios, "lvScenarios", design::lvScenarios, {"Name", "Description", "Created", "Modified"});
+  List(scenarios, "lvSelectedScenarios", design::lvSelectedScenarios, {"Name", "Description", "Modified"});
+  Label(scenarios, "lblScenarios", "Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
+  Label(scenarios, "lblSelectedScenarios", "Selected Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
+  MoveButtons(scenarios, "cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen");
+  Button(scenarios, "cmdHomeCreateScen", "New...", design::smallButtonWidth);
+  Button(scenarios, "cmdHomeCopyScen", "Copy ...", design::smallButtonWidth);
+  Button(scenarios, "cmdHomeDeleteScen", "Delete", design::smallButtonWidth);
+  Button(scenarios, "cmdHomeEditScen", "Edit...", design::smallButtonWidth);
+  Button(scenarios, "cmdHomeDataBrowse", "Browse Data", design::wideButtonWidth);
+  Button(scenarios, "cmdHomeDataEdit", "Edit Data", design::wideButtonWidth);
+  Button(scenarios, "cmdHomeRunModel", "Run Model...", design::wideButtonWidth);
+  Button(scenarios, "cmdHomeBatchRun", "Batch Run...", design::wideButtonWidth);
+
+  auto* cases = Make<QGroupBox>(home, "fraCases", design::fraCases);
+  cases->setTitle("Results Management");
+  List(cases, "lvCases", design::lvCases, {"Name", "Description", "Scenario", "Created", "Status"});
+  List(cases, "lvSelectedCases", design::lvSelectedCases, {"Name", "Description", "Created"});
+  Label(cases, "lblCases", "Cases:", {0, 0, design::labelWidth, design::labelHeight});
+  Label(cases, "lblSelectedCases", "Selected Cases:", {0, 0, design::labelWidth, design::labelHeight});
+  MoveButtons(cases, "cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase");
+  Button(cases, "cmdEditCase(0)", "New...", design::smallButtonWidth);
+  Button(cases, "cmdEditCase(1)", "Copy ...", design::smallButtonWidth);
+  Button(cases, "cmdEditCase(2)", "Delete...", design::smallButtonWidth);
+  Button(cases, "cmdEditCase(3)", "Edit...", design::smallButtonWidth);
+  Button(cases, "cmdHomeImportCase", "Import...", design::smallButtonWidth);
+  Button(cases, "cmdViewLst", "View LST", design::smallButtonWidth);
+  Button(cases, "cmdViewQC", "View QC", design::smallButtonWidth);
+  Button(cases, "cmdHomeResults", "Results", design::wideButtonWidth);
+  Button(cases, "cmdHomeResultsData", "Results (tab)", design::wideButtonWidth);
+  Button(cases, "cmdHomeSyncScen", "Sync. Scen.", design::wideButtonWidth);
+}
+
+void BuildDataPage(QWidget* client) {
+  Make<QTabWidget>(client, "tabDataTabs", design::tabDataTabs)->setVisible(false);
+  auto* data = Make<QWidget>(client, "fraData", design::fraData);
+  data->setVisible(false);
+
+  Make<QComboBox>(data, "cboFilterType(0)", design::cboFilterType);
+  Make<QComboBox>(data, "cboGroups(0)", design::cboGroups);
+  Button(data, "cmdEnhanceSubsetItems", "Sets Filter...", design::cmdEnhanceSubsetItems.width,
+         design::cmdEnhanceSubsetItems.top);
+  Button(data, "cmdEditNamedFilter", "Named Filter...", design::cmdEditNamedFilter.width,
+         design::cmdEditNamedFilter.top);
+  List(data, "lvItems(0)", design::lvItems, {QString()});
+
+  auto* item = Make<QGroupBox>(data, "fraItem", design::fraItem);
+  item->setTitle("Item Management");
+  struct ItemButton {
+    const char* name;
+    const char* caption;
+    Box place;
+  };
+  const ItemButton itemButtons[] = {
+      {"cmdCreate", "New...", {90, 240, 960, 315}},          {"cmdCopy", "Copy...", {1095, 240, 960, 315}},
+      {"cmdDelete", "Delete", {2100, 240, 960, 315}},        {"cmdEdit", "Edit...", {90, 600, 960, 315}},
+      {"cmdBrowse", "Browse", {1095, 600, 960, 315}},        {"cmdMove", "Move...", {2100, 600, 960, 315}},
+      {"cmdItemInfo", "Sets?", {90, 960, 960, 315}},         {"cmdRES", "RES", {1095, 960, 960, 315}},
+      {"cmdSelectAll", "Select All Items", {90, 1320, 1965, 315}},
+  };
+  for (const ItemButton& each : itemButtons) Make<QPushButton>(item, each.name, each.place)->setText(each.caption);
+
+  Label(data, "lblSubset", "Subset Parameters:", design::lblSubset);
+  Make<QComboBox>(data, "cboCluster(0)", design::cboCluster);
+  Make<QComboBox>(data, "cboTypeData", design::cboTypeData);
+  Make<QPushButton>(data, "cmdClusterInfo", design::cmdClusterInfo)->setText("?");
+  GridPlace(data, "vasT", "Time-series data", design::vasT);
+  GridPlace(data, "vasTID", "Time-independent data", design::vasTID);
+}
+
+}  // namespace shell

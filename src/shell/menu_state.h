@@ -1,0 +1,87 @@
+#pragma once
+// The state of the main window's menu entries, toolbar buttons and home-page buttons, worked out
+// from a few facts about the program: whether a database is open, the page and data mode, the
+// current tab and its selection, the lists of the home page. Pure: the window gathers the facts,
+// asks for the state and applies it. Entries are named as the window names its controls; members
+// of a control array carry their index, as in "mnuFileItem(2)". An entry that the state does not
+// name, or a property it leaves unset, keeps what the window last gave it.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct EntryState {
+  std::optional<bool> enabled;
+  std::optional<bool> visible;
+  std::optional<bool> checked;
+  std::optional<std::string> caption;
+  bool operator==(const EntryState&) const = default;
+};
+
+using MenuState = std::map<std::string, EntryState, std::less<>>;
+
+// The tab shown on the data page, or kept while the home page is shown.
+struct SelectorFacts {
+  std::string component;          // the tab's component letter
+  bool onTradeTab = false;
+  int itemsSelected = 0;
+  bool allItemsSelected = false;  // every item of the tab's list is selected
+  bool hasDefaultUnits = false;   // the tab's component has default units
+  int gridView = 0;               // the grids it shows: 0 time series, 1 time-independent, 2 both
+};
+
+// A button of the window as it stands before the state is worked out.
+struct ButtonFacts {
+  bool visible = false;  // its own visibility, whatever its page shows
+  bool enabled = false;
+};
+
+struct MenuFacts {
+  bool databaseOpen = false;
+  int dataMode = 0;  // below 1: the home page; 1 Edit Data, 2 Browse Data, 3 Results
+  std::optional<SelectorFacts> selector;
+  bool libraryRegionTables = false;  // the database has the five library-region tables
+  bool ratRuleAware = false;         // the database has process items filters
+  bool scenariosSelected = false;
+  bool casesSelected = false;
+  std::string currentScenario;  // the scenario last clicked in the scenario list
+  bool pollingGams = false;     // a model run is being watched
+  bool markalFamily = false;
+
+  // What the window shows now.
+  bool scenarioFrameEnabled = false;
+  bool caseFrameEnabled = false;
+  bool editableScenarioSelected = false;  // a row of the selected scenarios carries an editable mark
+  int caseRows = 0;
+  int selectedCaseRows = 0;
+  std::vector<std::string> highlightedCaseStatuses;  // the status texts of the highlighted cases, in list order
+  std::map<std::string, ButtonFacts, std::less<>> itemButtons;  // the item panel's buttons by name
+  int tabCount = 0;
+  int selectedTab = -1;  // position of the selected data tab; -1 when none is selected
+  std::string selectedTabClusterText;  // the value stored on the selected tab (its RequiresCluster text)
+};
+
+// Menus, popups, toolbar and home-page buttons, ending with the library and time-slice entries.
+MenuState UpdateMenus(const MenuFacts& facts);
+// The entries that depend on the library-region tables and on the model family.
+MenuState UpdateLibraryAndTimeSliceMenus(const MenuFacts& facts);
+
+// The case commands for the highlighted cases and a status text; "Disable All" switches them off.
+MenuState CaseCommandStates(int highlightedCases, const std::string& status);
+
+struct CaptionState {
+  std::string caption;
+  std::string databasePanel;
+  std::string scenarioPanel;
+  bool operator==(const CaptionState&) const = default;
+};
+
+// The window caption and the two status-bar panels for the open database (an empty path when none
+// is open) and the edited scenario.
+CaptionState CaptionFor(bool markalFamily, bool databaseOpen, const std::string& databasePath,
+                        const std::string& editScenario);
+
+}  // namespace shell

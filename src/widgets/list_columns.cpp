@@ -1,0 +1,85 @@
+#include "widgets/list_columns.h"
+
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/program_state.h"
+#include "widgets/twips.h"
+
+namespace ListUtils {
+
+namespace {
+
+constexpr double kMinimumDescriptionWidth = 1600;
+constexpr double kScrollBarAndBorder = 250 + 60;
+
+void SetWidth(QTreeWidget* list, int column, double twips) {
+  if (column >= 0 && column < list->columnCount())
+    list->setColumnWidth(column, widgets::Pixels(static_cast<int>(std::lround(twips))));
+}
+
+int ColumnNamed(const QTreeWidget* list, const char* caption) {
+  const QTreeWidgetItem* header = list->headerItem();
+  for (int column = 0; column < list->columnCount(); ++column)
+    if (header->text(column) == QLatin1String(caption)) return column;
+  return -1;
+}
+
+}  // namespace
+
+void SizeScenarioOrCaseListColumns(QTreeWidget* list) {
+  const double width = widgets::Twips(list->width());
+  const double name = core::State().ScenarioNameWidth * 156.0;
+  const QString which = list->objectName();
+  double description = 0;
+  if (which == "lvScenarios") {
+    SetWidth(list, ColumnNamed(list, "Modified"), 1500);
+    SetWidth(list, ColumnNamed(list, "Created"), 1500);
+    SetWidth(list, ColumnNamed(list, "Name"), name);
+    description = width - name - 3000 - kScrollBarAndBorder;
+  } else if (which == "lvCases") {
+    SetWidth(list, ColumnNamed(list, "Status"), 930);
+    SetWidth(list, ColumnNamed(list, "Created"), 1500);
+    SetWidth(list, ColumnNamed(list, "Scenario"), name);
+    SetWidth(list, ColumnNamed(list, "Name"), name);
+    description = width - 2 * name - 1500 - 930 - kScrollBarAndBorder;
+  } else {
+    SetWidth(list, 2, 1500);
+    SetWidth(list, ColumnNamed(list, "Name"), name);
+    description = width - name - 1500 - kScrollBarAndBorder;
+  }
+  SetWidth(list, ColumnNamed(list, "Description"), std::max(description, kMinimumDescriptionWidth));
+}
+
+void ResizeListViewColumns(QTreeWidget* list) {
+  const double width = widgets::Twips(list->width());
+  switch (list->columnCount()) {
+    case 3: {
+      const double first = list->headerItem()->text(0) == "Name" ? 2500 : 1687.5;
+      SetWidth(list, 0, first);
+      SetWidth(list, 2, 750);
+      SetWidth(list, 1, width - first - 750 - kScrollBarAndBorder);
+      break;
+    }
+    case 4: {
+      const double first = std::max(2500.0, core::State().ItemNameWidth / 20.0 * 2500);
+      SetWidth(list, 0, first);
+      SetWidth(list, 1, 1500);
+      SetWidth(list, 3, 750);
+      SetWidth(list, 2, width - first - 1500 - 750 - kScrollBarAndBorder);
+      break;
+    }
+    case 8: {
+      int column = 0;
+      for (double each : {1312.5, 1575.0, 1500.0, 400.0, 1050.0, 1575.0, 1500.0, 750.0}) SetWidth(list, column++, each);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace ListUtils

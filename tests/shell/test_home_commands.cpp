@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include <fstream>
+#include <functional>
+
+#include "core/program_state.h"
+#include "platform/dao/database.h"
+#include "platform/launcher/scripted_launcher.h"
+#include "shell/frm_home.h"
+#include "shell_testing.h"
+#include "support/model_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HomeCommands : public shelltest::ShellTest {
+ protected:
+  void OpenModel() {
+    model.Close();
+    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    core::State().ModelDatabasePath = model.Path();
+  }
+  void Run(frmHome& home, const char* entry) {
+    home.UpdateMenus();
+    QAction* action = home.MenuEntry(entry);
+    ASSERT_NE(action, nullptr) << entry;
+    ASSERT_TRUE(action->isEnabled()) << entry;
+    action->trigger();
+  }
+  long long DeletedScenarioRows() {
+    return core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = '_DELETED'").ToLong();
+  }
+
+  testsupport::ModelFixture model;
+};
+
+TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
+  struct Case {
+    const char* entry;
+    std::function<void()> setUp;
+    std::string text;
+    std::string title;
+    ui::Icon icon;
+  };
+  const std::string opp = InRoot("Zor_WrkTI/OperatorParams.opp");
+  const Case cases[] = {
+      {"mnuEditUnits", [] { core::State().EditScenarioName = "HIGH"; },
+       "You can only edit Units and Unit Defaults when the BASE scenario is editable!", "Not Editing BASE scenario!",
+       ui::Icon::Exclamation},
+      {"mnuEditRestoreMissingZYs", [] {},
+       "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!",
+       "Not Editing BASE scenario!", ui::Icon::Exclamation},
+      {"mnuFileAddLibraryRegionFacilities", [] { core::State().LibraryRegionDatabase = true; },
+       "The current database is a Library Region Database, and so already has Library Region Facilities.", "",
+       ui::Icon::Information},
+      {"mnuFileAddRememberSettingsByScenario", [] { core::State().Flags.ExcelImportSettings = true; },
+       "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
+       "Data from Excel'.",
+       "Database already has Remember Settings by Scenario enhancement", ui::Icon::Information},
+      {"mnuFileExportTechFilters", [] {}, "This ZORVEL database does not contain Technology Items Filters.", "",
+       ui::Icon::Information},
+      {"mnuFileImportTechFilters", [] {}, "This ZORVEL database does not contain Technology Items Filters.", "",
+       ui::Icon::Information},
+  };
+  OpenModel();
+  frmHome home;
+  for (const Case& c : cases) {
+    core::State().EditScenarioName.clear();
+    c.setUp();
+    home.MenuEntry(c.entry)->setEnabled(true);
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    home.MenuEntry(c.entry)->trigger();
+    ASSERT_EQ(prompt.Messages().size(), 1u) << c.entry;
+    EXPECT_EQ(prompt.Messages()[0].text, c.text) << c.entry;
+    EXPECT_EQ(prompt.Messages()[0].title, c.title) << c.entry;
+    EXPECT_EQ(prompt.Messages()[0].icon, c.icon) << c.entry;
+  }
+}
+
+TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStillNeed) {
+  for (const char* item : {"ELC", "GAS", "OIL"}) model.Item("REGION1", "E", item, 5, "", "_DELETED");
+  OpenModel();
+  frmHome home;
+  const long long before = DeletedScenarioRows();
+  ASSERT_EQ(before, 3);
+
+  prompt.Press(ui::Answer::Cancel);
+  Run(home, "mnuEmptyDeletedScenario");
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Confirm deletion from _DELETED scenario of all Items except those needed for on-line Results?");
+  EXPECT_EQ(prompt.Messages()[0].title, "Empty Deleted Scenario?");
+  EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OKCancel);
+
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  Run(home, "mnuEmptyDeletedScenario");
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[1].text,
+            "3 Item(s) needed for on-line Results could not be deleted from _DELETED scenario.");
+  EXPECT_EQ(prompt.Messages()[1].title, "3 Items could not be deleted");
+  EXPECT_EQ(DeletedScenarioRows(), before);
+}
+
+TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFile) {
+  OpenModel();
+  core::State().LibraryRegionDatabase = true;
+  core::State().WorkFolder = "Zor_WrkTI";
+  frmHome home;
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  Run(home, "mnuFileImportOperatorParameters");
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Note that your ZORVEL database does not contain the _LIBRARY region! Operator Parameters are only "
+            "relevant when your database contains this region!");
+  EXPECT_EQ(prompt.Messages()[1].text,
+            "Unable to import Operator Parameters. The .OPP file '" + InRoot("Zor_WrkTI/OperatorParams.opp") +
+                "' is missing!");
+
+  prompt.Clear();
+  core::State().LibraryRegionExists = true;
+  std::ofstream(Root() / "Zor_WrkTI" / "OperatorParams.opp") << "operator parameters";
+  Run(home, "mnuFileImportOperatorParameters");
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
+  OpenModel();
+  core::State().GamsSourceFolder = "Gams_SrcTI";
+  core::State().TextEditorPath = "editor";
+  frmHome home;
+  launcher::ScriptedLauncher launcher;
+
+  prompt.Press(ui::Answer::OK);
+  Run(home, "mnuEditGenTemplate");
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Your Template.GEN and default Template.GEN files are both missing from the current Gams Source folder "
+            "Gams_SrcTI. Check your current File Location settings. If unable to resolve problem, contact Veltrane!");
+  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Critical);
+  EXPECT_TRUE(launcher.Requests().empty());
+
+  prompt.Clear();
+  std::ofstream(Root() / "Gams_SrcTI" / "DefaultTemplate.GEN") << "$TITLE";
+  prompt.Press(ui::Answer::OK);
+  Run(home, "mnuEditGenTemplate");
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Your Template.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
+            "been created by copying the default Template.GEN file.");
+  EXPECT_TRUE(fs::exists(Root() / "Gams_SrcTI" / "Template.GEN"));
+  ASSERT_EQ(launcher.Requests().size(), 1u);
+  EXPECT_NE(launcher.Requests()[0].target.find("Template.GEN"), std::string::npos);
+
+  prompt.Clear();
+  Run(home, "mnuEditGenTemplate");
+  EXPECT_TRUE(prompt.Messages().empty());
+  EXPECT_EQ(launcher.Requests().size(), 2u);
+}
+
+TEST_F(HomeCommands, StatusWithoutADatabaseAndSystemTablesOnTheDataPage) {
+  frmHome home;
+  prompt.Press(ui::Answer::OK);
+  Run(home, "mnuHelpItem(11)");
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Unable to provide status information, since there is no currently open database.");
+  EXPECT_EQ(prompt.Messages()[0].title, "No Current Database");
+
+  core::State().DataMode = 2;
+  QAction* update = home.MenuEntry("mnuFileUpdateSysTables");
+  update->setEnabled(true);
+  update->trigger();
+  EXPECT_FALSE(update->isEnabled());
+}
+
+TEST_F(HomeCommands, RunOptionsTickTheirChoiceAndNameItInTheSubmenu) {
+  frmHome home;
+  EXPECT_TRUE(home.MenuEntry("mnuCMDfiles")->isChecked());
+  EXPECT_EQ(home.MenuEntry("mnuRunMode")->text(), "M&ode (BAT or CMD) - current mode CMD");
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  home.MenuEntry("mnuBATfiles")->trigger();
+  EXPECT_TRUE(home.MenuEntry("mnuBATfiles")->isChecked());
+  EXPECT_FALSE(home.MenuEntry("mnuCMDfiles")->isChecked());
+  EXPECT_EQ(home.MenuEntry("mnuRunMode")->text(), "M&ode (BAT or CMD) - current mode BAT");
+  EXPECT_TRUE(core::State().RunFiles.RunModeIsBat);
+  home.MenuEntry("mnuRunVersionOld")->trigger();
+  EXPECT_EQ(home.MenuEntry("mnuRunVersion")->text(), "Vers&ion for BAT/CMD Files (New or Old) - current version Old");
+  EXPECT_FALSE(core::State().RunFiles.RunVersionIsNew);
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[1].text, "Old versions of BAT/CMD Files will be created when Run Model is invoked.");
+}
+
+}  // namespace

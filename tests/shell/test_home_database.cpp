@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+
+#include "core/open_recordsets.h"
+#include "core/program_state.h"
+#include "platform/dao/database.h"
+#include "platform/settings/user_settings.h"
+#include "shell/frm_home.h"
+#include "shell_testing.h"
+#include "support/model_fixture.h"
+
+namespace {
+
+class HomeDatabase : public shelltest::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    model.Close();
+  }
+  void TearDown() override {
+    basGlob::CloseRecordsets();
+    ShellTest::TearDown();
+  }
+  // Chooses the entry as a user would: it must be shown and enabled.
+  static void Choose(frmHome& home, const std::string& entry) {
+    QAction* action = home.MenuEntry(entry);
+    ASSERT_TRUE(action->isVisible() && action->isEnabled()) << entry;
+    action->trigger();
+  }
+  static std::string Text(const frmHome& home, const char* label) {
+    return home.findChild<QLabel*>(label)->text().toStdString();
+  }
+  static bool Enabled(const frmHome& home, const char* entry) { return home.MenuEntry(entry)->isEnabled(); }
+  dao::Value StoredSetting(const std::string& key) {
+    return dao::Database::Open(model.Path(), dao::OpenMode::ReadOnly)
+        ->Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {dao::Value(key)});
+  }
+
+  testsupport::ModelFixture model;
+};
+
+TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFromTheRecentFiles) {
+  frmHome home;
+  prompt.Text(model.Path()).Press(ui::Answer::OK);  // the file dialog, then the first open's status message
+  Choose(home, "mnuFileItem(1)");
+  ASSERT_EQ(prompt.FileDialogs().size(), 1u);
+  EXPECT_EQ(prompt.FileDialogs()[0].title, "Open Database");
+  EXPECT_EQ(prompt.FileDialogs()[0].folder, InRoot("Zorvel_Databases"));
+  ASSERT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
+  EXPECT_EQ(Text(home, "keyDatabase"), "Database: " + model.Path());
+  EXPECT_EQ(Text(home, "keyScenario"), "Edit Scenario: ");
+  for (const char* entry : {"mnuFileItem(2)", "mnuFileItem(3)", "mnuFileExport", "mnuFileImportDataXL",
+                            "mnuFileAddLibraryRegionFacilities", "mnuEditUnits", "mnuToolsOptions", "mnuRunModel"})
+    EXPECT_TRUE(Enabled(home, entry)) << entry;
+  EXPECT_TRUE(home.findChild<QWidget*>("fraScenarios")->isEnabled());
+  EXPECT_EQ(home.MenuEntry("mnuFileArray(1)")->text().toStdString(), "&1 " + model.Path());
+  EXPECT_EQ(settings::GetSetting("RecentFiles", "1"), model.Path());
+
+  Choose(home, "mnuFileItem(2)");
+  EXPECT_FALSE(core::State().ModelDatabase);
+  EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
+  EXPECT_EQ(Text(home, "keyDatabase"), "");
+  for (const char* entry : {"mnuFileItem(2)", "mnuFileItem(3)", "mnuFileExport", "mnuEditUnits", "mnuRunModel"})
+    EXPECT_FALSE(Enabled(home, entry)) << entry;
+  EXPECT_FALSE(home.findChild<QWidget*>("fraScenarios")->isEnabled());
+
+  Choose(home, "mnuFileArray(1)");
+  ASSERT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
+  EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message only the first time
+}
+
+TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) {
+  frmHome home;
+  prompt.Text(model.Path()).Press(ui::Answer::OK);
+  Choose(home, "keyOpenDatabase");
+  ASSERT_TRUE(core::State().ModelDatabase);
+  prompt.Text(std::nullopt);
+  Choose(home, "mnuFileItem(1)");
+  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
+}
+
+TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {
+  frmHome home;
+  prompt.Text(model.Path()).Press(ui::Answer::OK);
+  Choose(home, "mnuFileItem(1)");
+  core::State().AutoCompact.AutoDBCompactSize = 100;
+  home.close();
+  EXPECT_FALSE(core::State().ModelDatabase);
+  EXPECT_TRUE(core::State().ProgramClosing);
+  EXPECT_EQ(StoredSetting("AutoDBCompactSize").ToLong(), 100);
+  EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "True");
+}
+
+}  // namespace

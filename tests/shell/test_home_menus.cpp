@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <set>
+
+#include "core/program_state.h"
+#include "platform/dao/database.h"
+#include "platform/settings/user_settings.h"
+#include "shell/frm_home.h"
+#include "shell_testing.h"
+#include "support/model_fixture.h"
+
+namespace {
+
+class HomeMenus : public shelltest::ShellTest {};
+
+// The entries of a menu that a user can choose: shown, enabled, not separators, submenus included.
+std::set<std::string> Choosable(const frmHome& home, const char* menu) {
+  std::set<std::string> names;
+  for (QAction* entry : home.findChild<QMenu*>(menu)->actions())
+    if (!entry->isSeparator() && entry->isVisible() && entry->isEnabled()) names.insert(entry->objectName().toStdString());
+  return names;
+}
+
+TEST_F(HomeMenus, WithoutADatabaseOnlyTheCommandsThatNeedNoneCanBeChosen) {
+  settings::SaveSetting("RecentFiles", "2", "/models/Utopia.mdb");
+  frmHome home;
+  EXPECT_EQ(Choosable(home, "mnuFile"),
+            (std::set<std::string>{"mnuFileItem(0)", "mnuFileItem(1)", "mnuFileUpdateSysTables", "mnuFileArray(2)",
+                                   "mnuFileExit"}));
+  EXPECT_EQ(Choosable(home, "mnuTools"), (std::set<std::string>{"mnuToolsItem(4)", "mnuToolsDefaultFolderLocations"}));
+  EXPECT_EQ(Choosable(home, "mnuHelp"),
+            (std::set<std::string>{"mnuHelpItem(1)", "mnuHelpItem(2)", "mnuHelpItem(3)", "mnuHelpItem(4)",
+                                   "mnuHelpItem(5)", "mnuHelpItem(6)", "mnuHelpItem(7)", "mnuHelpItem(9)",
+                                   "mnuHelpItem(11)"}));
+  EXPECT_EQ(home.MenuEntry("mnuFileArray(2)")->text(), "&2 /models/Utopia.mdb");
+  EXPECT_TRUE(home.MenuEntry("mnuFileArray(0)")->isVisible());
+  EXPECT_EQ(home.MenuEntry("mnuFileItem(1)")->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
+  EXPECT_TRUE(home.findChild<QLabel*>("keyDatabase")->text().isEmpty());
+  EXPECT_FALSE(home.MenuEntry("mnuRunMode")->isVisible());
+  EXPECT_FALSE(home.MenuEntry("mnuToolsItem(0)")->isVisible());
+  EXPECT_EQ(home.MenuEntry("mnuFileImportGAMSDD")->text(), "TIMES &GAMS DD...");
+}
+
+TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState) {
+  testsupport::ModelFixture model;
+  model.Close();
+  frmHome home;
+  core::ProgramState& state = core::State();
+  state.ModelDatabase = dao::Database::Open(model.Path());
+  state.ModelDatabasePath = "/models/Model001.mdb";
+  state.EditScenarioName = "BASE";
+  state.SelectedCasesPresent = true;
+  auto* cases = home.findChild<QTreeWidget*>("lvCases");
+  for (const char* status : {"Imported...", "Failed..."})
+    cases->addTopLevelItem(new QTreeWidgetItem(QStringList{"CASE", "", "BASE", "", status}));
+  cases->topLevelItem(1)->setSelected(true);
+  home.findChild<QTreeWidget*>("lvSelectedCases")->addTopLevelItem(new QTreeWidgetItem(QStringList{"CASE"}));
+
+  home.SetCaption("");
+  home.UpdateMenus();
+  EXPECT_EQ(home.windowTitle(), "Model001 - ZORVEL-TIMES Energy Modelling");
+  EXPECT_EQ(home.findChild<QLabel*>("keyDatabase")->text(), "Database: /models/Model001.mdb");
+  EXPECT_EQ(home.findChild<QLabel*>("keyScenario")->text(), "Edit Scenario: BASE");
+  EXPECT_EQ(home.MenuEntry("mnuFileUpdateSysTables")->text(), "Update System Tables from Excel for Current Database...");
+  EXPECT_EQ(home.MenuEntry("mnuToolsItem(4)")->text(), "&Repair and Compact Current Database");
+  EXPECT_TRUE(home.MenuEntry("mnuFileCheckRefreshTimeSliceOrLibDB(2)")->isVisible());
+  EXPECT_TRUE(home.findChild<QWidget*>("fraCases")->isEnabled());
+  EXPECT_TRUE(home.findChild<QPushButton*>("cmdHomeResults")->isEnabled());
+  EXPECT_TRUE(home.findChild<QPushButton*>("cmdEditCase(3)")->isEnabled());
+  EXPECT_FALSE(home.findChild<QPushButton*>("cmdHomeImportCase")->isEnabled());  // a failed run has nothing to import
+  EXPECT_FALSE(home.MenuEntry("mnuViewCaseFile")->isEnabled());
+
+  // On the data page the item panel's buttons decide the item entries of the Edit menu.
+  state.DataMode = 1;
+  home.hooks.CurrentSelector = [] { return shell::SelectorFacts{.component = "T", .itemsSelected = 1}; };
+  home.findChild<QWidget*>("cmdCopy")->setEnabled(false);
+  home.UpdateMenus();
+  EXPECT_TRUE(home.MenuEntry("mnuEditItem(0)")->isEnabled());
+  EXPECT_FALSE(home.MenuEntry("mnuEditItem(1)")->isEnabled());
+  EXPECT_TRUE(home.MenuEntry("mnuFunctionsItem(9)")->isEnabled());
+  EXPECT_TRUE(home.MenuEntry("mnuNavigateItem(0)")->isChecked());
+  EXPECT_FALSE(home.MenuEntry("mnuEditCase(4)")->isEnabled());
+  EXPECT_TRUE(home.findChild<QWidget*>("fraCases")->isEnabled());  // the home page keeps its state
+}
+
+}  // namespace
