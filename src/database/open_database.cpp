@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "cases/batch_tables.h"
-#include "core/database_lookups.h"
+#include "database/database_lookups.h"
 #include "core/error_text.h"
-#include "core/global_variables.h"
+#include "database/global_variables.h"
 #include "core/library_work_scenario.h"
 #include "core/open_recordsets.h"
 #include "core/program_state.h"

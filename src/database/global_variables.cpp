@@ -1,4 +1,4 @@
-#include "core/global_variables.h"
+#include "database/global_variables.h"
 
 #include <array>
 #include <exception>

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "core/database_lookups.h"
+#include "database/database_lookups.h"
 #include "core/model_family.h"
 #include "core/open_recordsets.h"
-#include "open_model.h"
+#include "core/open_model.h"
 #include "platform/folders/program_folders.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"

@@ -1,4 +1,4 @@
-#include "core/database_lookups.h"
+#include "database/database_lookups.h"
 
 #include "core/component_lookups.h"
 #include "core/program_state.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/component_lookups.h"
-#include "core/global_variables.h"
+#include "database/global_variables.h"
 #include "open_globals_test.h"
 #include "support/query_rows.h"
 
