@@ -11,11 +11,10 @@
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 #include "database/close_database.h"
+#include "database/database_file_dialog.h"
 #include "database/open_database.h"
 #include "database/temp_tables.h"
 #include "platform/dao/db_error.h"
-#include "platform/folders/paths.h"
-#include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 
 namespace database {
@@ -64,15 +63,6 @@ void ReportCompactionFailure(const std::exception& error) {
                       info.description);
 }
 
-std::optional<std::string> ChooseDatabaseFile() {
-  ui::FileDialog dialog;
-  dialog.title = "Repair and Compact Database";
-  dialog.folder = folders::JoinPath(folders::ProgramRoot(), core::State().Family.DefaultDatabasesFolder);
-  dialog.filters = {"Access Database (*.mdb)|*.mdb"};
-  dialog.defaultExtension = "mdb";
-  return ui::CurrentPrompt().OpenFile(dialog);
-}
-
 }  // namespace
 
 long long FileSizeInMegabytes(const std::string& path) {
@@ -116,7 +106,8 @@ bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCom
   } else {
     path = strFilenameOfClosedDatabaseToBeCompacted;
     if (path.empty()) {
-      const std::optional<std::string> chosen = ChooseDatabaseFile();
+      const std::optional<std::string> chosen =
+          ui::CurrentPrompt().OpenFile(DatabaseFileDialog("Repair and Compact Database"));
       if (!chosen) return false;
       path = *chosen;
     }

@@ -6,9 +6,8 @@
 #include "core/text_helpers.h"
 #include "database/close_database.h"
 #include "database/compaction.h"
+#include "database/database_file_dialog.h"
 #include "database/open_database.h"
-#include "platform/folders/paths.h"
-#include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 
 namespace database {
@@ -43,15 +42,10 @@ void ChangeAndReopen(MainWindowPort& home, DatabaseChange change) {
 
 void ShowOpenDatabaseDialog(MainWindowPort& home) {
   if (openDialogShowing) return;
-  ui::FileDialog dialog;
-  dialog.title = "Open Database";
-  dialog.folder = folders::JoinPath(folders::ProgramRoot(), core::State().Family.DefaultDatabasesFolder);
-  dialog.filters = {"Access Database (*.mdb)|*.mdb"};
-  dialog.defaultExtension = "mdb";
   openDialogShowing = true;
   std::optional<std::string> chosen;
   try {
-    chosen = ui::CurrentPrompt().OpenFile(dialog);
+    chosen = ui::CurrentPrompt().OpenFile(DatabaseFileDialog("Open Database"));
   } catch (...) {
   }
   home.ProcessEvents();

@@ -29,12 +29,8 @@ frmChangePassword::frmChangePassword(QWidget* parent) : PasswordDialog("frmChang
   txtPasswordOld_ = shell::PasswordBox("txtPasswordOld");
   txtPassword_ = shell::PasswordBox("txtPassword");
   txtVerify_ = shell::PasswordBox("txtVerify");
-  cmdOK_ = new QPushButton("OK");
-  cmdOK_->setObjectName("cmdOK");
-  cmdOK_->setDefault(true);
-  cmdOK_->setEnabled(false);
-  auto* cmdCancel = new QPushButton("Cancel");
-  cmdCancel->setObjectName("cmdCancel");
+  cmdOK_ = shell::PasswordOkButton();
+  auto* cmdCancel = shell::PasswordCancelButton();
   layout->addWidget(shell::PasswordDialogIcon(), 0, 0, 4, 1, Qt::AlignTop);
   layout->addWidget(lblMessage_, 0, 1, 1, 3);
   layout->addWidget(Caption("Old Password:", "lblOldPassword"), 1, 1);

@@ -5,7 +5,9 @@
 #include <QComboBox>
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "cases/home_commands.h"
 #include "core/error_text.h"
@@ -81,13 +83,23 @@ const char* ManualOf(int index) {
   }
 }
 
+// An exception must not leave a slot, where Qt cannot handle it: a failing command is told.
+void RunTellingFailure(const std::string& name, const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("frmHome::" + name, error, core::ContactNote::OwnLine));
+  }
+}
+
 }  // namespace
 
 void frmHome::On(const char* name, std::function<void()> command) {
+  const auto run = [name = std::string(name), command] { RunTellingFailure(name, command); };
   if (QAction* entry = MenuEntry(name)) {
-    connect(entry, &QAction::triggered, this, [command] { command(); });
+    connect(entry, &QAction::triggered, this, run);
   } else if (auto* button = client_->findChild<QAbstractButton*>(name)) {
-    connect(button, &QAbstractButton::clicked, this, [command] { command(); });
+    connect(button, &QAbstractButton::clicked, this, run);
   } else {
     throw std::logic_error(std::string("The main window has no entry or button ") + name);
   }
@@ -223,7 +235,7 @@ void frmHome::ConnectCommands() {
   On("cmdEnhanceSubsetItems", selector::cmdEnhanceSubsetItems_Click);
   On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
   connect(client_->findChild<QComboBox*>("cboTypeData"), qOverload<int>(&QComboBox::activated), this,
-          [this] { cboTypeData_Click(); });
+          [this] { RunTellingFailure("cboTypeData_Click", [this] { cboTypeData_Click(); }); });
 }
 
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {

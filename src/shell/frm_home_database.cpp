@@ -25,8 +25,9 @@ void frmHome::ConnectDatabaseCommands() {
     On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { database::mnuFileItem_Click(*this, i); });
   On("keyOpenDatabase", [this] { database::ShowOpenDatabaseDialog(*this); });
   for (int slot = 1; slot <= 4; ++slot) {
-    QAction* entry = MenuEntry("mnuFileArray(" + std::to_string(slot) + ")");
-    connect(entry, &QAction::triggered, this, [this, entry] { database::OpenRecentFile(*this, entry->text().toStdString()); });
+    const std::string name = "mnuFileArray(" + std::to_string(slot) + ")";
+    QAction* entry = MenuEntry(name);
+    On(name.c_str(), [this, entry] { database::OpenRecentFile(*this, entry->text().toStdString()); });
   }
 }
 

@@ -18,12 +18,8 @@ frmLogon::frmLogon(QWidget* parent) : PasswordDialog("frmLogon", parent) {
   auto* lblPassword = new QLabel("Password:");
   lblPassword->setObjectName("lblPassword");
   txtPassword_ = shell::PasswordBox("txtPassword");
-  cmdOK_ = new QPushButton("OK");
-  cmdOK_->setObjectName("cmdOK");
-  cmdOK_->setDefault(true);
-  cmdOK_->setEnabled(false);
-  auto* cmdCancel = new QPushButton("Cancel");
-  cmdCancel->setObjectName("cmdCancel");
+  cmdOK_ = shell::PasswordOkButton();
+  auto* cmdCancel = shell::PasswordCancelButton();
   layout->addWidget(shell::PasswordDialogIcon(), 0, 0, 2, 1, Qt::AlignTop);
   layout->addWidget(lblMessage_, 0, 1, 1, 3);
   layout->addWidget(lblPassword, 1, 1);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 
 #include "core/error_text.h"
@@ -41,6 +42,20 @@ QLabel* PasswordDialogIcon() {
   icon->setObjectName("imgIcon");
   icon->setPixmap(icon->style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
   return icon;
+}
+
+QPushButton* PasswordOkButton() {
+  auto* ok = new QPushButton("OK");
+  ok->setObjectName("cmdOK");
+  ok->setDefault(true);
+  ok->setEnabled(false);
+  return ok;
+}
+
+QPushButton* PasswordCancelButton() {
+  auto* cancel = new QPushButton("Cancel");
+  cancel->setObjectName("cmdCancel");
+  return cancel;
 }
 
 QLineEdit* PasswordBox(const char* objectName) {

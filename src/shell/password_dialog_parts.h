@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace dao {
@@ -41,6 +42,10 @@ class PasswordDialog : public QDialog {
 void SetUpPasswordDialog(QDialog* dialog, const char* objectName);
 // The dialog's icon, named imgIcon.
 QLabel* PasswordDialogIcon();
+// OK (cmdOK), the default button, disabled until an entry allows it.
+QPushButton* PasswordOkButton();
+// Cancel (cmdCancel).
+QPushButton* PasswordCancelButton();
 // A box that shows "*" for each character, takes at most 14 characters and selects its whole text
 // whenever it gets the focus.
 QLineEdit* PasswordBox(const char* objectName);

@@ -106,6 +106,19 @@ TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStill
   EXPECT_EQ(DeletedScenarioRows(), before);
 }
 
+// Qt cannot carry an exception out of a slot: a failing command is told and the window goes on.
+TEST_F(HomeCommands, ACommandThatFailsIsToldAndDoesNotLeaveItsSlot) {
+  frmHome home;
+  QAction* empty = home.MenuEntry("mnuEmptyDeletedScenario");
+  empty->setEnabled(true);
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  EXPECT_NO_THROW(empty->trigger());
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[1].text.rfind("Unexpected error in frmHome::mnuEmptyDeletedScenario: 91 ", 0), 0u)
+      << prompt.Messages()[1].text;
+  EXPECT_EQ(prompt.Messages()[1].icon, ui::Icon::Exclamation);
+}
+
 TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFile) {
   OpenModel();
   core::State().LibraryRegionDatabase = true;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "core/model_family.h"
 #include "core/program_state.h"
@@ -59,7 +60,13 @@ int main(int argc, char** argv) {
   std::string path = arguments.database;
   if (!arguments.inPlace) {
     path = (work / fs::path(arguments.database).filename()).string();
-    fs::copy_file(arguments.database, path);
+    std::error_code copyError;
+    fs::copy_file(arguments.database, path, copyError);
+    if (copyError) {
+      std::cerr << "dbinfo: could not copy " << arguments.database << ": " << copyError.message() << "\n";
+      fs::remove_all(work, copyError);
+      return 1;
+    }
   }
 
   modMARKAL_TIMES::SetModelFamily(false);
