@@ -43,4 +43,9 @@ bool CreateTableIfMissing(dao::Database& database, const dao::TableDef& table) {
   return true;
 }
 
+bool IsYearColumn(const std::string& fieldName) {
+  return fieldName.size() > 1 && fieldName[0] == 'T' &&
+         fieldName.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
 }  // namespace core

@@ -16,6 +16,9 @@ dao::FieldDef YesNoField(std::string name, bool required);
 // The primary key "PrimaryKey" over the fields, in that order.
 dao::IndexDef PrimaryKeyOn(std::vector<std::string> fields);
 
+// A model-year column of the data and results tables: "T" followed by the year's digits.
+bool IsYearColumn(const std::string& fieldName);
+
 // Creates the table when the database has none of that name; true when it was created.
 bool CreateTableIfMissing(dao::Database& database, const dao::TableDef& table);
 

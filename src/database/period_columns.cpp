@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/table_definitions.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
 
@@ -32,10 +33,6 @@ constexpr PeriodTable kResultsTables[] = {
     {"tblTResultsTemp", true},
 };
 
-bool IsYearColumn(const std::string& name) {
-  return name.size() > 1 && name[0] == 'T' && name.find_first_not_of("0123456789", 1) == std::string::npos;
-}
-
 [[noreturn]] void Refuse(const std::string& why, const std::string& table = {}) {
   throw dao::DbError(dao::err::kGeneric, why, table);
 }
@@ -59,7 +56,7 @@ void CheckRoom(dao::Database& db, const PlannedTable& plan) {
   if (plan.years->empty()) return;
   long long count = 0, lastYear = 0;
   for (const auto& field : db.GetTableDef(plan.name).fields)
-    if (IsYearColumn(field.name)) {
+    if (core::IsYearColumn(field.name)) {
       ++count;
       lastYear = std::stoll(field.name.substr(1));
     }

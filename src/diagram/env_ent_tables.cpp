@@ -9,10 +9,6 @@ namespace modEnv_EntUtils {
 
 namespace {
 
-bool IsYearColumn(const std::string& name) {
-  return name.size() > 1 && name[0] == 'T' && name.find_first_not_of("0123456789", 1) == std::string::npos;
-}
-
 dao::TableDef EnvEntTable(const char* name, const std::vector<dao::FieldDef>& yearColumns) {
   const core::ProgramState& state = core::State();
   dao::TableDef table;
@@ -38,7 +34,7 @@ void CreateAllTblTDataENV_ENTTemp() {
   dao::Database& database = core::ModelDatabase();
   std::vector<dao::FieldDef> yearColumns;
   for (const dao::FieldDef& field : database.GetTableDef("tblTDATA").fields)
-    if (IsYearColumn(field.name)) yearColumns.push_back(field);
+    if (core::IsYearColumn(field.name)) yearColumns.push_back(field);
   for (const char* name : {"tblTDataENV_ENTDetailedInputTemp", "tblTDataENV_ENTDetailedOutputTemp",
                            "tblTDataENV_ENTSummaryInputTemp", "tblTDataENV_ENTSummaryOutputTemp"})
     core::CreateTableIfMissing(database, EnvEntTable(name, yearColumns));
