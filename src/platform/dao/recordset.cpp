@@ -92,7 +92,7 @@ void RowSetImpl::CheckCurrentRow() {
 }
 
 bool RowSetImpl::Find(FindDirection direction, std::string_view criteria, const std::vector<Value>& params) {
-  PrepareCriteria(criteria, params);
+  PrepareCriteria(criteria, params, direction == FindDirection::First || direction == FindDirection::Last);
   const bool forward = direction == FindDirection::First || direction == FindDirection::Next;
   long long row = direction == FindDirection::First   ? 0
                   : direction == FindDirection::Last  ? Count() - 1
