@@ -117,6 +117,20 @@ TEST_F(Dynaset, FindSeesRowsChangedByOtherMeans) {
   EXPECT_FALSE(rs.NoMatch());
 }
 
+// A single Long key is the row's rowid in SQLite: the set follows the row to its new rowid.
+TEST_F(Dynaset, EditingALongKeyKeepsTheRowInTheSet) {
+  db_->Execute("CREATE TABLE n (id INTEGER NOT NULL, v DOUBLE, CONSTRAINT \"PrimaryKey\" PRIMARY KEY (id));"
+               "INSERT INTO n VALUES (1, 10), (2, 20)");
+  auto rs = db_->OpenDynaset("SELECT * FROM n ORDER BY v");
+  rs.Edit();
+  rs.Set("id", Value(7));
+  rs.Update();
+  EXPECT_EQ(rs.Get("id"), Value(7LL));
+  rs.MoveNext();
+  rs.MovePrevious();
+  EXPECT_EQ(rs.Get("v"), Value(10.0));
+}
+
 TEST_F(Dynaset, EditAndDeleteThroughAJoinTouchOnlyTheDataTable) {
   const std::string sql =
       "SELECT * FROM tblTDATA INNER JOIN tblPARAMDATA ON tblTDATA.Parameter = tblPARAMDATA.Parameter "

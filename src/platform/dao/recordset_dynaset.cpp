@@ -103,17 +103,9 @@ class DynasetImpl final : public detail::RowSetImpl {
       for (int f : changed)
         if (fields[static_cast<size_t>(f)].table == static_cast<int>(t)) mine.push_back(f);
       if (mine.empty()) continue;
-      const long long rowid = Key(Position(), t);
+      long long& rowid = keys_[static_cast<size_t>(Position()) * tables_.size() + t];
       if (rowid == kNoRow) throw DbError(err::kFieldNotUpdatable, "Field cannot be updated.", tables_[t].name);
-      std::string sql = "UPDATE " + tables_[t].qualified + " SET ";
-      for (size_t i = 0; i < mine.size(); ++i)
-        sql += (i ? ", " : "") + QuoteIdent(fields[static_cast<size_t>(mine[i])].column) + " = ?";
-      sql += " WHERE rowid = ?";
-      sqlite3_stmt* stmt = writes_.Get(db, sql);
-      int p = 1;
-      for (int f : mine) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
-      sqlite3_bind_int64(stmt, p, rowid);
-      detail::RunStatement(db, stmt, sql);
+      rowid = UpdateEditBuffer(tables_[t].qualified, mine, rowid, writes_);
     }
     Changed();
   }

@@ -65,6 +65,10 @@ struct Recordset::Impl {
   // Inserts the changed fields of the edit buffer as a new row of `qualifiedTable`; its rowid.
   long long InsertEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed,
                              detail::StatementCache& statements);
+  // Writes the changed fields of the edit buffer to the row `rowid` of `qualifiedTable`; the row's
+  // rowid afterwards, which changes with the key when a single Long key is the rowid.
+  long long UpdateEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed, long long rowid,
+                             detail::StatementCache& statements);
 };
 
 // A read-only copy of the rows of `sql` (recordset_snapshot.cpp).
