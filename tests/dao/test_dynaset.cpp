@@ -97,6 +97,40 @@ TEST_F(Dynaset, FindFirstAndFindNext) {
   EXPECT_EQ(ErrorOf([&] { copy.Edit(); }), dao::err::kNotUpdatable);
 }
 
+// A dynaset reads its rows when they are visited, so a find sees rows changed by other means
+// since the last find with the same criteria.
+TEST_F(Dynaset, FindSeesRowsChangedByOtherMeans) {
+  auto rs = db_->OpenDynaset("SELECT * FROM tblTDATA ORDER BY T2005");
+  rs.FindFirst("Item1 = ?", {"PRC2"});
+  ASSERT_FALSE(rs.NoMatch());
+  db_->Execute("UPDATE tblTDATA SET Item1 = 'PRC3' WHERE Item1 = 'PRC2'");
+  rs.FindFirst("Item1 = ?", {"PRC2"});
+  EXPECT_TRUE(rs.NoMatch());
+  rs.FindFirst("Item1 = ?", {"PRC3"});
+  EXPECT_FALSE(rs.NoMatch());
+  db_->BeginTrans();
+  db_->Execute("UPDATE tblTDATA SET Item1 = 'PRC2' WHERE Item1 = 'PRC3'");
+  rs.FindFirst("Item1 = ?", {"PRC3"});
+  EXPECT_TRUE(rs.NoMatch());
+  db_->Rollback();
+  rs.FindFirst("Item1 = ?", {"PRC3"});
+  EXPECT_FALSE(rs.NoMatch());
+}
+
+// A single Long key is the row's rowid in SQLite: the set follows the row to its new rowid.
+TEST_F(Dynaset, EditingALongKeyKeepsTheRowInTheSet) {
+  db_->Execute("CREATE TABLE n (id INTEGER NOT NULL, v DOUBLE, CONSTRAINT \"PrimaryKey\" PRIMARY KEY (id));"
+               "INSERT INTO n VALUES (1, 10), (2, 20)");
+  auto rs = db_->OpenDynaset("SELECT * FROM n ORDER BY v");
+  rs.Edit();
+  rs.Set("id", Value(7));
+  rs.Update();
+  EXPECT_EQ(rs.Get("id"), Value(7LL));
+  rs.MoveNext();
+  rs.MovePrevious();
+  EXPECT_EQ(rs.Get("v"), Value(10.0));
+}
+
 TEST_F(Dynaset, EditAndDeleteThroughAJoinTouchOnlyTheDataTable) {
   const std::string sql =
       "SELECT * FROM tblTDATA INNER JOIN tblPARAMDATA ON tblTDATA.Parameter = tblPARAMDATA.Parameter "

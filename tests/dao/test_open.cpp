@@ -61,6 +61,8 @@ TEST_F(Open, FilesThatAreNotOursAreRefusedWithoutChange) {
       {"truncated-half.mdb", ours.substr(0, ours.size() / 2)},
       {"truncated-header.mdb", ours.substr(0, 120)},
       {"truncated-odd.mdb", ours.substr(0, ours.size() - 100)},
+      {"page-size-zero.mdb", ours.substr(0, 16) + std::string(2, '\0') + ours.substr(18)},
+      {"page-size-odd.mdb", ours.substr(0, 16) + std::string("\x03\x00", 2) + ours.substr(18)},
       {"foreign.db", "<keep>"},
   };
   for (const auto& c : cases) {

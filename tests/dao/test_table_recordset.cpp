@@ -159,6 +159,21 @@ TEST_F(TableRecordset, EditAddNewAndDelete) {
   EXPECT_EQ(rs.Get("v"), Value(35.0));
 }
 
+// A single Long key is the row's rowid in SQLite, so editing the key moves the row to a new rowid.
+TEST_F(TableRecordset, EditingALongKeyKeepsTheEditedRowCurrent) {
+  db_->Execute("CREATE TABLE n (id INTEGER NOT NULL, v DOUBLE, CONSTRAINT \"PrimaryKey\" PRIMARY KEY (id));"
+               "INSERT INTO n VALUES (1, 10), (2, 20), (3, 30)");
+  auto rs = db_->OpenTable("n");
+  rs.Seek("=", {Value(2)});
+  rs.Edit();
+  rs.Set("id", Value(7));
+  rs.Update();
+  EXPECT_EQ(rs.Get("v"), Value(20.0));
+  EXPECT_EQ(db_->Scalar("SELECT v FROM n WHERE id = 7"), Value(20.0));
+  rs.MovePrevious();
+  EXPECT_EQ(rs.Get("id"), Value(3LL));
+}
+
 TEST_F(TableRecordset, TypedAssignment) {
   db_->Execute("CREATE TABLE tblCases (CaseName VARCHAR(12) COLLATE NOCASE NOT NULL CHECK(length(CaseName) <= 12), "
                "Status SMALLINT, Flags INTEGER, Done BOOLEAN, Created DATETIME, Value DOUBLE, "

@@ -34,7 +34,9 @@ void CheckHeader(const std::string& path) {
   if (pageSize == 1) pageSize = 65536;
   const uint32_t pageCount = be32(28);
   const bool countValid = be32(24) == be32(92);
-  if (static_cast<int>(be32(68)) != kApplicationId || fileSize % pageSize != 0 ||
+  // A damaged page size (0, or no power of two from 512 on) must not be divided by.
+  const bool pageSizeValid = pageSize >= 512 && (pageSize & (pageSize - 1)) == 0;
+  if (static_cast<int>(be32(68)) != kApplicationId || !pageSizeValid || fileSize % pageSize != 0 ||
       (countValid && static_cast<unsigned long long>(pageSize) * pageCount > fileSize))
     throw DbError(err::kNotADatabase, "Unrecognized database format.", path);
 }

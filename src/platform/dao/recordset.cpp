@@ -40,6 +40,23 @@ long long Recordset::Impl::InsertEditBuffer(const std::string& qualifiedTable, c
   return sqlite3_last_insert_rowid(db);
 }
 
+long long Recordset::Impl::UpdateEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed,
+                                            long long rowid, detail::StatementCache& statements) {
+  std::string sql = "UPDATE " + qualifiedTable + " SET ";
+  for (size_t i = 0; i < changed.size(); ++i)
+    sql += (i ? ", " : "") + detail::QuoteIdent(fields[static_cast<size_t>(changed[i])].column) + " = ?";
+  sql += " WHERE rowid = ? RETURNING rowid";
+  sqlite3_stmt* stmt = statements.Get(db, sql);
+  int p = 1;
+  for (int f : changed) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
+  sqlite3_bind_int64(stmt, p, rowid);
+  detail::ResetOnExit reset(stmt);
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) return sqlite3_column_int64(stmt, 0);
+  if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, sql);
+  return rowid;
+}
+
 namespace detail {
 
 void RunStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view context) {
@@ -92,7 +109,7 @@ void RowSetImpl::CheckCurrentRow() {
 }
 
 bool RowSetImpl::Find(FindDirection direction, std::string_view criteria, const std::vector<Value>& params) {
-  PrepareCriteria(criteria, params);
+  PrepareCriteria(criteria, params, direction == FindDirection::First || direction == FindDirection::Last);
   const bool forward = direction == FindDirection::First || direction == FindDirection::Next;
   long long row = direction == FindDirection::First   ? 0
                   : direction == FindDirection::Last  ? Count() - 1

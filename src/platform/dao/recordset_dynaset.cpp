@@ -84,7 +84,7 @@ class DynasetImpl final : public detail::RowSetImpl {
 
   void Requery() override {
     CollectKeys();
-    ++version_;
+    matchesChanges_ = -1;
   }
 
   void CheckCurrentRow() override {
@@ -103,17 +103,9 @@ class DynasetImpl final : public detail::RowSetImpl {
       for (int f : changed)
         if (fields[static_cast<size_t>(f)].table == static_cast<int>(t)) mine.push_back(f);
       if (mine.empty()) continue;
-      const long long rowid = Key(Position(), t);
+      long long& rowid = keys_[static_cast<size_t>(Position()) * tables_.size() + t];
       if (rowid == kNoRow) throw DbError(err::kFieldNotUpdatable, "Field cannot be updated.", tables_[t].name);
-      std::string sql = "UPDATE " + tables_[t].qualified + " SET ";
-      for (size_t i = 0; i < mine.size(); ++i)
-        sql += (i ? ", " : "") + QuoteIdent(fields[static_cast<size_t>(mine[i])].column) + " = ?";
-      sql += " WHERE rowid = ?";
-      sqlite3_stmt* stmt = writes_.Get(db, sql);
-      int p = 1;
-      for (int f : mine) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
-      sqlite3_bind_int64(stmt, p, rowid);
-      detail::RunStatement(db, stmt, sql);
+      rowid = UpdateEditBuffer(tables_[t].qualified, mine, rowid, writes_);
     }
     Changed();
   }
@@ -145,8 +137,11 @@ class DynasetImpl final : public detail::RowSetImpl {
   }
 
  protected:
-  void PrepareCriteria(std::string_view criteria, const std::vector<Value>& params) override {
-    if (matchesVersion_ == version_ && criteria == matchesCriteria_ && params == matchesParams_) return;
+  // The rows that match are kept for the searches that continue while nothing on the connection
+  // changed (through this set or by other means), since the set reads its rows live.
+  void PrepareCriteria(std::string_view criteria, const std::vector<Value>& params, bool newSearch) override {
+    const long long changes = sqlite3_total_changes64(db);
+    if (!newSearch && matchesChanges_ == changes && criteria == matchesCriteria_ && params == matchesParams_) return;
     std::string keys;
     for (size_t i = 0; i < tables_.size(); ++i) keys += (i ? ", " : "") + std::string("__zk") + std::to_string(i + 1);
     const std::string sql = "SELECT " + keys + " FROM (" + keyedSql_ + ") WHERE (" + std::string(criteria) + ")";
@@ -163,7 +158,7 @@ class DynasetImpl final : public detail::RowSetImpl {
     if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, sql);
     matchesCriteria_ = std::string(criteria);
     matchesParams_ = params;
-    matchesVersion_ = version_;
+    matchesChanges_ = changes;
   }
 
   bool RowMatches(long long row) override {
@@ -256,10 +251,7 @@ class DynasetImpl final : public detail::RowSetImpl {
 
   void Moved() override { loaded_ = -1; }
 
-  void Changed() {
-    loaded_ = -1;
-    ++version_;
-  }
+  void Changed() { loaded_ = -1; }
 
   std::string sql_;
   std::vector<Value> params_;
@@ -278,8 +270,7 @@ class DynasetImpl final : public detail::RowSetImpl {
   bool loadedFound_ = false;
   detail::StatementCache writes_;
 
-  long long version_ = 0;  // grows with every change made through the set
-  long long matchesVersion_ = -1;
+  long long matchesChanges_ = -1;  // the connection's count of changed rows when matches_ was made
   std::string matchesCriteria_;
   std::vector<Value> matchesParams_;
   std::unordered_set<std::string> matches_;

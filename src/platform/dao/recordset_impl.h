@@ -65,6 +65,10 @@ struct Recordset::Impl {
   // Inserts the changed fields of the edit buffer as a new row of `qualifiedTable`; its rowid.
   long long InsertEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed,
                              detail::StatementCache& statements);
+  // Writes the changed fields of the edit buffer to the row `rowid` of `qualifiedTable`; the row's
+  // rowid afterwards, which changes with the key when a single Long key is the rowid.
+  long long UpdateEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed, long long rowid,
+                             detail::StatementCache& statements);
 };
 
 // A read-only copy of the rows of `sql` (recordset_snapshot.cpp).
@@ -98,8 +102,10 @@ class RowSetImpl : public Recordset::Impl {
   virtual long long Count() const = 0;
   virtual long long LiveCount() const = 0;
   virtual bool IsDeleted(long long row) const = 0;
-  // Prepares the test of `criteria` against rows, then tests single rows with it.
-  virtual void PrepareCriteria(std::string_view criteria, const std::vector<Value>& params) = 0;
+  // Prepares the test of `criteria` against rows, then tests single rows with it. A search that
+  // continues (FindNext, FindPrevious) may reuse the test of the one before it; a new search
+  // (FindFirst, FindLast) tests the rows afresh.
+  virtual void PrepareCriteria(std::string_view criteria, const std::vector<Value>& params, bool newSearch) = 0;
   virtual bool RowMatches(long long row) = 0;
 
   // Every move goes through here, so that a row visited again is read again.

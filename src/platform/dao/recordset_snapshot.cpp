@@ -46,7 +46,7 @@ class CopiedRowsImpl final : public detail::RowSetImpl {
  protected:
   // Each row's values are bound into a one-row query under the set's column names, so the
   // criteria read as they would over the set itself.
-  void PrepareCriteria(std::string_view criteria, const std::vector<Value>& params) override {
+  void PrepareCriteria(std::string_view criteria, const std::vector<Value>& params, bool) override {
     if (!criteria_ || criteriaText_ != criteria) {
       std::string columns;
       for (size_t i = 0; i < fields.size(); ++i)

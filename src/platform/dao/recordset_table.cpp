@@ -75,15 +75,7 @@ class TableImpl final : public Recordset::Impl {
   }
 
   void WriteEdit(const std::vector<int>& changed) override {
-    std::string sql = "UPDATE " + qualified_ + " SET ";
-    for (size_t i = 0; i < changed.size(); ++i)
-      sql += (i ? ", " : "") + QuoteIdent(fields[static_cast<size_t>(changed[i])].column) + " = ?";
-    sql += " WHERE rowid = ?";
-    sqlite3_stmt* stmt = cache_.Get(db, sql);
-    int p = 1;
-    for (int f : changed) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
-    sqlite3_bind_int64(stmt, p, rowid_);
-    detail::RunStatement(db, stmt, sql);
+    rowid_ = UpdateEditBuffer(qualified_, changed, rowid_, cache_);
     GoToBookmark(rowid_);  // the edited row stays current, at its new place in the index
   }
 
