@@ -161,6 +161,19 @@ TEST_F(Dynaset, EditAndDeleteThroughAJoinTouchOnlyTheDataTable) {
   EXPECT_EQ(ErrorOf([&] { rs.AddNew(); rs.Update(); }), dao::err::kNotUpdatable);
 }
 
+TEST_F(Dynaset, AnEditOfTwoJoinedTablesIsWrittenWholeOrNotAtAll) {
+  db_->Execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblPARAMDATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  auto rs = db_->OpenDynaset(
+      "SELECT * FROM tblTDATA INNER JOIN tblPARAMDATA ON tblTDATA.Parameter = tblPARAMDATA.Parameter "
+      "WHERE tblTDATA.ScenarioName = 'BASE' AND Item1 = 'PRC1' ORDER BY tblTDATA.Parameter");
+  rs.Edit();
+  rs.Set("Item1", Value("PRC1X"));
+  rs.Set("Description", Value("Changed"));
+  EXPECT_NE(ErrorOf([&] { rs.Update(); }), 0);
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblTDATA WHERE Item1 = 'PRC1X'"), 0);
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblPARAMDATA WHERE Description = 'Changed'"), 0);
+}
+
 TEST_F(Dynaset, ColumnsOfExpressionsAndAliasesAreReadOnly) {
   auto rs = db_->OpenDynaset(
       "SELECT T.Item1 || '!' || T.Region AS Item, P.Description AS Caption, T.T2005 FROM tblTDATA AS T "

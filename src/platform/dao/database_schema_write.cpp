@@ -186,25 +186,6 @@ void CreateIndexes(sqlite3* db, const TableDef& def) {
   }
 }
 
-// A savepoint that is rolled back unless released.
-class Savepoint {
- public:
-  Savepoint(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) { Exec(db_, "SAVEPOINT " + name_); }
-  ~Savepoint() {
-    if (!done_ && !sqlite3_get_autocommit(db_))
-      sqlite3_exec(db_, ("ROLLBACK TO " + name_ + "; RELEASE " + name_).c_str(), nullptr, nullptr, nullptr);
-  }
-  void Release() {
-    Exec(db_, "RELEASE " + name_);
-    done_ = true;
-  }
-
- private:
-  sqlite3* db_;
-  std::string name_;
-  bool done_ = false;
-};
-
 // Pauses foreign-key enforcement and makes ALTER TABLE RENAME leave other tables' references
 // alone, so that a table can be dropped and replaced under its name without cascading deletes
 // and without losing the relations that point at it. PRAGMA foreign_keys is a no-op inside a

@@ -5,6 +5,7 @@
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/row_store.h"
+#include "platform/dao/schema_internal.h"
 #include "platform/dao/sql_shape.h"
 #include "platform/dao/statement_cache.h"
 
@@ -97,16 +98,22 @@ class DynasetImpl final : public detail::RowSetImpl {
     return row_.Get(0, index, fields[static_cast<size_t>(index)].kind);
   }
 
+  // Fields of several joined tables are written together or not at all.
   void WriteEdit(const std::vector<int>& changed) override {
+    const size_t first = static_cast<size_t>(Position()) * tables_.size();
+    std::vector<long long> rowids(keys_.begin() + static_cast<long>(first),
+                                  keys_.begin() + static_cast<long>(first + tables_.size()));
+    detail::Savepoint savepoint(db, "zorvel_dynaset_edit");
     for (size_t t = 0; t < tables_.size(); ++t) {
       std::vector<int> mine;
       for (int f : changed)
         if (fields[static_cast<size_t>(f)].table == static_cast<int>(t)) mine.push_back(f);
       if (mine.empty()) continue;
-      long long& rowid = keys_[static_cast<size_t>(Position()) * tables_.size() + t];
-      if (rowid == kNoRow) throw DbError(err::kFieldNotUpdatable, "Field cannot be updated.", tables_[t].name);
-      rowid = UpdateEditBuffer(tables_[t].qualified, mine, rowid, writes_);
+      if (rowids[t] == kNoRow) throw DbError(err::kFieldNotUpdatable, "Field cannot be updated.", tables_[t].name);
+      rowids[t] = UpdateEditBuffer(tables_[t].qualified, mine, rowids[t], writes_);
     }
+    savepoint.Release();
+    std::copy(rowids.begin(), rowids.end(), keys_.begin() + static_cast<long>(first));
     Changed();
   }
 

@@ -16,6 +16,25 @@ namespace dao::detail {
 // Runs SQL without parameters (several statements allowed); raises DbError.
 void Exec(sqlite3* db, std::string_view sql);
 
+// A savepoint that is rolled back unless released.
+class Savepoint {
+ public:
+  Savepoint(sqlite3* db, std::string name) : db_(db), name_(std::move(name)) { Exec(db_, "SAVEPOINT " + name_); }
+  ~Savepoint() {
+    if (!done_ && !sqlite3_get_autocommit(db_))
+      sqlite3_exec(db_, ("ROLLBACK TO " + name_ + "; RELEASE " + name_).c_str(), nullptr, nullptr, nullptr);
+  }
+  void Release() {
+    Exec(db_, "RELEASE " + name_);
+    done_ = true;
+  }
+
+ private:
+  sqlite3* db_;
+  std::string name_;
+  bool done_ = false;
+};
+
 // Refuses a file that is not an SQLite database of ours (3343) or is missing (3024), reading its
 // header only, so that the file is never changed.
 void CheckHeader(const std::string& path);
