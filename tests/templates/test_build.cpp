@@ -134,7 +134,8 @@ class TemplateBuild : public ::testing::Test {
   void SetUp() override {
     WriteFile(source() / "schema.sql",
               "CREATE TABLE tblParent (Name VARCHAR({ITEM}) NOT NULL COLLATE NOCASE PRIMARY KEY, Info TEXT);\n"
-              "CREATE TABLE tblChild (Name VARCHAR({SCEN}) NOT NULL REFERENCES tblParent (Name));\n");
+              "CREATE TABLE tblChild (Name VARCHAR({SCEN}) NOT NULL REFERENCES tblParent (Name));\n"
+              "CREATE TABLE tblPARAMDATA (Parameter VARCHAR(20) NOT NULL COLLATE NOCASE PRIMARY KEY);\n");
     WriteFile(source() / "schema-library.sql", "CREATE TABLE tblLibraryOnly (X INTEGER);\n");
     WriteFile(source() / "derived-rows.sql", "UPDATE tblParent SET Info = Info || '!';\n");
     // Children first: relations are checked when all rows are in.
@@ -161,6 +162,10 @@ TEST_F(TemplateBuild, LoadsSchemaSeedsLibraryRowsAndDerivedRows) {
   auto plain = dao::Database::Open(target("P.mdb"));
   EXPECT_EQ(QueryRows(*plain, "SELECT Info FROM tblParent WHERE Name = 'P2'"), (std::vector<TextRow>{{"base!"}}));
   EXPECT_EQ(plain->Scalar("SELECT count(*) FROM sqlite_master WHERE name = 'tblLibraryOnly'").ToLong(), 0);
+  // The operator parameters of a library template take the parameter definitions' structure.
+  EXPECT_EQ(library->Scalar("SELECT type FROM pragma_table_info('tblParamOperatorParams') WHERE name = 'Parameter'")
+                .TextOr(),
+            "VARCHAR(20)");
 }
 
 TEST_F(TemplateBuild, AFailedBuildNamesTheProblemAndLeavesTheOldFile) {

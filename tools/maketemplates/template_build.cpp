@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "database/period_columns.h"
+#include "database/table_copy.h"
 #include "maketemplates/seed_file.h"
 #include "maketemplates/seed_loader.h"
 #include "platform/dao/database.h"
@@ -111,8 +112,11 @@ void BuildTemplate(const fs::path& source, const TemplateKind& kind, const fs::p
     auto db = dao::Database::Create(file.string());
     LoadRows(*db, source, [&] {
       RunScript(*db, source / "schema.sql", SchemaText(source / "schema.sql", kind.itemWidth));
-      if (kind.library)
+      if (kind.library) {
+        if (!modDatabase::CopyDBTable(*db, "tblPARAMDATA", *db, "tblParamOperatorParams"))
+          throw SourceError("tblParamOperatorParams could not be made as a copy of tblPARAMDATA");
         RunScript(*db, source / "schema-library.sql", SchemaText(source / "schema-library.sql", kind.itemWidth));
+      }
       LoadSeedFolder(*db, source / "seed", LoadMode::Insert, now);
       if (kind.library) LoadSeedFolder(*db, source / "seed-library", LoadMode::Update, now);
       RunScript(*db, source / "derived-rows.sql", ReadText(source / "derived-rows.sql"));
