@@ -1,0 +1,21 @@
+#pragma once
+// Pieces of SQL text made from data. Values are always bound; a name of a table, field or schema
+// that comes from data (period columns, a component's table, an attached library) is quoted.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dao/database.h"
+
+namespace dao {
+
+// The name as an SQLite identifier: between grave accents, an accent inside doubled. Such a name is
+// never read as a text value, so a field that does not exist raises instead of giving its own name.
+std::string QuoteIdent(std::string_view name);
+
+// "?, ?, ?" with one mark per name, for "IN (...)" (the empty text for none, which SQLite reads as
+// an empty list that matches nothing); the names are appended to `params` in the same order.
+std::string BindInList(const std::vector<std::string>& names, Params& params);
+
+}  // namespace dao
