@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/paths.h"
+#include "platform/folders/paths.h"
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 #include "database/close_database.h"

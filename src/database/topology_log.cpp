@@ -1,6 +1,6 @@
 #include "database/topology_log.h"
 
-#include "core/paths.h"
+#include "platform/folders/paths.h"
 #include "core/program_state.h"
 #include "platform/folders/program_folders.h"
 
@@ -29,7 +29,7 @@ std::string TopologyLogPath(std::string_view fileName) {
 
 TopologyLog::TopologyLog(std::string path)
     : path_(std::move(path)),
-      file_(modUtilities::NativePath(path_), std::ios::out | std::ios::trunc | std::ios::binary) {}
+      file_(folders::FromStoredPath(path_), std::ios::out | std::ios::trunc | std::ios::binary) {}
 
 bool TopologyLog::Close() {
   if (!file_.is_open()) return false;

@@ -13,7 +13,7 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/model_family.h"
-#include "core/paths.h"
+#include "platform/folders/paths.h"
 #include "core/program_state.h"
 #include "database/close_database.h"
 #include "database/compaction.h"

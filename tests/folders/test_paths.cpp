@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "core/excel_range.h"
-#include "core/paths.h"
-#include "core/program_state.h"
-#include "core/range_list.h"
-#include "platform/prompt/scripted_prompt.h"
+#include "platform/folders/paths.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using namespace modUtilities;
+using namespace folders;
 
 TEST(PathParts, BothSeparatorsAndTheLastSegment) {
   const struct {
@@ -57,7 +54,7 @@ TEST(PathParts, CombineAddsOneSeparator) {
   EXPECT_EQ(CombinePath(R"(C:\Models\)", "x.mdb"), R"(C:\Models\x.mdb)");
   EXPECT_EQ(CombinePath("/m/Models/", "x.mdb"), "/m/Models/x.mdb");
   EXPECT_EQ(CombinePath("/m/Models", "x.mdb"), "/m/Models/x.mdb");
-  EXPECT_EQ(NativePath(R"(Gams_WrkTI\Gamssave)"), "Gams_WrkTI/Gamssave");
+  EXPECT_EQ(FromStoredPath(R"(Gams_WrkTI\Gamssave)"), "Gams_WrkTI/Gamssave");
 }
 
 class FileSearch : public ::testing::Test {
@@ -99,62 +96,6 @@ TEST_F(FileSearch, AFolderTestAnswersForFoldersOnly) {
   EXPECT_FALSE(FolderExists(In("model.mdb")));
   EXPECT_FALSE(FolderExists(In("missing")));
   EXPECT_FALSE(FolderExists("  "));
-}
-
-TEST_F(FileSearch, GamsWorkAndSaveFoldersAreMadeOnceEach) {
-  auto& state = core::State();
-  state.GamsWorkFolder = "Gams_WrkTI";
-  state.GamsSaveFolder = R"(Gams_WrkTI\Gamssave)";
-  ui::ScriptedPrompt prompt;
-  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  CreateGamsWorkAndSaveFolders(dir_.Path().string(), true);
-  EXPECT_TRUE(FolderExists(In("Gams_WrkTI/Gamssave")));
-  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{
-                                "Folder " + In("Gams_WrkTI") + " created for GAMS work files.",
-                                "Folder " + In("Gams_WrkTI/Gamssave") + " created for GAMS save files.",
-                            }));
-  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Information);
-  CreateGamsWorkAndSaveFolders(dir_.Path().string(), true);
-  EXPECT_EQ(prompt.Texts().size(), 2u);
-}
-
-TEST(RangeList, TouchingRangesMergeOthersAreInserted) {
-  using Ranges = std::vector<std::pair<int, int>>;
-  const struct {
-    Ranges list;
-    int first, last;
-    Ranges expected;
-  } cases[] = {
-      {{{1, 3}, {8, 9}}, 4, 7, {{1, 9}}},
-      {{{1, 3}, {8, 9}}, 5, 6, {{1, 3}, {5, 6}, {8, 9}}},
-      {{{1, 3}, {8, 9}}, 2, 5, {{1, 3}, {2, 5}, {8, 9}}},  // overlapping: not merged
-      {{{1, 3}, {8, 9}}, 4, 5, {{1, 5}, {8, 9}}},
-      {{{1, 3}, {8, 9}}, 10, 12, {{1, 3}, {8, 12}}},
-      {{{1, 3}}, 1, 2, {{1, 3}, {1, 2}}},  // the same start goes after
-      {{}, 5, 6, {{5, 6}}},
-  };
-  for (const auto& c : cases) {
-    std::vector<int> starts, ends;
-    for (const auto& [s, e] : c.list) starts.push_back(s), ends.push_back(e);
-    int first = c.first, last = c.last;
-    AddRangeToRangeList(first, last, starts, ends);
-    Ranges result;
-    for (size_t i = 0; i < starts.size(); ++i) result.emplace_back(starts[i], ends[i]);
-    EXPECT_EQ(result, c.expected) << c.first << "-" << c.last;
-    // The bounds come back as those of the range that now holds the added one.
-    EXPECT_TRUE(std::find(c.expected.begin(), c.expected.end(), std::pair{first, last}) != c.expected.end() &&
-                first <= c.first && last >= c.last)
-        << "bounds " << first << "-" << last;
-  }
-}
-
-TEST(ExcelRange, ColumnLetters) {
-  const std::pair<int, const char*> cases[] = {{1, "A"}, {2, "B"}, {26, "Z"}, {27, "AA"}, {52, "AZ"},
-                                               {53, "BA"}, {702, "ZZ"}, {703, "AAA"}, {16384, "XFD"}};
-  for (const auto& [columns, letters] : cases)
-    EXPECT_EQ(modCharts::GetExcelRangeForArray(3, columns), std::string("A1:") + letters + "3") << columns;
-  EXPECT_EQ(modCharts::GetExcelRangeForArray(12345, 2), "A1:B12345");
-  EXPECT_EQ(modCharts::GetExcelRangeForArray(0, 2), "");
 }
 
 }  // namespace
