@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "database/database_lookups.h"
 #include "core/model_family.h"
-#include "core/open_recordsets.h"
 #include "core/open_model.h"
+#include "core/open_recordsets.h"
 #include "platform/folders/program_folders.h"
+#include "session/database_lookups.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
 

@@ -1,28 +1,24 @@
-#include "database/open_database.h"
+#include "session/open_database.h"
 
 #include <exception>
 #include <optional>
 
 #include "cases/batch_tables.h"
-#include "database/database_lookups.h"
 #include "core/error_text.h"
-#include "database/global_variables.h"
 #include "core/library_work_scenario.h"
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "core/schema_queries.h"
 #include "core/sql_lookups.h"
 #include "core/universal_settings.h"
-#include "database/close_database.h"
 #include "database/database_status.h"
-#include "database/upgrade_gate.h"
+#include "database/global_variables.h"
 #include "database/name_widths.h"
 #include "database/open_time_repairs.h"
 #include "database/period_columns.h"
-#include "database/recent_files.h"
 #include "database/relationships.h"
 #include "database/schema_version.h"
-#include "database/technology_library_relink.h"
+#include "database/upgrade_gate.h"
 #include "diagram/env_ent_tables.h"
 #include "filters/items_filter_tables.h"
 #include "library/library_link.h"
@@ -32,8 +28,13 @@
 #include "platform/prompt/prompt.h"
 #include "runs/model_defaults.h"
 #include "selector/set_group_upgrade.h"
+#include "session/close_database.h"
+#include "session/database_lookups.h"
+#include "session/recent_files.h"
+#include "session/set_global_variables.h"
+#include "session/technology_library_relink.h"
 
-namespace database {
+namespace session {
 
 namespace {
 
@@ -105,7 +106,7 @@ void SetDefaultExcelImportFolder() {
 
 void ShowStatusTheFirstTime() {
   if (!basGlob::GetTblUniversalValue("DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
-  ShowDatabaseStatus(true);
+  database::ShowDatabaseStatus(true);
   basGlob::SetTblUniversalValue("DatabaseStatusMessageDisplayed", dao::Value(true));
 }
 
@@ -119,7 +120,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
 
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
   modRunModelUtils::GetTIMESModelDefaults();
-  LoadNameAndDescriptionWidths();
+  database::LoadNameAndDescriptionWidths();
   AddMissingFacilities();
   state.Flags.IsGlobalParam = basGlob::FieldExists("tblParamData", "IsGlobalParam");
   state.Flags.GlobalRegion =
@@ -146,7 +147,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
       basGlob::TableExists(database, "tblInterExtrapolateOptions") && basGlob::FieldExists("tblTData", "IEOptCode");
   if (state.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes();
   modDatabase::EnsureProcPCGInEachInternalRegion();
-  state.Periods = LoadPeriodColumns(database, state.Flags.IEColumn, core::IsTimesFamily());
+  state.Periods = database::LoadPeriodColumns(database, state.Flags.IEColumn, core::IsTimesFamily());
   basGlob::SetGlobalVariables();
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
   state.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
@@ -199,4 +200,4 @@ void OpenDatabase(MainWindowPort& home, const std::string& sName) {
   if (!opened) ReleaseDatabase(home);
 }
 
-}  // namespace database
+}  // namespace session

@@ -12,16 +12,16 @@
 #include "core/model_family.h"
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
-#include "database/close_database.h"
-#include "database/open_database.h"
 #include "platform/folders/program_folders.h"
 #include "recording_port.h"
+#include "session/close_database.h"
+#include "session/open_database.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
 
-namespace databasetest {
+namespace sessiontest {
 
 class OpenTest : public ::testing::Test {
  protected:
@@ -40,7 +40,7 @@ class OpenTest : public ::testing::Test {
   void Open(const std::string& path) {
     model.Close();
     core::State().ModelDatabasePath = path;
-    database::OpenDatabase(home, path);
+    session::OpenDatabase(home, path);
   }
   void Open() { Open(model.Path()); }
   // The first open of a database shows its status message once.
@@ -85,4 +85,4 @@ class OpenTest : public ::testing::Test {
   }
 };
 
-}  // namespace databasetest
+}  // namespace sessiontest

@@ -3,6 +3,7 @@
 #include "core/component_lookups.h"
 #include "database/global_variables.h"
 #include "open_globals_test.h"
+#include "session/set_global_variables.h"
 #include "support/query_rows.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "database/database_lookups.h"
+#include "session/database_lookups.h"
 
 #include "core/component_lookups.h"
 #include "core/program_state.h"

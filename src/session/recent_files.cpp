@@ -1,8 +1,8 @@
-#include "database/recent_files.h"
+#include "session/recent_files.h"
 
 #include "platform/settings/user_settings.h"
 
-namespace database {
+namespace session {
 
 namespace {
 constexpr const char* kSection = "RecentFiles";
@@ -25,4 +25,4 @@ std::array<std::string, 4> UpdateRecentFiles(const std::string& openedPath) {
   return entries;
 }
 
-}  // namespace database
+}  // namespace session

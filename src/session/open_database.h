@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "database/main_window_port.h"
+#include "session/main_window_port.h"
 
-namespace database {
+namespace session {
 
 // Closes whatever database is open, opens the file exclusively, refuses a database of the other
 // family or of a version this program cannot work on, repairs and widens what older databases
@@ -16,4 +16,4 @@ namespace database {
 // database open; schema changes already made stay in the file.
 void OpenDatabase(MainWindowPort& home, const std::string& sName);
 
-}  // namespace database
+}  // namespace session

@@ -1,9 +1,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "database/compaction.h"
 #include "open_test.h"
 #include "platform/dao/compact_seam.h"
+#include "database/compaction.h"
+#include "session/compaction_commands.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using dao::Value;
 namespace fs = std::filesystem;
 
-class Compaction : public databasetest::OpenTest {
+class Compaction : public sessiontest::OpenTest {
  protected:
   // Grows the file by about 2 MB of pages that compaction gives back.
   void AddFreePages() {
@@ -33,7 +34,7 @@ class Compaction : public databasetest::OpenTest {
     Open();
     const long long size = database::FileSizeInMegabytes(model.Path());
     core::State().AutoCompact.AutoDBCompactSize = static_cast<std::int16_t>(size - belowSize);
-    database::PromptToCompactThenCloseDB(home);
+    session::PromptToCompactThenCloseDB(home);
   }
   void MarkStatusShown() {
     model.Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DatabaseStatusMessageDisplayed', 'True')");
@@ -92,7 +93,7 @@ TEST_F(Compaction, TheToolsCommandCompactsTheOpenDatabaseAndReopensIt) {
   std::ofstream(folder / "Model.bak") << "an old backup";
   Open();
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(database::CompactAndRepairZorvelDatabase(home, true, false, ""));
+  EXPECT_TRUE(session::CompactAndRepairZorvelDatabase(home, true, false, ""));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "The database has been Repaired and Compacted.");
   ASSERT_TRUE(core::State().ModelDatabase);
@@ -106,12 +107,12 @@ TEST_F(Compaction, TheToolsCommandCompactsTheOpenDatabaseAndReopensIt) {
 TEST_F(Compaction, AFailedCopyLeavesTheDatabaseAsItWasAndClosed) {
   MarkStatusShown();
   Open();
-  database::CloseDatabase(home);
+  session::CloseDatabase(home);
   const std::string before = FileBytes(model.Path());
   dao::testing::SetCompactCopyHook([](const std::string&) { throw dao::DbError(dao::err::kGeneric, "Disk full."); });
   Open();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(database::CompactAndRepairZorvelDatabase(home, true, false, ""));
+  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(home, true, false, ""));
   dao::testing::SetCompactCopyHook({});
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Unable to repair and compact the database: 3146 Disk full.");
@@ -135,7 +136,7 @@ TEST_F(Compaction, SideFilesAreNamedFromTheLastDotInTheDatabasesOwnFolder) {
     std::ofstream(other) << "another file";
   std::ofstream(folder / "a.b.bak") << "the backup of this database";
 
-  EXPECT_TRUE(database::CompactAndRepairZorvelDatabase(home, false, true, database.string()));
+  EXPECT_TRUE(session::CompactAndRepairZorvelDatabase(home, false, true, database.string()));
   EXPECT_FALSE(fs::exists(folder / "a.b.bak"));
   EXPECT_FALSE(fs::exists(folder / "a.b.tmp"));
   for (const fs::path& other : {folder / "a.bak", folder / "a.tmp", top.Path() / "runs.bak", top.Path() / "runs.tmp"})
@@ -147,7 +148,7 @@ TEST_F(Compaction, AFileHeldByAnotherConnectionIsReportedAsOpen) {
   model.Close();
   auto holder = dao::Database::Open(model.Path());
   prompt.Text(model.Path()).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(database::CompactAndRepairZorvelDatabase(home, true, false, ""));
+  EXPECT_FALSE(session::CompactAndRepairZorvelDatabase(home, true, false, ""));
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Repair and Compact Database");
   ASSERT_EQ(prompt.Messages().size(), 2u);

@@ -1,10 +1,10 @@
-#include "database/database_file_dialog.h"
+#include "session/database_file_dialog.h"
 
 #include "core/program_state.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 
-namespace database {
+namespace session {
 
 ui::FileDialog DatabaseFileDialog(const std::string& title) {
   ui::FileDialog dialog;
@@ -15,4 +15,4 @@ ui::FileDialog DatabaseFileDialog(const std::string& title) {
   return dialog;
 }
 
-}  // namespace database
+}  // namespace session

@@ -1,10 +1,10 @@
-#include "database/close_database.h"
+#include "session/close_database.h"
 
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 
-namespace database {
+namespace session {
 
 namespace {
 
@@ -60,4 +60,4 @@ void ReleaseDatabase(MainWindowPort& home) {
   home.UpdateMenus();
 }
 
-}  // namespace database
+}  // namespace session

@@ -1,15 +1,15 @@
 #include "core/universal_settings.h"
 #include "database/database_status.h"
-#include "database/file_menu.h"
-#include "database/recent_files.h"
 #include "open_test.h"
 #include "platform/settings/user_settings.h"
+#include "session/file_menu.h"
+#include "session/recent_files.h"
 
 namespace {
 
 using dao::Value;
 
-class CloseDatabase : public databasetest::OpenTest {};
+class CloseDatabase : public sessiontest::OpenTest {};
 
 TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
   OpenFirstTime();
@@ -19,7 +19,7 @@ TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
   state.EditScenarioName = "HIGH";
   home.calls.clear();
 
-  database::CloseDatabase(home);
+  session::CloseDatabase(home);
   ExpectNoDatabase();
   EXPECT_TRUE(home.Called("SaveSelectedScenariosAndCases"));
   EXPECT_TRUE(state.EditScenarioName.empty());
@@ -30,7 +30,7 @@ TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
   EXPECT_EQ(StoredSetting("CreateRunModelTimingLog"), Value("True"));
 
   home.calls.clear();
-  database::CloseDatabase(home);
+  session::CloseDatabase(home);
   EXPECT_FALSE(home.Called("SaveSelectedScenariosAndCases"));
   EXPECT_TRUE(home.Called("ClearDatabaseLists"));
   EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message of the open, nothing since
@@ -53,7 +53,7 @@ TEST(RecentFiles, TheOpenedPathComesFirstAndTheOthersMoveDown) {
   for (const Case& c : cases) {
     testsupport::TempSettings store;
     for (int i = 0; i < 4; ++i) settings::SaveSetting("RecentFiles", std::to_string(i + 1), c.before[i]);
-    EXPECT_EQ(database::UpdateRecentFiles(c.opened), c.after) << c.opened;
+    EXPECT_EQ(session::UpdateRecentFiles(c.opened), c.after) << c.opened;
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(settings::GetSetting("RecentFiles", std::to_string(i + 1), "0"), c.after[i]) << c.opened << i;
   }
@@ -78,7 +78,7 @@ TEST_F(CloseDatabase, ARecentFileEntryOpensThePathOfItsCaption) {
   testsupport::ModelFixture other;
   other.Close();
   prompt.Press(ui::Answer::OK);
-  database::OpenRecentFile(home, "&2 " + other.Path());
+  session::OpenRecentFile(home, "&2 " + other.Path());
   EXPECT_EQ(core::State().ModelDatabasePath, other.Path());
   EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{other.Path(), model.Path(), "0", "0"}));
   core::ProgramState& state = core::State();
@@ -88,14 +88,14 @@ TEST_F(CloseDatabase, ARecentFileEntryOpensThePathOfItsCaption) {
 TEST_F(CloseDatabase, FileMenuCommandsKeepTheOpenDatabaseWhenCancelled) {
   OpenFirstTime();
   prompt.Text(std::nullopt);  // the open dialog cancelled
-  database::mnuFileItem_Click(home, 1);
+  session::mnuFileItem_Click(home, 1);
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Open Database");
   EXPECT_EQ(prompt.FileDialogs()[0].folder, (programFolder.Path() / "Zorvel_Databases").string());
   home.newDatabase.reset();
-  database::mnuFileItem_Click(home, 0);
+  session::mnuFileItem_Click(home, 0);
   home.changeMade = false;
-  database::mnuFileItem_Click(home, 3);
+  session::mnuFileItem_Click(home, 3);
   EXPECT_TRUE(core::State().ModelDatabase);
   EXPECT_FALSE(home.Called("ClearDatabaseLists"));
 }
@@ -105,7 +105,7 @@ TEST_F(CloseDatabase, AChangeOfPeriodsClosesWithoutTheOfferAndReopens) {
   home.autoCompact = true;
   core::State().AutoCompact.AutoDBCompactSize = 0;  // any size would be offered by the close command
   home.calls.clear();
-  database::mnuFileItem_Click(home, 4);
+  session::mnuFileItem_Click(home, 4);
   EXPECT_TRUE(home.Called("ShowDatabaseChangeDialog"));
   EXPECT_TRUE(home.Called("ClearDatabaseLists"));
   EXPECT_TRUE(home.Called("SetupTabsAndCsels"));

@@ -9,7 +9,7 @@ namespace {
 using dao::Value;
 using testsupport::QueryColumn;
 
-class OpenDatabase : public databasetest::OpenTest {};
+class OpenDatabase : public sessiontest::OpenTest {};
 
 TEST_F(OpenDatabase, ATemplateDatabaseOpensWithItsGlobals) {
   OpenFirstTime();
@@ -122,7 +122,7 @@ struct Abandoned {
   const char* message;  // "" when none
 };
 
-class AbandonedOpen : public databasetest::OpenTest, public ::testing::WithParamInterface<Abandoned> {};
+class AbandonedOpen : public sessiontest::OpenTest, public ::testing::WithParamInterface<Abandoned> {};
 
 TEST_P(AbandonedOpen, LeavesNoDatabaseAndWritesNoStaleSettings) {
   const Abandoned& c = GetParam();
@@ -247,7 +247,7 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
     EXPECT_EQ(prompt.Messages().back().text, c.outcome);
     EXPECT_EQ(core::State().TechnologyLibraryFile, c.file);
     EXPECT_FALSE(core::State().TechnologyLibraryLinked);
-    database::CloseDatabase(home);
+    session::CloseDatabase(home);
     EXPECT_EQ(StoredSetting("TechnologyLibraryInUse"), Value("False"));  // asked again at the next open
   }
 }

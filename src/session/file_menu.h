@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "database/main_window_port.h"
+#include "session/main_window_port.h"
 
-namespace database {
+namespace session {
 
 // File, Open: the open dialog in the databases folder; the chosen database replaces the open one,
 // which is closed with the offer to compact it. Cancelling keeps the open database. Does nothing
@@ -21,4 +21,4 @@ void mnuFileItem_Click(MainWindowPort& home, int index);
 // with the offer to compact it and the entry's database opened.
 void OpenRecentFile(MainWindowPort& home, const std::string& caption);
 
-}  // namespace database
+}  // namespace session

@@ -1,11 +1,11 @@
-#include "database/technology_library_relink.h"
+#include "session/technology_library_relink.h"
 
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 #include "library/library_link.h"
 #include "platform/prompt/prompt.h"
 
-namespace database {
+namespace session {
 
 void RelinkTechnologyLibrary() {
   core::ProgramState& state = core::State();
@@ -30,4 +30,4 @@ void RelinkTechnologyLibrary() {
                ui::Icon::Information, "Not Linked to Technology Library Database");
 }
 
-}  // namespace database
+}  // namespace session

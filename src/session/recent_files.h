@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-namespace database {
+namespace session {
 
 // Puts the opened path first: the entries before its old place move down by one; a path not
 // listed moves every entry down and drops the fourth, an empty entry stopping the shift. Paths are
 // compared exactly. Gives the four entries as they now stand.
 std::array<std::string, 4> UpdateRecentFiles(const std::string& openedPath);
 
-}  // namespace database
+}  // namespace session

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "database/main_window_port.h"
+#include "session/main_window_port.h"
 
-namespace databasetest {
+namespace sessiontest {
 
-class RecordingPort : public database::MainWindowPort {
+class RecordingPort : public session::MainWindowPort {
  public:
   std::vector<std::string> calls;
   std::string failOn;
@@ -23,7 +23,7 @@ class RecordingPort : public database::MainWindowPort {
   std::optional<std::string> newDatabase;
   bool changeMade = true;
   std::array<std::string, 4> recentFiles{};
-  database::DatabaseCommandState commands{};
+  session::DatabaseCommandState commands{};
 
   bool Called(const std::string& name) const {
     for (const auto& call : calls)
@@ -45,7 +45,7 @@ class RecordingPort : public database::MainWindowPort {
   void ProcessEvents() override { Record("ProcessEvents"); }
   void ResetDataPage() override { Record("ResetDataPage"); }
   void FillScenarioAndCaseLists() override { Record("FillScenarioAndCaseLists"); }
-  void EnableDatabaseCommands(const database::DatabaseCommandState& state) override {
+  void EnableDatabaseCommands(const session::DatabaseCommandState& state) override {
     Record("EnableDatabaseCommands");
     commands = state;
   }
@@ -62,7 +62,7 @@ class RecordingPort : public database::MainWindowPort {
     Record("ShowNewDatabaseDialog");
     return newDatabase;
   }
-  bool ShowDatabaseChangeDialog(database::DatabaseChange) override {
+  bool ShowDatabaseChangeDialog(session::DatabaseChange) override {
     Record("ShowDatabaseChangeDialog");
     return changeMade;
   }
@@ -74,4 +74,4 @@ class RecordingPort : public database::MainWindowPort {
   }
 };
 
-}  // namespace databasetest
+}  // namespace sessiontest

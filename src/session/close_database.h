@@ -1,9 +1,9 @@
 #pragma once
 // Closing the open model database and the no-database state of the program.
 
-#include "database/main_window_port.h"
+#include "session/main_window_port.h"
 
-namespace database {
+namespace session {
 
 // True while a model database is open.
 bool DatabaseIsOpen();
@@ -18,4 +18,4 @@ void CloseDatabase(MainWindowPort& home);
 // so that an open abandoned half-way leaves the settings it had not read yet as they were.
 void ReleaseDatabase(MainWindowPort& home);
 
-}  // namespace database
+}  // namespace session

@@ -1,41 +1,31 @@
-#include "database/file_menu.h"
+#include "session/file_menu.h"
 
 #include <optional>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/close_database.h"
-#include "database/compaction.h"
-#include "database/database_file_dialog.h"
-#include "database/open_database.h"
 #include "platform/prompt/prompt.h"
+#include "session/compaction_commands.h"
+#include "session/database_file_dialog.h"
+#include "session/main_window_session.h"
 
-namespace database {
+namespace session {
 
 namespace {
 
 // Set while the open dialog shows, so that a second Open command does nothing.
 bool openDialogShowing = false;
 
-// The open database makes way for another: it is closed with the offer to compact it.
-void OpenInPlaceOfCurrent(MainWindowPort& home, const std::string& path) {
-  PromptToCompactThenCloseDB(home);
-  core::State().ModelDatabasePath = path;
-  OpenDatabase(home, path);
-}
-
 void NewDatabase(MainWindowPort& home) {
   const std::optional<std::string> created = home.ShowNewDatabaseDialog();
   if (!created) return;
   home.ProcessEvents();
-  OpenInPlaceOfCurrent(home, *created);
+  SwitchMainDatabase(home, *created);
 }
 
 // The dialog changes the open database itself; the reopen reads its periods, widths and lists afresh.
 void ChangeAndReopen(MainWindowPort& home, DatabaseChange change) {
   if (!home.ShowDatabaseChangeDialog(change)) return;
-  CloseDatabase(home);
-  OpenDatabase(home, core::State().ModelDatabasePath);
+  ReopenDatabase(home);
 }
 
 }  // namespace
@@ -50,7 +40,7 @@ void ShowOpenDatabaseDialog(MainWindowPort& home) {
   }
   home.ProcessEvents();
   openDialogShowing = false;
-  if (chosen) OpenInPlaceOfCurrent(home, *chosen);
+  if (chosen) SwitchMainDatabase(home, *chosen);
 }
 
 void mnuFileItem_Click(MainWindowPort& home, int index) {
@@ -68,7 +58,7 @@ void mnuFileItem_Click(MainWindowPort& home, int index) {
 void OpenRecentFile(MainWindowPort& home, const std::string& caption) {
   const std::string entry = modUtilities::TrimBlanks(caption);
   if (entry.size() <= 3) return;
-  OpenInPlaceOfCurrent(home, entry.substr(3));
+  SwitchMainDatabase(home, entry.substr(3));
 }
 
-}  // namespace database
+}  // namespace session

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace database {
+namespace session {
 
 // The settings of the commands of an open database that depend on the database.
 struct DatabaseCommandState {
@@ -75,4 +75,4 @@ class MainWindowPort {
   virtual bool ShowDatabaseChangeDialog(DatabaseChange change) = 0;
 };
 
-}  // namespace database
+}  // namespace session

@@ -6,9 +6,9 @@
 
 #include "platform/prompt/prompt.h"
 
-namespace database {
+namespace session {
 
 // The dialog with its title, starting in the databases folder and offering *.mdb files.
 ui::FileDialog DatabaseFileDialog(const std::string& title);
 
-}  // namespace database
+}  // namespace session
