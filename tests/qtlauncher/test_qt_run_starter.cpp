@@ -4,14 +4,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include "platform/launcher/shell_word.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/settings/user_settings.h"
+#include "support/files.h"
 #include "support/run_root.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
@@ -20,22 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::FilesIn;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
 using launcher::ShellWord;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-  return names;
-}
 
 // A run RUN1 of one region in the root's GAMS work folder and its relay, which (unlike the
 // program's relays) does not change folder itself: the run starter must start it in the work folder.

@@ -6,12 +6,12 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 
 #include "platform/dao/db_error.h"
+#include "support/files.h"
 #include "support/environment.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -22,12 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::ReadFile;
 
 zotgen::Output Generate(std::vector<std::string> arguments, const fs::path& folder) {
   arguments.insert(arguments.end(), {"--out", folder.string()});
