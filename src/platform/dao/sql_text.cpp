@@ -2,14 +2,16 @@
 
 namespace dao {
 
-std::string QuoteIdent(std::string_view name) {
-  std::string out = "`";
-  for (char c : name) {
-    if (c == '`') out += '`';
+std::string Enclose(std::string_view text, char quote) {
+  std::string out(1, quote);
+  for (char c : text) {
+    if (c == quote) out += quote;
     out += c;
   }
-  return out + "`";
+  return out + quote;
 }
+
+std::string QuoteIdent(std::string_view name) { return Enclose(name, '`'); }
 
 std::string BindInList(const std::vector<std::string>& names, Params& params) {
   std::string marks;

@@ -10,8 +10,12 @@
 
 namespace dao {
 
-// The name as an SQLite identifier: between grave accents, an accent inside doubled. Such a name is
-// never read as a text value, so a field that does not exist raises instead of giving its own name.
+// The text between two quote characters, each quote inside doubled, so that it reads back whole
+// as an SQL literal ('O''Brien') or a quoted name.
+std::string Enclose(std::string_view text, char quote);
+
+// The name as an SQLite identifier, enclosed in grave accents. Such a name is never read as a text
+// value, so a field that does not exist raises instead of giving its own name.
 std::string QuoteIdent(std::string_view name);
 
 // "?, ?, ?" with one mark per name, for "IN (...)" (the empty text for none, which SQLite reads as
