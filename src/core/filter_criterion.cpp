@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "platform/dao/sql_text.h"
 
 namespace modUtilities {
 
@@ -247,7 +248,7 @@ std::string CriterionSql::Inline() const {
   size_t next = 0;
   for (char ch : sql) {
     if (ch == '?' && next < params.size())
-      text += Enclose(params[next++].ToText(), '\'');
+      text += dao::Enclose(params[next++].ToText(), '\'');
     else
       text += ch;
   }

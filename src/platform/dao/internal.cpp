@@ -155,13 +155,4 @@ Value ColumnValue(sqlite3_stmt* stmt, int index) {
   }
 }
 
-std::string QuoteIdent(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
 }  // namespace dao::detail

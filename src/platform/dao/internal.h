@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/dao/sql_text.h"
 
 namespace dao {
 
@@ -54,8 +55,7 @@ class StmtPtr {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Quotes an identifier for SQLite ("name", inner quotes doubled).
-std::string QuoteIdent(std::string_view name);
+using dao::QuoteIdent;
 
 }  // namespace detail
 
