@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "core/program_state.h"
 #include "database/backup_copy.h"
@@ -11,6 +15,7 @@
 #include "database/schema_version.h"
 #include "database/upgrade_gate.h"
 #include "platform/dao/db_error.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -42,6 +47,36 @@ TEST(BackupFilePath, ReplacesTheFileNamesLastExtension) {
                                                        {"/models/Model.bak", "/models/Model.bak.bak"},
                                                        {"/models/Model.accdb", "/models/Model.bak"}};
   for (const auto& [path, backup] : cases) EXPECT_EQ(modDatabase::BackupFilePath(path), backup) << path;
+}
+
+TEST(MakeBackupCopy, ACopyCutShortLeavesTheOlderBackupAsItWas) {
+  testsupport::TempDir dir;
+  const std::string database = dir.File("Model.mdb"), backup = dir.File("Model.bak");
+  auto read = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::ofstream(database, std::ios::binary) << std::string(256 * 1024, 'm');
+  std::ofstream(backup) << "the older backup";
+  {
+    // The disk fills up in the middle of the copy (a limit on the size of the files written).
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit small{64 * 1024, previous.rlim_max};
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(modDatabase::MakeBackupCopy(database), std::exception);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+  }
+  EXPECT_EQ(read(backup), "the older backup");
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Model.bak", "Model.mdb"}));
+
+  modDatabase::MakeBackupCopy(database);
+  EXPECT_EQ(read(backup), read(database));
 }
 
 class VersionGate : public ModelDatabaseTest {

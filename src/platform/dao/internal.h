@@ -5,8 +5,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/dao/file_hold.h"
 
 namespace dao {
 
@@ -15,6 +18,10 @@ struct Database::Impl {
   std::string path;
   OpenMode mode = OpenMode::Exclusive;
   int transactionDepth = 0;
+  // Other processes see this connection by these holds (file_hold.h): the database's own, and
+  // one per attached database under its schema name.
+  detail::FileHold hold;
+  std::vector<std::pair<std::string, detail::FileHold>> attachedHolds;
 };
 
 namespace detail {
@@ -29,6 +36,10 @@ namespace detail {
 // `sql` (the statement that failed) tells 3201 from 3200 for foreign-key failures.
 int MapSqliteError(sqlite3* db, int rc);
 int MapSqliteError(sqlite3* db, int rc, std::string_view sql);
+
+// The number of the DbError by which one of our SQL functions (sql_functions.cpp) last failed a
+// statement on this thread, when `message` is that error's description; else 0.
+int FunctionErrorNumber(std::string_view message);
 
 // Binds a Value to a 1-based parameter: Empty and Null bind NULL, Bool 0/1, Date ISO text.
 void BindValue(sqlite3_stmt* stmt, int index, const Value& value);
@@ -53,6 +64,10 @@ class StmtPtr {
  private:
   sqlite3_stmt* stmt_ = nullptr;
 };
+
+// Removes, from the folder of `besideFile`, the copies that a compaction of `source` left when
+// its process died (see compact.cpp), unless some process still holds them.
+void RemoveStaleCompactionCopies(const std::string& source, const std::string& besideFile);
 
 // Quotes an identifier for SQLite ("name", inner quotes doubled).
 std::string QuoteIdent(std::string_view name);

@@ -1,0 +1,37 @@
+#pragma once
+// A hold on a database file that other processes, and other connections of this process, can
+// see. SQLite's own locks hold a file only while a statement runs, except on an exclusive
+// connection; so Shared and ReadOnly connections, attached databases and a compaction's copy take
+// this hold beside them. It is a lock of the open file (not of the process) on one byte past the
+// bytes SQLite locks, so the two never meet, and it ends with the hold or with its process.
+
+#include <string>
+
+namespace dao::detail {
+
+class FileHold {
+ public:
+  enum class Kind { Shared, Exclusive };
+
+  FileHold() = default;
+  ~FileHold() { Release(); }
+  FileHold(FileHold&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  FileHold& operator=(FileHold&& other) noexcept;
+  FileHold(const FileHold&) = delete;
+  FileHold& operator=(const FileHold&) = delete;
+
+  // Takes the hold, releasing one held before; false (and nothing held) when another holder
+  // forbids it: an exclusive hold meets every other hold, a shared one meets an exclusive one.
+  bool Take(const std::string& path, Kind kind);
+  // The same on a file this process has just opened for writing; the hold owns the descriptor.
+  bool Adopt(int fd, Kind kind);
+  void Release();
+
+  // True when some hold on the file forbids an exclusive one.
+  static bool IsHeld(const std::string& path);
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace dao::detail
