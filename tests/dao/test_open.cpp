@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "dao_testing.h"
+#include "platform/dao/recordset.h"
 
 using daotest::ErrorOf;
 using daotest::Probe;
@@ -177,6 +178,13 @@ TEST_F(Open, ASharedOrReadOnlyHolderKeepsOthersFromOpeningExclusively) {
     auto reader = Database::Open(path, OpenMode::ReadOnly);
     EXPECT_EQ(Probe("exclusive", path).Result(), 3045);
     EXPECT_EQ(Probe("readonly", path).Result(), 0);
+  }
+  // A reader still alive keeps a closed connection, and so its hold, until it is destroyed.
+  {
+    auto holder = Database::Open(path);
+    auto reader = holder->OpenReader("SELECT a FROM t");
+    holder->Close();
+    EXPECT_EQ(Probe("readonly", path).Result(), 3045);
   }
   EXPECT_EQ(Probe("exclusive", path).Result(), 0);
 }

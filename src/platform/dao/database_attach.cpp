@@ -38,8 +38,8 @@ void DetachRaw(sqlite3* db, std::string_view schema) {
   detail::Exec(db, "DETACH DATABASE " + detail::QuoteIdent(schema));
 }
 
-void DropHold(std::vector<std::pair<std::string, detail::FileHold>>& holds, std::string_view schema) {
-  std::erase_if(holds, [&](const auto& hold) { return EqualsNoCase(hold.first, schema); });
+void DropHold(detail::ConnectionHolds& holds, std::string_view schema) {
+  std::erase_if(holds.attached, [&](const auto& hold) { return EqualsNoCase(hold.first, schema); });
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void Database::Attach(std::string_view schema, const std::string& path, bool rea
   // new file.
   if (IsAttached(db, schema)) {
     DetachRaw(db, schema);
-    DropHold(impl_->attachedHolds, schema);
+    DropHold(*impl_->holds, schema);
   }
   detail::StmtPtr attach(db, "ATTACH DATABASE ?1 AS " + detail::QuoteIdent(schema));
   const std::string uri = FileUri(path, readOnly);
@@ -75,7 +75,7 @@ void Database::Attach(std::string_view schema, const std::string& path, bool rea
     detail::FileHold hold;
     if (!hold.Take(path, detail::FileHold::Kind::Shared))
       throw DbError(err::kFileInUse, "The file is already in use.", path);
-    impl_->attachedHolds.emplace_back(std::string(schema), std::move(hold));
+    impl_->holds->attached.emplace_back(std::string(schema), std::move(hold));
   } catch (...) {
     sqlite3_exec(db, ("DETACH DATABASE " + detail::QuoteIdent(schema)).c_str(), nullptr, nullptr, nullptr);
     throw;
@@ -99,7 +99,7 @@ void Database::Detach(std::string_view schema) {
     if (auto target = detail::LinkedViewTarget(db, v); target && EqualsNoCase(target->first, schema))
       detail::Exec(db, "DROP VIEW temp." + detail::QuoteIdent(v));
   DetachRaw(db, schema);
-  DropHold(impl_->attachedHolds, schema);
+  DropHold(*impl_->holds, schema);
 }
 
 void Database::CreateLinkedView(std::string_view localName, std::string_view schema, std::string_view remoteTable) {

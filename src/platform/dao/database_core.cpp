@@ -79,7 +79,8 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
     }
     // A shared holder keeps no SQLite lock between statements: its hold makes it seen.
     const auto kind = mode == OpenMode::Exclusive ? detail::FileHold::Kind::Exclusive : detail::FileHold::Kind::Shared;
-    if (!impl.hold.Take(path, kind)) ThrowInUseOrNotOurs(SQLITE_BUSY, path);
+    impl.holds = &detail::AddConnectionHolds(impl.db);
+    if (!impl.holds->main.Take(path, kind)) ThrowInUseOrNotOurs(SQLITE_BUSY, path);
     if (mode == OpenMode::Exclusive) detail::RemoveStaleCompactionCopies(path, path);
     RegisterSqlFunctions(impl.db);
   } catch (...) {
@@ -96,8 +97,7 @@ void Database::Close() {
   impl_->transactionDepth = 0;
   sqlite3_close_v2(impl_->db);
   impl_->db = nullptr;
-  impl_->hold.Release();
-  impl_->attachedHolds.clear();
+  impl_->holds = nullptr;
 }
 
 bool Database::IsOpen() const { return impl_ && impl_->db; }

@@ -1,7 +1,11 @@
 #include "platform/dao/file_hold.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include "platform/dao/internal.h"
 
 namespace dao::detail {
 
@@ -20,16 +24,20 @@ struct flock HoldRange(short type) {
   return range;
 }
 
+// False only when another holder refuses the lock: a file system without such locks holds
+// nothing, as before there were holds.
 bool Lock(int fd, short type) {
   struct flock range = HoldRange(type);
-  return ::fcntl(fd, F_OFD_SETLK, &range) == 0;
+  return ::fcntl(fd, F_OFD_SETLK, &range) == 0 || (errno != EAGAIN && errno != EACCES);
 }
 
 // Whether a lock of `type` could be taken on the file now.
 bool Free(int fd, short type) {
   struct flock range = HoldRange(type);
-  return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type == F_UNLCK;
+  return ::fcntl(fd, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK;
 }
+
+void NoOp(sqlite3_context*, int, sqlite3_value**) {}
 
 }  // namespace
 
@@ -79,6 +87,15 @@ bool FileHold::IsHeld(const std::string& path) {
   const bool held = !Free(fd, F_WRLCK);
   ::close(fd);
   return held;
+}
+
+ConnectionHolds& AddConnectionHolds(sqlite3* db) {
+  auto* holds = new ConnectionHolds;
+  // A function's destructor runs when SQLite closes the connection for good.
+  const int rc = sqlite3_create_function_v2(db, "zorvel_connection_holds", 0, SQLITE_UTF8, holds, NoOp, nullptr,
+                                            nullptr, [](void* owned) { delete static_cast<ConnectionHolds*>(owned); });
+  if (rc != SQLITE_OK) ThrowSqlite(db, rc, "zorvel_connection_holds");
+  return *holds;
 }
 
 }  // namespace dao::detail

@@ -6,6 +6,10 @@
 // bytes SQLite locks, so the two never meet, and it ends with the hold or with its process.
 
 #include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
 
 namespace dao::detail {
 
@@ -33,5 +37,17 @@ class FileHold {
  private:
   int fd_ = -1;
 };
+
+// The holds of one connection: its database's own and one per attached database (by schema
+// name). The connection owns them and ends them only when SQLite closes it for good, after the
+// last statement of a closed connection is finished: closing a hold's descriptor while SQLite
+// still has the file open would also drop the locks SQLite keeps on it in this process.
+struct ConnectionHolds {
+  FileHold main;
+  std::vector<std::pair<std::string, FileHold>> attached;
+};
+
+// Gives the connection an empty set of holds that it owns; raises a DbError when it cannot.
+ConnectionHolds& AddConnectionHolds(sqlite3* db);
 
 }  // namespace dao::detail

@@ -5,8 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/dao/database.h"
 #include "platform/dao/file_hold.h"
@@ -18,10 +16,8 @@ struct Database::Impl {
   std::string path;
   OpenMode mode = OpenMode::Exclusive;
   int transactionDepth = 0;
-  // Other processes see this connection by these holds (file_hold.h): the database's own, and
-  // one per attached database under its schema name.
-  detail::FileHold hold;
-  std::vector<std::pair<std::string, detail::FileHold>> attachedHolds;
+  // What makes this connection seen by others (file_hold.h); owned by the SQLite connection.
+  detail::ConnectionHolds* holds = nullptr;
 };
 
 namespace detail {
