@@ -2,11 +2,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <set>
 
 #include "core/program_state.h"
 #include "database/backup_copy.h"
@@ -15,6 +14,7 @@
 #include "database/schema_version.h"
 #include "database/upgrade_gate.h"
 #include "platform/dao/db_error.h"
+#include "support/files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -52,12 +52,8 @@ TEST(BackupFilePath, ReplacesTheFileNamesLastExtension) {
 TEST(MakeBackupCopy, ACopyCutShortLeavesTheOlderBackupAsItWas) {
   testsupport::TempDir dir;
   const std::string database = dir.File("Model.mdb"), backup = dir.File("Model.bak");
-  auto read = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  std::ofstream(database, std::ios::binary) << std::string(256 * 1024, 'm');
-  std::ofstream(backup) << "the older backup";
+  testsupport::WriteFile(database, std::string(256 * 1024, 'm'));
+  testsupport::WriteFile(backup, "the older backup");
   {
     // The disk fills up in the middle of the copy (a limit on the size of the files written).
     rlimit previous{};
@@ -69,14 +65,11 @@ TEST(MakeBackupCopy, ACopyCutShortLeavesTheOlderBackupAsItWas) {
     setrlimit(RLIMIT_FSIZE, &previous);
     signal(SIGXFSZ, previousHandler);
   }
-  EXPECT_EQ(read(backup), "the older backup");
-  std::vector<std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) files.push_back(e.path().filename().string());
-  std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"Model.bak", "Model.mdb"}));
+  EXPECT_EQ(testsupport::ReadFile(backup), "the older backup");
+  EXPECT_EQ(testsupport::FilesIn(dir.Path()), (std::set<std::string>{"Model.bak", "Model.mdb"}));
 
   modDatabase::MakeBackupCopy(database);
-  EXPECT_EQ(read(backup), read(database));
+  EXPECT_EQ(testsupport::ReadFile(backup), testsupport::ReadFile(database));
 }
 
 class VersionGate : public ModelDatabaseTest {
