@@ -126,6 +126,8 @@ void CheckCopy(const std::string& copy) {
 template <class Place>
 void Compact(const std::string& source, const std::string& besideTarget, Place&& place) {
   detail::CheckHeader(source);  // 3024 missing, 3343 not ours
+  // The holds end after the connection: closing their descriptors first would drop its locks.
+  detail::FileHold sourceHold, copyHold;
   Connection src;
   if (sqlite3_open_v2(source.c_str(), &src.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
     throw DbError(err::kNotADatabase, "Unrecognized database format.", source);
@@ -139,7 +141,6 @@ void Compact(const std::string& source, const std::string& besideTarget, Place&&
     detail::ThrowSqlite(src.db, rc, source);
   }
 
-  detail::FileHold sourceHold;
   if (!sourceHold.Take(source, detail::FileHold::Kind::Exclusive))
     throw DbError(err::kFileLocked, "The database is opened by another user or program.", source);
   detail::RemoveStaleCompactionCopies(source, source);
@@ -152,7 +153,6 @@ void Compact(const std::string& source, const std::string& besideTarget, Place&&
   if (fd < 0) throw DbError(err::kGeneric, "Could not create the compacted copy.", copy);
   struct stat st {};
   if (::stat(source.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-  detail::FileHold copyHold;
   copyHold.Adopt(fd, detail::FileHold::Kind::Exclusive);
   try {
     detail::StmtPtr vacuum(src.db, "VACUUM INTO ?1");
