@@ -15,7 +15,6 @@ class frmSelectRegions::View : public QDialog {
  public:
   explicit View(regions::RegionPicker& picker) : picker_(picker) {
     ui.setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     connect(ui.lvRegions, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { TickChanged(item); });
     connect(ui.cmdSelectAll, &QPushButton::clicked, this, [this] {
       picker_.SelectAllRegions();
@@ -45,13 +44,11 @@ class frmSelectRegions::View : public QDialog {
   }
 
   void ShowTicks() {
-    {
-      const QSignalBlocker quiet(ui.lvRegions);
-      const auto& entries = picker_.Entries();
-      for (int i = 0; i < ui.lvRegions->topLevelItemCount(); ++i)
-        ui.lvRegions->topLevelItem(i)->setCheckState(0, entries[static_cast<size_t>(i)].ticked ? Qt::Checked
-                                                                                                : Qt::Unchecked);
-    }
+    const QSignalBlocker quiet(ui.lvRegions);
+    const auto& entries = picker_.Entries();
+    for (int i = 0; i < ui.lvRegions->topLevelItemCount(); ++i)
+      ui.lvRegions->topLevelItem(i)->setCheckState(0, entries[static_cast<size_t>(i)].ticked ? Qt::Checked
+                                                                                              : Qt::Unchecked);
     UpdateButtons();
   }
 
