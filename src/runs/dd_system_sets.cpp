@@ -20,8 +20,8 @@ bool Reported(const char* writer, const std::function<bool()>& work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    core::ShowWarning(
-        core::UnexpectedErrorText(std::string("modRunModelUtils::") + writer, error, core::ContactNote::AfterDescription));
+    core::ShowWarning(core::UnexpectedErrorText(std::string("modRunModelUtils::") + writer, error,
+                                                core::ContactNote::AfterDescription));
     return false;
   }
 }
@@ -114,32 +114,30 @@ bool PutOutUnitsInTblUnits(DdFile& file, std::string_view setName) {
 
 bool PutOutUnitsInTblUnitGroups(DdFile& file, std::string_view setName, std::string_view unitComponent) {
   return Reported("PutOutUnitsInTblUnitGroups", [&] {
-    WriteSetOfQuery(file, setName,
-                    {"SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = ? ORDER BY UnitID",
-                     {std::string(unitComponent)}},
-                    QuotedFirstColumn);
+    WriteSetOfQuery(
+        file, setName,
+        {"SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = ? ORDER BY UnitID", {std::string(unitComponent)}},
+        QuotedFirstColumn);
     return true;
   });
 }
 
-bool PutOutUnitsSetsForTIMES(DdFile& file, std::string_view scenario, std::string_view region,
-                             std::string_view setName, std::string_view itemComponent,
-                             std::string_view unitComponent) {
+bool PutOutUnitsSetsForTIMES(DdFile& file, std::string_view scenario, std::string_view region, std::string_view setName,
+                             std::string_view itemComponent, std::string_view unitComponent) {
   return Reported("PutOutUnitsSetsForTIMES", [&] {
     const std::string regionText(region);
-    WriteSetOfQuery(
-        file, setName,
-        {"SELECT tblITEMS.Item, tblITEMSUNITS.UnitID "
-         "FROM (tblITEMS INNER JOIN tblITEMSUNITS "
-         "ON (tblITEMS.Region = tblITEMSUNITS.Region) AND (tblITEMS.Item = tblITEMSUNITS.Item)) "
-         "INNER JOIN tblSETS ON (tblITEMS.Region = tblSETS.Region) AND (tblITEMS.Item = tblSETS.Item) "
-         "WHERE (tblITEMS.Region = ?) AND (tblITEMS.Component = ?) AND (tblITEMSUNITS.UnitComponent = ?) "
-         "AND (tblSETS.ScenarioName = ?) AND (tblSETS.GroupFlags <> ?) ORDER BY tblITEMS.Item",
-         {regionText, std::string(itemComponent), std::string(unitComponent), std::string(scenario),
-          kOperatorParameterSetWord}},
-        [&](const dao::Reader& row) {
-          return "'" + regionText + "'.'" + row.Get(0).ToText() + "'.'" + row.Get(1).ToText() + "'";
-        });
+    WriteSetOfQuery(file, setName,
+                    {"SELECT tblITEMS.Item, tblITEMSUNITS.UnitID "
+                     "FROM (tblITEMS INNER JOIN tblITEMSUNITS "
+                     "ON (tblITEMS.Region = tblITEMSUNITS.Region) AND (tblITEMS.Item = tblITEMSUNITS.Item)) "
+                     "INNER JOIN tblSETS ON (tblITEMS.Region = tblSETS.Region) AND (tblITEMS.Item = tblSETS.Item) "
+                     "WHERE (tblITEMS.Region = ?) AND (tblITEMS.Component = ?) AND (tblITEMSUNITS.UnitComponent = ?) "
+                     "AND (tblSETS.ScenarioName = ?) AND (tblSETS.GroupFlags <> ?) ORDER BY tblITEMS.Item",
+                     {regionText, std::string(itemComponent), std::string(unitComponent), std::string(scenario),
+                      kOperatorParameterSetWord}},
+                    [&](const dao::Reader& row) {
+                      return "'" + regionText + "'.'" + row.Get(0).ToText() + "'.'" + row.Get(1).ToText() + "'";
+                    });
     return true;
   });
 }

@@ -38,12 +38,14 @@ class DdSections : public ::testing::Test {
                             "UPDATE tblGROUPS SET GAMSArgs = 'SRCENCP' WHERE [Group] = 'SRCENCP'"})
       db.Execute(sql);
     db.ResizeTextField("tblRegions", "Description", 80);
-    db.Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', 'RG', ?, 3), "
-               "('@', 'EXT1', 'External', 5)",
-               {"Region with a description that runs past fifty characters"});
-    db.Execute("INSERT INTO tblGROUPS (Component, [Group], Description, Flag, RegionInDD, GAMSArgs, NewGroup) "
-               "VALUES ('X', 'TCH', 'Technologies', 2, 0, 'TCH', 'TCH'), "
-               "('D', 'CG_R', 'Regional groups', 512, 1, 'CG_R(R,3)', 'CG_R')");
+    db.Execute(
+        "INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', 'RG', ?, 3), "
+        "('@', 'EXT1', 'External', 5)",
+        {"Region with a description that runs past fifty characters"});
+    db.Execute(
+        "INSERT INTO tblGROUPS (Component, [Group], Description, Flag, RegionInDD, GAMSArgs, NewGroup) "
+        "VALUES ('X', 'TCH', 'Technologies', 2, 0, 'TCH', 'TCH'), "
+        "('D', 'CG_R', 'Regional groups', 512, 1, 'CG_R(R,3)', 'CG_R')");
     model.Scenario("S1");
     model.Item("RG", "E", "ELC", 1, "Electricity generated and distributed in the region")
         .Item("RG", "E", "GAS", 5)
@@ -134,8 +136,8 @@ class DdSections : public ::testing::Test {
 TEST_F(DdSections, SetsSectionOfBaseAndOfAnotherScenario) {
   const runs::DdContext context = Context();
   for (const char* scenario : {"BASE", "S1"}) {
-    const auto [bytes, complete] =
-        Written(context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, scenario, "RG"); });
+    const auto [bytes, complete] = Written(
+        context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, scenario, "RG"); });
     EXPECT_TRUE(complete);
     EXPECT_EQ(bytes, testsupport::ReadFile(GoldenPath(std::string("sets_") + scenario + ".dd"))) << scenario;
   }
@@ -177,8 +179,8 @@ TEST_F(DdSections, AFailedSystemSetWriterFailsTheSetsSectionButTheOthersRun) {
   const runs::DdContext context = Context();
   core::ModelDatabase().RenameTable("tblITEMSUNITS", "tblITEMSUNITS_OLD");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  const auto [bytes, complete] = Written(
-      context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, "S1", "RG"); });
+  const auto [bytes, complete] =
+      Written(context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, "S1", "RG"); });
   EXPECT_FALSE(complete);
   const std::string message =
       "Unexpected error in modRunModelUtils::PutOutUnitsSetsForTIMES: 3078 no such table: tblITEMSUNITS. Contact "
@@ -238,8 +240,9 @@ TEST_F(DdSections, TheOtherFamilyEndsItsBaseSetsWithTheModelYears) {
       context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, "BASE", "RG"); });
   EXPECT_TRUE(complete);
   EXPECT_EQ(bytes.find("ALL_REG"), std::string::npos);
-  EXPECT_TRUE(bytes.ends_with("SET YEAR /\r\n   2005 \r\n   2010 \r\n/;\r\n"
-                              "PARAMETER VAL_YEAR(YEAR) /\r\n   2005    2005 \r\n   2010    2010 \r\n/;\r\n"))
+  EXPECT_TRUE(
+      bytes.ends_with("SET YEAR /\r\n   2005 \r\n   2010 \r\n/;\r\n"
+                      "PARAMETER VAL_YEAR(YEAR) /\r\n   2005    2005 \r\n   2010    2010 \r\n/;\r\n"))
       << bytes;
 }
 
