@@ -1,6 +1,7 @@
 #include "runs/dd_queries.h"
 
 #include "core/text_helpers.h"
+#include "platform/dao/sql_text.h"
 
 namespace runs {
 
@@ -33,6 +34,32 @@ BoundSql BuildSetsSQL(std::string_view scenario, std::string_view sectionRegion,
       "AND (tblSETS.ScenarioName = ?) AND (tblSETS.Region = ?) "
       "ORDER BY tblGROUPS.Component, tblGROUPS.Flag, tblITEMS.Item";
   return {sql, {std::string(scenario), std::string(sectionRegion)}};
+}
+
+BoundSql BuildRegionCondition(const DdContext& context, std::string_view region,
+                              const std::vector<std::string>& runRegions) {
+  if (region != "TRADE") {
+    std::string text = "AND (Region = ?) ";
+    text += context.timesFamily ? "AND (tblParamData.Parameter NOT LIKE '*IRE*') "
+                                : "AND " + modRunModelUtils::GetClusterWhereClause(false, false,
+                                                                                   context.biTradeTabAware);
+    return {std::move(text), {std::string(region)}};
+  }
+  std::vector<std::string> regions = runRegions;
+  if (context.timesFamily) regions.insert(regions.end(), context.externalRegions.begin(), context.externalRegions.end());
+  std::vector<std::string> secondRegions{"-"};
+  secondRegions.insert(secondRegions.end(), regions.begin(), regions.end());
+  BoundSql condition;
+  const std::string regionMarks = dao::BindInList(regions, condition.params);
+  const std::string secondRegionMarks = dao::BindInList(secondRegions, condition.params);
+  condition.text = "AND ((Region IN (" + regionMarks + ") AND Region2 IN (" + secondRegionMarks +
+                   ")) OR (Region = '_GLOBAL')) ";
+  const std::string interRegional = context.timesFamily ? "(tblParamData.Parameter LIKE '*IRE*') "
+                                                        : modRunModelUtils::GetClusterWhereClause(
+                                                              true, false, context.biTradeTabAware);
+  condition.text += context.isGlobalParam ? "AND (" + interRegional + "OR (IsGlobalParam = 1)) "
+                                          : "AND " + interRegional;
+  return condition;
 }
 
 }  // namespace runs

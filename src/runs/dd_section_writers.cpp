@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/number_text.h"
 #include "runs/dd_lines.h"
+#include "runs/run_file_error.h"
 #include "runs/dd_sets_layout.h"
 #include "runs/dd_system_sets.h"
 #include "runs/dd_tid_layout.h"
@@ -37,9 +38,7 @@ bool Reported(const char* section, const std::function<bool()>& work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::string("Unexpected error in modRunModelUtils::") + section + " " +
-                      std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
+    runs::ShowRunFileError(section, error);
     return false;
   }
 }
