@@ -105,8 +105,11 @@ bool IsRHSParameter(std::string_view parameter, bool timesFamily) {
 
 runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
                                  const runs::BoundSql& regionCondition, std::string_view scenario) {
+  // CROSS JOIN keeps the parameters the outer loop, so that their conditions are tested once per
+  // parameter and each one's rows of the scenario and region are read through the data table's
+  // (ScenarioName, Region, Parameter) index.
   std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) +
-                    " tblTorTIDData.* FROM tblPARAMDATA INNER JOIN " + std::string(dataTable) +
+                    " tblTorTIDData.* FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) +
                     " AS tblTorTIDData ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters +
                     kNoNoneItems + regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) " +
                     "ORDER BY tblPARAMDATA.GAMSArgs, tblTorTIDData.Region, Region2, Item1, Item2, Item3, Item4, "

@@ -86,8 +86,10 @@ bool FeedDataRows(DdFile& file, const runs::BoundSql& query, bool timeSeries, La
   dao::Reader rows = file.db.OpenReader(query.text, query.params);
   const runs::ParamDataRowReader read(rows, file.context, timeSeries);
   ProgressCounter progress(file.progress);
+  runs::ParamDataRow row;
   while (rows.Next()) {
-    layout.Add(read.Read());
+    read.Read(row);
+    layout.Add(row);
     if (!progress.Tick()) return false;
   }
   return true;

@@ -14,6 +14,8 @@ namespace modRunModelUtils {
 
 namespace {
 
+// The flow parameters are the outer loop, so that only their rows are read (through the index on
+// Parameter).
 runs::BoundSql FlowsSql(bool inputs, const std::vector<std::string>& scenarios,
                         const std::vector<std::string>& regions) {
   dao::Params params;
@@ -23,7 +25,7 @@ runs::BoundSql FlowsSql(bool inputs, const std::vector<std::string>& scenarios,
   std::string sql =
       "SELECT DISTINCT tblTIDDATA.Region AS Region, tblTIDDATA.Item1 AS Technology, tblTIDDATA.Item2 AS Commodity, "
       "tblTIDDATA.Region2 AS Region2, tblTIDDATA.Item6 AS Commodity2, tblINPUT_OUTPUT_PARAMS.Reg2Item6 AS Reg2Item6 "
-      "FROM tblTIDDATA INNER JOIN tblINPUT_OUTPUT_PARAMS ON tblTIDDATA.Parameter = tblINPUT_OUTPUT_PARAMS.Parameter "
+      "FROM tblINPUT_OUTPUT_PARAMS CROSS JOIN tblTIDDATA ON tblTIDDATA.Parameter = tblINPUT_OUTPUT_PARAMS.Parameter "
       "WHERE (tblTIDDATA.ScenarioName IN (" +
       scenarioMarks + ")) AND (tblINPUT_OUTPUT_PARAMS.TID = 1) AND (tblINPUT_OUTPUT_PARAMS.InputParameter = " +
       (inputs ? "1" : "0") + ") AND (((tblINPUT_OUTPUT_PARAMS.Reg2Item6 = 0) AND (tblTIDDATA.Region IN (" +
