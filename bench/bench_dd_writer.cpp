@@ -21,14 +21,12 @@
 #include <map>
 #include <string>
 
-#include "core/model_family.h"
-#include "core/open_recordsets.h"
-#include "core/program_state.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "runs/dd_driver.h"
+#include "runs/dd_run_state.h"
 
 namespace {
 
@@ -77,21 +75,6 @@ void Build(dao::Database& db) {
         }
       }
   transaction.Commit();
-}
-
-// What the open sequence reads for the writers.
-void LoadState() {
-  core::ProgramState& state = core::State();
-  state.ItemNameWidth = state.ModelDatabase->FieldSize("tblITEMS", "Item");
-  state.Recordsets.ParamData.emplace(state.ModelDatabase->OpenTable("tblParamData"));
-  basGlob::BuildDataParamArgCountCollection();
-  state.Flags.IEColumn = true;
-  state.Flags.IsGlobalParam = true;
-  state.Periods = database::LoadPeriodColumns(*state.ModelDatabase, true, true);
-  state.NullMaps = {" ", " ", " ", " "};
-  state.RuleBasedConstraintSetFlag = 8192;
-  state.SrcencpSetFlag = 1;
-  state.GamsWorkFolder = kGamsWork;
 }
 
 void Record(benchmark::State& state, const std::string& name, auto work) {
@@ -155,9 +138,9 @@ int main(int argc, char** argv) {
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
   modMARKAL_TIMES::SetModelFamily(false);
   folders::SetProgramRoot(g_folder.string());
-  core::State().ModelDatabase = dao::Database::Open(model.string());
-  Build(core::ModelDatabase());
-  LoadState();
+  Build(*dao::Database::Open(model.string()));
+  ddtest::OpenForRuns(model.string());
+  core::State().GamsWorkFolder = kGamsWork;
   ui::ScriptedPrompt prompt;
 
   benchmark::RegisterBenchmark("dump/csv", [](benchmark::State& s) { Record(s, "dump/csv", DumpCsv); })->Iterations(3);
@@ -169,8 +152,7 @@ int main(int argc, char** argv) {
     std::printf("DD writing: %.3f s, CSV dump: %.3f s\n", g_best["write/dd"], g_best["dump/csv"]);
     std::printf("ratio: DD writing / CSV dump = %.2f\n", g_best["write/dd"] / g_best["dump/csv"]);
   }
-  basGlob::CloseRecordsets();
-  core::State().ModelDatabase.reset();
+  ddtest::CloseForRuns();
   fs::remove_all(g_folder);
   return 0;
 }

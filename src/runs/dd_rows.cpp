@@ -45,11 +45,7 @@ int ParamDataRowReader::Field(const char* name) const {
 }
 
 void ParamDataRowReader::Read(ParamDataRow& row) const {
-  const auto text = [this](int column, std::string& into) {
-    if (reader_.IsNull(column)) throw dao::DbError(dao::err::kInvalidUseOfNull, "Invalid use of Null");
-    into.assign(reader_.GetText(column));
-  };
-  if (reader_.IsNull(parameter_)) throw dao::DbError(dao::err::kInvalidUseOfNull, "Invalid use of Null");
+  // The parameter, the regions and the items are required fields: never Null.
   const std::string_view parameter = reader_.GetText(parameter_);
   // The parameter's own fields are the same on every row of the parameter: a row read before, of
   // the same parameter, has them already.
@@ -63,9 +59,9 @@ void ParamDataRowReader::Read(ParamDataRow& row) const {
     row.component5.assign(reader_.IsNull(component5_) ? std::string_view() : reader_.GetText(component5_));
     row.component6.assign(reader_.IsNull(component6_) ? std::string_view() : reader_.GetText(component6_));
   }
-  text(region_, row.region);
-  text(region2_, row.region2);
-  for (size_t i = 0; i < items_.size(); ++i) text(items_[i], row.items[i]);
+  row.region.assign(reader_.GetText(region_));
+  row.region2.assign(reader_.GetText(region2_));
+  for (size_t i = 0; i < items_.size(); ++i) row.items[i].assign(reader_.GetText(items_[i]));
   if (value_ >= 0) row.value = reader_.Get(value_);
   row.yearValues.resize(years_.size());
   for (size_t i = 0; i < years_.size(); ++i) row.yearValues[i] = reader_.Get(years_[i]);

@@ -211,6 +211,16 @@ TEST_F(DdDriver, AFailedSectionKeepsTheOlderFileAndFailsTheDriver) {
   EXPECT_EQ(WorkFiles(), (std::set<std::string>{"RUN1_TS.DDS", "BASE+R1.DD", "S1+R1.DDS", "BASE+R2.DD"}));
 }
 
+TEST_F(DdDriver, AFailedTimeSliceFileFailsTheDriver) {
+  fs::create_directory(Work("RUN1_TS.DDS"));  // no file can take its name
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(false, {Run("RUN1")}, {}, nullptr));
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in modRunModelUtils::CreateTIMES_ALL_TS_DDSFile 75 "))
+      << prompt.Texts()[0];
+  EXPECT_EQ(WorkFiles(), std::set<std::string>{"RUN1_TS.DDS"});
+}
+
 TEST_F(DdDriver, ARunOfMoreThanAHundredScenariosIsRefused) {
   std::string scenarios = "BASE";
   for (int i = 1; i <= 100; ++i) scenarios += "+S" + std::to_string(i);
