@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/import_fields.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "platform/dao/db_error.h"
@@ -41,7 +40,7 @@ RunPlan PlanRun(const runs::DdRun& run, int number, bool timesFamily) {
   std::vector<std::string> fields;
   const int count = ListUtils::SplitFields(run.scenarioList, fields, '+');
   if (static_cast<size_t>(count) > kMaxScenarios) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
-  plan.scenarios.assign(fields.begin() + 1, fields.begin() + 1 + count);
+  if (count > 0) plan.scenarios.assign(fields.begin() + 1, fields.begin() + 1 + count);
   return plan;
 }
 
@@ -57,11 +56,12 @@ std::string DdFileName(const RunPlan& plan, size_t scenarioIndex, const std::str
 
 class Driver {
  public:
-  Driver(bool batch, const runs::DdRegenerateOptions& regenerate, const runs::DdContext& context,
-         const runs::DdPresence& presence, runs::DdProgressLine& progress)
-      : batch_(batch),
-        rule_{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate},
-        scope_{core::ModelDatabase(), context, presence, progress} {}
+  Driver(const runs::DdCacheRule& rule, const runs::DdContext& context, const runs::DdPresence& presence,
+         runs::DdProgressLine& progressLine, core::Progress* progress)
+      : batch_(rule.batchStart.has_value()),
+        rule_(rule),
+        scope_{core::ModelDatabase(), context, presence, progressLine},
+        progress_(progress) {}
 
   // False when a file failed or the user asked to stop.
   bool WriteRun(const RunPlan& plan) {
@@ -110,11 +110,11 @@ class Driver {
     std::vector<std::string> dueRegions;
     for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
     modRatRule::PopulateTblRulesTemp("tblRulesTemp", ListUtils::BuildQuotedSqlList(dueRegions, false, true),
-                                     ListUtils::BuildQuotedSqlList(plan.scenarios), "", nullptr, "");
+                                     ListUtils::BuildQuotedSqlList(plan.scenarios), "", progress_, "");
     const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
     for (size_t r : due)
       CreateSingleRulesDDSFile(RulesFile(plan, r), caseName, plan.run.regions[r], plan.scenarios, ruleLists[r],
-                               nullptr);
+                               progress_);
   }
 
   static std::string RulesFile(const RunPlan& plan, size_t region) {
@@ -124,6 +124,7 @@ class Driver {
   bool batch_;
   runs::DdCacheRule rule_;
   runs::DdWriteScope scope_;
+  core::Progress* progress_;
   std::set<std::string> writtenInBatch_;
 };
 
@@ -132,6 +133,7 @@ class Driver {
 bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress) {
   try {
+    const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
     const runs::DdContext context = runs::DdContextFromState();
     std::vector<RunPlan> plans;
     long long fileCount = 0;
@@ -141,7 +143,7 @@ bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const r
     }
     const runs::DdPresence presence = runs::DdPresence::Load(core::ModelDatabase());
     runs::DdProgressLine progressLine(progress, fileCount);
-    Driver driver(batch, regenerate, context, presence, progressLine);
+    Driver driver(rule, context, presence, progressLine, progress);
     for (const RunPlan& plan : plans)
       if (!driver.WriteRun(plan)) return false;
     return true;
