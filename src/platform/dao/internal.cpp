@@ -90,7 +90,12 @@ int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::strin
       if (contains("already exists")) return contains("index") ? err::kIndexExists : err::kTableExists;
       if (contains("syntax error") || contains("incomplete input")) return err::kSyntaxError;
       if (contains("foreign key mismatch")) return err::kNoUniqueIndex;
+      // SQLite's limits on expression depth, compound SELECT terms and bound variables.
+      if (contains("Expression tree is too large") || contains("too many terms in compound SELECT") ||
+          contains("too many SQL variables"))
+        return err::kQueryTooComplex;
       return err::kGeneric;
+    case SQLITE_TOOBIG: return err::kQueryTooComplex;
     default: return err::kGeneric;
   }
 }
