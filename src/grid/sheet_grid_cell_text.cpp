@@ -1,0 +1,18 @@
+#include "grid/sheet_grid_cell_text.h"
+
+#include <charconv>
+
+namespace grid {
+
+std::string DisplayText(const dao::Value& value, int decimals) {
+  if (value.Type() != dao::ValueType::Double) return PlainText(value);
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.ToDouble(), std::chars_format::fixed,
+                                    decimals < 0 ? 0 : decimals);
+  if (result.ec != std::errc()) return PlainText(value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string PlainText(const dao::Value& value) { return value.TextOr(""); }
+
+}  // namespace grid
