@@ -89,8 +89,9 @@ class SheetGrid {
   // cell its key is the new one. Rows that are not record rows are not written.
   void SaveRow(int row);
   // Inserts a row into the base table: values by column caption or field name ("Scenario" writes
-  // ScenarioName, "2005" T2005); Empty values and read-only columns (Decimals) are left out, so
-  // the table's defaults apply to fields not given. The grid shows it after the next Refresh.
+  // ScenarioName, "2005" T2005); an empty text goes in as Null; Empty values and read-only
+  // columns (Decimals) are left out, so the table's defaults apply to the fields not given. The
+  // grid shows the row after the next Refresh.
   void AddNew(const NamedValues& values);
   // Deletes a record row by its original key; it stays shown until the next Refresh.
   void DeleteRow(int row);

@@ -7,6 +7,16 @@
 
 namespace grid {
 
+namespace {
+
+// What a field receives for a value: an empty text is Null, as an emptied cell is.
+dao::Value Stored(const dao::FieldDef& field, const dao::Value& value) {
+  if (value.Type() == dao::ValueType::Text && value.TextOr().empty()) return dao::Value::Null();
+  return dao::CoerceForField(field, value);
+}
+
+}  // namespace
+
 void SheetGridCells::SetRecordSource(dao::Database& db, RecordSource source) {
   db_ = &db;
   pending_ = std::move(source);
@@ -128,7 +138,7 @@ void SheetGridCells::SaveRow(int row, const DataFillHook& dataFill) {
       continue;
     }
     if (!field) continue;
-    values.emplace_back(field, dao::CoerceForField(*field, Value(col, row)));
+    values.emplace_back(field, Stored(*field, Value(col, row)));
     written.push_back(col);
   }
   FetchedRow updated = cache_->Row(row - 1);
@@ -151,7 +161,7 @@ long long SheetGridCells::AddNew(const NamedValues& named) {
   for (const auto& [name, value] : named) {
     if (value.IsEmpty()) continue;
     const dao::FieldDef* field = layout_->FieldOfName(name);
-    if (field) values.emplace_back(field, dao::CoerceForField(*field, value));
+    if (field) values.emplace_back(field, Stored(*field, value));
   }
   const long long rowid = InsertRow(*db_, *layout_, values);
   cache_->Exclude(rowid);
