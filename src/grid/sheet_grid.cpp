@@ -305,10 +305,6 @@ void SheetGrid::SetTextTips(bool enabled, int delayMs) {
   if (view_) view_->SetTextTips(enabled, tipDelay_);
 }
 
-void SheetGrid::UsePlatformTipLook() {
-  if (view_) view_->UsePlatformTipLook();
-}
-
 void SheetGrid::SetKeyRule(int col, KeyRule rule) {
   if (col < 1) return;
   if (static_cast<int>(keyRules_.size()) <= col) keyRules_.resize(static_cast<size_t>(col) + 1);
@@ -434,7 +430,8 @@ void SheetGrid::UserRestsOn(int col, int row) {
 
 bool SheetGrid::UserLeavesCell(int newCol, int newRow) {
   const Cell active = ActiveCell();
-  if (!listener_ || (active.col == newCol && active.row == newRow)) return true;
+  // Without an active cell (the view giving itself its first one) nothing is left.
+  if (!listener_ || active.row == 0 || (active.col == newCol && active.row == newRow)) return true;
   bool cancel = false;
   listener_->LeaveCell(active.col, active.row, newCol, newRow, cancel);
   return !cancel;

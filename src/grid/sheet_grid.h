@@ -160,8 +160,6 @@ class SheetGrid {
   void SetTextTips(bool enabled, int delayMs);
   bool TextTipsEnabled() const { return tipsEnabled_; }
   int TextTipDelay() const { return tipDelay_; }
-  // Text tips in the platform's tool-tip font and colours.
-  void UsePlatformTipLook();
   // Typed keys of the cells of a column go through `rule` while a cell is edited.
   void SetKeyRule(int col, KeyRule rule);
   const KeyRule* KeyRuleOf(int col) const;

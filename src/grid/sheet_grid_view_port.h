@@ -34,7 +34,6 @@ class SheetGridViewPort {
 
   virtual void SetTextTips(bool enabled, int delayMs) = 0;
   virtual void ShowTip(int col, int row, const std::string& text) = 0;
-  virtual void UsePlatformTipLook() = 0;
 };
 
 }  // namespace grid
