@@ -12,7 +12,6 @@ namespace grid {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kZeroWidthWithoutView = 7;
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 namespace grid {
 
+// Widths and places given in twips (the designed windows' unit): 15 to a pixel at 96 dpi.
+inline constexpr int kTwipsPerPixel = 15;
+
 // What a cell is. Later grids add check boxes here.
 enum class CellKind { Edit, Button, ComboList };
 

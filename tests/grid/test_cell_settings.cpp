@@ -4,6 +4,7 @@
 
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_cell_text.h"
+#include "grid/sheet_grid_services.h"
 
 namespace {
 
@@ -95,3 +96,12 @@ TEST(UnboundGrid, BlockTextAndClearing) {
 }
 
 }  // namespace
+
+TEST(GridServices, FitColumnsShareTheWidthLessTheRowHeaders) {
+  grid::SheetGrid grid;  // without a view "0" is 7 pixels wide
+  grid.SetMaxCols(10);
+  grid.SetGeometry(QRect(0, 0, 400, 200));  // 6000 twips
+  grid.SetColWidth(0, 4);                   // 420 twips
+  modUtilities::FitGridColumnsToWidth(grid);
+  for (int col : {1, 10}) EXPECT_DOUBLE_EQ(grid.ColWidth(col), 533.0 / 15 / 7);  // (6000 - 420 - 250) / 10
+}

@@ -138,7 +138,13 @@ void SheetGridView::SetTextTips(bool enabled, int delayMs) {
   if (!enabled) tipTimer_.stop();
 }
 
+void SheetGridView::SetTipLook(const QFont& font, const QPalette& palette) { tipLook_.emplace(font, palette); }
+
 void SheetGridView::ShowTip(int col, int row, const std::string& text) {
+  if (tipLook_) {
+    QToolTip::setFont(tipLook_->first);
+    QToolTip::setPalette(tipLook_->second);
+  }
   QToolTip::showText(viewport()->mapToGlobal(tipPos_), QString::fromStdString(text), viewport(),
                      visualRect(IndexOf(col, row)));
 }

@@ -12,7 +12,11 @@
 // on a cell raises TextTipFetch while text tips are on; the active cell moves only when LeaveCell
 // lets it.
 
+#include <QFont>
+#include <QPalette>
 #include <QPoint>
+#include <optional>
+#include <utility>
 #include <QTableView>
 #include <QTimer>
 
@@ -30,6 +34,8 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
 
   SheetGrid& Grid() { return grid_; }
   bool IsEditing() const { return state() == EditingState; }
+  // The font and colours of the text tips.
+  void SetTipLook(const QFont& font, const QPalette& palette);
 
   // SheetGridViewPort.
   int ZeroWidth() const override;
@@ -69,6 +75,7 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
 
   SheetGrid grid_;
   QTimer tipTimer_;
+  std::optional<std::pair<QFont, QPalette>> tipLook_;
   QPoint tipPos_;
   bool tipsEnabled_ = false;
   QTimer editTimer_;  // an edit after a click in the active cell, unless a double click follows
