@@ -10,7 +10,10 @@ namespace {
 
 std::string JsonArray(const std::vector<long long>& ids) {
   std::string json = "[";
-  for (long long id : ids) json += (json.size() > 1 ? "," : "") + std::to_string(id);
+  for (long long id : ids) {
+    if (json.size() > 1) json += ',';
+    json += std::to_string(id);
+  }
   return json + "]";
 }
 
