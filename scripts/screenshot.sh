@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Starts the workbench on a virtual screen, waits until its main window shows and saves a picture
 # of the screen, so that anyone can see what a modeller sees.
-#   scripts/screenshot.sh OUT.png [DATABASE]
+#   scripts/screenshot.sh [--grid] OUT.png [DATABASE]
 # With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
 # (Ctrl+O), typing its path into the file dialog, and closes the messages the first opening of a
 # database shows.
+# With --grid the picture is of the developer's grid view (tools/gridview) instead: the sheet grid
+# bound to DATABASE's time-series rows (the demonstration model when none is given).
 set -euo pipefail
+grid=0
+arguments=()
+for argument in "$@"; do
+  if [ "$argument" = "--grid" ]; then grid=1; else arguments+=("$argument"); fi
+done
+set -- "${arguments[@]+"${arguments[@]}"}"
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: $0 OUT.png [DATABASE]" >&2
+  echo "usage: $0 [--grid] OUT.png [DATABASE]" >&2
   exit 2
 fi
 out="$(realpath -m "$1")"
@@ -19,6 +27,25 @@ if [ -n "$database" ] && [ ! -f "$database" ]; then
   exit 1
 fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database"
+if [ "$grid" = 1 ]; then
+  export ZORVEL_SCREENSHOT_DATABASE="${database:-$PWD/build/app/bin/DemoModel.mdb}"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    set -euo pipefail
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    build/app/tools/gridview/gridview "$ZORVEL_SCREENSHOT_DATABASE" >/dev/null &
+    program=$!
+    trap "kill $program $manager 2>/dev/null || true" EXIT
+    if ! timeout 60 xdotool search --sync --onlyvisible --name "^gridview" >/dev/null; then
+      echo "The grid view did not show within a minute." >&2
+      exit 1
+    fi
+    sleep 1
+    xwd -root -silent | /usr/bin/convert xwd:- "png:$ZORVEL_SCREENSHOT_OUT"
+  '
+  echo "Saved $out"
+  exit 0
+fi
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   # A window manager draws the title bars, so that the captions show.

@@ -113,6 +113,43 @@ TEST_F(GridView, AnEditIsChangedThenWrittenOnlyWhenTheControllerSavesIt) {
   EXPECT_EQ(saving.events, (Events{"KeyDown 65 0", "KeyDown 50 0"}));
 }
 
+// The controller may reload the grid from Change (a changed row of another scenario is added to the
+// edited one and the grid reloaded), while the edit is being committed.
+TEST_F(GridView, TheGridMayBeReloadedFromChange) {
+  testsupport::ModelFixture model;
+  model.TimeSeries({.parameter = "ACT_BND", .items = {"P1"}}, {1.0, 2.0});
+  grid().SetRecordSource(model.Db(), gridtest::TimeSeriesSource(model.Years()));
+  grid().Refresh();
+  grid().SetCellKind({12, -1, 12, -1}, grid::CellKind::ComboList);
+  grid().SetComboList({12, -1, 12, -1}, "0\t1\t");
+  Show();
+  struct Reloading : grid::SheetGridListener {
+    grid::SheetGrid* grid = nullptr;
+    int changes = 0;
+    void Change(int, int) override {
+      ++changes;
+      grid->Refresh();
+    }
+  } reloading;
+  reloading.grid = &grid();
+  grid().SetListener(&reloading);
+
+  grid().SetActiveCell(13, 1);
+  QTest::keyClick(&view, Qt::Key_5);
+  Commit();
+  grid().SetActiveCell(12, 1);
+  QTest::keyClick(&view, Qt::Key_Space);
+  auto* combo = view.findChild<QComboBox*>();
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(1);
+  emit combo->activated(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(reloading.changes, 2);
+  EXPECT_FALSE(view.IsEditing());
+  EXPECT_EQ(grid().CellText(13, 1), "1.0000");
+  EXPECT_EQ(grid().CellText(12, 1), "0");
+}
+
 TEST_F(GridView, ClicksOnHeadersAndCells) {
   Unbound(5, 4);
   QHeaderView* columns = view.horizontalHeader();

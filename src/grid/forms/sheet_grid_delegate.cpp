@@ -77,15 +77,22 @@ void SheetGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
     return;
   }
-  QStyledItemDelegate::paint(painter, option, index);
-  if (kind == CellKind::ComboList && !index.data(SheetGridModel::ComboEntriesRole).toStringList().isEmpty()) {
-    QStyleOption arrow;
-    const int side = std::min(option.rect.height(), 12);
-    arrow.rect = QRect(option.rect.right() - side - 1, option.rect.center().y() - side / 2, side, side);
-    arrow.palette = option.palette;
-    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
+  if (kind != CellKind::ComboList || index.data(SheetGridModel::ComboEntriesRole).toStringList().isEmpty()) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
   }
+  // A drop-down cell: its text beside the arrow.
+  const int side = std::min(option.rect.height(), 12);
+  const QVariant background = index.data(Qt::BackgroundRole);
+  if (background.canConvert<QBrush>()) painter->fillRect(option.rect, background.value<QBrush>());
+  QStyleOptionViewItem text = option;
+  text.rect.setRight(option.rect.right() - side - 2);
+  QStyledItemDelegate::paint(painter, text, index);
+  QStyleOption arrow;
+  arrow.rect = QRect(option.rect.right() - side - 1, option.rect.center().y() - side / 2, side, side);
+  arrow.palette = option.palette;
+  QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+  style->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, painter, option.widget);
 }
 
 }  // namespace grid
