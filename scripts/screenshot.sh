@@ -1,67 +1,90 @@
 #!/usr/bin/env bash
 # Starts the workbench on a virtual screen, waits until its main window shows and saves a picture
 # of the screen, so that anyone can see what a modeller sees.
-#   scripts/screenshot.sh [--grid] OUT.png [DATABASE]
+#   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"]
+# Options may stand before or after OUT.png and DATABASE.
 # With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
 # (Ctrl+O), typing its path into the file dialog, and closes the messages the first opening of a
 # database shows.
-# With --grid the picture is of the developer's grid view (tools/gridview) instead: the sheet grid
-# bound to DATABASE's time-series rows (the demonstration model when none is given).
+# With --keys the script then acts as a user before the picture is taken. SEQ is a list of steps
+# separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
+# "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, or "click:<x>,<y>" for a click of
+# the left button at that point of the screen.
+# With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
+# window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
 set -euo pipefail
-grid=0
-arguments=()
-for argument in "$@"; do
-  if [ "$argument" = "--grid" ]; then grid=1; else arguments+=("$argument"); fi
-done
-set -- "${arguments[@]+"${arguments[@]}"}"
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: $0 [--grid] OUT.png [DATABASE]" >&2
+set -f  # the steps are split at blanks, never expanded as file patterns
+usage() {
+  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid]" >&2
   exit 2
-fi
-out="$(realpath -m "$1")"
-database="${2:+$(realpath -m "$2")}"
+}
+keys=""
+grid=""
+positional=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --keys)
+      [ $# -ge 2 ] || usage
+      keys="$2"
+      shift 2
+      ;;
+    --keys=*)
+      keys="${1#--keys=}"
+      shift
+      ;;
+    --grid)
+      grid=1
+      shift
+      ;;
+    -*) usage ;;
+    *)
+      positional+=("$1")
+      shift
+      ;;
+  esac
+done
+if [ ${#positional[@]} -lt 1 ] || [ ${#positional[@]} -gt 2 ]; then usage; fi
+# Every step is checked before the program starts, so that a wrong one fails at once.
+for step in $keys; do
+  case "$step" in
+    wait:*) [[ "${step#wait:}" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "Not a number of seconds: $step" >&2; exit 2; } ;;
+    click:*) [[ "${step#click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
+  esac
+done
+out="$(realpath -m "${positional[0]}")"
+database=""
+[ ${#positional[@]} -eq 2 ] && database="$(realpath -m "${positional[1]}")"
 cd "$(dirname "$0")/.."
 scripts/build-app.sh
 if [ -n "$database" ] && [ ! -f "$database" ]; then
   echo "No such database: $database" >&2
   exit 1
 fi
-export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database"
-if [ "$grid" = 1 ]; then
-  export ZORVEL_SCREENSHOT_DATABASE="${database:-$PWD/build/app/bin/DemoModel.mdb}"
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    set -euo pipefail
-    openbox >/dev/null 2>&1 &
-    manager=$!
-    build/app/tools/gridview/gridview "$ZORVEL_SCREENSHOT_DATABASE" >/dev/null &
-    program=$!
-    trap "kill $program $manager 2>/dev/null || true" EXIT
-    if ! timeout 60 xdotool search --sync --onlyvisible --name "^gridview" >/dev/null; then
-      echo "The grid view did not show within a minute." >&2
-      exit 1
-    fi
-    sleep 1
-    xwd -root -silent | /usr/bin/convert xwd:- "png:$ZORVEL_SCREENSHOT_OUT"
-  '
-  echo "Saved $out"
-  exit 0
-fi
+[ -n "$grid" ] && [ -z "$database" ] && database="$PWD/build/app/bin/DemoModel.mdb"
+export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
+export ZORVEL_SCREENSHOT_GRID="$grid"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
+  set -euo pipefail -f
   # A window manager draws the title bars, so that the captions show.
   openbox >/dev/null 2>&1 &
   manager=$!
-  build/app/bin/zorvel &
+  if [ -n "$ZORVEL_SCREENSHOT_GRID" ]; then
+    build/app/tools/gridview/gridview "$ZORVEL_SCREENSHOT_DATABASE" >/dev/null &
+    window="^gridview"
+  else
+    build/app/bin/zorvel &
+    window="Energy Modelling"
+  fi
   program=$!
   trap "kill $program $manager 2>/dev/null || true" EXIT
   # The splash shows for four seconds before the main window.
-  if ! timeout 60 xdotool search --sync --onlyvisible --name "Energy Modelling" >/dev/null; then
-    echo "The main window did not show within a minute." >&2
+  if ! timeout 60 xdotool search --sync --onlyvisible --name "$window" >/dev/null; then
+    echo "The window did not show within a minute." >&2
     exit 1
   fi
   sleep 1
-  if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ]; then
-    home=$(xdotool search --onlyvisible --name "Energy Modelling" | head -n 1)
+  home=$(xdotool search --onlyvisible --name "$window" | head -n 1)
+  if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ] && [ -z "$ZORVEL_SCREENSHOT_GRID" ]; then
     xdotool windowactivate --sync "$home"
     xdotool key --clearmodifiers ctrl+o
     if ! timeout 20 xdotool search --sync --onlyvisible --name "^Open Database$" >/dev/null; then
@@ -82,6 +105,21 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
       fi
       sleep 1
       [ "$(xdotool getactivewindow 2>/dev/null)" != "$home" ] && xdotool key Return
+    done
+  fi
+  if [ -n "$ZORVEL_SCREENSHOT_KEYS" ]; then
+    xdotool windowactivate --sync "$home"
+    sleep 0.5
+    for step in $ZORVEL_SCREENSHOT_KEYS; do
+      case "$step" in
+        wait:*) sleep "${step#wait:}" ;;
+        click:*)
+          point=${step#click:}
+          xdotool mousemove --sync "${point%,*}" "${point#*,}" click 1
+          ;;
+        *) xdotool key --clearmodifiers "$step" ;;
+      esac
+      sleep 0.3
     done
   fi
   sleep 1

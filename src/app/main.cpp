@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "platform/qtlauncher/qt_launcher.h"
+#include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/qtprompt/qt_prompt.h"
 #include "shell/frm_home.h"
 #include "shell/program_root.h"
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   ui::QtPrompt prompt;
   launcher::QtLauncher launcher;
+  launcher::QtRunStarter runStarter;
   shell::SeedTemplates();
   frmHome home;
   shell::SeedDemoModel();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/dao/nocase.h"
+#include "platform/dao/sql_text.h"
 
 namespace grid {
 
@@ -64,15 +65,6 @@ std::string Excluding(const std::string& rowid, bool excluding) {
 
 }  // namespace
 
-std::string QuoteName(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
 BoundLayout::BoundLayout(const dao::Database& db, RecordSource source)
     : source_(std::move(source)), table_(db.GetTableDef(source_.baseTable)) {
   auto isReadOnly = [&](const SourceColumn& column) {
@@ -129,16 +121,16 @@ const dao::FieldDef* BoundLayout::FieldOfName(std::string_view name) const {
   throw dao::DbError(dao::err::kItemNotFound, "Item not found in this collection.", std::string(name));
 }
 
-std::string BoundLayout::RowIdExpression() const { return QuoteName(source_.baseTable) + ".rowid"; }
+std::string BoundLayout::RowIdExpression() const { return dao::QuoteIdent(source_.baseTable) + ".rowid"; }
 
 std::string BoundLayout::SelectList() const {
   std::string list = RowIdExpression();
   for (const auto& column : source_.columns) {
     list += ", " + column.expression;
-    if (!column.caption.empty()) list += " AS " + QuoteName(column.caption);
+    if (!column.caption.empty()) list += " AS " + dao::QuoteIdent(column.caption);
   }
   for (int field : hiddenKeys_)
-    list += ", " + QuoteName(source_.baseTable) + "." + QuoteName(table_.fields[static_cast<size_t>(field)].name);
+    list += ", " + dao::QuoteIdent(source_.baseTable) + "." + dao::QuoteIdent(table_.fields[static_cast<size_t>(field)].name);
   return list;
 }
 

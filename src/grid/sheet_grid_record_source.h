@@ -87,7 +87,4 @@ class BoundLayout {
   std::vector<int> keyValueIndexes_;
 };
 
-// An identifier quoted for SQLite.
-std::string QuoteName(std::string_view name);
-
 }  // namespace grid

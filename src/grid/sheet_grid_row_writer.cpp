@@ -1,5 +1,7 @@
 #include "grid/sheet_grid_row_writer.h"
 
+#include "platform/dao/sql_text.h"
+
 namespace grid {
 
 namespace {
@@ -13,7 +15,7 @@ std::string KeyCondition(const BoundLayout& layout, const FetchedRow& original, 
   }
   std::string where;
   for (size_t k = 0; k < fields.size(); ++k) {
-    where += (k ? " AND " : " WHERE ") + QuoteName(fields[k]->name) + " IS ?";
+    where += (k ? " AND " : " WHERE ") + dao::QuoteIdent(fields[k]->name) + " IS ?";
     params.push_back(original.values[static_cast<size_t>(layout.KeyValueIndexes()[k])]);
   }
   return where;
@@ -31,10 +33,10 @@ void ThrowRecordDeleted(const BoundLayout& layout) {
 
 void UpdateRow(dao::Database& db, const BoundLayout& layout, const FetchedRow& original, const FieldValues& values) {
   if (values.empty()) return;
-  std::string sql = "UPDATE " + QuoteName(layout.Source().baseTable) + " SET ";
+  std::string sql = "UPDATE " + dao::QuoteIdent(layout.Source().baseTable) + " SET ";
   dao::Params params;
   for (size_t i = 0; i < values.size(); ++i) {
-    sql += (i ? ", " : "") + QuoteName(values[i].first->name) + " = ?";
+    sql += (i ? ", " : "") + dao::QuoteIdent(values[i].first->name) + " = ?";
     params.push_back(values[i].second);
   }
   sql += KeyCondition(layout, original, params);
@@ -42,7 +44,7 @@ void UpdateRow(dao::Database& db, const BoundLayout& layout, const FetchedRow& o
 }
 
 long long InsertRow(dao::Database& db, const BoundLayout& layout, const FieldValues& values) {
-  const std::string table = QuoteName(layout.Source().baseTable);
+  const std::string table = dao::QuoteIdent(layout.Source().baseTable);
   if (values.empty()) {
     db.Execute("INSERT INTO " + table + " DEFAULT VALUES");
     return db.LastInsertRowId();
@@ -50,7 +52,7 @@ long long InsertRow(dao::Database& db, const BoundLayout& layout, const FieldVal
   std::string names, marks;
   dao::Params params;
   for (const auto& [field, value] : values) {
-    names += (names.empty() ? "" : ", ") + QuoteName(field->name);
+    names += (names.empty() ? "" : ", ") + dao::QuoteIdent(field->name);
     marks += marks.empty() ? "?" : ", ?";
     params.push_back(value);
   }
@@ -60,7 +62,7 @@ long long InsertRow(dao::Database& db, const BoundLayout& layout, const FieldVal
 
 void DeleteRow(dao::Database& db, const BoundLayout& layout, const FetchedRow& original) {
   dao::Params params;
-  const std::string sql = "DELETE FROM " + QuoteName(layout.Source().baseTable) + KeyCondition(layout, original, params);
+  const std::string sql = "DELETE FROM " + dao::QuoteIdent(layout.Source().baseTable) + KeyCondition(layout, original, params);
   RequireRow(db.Execute(sql, params), layout);
 }
 

@@ -19,7 +19,8 @@
 #include <string>
 #include <string_view>
 
-#include "database/main_window_port.h"
+#include "session/main_window_port.h"
+#include "session/main_window_session.h"
 #include "shell/frm_splash.h"
 #include "shell/menu_state.h"
 
@@ -34,7 +35,7 @@ class SheetGridView;
 }
 class frmOptions;
 
-class frmHome : public QMainWindow, public database::MainWindowPort {
+class frmHome : public QMainWindow, public session::MainWindowPort {
   Q_OBJECT
 
  public:
@@ -96,7 +97,7 @@ class frmHome : public QMainWindow, public database::MainWindowPort {
   void ProcessEvents() override;
   void ResetDataPage() override;
   void FillScenarioAndCaseLists() override;
-  void EnableDatabaseCommands(const database::DatabaseCommandState& commands) override;
+  void EnableDatabaseCommands(const session::DatabaseCommandState& commands) override;
   void SetupTabsAndCsels() override;
   // The recent databases in the File menu, slot 1 first; an empty or "0" entry is not shown.
   void ShowRecentFiles(const std::array<std::string, 4>& entries) override;
@@ -105,7 +106,7 @@ class frmHome : public QMainWindow, public database::MainWindowPort {
   void ClearDatabaseLists() override;
   void DisableDatabaseCommands() override;
   std::optional<std::string> ShowNewDatabaseDialog() override;
-  bool ShowDatabaseChangeDialog(database::DatabaseChange change) override;
+  bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
 
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
@@ -185,4 +186,6 @@ class frmHome : public QMainWindow, public database::MainWindowPort {
   QLabel* keyScenario_;
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
+  // What the subsystems ask of the open and close sequences, installed for the window's life.
+  session::MainWindowSession session_{*this};
 };

@@ -13,10 +13,7 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/model_family.h"
-#include "core/paths.h"
 #include "core/program_state.h"
-#include "database/close_database.h"
-#include "database/compaction.h"
 #include "database/database_status.h"
 #include "database/topology_check.h"
 #include "exchange/home_commands.h"
@@ -25,6 +22,7 @@
 #include "items/home_commands.h"
 #include "library/home_commands.h"
 #include "newdb/home_commands.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "regions/home_commands.h"
@@ -32,6 +30,8 @@
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
+#include "session/close_database.h"
+#include "session/compaction_commands.h"
 #include "shell/frm_about.h"
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
@@ -497,7 +497,7 @@ void frmHome::mnuToolsItem_Click(int index) {
     dialog.BeforeShow(kind);
     dialog.ShowDialog(kind, core::State().ModelDatabase.get());
   } else if (index == 4) {
-    database::CompactAndRepairZorvelDatabase(*this, true, false, "");
+    session::CompactAndRepairZorvelDatabase(*this, true, false, "");
   }
 }
 
@@ -512,7 +512,7 @@ void frmHome::mnuHelpItem_Click(int index) {
   } else if (index == 9) {
     frmAbout(this).exec();
   } else if (index == 11) {
-    if (database::DatabaseIsOpen())
+    if (session::DatabaseIsOpen())
       database::ShowDatabaseStatus(false);
     else
       Inform("Unable to provide status information, since there is no currently open database.",

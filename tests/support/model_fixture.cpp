@@ -1,12 +1,12 @@
 #include "support/model_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "database/period_columns.h"
+#include "support/environment.h"
 
 namespace testsupport {
 
@@ -16,16 +16,10 @@ constexpr const char* kKeyColumns =
     "Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter";
 constexpr const char* kKeyMarks = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?";
 
-std::string EnvironmentFolder(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || !*value) throw std::runtime_error(std::string(name) + " is not set (run the tests through ctest)");
-  return value;
-}
-
 // The rows a new region receives, shared with the template build.
 const std::string& DerivedRowsSql() {
   static const std::string sql = [] {
-    const std::string path = EnvironmentFolder("ZORVEL_SOURCE_DIR") + "/templates/derived-rows.sql";
+    const std::string path = SourceFolder() + "/templates/derived-rows.sql";
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path);
     std::ostringstream text;
@@ -38,7 +32,7 @@ const std::string& DerivedRowsSql() {
 }  // namespace
 
 std::string BuiltDatabaseFile(const std::string& fileName) {
-  return EnvironmentFolder("ZORVEL_BUILD_DIR") + "/bin/" + fileName;
+  return BuildFolder() + "/bin/" + fileName;
 }
 
 ModelFixture::ModelFixture(FixtureOptions options) : options_(std::move(options)), path_(dir_.File("Model.mdb")) {

@@ -1,0 +1,34 @@
+#pragma once
+// Starting a model run: the relay script of a run is started with /bin/sh and left running. The run
+// outlives the program and leads its own session and process group, so that it can be signalled as
+// a whole. The Qt run starter does it; ScriptedRunStarter stands in for it in tests.
+
+#include <cstdint>
+#include <string>
+
+namespace launcher {
+
+struct RunStart {
+  std::int64_t pid = 0;  // the started process, leader of its session and process group
+  std::string error;     // what failed; empty when the run was started
+
+  bool Ok() const { return error.empty(); }
+};
+
+class RunStarter {
+ public:
+  virtual ~RunStarter() = default;
+
+  // Starts "/bin/sh <relay>" with the working folder as its current folder, without waiting for it.
+  // The program's own current folder never changes.
+  virtual RunStart Start(const std::string& relayPath, const std::string& workingFolder) = 0;
+};
+
+// The run starter of the program: the Qt run starter in the application, a ScriptedRunStarter in
+// tests. Not owned; the caller keeps it alive while it is current.
+RunStarter& CurrentRunStarter();
+void SetCurrentRunStarter(RunStarter* starter);
+// The current run starter, or nullptr when none is installed.
+RunStarter* InstalledRunStarter();
+
+}  // namespace launcher

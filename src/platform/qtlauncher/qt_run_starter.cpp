@@ -1,0 +1,57 @@
+#include "platform/qtlauncher/qt_run_starter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "platform/qtlauncher/command_line.h"
+#include "platform/settings/user_settings.h"
+
+namespace launcher {
+
+namespace {
+
+RunStart Failed(const QString& error) { return {0, error.toStdString()}; }
+
+// The full path of a program named by a path or found on the search path; empty when there is none.
+QString ProgramPath(const QString& program) {
+  if (program.contains('/')) return IsProgram(program) ? QFileInfo(program).absoluteFilePath() : QString();
+  return QStandardPaths::findExecutable(program);
+}
+
+}  // namespace
+
+QtRunStarter::QtRunStarter() : previous_(InstalledRunStarter()) { SetCurrentRunStarter(this); }
+
+QtRunStarter::~QtRunStarter() { SetCurrentRunStarter(previous_); }
+
+RunStart QtRunStarter::Start(const std::string& relayPath, const std::string& workingFolder) {
+  const QFileInfo relay(QString::fromStdString(relayPath));
+  const QString folder = QString::fromStdString(workingFolder);
+  if (!relay.isFile()) return Failed("The relay file " + relay.filePath() + " does not exist.");
+  if (!QFileInfo(folder).isDir()) return Failed("The working folder " + folder + " does not exist.");
+
+  const QString setsid = ProgramPath("setsid");
+  if (setsid.isEmpty()) return Failed("The program setsid was not found.");
+  QStringList command =
+      QProcess::splitCommand(QString::fromStdString(settings::GetSetting("File Locations", "TerminalCommand")));
+  command << "/bin/sh" << relay.absoluteFilePath();
+  const QString program = ProgramPath(command.first());
+  if (program.isEmpty()) return Failed("The program " + command.first() + " was not found.");
+  command.first() = program;
+
+  QProcess process;
+  process.setProgram(setsid);
+  process.setArguments(command);
+  process.setWorkingDirectory(folder);
+  process.setStandardInputFile(QProcess::nullDevice());
+  const QString log = QDir(folder).filePath(kRunConsoleLog);
+  process.setStandardOutputFile(log, QIODevice::Append);
+  process.setStandardErrorFile(log, QIODevice::Append);
+  qint64 pid = 0;
+  if (!process.startDetached(&pid)) return Failed("The program " + program + " could not be started.");
+  return {pid, {}};
+}
+
+}  // namespace launcher

@@ -1,0 +1,5 @@
+-- How the lines of the generated results file map onto result rows.
+INSERT INTO tblGAMSTOZORVEL (Parameter, GAMSParam, TID, Total, NumArgs, "ItemPos-1", ItemPos0, ItemPos1, ItemPos2, ItemPos3, ItemPos4, ItemPos5, ItemPos6) VALUES ('GEN_TS1', 'ZG_TS1', 0, 1, 2, 1, NULL, NULL, 0, 2, NULL, NULL, NULL);
+INSERT INTO tblGAMSTOZORVEL (Parameter, GAMSParam, TID, Total, NumArgs, "ItemPos-1", ItemPos0, ItemPos1, ItemPos2, ItemPos3, ItemPos4, ItemPos5, ItemPos6) VALUES ('GEN_TS2', 'ZG_TS2', 0, 0, 3, 3, 0, NULL, 2, NULL, NULL, 1, NULL);
+INSERT INTO tblGAMSTOZORVEL (Parameter, GAMSParam, TID, Total, NumArgs, "ItemPos-1", ItemPos0, ItemPos1, ItemPos2, ItemPos3, ItemPos4, ItemPos5, ItemPos6) VALUES ('GEN_TID1', 'ZG_TID1', 1, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO tblGAMSTOZORVEL (Parameter, GAMSParam, TID, Total, NumArgs, "ItemPos-1", ItemPos0, ItemPos1, ItemPos2, ItemPos3, ItemPos4, ItemPos5, ItemPos6) VALUES ('GEN_TID2', 'ZG_TID2', 1, 0, 3, 2, 1, NULL, NULL, 0, NULL, NULL, 3);
