@@ -1,5 +1,7 @@
 #include "grid/sheet_grid_selection.h"
 
+#include <algorithm>
+
 namespace grid {
 
 namespace {
@@ -12,27 +14,19 @@ bool HiddenRun(int first, int last, const std::function<bool(int)>& hidden) {
   return true;
 }
 
-// Joins b into a when the two are pieces of one rectangle cut around hidden sections.
+// Joins the span b into a when only hidden sections lie between them.
+bool JoinAlong(int& aFirst, int& aLast, int bFirst, int bLast, const std::function<bool(int)>& hidden) {
+  if (!HiddenRun(aLast + 1, bFirst - 1, hidden) && !HiddenRun(bLast + 1, aFirst - 1, hidden)) return false;
+  aFirst = std::min(aFirst, bFirst);
+  aLast = std::max(aLast, bLast);
+  return true;
+}
+
+// Joins b into a when the two are pieces of one rectangle cut around hidden columns or rows.
 bool Join(SelectionRange& a, const SelectionRange& b, const SelectionShape& shape) {
-  if (a.row1 == b.row1 && a.row2 == b.row2) {
-    const bool bRight = HiddenRun(a.col2 + 1, b.col1 - 1, shape.columnHidden);
-    const bool bLeft = HiddenRun(b.col2 + 1, a.col1 - 1, shape.columnHidden);
-    if (bRight || bLeft) {
-      a.col1 = std::min(a.col1, b.col1);
-      a.col2 = std::max(a.col2, b.col2);
-      return true;
-    }
-  }
-  if (a.col1 == b.col1 && a.col2 == b.col2) {
-    const bool below = HiddenRun(a.row2 + 1, b.row1 - 1, shape.rowHidden);
-    const bool above = HiddenRun(b.row2 + 1, a.row1 - 1, shape.rowHidden);
-    if (below || above) {
-      a.row1 = std::min(a.row1, b.row1);
-      a.row2 = std::max(a.row2, b.row2);
-      return true;
-    }
-  }
-  return false;
+  if (a.row1 == b.row1 && a.row2 == b.row2 && JoinAlong(a.col1, a.col2, b.col1, b.col2, shape.columnHidden))
+    return true;
+  return a.col1 == b.col1 && a.col2 == b.col2 && JoinAlong(a.row1, a.row2, b.row1, b.row2, shape.rowHidden);
 }
 
 // Every section outside first..last is hidden.

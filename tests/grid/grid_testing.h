@@ -53,16 +53,6 @@ inline grid::RecordSource TimeIndependentSource() {
   return source;
 }
 
-// The DbError number raised by f, 0 when it raises none.
-inline int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const dao::DbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
 // Each event as one line, e.g. "Change 13 2", "KeyDown 46 0".
 class RecordingListener : public grid::SheetGridListener {
  public:

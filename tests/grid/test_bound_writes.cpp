@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "grid_testing.h"
+#include "support/error_of.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(BoundWrites, InsertMapsCaptionsToFieldsAndLeavesTheRestToTheTableDefaults
     grid.Refresh();
     EXPECT_EQ(grid.MaxRows(), rows + 1) << c.what;
   }
-  EXPECT_EQ(gridtest::ErrorOf([&] { grid.AddNew({{"NoSuchColumn", 1}}); }), 3265);
+  EXPECT_EQ(testsupport::ErrorOf([&] { grid.AddNew({{"NoSuchColumn", 1}}); }), 3265);
 }
 
 TEST_F(BoundWrites, AFailedWriteOrRefreshLeavesTheGridAsItWas) {
@@ -178,7 +179,7 @@ TEST_F(BoundWrites, AFailedWriteOrRefreshLeavesTheGridAsItWas) {
     SCOPED_TRACE(c.what);
     Edit(k2010, 1, "22");
     Edit(c.col, 1, c.text);
-    EXPECT_EQ(gridtest::ErrorOf(c.fail), c.error);
+    EXPECT_EQ(testsupport::ErrorOf(c.fail), c.error);
     EXPECT_EQ(grid.MaxRows(), 3);
     EXPECT_EQ(grid.CellText(k2010, 1), "22");
     EXPECT_EQ(grid.CellText(c.col, 1), c.text);
