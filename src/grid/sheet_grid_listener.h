@@ -27,7 +27,8 @@ class SheetGridListener {
   virtual void ColWidthChange(int col1, int col2) {}
   // The mouse rested on a cell while text tips are on.
   virtual void TextTipFetch(int col, int row, bool& multiLine, int& tipWidth, std::string& tipText, bool& showTip) {}
-  // A save writes the cell (getData False); Cancel leaves it unwritten.
+  // A save writes the cell (getData False); dataType is the field's dao::FieldType as a number (-1
+  // for a cell that writes no field); Cancel leaves it unwritten.
   virtual void DataFill(int col, int row, int dataType, bool getData, bool& cancel) {}
   // Before the active cell moves to (newCol, newRow); Cancel keeps it where it is.
   virtual void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel) {}

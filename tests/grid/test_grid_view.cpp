@@ -99,7 +99,8 @@ TEST_F(GridView, AnEditIsChangedThenWrittenOnlyWhenTheControllerSavesIt) {
   ASSERT_TRUE(view.IsEditing());
   QTest::keyClicks(Focused(), ".5");
   Commit();
-  EXPECT_EQ(saving.events, (Events{"KeyDown 55 0", "Change 13 1 7.5 flagged", "DataFill 13 1 0 before 1", "saved 7.5"}));
+  EXPECT_EQ(saving.events, (Events{"KeyDown 55 0", "Change 13 1 7.5 flagged", "DataFill 13 1 0 before 1", "saved 7.5",
+                                   "KeyDown 13 0"}));
   EXPECT_EQ(grid().CellText(13, 1), "7.5000");
 
   // A locked cell takes no typing; an edit that keeps the text changes nothing.
@@ -110,7 +111,17 @@ TEST_F(GridView, AnEditIsChangedThenWrittenOnlyWhenTheControllerSavesIt) {
   grid().SetActiveCell(14, 1);
   QTest::keyClick(&view, Qt::Key_2);
   Commit();
-  EXPECT_EQ(saving.events, (Events{"KeyDown 65 0", "KeyDown 50 0"}));
+  EXPECT_EQ(saving.events, (Events{"KeyDown 65 0", "KeyDown 50 0", "KeyDown 13 0"}));
+
+  // An arrow that ends an edit comes after its Change (the add row is added with its new value).
+  saving.events.clear();
+  grid().SetActiveCell(15, 1);
+  QTest::keyClick(&view, Qt::Key_9);
+  QTest::keyClick(Focused(), Qt::Key_Down);
+  EXPECT_EQ(saving.events, (Events{"KeyDown 57 0", "Change 15 1 9 flagged", "DataFill 15 1 0 before 7.5",
+                                   "saved 7.5", "KeyDown 40 0"}));
+  EXPECT_EQ(model.Db().Scalar("SELECT T2015 FROM tblTDATA").ToDouble(), 9.0);
+  EXPECT_FALSE(view.IsEditing());
 }
 
 // The controller may reload the grid from Change (a changed row of another scenario is added to the
@@ -274,7 +285,8 @@ TEST_F(GridView, DropDownCellsCommitAtTheChoiceAndKeyRulesFilterTyping) {
   QTest::keyClicks(Focused(), "b1c");
   Commit();
   EXPECT_EQ(grid().CellText(3, 2), "ABC");
-  EXPECT_EQ(listener.events.back(), "Change 3 2");
+  EXPECT_EQ(std::vector<std::string>(listener.events.end() - 2, listener.events.end()),
+            (Events{"Change 3 2", "KeyDown 13 0"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolTip>
 
 #include "grid/forms/sheet_grid_delegate.h"
@@ -215,12 +216,29 @@ void SheetGridView::leaveEvent(QEvent* event) {
 }
 
 void SheetGridView::keyPressEvent(QKeyEvent* event) {
-  // Keys that an open editor passes on (Enter, Escape) belong to the edit, not to the grid.
-  if (state() != EditingState && !grid_.UserKeyDown(event->key(), static_cast<int>(event->modifiers()))) {
+  // A key the open editor passes on (Enter, an arrow) ends the edit first: the grid has the new
+  // text, and Change has been raised, before KeyDown.
+  if (state() == EditingState) {
+    QPointer<QWidget> editor = QApplication::focusWidget();
+    if (editor && viewport()->isAncestorOf(editor)) {
+      commitData(editor);
+      if (editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+  }
+  if (!grid_.UserKeyDown(event->key(), static_cast<int>(event->modifiers()))) {
     event->accept();
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+// An editor that the view has let go of is hidden until it is deleted.
+void SheetGridView::commitData(QWidget* editor) {
+  if (state() == EditingState && editor && editor->isVisible()) QTableView::commitData(editor);
+}
+
+void SheetGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  if (state() == EditingState && editor && editor->isVisible()) QTableView::closeEditor(editor, hint);
 }
 
 QModelIndex SheetGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

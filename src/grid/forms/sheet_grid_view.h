@@ -7,7 +7,8 @@
 // raises Click (a column-header click selects nothing; the corner's select-all is off and its
 // click is Click(0, 0)); a double click raises Click then DblClick and never starts an edit; an
 // edit starts on typing or on a click in the active cell (at once for a drop-down cell that opens
-// on one click); every key raises KeyDown before it acts; the context menu request raises
+// on one click); every key raises KeyDown before it acts (a key that ends an edit, such as Enter or
+// an arrow, after the edit's Change); the context menu request raises
 // RightClick; dragging a column border raises ColWidthChange when the drag ends; the mouse resting
 // on a cell raises TextTipFetch while text tips are on; the active cell moves only when LeaveCell
 // lets it.
@@ -65,6 +66,10 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // An edit that has ended already (the controller reloaded the grid from Change, or a key ended
+  // it) is not committed or closed a second time.
+  void commitData(QWidget* editor) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   bool ColumnHeaderEvent(QEvent* event);
