@@ -37,6 +37,7 @@ void SheetGrid::Refresh() {
     model_->Cells().Refresh([&] {
       model_->BeginReset();
       resetting = true;
+      model_->Formats().ForgetRowsFrom(1);  // the rows are read afresh; so are their settings
     });
   } catch (...) {
     if (resetting) model_->EndReset();

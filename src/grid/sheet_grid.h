@@ -51,7 +51,8 @@ class SheetGrid {
   // Binds the grid to `source` on `db` (which must outlive the binding); rows are read at the
   // next Refresh. An empty source binds to no rows.
   void SetRecordSource(dao::Database& db, RecordSource source);
-  // Counts again and drops every held row, text and change flag; MaxRows() becomes the count.
+  // Counts again and drops every held row, text, change flag and the settings of rows and cells
+  // (those of the grid and of columns stay); MaxRows() becomes the count.
   // Raises the query's error (3078, 3360, ...) and then leaves the grid as it was.
   void Refresh();
   long long RecordCount() const;
@@ -63,7 +64,8 @@ class SheetGrid {
 
   // --- Counts -------------------------------------------------------------------------------------
   int MaxRows() const;
-  // Bound: min(rows, records) record rows, then unbound rows (the add row) held by the grid.
+  // Bound: min(rows, records) record rows, then unbound rows (the add row) held by the grid. Rows
+  // past a smaller count lose their texts and settings.
   void SetMaxRows(int rows);
   int MaxCols() const;
   void SetMaxCols(int cols);  // unbound grids; a bound grid has its source's columns

@@ -68,6 +68,13 @@ void SheetGridFormats::SetRowHeader(int row, const std::string& text) {
   Set(Block{-1, row, -1, row}, &Layer::header, text);
 }
 
+void SheetGridFormats::ForgetRowsFrom(int firstRow) {
+  std::erase_if(rows_, [&](const auto& entry) { return entry.first >= firstRow; });
+  std::erase_if(cells_, [&](const auto& entry) { return static_cast<int>(entry.first >> 32) >= firstRow; });
+  std::erase_if(comboIndexes_, [&](const auto& entry) { return static_cast<int>(entry.first >> 32) >= firstRow; });
+  std::erase_if(ruleCache_, [&](const auto& entry) { return entry.first >= firstRow; });
+}
+
 void SheetGridFormats::SetRowRule(RowRule rule) {
   rule_ = std::move(rule);
   ruleSeq_ = ++seq_;

@@ -46,6 +46,9 @@ class SheetGridFormats {
   void SetRowHeader(int row, const std::string& text);
   void SetRowRule(RowRule rule);
   void ClearRowRule() { SetRowRule(nullptr); }
+  // Forgets the settings of rows from `firstRow` on and of their cells (rows that are no more, or
+  // rows read afresh); the grid's and the columns' settings stay.
+  void ForgetRowsFrom(int firstRow);
   // The rule is asked again for a row whose cells changed, or for every row.
   void InvalidateRow(int row) { ruleCache_.erase(row); }
   void InvalidateRows() { ruleCache_.clear(); }

@@ -101,6 +101,7 @@ void SheetGridModel::SetMaxRows(int rows) {
   } else if (rows < before) {
     beginRemoveRows({}, rows, before - 1);
     cells_.SetMaxRows(rows);
+    formats_.ForgetRowsFrom(GridRow(rows));
     endRemoveRows();
   }
   formats_.InvalidateRows();

@@ -103,8 +103,10 @@ TEST_F(BoundWrites, AKeyCellWriteMovesTheRowsKeyAndTheRowKeepsItsPlace) {
   Edit(k2010, 1, "12");
   grid.SaveRow(1);
   EXPECT_EQ(Stored("P9", "T2010").ToDouble(), 12.0);
+  grid.SetCellKind({kItem1, 3, kItem1, 3}, grid::CellKind::ComboList);  // a direct edit's cell
   grid.Refresh();
   EXPECT_EQ(grid.BlockText(kItem1, 1, kItem1, 3), "P2\r\nP3\r\nP9");
+  EXPECT_EQ(grid.CellKindAt(kItem1, 3), grid::CellKind::Edit);  // read afresh, without it
 }
 
 TEST_F(BoundWrites, InsertMapsCaptionsToFieldsAndLeavesTheRestToTheTableDefaults) {

@@ -90,9 +90,11 @@ TEST(UnboundGrid, BlockTextAndClearing) {
   EXPECT_EQ(grid.BlockText(1, 1, 2, 2), "a\tb\r\nc\td");
   grid.ClearBlockText(2, 1, 2, 2);
   EXPECT_EQ(grid.BlockText(1, 1, 2, 2), "a\t\r\nc\t");
-  grid.SetMaxRows(1);  // rows past the count lose their texts
+  grid.SetCellKind({1, 2, 1, 2}, grid::CellKind::ComboList);
+  grid.SetMaxRows(1);  // rows past the count lose their texts and settings
   grid.SetMaxRows(2);
   EXPECT_EQ(grid.BlockText(1, 1, 2, 2), "a\t\r\n\t");
+  EXPECT_EQ(grid.CellKindAt(1, 2), grid::CellKind::Edit);
 }
 
 }  // namespace
