@@ -1,7 +1,5 @@
 #include "grid/sheet_grid_record_source.h"
 
-#include <cctype>
-#include <utility>
 
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
@@ -9,49 +7,6 @@
 namespace grid {
 
 namespace {
-
-// A bare or quoted name: [Name], "Name", `Name` or Name.
-std::string Unquote(std::string_view name) {
-  if (name.size() >= 2 && ((name.front() == '[' && name.back() == ']') || (name.front() == '"' && name.back() == '"') ||
-                           (name.front() == '`' && name.back() == '`')))
-    return std::string(name.substr(1, name.size() - 2));
-  return std::string(name);
-}
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool IsPlainName(std::string_view s) {
-  if (s.empty()) return false;
-  if (s.front() == '[' || s.front() == '"' || s.front() == '`') return s.size() >= 2;
-  for (char c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  return true;
-}
-
-// "table.name" as its two parts; the qualifier is empty for a bare name. Dots inside quotes or
-// brackets do not count.
-std::pair<std::string_view, std::string_view> SplitQualified(std::string_view text) {
-  char closing = 0;
-  size_t dot = std::string_view::npos;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (closing) {
-      if (c == closing) closing = 0;
-    } else if (c == '[') {
-      closing = ']';
-    } else if (c == '"' || c == '`') {
-      closing = c;
-    } else if (c == '.') {
-      dot = i;
-    }
-  }
-  if (dot == std::string_view::npos) return {{}, text};
-  return {text.substr(0, dot), text.substr(dot + 1)};
-}
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator) {
   std::string out;
@@ -68,8 +23,9 @@ std::string Excluding(const std::string& rowid, bool excluding) {
 BoundLayout::BoundLayout(const dao::Database& db, RecordSource source)
     : source_(std::move(source)), table_(db.GetTableDef(source_.baseTable)) {
   auto isReadOnly = [&](const SourceColumn& column) {
+    const auto named = dao::ColumnOf(column.expression);
     for (const auto& name : source_.readOnlyColumns)
-      if (dao::EqualsNoCase(name, column.caption) || dao::EqualsNoCase(name, Trimmed(column.expression))) return true;
+      if (dao::EqualsNoCase(name, column.caption) || (named && dao::EqualsNoCase(name, named->column))) return true;
     return false;
   };
   for (const auto& column : source_.columns)
@@ -95,10 +51,9 @@ BoundLayout::BoundLayout(const dao::Database& db, RecordSource source)
 }
 
 int BoundLayout::FieldIndexOf(std::string_view expression) const {
-  const auto [qualifier, name] = SplitQualified(Trimmed(expression));
-  if (!qualifier.empty() && !dao::EqualsNoCase(Unquote(qualifier), source_.baseTable)) return -1;
-  if (!IsPlainName(name)) return -1;
-  const dao::FieldDef* field = table_.Field(Unquote(name));
+  const auto name = dao::ColumnOf(expression);
+  if (!name || (!name->table.empty() && !dao::EqualsNoCase(name->table, source_.baseTable))) return -1;
+  const dao::FieldDef* field = table_.Field(name->column);
   return field ? static_cast<int>(field - table_.fields.data()) : -1;
 }
 
@@ -111,8 +66,8 @@ const dao::FieldDef* BoundLayout::FieldOfColumn(int col) const {
 const dao::FieldDef* BoundLayout::FieldOfName(std::string_view name) const {
   for (int c = 1; c <= ColumnCount(); ++c) {
     const SourceColumn& column = source_.columns[static_cast<size_t>(c - 1)];
-    if (dao::EqualsNoCase(column.caption, name) ||
-        dao::EqualsNoCase(Unquote(SplitQualified(Trimmed(column.expression)).second), name))
+    const auto named = dao::ColumnOf(column.expression);
+    if (dao::EqualsNoCase(column.caption, name) || (named && dao::EqualsNoCase(named->column, name)))
       return FieldOfColumn(c);
   }
   for (const auto& readOnly : source_.readOnlyColumns)
