@@ -6,9 +6,13 @@
 #include <cstdlib>
 #include <new>
 
+#include <QTest>
+
+#include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "grid_testing.h"
+#include "support/qt_application.h"
 
 namespace {
 
@@ -87,6 +91,23 @@ TEST_F(LazyRows, OpensWithTheCountAndReadsOnlyTheBlocksShown) {
   EXPECT_LE(most, static_cast<size_t>(grid::RowCache::kMaxBlocks));
   EXPECT_EQ(log.snapshots, 1);
   EXPECT_EQ(log.counts, 1);
+}
+
+TEST_F(LazyRows, AViewShowsTheFirstScreenFromTheFirstBlock) {
+  grid::SheetGridView view;
+  view.Grid().SetRecordSource(model->Db(), gridtest::TimeSeriesSource(model->Years()));
+  view.Grid().Refresh();
+  view.Grid().SetRowRule([](const grid::SheetGridRow& row) {
+    grid::RowFormat format;
+    format.header = row.Text(1) == "BASE" ? "" : "M";
+    return format;
+  });
+  view.resize(800, 600);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view.Grid().ReadLog()->blocks, std::vector<long long>{0});
+  EXPECT_EQ(view.Grid().ReadLog()->snapshots, 0);
 }
 
 TEST_F(LazyRows, RowsKeepTheirPlacesAfterKeyWritesUntilTheRefresh) {

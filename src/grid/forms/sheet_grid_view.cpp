@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include "grid/forms/sheet_grid_delegate.h"
+#include "grid/forms/sheet_grid_row_header.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 
@@ -51,7 +52,11 @@ SheetGridView::SheetGridView(QWidget* parent) : QTableView(parent) {
     if (section >= 0) grid_.UserRightClick(GridColumn(section), 0, pos.x(), pos.y());
   });
 
-  QHeaderView* rows = verticalHeader();
+  rowHeader_ = new SheetGridRowHeader(this);
+  setVerticalHeader(rowHeader_);
+  QHeaderView* rows = rowHeader_;
+  rows->setSectionsClickable(true);
+  rows->setHighlightSections(true);
   rows->setSectionResizeMode(QHeaderView::Fixed);
   rows->setDefaultSectionSize(fontMetrics().height() + 6);
   rows->viewport()->installEventFilter(this);
@@ -98,13 +103,15 @@ QModelIndex SheetGridView::IndexOf(int col, int row) const { return model()->ind
 
 int SheetGridView::ZeroWidth() const { return std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0'))); }
 
-int SheetGridView::ColumnWidth(int col) const {
-  return col == 0 ? verticalHeader()->width() : columnWidth(ModelColumn(col));
-}
+int SheetGridView::ColumnWidth(int col) const { return col == 0 ? rowHeader_->Width() : columnWidth(ModelColumn(col)); }
 
 void SheetGridView::SetColumnWidth(int col, int pixels) {
-  if (col == 0) verticalHeader()->setFixedWidth(pixels);
-  else setColumnWidth(ModelColumn(col), pixels);
+  if (col != 0) {
+    setColumnWidth(ModelColumn(col), pixels);
+    return;
+  }
+  rowHeader_->SetWidth(pixels);
+  updateGeometries();
 }
 
 void SheetGridView::SetColumnHidden(int col, bool hidden) {

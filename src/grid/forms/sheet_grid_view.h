@@ -26,6 +26,8 @@
 
 namespace grid {
 
+class SheetGridRowHeader;
+
 class SheetGridView : public QTableView, public SheetGridViewPort {
   Q_OBJECT
 
@@ -79,6 +81,7 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
   void RightClickAt(const QPoint& viewportPos);
 
   SheetGrid grid_;
+  SheetGridRowHeader* rowHeader_ = nullptr;
   QTimer tipTimer_;
   std::optional<std::pair<QFont, QPalette>> tipLook_;
   QPoint tipPos_;
