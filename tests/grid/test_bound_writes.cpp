@@ -107,6 +107,12 @@ TEST_F(BoundWrites, AKeyCellWriteMovesTheRowsKeyAndTheRowKeepsItsPlace) {
   grid.Refresh();
   EXPECT_EQ(grid.BlockText(kItem1, 1, kItem1, 3), "P2\r\nP3\r\nP9");
   EXPECT_EQ(grid.CellKindAt(kItem1, 3), grid::CellKind::Edit);  // read afresh, without it
+
+  // A row deleted by other means is not written as if it were there.
+  model.Db().Execute("DELETE FROM tblTDATA WHERE Item1 = 'P2'");
+  Edit(k2010, 1, "5");
+  EXPECT_EQ(testsupport::ErrorOf([&] { grid.SaveRow(1); }), 3167);
+  EXPECT_TRUE(grid.ChangeFlag(k2010, 1));
 }
 
 TEST_F(BoundWrites, InsertMapsCaptionsToFieldsAndLeavesTheRestToTheTableDefaults) {
