@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "selector/forms/home_window.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
@@ -33,9 +34,12 @@ class frmFolderLocations;
 namespace grid {
 class SheetGridView;
 }
+namespace selector {
+class DataPage;
+}
 class frmOptions;
 
-class frmHome : public QMainWindow, public session::MainWindowPort {
+class frmHome : public QMainWindow, public session::MainWindowPort, public selector::HomeWindow {
   Q_OBJECT
 
  public:
@@ -70,7 +74,14 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   void Form_Resize();
   // Places the two data grids for the current tab's grid view; without bForceResize only when
   // the view has changed since the last layout.
-  void ResizeTables(bool bForceResize);
+  void ResizeTables(bool bForceResize) override;
+  // The data page: its tabs, selectors, page switch and data modes.
+  selector::DataPage& DataPageController() const { return *dataPage_; }
+  QWidget* Window() override { return this; }
+  // Shows the scenarios' modify dates again; comes with the scenario and case commands.
+  void RefreshModifyDates() override;
+  // Closes the energy system diagram window; comes with that window.
+  void UnloadRES() override;
 
   // The run-file options. The first call of each pair after start-up is silent; later calls
   // announce the change.
@@ -190,4 +201,5 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   std::unique_ptr<frmFolderLocations> folderLocations_;
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
+  std::unique_ptr<selector::DataPage> dataPage_;
 };
