@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <exception>
 
@@ -56,6 +57,13 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
   shell::BuildDataPage(client_);
+  const auto list = [this](const char* name) {
+    return std::make_unique<shell::HomeListView>(client_->findChild<QTreeWidget*>(name));
+  };
+  lvScenarios_ = list("lvScenarios");
+  lvSelectedScenarios_ = list("lvSelectedScenarios");
+  lvCases_ = list("lvCases");
+  lvSelectedCases_ = list("lvSelectedCases");
   keyDatabase_ = new QLabel;
   keyDatabase_->setObjectName("keyDatabase");
   keyScenario_ = new QLabel;
@@ -68,11 +76,13 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_->setInterval(kRunWatchInterval);
   ConnectCommands();
   ConnectDatabaseCommands();
+  ConnectListEvents();
+  scenarios::SetCurrentHomePage(this);
   Form_Initialize();
   UpdateMenus();
 }
 
-frmHome::~frmHome() = default;
+frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
 
 void frmHome::Form_Initialize() {
   core::ProgramState& state = core::State();

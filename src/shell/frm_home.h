@@ -20,7 +20,9 @@
 #include <string_view>
 
 #include "database/main_window_port.h"
+#include "scenarios/home_page.h"
 #include "shell/frm_splash.h"
+#include "shell/home_list_view.h"
 #include "shell/menu_state.h"
 
 class QAction;
@@ -31,7 +33,7 @@ class QTimer;
 class frmFolderLocations;
 class frmOptions;
 
-class frmHome : public QMainWindow, public database::MainWindowPort {
+class frmHome : public QMainWindow, public database::MainWindowPort, public scenarios::HomePage {
   Q_OBJECT
 
  public:
@@ -104,6 +106,14 @@ class frmHome : public QMainWindow, public database::MainWindowPort {
   std::optional<std::string> ShowNewDatabaseDialog() override;
   bool ShowDatabaseChangeDialog(database::DatabaseChange change) override;
 
+  // The home page's four lists and what the scenario and case operations ask of the window.
+  scenarios::ListView& lvScenarios() override { return *lvScenarios_; }
+  scenarios::ListView& lvSelectedScenarios() override { return *lvSelectedScenarios_; }
+  scenarios::ListView& lvCases() override { return *lvCases_; }
+  scenarios::ListView& lvSelectedCases() override { return *lvSelectedCases_; }
+  scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
+  void SetEnabled(const scenarios::CommandStates& states) override;
+
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
 
@@ -118,6 +128,7 @@ class frmHome : public QMainWindow, public database::MainWindowPort {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Initialize();
@@ -134,8 +145,11 @@ class frmHome : public QMainWindow, public database::MainWindowPort {
   void ApplyMenuState(const shell::MenuState& state);
   int GridDisplayView() const;
 
-  // Commands.
+  // Commands. An exception must not leave a slot, where Qt cannot handle it: a failing command
+  // is told.
+  static void RunTellingFailure(const std::string& name, const std::function<void()>& command);
   void ConnectCommands();
+  void ConnectListEvents();
   void ConnectDatabaseCommands();
   void On(const char* name, std::function<void()> command);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
@@ -177,6 +191,11 @@ class frmHome : public QMainWindow, public database::MainWindowPort {
   QTimer* timGAMS_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;
+  std::unique_ptr<shell::HomeListView> lvScenarios_;
+  std::unique_ptr<shell::HomeListView> lvSelectedScenarios_;
+  std::unique_ptr<shell::HomeListView> lvCases_;
+  std::unique_ptr<shell::HomeListView> lvSelectedCases_;
+  scenarios::CaseSelectionFlags caseFlags_;
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
 };
