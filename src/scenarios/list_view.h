@@ -22,6 +22,7 @@ class ListView {
   virtual void SetColumns(const std::vector<std::string>& captions) = 0;
   // Appends the row; false, with nothing added, when a row of the list has its key (a duplicate).
   virtual bool AddRow(const ListRow& row) = 0;
+  // Removing the current row leaves the list without one.
   virtual void RemoveRow(int row) = 0;
   virtual void RemoveAllRows() = 0;
   virtual void SetHighlighted(int row, bool highlighted) = 0;

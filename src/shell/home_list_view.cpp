@@ -51,7 +51,12 @@ bool HomeListView::AddRow(const scenarios::ListRow& row) {
   return true;
 }
 
-void HomeListView::RemoveRow(int row) { delete view_->takeTopLevelItem(row); }
+void HomeListView::RemoveRow(int row) {
+  const bool current = view_->currentItem() == view_->topLevelItem(row);
+  delete view_->takeTopLevelItem(row);
+  // The view would make a neighbour current; a removed current row leaves none.
+  if (current) SetCurrentRow(std::nullopt);
+}
 
 void HomeListView::RemoveAllRows() { view_->clear(); }
 
