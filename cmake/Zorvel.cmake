@@ -17,6 +17,55 @@ function(zorvel_library target)
   endif()
 endfunction()
 
+# zorvel_forms_library(<target> [DEPS ...])
+# The windows of one subsystem: every .cpp, .h and Qt Designer .ui file of src/<subsystem>/forms/.
+# Links Qt Widgets and src/widgets; DEPS names the subsystem's own library and anything else the
+# windows use (zorvel_grid, ...). A form "frmX.ui" is used through #include "ui_frmX.h".
+function(zorvel_forms_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
+  add_library(${target} STATIC ${sources} ${headers} ${forms})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${target} PRIVATE ${ZORVEL_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} zorvel_widgets Qt6::Widgets)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON)
+endfunction()
+
+# zorvel_write_layering(<file>)
+# Writes which src/ folders each src/ folder's library or program may include: one line a folder,
+# "<folder>:" and the folders of the libraries it links, as the build files say. Called at the end
+# of src/, when every target is known; the layering test reads the file.
+function(zorvel_write_layering file)
+  set(directories ${CMAKE_CURRENT_SOURCE_DIR})
+  set(targets)
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(children DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${children})
+    get_property(defined DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${defined})
+      file(RELATIVE_PATH folder ${CMAKE_CURRENT_SOURCE_DIR} ${directory})
+      set(folder_of_${target} ${folder})
+      list(APPEND targets ${target})
+    endforeach()
+  endwhile()
+  set(lines)
+  foreach(target ${targets})
+    get_target_property(links ${target} LINK_LIBRARIES)
+    set(line "${folder_of_${target}}:")
+    foreach(link ${links})
+      if(DEFINED folder_of_${link})
+        string(APPEND line " ${folder_of_${link}}")
+      endif()
+    endforeach()
+    list(APPEND lines "${line}")
+  endforeach()
+  list(JOIN lines "\n" text)
+  file(WRITE ${file} "${text}\n")
+endfunction()
+
 # zorvel_tests(<folder> [DEPS ...])
 # Every tests/<folder>/test_<name>.cpp becomes one binary, registered with ctest as
 # "<folder>.<name>", the folder being the src/ folder it tests.

@@ -1,26 +1,61 @@
 #!/usr/bin/env bash
 # Starts the workbench on a virtual screen, waits until its main window shows and saves a picture
 # of the screen, so that anyone can see what a modeller sees.
-#   scripts/screenshot.sh OUT.png [DATABASE]
+#   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"]
+# Options may stand before or after OUT.png and DATABASE.
 # With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
 # (Ctrl+O), typing its path into the file dialog, and closes the messages the first opening of a
 # database shows.
+# With --keys the script then acts as a user before the picture is taken. SEQ is a list of steps
+# separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
+# "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, or "click:<x>,<y>" for a click of
+# the left button at that point of the screen.
 set -euo pipefail
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: $0 OUT.png [DATABASE]" >&2
+set -f  # the steps are split at blanks, never expanded as file patterns
+usage() {
+  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"]" >&2
   exit 2
-fi
-out="$(realpath -m "$1")"
-database="${2:+$(realpath -m "$2")}"
+}
+keys=""
+positional=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --keys)
+      [ $# -ge 2 ] || usage
+      keys="$2"
+      shift 2
+      ;;
+    --keys=*)
+      keys="${1#--keys=}"
+      shift
+      ;;
+    -*) usage ;;
+    *)
+      positional+=("$1")
+      shift
+      ;;
+  esac
+done
+if [ ${#positional[@]} -lt 1 ] || [ ${#positional[@]} -gt 2 ]; then usage; fi
+# Every step is checked before the program starts, so that a wrong one fails at once.
+for step in $keys; do
+  case "$step" in
+    wait:*) [[ "${step#wait:}" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "Not a number of seconds: $step" >&2; exit 2; } ;;
+    click:*) [[ "${step#click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
+  esac
+done
+out="$(realpath -m "${positional[0]}")"
+database=""
+[ ${#positional[@]} -eq 2 ] && database="$(realpath -m "${positional[1]}")"
 cd "$(dirname "$0")/.."
 scripts/build-app.sh
 if [ -n "$database" ] && [ ! -f "$database" ]; then
   echo "No such database: $database" >&2
   exit 1
 fi
-export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database"
+export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  set -euo pipefail
+  set -euo pipefail -f
   # A window manager draws the title bars, so that the captions show.
   openbox >/dev/null 2>&1 &
   manager=$!
@@ -33,8 +68,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     exit 1
   fi
   sleep 1
+  home=$(xdotool search --onlyvisible --name "Energy Modelling" | head -n 1)
   if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ]; then
-    home=$(xdotool search --onlyvisible --name "Energy Modelling" | head -n 1)
     xdotool windowactivate --sync "$home"
     xdotool key --clearmodifiers ctrl+o
     if ! timeout 20 xdotool search --sync --onlyvisible --name "^Open Database$" >/dev/null; then
@@ -55,6 +90,21 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
       fi
       sleep 1
       [ "$(xdotool getactivewindow 2>/dev/null)" != "$home" ] && xdotool key Return
+    done
+  fi
+  if [ -n "$ZORVEL_SCREENSHOT_KEYS" ]; then
+    xdotool windowactivate --sync "$home"
+    sleep 0.5
+    for step in $ZORVEL_SCREENSHOT_KEYS; do
+      case "$step" in
+        wait:*) sleep "${step#wait:}" ;;
+        click:*)
+          point=${step#click:}
+          xdotool mousemove --sync "${point%,*}" "${point#*,}" click 1
+          ;;
+        *) xdotool key --clearmodifiers "$step" ;;
+      esac
+      sleep 0.3
     done
   fi
   sleep 1

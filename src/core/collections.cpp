@@ -4,6 +4,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/dao/nocase.h"
+#include "platform/dao/sql_text.h"
 
 namespace ListUtils {
 
@@ -37,13 +38,13 @@ std::vector<std::string> CommaListToCollection(std::string_view text) {
 std::string QuoteCommaList(std::string_view text) {
   if (text.empty()) return {};
   std::string list;
-  for (const auto& piece : SplitAtCommas(text)) list += (list.empty() ? "" : ",") + modUtilities::Enclose(piece, '\'');
+  for (const auto& piece : SplitAtCommas(text)) list += (list.empty() ? "" : ",") + dao::Enclose(piece, '\'');
   return list;
 }
 
 std::string QuoteEachCharacter(std::string_view text, char quote) {
   std::string list;
-  for (char c : text) list += (list.empty() ? "" : ", ") + modUtilities::Enclose(std::string_view(&c, 1), quote);
+  for (char c : text) list += (list.empty() ? "" : ", ") + dao::Enclose(std::string_view(&c, 1), quote);
   return list;
 }
 

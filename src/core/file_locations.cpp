@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <filesystem>
 
 #include "core/error_text.h"
-#include "core/paths.h"
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -87,3 +88,19 @@ std::string GetFolderNameFromTblUniversal(std::string_view key, const std::strin
 }
 
 }  // namespace basGlob
+
+namespace modUtilities {
+
+void CreateGamsWorkAndSaveFolders(const std::string& programFolder, bool showMessages) {
+  const auto& state = core::State();
+  for (const auto& [folderName, kind] : {std::pair{state.GamsWorkFolder, "work"}, std::pair{state.GamsSaveFolder, "save"}}) {
+    const std::string path = folders::FromStoredPath(CombinePath(programFolder, folderName));
+    if (FolderExists(path)) continue;
+    std::filesystem::create_directory(path);
+    if (showMessages)
+      ui::CurrentPrompt().Say("Folder " + path + " created for GAMS " + kind + " files.", ui::Buttons::OK,
+                              ui::Icon::Information);
+  }
+}
+
+}  // namespace modUtilities

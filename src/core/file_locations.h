@@ -20,3 +20,12 @@ void SetFileLocations();
 std::string GetFolderNameFromTblUniversal(std::string_view key, const std::string& defaultName);
 
 }  // namespace basGlob
+
+namespace modUtilities {
+
+// Creates the GAMS work folder and then its save subfolder under the program folder when they are
+// missing, telling the user of each when asked to. A file-system failure raises
+// std::filesystem::filesystem_error.
+void CreateGamsWorkAndSaveFolders(const std::string& programFolder, bool showMessages);
+
+}  // namespace modUtilities

@@ -4,6 +4,8 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "platform/dao/sql_text.h"
+#include "platform/dao/like_pattern.h"
 
 namespace modUtilities {
 
@@ -139,7 +141,9 @@ Criterion TranslateLikeCriterion(std::string text) {
       open = false;
     }
   }
-  if (open) return Error("open bracket encountered without close bracket in 'Like' criteria");
+  // The database's matcher reads "[]" as the start of a list holding "]", never closed.
+  if (open || !dao::IsWellFormedLikePattern(pattern))
+    return Error("open bracket encountered without close bracket in 'Like' criteria");
   return Make(Form::Like, {}, {pattern});
 }
 
@@ -184,14 +188,7 @@ Criterion TranslateSetListCriterion(std::string_view criterion, std::string_view
   return c;
 }
 
-Criterion ParseCriterion(std::string_view criterion, int kind) {
-  if (criterion.empty()) return {};
-  if (kind == ProcessSets) return TranslateSetListCriterion(criterion, "T");
-  if (kind == CommoditySets) return TranslateSetListCriterion(criterion, "E");
-  if (kind == Description) {
-    std::string error;
-    if (TranslateDescriptionCriterion(criterion, error)) return Error(error);
-  }
+Criterion ParseGeneralForms(std::string_view criterion) {
   std::string rest = TrimBlanks(criterion);
   bool negated = StripLeadingKeyword(rest, "not");
   Criterion c;
@@ -213,6 +210,28 @@ Criterion ParseCriterion(std::string_view criterion, int kind) {
   c.negated = negated;
   if (negated) c.text = "Not " + c.text;
   return c;
+}
+
+// A description criterion that is already the stored form of a plain word or a comma list
+// (= "gas", <> "gas", In ("a", "b"), Not In ("a", "b")) is taken as it stands, so that every
+// stored form translates to itself.
+bool IsStoredEqualityOrList(std::string_view criterion) {
+  const Criterion c = ParseGeneralForms(criterion);
+  const bool form = c.form == Form::In || (c.form == Form::Relational && (c.op == "=" || c.op == "<>"));
+  return form && c.text == criterion;
+}
+
+Criterion ParseCriterion(std::string_view criterion, int kind) {
+  if (criterion.empty()) return {};
+  // SQL text ends at a NUL: no criterion may hold one.
+  if (criterion.find('\0') != std::string_view::npos) return Error("invalid character in criteria");
+  if (kind == ProcessSets) return TranslateSetListCriterion(criterion, "T");
+  if (kind == CommoditySets) return TranslateSetListCriterion(criterion, "E");
+  if (kind == Description) {
+    std::string error;
+    if (TranslateDescriptionCriterion(criterion, error) && !IsStoredEqualityOrList(criterion)) return Error(error);
+  }
+  return ParseGeneralForms(criterion);
 }
 
 }  // namespace
@@ -247,7 +266,7 @@ std::string CriterionSql::Inline() const {
   size_t next = 0;
   for (char ch : sql) {
     if (ch == '?' && next < params.size())
-      text += Enclose(params[next++].ToText(), '\'');
+      text += dao::Enclose(params[next++].ToText(), '\'');
     else
       text += ch;
   }

@@ -2,13 +2,14 @@
 
 #include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "platform/dao/sql_text.h"
 
 namespace ListUtils {
 
 std::int32_t GetItemGroupFlags(std::string_view scenario, std::string_view item, std::string_view region,
                                std::string_view tableSuffix) {
-  const std::string sql = "SELECT GroupFlags FROM [tblSETS" + std::string(tableSuffix) +
-                          "] WHERE ScenarioName = ? AND Item = ? AND Region = ?";
+  const std::string sql = "SELECT GroupFlags FROM " + dao::QuoteIdent("tblSETS" + std::string(tableSuffix)) +
+                          " WHERE ScenarioName = ? AND Item = ? AND Region = ?";
   const dao::Value flags =
       core::ModelDatabase().Scalar(sql, {dao::Value(scenario), dao::Value(item), dao::Value(region)});
   return flags.IsEmpty() ? 0 : flags.ToInt32();

@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "platform/dao/sql_text.h"
 
 namespace modUnits {
 
@@ -65,7 +66,7 @@ std::string CheckSingleMoneyUnits() {
 
 void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
   try {
-    unitGroups.FindFirst("UnitComponent = " + modUtilities::Enclose(ComponentOf(macroMoney), '\''));
+    unitGroups.FindFirst("UnitComponent = " + dao::Enclose(ComponentOf(macroMoney), '\''));
     if (unitGroups.NoMatch()) return;
     unitGroups.Edit();
     unitGroups.Set("UnitID", dao::Value(unit));

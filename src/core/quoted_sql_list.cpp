@@ -1,6 +1,7 @@
 #include "core/quoted_sql_list.h"
 
 #include "core/text_helpers.h"
+#include "platform/dao/sql_text.h"
 
 namespace ListUtils {
 
@@ -10,7 +11,7 @@ std::string BuildQuotedSqlList(std::span<const std::string> members, bool placeh
   std::string list;
   for (const std::string& member : members) {
     if (!list.empty()) list += separator;
-    list += modUtilities::Enclose(member, '\'');
+    list += dao::Enclose(member, '\'');
   }
   return list;
 }

@@ -3,15 +3,9 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "platform/dao/sql_text.h"
 
 namespace basGlob {
-
-namespace {
-
-// A table or field name between brackets, so that reserved words ([Group], [Value]) can be named.
-std::string SqlName(std::string_view name) { return "[" + std::string(name) + "]"; }
-
-}  // namespace
 
 dao::Value LookupValue(std::string_view table, std::string_view keyField, const dao::Value& keyValue,
                        std::string_view returnField) {
@@ -21,7 +15,7 @@ dao::Value LookupValue(std::string_view table, std::string_view keyField, const 
 dao::Value LookupValueInRegion(std::string_view table, std::string_view keyField, const dao::Value& keyValue,
                                std::string_view returnField, std::string_view region) {
   std::string sql =
-      "SELECT " + SqlName(returnField) + " FROM " + SqlName(table) + " WHERE " + SqlName(keyField) + " = ?";
+      "SELECT " + dao::QuoteIdent(returnField) + " FROM " + dao::QuoteIdent(table) + " WHERE " + dao::QuoteIdent(keyField) + " = ?";
   dao::Params params{keyValue};
   if (!region.empty()) {
     sql += " AND Region = ?";

@@ -48,14 +48,4 @@ std::string StripTrailingCharacter(std::string_view text, char character) {
   return TrimBlanks(text.substr(0, text.size() - 1));
 }
 
-std::string Enclose(std::string_view text, char quote) {
-  std::string out(1, quote);
-  for (char c : text) {
-    if (c == quote) out += quote;
-    out += c;
-  }
-  out += quote;
-  return out;
-}
-
 }  // namespace modUtilities

@@ -28,8 +28,4 @@ bool HasWildcard(std::string_view text);
 std::string StripLeadingCharacter(std::string_view text, char character);
 std::string StripTrailingCharacter(std::string_view text, char character);
 
-// The text between two quote characters, each quote inside doubled, so that it reads back whole
-// as an SQL literal ('O''Brien') or a quoted name.
-std::string Enclose(std::string_view text, char quote);
-
 }  // namespace modUtilities

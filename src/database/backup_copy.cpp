@@ -12,8 +12,18 @@ std::string BackupFilePath(std::string_view databasePath) {
 }
 
 void MakeBackupCopy(const std::string& databasePath) {
-  std::filesystem::copy_file(databasePath, BackupFilePath(databasePath),
-                             std::filesystem::copy_options::overwrite_existing);
+  const std::string backup = BackupFilePath(databasePath);
+  // The copy is made under another name and takes the backup's name only when complete, so
+  // that a copy cut short never replaces the previous backup.
+  const std::string partial = backup + ".partial";
+  try {
+    std::filesystem::copy_file(databasePath, partial, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::rename(partial, backup);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw;
+  }
 }
 
 }  // namespace modDatabase

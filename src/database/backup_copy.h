@@ -12,7 +12,8 @@ namespace modDatabase {
 // ".bak", so that the copy never stands under the database's own name.
 std::string BackupFilePath(std::string_view databasePath);
 
-// Copies the closed database file to its backup path, replacing an older backup.
+// Copies the closed database file to its backup path, replacing an older backup only once the
+// copy is complete: a failed or interrupted copy leaves the older backup as it was.
 void MakeBackupCopy(const std::string& databasePath);
 
 }  // namespace modDatabase

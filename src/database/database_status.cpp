@@ -1,7 +1,7 @@
 #include "database/database_status.h"
 
-#include "core/paths.h"
 #include "core/program_state.h"
+#include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
 namespace database {

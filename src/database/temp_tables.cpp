@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/schema_queries.h"
+#include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 
 namespace modDatabase {
@@ -38,7 +39,7 @@ constexpr std::array<const char*, 18> kWorkTables = {
 bool DeleteAllRecordsFromAllTempTables(dao::Database& database, const std::string& path) {
   try {
     for (const char* table : kWorkTables)
-      if (basGlob::TableExists(database, table)) database.Execute(std::string("DELETE FROM ") + table);
+      if (basGlob::TableExists(database, table)) database.Execute("DELETE FROM " + dao::QuoteIdent(table));
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

@@ -4,6 +4,7 @@
 #include "core/schema_queries.h"
 #include "database/error_words.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
 
 namespace modDatabase {
 
@@ -42,7 +43,7 @@ bool SameLayoutInBoth(std::string_view table) {
 }
 
 std::string TemplateRowsSql(std::string_view table, const std::vector<std::string>& keyFields) {
-  std::string sql = "SELECT * FROM [" + std::string(table) + "]";
+  std::string sql = "SELECT * FROM " + dao::QuoteIdent(table);
   if (!keyFields.empty() && keyFields[0] == "Region") return sql + " WHERE (Region = '-')";
   if (keyFields.size() > 1 && keyFields[1] == "Region")
     return sql + " WHERE (Region = '-') AND (ScenarioName = 'BASE')";
@@ -88,9 +89,9 @@ bool DeleteExistingRowsCopyTemplateRows(std::string_view table) {
   try {
     if (!SameLayoutInBoth(table)) return false;
     dao::Database& db = core::ModelDatabase();
-    db.Execute("DELETE FROM [" + std::string(table) + "]");
+    db.Execute("DELETE FROM " + dao::QuoteIdent(table));
     dao::Recordset target = db.OpenTable(table, "PrimaryKey");
-    for (dao::Reader source = Template().OpenReader("SELECT * FROM [" + std::string(table) + "]"); source.Next();) {
+    for (dao::Reader source = Template().OpenReader("SELECT * FROM " + dao::QuoteIdent(table)); source.Next();) {
       target.AddNew();
       CopyFields(source, target, {});
       target.Update();

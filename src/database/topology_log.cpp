@@ -1,7 +1,7 @@
 #include "database/topology_log.h"
 
-#include "core/paths.h"
 #include "core/program_state.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 
 namespace modDatabase {
@@ -28,16 +28,21 @@ std::string TopologyLogPath(std::string_view fileName) {
 }
 
 TopologyLog::TopologyLog(std::string path)
-    : path_(std::move(path)),
-      file_(modUtilities::NativePath(path_), std::ios::out | std::ios::trunc | std::ios::binary) {}
-
-bool TopologyLog::Close() {
-  if (!file_.is_open()) return false;
-  file_.close();
-  return !file_.fail();
+    : path_(std::move(path)), file_(QString::fromStdString(folders::FromStoredPath(path_))) {
+  good_ = file_.open(QIODevice::WriteOnly);
 }
 
-void WriteTopologyLogLine(TopologyLog& log, std::string_view text) { log.file_ << text << '\n'; }
+bool TopologyLog::Close() {
+  if (!good_) return false;  // the unfinished log is discarded with the object
+  good_ = file_.commit();
+  return good_;
+}
+
+void WriteTopologyLogLine(TopologyLog& log, std::string_view text) {
+  if (!log.good_) return;
+  const std::string line = std::string(text) + '\n';
+  log.good_ = log.file_.write(line.data(), static_cast<qint64>(line.size())) == static_cast<qint64>(line.size());
+}
 
 void WriteTopologyLogHeader(TopologyLog& log, bool deleting) {
   WriteHeader(log, "Display of TS and TID parameter instances with Commodities not matching their Process's topology",

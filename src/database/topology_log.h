@@ -1,8 +1,11 @@
 #pragma once
 // The two logs of the process topology check, in the work folder: the header, the sections with
-// their finding lines, and the total. One line per write, UTF-8 with LF line ends.
+// their finding lines, and the total. One line per write, UTF-8 with LF line ends. A log is written
+// under a temporary name beside its place and takes its real name only when it is complete, so
+// that an earlier log stays whole until then.
 
-#include <fstream>
+#include <QSaveFile>
+
 #include <string>
 #include <string_view>
 
@@ -16,20 +19,22 @@ inline constexpr const char* kCOM_GMAPTopologyLogName = "COM_GMAPParamsNotMatchi
 // The log's path: the work folder under the program folder, and the file name.
 std::string TopologyLogPath(std::string_view fileName);
 
-// A log created anew (an earlier one overwritten) when constructed.
+// A log begun anew when constructed; it replaces an earlier one only when closed. Dropped unclosed
+// (a failure half-way), it leaves the earlier log as it was.
 class TopologyLog {
  public:
   explicit TopologyLog(std::string path);
   const std::string& Path() const { return path_; }
   // True while the file could be created and every line so far written.
-  bool Good() const { return file_.good(); }
-  // Closes the file; True when every line reached it.
+  bool Good() const { return good_; }
+  // Puts the complete log in its place; True when every line reached it.
   bool Close();
 
  private:
   friend void WriteTopologyLogLine(TopologyLog& log, std::string_view text);
   std::string path_;
-  std::ofstream file_;
+  QSaveFile file_;
+  bool good_;
 };
 
 void WriteTopologyLogLine(TopologyLog& log, std::string_view text);

@@ -5,7 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/sql_in_list.h"
+#include "platform/dao/sql_text.h"
 
 namespace modDatabase {
 
@@ -86,8 +86,8 @@ FailingRows PositionRows(ParamDataTable table, int position, const std::vector<s
   FailingRows rows;
   rows.table = name;
   rows.order = KeyColumns("d.");
-  where += "AND d.Region IN (" + database::BindInList(regions, rows.params) + ") ";
-  where += "AND d.ScenarioName IN (" + database::BindInList(scenarios, rows.params) + ") ";
+  where += "AND d.Region IN (" + dao::BindInList(regions, rows.params) + ") ";
+  where += "AND d.ScenarioName IN (" + dao::BindInList(scenarios, rows.params) + ") ";
   rows.from = from + where + "AND NOT " + HasTopology("d.Item1", commodity);
   return rows;
 }

@@ -5,7 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/sql_in_list.h"
+#include "platform/dao/sql_text.h"
 
 namespace modDatabase {
 
@@ -45,8 +45,8 @@ bool BuildTblProcessesTemp(const std::vector<std::string>& scenarios, const std:
       "SELECT DISTINCT s.ScenarioName, i.Region, i.Item FROM tblITEMS AS i INNER JOIN tblSETS AS s "
       "ON i.Region = s.Region AND i.Item = s.Item "
       "WHERE i.Component = 'T' AND (s.GroupFlags / 262144) % 2 = 0";  // not in IRE
-  if (!regions.empty()) sql += " AND i.Region IN (" + database::BindInList(regions, params) + ")";
-  if (!scenarios.empty()) sql += " AND s.ScenarioName IN (" + database::BindInList(scenarios, params) + ")";
+  if (!regions.empty()) sql += " AND i.Region IN (" + dao::BindInList(regions, params) + ")";
+  if (!scenarios.empty()) sql += " AND s.ScenarioName IN (" + dao::BindInList(scenarios, params) + ")";
   sql += " AND i.Item <> 'TOTAL_COM' AND i.Item <> 'TOTAL_PRC'";
   return Build("BuildTblProcessesTemp", "tblProcessesTemp", sql, params);
 }

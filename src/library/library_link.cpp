@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/error_text.h"
-#include "core/paths.h"
 #include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "core/universal_settings.h"
+#include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
 namespace modLibraryUtils {
@@ -19,7 +19,7 @@ std::string LibraryRefusal(const std::string& path) {
   if (!modUtilities::FileExists(path)) return "The Technology Library Database '" + path + "' does not exist.";
   std::unique_ptr<dao::Database> library;
   try {
-    library = dao::Database::Open(modUtilities::NativePath(path), dao::OpenMode::ReadOnly);
+    library = dao::Database::Open(folders::FromStoredPath(path), dao::OpenMode::ReadOnly);
     if (!library->TableExists("tblUNIVERSAL") ||
         !basGlob::IsTrueText(basGlob::GetTblUniversalValueFromDatabase(*library, "IsLibraryDatabase")))
       return "The database '" + path + "' is not a ZORVEL Technology Data Library database.";

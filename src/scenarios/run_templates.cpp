@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "core/error_text.h"
-#include "core/paths.h"
 #include "core/program_state.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <system_error>
 
-#include "core/paths.h"
 #include "core/program_state.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"

@@ -1,6 +1,6 @@
 #include "shell/folder_locations.h"
 
-#include "core/paths.h"
+#include "core/file_locations.h"
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 #include "platform/folders/paths.h"

@@ -9,8 +9,8 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/paths.h"
 #include "core/program_state.h"
+#include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "shell/folder_locations.h"
 #include "shell/frm_folder_select.h"

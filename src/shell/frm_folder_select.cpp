@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/paths.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "widgets/key_filters.h"

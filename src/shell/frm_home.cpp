@@ -14,12 +14,12 @@
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
-#include "core/paths.h"
 #include "core/program_state.h"
-#include "database/close_database.h"
-#include "database/compaction.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "session/close_database.h"
+#include "session/compaction_commands.h"
 #include "shell/default_folders.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_options.h"
@@ -160,7 +160,7 @@ void frmHome::Form_Unload() {
   unloaded_ = true;
   core::ProgramState& state = core::State();
   IgnoringErrors([&] {
-    if (database::DatabaseIsOpen()) database::PromptToCompactThenCloseDB(*this);
+    if (session::DatabaseIsOpen()) session::PromptToCompactThenCloseDB(*this);
   });
   IgnoringErrors([&] { modFormUtilities::SaveFormPosition(this); });
   IgnoringErrors([&] {
@@ -169,7 +169,7 @@ void frmHome::Form_Unload() {
   IgnoringErrors([] { ListUtils::SaveGridColumnWidths(); });
   // Closing through the database's own close keeps the options changed for it during the run.
   IgnoringErrors([&] {
-    if (database::DatabaseIsOpen()) database::CloseDatabase(*this);
+    if (session::DatabaseIsOpen()) session::CloseDatabase(*this);
   });
   IgnoringErrors([&] {
     state.Recordsets = {};

@@ -19,8 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "database/main_window_port.h"
 #include "scenarios/home_page.h"
+#include "session/main_window_port.h"
+#include "session/main_window_session.h"
 #include "shell/frm_splash.h"
 #include "shell/home_list_view.h"
 #include "shell/menu_state.h"
@@ -33,7 +34,7 @@ class QTimer;
 class frmFolderLocations;
 class frmOptions;
 
-class frmHome : public QMainWindow, public database::MainWindowPort, public scenarios::HomePage {
+class frmHome : public QMainWindow, public session::MainWindowPort, public scenarios::HomePage {
   Q_OBJECT
 
  public:
@@ -95,7 +96,7 @@ class frmHome : public QMainWindow, public database::MainWindowPort, public scen
   void ProcessEvents() override;
   void ResetDataPage() override;
   void FillScenarioAndCaseLists() override;
-  void EnableDatabaseCommands(const database::DatabaseCommandState& commands) override;
+  void EnableDatabaseCommands(const session::DatabaseCommandState& commands) override;
   void SetupTabsAndCsels() override;
   // The recent databases in the File menu, slot 1 first; an empty or "0" entry is not shown.
   void ShowRecentFiles(const std::array<std::string, 4>& entries) override;
@@ -104,7 +105,7 @@ class frmHome : public QMainWindow, public database::MainWindowPort, public scen
   void ClearDatabaseLists() override;
   void DisableDatabaseCommands() override;
   std::optional<std::string> ShowNewDatabaseDialog() override;
-  bool ShowDatabaseChangeDialog(database::DatabaseChange change) override;
+  bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
 
   // The home page's four lists and what the scenario and case operations ask of the window.
   scenarios::ListView& lvScenarios() override { return *lvScenarios_; }
@@ -175,6 +176,8 @@ class frmHome : public QMainWindow, public database::MainWindowPort, public scen
   void mnuToolsItem_Click(int index);
   void mnuHelpItem_Click(int index);
   void cboTypeData_Click();
+  // The data page's "Regions Filter...": the regions whose data the lists and grids show.
+  void cmdRegionsSubset_Click();
 
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
@@ -198,4 +201,6 @@ class frmHome : public QMainWindow, public database::MainWindowPort, public scen
   scenarios::CaseSelectionFlags caseFlags_;
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
+  // What the subsystems ask of the open and close sequences, installed for the window's life.
+  session::MainWindowSession session_{*this};
 };

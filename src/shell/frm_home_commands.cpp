@@ -13,10 +13,8 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/model_family.h"
-#include "core/paths.h"
 #include "core/program_state.h"
-#include "database/close_database.h"
-#include "database/compaction.h"
+#include "core/quoted_sql_list.h"
 #include "database/database_status.h"
 #include "database/topology_check.h"
 #include "exchange/home_commands.h"
@@ -25,13 +23,17 @@
 #include "items/home_commands.h"
 #include "library/home_commands.h"
 #include "newdb/home_commands.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "regions/forms/frm_select_regions.h"
 #include "regions/home_commands.h"
 #include "runs/home_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
+#include "session/close_database.h"
+#include "session/compaction_commands.h"
 #include "shell/frm_about.h"
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
@@ -233,6 +235,7 @@ void frmHome::ConnectCommands() {
   for (const auto& [name, command] : moves) On(name, command);
   On("cmdEnhanceSubsetItems", selector::cmdEnhanceSubsetItems_Click);
   On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
+  On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
   connect(client_->findChild<QComboBox*>("cboTypeData"), qOverload<int>(&QComboBox::activated), this,
           [this] { RunTellingFailure("cboTypeData_Click", [this] { cboTypeData_Click(); }); });
 }
@@ -496,7 +499,7 @@ void frmHome::mnuToolsItem_Click(int index) {
     dialog.BeforeShow(kind);
     dialog.ShowDialog(kind, core::State().ModelDatabase.get());
   } else if (index == 4) {
-    database::CompactAndRepairZorvelDatabase(*this, true, false, "");
+    session::CompactAndRepairZorvelDatabase(*this, true, false, "");
   }
 }
 
@@ -511,7 +514,7 @@ void frmHome::mnuHelpItem_Click(int index) {
   } else if (index == 9) {
     frmAbout(this).exec();
   } else if (index == 11) {
-    if (database::DatabaseIsOpen())
+    if (session::DatabaseIsOpen())
       database::ShowDatabaseStatus(false);
     else
       Inform("Unable to provide status information, since there is no currently open database.",
@@ -523,4 +526,22 @@ void frmHome::cboTypeData_Click() {
   if (!core::State().SuppressControlEvents)
     selector::cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
   ResizeTables(false);
+}
+
+void frmHome::cmdRegionsSubset_Click() {
+  core::ProgramState& state = core::State();
+  frmSelectRegions& picker = frmSelectRegions::Instance();
+  picker.PopulateLV(state.gcolRegions.Items());
+  picker.SetOperation("Regions Filter");
+  picker.SetDescription("Select Regions whose data will be displayed");
+  picker.SetListViewItemCheckDisabled(false);
+  picker.SelectRegions(state.gcolSelectedRegions.Items());
+  picker.Show();
+  if (!picker.OKPressed()) return;
+  // Order and letter case count: the lists are rebuilt for any change of the quoted list.
+  const std::string before = ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions);
+  state.gcolSelectedRegions = picker.RegionsSelected();
+  if (ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions) == before) return;
+  selector::MarkAllSelectorsDirty();
+  selector::ChangeCurrentGroup();
 }

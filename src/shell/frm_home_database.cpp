@@ -6,12 +6,12 @@
 #include <QTreeWidget>
 
 #include "core/program_state.h"
-#include "database/file_menu.h"
 #include "grid/home_commands.h"
 #include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "selector/home_commands.h"
+#include "session/file_menu.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
 
@@ -23,12 +23,12 @@ constexpr int kLogonPassword = 1;
 
 void frmHome::ConnectDatabaseCommands() {
   for (int i = 0; i <= 5; ++i)
-    On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { database::mnuFileItem_Click(*this, i); });
-  On("keyOpenDatabase", [this] { database::ShowOpenDatabaseDialog(*this); });
+    On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { session::mnuFileItem_Click(*this, i); });
+  On("keyOpenDatabase", [this] { session::ShowOpenDatabaseDialog(*this); });
   for (int slot = 1; slot <= 4; ++slot) {
     const std::string name = "mnuFileArray(" + std::to_string(slot) + ")";
     QAction* entry = MenuEntry(name);
-    On(name.c_str(), [this, entry] { database::OpenRecentFile(*this, entry->text().toStdString()); });
+    On(name.c_str(), [this, entry] { session::OpenRecentFile(*this, entry->text().toStdString()); });
   }
 }
 
@@ -57,7 +57,7 @@ void frmHome::ResetDataPage() {
 
 void frmHome::FillScenarioAndCaseLists() { scenarios::FillScenarioAndCaseLists(); }
 
-void frmHome::EnableDatabaseCommands(const database::DatabaseCommandState& commands) {
+void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
   for (const char* entry : {"mnuFileExport", "mnuFileExportScenario", "mnuFileExportDataXL", "mnuFileExportTechFilters",
                             "mnuFileExportTimeSliceSettings", "mnuFileExportUnits", "mnuFileImport",
                             "mnuFileImportGAMSDD", "mnuFileImportDataXL", "mnuFileImportScenario",
@@ -106,11 +106,11 @@ void frmHome::DisableDatabaseCommands() {
 
 std::optional<std::string> frmHome::ShowNewDatabaseDialog() { return newdb::ShowNewDatabase(); }
 
-bool frmHome::ShowDatabaseChangeDialog(database::DatabaseChange change) {
+bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {
-    case database::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods();
-    case database::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods();
-    case database::DatabaseChange::IncreaseNameLength: return newdb::ShowIncreaseNameLength();
+    case session::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods();
+    case session::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods();
+    case session::DatabaseChange::IncreaseNameLength: return newdb::ShowIncreaseNameLength();
   }
   return false;
 }

@@ -10,8 +10,8 @@
 
 #include "core/model_family.h"
 #include "core/program_state.h"
-#include "database/close_database.h"
 #include "scenarios/home_events.h"
+#include "session/close_database.h"
 #include "shell/frm_home.h"
 
 namespace {
@@ -52,7 +52,7 @@ void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLib
 void frmHome::SetCaption(const std::string&) {
   const core::ProgramState& state = core::State();
   const shell::CaptionState caption =
-      shell::CaptionFor(!core::IsTimesFamily(), database::DatabaseIsOpen(), state.ModelDatabasePath, state.EditScenarioName);
+      shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(), state.ModelDatabasePath, state.EditScenarioName);
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
   keyScenario_->setText(QString::fromStdString(caption.scenarioPanel));
@@ -62,7 +62,7 @@ void frmHome::SetCaption(const std::string&) {
 shell::MenuFacts frmHome::MenuFactsNow() const {
   const core::ProgramState& state = core::State();
   shell::MenuFacts facts;
-  facts.databaseOpen = database::DatabaseIsOpen();
+  facts.databaseOpen = session::DatabaseIsOpen();
   facts.dataMode = state.DataMode;
   if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
   facts.libraryRegionTables = state.LibraryRegionDatabase;

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "core/paths.h"
+#include "platform/folders/paths.h"
 #include "scenarios/command_states.h"
 
 namespace shell {

@@ -130,6 +130,25 @@ Drawing WithPencil(void (*picture)(QPainter&)) {
   };
 }
 
+// A region as a patch of land: filled for one of the model, outlined for one outside it.
+Drawing Land(QColor fill, QColor outline) {
+  return [=](QPainter& painter) {
+    painter.setPen(QPen(outline, 1.5));
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+  };
+}
+
+void Globe(QPainter& painter) {
+  painter.setPen(QPen(QColor(20, 70, 140), 1.2));
+  painter.setBrush(QColor(120, 180, 235));
+  const QRectF globe(1.5, 1.5, 13, 13);
+  painter.drawEllipse(globe);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QRectF(5, 1.5, 6, 13));
+  painter.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+}
+
 void RememberedDefinition(QPainter& painter) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(130, 10, 20));
@@ -143,9 +162,18 @@ void RememberedDefinition(QPainter& painter) {
 
 const QHash<int, Drawing>& Drawings() {
   static const QHash<int, Drawing> drawings = {
-      {1, WarningTriangle},        {12, Tray},     {13, StruckTray},           {14, AddingMachine},
-      {15, OpenBook},              {16, TextPage}, {17, WithPencil(OpenBook)}, {18, WithPencil(TextPage)},
+      {1, WarningTriangle},
+      {12, Tray},
+      {13, StruckTray},
+      {14, AddingMachine},
+      {15, OpenBook},
+      {16, TextPage},
+      {17, WithPencil(OpenBook)},
+      {18, WithPencil(TextPage)},
       {34, RememberedDefinition},
+      {35, Land(QColor(90, 170, 80), QColor(30, 90, 30))},
+      {36, Land(Qt::transparent, QColor(40, 80, 170))},
+      {37, Globe},
   };
   return drawings;
 }

@@ -1,10 +1,19 @@
 #include "widgets/key_filters.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <memory>
 
+#include "platform/prompt/prompt.h"
 #include "widgets/key_press.h"
 
 namespace widgets {
@@ -25,49 +34,177 @@ bool IsTyping(const QWidget* box, const QKeyEvent* key) {
   switch (key->key()) {
     case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape: case Qt::Key_Delete: return false;
     case Qt::Key_Return: case Qt::Key_Enter: return !HasDefaultButton(box);
-    default: return key->text().size() == 1;
+    default: return !key->text().isEmpty();
   }
 }
 
+// The line edit that holds the text of a filtered box.
+QLineEdit* EditOf(QWidget* box) {
+  if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(box);
+}
+
+// Stands in for the program's prompt while inserted text goes through the rules one character
+// at a time: it keeps their beeps and messages to itself, so that a paste gives one beep at most.
+class QuietPrompt : public ui::Prompt {
+ public:
+  QuietPrompt() : previous_(ui::InstalledPrompt()) { ui::SetCurrentPrompt(this); }
+  ~QuietPrompt() override { ui::SetCurrentPrompt(previous_); }
+  QuietPrompt(const QuietPrompt&) = delete;
+  QuietPrompt& operator=(const QuietPrompt&) = delete;
+
+  ui::Answer Show(const ui::Message&) override { return ui::Answer::OK; }
+  std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  void Beep() override {}
+  void SetBusy(bool) override {}
+  std::optional<std::string> OpenFile(const ui::FileDialog&) override { return std::nullopt; }
+  std::optional<std::string> SaveFile(const ui::FileDialog&) override { return std::nullopt; }
+  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<unsigned> ChooseColour(unsigned) override { return std::nullopt; }
+  bool ChoosePrinter() override { return false; }
+
+ private:
+  ui::Prompt* previous_;
+};
+
+// Applies the rules to every way text enters the box: typed keys, paste (the shortcut, the
+// context menu and, where the system has one, the selection's middle click), drop and input
+// methods. Text that arrives as more than one key is inserted character by character as typing
+// would insert it; the characters the rules refuse are dropped, with one beep for them all.
 class KeyPressFilter : public QObject {
  public:
   KeyPressFilter(QWidget* box, KeyRule rule) : QObject(box), box_(box), rule_(std::move(rule)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || resending_) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
+    if (resending_) return false;
+    QLineEdit* edit = EditOf(box_);
+    const bool onEdit = edit && watched == edit;
+    switch (event->type()) {
+      case QEvent::KeyPress: return KeyPress(watched, static_cast<QKeyEvent*>(event));
+      case QEvent::InputMethod: return InputMethod(watched, static_cast<QInputMethodEvent*>(event));
+      case QEvent::Drop: return onEdit && Drop(*edit, static_cast<QDropEvent*>(event));
+      case QEvent::ContextMenu: return onEdit && ContextMenu(*edit, static_cast<QContextMenuEvent*>(event));
+      case QEvent::MouseButtonRelease:
+        return onEdit && SelectionPaste(*edit, static_cast<QMouseEvent*>(event));
+      default: return false;
+    }
+  }
+
+ private:
+  bool KeyPress(QObject* watched, QKeyEvent* key) {
+    if (key->matches(QKeySequence::Paste)) return Insert(QGuiApplication::clipboard()->text());
     if (!IsTyping(box_, key)) return false;
-    const int typed = key->text().isEmpty() ? '\r' : key->text()[0].unicode();
+    const QString text = key->text().isEmpty() ? QString(QChar('\r')) : key->text();
+    if (text.size() != 1) return Insert(text);  // several characters, or one outside the basic plane
+    const int typed = text[0].unicode();
     int code = typed;
     rule_(code);
     if (code == typed) return false;
     if (code != 0) {
       QKeyEvent replaced(QEvent::KeyPress, key->key(), key->modifiers(), QString(QChar(code)), key->isAutoRepeat(),
                          static_cast<quint16>(key->count()));
-      resending_ = true;
-      QCoreApplication::sendEvent(watched, &replaced);
-      resending_ = false;
+      Resend(watched, replaced);
     }
     return true;
   }
 
- private:
+  bool InputMethod(QObject* watched, QInputMethodEvent* input) {
+    QLineEdit* edit = EditOf(box_);
+    if (!edit || input->commitString().isEmpty()) return false;  // still composing
+    QInputMethodEvent endComposing;
+    Resend(watched, endComposing);
+    if (input->replacementLength() > 0)
+      edit->setSelection(edit->cursorPosition() + input->replacementStart(), input->replacementLength());
+    Insert(input->commitString());
+    if (!input->preeditString().isEmpty()) {
+      QInputMethodEvent composing(input->preeditString(), input->attributes());
+      Resend(watched, composing);
+    }
+    return true;
+  }
+
+  bool Drop(QLineEdit& edit, QDropEvent* drop) {
+    // A move of the box's own text is left to the box.
+    if (edit.isReadOnly() || !drop->mimeData()->hasText() || drop->source() == &edit) return false;
+    edit.deselect();
+    edit.setCursorPosition(edit.cursorPositionAt(drop->position().toPoint()));
+    Insert(drop->mimeData()->text());
+    drop->acceptProposedAction();
+    return true;
+  }
+
+  bool ContextMenu(QLineEdit& edit, QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+      if (action->text().section('\t', 0, 0) != QLineEdit::tr("&Paste")) continue;
+      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+      connect(action, &QAction::triggered, this, [this] { Insert(QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(event->globalPos());
+    return true;
+  }
+
+  bool SelectionPaste(QLineEdit& edit, QMouseEvent* mouse) {
+    if (mouse->button() != Qt::MiddleButton || edit.isReadOnly() ||
+        !QGuiApplication::clipboard()->supportsSelection())
+      return false;
+    edit.deselect();
+    Insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return true;
+  }
+
+  // Inserts the text at the caret as typing would, a character at a time.
+  bool Insert(const QString& text) {
+    QLineEdit* edit = EditOf(box_);
+    if (!edit || edit->isReadOnly()) return false;
+    bool refused = false;
+    {
+      QuietPrompt quiet;
+      for (const char32_t c : text.toUcs4()) {
+        int code = static_cast<int>(c);
+        // Line ends, tabs and other control characters are keys, not text.
+        if (code >= 32 && code != 127) rule_(code);
+        else code = 0;
+        if (code == 0) {
+          refused = true;
+          continue;
+        }
+        const char32_t kept = static_cast<char32_t>(code);
+        edit->insert(QString::fromUcs4(&kept, 1));
+      }
+    }
+    if (refused && ui::InstalledPrompt()) ui::InstalledPrompt()->Beep();
+    return true;
+  }
+
+  void Resend(QObject* watched, QEvent& event) {
+    resending_ = true;
+    QCoreApplication::sendEvent(watched, &event);
+    resending_ = false;
+  }
+
   QWidget* box_;
   KeyRule rule_;
   bool resending_ = false;
 };
 
 // The caret of a text box or an editable combo box: the start of the selection, if any.
-int CaretOf(const QWidget* box) {
-  const auto* edit = qobject_cast<const QLineEdit*>(box);
-  if (const auto* combo = qobject_cast<const QComboBox*>(box)) edit = combo->lineEdit();
+int CaretOf(QWidget* box) {
+  const QLineEdit* edit = EditOf(box);
   if (!edit) return 0;
   return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
 }  // namespace
 
-void InstallKeyFilter(QWidget* box, KeyRule rule) { box->installEventFilter(new KeyPressFilter(box, std::move(rule))); }
+void InstallKeyFilter(QWidget* box, KeyRule rule) {
+  auto* filter = new KeyPressFilter(box, std::move(rule));
+  box->installEventFilter(filter);
+  // A combo box's line edit takes the mouse, drops and its context menu itself.
+  if (QLineEdit* edit = EditOf(box); edit && edit != box) edit->installEventFilter(filter);
+}
 
 void InstallDigitsOnlyFilter(QWidget* box, QWidget* nextControl) {
   InstallKeyFilter(box, [nextControl](int& code) { modFormUtilities::DigitsOnlyKeyPress(code, nextControl); });

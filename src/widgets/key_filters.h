@@ -1,9 +1,11 @@
 #pragma once
 // Installs the key-press rules on text boxes and combo boxes: every character typed into the box
-// goes through the rule first, which keeps, replaces or drops it. Keys that move about a window
-// are no typing and never reach the rules: Tab and Backtab move the focus, Escape cancels a
-// dialog, Enter presses a dialog's default button when it has one, and shortcuts with Ctrl, Alt
-// or Meta (copy, paste, select all) act on the box as usual.
+// goes through the rule first, which keeps, replaces or drops it. Text that enters otherwise (a
+// paste, a drop, an input method, a character outside the basic plane) goes through the same
+// rule a character at a time, as if typed; what the rule drops is dropped with a single beep
+// and no message. Keys that move about a window are no typing and never reach the rules: Tab and
+// Backtab move the focus, Escape cancels a dialog, Enter presses a dialog's default button when
+// it has one, and shortcuts with Ctrl, Alt or Meta (copy, select all) act on the box as usual.
 
 #include <QComboBox>
 #include <QLineEdit>

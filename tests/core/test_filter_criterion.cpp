@@ -91,6 +91,8 @@ TEST_F(FilterCriterion, GeneralFormsAreStoredAndRunAsSql) {
       {"Like *a*", 1, R"(Like "*a*")", {"BASE", "TOTAL_ELC", "TOTALXGAS"}},
       {"Not Like *S*", 1, R"(Not Like "*S*")", AllBut({"BASE", "TOTALXGAS"})},
       {"gas", 1, R"(= "gas")", {}},
+      {"Not gas", 1, R"(<> "gas")", kAllNames},
+      {"gas, oil", 1, R"(In ("gas", "oil"))", {}},
       {" in (x)", 1, R"(In ("x"))", {}},
       {"   ", 1, R"(= "")", {}},
       {"", 0, "", kAllNames},
@@ -100,9 +102,7 @@ TEST_F(FilterCriterion, GeneralFormsAreStoredAndRunAsSql) {
     const std::string stored = FilterExpressionToSql(c.criterion, c.kind);
     EXPECT_EQ(stored, c.stored);
     EXPECT_FALSE(modUtilities::IsExpressionError(stored));
-    if (c.kind == 0) {
-      EXPECT_EQ(FilterExpressionToSql(stored, 0), stored) << "not its own translation";
-    }
+    EXPECT_EQ(FilterExpressionToSql(stored, c.kind), stored) << "not its own translation";
 
     const auto condition = CriterionToSqlCondition(stored);
     ASSERT_TRUE(condition.error.empty()) << condition.error;
@@ -122,7 +122,7 @@ TEST_F(FilterCriterion, UserTextIsBoundOrQuotedNeverSpliced) {
 
 TEST_F(FilterCriterion, RefusedCriteriaGiveTheirErrorWithoutNot) {
   const std::string description = "The only allowable filter expressions for Description are 'Like' and 'Not Like'.";
-  const std::pair<const char*, std::string> general[] = {
+  const std::pair<std::string, std::string> general[] = {
       {"Not = BASE", "cannot use 'Not' in relational criteria"},
       {R"(= BA"SE)", "inappropriate quote found in relational criteria"},
       {"= BA*", "wildcards not permitted in relational criteria"},
@@ -144,13 +144,20 @@ TEST_F(FilterCriterion, RefusedCriteriaGiveTheirErrorWithoutNot) {
       {"Not [[A]*", "open bracket encountered before close bracket in 'Like' criteria"},
       {"A]*", "close bracket encountered before open bracket in 'Like' criteria"},
       {"[A*", "open bracket encountered without close bracket in 'Like' criteria"},
+      // The database's matcher takes a "]" right after "[" or "[!" as a member of the list.
+      {"A[]", "open bracket encountered without close bracket in 'Like' criteria"},
+      {"[!]*", "open bracket encountered without close bracket in 'Like' criteria"},
+      {"Not Like A[]*", "open bracket encountered without close bracket in 'Like' criteria"},
+      {std::string("BA\0SE", 5), "invalid character in criteria"},
+      {std::string("= BASE\0' OR 1", 13), "invalid character in criteria"},
   };
   for (const auto& [criterion, message] : general) {
     EXPECT_EQ(FilterExpressionToSql(criterion, 0), "Error in Expression: " + message) << criterion;
     EXPECT_EQ(CriterionToSqlCondition(criterion).error, "Error in Expression: " + message) << criterion;
     EXPECT_TRUE(CriterionToSqlCondition(criterion).sql.empty()) << criterion;
   }
-  for (const char* criterion : {"between a and b", "*BeTwEeN*", "= x", "Like *<*", "*=*", "in (a)", "IN(a)", R"(= "gas")"})
+  for (const char* criterion : {"between a and b", "*BeTwEeN*", "= x", "Like *<*", "*=*", "in (a)", "IN(a)", R"(>= "gas")",
+                                R"(= "gas" )", R"(In (a))"})
     EXPECT_EQ(FilterExpressionToSql(criterion, 1), "Error in Expression: " + description) << criterion;
   EXPECT_TRUE(modUtilities::IsExpressionError("error in expression: x"));
   EXPECT_FALSE(modUtilities::IsExpressionError("= \"Error in Expression: \""));

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the database-layer tests: the error number of a call, a fresh database in a
-// temporary folder, and a second process that opens a database.
+// temporary folder, a child process to kill, and a second process that opens a database.
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -57,12 +57,31 @@ class DbTest : public ::testing::Test {
   std::unique_ptr<dao::Database> db;
 };
 
+// Runs `work` in a child process (a fork of this one) and returns its wait status, so that a test
+// can let a process die where it wants and look at what the death left behind.
+template <class F>
+int RunInChild(F&& work) {
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork");
+  if (pid == 0) {
+    try {
+      work();
+    } catch (...) {
+      _exit(3);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
 #ifdef DAO_OPEN_PROBE
 // A second process running tests/dao/open_probe.cpp.
 class Probe {
  public:
-  // Opens `path` in `mode` ("exclusive", "shared", "readonly"); with hold it keeps it open
-  // until Release.
+  // Opens `path` in `mode` ("exclusive", "shared", "readonly", or "attached" to a database of
+  // its own); with hold it keeps it open until Release.
   Probe(const std::string& mode, const std::string& path, bool hold = false) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");

@@ -67,7 +67,11 @@ TEST_F(Attach, Refusals) {
       {"attach in a transaction", [&] { dao::TransactionGuard g(*db); db->Attach("lib2", lib2, true); }, 3146},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.call), c.error) << c.what;
-  // The read-only library is not held: another program may open it while it is attached.
+  // The attached library is held shared: others may read it while it is attached, but not hold
+  // it exclusively until it is detached.
+  EXPECT_EQ(ErrorOf([&] { Database::Open(lib1, dao::OpenMode::Shared); }), 0);
+  EXPECT_EQ(ErrorOf([&] { Database::Open(lib1, dao::OpenMode::Exclusive); }), 3045);
+  db->Detach("lib");
   EXPECT_EQ(ErrorOf([&] { Database::Open(lib1, dao::OpenMode::Exclusive); }), 0);
 }
 

@@ -1,5 +1,9 @@
 // Compaction: a file with deleted rows shrinks and keeps its data; the original stays intact
-// when the copy fails; a held file gives 3356.
+// when the copy fails; a held file gives 3356; copies left by a killed compaction are removed
+// later; a target is never replaced, with or without hard links.
+
+#include <errno.h>
+#include <signal.h>
 
 #include <filesystem>
 
@@ -26,7 +30,10 @@ class Compact : public daotest::DbTest {
     db->Execute("DELETE FROM tblTData WHERE ID > 100");
     db->Close();
   }
-  void TearDown() override { dao::testing::SetCompactCopyHook({}); }
+  void TearDown() override {
+    dao::testing::SetCompactCopyHook({});
+    dao::testing::SetCompactPlacementFailures(0, 0);
+  }
   // No file is left beside the database but the database.
   std::vector<std::string> Files() {
     std::vector<std::string> names;
@@ -88,15 +95,70 @@ TEST_F(Compact, AHeldFileIsRefused) {
     auto held = Database::Open(path);
     EXPECT_EQ(ErrorOf([&] { dao::CompactDatabase(path); }), 3356);
   }
-  {
-    daotest::Probe holder("exclusive", path, /*hold=*/true);
-    ASSERT_EQ(holder.Result(), 0);
-    EXPECT_EQ(ErrorOf([&] { dao::CompactDatabase(path); }), 3356);
+  for (const char* mode : {"exclusive", "shared", "readonly", "attached"}) {
+    daotest::Probe holder(mode, path, /*hold=*/true);
+    ASSERT_EQ(holder.Result(), 0) << mode;
+    EXPECT_EQ(ErrorOf([&] { dao::CompactDatabase(path); }), 3356) << mode;
   }
   EXPECT_EQ(ReadFile(path), original);
   EXPECT_EQ(ErrorOf([&] { dao::CompactDatabase(dir.File("missing.mdb")); }), 3024);
   std::ofstream(dir.File("text.mdb")) << "not a database";
   EXPECT_EQ(ErrorOf([&] { dao::CompactDatabase(dir.File("text.mdb")); }), 3343);
+}
+
+TEST_F(Compact, CopiesLeftByAKilledCompactionAreRemovedByTheNextOpenOrCompaction) {
+  auto killedCompaction = [&] {
+    const int status = daotest::RunInChild([&] {
+      dao::testing::SetCompactCopyHook([](const std::string&) { raise(SIGKILL); });
+      dao::CompactDatabase(path);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  };
+  killedCompaction();
+  ASSERT_EQ(Files().size(), 2u);
+  EXPECT_TRUE(Files()[1].starts_with("model.mdb.compact-")) << Files()[1];
+  std::ofstream(dir.File("model.mdb.compact-abc123-journal")) << "journal of a copy already gone";
+  // A copy that some process holds is no leftover.
+  fs::copy_file(path, dir.File("model.mdb.compact-inwork"));
+  daotest::Probe holder("readonly", dir.File("model.mdb.compact-inwork"), /*hold=*/true);
+  ASSERT_EQ(holder.Result(), 0);
+
+  Database::Open(path)->Close();
+  EXPECT_EQ(Files(), (std::vector<std::string>{"model.mdb", "model.mdb.compact-inwork"}));
+
+  holder.Release();
+  killedCompaction();
+  dao::CompactDatabase(path);
+  EXPECT_EQ(Files(), std::vector<std::string>{"model.mdb"});
+  EXPECT_EQ(Count(*Database::Open(path), "tblTData"), 100);
+}
+
+TEST_F(Compact, IntoANewFileWorksWithoutHardLinksAndNeverReplacesAFile) {
+  const struct {
+    const char* fileSystem;
+    int linkErrno, renameNoReplaceErrno;
+  } fileSystems[] = {
+      {"with hard links", 0, 0},
+      {"without hard links", EPERM, 0},
+      {"without either", EPERM, EINVAL},
+      {"without either, other errors", EOPNOTSUPP, ENOSYS},
+  };
+  int n = 0;
+  for (const auto& f : fileSystems) {
+    SCOPED_TRACE(f.fileSystem);
+    dao::testing::SetCompactPlacementFailures(f.linkErrno, f.renameNoReplaceErrno);
+    const std::string target = dir.File("target" + std::to_string(++n) + ".mdb");
+    dao::CompactDatabaseInto(path, target);
+    EXPECT_EQ(Count(*Database::Open(target), "tblTData"), 100);
+
+    // A file that appears under the target's name while the copy is made stays.
+    const std::string late = dir.File("late" + std::to_string(n) + ".mdb");
+    dao::testing::SetCompactCopyHook([&](const std::string&) { std::ofstream(late) << "theirs"; });
+    EXPECT_EQ(ErrorOf([&] { dao::CompactDatabaseInto(path, late); }), 3204);
+    EXPECT_EQ(ReadFile(late), "theirs");
+    dao::testing::SetCompactCopyHook({});
+    for (const auto& name : Files()) EXPECT_EQ(name.find(".compact-"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

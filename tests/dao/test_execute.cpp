@@ -76,6 +76,22 @@ TEST_F(Execute, FailOnErrorRaisesWithoutItFailingRowsAreSkipped) {
   }
 }
 
+TEST_F(Execute, ErrorNumbersAreNotTakenFromUserTextInTheMessage) {
+  db->Execute("CREATE TABLE [no such table] (a INTEGER)");
+  const struct {
+    const char* sql;
+    int error;
+  } cases[] = {
+      {"SELECT 'no such table", 3075},
+      {"SELECT * FROM tblUniversal WHERE Key = 'already exists", 3075},
+      {"CREATE TABLE [no such table] (a INTEGER)", 3010},
+      {"INSERT INTO tblUniversal ([x already exists]) VALUES (1)", 3146},
+      {"SELECT * FROM [syntax error]", 3078},
+      {"SELECT [no such table] FROM tblUniversal", 3265},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { db->Execute(c.sql); }), c.error) << c.sql;
+}
+
 TEST_F(Execute, RollbackUndoesRowsAndStructure) {
   db->Execute("INSERT INTO tblUniversal VALUES ('A', 'a', 1)");
   const auto snapshot = [&] {

@@ -1,11 +1,15 @@
-// Opening and creating database files: our files open, other files are refused untouched, and a
-// file held exclusively is refused to a second process and to a second connection.
+// Opening and creating database files: our files open, other files are refused untouched, a
+// file whose last commit a crash cut short opens as it was before that commit, and a held file
+// is refused to a second process and to a second connection.
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
 #include "dao_testing.h"
+#include "platform/dao/recordset.h"
 
 using daotest::ErrorOf;
 using daotest::Probe;
@@ -105,6 +109,84 @@ TEST_F(Open, AFileHeldByAnotherProcessIsRefused) {
   }
   holder.Release();
   EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), 0);
+}
+
+// The size that the header of a database file claims: page size times page count.
+unsigned long long HeaderBytes(const std::string& file) {
+  const std::string h = ReadFile(file).substr(0, 100);
+  auto byte = [&](int i) { return static_cast<unsigned long long>(static_cast<unsigned char>(h[i])); };
+  const unsigned long long pageSize = byte(16) << 8 | byte(17);
+  return pageSize * (byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31));
+}
+
+TEST_F(Open, ACommitCutByACrashIsUndoneAtTheNextOpen) {
+  const char* fill =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+      "INSERT INTO t (Note) SELECT printf('%.400c', 'x') FROM n";
+  db->Execute("CREATE TABLE t (ID INTEGER PRIMARY KEY, Note TEXT)");
+  db->Execute(fill, {dao::Value(100)});
+  db->Close();
+  const std::string before = ReadFile(path);
+
+  // A child adds rows in one commit and is killed by the file-size limit as the commit grows
+  // the file: the journal and the header (with the new page count) are written, the new pages
+  // are not.
+  const int status = daotest::RunInChild([&] {
+    auto child = Database::Open(path);
+    child->BeginTrans();
+    child->Execute(fill, {dao::Value(500)});
+    const rlimit noCore{0, 0}, size{before.size(), before.size()};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &size);
+    child->CommitTrans();
+  });
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+  ASSERT_GT(HeaderBytes(path), std::filesystem::file_size(path));
+
+  // The journal beside a file that is not ours is never played into it.
+  sqlite3* raw = nullptr;
+  sqlite3_open(dir.File("foreign.db").c_str(), &raw);
+  sqlite3_exec(raw, "CREATE TABLE x (a); INSERT INTO x VALUES (1);", nullptr, nullptr, nullptr);
+  sqlite3_close(raw);
+  std::ofstream(dir.File("text.mdb")) << "some text";
+  for (const char* name : {"foreign.db", "text.mdb"}) {
+    const std::string file = dir.File(name), content = ReadFile(file);
+    std::filesystem::copy_file(path + "-journal", file + "-journal");
+    EXPECT_EQ(ErrorOf([&] { Database::Open(file); }), 3343) << name;
+    EXPECT_EQ(ReadFile(file), content) << name;
+  }
+
+  auto again = Database::Open(path);
+  EXPECT_EQ(daotest::Count(*again, "t"), 100);
+  EXPECT_EQ(again->Scalar("PRAGMA integrity_check").ToText(), "ok");
+  again->Close();
+  EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST_F(Open, ASharedOrReadOnlyHolderKeepsOthersFromOpeningExclusively) {
+  db->Execute("CREATE TABLE t (a INTEGER)");
+  db->Close();
+  for (const char* mode : {"shared", "readonly", "attached"}) {
+    Probe holder(mode, path, /*hold=*/true);
+    ASSERT_EQ(holder.Result(), 0) << mode;
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path); }), 3045) << mode;
+    EXPECT_EQ(ErrorOf([&] { Database::Open(path, OpenMode::Shared)->Scalar("SELECT count(*) FROM t"); }), 0) << mode;
+  }
+  // ... and the other way round.
+  {
+    auto reader = Database::Open(path, OpenMode::ReadOnly);
+    EXPECT_EQ(Probe("exclusive", path).Result(), 3045);
+    EXPECT_EQ(Probe("readonly", path).Result(), 0);
+  }
+  // A reader still alive keeps a closed connection, and so its hold, until it is destroyed.
+  {
+    auto holder = Database::Open(path);
+    auto reader = holder->OpenReader("SELECT a FROM t");
+    holder->Close();
+    EXPECT_EQ(Probe("readonly", path).Result(), 3045);
+  }
+  EXPECT_EQ(Probe("exclusive", path).Result(), 0);
 }
 
 TEST_F(Open, CloseRollsBackAndIsHarmlessTwice) {

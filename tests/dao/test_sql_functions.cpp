@@ -32,7 +32,20 @@ TEST(LikePattern, OldEngineRules) {
       {"S1-001", "S1-*", true},          {"X-MR-Y", "*-MR*", true},       {"ENV_CO2", "ENV_*", true},
   };
   for (const auto& c : cases) EXPECT_EQ(dao::LikeMatches(c.text, c.pattern), c.matches) << c.text << " LIKE " << c.pattern;
-  EXPECT_THROW(dao::LikeMatches("a", "[a"), std::invalid_argument);
+
+  // A pattern is refused as a whole, whatever text it meets: the filters check it by the same rule.
+  const std::pair<const char*, bool> wellFormed[] = {
+      {"[a", false},  {"A[]", false},  {"[!]*", false}, {"x*[!", false},
+      {"[]]", true},  {"[!]]x", true}, {"a]", true},    {"[[]", true},   {"", true},
+  };
+  for (const auto& [pattern, ok] : wellFormed) {
+    EXPECT_EQ(dao::IsWellFormedLikePattern(pattern), ok) << pattern;
+    if (!ok) {
+      EXPECT_THROW(dao::LikeMatches("Z", pattern), std::invalid_argument) << pattern;
+    }
+  }
+  EXPECT_TRUE(dao::LikeMatches("]", "[]]"));
+  EXPECT_TRUE(dao::LikeMatches("a", "[!]]"));
 }
 
 TEST_F(SqlFunctions, LikeOperatorUsesTheOldRules) {
@@ -82,10 +95,22 @@ TEST_F(SqlFunctions, TextFunctions) {
   for (const auto& c : cases) EXPECT_EQ(Eval(c.expression), c.expected) << c.expression;
 }
 
-TEST_F(SqlFunctions, InvalidArgumentsFailTheStatement) {
-  for (const char* expression : {"MID('abc', 0)", "\"LEFT\"('abc', -1)", "CLNG('abc')", "CLNG(3000000000)",
-                                 "IDIV(1, 0)", "MOD(1, 0.4)"})
-    EXPECT_NE(ErrorOf([&] { Eval(expression); }), 0) << expression;
+TEST_F(SqlFunctions, InvalidArgumentsFailTheStatementWithTheirErrorNumber) {
+  const struct {
+    const char* expression;
+    int error;
+  } cases[] = {
+      {"MID('abc', 0)", 5},
+      {"\"LEFT\"('abc', -1)", 5},
+      {"CLNG('abc')", 13},
+      {"CLNG(3000000000)", 6},
+      {"IDIV(1, 0)", 11},
+      {"MOD(1, 0.4)", 11},
+      {"IDIV(-9223372036854775808, -1)", 6},
+      {"MOD(-9223372036854775808, -1)", 6},
+      {"IDIV(-9223372036854775808, 1)", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { Eval(c.expression); }), c.error) << c.expression;
 }
 
 TEST_F(SqlFunctions, IntegerDivisionAndModuloRoundTheirOperands) {

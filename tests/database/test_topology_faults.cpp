@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -103,22 +105,13 @@ TEST_F(TopologyFaults, NothingIsDeletedWhenTheLogCannotBeWritten) {
   const std::string gmapLog = LogPath(modDatabase::kCOM_GMAPTopologyLogName);
   const auto before = AllRows();
   struct Case {
-    const char* what;
     bool memberships;
     bool deleting;
     std::string log;
-  } cases[] = {
-      {"the log cannot be created", false, true, log},
-      {"the log cannot be created", true, false, gmapLog},
-      {"the disk is full", false, true, log},
-      {"the disk is full", true, true, gmapLog},
-  };
+  } cases[] = {{false, true, log}, {false, false, log}, {true, true, gmapLog}, {true, false, gmapLog}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.what) + (c.memberships ? " COM_GMAP" : " TS/TID"));
-    if (std::string(c.what) == "the disk is full")
-      std::filesystem::create_symlink("/dev/full", c.log);
-    else
-      std::filesystem::create_directory(c.log);  // a folder where the file should go
+    SCOPED_TRACE(c.memberships ? "COM_GMAP" : "TS/TID");
+    std::filesystem::create_directory(c.log);  // a folder where the file should go
     if (c.deleting) prompt.Press(Answer::OK);
     prompt.Press(Answer::OK);
 
@@ -132,6 +125,22 @@ TEST_F(TopologyFaults, NothingIsDeletedWhenTheLogCannotBeWritten) {
     std::filesystem::remove(c.log);
     prompt.Clear();
   }
+}
+
+// A run that fails half-way through its log leaves the log of the run before whole.
+TEST_F(TopologyFaults, ALogTakesItsPlaceOnlyWhenComplete) {
+  const std::string path = LogPath(modDatabase::kTopologyLogName);
+  std::ofstream(path) << "the earlier log\n";
+  {
+    modDatabase::TopologyLog unfinished(path);
+    modDatabase::WriteTopologyLogLine(unfinished, "half");
+  }
+  modDatabase::TopologyLog log(path);
+  modDatabase::WriteTopologyLogLine(log, "whole");
+  EXPECT_EQ(ReadFile(path), "the earlier log\n");
+  ASSERT_TRUE(log.Close());
+  EXPECT_EQ(ReadFile(path), "whole\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()), {}), 1);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "core/program_state.h"
 #include "database/backup_copy.h"
@@ -11,6 +14,8 @@
 #include "database/schema_version.h"
 #include "database/upgrade_gate.h"
 #include "platform/dao/db_error.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -42,6 +47,29 @@ TEST(BackupFilePath, ReplacesTheFileNamesLastExtension) {
                                                        {"/models/Model.bak", "/models/Model.bak.bak"},
                                                        {"/models/Model.accdb", "/models/Model.bak"}};
   for (const auto& [path, backup] : cases) EXPECT_EQ(modDatabase::BackupFilePath(path), backup) << path;
+}
+
+TEST(MakeBackupCopy, ACopyCutShortLeavesTheOlderBackupAsItWas) {
+  testsupport::TempDir dir;
+  const std::string database = dir.File("Model.mdb"), backup = dir.File("Model.bak");
+  testsupport::WriteFile(database, std::string(256 * 1024, 'm'));
+  testsupport::WriteFile(backup, "the older backup");
+  {
+    // The disk fills up in the middle of the copy (a limit on the size of the files written).
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit small{64 * 1024, previous.rlim_max};
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(modDatabase::MakeBackupCopy(database), std::exception);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousHandler);
+  }
+  EXPECT_EQ(testsupport::ReadFile(backup), "the older backup");
+  EXPECT_EQ(testsupport::FilesIn(dir.Path()), (std::set<std::string>{"Model.bak", "Model.mdb"}));
+
+  modDatabase::MakeBackupCopy(database);
+  EXPECT_EQ(testsupport::ReadFile(backup), testsupport::ReadFile(database));
 }
 
 class VersionGate : public ModelDatabaseTest {

@@ -64,7 +64,7 @@ class TopologyModelTest : public coretest::OpenModelTest {
   dao::KeyedCollection<std::string> regions;  // the internal regions
   const std::string selected = "'BASE', 'S1'";
 
- private:
+ protected:
   static std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -72,6 +72,7 @@ class TopologyModelTest : public coretest::OpenModelTest {
     return text.str();
   }
 
+ private:
   void Topology(const std::string& region, const std::string& process, const std::string& parameter,
                 const std::string& commodity, const std::string& scenario = "BASE") {
     if (parameter == "PRC_ACTUNT")

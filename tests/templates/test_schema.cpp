@@ -9,6 +9,7 @@
 
 #include "built_files.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -138,7 +139,10 @@ TEST(TemplateSchema, TextFieldsIgnoreLetterCaseAndCheckTheirSize) {
       EXPECT_STRCASEEQ(collation, "NOCASE") << table << "." << field[0];
       std::smatch size;
       if (std::regex_match(type, size, std::regex(R"(VARCHAR\((\d+)\))"))) {
-        EXPECT_NE(sql.find("CHECK(length(\"" + field[0] + "\") <= " + size[1].str() + ")"), std::string::npos)
+        // schema.sql quotes names in double quotes; tables the layer makes quote them its own way.
+        const std::string limit = ") <= " + size[1].str() + ")";
+        EXPECT_TRUE(sql.find("CHECK(length(\"" + field[0] + "\"" + limit) != std::string::npos ||
+                    sql.find("CHECK(length(" + dao::QuoteIdent(field[0]) + limit) != std::string::npos)
             << table << "." << field[0];
       }
     }

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/program_state.h"
@@ -184,6 +190,73 @@ TEST_F(TypedBox, ScenarioComboStopsAtSixteenCharacters) {
   combo_->lineEdit()->setSelection(0, 8);  // with a selection the name may be typed over
   QTest::keyClicks(combo_, "x");
   EXPECT_EQ(combo_->currentText().toStdString(), "X_NUMBER_");
+}
+
+TEST_F(TypedBox, PastedDroppedAndComposedTextFollowsTheRulesWithOneBeep) {
+  const QString wide = QString::fromUcs4(U"\U0001D400", 1);  // a letter outside the basic plane
+  widgets::InstallItemNameFilter(edit_, "E");
+  QTest::keyClicks(edit_, "elc");
+  QGuiApplication::clipboard()->setText("o'hara x;");
+  QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "ELCOHARAX");
+  EXPECT_EQ(prompt_.BeepCount(), 1);
+
+  QInputMethodEvent composed;
+  composed.setCommitString("-2 b\"" + wide);
+  QCoreApplication::sendEvent(edit_, &composed);
+  EXPECT_EQ(Text(), "ELCOHARAX-2B");
+  EXPECT_EQ(prompt_.BeepCount(), 2);
+
+  QKeyEvent typedWide(QEvent::KeyPress, 0, Qt::NoModifier, wide);
+  QCoreApplication::sendEvent(edit_, &typedWide);
+  EXPECT_EQ(Text(), "ELCOHARAX-2B");
+  EXPECT_EQ(prompt_.BeepCount(), 3);
+
+  // Pasted over the whole name, the text must begin with a letter as typing would.
+  edit_->selectAll();
+  QGuiApplication::clipboard()->setText("1gas");
+  QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "GAS");
+  EXPECT_EQ(prompt_.BeepCount(), 4);
+
+  QMimeData dragged;
+  dragged.setText("x;y");
+  QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit_, &enter);
+  QCoreApplication::sendEvent(edit_, &drop);
+  EXPECT_EQ(Text(), "XYGAS");
+  EXPECT_EQ(prompt_.BeepCount(), 5);
+
+  edit_->end(false);
+  QGuiApplication::clipboard()->setText(" oil");
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions())
+      if (action->text().startsWith("&Paste")) action->trigger();
+    menu->close();
+  });
+  QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(1, 1), edit_->mapToGlobal(QPoint(1, 1)));
+  QCoreApplication::sendEvent(edit_, &menuRequest);
+  EXPECT_EQ(Text(), "XYGASOIL");
+  EXPECT_EQ(prompt_.BeepCount(), 6);
+  EXPECT_TRUE(prompt_.Texts().empty());  // no first-character message for pasted text
+}
+
+TEST_F(TypedBox, PastedTextMeetsEachFiltersRules) {
+  widgets::InstallNoQuotesFilter(edit_);
+  QGuiApplication::clipboard()->setText("Tom's \"best\"\nplant");
+  QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text(), "Toms bestplant");
+  EXPECT_EQ(prompt_.BeepCount(), 1);
+
+  widgets::InstallComboItemNameFilter(combo_);
+  combo_->setFocus();
+  QGuiApplication::clipboard()->setText("scenario_number_twenty");
+  QTest::keyClick(combo_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(combo_->currentText().toStdString(), "SCENARIO_NUMBER_");
+  EXPECT_EQ(prompt_.BeepCount(), 2);
 }
 
 TEST_F(TypedBox, EnterInADigitsBoxMovesToTheNextControl) {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "database/main_window_port.h"
+#include "session/main_window_port.h"
 
 namespace dbinfo {
 
-class ConsolePort : public database::MainWindowPort {
+class ConsolePort : public session::MainWindowPort {
  public:
   explicit ConsolePort(std::string logonPassword) : logonPassword_(std::move(logonPassword)) {}
 
@@ -20,7 +20,7 @@ class ConsolePort : public database::MainWindowPort {
   void ProcessEvents() override {}
   void ResetDataPage() override { Tell("ResetDataPage"); }
   void FillScenarioAndCaseLists() override { Tell("FillScenarioAndCaseLists"); }
-  void EnableDatabaseCommands(const database::DatabaseCommandState&) override { Tell("EnableDatabaseCommands"); }
+  void EnableDatabaseCommands(const session::DatabaseCommandState&) override { Tell("EnableDatabaseCommands"); }
   void SetupTabsAndCsels() override { Tell("SetupTabsAndCsels"); }
   void ShowRecentFiles(const std::array<std::string, 4>&) override { Tell("ShowRecentFiles"); }
   void SaveSelectedScenariosAndCases() override { Tell("SaveSelectedScenariosAndCases"); }
@@ -28,7 +28,7 @@ class ConsolePort : public database::MainWindowPort {
   void ClearDatabaseLists() override { Tell("ClearDatabaseLists"); }
   void DisableDatabaseCommands() override { Tell("DisableDatabaseCommands"); }
   std::optional<std::string> ShowNewDatabaseDialog() override { return std::nullopt; }
-  bool ShowDatabaseChangeDialog(database::DatabaseChange) override { return false; }
+  bool ShowDatabaseChangeDialog(session::DatabaseChange) override { return false; }
 
  private:
   static void Tell(const char* call);

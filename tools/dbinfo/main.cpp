@@ -14,13 +14,13 @@
 
 #include "core/model_family.h"
 #include "core/program_state.h"
-#include "database/close_database.h"
-#include "database/open_database.h"
 #include "dbinfo/console_port.h"
 #include "dbinfo/console_prompt.h"
 #include "dbinfo/globals_report.h"
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
+#include "session/close_database.h"
+#include "session/open_database.h"
 
 namespace fs = std::filesystem;
 
@@ -78,10 +78,10 @@ int main(int argc, char** argv) {
   dbinfo::ConsolePort home(arguments.password);
 
   core::State().ModelDatabasePath = path;
-  database::OpenDatabase(home, path);
-  const bool opened = database::DatabaseIsOpen();
+  session::OpenDatabase(home, path);
+  const bool opened = session::DatabaseIsOpen();
   dbinfo::PrintGlobals(std::cout);
-  database::CloseDatabase(home);
+  session::CloseDatabase(home);
   ui::SetCurrentPrompt(nullptr);
   std::error_code ignored;
   fs::remove_all(work, ignored);

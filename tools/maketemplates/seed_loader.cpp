@@ -6,12 +6,11 @@
 
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
 
 namespace maketemplates {
 
 namespace {
-
-std::string Quote(const std::string& name) { return "\"" + name + "\""; }
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -74,14 +73,14 @@ dao::Value ConvertCell(const Cell& cell, const dao::FieldDef& field, const std::
 std::string InsertStatement(const dao::TableDef& def, const std::vector<const dao::FieldDef*>& named, LoadMode mode) {
   std::string columns, marks, updates, keys;
   for (const dao::FieldDef* field : named) {
-    columns += (columns.empty() ? "" : ", ") + Quote(field->name);
+    columns += (columns.empty() ? "" : ", ") + dao::QuoteIdent(field->name);
     marks += marks.empty() ? "?" : ", ?";
     if (!IsKeyField(def, *field))
-      updates += (updates.empty() ? "" : ", ") + Quote(field->name) + " = excluded." + Quote(field->name);
+      updates += (updates.empty() ? "" : ", ") + dao::QuoteIdent(field->name) + " = excluded." + dao::QuoteIdent(field->name);
   }
   if (const dao::IndexDef* key = def.PrimaryKey())
-    for (const auto& field : key->fields) keys += (keys.empty() ? "" : ", ") + Quote(field);
-  std::string sql = "INSERT INTO " + Quote(def.name) + " (" + columns + ") VALUES (" + marks + ")";
+    for (const auto& field : key->fields) keys += (keys.empty() ? "" : ", ") + dao::QuoteIdent(field);
+  std::string sql = "INSERT INTO " + dao::QuoteIdent(def.name) + " (" + columns + ") VALUES (" + marks + ")";
   if (mode == LoadMode::Update && !keys.empty())
     sql += " ON CONFLICT (" + keys + ") DO " + (updates.empty() ? "NOTHING" : "UPDATE SET " + updates);
   return sql;

@@ -10,6 +10,7 @@
 #include "maketemplates/seed_file.h"
 #include "maketemplates/seed_loader.h"
 #include "platform/dao/database.h"
+#include "platform/dao/sql_text.h"
 
 namespace maketemplates {
 
@@ -139,7 +140,7 @@ void BuildGroupsUpdate(const fs::path& templateFile, const fs::path& target) {
                                             .TextOr();
         if (!definitions.empty()) db->Execute(definitions);
       }
-      db->Execute(std::string("INSERT INTO main.\"") + table + "\" SELECT * FROM tpl.\"" + table + "\"");
+      db->Execute("INSERT INTO main." + dao::QuoteIdent(table) + " SELECT * FROM tpl." + dao::QuoteIdent(table));
     }
     db->Execute("DETACH DATABASE tpl");
     db->Close();

@@ -34,6 +34,10 @@ class Database {
   // Makes a new, empty database file of ours (3204 when the file exists) and opens it exclusively.
   static std::unique_ptr<Database> Create(const std::string& path);
   // 3024 missing file, 3343 not a database of ours (the file is left untouched), 3045 / 3356 in use.
+  // Every mode holds the file while open: an Exclusive open is refused while any other connection
+  // holds it, a Shared or ReadOnly one while an exclusive one does. A file whose last commit was
+  // cut by a crash is given back its state before that commit. An Exclusive open removes the
+  // copies that killed compactions of the file left beside it.
   static std::unique_ptr<Database> Open(const std::string& path, OpenMode mode = OpenMode::Exclusive);
 
   ~Database();
@@ -125,7 +129,8 @@ class Database {
   // --- Attached databases (the technology library) ------------------------------------------
   // Attaches `path` under `schema` (3024 when missing, 3343 when not ours; not inside a
   // transaction). Attaching under a name already attached re-points it: the linked views of
-  // the schema then read the new file. The attached file is not held against other programs.
+  // the schema then read the new file. The attached file is held shared, as by a Shared open: other
+  // programs may read and write it, but not open it exclusively (3045) or compact it (3356).
   void Attach(std::string_view schema, const std::string& path, bool readOnly);
   // Detaches the schema and drops its linked views.
   void Detach(std::string_view schema);
@@ -166,10 +171,12 @@ class TransactionGuard {
 
 // Compacts the closed database at `source` into a new file beside it (VACUUM INTO), checks the
 // copy's integrity (3049 when damaged) and then replaces the original by an atomic rename. 3356
-// when the file is held by another connection; the original is never touched before the copy
-// is complete and checked, and a failed copy is removed. Test seam: compact_seam.h.
+// when the file is held by another connection (of any mode); the original is never touched
+// before the copy is complete and checked, and a failed copy is removed, as are the copies that
+// earlier, killed compactions of the file left. Test seam: compact_seam.h.
 void CompactDatabase(const std::string& source);
-// Compacts into `target` only, leaving the source as it is (3204 when the target exists).
+// Compacts into `target` only, leaving the source as it is (3204 when the target exists). The
+// target is never replaced, also on file systems without hard links.
 void CompactDatabaseInto(const std::string& source, const std::string& target);
 
 }  // namespace dao

@@ -38,6 +38,10 @@ void DetachRaw(sqlite3* db, std::string_view schema) {
   detail::Exec(db, "DETACH DATABASE " + detail::QuoteIdent(schema));
 }
 
+void DropHold(detail::ConnectionHolds& holds, std::string_view schema) {
+  std::erase_if(holds.attached, [&](const auto& hold) { return EqualsNoCase(hold.first, schema); });
+}
+
 }  // namespace
 
 void Database::Attach(std::string_view schema, const std::string& path, bool readOnly) {
@@ -49,14 +53,17 @@ void Database::Attach(std::string_view schema, const std::string& path, bool rea
   detail::CheckHeader(path);  // 3024 missing, 3343 not ours
   // Attaching under a name in use re-points it: the linked views keep their text and read the
   // new file.
-  if (IsAttached(db, schema)) DetachRaw(db, schema);
+  if (IsAttached(db, schema)) {
+    DetachRaw(db, schema);
+    DropHold(*impl_->holds, schema);
+  }
   detail::StmtPtr attach(db, "ATTACH DATABASE ?1 AS " + detail::QuoteIdent(schema));
   const std::string uri = FileUri(path, readOnly);
   sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
   int rc = sqlite3_step(attach.get());
   if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, path);
   try {
-    // The library is not held: our exclusive locking mode would otherwise extend to it.
+    // SQLite does not hold the library: our exclusive locking mode would otherwise extend to it.
     detail::Exec(db, "PRAGMA " + detail::QuoteIdent(schema) + ".locking_mode=NORMAL");
     rc = sqlite3_exec(db, ("SELECT count(*) FROM " + detail::QuoteIdent(schema) + ".sqlite_master").c_str(), nullptr,
                       nullptr, nullptr);
@@ -64,6 +71,11 @@ void Database::Attach(std::string_view schema, const std::string& path, bool rea
       const int code = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED ? err::kFileInUse : err::kNotADatabase;
       throw DbError(code, code == err::kFileInUse ? "The file is already in use." : "Unrecognized database format.", path);
     }
+    // Yet it must not be compacted or opened exclusively while attached: it is held shared.
+    detail::FileHold hold;
+    if (!hold.Take(path, detail::FileHold::Kind::Shared))
+      throw DbError(err::kFileInUse, "The file is already in use.", path);
+    impl_->holds->attached.emplace_back(std::string(schema), std::move(hold));
   } catch (...) {
     sqlite3_exec(db, ("DETACH DATABASE " + detail::QuoteIdent(schema)).c_str(), nullptr, nullptr, nullptr);
     throw;
@@ -87,6 +99,7 @@ void Database::Detach(std::string_view schema) {
     if (auto target = detail::LinkedViewTarget(db, v); target && EqualsNoCase(target->first, schema))
       detail::Exec(db, "DROP VIEW temp." + detail::QuoteIdent(v));
   DetachRaw(db, schema);
+  DropHold(*impl_->holds, schema);
 }
 
 void Database::CreateLinkedView(std::string_view localName, std::string_view schema, std::string_view remoteTable) {

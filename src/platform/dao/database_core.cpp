@@ -2,10 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <array>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/dao/internal.h"
 #include "platform/dao/recordset.h"
@@ -14,40 +11,17 @@
 
 namespace dao {
 
-namespace detail {
-
-// Reads the SQLite header without opening the file for writing, so that a file that is not one
-// of ours (or a truncated one) is refused without any change to it.
-void CheckHeader(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    throw DbError(err::kFileNotFound, "Could not find file.", path);
-  const auto fileSize = std::filesystem::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
-  std::array<unsigned char, 100> h{};
-  if (!in.read(reinterpret_cast<char*>(h.data()), h.size()) || std::memcmp(h.data(), "SQLite format 3", 16) != 0)
-    throw DbError(err::kNotADatabase, "Unrecognized database format.", path);
-  auto be32 = [&](int off) {
-    return (uint32_t(h[off]) << 24) | (uint32_t(h[off + 1]) << 16) | (uint32_t(h[off + 2]) << 8) | h[off + 3];
-  };
-  uint32_t pageSize = (uint32_t(h[16]) << 8) | h[17];
-  if (pageSize == 1) pageSize = 65536;
-  const uint32_t pageCount = be32(28);
-  const bool countValid = be32(24) == be32(92);
-  // A damaged page size (0, or no power of two from 512 on) must not be divided by.
-  const bool pageSizeValid = pageSize >= 512 && (pageSize & (pageSize - 1)) == 0;
-  if (static_cast<int>(be32(68)) != kApplicationId || !pageSizeValid || fileSize % pageSize != 0 ||
-      (countValid && static_cast<unsigned long long>(pageSize) * pageCount > fileSize))
-    throw DbError(err::kNotADatabase, "Unrecognized database format.", path);
-}
-
-}  // namespace detail
-
 namespace {
 
 using detail::kApplicationId;
 
 void ExecPlain(sqlite3* db, const char* sql) { detail::Exec(db, sql); }
+
+[[noreturn]] void ThrowInUseOrNotOurs(int rc, const std::string& path) {
+  if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+    throw DbError(err::kFileInUse, "The file is already in use.", path);
+  throw DbError(err::kNotADatabase, "Unrecognized database format.", path);
+}
 
 }  // namespace
 
@@ -96,23 +70,18 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
       ExecPlain(impl.db, "PRAGMA locking_mode=EXCLUSIVE");
       // Take the write lock now and keep it: a second process gets "in use" at its open.
       rc = sqlite3_exec(impl.db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) {
-        const int code = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED ? err::kFileInUse
-                                                                                     : err::kNotADatabase;
-        throw DbError(code, code == err::kFileInUse ? "The file is already in use." : "Unrecognized database format.",
-                      path);
-      }
+      if (rc != SQLITE_OK) ThrowInUseOrNotOurs(rc, path);
     } else {
       sqlite3_busy_timeout(impl.db, 0);
       // Reading the schema proves the file is readable and not held exclusively.
       rc = sqlite3_exec(impl.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) {
-        const int code = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED ? err::kFileInUse
-                                                                                     : err::kNotADatabase;
-        throw DbError(code, code == err::kFileInUse ? "The file is already in use." : "Unrecognized database format.",
-                      path);
-      }
+      if (rc != SQLITE_OK) ThrowInUseOrNotOurs(rc, path);
     }
+    // A shared holder keeps no SQLite lock between statements: its hold makes it seen.
+    const auto kind = mode == OpenMode::Exclusive ? detail::FileHold::Kind::Exclusive : detail::FileHold::Kind::Shared;
+    impl.holds = &detail::AddConnectionHolds(impl.db);
+    if (!impl.holds->main.Take(path, kind)) ThrowInUseOrNotOurs(SQLITE_BUSY, path);
+    if (mode == OpenMode::Exclusive) detail::RemoveStaleCompactionCopies(path, path);
     RegisterSqlFunctions(impl.db);
   } catch (...) {
     sqlite3_close(impl.db);
@@ -128,6 +97,7 @@ void Database::Close() {
   impl_->transactionDepth = 0;
   sqlite3_close_v2(impl_->db);
   impl_->db = nullptr;
+  impl_->holds = nullptr;
 }
 
 bool Database::IsOpen() const { return impl_ && impl_->db; }

@@ -16,15 +16,6 @@ namespace detail {
 
 namespace {
 
-std::string QuoteText(std::string_view s) {
-  std::string out = "'";
-  for (char c : s) {
-    if (c == '\'') out += '\'';
-    out += c;
-  }
-  return out + "'";
-}
-
 std::string IdentList(const std::vector<std::string>& names) {
   std::string out;
   for (const auto& n : names) out += (out.empty() ? "" : ", ") + QuoteIdent(n);
@@ -45,8 +36,8 @@ std::string DefaultSql(const FieldDef& f) {
       std::snprintf(buf, sizeof buf, "%.17g", v.ToDouble());
       return std::string(" DEFAULT ") + (std::isfinite(v.ToDouble()) ? buf : "NULL");
     }
-    case ValueType::Date: return " DEFAULT " + QuoteText(v.ToDate().ToIso());
-    default: return " DEFAULT " + QuoteText(v.ToText());
+    case ValueType::Date: return " DEFAULT " + Enclose(v.ToDate().ToIso(), '\'');
+    default: return " DEFAULT " + Enclose(v.ToText(), '\'');
   }
 }
 

@@ -59,8 +59,17 @@ int ForeignKeyNumber(sqlite3* db, std::string_view sql) {
   }
 }
 
+bool IsCreate(std::string_view sql) {
+  const auto t = Tokenize(sql);
+  return !t.empty() && t[0].Is("CREATE");
+}
+
+// SQLite's messages hold names and tokens of the statement, which may be user text; so a message
+// is read only by the fixed parts of SQLite's own wording (its start, or its end where nothing
+// but that wording can end the message), never searched.
 int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::string_view sql) {
-  auto contains = [&](std::string_view needle) { return msg.find(needle) != std::string_view::npos; };
+  auto startsWith = [&](std::string_view head) { return msg.starts_with(head); };
+  auto endsWith = [&](std::string_view tail) { return msg.ends_with(tail); };
   switch (rc & 0xff) {
     case SQLITE_CONSTRAINT:
       switch (extended) {
@@ -70,11 +79,15 @@ int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::strin
         case SQLITE_CONSTRAINT_NOTNULL: return err::kRequiredFieldNull;
         case SQLITE_CONSTRAINT_FOREIGNKEY:
           return sql.empty() || !db ? err::kRelatedRecordRequired : ForeignKeyNumber(db, sql);
-        case SQLITE_CONSTRAINT_CHECK:
+        case SQLITE_CONSTRAINT_CHECK: {
           // Our declarations: CHECK(length(col) <= n) and CHECK(length(col) > 0).
-          if (contains("length") && contains("<=")) return err::kFieldTooSmall;
-          if (contains("length") && contains("> 0")) return err::kZeroLengthString;
-          return err::kValidationRule;
+          if (!startsWith("CHECK constraint failed: length(")) return err::kValidationRule;
+          if (endsWith(") > 0")) return err::kZeroLengthString;
+          const size_t limit = msg.rfind(") <= ");
+          const bool sized = limit != std::string_view::npos && limit + 5 < msg.size() &&
+                             msg.find_first_not_of("0123456789", limit + 5) == std::string_view::npos;
+          return sized ? err::kFieldTooSmall : err::kValidationRule;
+        }
         default: return err::kValidationRule;
       }
     case SQLITE_BUSY:
@@ -85,11 +98,17 @@ int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::strin
     case SQLITE_MISMATCH: return err::kTypeMismatch;
     case SQLITE_READONLY: return err::kNotUpdatable;
     case SQLITE_ERROR:
-      if (contains("no such table")) return err::kTableNotFound;
-      if (contains("no such column")) return err::kItemNotFound;
-      if (contains("already exists")) return contains("index") ? err::kIndexExists : err::kTableExists;
-      if (contains("syntax error") || contains("incomplete input")) return err::kSyntaxError;
-      if (contains("foreign key mismatch")) return err::kNoUniqueIndex;
+      if (const int number = FunctionErrorNumber(msg)) return number;
+      if (startsWith("no such table: ")) return err::kTableNotFound;
+      if (startsWith("no such column: ")) return err::kItemNotFound;
+      if (IsCreate(sql) && endsWith(" already exists")) {
+        if (startsWith("index ")) return err::kIndexExists;
+        if (startsWith("table ") || startsWith("view ") || startsWith("trigger ")) return err::kTableExists;
+      }
+      if ((startsWith("near \"") && endsWith("\": syntax error")) || msg == "incomplete input" ||
+          startsWith("unrecognized token: "))
+        return err::kSyntaxError;
+      if (startsWith("foreign key mismatch - ")) return err::kNoUniqueIndex;
       return err::kGeneric;
     default: return err::kGeneric;
   }
@@ -153,15 +172,6 @@ Value ColumnValue(sqlite3_stmt* stmt, int index) {
       return Value(std::move(s));
     }
   }
-}
-
-std::string QuoteIdent(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
 }
 
 }  // namespace dao::detail

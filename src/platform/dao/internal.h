@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/dao/sql_text.h"
+#include "platform/dao/file_hold.h"
 
 namespace dao {
 
@@ -15,6 +17,8 @@ struct Database::Impl {
   std::string path;
   OpenMode mode = OpenMode::Exclusive;
   int transactionDepth = 0;
+  // What makes this connection seen by others (file_hold.h); owned by the SQLite connection.
+  detail::ConnectionHolds* holds = nullptr;
 };
 
 namespace detail {
@@ -29,6 +33,10 @@ namespace detail {
 // `sql` (the statement that failed) tells 3201 from 3200 for foreign-key failures.
 int MapSqliteError(sqlite3* db, int rc);
 int MapSqliteError(sqlite3* db, int rc, std::string_view sql);
+
+// The number of the DbError by which one of our SQL functions (sql_functions.cpp) last failed a
+// statement on this thread, when `message` is that error's description; else 0.
+int FunctionErrorNumber(std::string_view message);
 
 // Binds a Value to a 1-based parameter: Empty and Null bind NULL, Bool 0/1, Date ISO text.
 void BindValue(sqlite3_stmt* stmt, int index, const Value& value);
@@ -54,8 +62,11 @@ class StmtPtr {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Quotes an identifier for SQLite ("name", inner quotes doubled).
-std::string QuoteIdent(std::string_view name);
+using dao::QuoteIdent;
+
+// Removes, from the folder of `besideFile`, the copies that a compaction of `source` left when
+// its process died (see compact.cpp), unless some process still holds them.
+void RemoveStaleCompactionCopies(const std::string& source, const std::string& besideFile);
 
 }  // namespace detail
 

@@ -23,6 +23,16 @@ Char Decode(std::string_view s, size_t at) {
 
 char32_t Fold(char32_t c) { return c < 0x80 ? static_cast<unsigned char>(FoldCase(static_cast<char>(c))) : c; }
 
+// The pattern's one rule of lists: a list runs from its "[" (and an optional "!") to the next "]"
+// that is not its first member, so "[]]" holds "]" and "[]" is never closed. Returns the index of
+// the closing "]", or npos when the list is never closed.
+size_t ListEnd(std::string_view pattern, size_t open) {
+  size_t i = open + 1;
+  if (i < pattern.size() && pattern[i] == '!') ++i;
+  const size_t close = i < pattern.size() ? pattern.find(']', i + 1) : std::string_view::npos;
+  return close;
+}
+
 // Tests the pattern element at `p` (one character's worth) against c; `next` is set after it.
 bool MatchElement(std::string_view pattern, size_t p, char32_t c, size_t& next) {
   const Char head = Decode(pattern, p);
@@ -30,20 +40,19 @@ bool MatchElement(std::string_view pattern, size_t p, char32_t c, size_t& next) 
   if (head.code == '?') return true;
   if (head.code == '#') return c >= '0' && c <= '9';
   if (head.code != '[') return Fold(head.code) == Fold(c);
+  const size_t close = ListEnd(pattern, p);
   size_t i = next;
   bool negate = false;
-  if (i < pattern.size() && pattern[i] == '!') {
+  if (pattern[i] == '!') {
     negate = true;
     ++i;
   }
   bool found = false;
-  bool first = true;
-  while (i < pattern.size() && (pattern[i] != ']' || first)) {
-    first = false;
+  while (i < close) {
     const Char low = Decode(pattern, i);
     i += low.length;
     char32_t high = low.code;
-    if (i + 1 < pattern.size() && pattern[i] == '-' && pattern[i + 1] != ']') {
+    if (i + 1 < close && pattern[i] == '-') {
       const Char upper = Decode(pattern, i + 1);
       high = upper.code;
       i += 1 + upper.length;
@@ -51,14 +60,22 @@ bool MatchElement(std::string_view pattern, size_t p, char32_t c, size_t& next) 
     const char32_t f = Fold(c);
     if ((f >= Fold(low.code) && f <= Fold(high)) || (c >= low.code && c <= high)) found = true;
   }
-  if (i >= pattern.size()) throw std::invalid_argument("Invalid pattern string");
-  next = i + 1;
+  next = close + 1;
   return found != negate;
 }
 
 }  // namespace
 
+bool IsWellFormedLikePattern(std::string_view pattern) {
+  for (size_t p = pattern.find('['); p != std::string_view::npos; p = pattern.find('[', p)) {
+    p = ListEnd(pattern, p);
+    if (p == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 bool LikeMatches(std::string_view text, std::string_view pattern) {
+  if (!IsWellFormedLikePattern(pattern)) throw std::invalid_argument("Invalid pattern string");
   size_t t = 0, p = 0;
   size_t starPattern = std::string_view::npos, starText = 0;
   while (t < text.size()) {

@@ -8,7 +8,13 @@
 
 namespace dao {
 
-// Raises std::invalid_argument for a pattern with a "[" that is never closed.
+// Whether the matcher can run the pattern: every "[" begins a list that a later "]" closes, the
+// "]" right after "[" or "[!" being a member of the list, not its end. So "A[]", "[!]*" and "[a"
+// are not well formed; "[]]" is (the list of "]"). Whoever checks a pattern before it runs asks
+// this.
+bool IsWellFormedLikePattern(std::string_view pattern);
+
+// Raises std::invalid_argument for a pattern that is not well formed.
 bool LikeMatches(std::string_view text, std::string_view pattern);
 
 }  // namespace dao

@@ -36,7 +36,9 @@ class Savepoint {
 };
 
 // Refuses a file that is not an SQLite database of ours (3343) or is missing (3024), reading its
-// header only, so that the file is never changed.
+// header only, so that the file is never changed. A file of ours whose last commit was cut by a
+// crash (a hot journal beside it) is first given back its state before that commit by SQLite;
+// a file held by another connection meanwhile gives 3045.
 void CheckHeader(const std::string& path);
 inline constexpr int kApplicationId = 0x5A525631;  // "ZRV1", PRAGMA application_id of our files
 

@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/dao/internal.h"
 #include "platform/dao/like_pattern.h"
@@ -72,6 +74,18 @@ long long CharacterCount(std::string_view s) {
 // Rounds half to even, as the old engine does with the operands of \ and Mod.
 long long WholeNumber(const Value& v) { return v.ToLong(); }
 
+// The DbError by which a function last failed its statement, so that the statement's error keeps
+// its number (6 overflow, 11 division by zero, ...).
+struct FunctionError {
+  int number = 0;
+  std::string description;
+};
+
+FunctionError& LastFunctionError() {
+  thread_local FunctionError last;
+  return last;
+}
+
 // Runs a function body: Null in any of the first `nullable` arguments gives Null; a DbError of a
 // conversion becomes the statement's error.
 template <class Body>
@@ -81,6 +95,7 @@ void Call(sqlite3_context* ctx, int argc, sqlite3_value** argv, int nullable, Bo
   try {
     body();
   } catch (const DbError& e) {
+    LastFunctionError() = {e.Number(), e.Description()};
     sqlite3_result_error(ctx, e.Description().c_str(), -1);
   } catch (const std::exception& e) {
     sqlite3_result_error(ctx, e.what(), -1);
@@ -217,18 +232,25 @@ void Format(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   });
 }
 
+// The operands of \ and Mod; a divisor of 0 is an error, and so is the one pair whose quotient
+// lies out of range (the machine division would trap on it).
+std::pair<long long, long long> DivisionOperands(sqlite3_value** argv) {
+  const long long a = WholeNumber(Arg(argv[0])), b = WholeNumber(Arg(argv[1]));
+  if (b == 0) throw DbError(err::kDivisionByZero, "Division by zero");
+  if (b == -1 && a == std::numeric_limits<long long>::min()) throw DbError(err::kOverflow, "Overflow");
+  return {a, b};
+}
+
 void IntegerDivision(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   Call(ctx, argc, argv, 2, [&] {
-    const long long a = WholeNumber(Arg(argv[0])), b = WholeNumber(Arg(argv[1]));
-    if (b == 0) throw DbError(err::kDivisionByZero, "Division by zero");
+    const auto [a, b] = DivisionOperands(argv);
     sqlite3_result_int64(ctx, a / b);
   });
 }
 
 void Modulo(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   Call(ctx, argc, argv, 2, [&] {
-    const long long a = WholeNumber(Arg(argv[0])), b = WholeNumber(Arg(argv[1]));
-    if (b == 0) throw DbError(err::kDivisionByZero, "Division by zero");
+    const auto [a, b] = DivisionOperands(argv);
     sqlite3_result_int64(ctx, a % b);  // the sign of the dividend, as the old engine
   });
 }
@@ -251,6 +273,15 @@ constexpr Function kFunctions[] = {
 };
 
 }  // namespace
+
+namespace detail {
+
+int FunctionErrorNumber(std::string_view message) {
+  const FunctionError& last = LastFunctionError();
+  return last.number != 0 && message == last.description ? last.number : 0;
+}
+
+}  // namespace detail
 
 void RegisterSqlFunctions(sqlite3* db) {
   for (const Function& f : kFunctions) {

@@ -1,0 +1,21 @@
+#pragma once
+// Closing the open model database and the no-database state of the program.
+
+#include "session/main_window_port.h"
+
+namespace session {
+
+// True while a model database is open.
+bool DatabaseIsOpen();
+
+// Writes the database's library and compaction settings back, saves the selected scenarios and
+// cases, and then releases the database (below). Every step but the last passes over its failure;
+// with no database open nothing is written or shown, and the window is still emptied.
+void CloseDatabase(MainWindowPort& home);
+
+// The no-database state: the long-lived recordsets, the model database and the technology library
+// closed, the window emptied, no edited scenario, the menus set. Writes nothing to the database,
+// so that an open abandoned half-way leaves the settings it had not read yet as they were.
+void ReleaseDatabase(MainWindowPort& home);
+
+}  // namespace session

@@ -1,0 +1,24 @@
+#pragma once
+// Repairing and compacting the model database from the main window: the offer when a large
+// database is closed, and the compaction of the open database (closed first, reopened after) or of
+// a closed file.
+
+#include <string>
+
+#include "session/main_window_port.h"
+
+namespace session {
+
+// Closes the open database (nothing happens when none is open) and, when automatic compaction is
+// on and its file is larger than AutoDBCompactSize megabytes, offers to compact it at once.
+void PromptToCompactThenCloseDB(MainWindowPort& home);
+
+// Compacts the open database (closed first: its date of compaction stamped, its work tables
+// emptied) or, with none open, the closed file named or chosen in the file dialog (its work
+// tables emptied), through database::CompactDatabaseFile. Reopens a database that was open when
+// asked to and the compaction succeeded. True when it succeeded; failures are reported, and a
+// failed compaction leaves the database file as it was.
+bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCompact, bool bNoMsgbox,
+                                    const std::string& strFilenameOfClosedDatabaseToBeCompacted);
+
+}  // namespace session

@@ -1,0 +1,24 @@
+#pragma once
+// The File menu commands that open, create, close and reopen model databases.
+
+#include <string>
+
+#include "session/main_window_port.h"
+
+namespace session {
+
+// File, Open: the open dialog in the databases folder; the chosen database replaces the open one,
+// which is closed with the offer to compact it. Cancelling keeps the open database. Does nothing
+// while the dialog is already showing.
+void ShowOpenDatabaseDialog(MainWindowPort& home);
+
+// The File menu entries 0 to 5: New Database, Open Database, Close Database, and the commands that
+// add or delete periods or lengthen scenario and case names and then reopen the database. Other
+// indexes do nothing.
+void mnuFileItem_Click(MainWindowPort& home, int index);
+
+// A recent-files entry, by its caption ("&" + number + " " + path): the open database is closed
+// with the offer to compact it and the entry's database opened.
+void OpenRecentFile(MainWindowPort& home, const std::string& caption);
+
+}  // namespace session

@@ -1,0 +1,31 @@
+#include "session/main_window_session.h"
+
+#include "core/program_state.h"
+#include "session/close_database.h"
+#include "session/compaction_commands.h"
+#include "session/open_database.h"
+
+namespace session {
+
+void ReopenDatabase(MainWindowPort& home) {
+  CloseDatabase(home);
+  OpenDatabase(home, core::State().ModelDatabasePath);
+}
+
+void SwitchMainDatabase(MainWindowPort& home, const std::string& path) {
+  PromptToCompactThenCloseDB(home);
+  core::State().ModelDatabasePath = path;
+  OpenDatabase(home, path);
+}
+
+MainWindowSession::MainWindowSession(MainWindowPort& home) : home_(home) { database::SetCurrentSession(this); }
+
+MainWindowSession::~MainWindowSession() { database::SetCurrentSession(nullptr); }
+
+bool MainWindowSession::CompactAndReopen() { return CompactAndRepairZorvelDatabase(home_, true, true, ""); }
+
+void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(home_); }
+
+void MainWindowSession::SwitchMainDatabase(const std::string& path) { session::SwitchMainDatabase(home_, path); }
+
+}  // namespace session

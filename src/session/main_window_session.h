@@ -1,0 +1,36 @@
+#pragma once
+// The session of the main window: closing, compacting and reopening the model database as the
+// File menu does it, and the port through which the subsystems ask for the same.
+
+#include <string>
+
+#include "database/session_port.h"
+#include "session/main_window_port.h"
+
+namespace session {
+
+// Closes the open database and opens the database at ModelDatabasePath again, without the offer to
+// compact it.
+void ReopenDatabase(MainWindowPort& home);
+
+// The open database makes way for another: it is closed with the offer to compact it, and `path`
+// becomes ModelDatabasePath and is opened.
+void SwitchMainDatabase(MainWindowPort& home, const std::string& path);
+
+// Installs itself as the current database::SessionPort for its lifetime, acting on `home`.
+class MainWindowSession : public database::SessionPort {
+ public:
+  explicit MainWindowSession(MainWindowPort& home);
+  ~MainWindowSession() override;
+  MainWindowSession(const MainWindowSession&) = delete;
+  MainWindowSession& operator=(const MainWindowSession&) = delete;
+
+  bool CompactAndReopen() override;
+  void ReopenDatabase() override;
+  void SwitchMainDatabase(const std::string& path) override;
+
+ private:
+  MainWindowPort& home_;
+};
+
+}  // namespace session

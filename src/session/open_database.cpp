@@ -1,0 +1,203 @@
+#include "session/open_database.h"
+
+#include <exception>
+#include <optional>
+
+#include "cases/batch_tables.h"
+#include "core/error_text.h"
+#include "core/library_work_scenario.h"
+#include "core/open_recordsets.h"
+#include "core/program_state.h"
+#include "core/schema_queries.h"
+#include "core/sql_lookups.h"
+#include "core/universal_settings.h"
+#include "database/database_status.h"
+#include "database/global_variables.h"
+#include "database/name_widths.h"
+#include "database/open_time_repairs.h"
+#include "database/period_columns.h"
+#include "database/relationships.h"
+#include "database/schema_version.h"
+#include "database/upgrade_gate.h"
+#include "diagram/env_ent_tables.h"
+#include "filters/items_filter_tables.h"
+#include "library/library_link.h"
+#include "newdb/ie_option_codes.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+#include "runs/model_defaults.h"
+#include "selector/set_group_upgrade.h"
+#include "session/close_database.h"
+#include "session/database_lookups.h"
+#include "session/recent_files.h"
+#include "session/set_global_variables.h"
+#include "session/technology_library_relink.h"
+
+namespace session {
+
+namespace {
+
+std::string UnrecognisedDatabaseText() {
+  return "I can't recognise this as an ZORVEL version " + core::State().MinDatabaseVersion + " (or greater) database!";
+}
+
+// A TIMES database holds the settings key IsTIMESDatabase; the other family's databases do not.
+bool IsOfThisFamily(const std::string& path) {
+  const bool timesDatabase =
+      !basGlob::LookupValue("tblUniversal", "Key", dao::Value("IsTIMESDatabase"), "Key").TextOr("").empty();
+  if (timesDatabase == core::IsTimesFamily()) return true;
+  core::ShowWarning(core::IsTimesFamily()
+                        ? path + " is an ZORVEL-MARKAL database. You cannot open it with an ZORVEL-TIMES exe!"
+                        : path + " is an ZORVEL-TIMES database. You cannot open it with an ZORVEL-MARKAL exe!");
+  return false;
+}
+
+// Tables that databases made by earlier versions of the program may lack.
+void AddMissingFacilities() {
+  modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase();
+  modBatchManagement::AddBatchManagementTablesToDatabase();
+  modItemsFilterManagement::Replace_ALLTECHby_ALLPROC();
+  core::State().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
+  modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters();
+}
+
+// The database's version must be known and at least the program's minimum database version.
+bool HasSupportedVersion() {
+  const dao::Value version = basGlob::GetTblUniversalValue("DbValue");
+  if (version.IsNullOrEmpty()) {
+    core::ShowWarning(UnrecognisedDatabaseText());
+    return false;
+  }
+  const std::string& minimum = core::State().MinDatabaseVersion;
+  if (modDatabase::GetVersionNumber(version.ToText()) >= modDatabase::GetVersionNumber(minimum)) return true;
+  core::ShowWarning("This version of ZORVEL requires version " + minimum + " databases (or higher).\n" +
+                    "However, this database is version " + version.ToText());
+  return false;
+}
+
+bool LogonPasswordGiven(MainWindowPort& home) {
+  const dao::Value password = basGlob::GetTblUniversalValue("Password");
+  if (password.IsNullOrEmpty() || password.ToText().empty()) return true;
+  return home.AskLogonPassword();
+}
+
+// A whole number within the 16-bit range, else the default.
+std::int16_t SettingNumber(const char* key, std::int16_t defaultValue) {
+  const dao::Value value = basGlob::GetTblUniversalValue(key);
+  if (value.IsEmpty() || !value.IsNumeric()) return defaultValue;
+  const double number = value.ToDouble();
+  return number < -32768.5 || number >= 32767.5 ? defaultValue : value.ToInt16();
+}
+
+void ReadAutoCompactSettings() {
+  core::AutoCompactSettings& settings = core::State().AutoCompact;
+  settings.AutoDBCompactFrequency = SettingNumber("AutoDBCompactFrequency", 7);
+  settings.AutoDBCompactSize = SettingNumber("AutoDBCompactSize", 512);
+  settings.CreateRunModelTimingLog = basGlob::IsTrueText(basGlob::GetTblUniversalValue("CreateRunModelTimingLog"));
+}
+
+// The Excel import dialog starts in the work folder until the user chooses another.
+void SetDefaultExcelImportFolder() {
+  if (!basGlob::GetTblUniversalValue("ImportDataFromExcelPath").IsNullOrEmpty()) return;
+  basGlob::SetTblUniversalValue("ImportDataFromExcelPath",
+                                dao::Value(folders::JoinPath(folders::ProgramRoot(), core::State().WorkFolder)));
+}
+
+void ShowStatusTheFirstTime() {
+  if (!basGlob::GetTblUniversalValue("DatabaseStatusMessageDisplayed").IsNullOrEmpty()) return;
+  database::ShowDatabaseStatus(true);
+  basGlob::SetTblUniversalValue("DatabaseStatusMessageDisplayed", dao::Value(true));
+}
+
+// Everything after the file was opened; false when the database was refused or the user cancelled.
+bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
+  core::ProgramState& state = core::State();
+  if (!IsOfThisFamily(path)) return false;
+  modDatabase::DeleteRelationshipsFrom("tblGroups");
+  state.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
+  if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(modDatabase::kSchemaVersion)) return false;
+
+  modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
+  modRunModelUtils::GetTIMESModelDefaults();
+  database::LoadNameAndDescriptionWidths();
+  AddMissingFacilities();
+  state.Flags.IsGlobalParam = basGlob::FieldExists("tblParamData", "IsGlobalParam");
+  state.Flags.GlobalRegion =
+      basGlob::LookupValue("tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
+
+  basGlob::DeleteObsoleteBAndEParameters();
+  basGlob::OpenRecordsets();
+  basGlob::LoadDatabaseLookups();
+  state.gcolSelectedRegions = state.gcolRegions;
+  modDatabase::EnsureProcPCGInEachInternalRegion();
+  dao::Database& database = core::ModelDatabase();
+  state.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
+                                    basGlob::TableExists(database, "tblImportFromExcelFiles");
+
+  if (!HasSupportedVersion() || !LogonPasswordGiven(home)) return false;
+  if (home.StopUpload("Opening this database") != static_cast<int>(ui::Answer::OK)) return false;
+
+  std::optional<ui::BusyCursor> busy(std::in_place);
+  home.SetCaption("");
+  basGlob::UpdateDatabaseDMDandPRC_CommUnits();
+  basGlob::AddTmpScenIfMissing();
+  state.Flags.HideForSingleRegion = basGlob::IsTrueText(basGlob::GetTblUniversalValue("HideForSingleRegion"));
+  state.Flags.IEColumn =
+      basGlob::TableExists(database, "tblInterExtrapolateOptions") && basGlob::FieldExists("tblTData", "IEOptCode");
+  if (state.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes();
+  modDatabase::EnsureProcPCGInEachInternalRegion();
+  state.Periods = database::LoadPeriodColumns(database, state.Flags.IEColumn, core::IsTimesFamily());
+  basGlob::SetGlobalVariables();
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
+  state.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
+  modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist("tblRulesTemp");
+  SetDefaultExcelImportFolder();
+
+  state.DataMode = 0;
+  home.ResetDataPage();
+  home.FillScenarioAndCaseLists();
+  home.EnableDatabaseCommands({state.LibraryRegionDatabase, state.Flags.RATRULEAware});
+  home.SetupTabsAndCsels();
+  busy.reset();
+  home.UpdateMenus();
+  home.ShowRecentFiles(UpdateRecentFiles(path));
+
+  RelinkTechnologyLibrary();
+  ReadAutoCompactSettings();
+  home.SetCaption("");
+  ShowStatusTheFirstTime();
+  return true;
+}
+
+}  // namespace
+
+void OpenDatabase(MainWindowPort& home, const std::string& sName) {
+  core::ProgramState& state = core::State();
+  basGlob::CloseRecordsets();  // they read the database that is closed here
+  try {
+    if (state.ModelDatabase) state.ModelDatabase->Close();
+  } catch (...) {
+  }
+  state.ModelDatabase.reset();
+
+  try {
+    state.ModelDatabase = dao::Database::Open(sName, dao::OpenMode::Exclusive);
+  } catch (const std::exception&) {
+    core::ShowWarning("Unable to open " + sName + ". Perhaps it is not an Access database, or it is already in use?");
+    ReleaseDatabase(home);
+    return;
+  }
+  state.ModelDatabasePath = sName;
+
+  bool opened = false;
+  try {
+    opened = SetUpOpenedDatabase(home, sName);
+  } catch (const std::exception&) {
+    core::ShowWarning(UnrecognisedDatabaseText());
+  }
+  if (!opened) ReleaseDatabase(home);
+}
+
+}  // namespace session

@@ -1,0 +1,19 @@
+#pragma once
+// Opening a model database: the only road by which a database becomes the program's open model
+// database.
+
+#include <string>
+
+#include "session/main_window_port.h"
+
+namespace session {
+
+// Closes whatever database is open, opens the file exclusively, refuses a database of the other
+// family or of a version this program cannot work on, repairs and widens what older databases
+// lack, loads the program-wide state, asks for the logon password, and fills the main window.
+// The path becomes ModelDatabasePath. Every failure, refusal or cancel after the file was opened
+// says why (unless the user cancelled), closes the file again and leaves the program with no
+// database open; schema changes already made stay in the file.
+void OpenDatabase(MainWindowPort& home, const std::string& sName);
+
+}  // namespace session

@@ -1,0 +1,33 @@
+#include "session/technology_library_relink.h"
+
+#include "core/program_state.h"
+#include "core/universal_settings.h"
+#include "library/library_link.h"
+#include "platform/prompt/prompt.h"
+
+namespace session {
+
+void RelinkTechnologyLibrary() {
+  core::ProgramState& state = core::State();
+  state.TechnologyLibraryFile = basGlob::GetTblUniversalValue("TechnologyLibraryFilename").TextOr("");
+  const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue("TechnologyLibraryInUse"));
+  state.TechnologyLibraryLinked = false;
+  const std::string& file = state.TechnologyLibraryFile;
+  if (file.empty()) return;
+
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  const bool inUse =
+      wasInUse || prompt.Say("Do you wish to re-establish the link to the Technology Library Database '" + file + "'?",
+                             ui::Buttons::YesNo, ui::Icon::Question,
+                             "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
+  if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file)) return;
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary();
+  if (state.TechnologyLibraryLinked)
+    prompt.Say("You are now linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
+               ui::Icon::Information, "Linked to Technology Library Database");
+  else
+    prompt.Say("You are not linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
+               ui::Icon::Information, "Not Linked to Technology Library Database");
+}
+
+}  // namespace session

@@ -1,0 +1,45 @@
+#pragma once
+// A model database from the template, open as the program's model database in the TIMES family,
+// with the settings store and the program folder in temporary folders. Load() runs what the open
+// runs before the globals are set: the long-lived recordsets and the lookups.
+
+#include <filesystem>
+
+#include "core/model_family.h"
+#include "core/open_model.h"
+#include "core/open_recordsets.h"
+#include "platform/folders/program_folders.h"
+#include "session/database_lookups.h"
+#include "support/temp_dir.h"
+#include "support/temp_settings.h"
+
+namespace coretest {
+
+class OpenGlobalsTest : public OpenModelTest {
+ protected:
+  void SetUp() override {
+    OpenModelTest::SetUp();
+    modMARKAL_TIMES::SetModelFamily(false);
+    folders::SetProgramRoot(programFolder.Path().string());
+  }
+  void TearDown() override {
+    basGlob::CloseRecordsets();
+    folders::SetProgramRoot({});
+    OpenModelTest::TearDown();
+  }
+
+  // Opens the model when it is not open yet.
+  void Load() {
+    if (!core::State().ModelDatabase) OpenModel();
+    core::State().ItemNameWidth = 16;
+    core::State().ScenarioNameWidth = 12;
+    basGlob::OpenRecordsets();
+    basGlob::LoadDatabaseLookups();
+  }
+  std::filesystem::path ProgramPath(const std::string& name) const { return programFolder.Path() / name; }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::TempDir programFolder;
+};
+
+}  // namespace coretest

@@ -1,0 +1,116 @@
+#include "core/universal_settings.h"
+#include "database/database_status.h"
+#include "open_test.h"
+#include "platform/settings/user_settings.h"
+#include "session/file_menu.h"
+#include "session/recent_files.h"
+
+namespace {
+
+using dao::Value;
+
+class CloseDatabase : public sessiontest::OpenTest {};
+
+TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
+  OpenFirstTime();
+  core::ProgramState& state = core::State();
+  state.TechnologyLibraryFile = "/models/Library.mdb";
+  state.AutoCompact = {.AutoDBCompactFrequency = 3, .AutoDBCompactSize = 100, .CreateRunModelTimingLog = true};
+  state.EditScenarioName = "HIGH";
+  home.calls.clear();
+
+  session::CloseDatabase(home);
+  ExpectNoDatabase();
+  EXPECT_TRUE(home.Called("SaveSelectedScenariosAndCases"));
+  EXPECT_TRUE(state.EditScenarioName.empty());
+  EXPECT_EQ(StoredSetting("TechnologyLibraryFilename"), Value("/models/Library.mdb"));
+  EXPECT_EQ(StoredSetting("TechnologyLibraryInUse"), Value("False"));
+  EXPECT_EQ(StoredSetting("AutoDBCompactFrequency"), Value("3"));
+  EXPECT_EQ(StoredSetting("AutoDBCompactSize"), Value("100"));
+  EXPECT_EQ(StoredSetting("CreateRunModelTimingLog"), Value("True"));
+
+  home.calls.clear();
+  session::CloseDatabase(home);
+  EXPECT_FALSE(home.Called("SaveSelectedScenariosAndCases"));
+  EXPECT_TRUE(home.Called("ClearDatabaseLists"));
+  EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message of the open, nothing since
+}
+
+TEST(RecentFiles, TheOpenedPathComesFirstAndTheOthersMoveDown) {
+  struct Case {
+    std::array<std::string, 4> before;
+    std::string opened;
+    std::array<std::string, 4> after;
+  };
+  const Case cases[] = {
+      {{"A", "B", "C", "D"}, "C", {"C", "A", "B", "D"}},
+      {{"A", "B", "C", "D"}, "A", {"A", "B", "C", "D"}},
+      {{"A", "B", "C", "D"}, "E", {"E", "A", "B", "C"}},
+      {{"A", "0", "C", "0"}, "E", {"E", "A", "C", "0"}},  // an empty entry stops the shift
+      {{"A", "B", "0", "0"}, "a", {"a", "A", "B", "0"}},  // letter case counts
+      {{"A", "B", "A", "D"}, "A", {"A", "B", "0", "D"}},  // a second listing is emptied
+  };
+  for (const Case& c : cases) {
+    testsupport::TempSettings store;
+    for (int i = 0; i < 4; ++i) settings::SaveSetting("RecentFiles", std::to_string(i + 1), c.before[i]);
+    EXPECT_EQ(session::UpdateRecentFiles(c.opened), c.after) << c.opened;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(settings::GetSetting("RecentFiles", std::to_string(i + 1), "0"), c.after[i]) << c.opened << i;
+  }
+}
+
+TEST_F(CloseDatabase, TheStatusMessageOfTheTimesFamily) {
+  core::State().Flags.SameTimeSlicesInEveryRegion = true;
+  EXPECT_EQ(database::DatabaseStatusText(false),
+            "This ZORVEL-TIMES database has TradeProcess tab facilities, Process Items Filter and Rule-based "
+            "Constraint facilities, and (being TIMES) has Flexible TimeSlice facilities.\n\n"
+            "This database has the Same TimeSlices in Every Region.");
+  core::State().Flags.SameTimeSlicesInEveryRegion = false;
+  EXPECT_TRUE(database::DatabaseStatusText(true).ends_with(
+      "This database has Different TimeSlices in Different Regions.\n\n"
+      "NOTE: This status information is displayed the first time a database is opened with ZORVEL version 6.\n"
+      "To subsequently check the status of this database, invoke 'Help, Status of Current Database' from the menu "
+      "bar."));
+}
+
+TEST_F(CloseDatabase, ARecentFileEntryOpensThePathOfItsCaption) {
+  OpenFirstTime();
+  testsupport::ModelFixture other;
+  other.Close();
+  prompt.Press(ui::Answer::OK);
+  session::OpenRecentFile(home, "&2 " + other.Path());
+  EXPECT_EQ(core::State().ModelDatabasePath, other.Path());
+  EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{other.Path(), model.Path(), "0", "0"}));
+  core::ProgramState& state = core::State();
+  EXPECT_EQ(state.ModelDatabase->Path(), other.Path());
+}
+
+TEST_F(CloseDatabase, FileMenuCommandsKeepTheOpenDatabaseWhenCancelled) {
+  OpenFirstTime();
+  prompt.Text(std::nullopt);  // the open dialog cancelled
+  session::mnuFileItem_Click(home, 1);
+  ASSERT_EQ(prompt.FileDialogs().size(), 1u);
+  EXPECT_EQ(prompt.FileDialogs()[0].title, "Open Database");
+  EXPECT_EQ(prompt.FileDialogs()[0].folder, (programFolder.Path() / "Zorvel_Databases").string());
+  home.newDatabase.reset();
+  session::mnuFileItem_Click(home, 0);
+  home.changeMade = false;
+  session::mnuFileItem_Click(home, 3);
+  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_FALSE(home.Called("ClearDatabaseLists"));
+}
+
+TEST_F(CloseDatabase, AChangeOfPeriodsClosesWithoutTheOfferAndReopens) {
+  OpenFirstTime();
+  home.autoCompact = true;
+  core::State().AutoCompact.AutoDBCompactSize = 0;  // any size would be offered by the close command
+  home.calls.clear();
+  session::mnuFileItem_Click(home, 4);
+  EXPECT_TRUE(home.Called("ShowDatabaseChangeDialog"));
+  EXPECT_TRUE(home.Called("ClearDatabaseLists"));
+  EXPECT_TRUE(home.Called("SetupTabsAndCsels"));
+  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(prompt.Messages().size(), 1u);
+}
+
+}  // namespace

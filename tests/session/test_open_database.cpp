@@ -1,0 +1,255 @@
+#include <filesystem>
+
+#include "core/universal_settings.h"
+#include "open_test.h"
+#include "support/query_rows.h"
+
+namespace {
+
+using dao::Value;
+using testsupport::QueryColumn;
+
+class OpenDatabase : public sessiontest::OpenTest {};
+
+TEST_F(OpenDatabase, ATemplateDatabaseOpensWithItsGlobals) {
+  OpenFirstTime();
+  const core::ProgramState& state = core::State();
+  ASSERT_TRUE(state.ModelDatabase);
+  EXPECT_EQ(state.ModelDatabasePath, model.Path());
+  EXPECT_EQ(state.ItemNameWidth, 16);
+  EXPECT_EQ(state.ScenarioNameWidth, 12);
+  EXPECT_EQ(state.ScenarioNameColumnTwips, 12 * 156);
+  EXPECT_EQ(state.DescriptionWidths, (std::array<std::int16_t, 6>{100, 255, 100, 100, 100, 20}));
+
+  EXPECT_TRUE(state.Flags.IEColumn);
+  EXPECT_EQ(state.IEOptCodes.size(), 12u);
+  EXPECT_EQ(state.Periods.FixedDataColumnCount, 13);
+  EXPECT_EQ(state.Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2015, 2020, 2025, 2030}));
+  EXPECT_EQ(state.Periods.ResultsPeriodColumnNames.front(), "T2005");
+  EXPECT_TRUE(state.Flags.NewGroup && state.Flags.IsGlobalParam && state.Flags.GlobalRegion &&
+              state.Flags.ExcelImportSettings && state.Flags.RATRULEAware && state.Flags.FlexTSLAware);
+  EXPECT_FALSE(state.Flags.HideForSingleRegion || state.Flags.SameTimeSlicesInEveryRegion);
+  EXPECT_FALSE(state.LibraryRegionDatabase);
+  EXPECT_EQ(state.gcolSelectedRegions.Items(), (std::vector<std::string>{"_GLOBAL", "REGION1"}));
+
+  EXPECT_EQ(state.AutoCompact.AutoDBCompactFrequency, 7);
+  EXPECT_EQ(state.AutoCompact.AutoDBCompactSize, 512);
+  EXPECT_FALSE(state.AutoCompact.CreateRunModelTimingLog);
+  EXPECT_EQ(state.DefaultModelName, "TIMES");
+  EXPECT_EQ(state.DefaultModelDescription, "Standard TIMES");
+  EXPECT_EQ(state.DefaultModelOptimizer, "LP");
+  EXPECT_EQ(state.GamsWorkFolder, "Gams_WrkTI");
+  EXPECT_FALSE(state.TechnologyLibraryLinked);
+
+  EXPECT_EQ(home.calls,
+            (std::vector<std::string>{"StopUpload", "SetCaption", "ResetDataPage", "FillScenarioAndCaseLists",
+                                      "EnableDatabaseCommands", "SetupTabsAndCsels", "UpdateMenus", "ShowRecentFiles",
+                                      "SetCaption"}));
+  EXPECT_TRUE(home.commands.ratRuleAware);
+  EXPECT_FALSE(home.commands.libraryRegionDatabase);
+  EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{model.Path(), "0", "0", "0"}));
+  EXPECT_EQ(prompt.BusyDepth(), 0);
+
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].title, "Status of Current Database 'Model.mdb'");
+  EXPECT_EQ(Setting("DatabaseStatusMessageDisplayed"), Value("True"));
+  EXPECT_EQ(Setting("ImportDataFromExcelPath"), Value((programFolder.Path() / "Zor_WrkTI").string()));
+  EXPECT_EQ(QueryColumn(Db(), "SELECT Description FROM tblScenarios WHERE ScenarioName = '_TMPSCEN'"),
+            (std::vector<std::string>{"Temporary Work Scenario for Library Database"}));
+}
+
+TEST_F(OpenDatabase, ASecondOpenIsSilentAndKeepsThePathFirstAmongTheRecentFiles) {
+  OpenFirstTime();
+  Open();
+  EXPECT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{model.Path(), "0", "0", "0"}));
+  EXPECT_TRUE(core::State().ModelDatabase);
+}
+
+TEST_F(OpenDatabase, SettingsOfTheDatabaseAreReadIntoTheGlobals) {
+  model.Db().Execute(
+      "INSERT INTO tblUniversal ([Key], [Value]) VALUES ('AutoDBCompactFrequency', ''), ('AutoDBCompactSize', 'big'), "
+      "('CreateRunModelTimingLog', 'yes'), ('HideForSingleRegion', 'True'), ('DatabaseStatusMessageDisplayed', "
+      "'True'), "
+      "('Password', '')");
+  Open();
+  const core::ProgramState& state = core::State();
+  EXPECT_EQ(state.AutoCompact.AutoDBCompactFrequency, 7);
+  EXPECT_EQ(state.AutoCompact.AutoDBCompactSize, 512);
+  EXPECT_TRUE(state.AutoCompact.CreateRunModelTimingLog);
+  EXPECT_TRUE(state.Flags.HideForSingleRegion);
+  EXPECT_FALSE(home.Called("AskLogonPassword"));  // an empty password asks for nothing
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(OpenDatabase, ADatabaseOfTheOtherFamilyIsRefused) {
+  model.Db().Execute("DELETE FROM tblUniversal WHERE [Key] = 'IsTIMESDatabase'");
+  prompt.Press(ui::Answer::OK);
+  Open();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            model.Path() + " is an ZORVEL-MARKAL database. You cannot open it with an ZORVEL-TIMES exe!");
+  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+  ExpectNoDatabase();
+}
+
+TEST_F(OpenDatabase, AFileThatIsNoDatabaseIsRefusedAndLeftUnchanged) {
+  const std::string path = programFolder.File("Notes.mdb");
+  std::ofstream(path) << "Not a database at all.\n";
+  const std::string before = FileBytes(path);
+  prompt.Press(ui::Answer::OK);
+  Open(path);
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Unable to open " + path + ". Perhaps it is not an Access database, or it is already in use?");
+  EXPECT_EQ(FileBytes(path), before);
+  ExpectNoDatabase();
+}
+
+TEST_F(OpenDatabase, VersionsAreComparedAsNumbers) {
+  model.Db().Execute("UPDATE tblUniversal SET [Value] = '10.0' WHERE [Key] = 'DbValue'");
+  OpenFirstTime();
+  EXPECT_TRUE(core::State().ModelDatabase);
+}
+
+// Every way an open can end after the file was opened leaves no database open.
+struct Abandoned {
+  const char* what;
+  const char* setting;  // SQL run on the fixture before the open
+  const char* failOn;   // the main-window call that fails
+  bool logonGiven;
+  int stopUploadReply;
+  const char* message;  // "" when none
+};
+
+class AbandonedOpen : public sessiontest::OpenTest, public ::testing::WithParamInterface<Abandoned> {};
+
+TEST_P(AbandonedOpen, LeavesNoDatabaseAndWritesNoStaleSettings) {
+  const Abandoned& c = GetParam();
+  if (*c.setting) model.Db().Execute(c.setting);
+  home.failOn = c.failOn;
+  home.logonGiven = c.logonGiven;
+  home.stopUploadReply = c.stopUploadReply;
+  core::State().TechnologyLibraryFile = "left from the database closed before";
+  core::State().MinDatabaseVersion = std::string(c.what) == "floor" ? "6.10" : "6.3";
+  if (*c.message) prompt.Press(ui::Answer::OK);
+  Open();
+  if (*c.message) {
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].text, c.message);
+  }
+  ExpectNoDatabase();
+  EXPECT_TRUE(StoredSetting("TechnologyLibraryFilename").IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AbandonedOpen,
+    ::testing::Values(
+        Abandoned{"floor", "", "", true, 1,
+                  "This version of ZORVEL requires version 6.10 databases (or higher).\n"
+                  "However, this database is version 6.9.22"},
+        Abandoned{"logon", "INSERT INTO tblUniversal ([Key], [Value]) VALUES ('Password', 'secret')", "", false, 1, ""},
+        Abandoned{"cancel", "", "", true, 2, ""},
+        Abandoned{"failure", "", "SetupTabsAndCsels", true, 1,
+                  "I can't recognise this as an ZORVEL version 6.3 (or greater) database!"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// An older schema goes through the upgrade from the template: declined, the database closes;
+// accepted, it opens at the program's version with a backup copy beside it.
+TEST_F(OpenDatabase, AnOlderSchemaIsUpgradedOnlyWhenTheUserAgrees) {
+  model.Db().Execute("UPDATE tblUniversal SET [Value] = '6.9.10' WHERE [Key] = 'DbValue'");
+  prompt.Press(ui::Answer::Cancel).Press(ui::Answer::OK);
+  Open();
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[1].title, "User Cancelled Database Update to version 6.9.22");
+  ExpectNoDatabase();
+
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  OpenFirstTime();
+  ASSERT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(Setting("DbValue"), Value("6.9.22"));
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(model.Path()).replace_extension(".bak")));
+}
+
+TEST_F(OpenDatabase, AnOlderDatabaseGetsWhatItLacksOnceAndIsRepaired) {
+  {
+    dao::Database& db = model.Db();
+    for (const char* table : {"tblBatchesCases", "tblBatches", "tblItemsFilterApplyTemp", "tblRulesTemp",
+                              "tblTDataENV_ENTSummaryOutputTemp"})
+      db.DropTable(table);
+    db.DropIndex("tblInputCommoditiesTemp", "Description2");
+    db.DeleteField("tblInputCommoditiesTemp", "Description2");
+    db.ResizeTextField("tblCases", "Description", 50);
+    db.Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>'");
+    for (const char* year : {"2010", "2015", "2020"})
+      db.Execute(
+          "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item5, ScenarioName, Parameter, Value) "
+          "VALUES ('REGION1', ?, 'ELC', '2030', 'BASE', 'COM_CUMNET', 1)",
+          {Value(year)});
+  }
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
+  Open();
+  ASSERT_EQ(prompt.Messages().size(), 4u);
+  EXPECT_TRUE(prompt.Messages()[0].text.starts_with("The index order has been updated for 3 "));
+  EXPECT_EQ(prompt.Messages()[1].text, "This ZORVEL database has been updated to have Batch Management facilities.");
+  EXPECT_TRUE(prompt.Messages()[2].text.starts_with("This ZORVEL database has been updated to have enhanced"));
+  EXPECT_TRUE(prompt.Messages()[3].title.starts_with("Status of Current Database"));
+
+  dao::Database& db = Db();
+  for (const char* table : {"tblBatchesCases", "tblBatches", "tblItemsFilterApplyTemp", "tblRulesTemp"})
+    EXPECT_TRUE(db.TableExists(table)) << table;
+  EXPECT_TRUE(db.FieldExists("tblInputCommoditiesTemp", "Description2"));
+  EXPECT_TRUE(db.FieldExists("tblTDataENV_ENTSummaryOutputTemp", "T2030"));
+  EXPECT_EQ(db.FieldSize("tblCases", "Description"), 255);
+  EXPECT_EQ(QueryColumn(db, "SELECT Region FROM tblITEMS WHERE Item = '<ProcPCG>'"),
+            (std::vector<std::string>{"REGION1"}));
+
+  Open();
+  EXPECT_EQ(prompt.Messages().size(), 4u);  // nothing more to do, nothing more to say
+  EXPECT_TRUE(core::State().ModelDatabase);
+}
+
+TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
+  testsupport::ModelFixture library;
+  library.Db().Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('IsLibraryDatabase', 'True')");
+  library.Close();
+  const std::string missing = programFolder.File("Gone.mdb");
+  struct Case {
+    std::string file;
+    const char* inUse;
+    bool asked;
+    std::string outcome;  // the last message
+  };
+  const Case cases[] = {
+      {missing, "False", true,
+       "The Technology Library Database '" + missing +
+           "' does not exist.\n"
+           "Your model database remains usable with its existing local library technologies."},
+      {library.Path(), "True", false,
+       "You are not linked to the Technology Library Database '" + library.Path() + "'."},
+  };
+  model.Db().Execute(
+      "INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DatabaseStatusMessageDisplayed', 'True'), "
+      "('TechnologyLibraryFilename', ''), ('TechnologyLibraryInUse', '')");
+  for (const Case& c : cases) {
+    model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryFilename'",
+                       {Value(c.file)});
+    model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryInUse'", {Value(c.inUse)});
+    prompt.Clear();
+    if (c.asked) prompt.Press(ui::Answer::Yes);
+    prompt.Press(ui::Answer::OK);
+    Open();
+    ASSERT_EQ(prompt.Messages().size(), c.asked ? 2u : 1u) << c.file;
+    if (c.asked) {
+      EXPECT_EQ(prompt.Messages()[0].title, "Re-establish Link to Technology Library Database?");
+    }
+    EXPECT_EQ(prompt.Messages().back().text, c.outcome);
+    EXPECT_EQ(core::State().TechnologyLibraryFile, c.file);
+    EXPECT_FALSE(core::State().TechnologyLibraryLinked);
+    session::CloseDatabase(home);
+    EXPECT_EQ(StoredSetting("TechnologyLibraryInUse"), Value("False"));  // asked again at the next open
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <stdexcept>
+
+#include "core/universal_settings.h"
+#include "database/session_port.h"
+#include "open_test.h"
+#include "session/main_window_session.h"
+
+namespace {
+
+using dao::Value;
+
+TEST(SessionPortInstall, ASubsystemFindsNoSessionBeforeStartUpOrAfterTheWindowCloses) {
+  EXPECT_THROW(database::CurrentSession(), std::logic_error);
+  sessiontest::RecordingPort home;
+  {
+    session::MainWindowSession installed(home);
+    EXPECT_EQ(&database::CurrentSession(), &installed);
+  }
+  EXPECT_THROW(database::CurrentSession(), std::logic_error);
+}
+
+// What a subsystem asks through the port happens to the main window's database as the File menu
+// would do it.
+class SessionPort : public sessiontest::OpenTest {
+ protected:
+  void SetUp() override {
+    OpenTest::SetUp();
+    OpenFirstTime();
+    home.autoCompact = true;
+    core::State().AutoCompact.AutoDBCompactSize = 0;  // every close command would offer compaction
+    home.calls.clear();
+  }
+  session::MainWindowSession session{home};
+};
+
+TEST_F(SessionPort, AReopenReadsTheDatabaseAfreshWithoutTheOffer) {
+  basGlob::SetTblUniversalValue("HideForSingleRegion", Value("True"));
+  ASSERT_FALSE(core::State().Flags.HideForSingleRegion);
+  database::CurrentSession().ReopenDatabase();
+  EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
+  EXPECT_TRUE(core::State().Flags.HideForSingleRegion);
+  EXPECT_EQ(core::State().ModelDatabasePath, model.Path());
+  EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message of the first open, nothing since
+}
+
+TEST_F(SessionPort, ACompactionReopensTheDatabaseSilently) {
+  EXPECT_TRUE(database::CurrentSession().CompactAndReopen());
+  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(core::State().ModelDatabasePath, model.Path());
+  EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
+  EXPECT_EQ(prompt.Messages().size(), 1u);
+}
+
+TEST_F(SessionPort, ASwitchClosesWithTheOfferAndOpensTheOtherDatabase) {
+  testsupport::ModelFixture other;
+  other.Close();
+  prompt.Press(ui::Answer::No).Press(ui::Answer::OK);  // no compaction; the other's status message
+  database::CurrentSession().SwitchMainDatabase(other.Path());
+  ASSERT_EQ(prompt.Messages().size(), 3u);
+  EXPECT_EQ(prompt.Messages()[1].title, "Repair and Compact Database?");
+  EXPECT_EQ(core::State().ModelDatabasePath, other.Path());
+  EXPECT_EQ(core::ModelDatabase().Path(), other.Path());
+}
+
+}  // namespace
