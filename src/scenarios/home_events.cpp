@@ -24,7 +24,7 @@ void ReportingFailure(const char* handler, const std::function<void()>& body) {
   }
 }
 
-const std::string& StatusOf(const ListSnapshot& cases, int row) { return cases.rows.at(row).Column(kCaseStatusColumn); }
+std::string StatusOf(const ListSnapshot& cases, int row) { return cases.rows.at(row).Column(kCaseStatusColumn); }
 
 }  // namespace
 
