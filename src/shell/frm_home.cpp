@@ -15,6 +15,7 @@
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "grid/forms/sheet_grid_tip_look.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -78,11 +79,18 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectDatabaseCommands();
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
+  hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
+    for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
+  };
   Form_Initialize();
   UpdateMenus();
 }
 
 frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
+
+std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
+  return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};
+}
 
 void frmHome::Form_Initialize() {
   core::ProgramState& state = core::State();
@@ -120,6 +128,7 @@ void frmHome::Form_Initialize() {
     shell::ReadNullMappings();
     ListUtils::LoadGridColumnWidths(1);
     modUtilities::GetSystemStatusFont();
+    for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
     shell::ReadTextEditorPath();
     settingsRead_ = true;
 
