@@ -3,7 +3,7 @@
 //
 // The DD set is generated from ZORVEL_BENCH_SEED (default 1) in the order other front ends write
 // it (the sets, then the parameters by name): four internal regions and an external one,
-// ZORVEL_BENCH_PROCESSES processes (default 2,600) with their maps, topology, descriptions and
+// ZORVEL_BENCH_PROCESSES processes (default 2,400) with their maps, topology, descriptions and
 // seven parameters, 400 commodities, ten data years; about 7 MB and 160,000 data lines. The
 // conversion (zor_ddimport convert: definitions, reading, mapping, the scenario and units files) is
 // the first half of the import; importing the units file and the scenario file into the database
@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "best_time.h"
 #include "database/period_columns.h"
 #include "ddimport/definitions.h"
 #include "ddimport/mapping.h"
@@ -48,8 +49,8 @@ long EnvNumber(const char* name, long fallback) {
 }
 
 std::string Region(int r) { return "'REG" + std::to_string(r + 1) + "'"; }
-std::string Process(int p) { return "'PRC" + std::to_string(100000 + p).substr(1) + "'"; }
-std::string Commodity(int c) { return "'COM" + std::to_string(1000 + c).substr(1) + "'"; }
+std::string Process(int p) { return "'PROCESS_" + std::to_string(100000 + p).substr(1) + "'"; }
+std::string Commodity(int c) { return "'COMMODITY_" + std::to_string(1000 + c).substr(1) + "'"; }
 
 // The DD files of the model; returns the number of data lines written.
 long Generate(const fs::path& folder, unsigned seed, int processes) {
@@ -77,15 +78,25 @@ long Generate(const fs::path& folder, unsigned seed, int processes) {
     for (int r = 0; r < kRegions; ++r) line(o, Region(r));
     line(o, "'IMPEXP'");
   });
-  set("REG", [&](auto& o) { for (int r = 0; r < kRegions; ++r) line(o, Region(r) + " " + Region(r)); });
+  set("REG", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r) line(o, Region(r) + " " + Region(r));
+  });
   set("CUR", [&](auto& o) { line(o, "'MEuro05'"); });
-  set("DATAYEAR", [&](auto& o) { for (int y : kYears) line(o, std::to_string(y) + " '" + std::to_string(y) + "'"); });
-  set("TS_GROUP", [&](auto& o) { for (int r = 0; r < kRegions; ++r) line(o, Region(r) + ".ANNUAL.ANNUAL"); });
-  set("UNITS", [&](auto& o) { for (const char* u : {"'PJ'", "'GW'", "'MEuro05'"}) line(o, u); });
+  set("DATAYEAR", [&](auto& o) {
+    for (int y : kYears) line(o, std::to_string(y) + " '" + std::to_string(y) + "'");
+  });
+  set("TS_GROUP", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r) line(o, Region(r) + ".ANNUAL.ANNUAL");
+  });
+  set("UNITS", [&](auto& o) {
+    for (const char* u : {"'PJ'", "'GW'", "'MEuro05'"}) line(o, u);
+  });
   set("UNITS_COM", [&](auto& o) { line(o, "'PJ'"); });
   set("UNITS_ACT", [&](auto& o) { line(o, "'PJ'"); });
   set("UNITS_CAP", [&](auto& o) { line(o, "'GW'"); });
-  set("COM", [&](auto& o) { for (int c = 0; c < kCommodities; ++c) line(o, Commodity(c)); });
+  set("COM", [&](auto& o) {
+    for (int c = 0; c < kCommodities; ++c) line(o, Commodity(c));
+  });
   const char* types[] = {"DEM", "NRG", "ENV", "MAT"};
   set("COM_TMAP", [&](auto& o) {
     for (int r = 0; r < kRegions; ++r)
@@ -95,7 +106,9 @@ long Generate(const fs::path& folder, unsigned seed, int processes) {
     for (int r = 0; r < kRegions; ++r)
       for (int c = 0; c < kCommodities; ++c) line(o, Region(r) + "." + Commodity(c) + ".'PJ'");
   });
-  set("PRC", [&](auto& o) { for (int p = 0; p < processes; ++p) line(o, Process(p)); });
+  set("PRC", [&](auto& o) {
+    for (int p = 0; p < processes; ++p) line(o, Process(p));
+  });
   const auto perProcess = [&](auto& o, const std::function<std::string(const std::string&, int)>& text) {
     for (int r = 0; r < kRegions; ++r)
       for (int p = 0; p < processes; ++p) line(o, text(Region(r), p));
@@ -106,7 +119,8 @@ long Generate(const fs::path& folder, unsigned seed, int processes) {
     perProcess(o, [&](auto& r, int p) { return r + "." + Process(p) + "." + Commodity(p % kCommodities) + ".'PJ'"; });
   });
   set("TOP", [&](auto& o) {
-    perProcess(o, [&](auto& r, int p) { return r + "." + Process(p) + "." + Commodity((p + 1) % kCommodities) + ".IN"; });
+    perProcess(o,
+               [&](auto& r, int p) { return r + "." + Process(p) + "." + Commodity((p + 1) % kCommodities) + ".IN"; });
     perProcess(o, [&](auto& r, int p) { return r + "." + Process(p) + "." + Commodity(p % kCommodities) + ".OUT"; });
   });
   set("PRC_DESC", [&](auto& o) {
@@ -123,10 +137,12 @@ long Generate(const fs::path& folder, unsigned seed, int processes) {
         for (int y = 0; y < count; ++y) line(o, key(Region(r), p, kYears[static_cast<size_t>(y * 3)]) + " " + number());
   };
   parameter("ACT_BND", [&](auto& o) {
-    perYears(o, 2, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".ANNUAL.UP"; });
+    perYears(o, 2,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".ANNUAL.UP"; });
   });
   parameter("ACT_COST", [&](auto& o) {
-    perYears(o, 2, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
+    perYears(o, 2,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
   });
   parameter("COM_PROJ", [&](auto& o) {
     for (int r = 0; r < kRegions; ++r)
@@ -137,10 +153,12 @@ long Generate(const fs::path& folder, unsigned seed, int processes) {
     perYears(o, 1, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".UP"; });
   });
   parameter("NCAP_COST", [&](auto& o) {
-    perYears(o, 2, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
+    perYears(o, 2,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
   });
   parameter("NCAP_FOM", [&](auto& o) {
-    perYears(o, 1, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
+    perYears(o, 1,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
   });
   parameter("NCAP_TLIFE", [&](auto& o) {
     perYears(o, 1, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p); });
@@ -166,17 +184,7 @@ struct Setup {
   ddimport::Conversion conversion;  // the rows the floor inserts
 };
 Setup g_setup;
-std::map<std::string, double> g_best;
-
-void Record(benchmark::State& state, const std::string& name, const std::function<void()>& work) {
-  double best = 1e300;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  g_best[name] = best;
-}
+std::map<std::string, double>& g_best = bench::BestTimes();
 
 void Convert() {
   const fs::path& f = g_setup.folder;
@@ -203,35 +211,33 @@ void Floor() {
   for (const char* name : {"base.dd", "ts.dd", "milestonyr.dd"}) bytes += ReadBytes(f / name).size();
   benchmark::DoNotOptimize(bytes);
   db->BeginTrans();
-  std::string columns = "Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter";
-  std::string marks = "?, ?, ?, ?, ?, ?, ?, ?, 'BASE', ?";
-  {
-    std::string ts = columns + ", IEOptCode", tsMarks = marks + ", ?";
-    for (int y : kYears) ts += ", T" + std::to_string(y), tsMarks += ", ?";
-    auto insert = db->Prepare("INSERT INTO tblTDATA (" + ts + ") VALUES (" + tsMarks + ")");
-    for (const auto& r : g_setup.conversion.timeSeries) {
-      int i = 1;
-      for (const std::string* text : {&r.region, &r.region2}) insert.BindText(i++, *text);
-      for (const std::string& item : r.items) insert.BindText(i++, item);
-      insert.BindText(i++, r.parameter);
-      insert.BindLong(i++, r.ieCode ? static_cast<long long>(*r.ieCode) : 0);
-      for (int y : kYears) {
-        const auto v = r.values.find(y);
-        v == r.values.end() ? insert.BindNull(i++) : insert.BindDouble(i++, v->second);
-      }
-      insert.Run();
+  // Binds the key of a row: regions, items and parameter; returns the next parameter index.
+  const auto bindKey = [](dao::Statement& insert, const auto& row) {
+    int i = 1;
+    for (const std::string* text : {&row.region, &row.region2}) insert.BindText(i++, *text);
+    for (const std::string& item : row.items) insert.BindText(i++, item);
+    insert.BindText(i++, row.parameter);
+    return i;
+  };
+  const std::string columns = "Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter";
+  const std::string marks = "?, ?, ?, ?, ?, ?, ?, ?, 'BASE', ?";
+  std::string years, yearMarks;
+  for (int y : kYears) years += ", T" + std::to_string(y), yearMarks += ", ?";
+  auto ts = db->Prepare("INSERT INTO tblTDATA (" + columns + ", IEOptCode" + years + ") VALUES (" + marks + ", ?" +
+                        yearMarks + ")");
+  for (const auto& r : g_setup.conversion.timeSeries) {
+    int i = bindKey(ts, r);
+    ts.BindLong(i++, r.ieCode ? static_cast<long long>(*r.ieCode) : 0);
+    for (int y : kYears) {
+      const auto v = r.values.find(y);
+      v == r.values.end() ? ts.BindNull(i++) : ts.BindDouble(i++, v->second);
     }
+    ts.Run();
   }
-  {
-    auto insert = db->Prepare("INSERT INTO tblTIDDATA (" + columns + ", Value) VALUES (" + marks + ", ?)");
-    for (const auto& r : g_setup.conversion.timeIndependent) {
-      int i = 1;
-      for (const std::string* text : {&r.region, &r.region2}) insert.BindText(i++, *text);
-      for (const std::string& item : r.items) insert.BindText(i++, item);
-      insert.BindText(i++, r.parameter);
-      insert.BindDouble(i++, r.value);
-      insert.Run();
-    }
+  auto tid = db->Prepare("INSERT INTO tblTIDDATA (" + columns + ", Value) VALUES (" + marks + ", ?)");
+  for (const auto& r : g_setup.conversion.timeIndependent) {
+    tid.BindDouble(bindKey(tid, r), r.value);
+    tid.Run();
   }
   db->CommitTrans();
   g_best["floor/insert-only"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -243,7 +249,7 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("zorvel-bench-ddimport-" + std::to_string(getpid()));
   fs::create_directories(folder);
   const long lines = Generate(folder, static_cast<unsigned>(EnvNumber("ZORVEL_BENCH_SEED", 1)),
-                              static_cast<int>(EnvNumber("ZORVEL_BENCH_PROCESSES", 2600)));
+                              static_cast<int>(EnvNumber("ZORVEL_BENCH_PROCESSES", 2400)));
   g_setup.folder = folder;
   g_setup.templatePath = fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb";
   {
@@ -251,13 +257,16 @@ int main(int argc, char** argv) {
     newdb::dd::ReadFile((folder / "base.dd").string(), own);
     newdb::dd::ReadFile((folder / "ts.dd").string(), context);
     newdb::dd::ReadFile((folder / "milestonyr.dd").string(), context);
-    g_setup.conversion = ddimport::Convert(own, context, ddimport::Definitions::Load(g_setup.templatePath.string()), {});
+    g_setup.conversion =
+        ddimport::Convert(own, context, ddimport::Definitions::Load(g_setup.templatePath.string()), {});
   }
   std::printf("DD set: %.1f MB, %ld data lines; %zu time-series and %zu time-independent rows\n",
-              static_cast<double>(fs::file_size(folder / "base.dd")) / 1e6, lines,
-              g_setup.conversion.timeSeries.size(), g_setup.conversion.timeIndependent.size());
+              static_cast<double>(fs::file_size(folder / "base.dd")) / 1e6, lines, g_setup.conversion.timeSeries.size(),
+              g_setup.conversion.timeIndependent.size());
 
-  benchmark::RegisterBenchmark("convert", [](benchmark::State& s) { Record(s, "convert", Convert); })->Iterations(3);
+  benchmark::RegisterBenchmark("convert", [](benchmark::State& s) {
+    bench::RecordBest(s, "convert", Convert);
+  })->Iterations(3);
   benchmark::RegisterBenchmark("floor", [](benchmark::State& s) {
     double best = 1e300;
     for (auto _ : s) {

@@ -9,15 +9,10 @@ namespace newdb::dd {
 
 namespace {
 
-constexpr char kKeySeparator = '\x1f';
-
-std::string TupleKey(const std::vector<std::string>& labels) {
-  std::string key;
-  for (const std::string& label : labels) {
-    key += label;
-    key += kKeySeparator;
-  }
-  return key;
+std::size_t TupleHash(const std::vector<std::string>& labels) {
+  std::size_t hash = labels.size();
+  for (const std::string& label : labels) hash = hash * 1000003 ^ std::hash<std::string_view>()(label);
+  return hash;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -26,7 +21,9 @@ bool IsNameCharacter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 // Characters that end a bare label.
-bool EndsLabel(char c) { return IsBlank(c) || c == '.' || c == ',' || c == '/' || c == ';' || IsQuote(c) || c == '(' || c == ')'; }
+bool EndsLabel(char c) {
+  return IsBlank(c) || c == '.' || c == ',' || c == '/' || c == ';' || IsQuote(c) || c == '(' || c == ')';
+}
 
 enum class StatementWord { None, Set, Parameter, Scalar, Other };
 
@@ -58,7 +55,7 @@ bool ParseValue(std::string_view token, Value& value) {
 
 class Parser {
  public:
-  Parser(const std::vector<std::string>& lines, const std::string& file, Data& data)
+  Parser(const std::vector<std::string_view>& lines, const std::string& file, Data& data)
       : lines_(lines), file_(file), data_(data) {}
 
   void Run() {
@@ -74,7 +71,7 @@ class Parser {
   bool AtEnd() const { return line_ >= lines_.size(); }
   bool AtLineEnd() const { return AtEnd() || column_ >= lines_[line_].size(); }
   char Peek() const { return AtLineEnd() ? '\n' : lines_[line_][column_]; }
-  const std::string& Line() const { return lines_[line_]; }
+  std::string_view Line() const { return lines_[line_]; }
 
   // Passes over a comment line or a dollar control line at the start of the current line.
   bool SkipWholeLine() {
@@ -83,7 +80,7 @@ class Parser {
     if (Line().front() != '$') return false;
     size_t end = 1;
     while (end < Line().size() && IsNameCharacter(Line()[end])) ++end;
-    const std::string directive = modUtilities::UpperCase(std::string_view(Line()).substr(1, end - 1));
+    const std::string directive = modUtilities::UpperCase(Line().substr(1, end - 1));
     if (directive != "ONEMPTY" && directive != "ONEPS" && directive != "ONWARNING" && directive != "SET")
       Fail("the control line $" + directive + " is not understood");
     return true;
@@ -108,35 +105,40 @@ class Parser {
   std::string ReadName() {
     const size_t start = column_;
     while (!AtLineEnd() && IsNameCharacter(Peek())) ++column_;
-    return Line().substr(start, column_ - start);
+    return std::string(Line().substr(start, column_ - start));
   }
 
-  std::string ReadQuoted() {
+  // The text between the quote at the cursor and the next one of its kind on the line.
+  std::string_view ReadQuotedView() {
     const char quote = Peek();
     const size_t close = Line().find(quote, column_ + 1);
-    if (close == std::string::npos) Fail("a quote is not closed");
-    std::string text = Line().substr(column_ + 1, close - column_ - 1);
+    if (close == std::string_view::npos) Fail("a quote is not closed");
+    const std::string_view text = Line().substr(column_ + 1, close - column_ - 1);
     column_ = close + 1;
-    return modUtilities::TrimBlanks(text);
+    return text;
   }
+
+  std::string ReadQuoted() { return modUtilities::TrimBlanks(ReadQuotedView()); }
 
   // A text up to the end of the line or one of the stop characters, trimmed.
   std::string ReadBareText(std::string_view stops) {
     const size_t start = column_;
     while (!AtLineEnd() && stops.find(Peek()) == std::string_view::npos) ++column_;
-    return modUtilities::TrimBlanks(std::string_view(Line()).substr(start, column_ - start));
+    return modUtilities::TrimBlanks(Line().substr(start, column_ - start));
   }
 
   std::string ReadLabel() {
-    if (IsQuote(Peek())) return LabelKey(ReadQuoted());
+    if (IsQuote(Peek())) return LabelKey(ReadQuotedView());
     const size_t start = column_;
     while (!AtLineEnd() && !EndsLabel(Peek())) ++column_;
     if (column_ == start) Fail(std::string("unexpected '") + Peek() + "'");
-    return LabelKey(std::string_view(Line()).substr(start, column_ - start));
+    return LabelKey(Line().substr(start, column_ - start));
   }
 
   std::vector<std::string> ReadTuple() {
-    std::vector<std::string> labels = {ReadLabel()};
+    std::vector<std::string> labels;
+    labels.reserve(6);
+    labels.push_back(ReadLabel());
     while (Peek() == '.') {
       ++column_;
       if (AtLineEnd() || IsBlank(Peek())) Fail("a label is missing after '.'");
@@ -171,12 +173,12 @@ class Parser {
     std::string token;
     if (AtLineEnd() || Peek() == ',' || Peek() == '/') {
       // A lone token is the value of a symbol without indices.
-      token = modUtilities::TrimBlanks(std::string_view(Line()).substr(start, column_ - start));
+      token = modUtilities::TrimBlanks(Line().substr(start, column_ - start));
       entry.labels.clear();
     } else {
       const size_t valueStart = column_;
       while (!AtLineEnd() && !IsBlank(Peek()) && Peek() != ',' && Peek() != '/') ++column_;
-      token = Line().substr(valueStart, column_ - valueStart);
+      token = std::string(Line().substr(valueStart, column_ - valueStart));
     }
     if (!ParseValue(token, entry.value)) Fail("'" + token + "' is not a value");
     ExpectEntryEnd();
@@ -206,7 +208,7 @@ class Parser {
 
   void SkipDomain() {
     const size_t close = Line().find(')', column_);
-    if (close == std::string::npos) Fail("the domain is not closed");
+    if (close == std::string_view::npos) Fail("the domain is not closed");
     column_ = close + 1;
   }
 
@@ -256,7 +258,7 @@ class Parser {
     }
   }
 
-  const std::vector<std::string>& lines_;
+  const std::vector<std::string_view>& lines_;
   const std::string& file_;
   Data& data_;
   size_t line_ = 0;
@@ -266,19 +268,24 @@ class Parser {
 }  // namespace
 
 const Entry* Symbol::Find(const std::vector<std::string>& labels) const {
-  const auto it = index_.find(TupleKey(labels));
-  return it == index_.end() ? nullptr : &entries_[it->second];
+  const auto [first, last] = index_.equal_range(TupleHash(labels));
+  for (auto it = first; it != last; ++it)
+    if (entries_[it->second].labels == labels) return &entries_[it->second];
+  return nullptr;
 }
 
 void Symbol::Put(Entry entry) {
-  const auto [it, added] = index_.try_emplace(TupleKey(entry.labels), entries_.size());
-  if (added) {
-    entries_.push_back(std::move(entry));
+  const std::size_t hash = TupleHash(entry.labels);
+  const auto [first, last] = index_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    Entry& existing = entries_[it->second];
+    if (existing.labels != entry.labels) continue;
+    existing.text = std::move(entry.text);
+    existing.value = entry.value;
     return;
   }
-  Entry& existing = entries_[it->second];
-  existing.text = std::move(entry.text);
-  existing.value = entry.value;
+  index_.emplace(hash, entries_.size());
+  entries_.push_back(std::move(entry));
 }
 
 const Symbol* Data::Find(std::string_view name) const {
@@ -304,15 +311,25 @@ void ReadFile(const std::string& path, Data& data) {
 }
 
 void ReadText(std::string_view text, const std::string& fileName, Data& data) {
-  const std::vector<std::string> lines = folders::SplitLines(text);
+  const std::vector<std::string_view> lines = folders::SplitLines(text);
   Parser(lines, fileName, data).Run();
 }
 
-std::string LabelKey(std::string_view label) { return modUtilities::UpperCase(modUtilities::TrimBlanks(label)); }
+std::string LabelKey(std::string_view label) {
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+  std::string key(label);
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return key;
+}
 
 std::string JoinLabels(const std::vector<std::string>& labels) {
   std::string text;
-  for (const std::string& label : labels) text += (text.empty() ? "" : ".") + label;
+  for (const std::string& label : labels) {
+    if (!text.empty()) text += '.';
+    text += label;
+  }
   return text;
 }
 

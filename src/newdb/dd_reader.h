@@ -10,6 +10,7 @@
 // Labels compare without letter case: they are kept in upper case. Texts keep their case.
 
 #include <cstddef>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ class Symbol {
   const std::string& Name() const { return name_; }
   SymbolKind Kind() const { return kind_; }
   // The entries in the order their tuples first appeared.
-  const std::vector<Entry>& Entries() const { return entries_; }
+  const std::deque<Entry>& Entries() const { return entries_; }
   // The entry of a tuple (labels in upper case), or nullptr.
   const Entry* Find(const std::vector<std::string>& labels) const;
 
@@ -53,8 +54,8 @@ class Symbol {
  private:
   std::string name_;
   SymbolKind kind_;
-  std::vector<Entry> entries_;
-  std::unordered_map<std::string, size_t> index_;
+  std::deque<Entry> entries_;                           // a deque: entries never move once read
+  std::unordered_multimap<std::size_t, size_t> index_;  // entries by the hash of their tuple
 };
 
 // The symbols of one or more DD files.

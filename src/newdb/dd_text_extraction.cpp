@@ -20,7 +20,8 @@ std::vector<std::string> ReadLines(const std::string& path) {
   std::string text;
   std::string error;
   if (!folders::ReadTextFile(path, text, error)) throw std::runtime_error("Unable to read file " + path + ": " + error);
-  return folders::SplitLines(text);
+  const std::vector<std::string_view> lines = folders::SplitLines(text);
+  return {lines.begin(), lines.end()};
 }
 
 void WriteWorkFile(const std::string& workFolder, const std::string& name, const std::vector<std::string>& lines) {
@@ -104,7 +105,7 @@ std::string GetStringFromFile(const std::string& workPath, bool isSet, const std
     errorText = "Unable to read file " + path + ": " + error;
     return "";
   }
-  for (const std::string& line : folders::SplitLines(text)) {
+  for (const std::string_view line : folders::SplitLines(text)) {
     if (line.find(key) == std::string::npos) continue;
     // The value lies after the opening delimiter and before the closing one; a closing delimiter
     // before the opening one leaves nothing between them.
@@ -117,7 +118,7 @@ std::string GetStringFromFile(const std::string& workPath, bool isSet, const std
                         : "Unable to find trailing ';' following '" + key + "' in file " + path;
       return "";
     }
-    return modUtilities::TrimBlanks(std::string_view(line).substr(start + 1, end - start - 1));
+    return modUtilities::TrimBlanks(line.substr(start + 1, end - start - 1));
   }
   errorText = "Unable to find '" + key + "' in file " + path;
   return "";

@@ -18,13 +18,13 @@ using testsupport::WriteFile;
 TEST(TextFiles, ReadsUtf8OrWindows1252WithEitherLineEnd) {
   struct Case {
     std::string bytes;
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
   } cases[] = {
       {"a\r\nb\nc", {"a", "b", "c"}},
       {"a\n\nb\r\n", {"a", "", "b"}},
-      {"\xEF\xBB\xBFK\xC3\xB6ln\n", {"K\xC3\xB6ln"}},               // UTF-8 with its byte-order mark
+      {"\xEF\xBB\xBFK\xC3\xB6ln\n", {"K\xC3\xB6ln"}},  // UTF-8 with its byte-order mark
       {"K\xF6ln \x80 \x93x\x94\r\n", {"K\xC3\xB6ln \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"}},  // Windows-1252
-      {"\xC3(", {"\xC3\x83("}},                                      // a broken sequence is no UTF-8
+      {"\xC3(", {"\xC3\x83("}},  // a broken sequence is no UTF-8
       {"", {}},
   };
   for (const Case& c : cases) {

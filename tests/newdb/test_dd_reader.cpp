@@ -27,10 +27,18 @@ std::vector<std::string> Shown(const Data& data, const std::string& symbol) {
       if (!e.text.empty()) line += " '" + e.text + "'";
     } else {
       switch (e.value.kind) {
-        case Value::Kind::Number: line += "=" + std::to_string(e.value.number); break;
-        case Value::Kind::Eps: line += "=EPS"; break;
-        case Value::Kind::Inf: line += "=INF"; break;
-        case Value::Kind::MinusInf: line += "=-INF"; break;
+        case Value::Kind::Number:
+          line += "=" + std::to_string(e.value.number);
+          break;
+        case Value::Kind::Eps:
+          line += "=EPS";
+          break;
+        case Value::Kind::Inf:
+          line += "=INF";
+          break;
+        case Value::Kind::MinusInf:
+          line += "=-INF";
+          break;
       }
     }
     shown.push_back(line);
@@ -53,23 +61,38 @@ TEST(DdReader, ReadsTheFormsOfDataDictionaries) {
   } cases[] = {
       {"set with domain, text and member texts",
        "SET PRC_DESC(REG,PRC) 'Process descriptions'\n/\n'REG1'.'P1' 'Plant one'\nreg1.p2 second plant\n/;\n",
-       "PRC_DESC", {"REG1.P1 'Plant one'", "REG1.P2 'second plant'"}},
+       "PRC_DESC",
+       {"REG1.P1 'Plant one'", "REG1.P2 'second plant'"}},
       {"parameter whose name follows on a later line",
-       "PARAMETER\n\nACT_BND ' '/\n'REG1'.2005.'P1'.ANNUAL.UP 1147.069\n/;\n", "ACT_BND",
+       "PARAMETER\n\nACT_BND ' '/\n'REG1'.2005.'P1'.ANNUAL.UP 1147.069\n/;\n",
+       "ACT_BND",
        {"REG1.2005.P1.ANNUAL.UP=1147.069000"}},
-      {"values", "PARAMETER V / a EPS\nb INF\nc -INF\nd 1.5E+07\ne -3\nf +.5 /;", "V",
+      {"values",
+       "PARAMETER V / a EPS\nb INF\nc -INF\nd 1.5E+07\ne -3\nf +.5 /;",
+       "V",
        {"A=EPS", "B=INF", "C=-INF", "D=15000000.000000", "E=-3.000000", "F=0.500000"}},
       {"a parameter without indices", "PARAMETER\nG_DYEAR ' '/\n2005\n\n/;\n", "G_DYEAR", {"=2005.000000"}},
       {"a scalar", "SCALAR DISC 'rate' / 0.05 /;", "DISC", {"=0.050000"}},
-      {"entries separated by commas on one line", "SET DATAYEAR / 2005,2010, 2015 /;", "DATAYEAR",
+      {"entries separated by commas on one line",
+       "SET DATAYEAR / 2005,2010, 2015 /;",
+       "DATAYEAR",
        {"2005", "2010", "2015"}},
-      {"lists over lines with blank and comment lines", "SET ALL_TS\n\n/\n* slices\nANNUAL\n\n s\n/;", "ALL_TS",
+      {"lists over lines with blank and comment lines",
+       "SET ALL_TS\n\n/\n* slices\nANNUAL\n\n s\n/;",
+       "ALL_TS",
        {"ANNUAL", "S"}},
-      {"a symbol in several blocks is merged", "SET UNITS / 'PJ' /;\nSET UNITS\n/\n'MT'\n'pj' 'Petajoules'\n/;",
-       "UNITS", {"PJ 'Petajoules'", "MT"}},
-      {"a later value replaces an earlier one", "PARAMETER P / 'a'.1 5 /;\nPARAMETER P / 'A'.1 6 /;", "P", {"A.1=6.000000"}},
-      {"control lines and comments", "$ONEMPTY\n$ONEPS\n$ONWARNING\n$SET RUN_NAME 'X'\n* note\nSET CUR / 'MEuro05' /;",
-       "CUR", {"MEURO05"}},
+      {"a symbol in several blocks is merged",
+       "SET UNITS / 'PJ' /;\nSET UNITS\n/\n'MT'\n'pj' 'Petajoules'\n/;",
+       "UNITS",
+       {"PJ 'Petajoules'", "MT"}},
+      {"a later value replaces an earlier one",
+       "PARAMETER P / 'a'.1 5 /;\nPARAMETER P / 'A'.1 6 /;",
+       "P",
+       {"A.1=6.000000"}},
+      {"control lines and comments",
+       "$ONEMPTY\n$ONEPS\n$ONWARNING\n$SET RUN_NAME 'X'\n* note\nSET CUR / 'MEuro05' /;",
+       "CUR",
+       {"MEURO05"}},
       {"several symbols in one statement", "SETS A / x /\n B 'text' / y, z /;", "B", {"Y", "Z"}},
       {"an empty list", "SET COM_PEAK\n/\n/;", "COM_PEAK", {}},
       {"double quotes", "SET TOP / \"REG1\".\"P1\".\"ELC\".OUT /;", "TOP", {"REG1.P1.ELC.OUT"}},

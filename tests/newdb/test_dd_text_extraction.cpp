@@ -34,15 +34,17 @@ TEST(ExtractSetToWorkFile, CopiesTheStatementAsThePartRulesSay) {
       {"a comment line is never the statement", "* SET DATAYEAR / 2005 /;\n", false,
        "File DD does not contain the string 'SET DATAYEAR'.", std::nullopt},
       {"a longer set name matches", "SET DATAYEARS / 2005 /;\n", true, "", "SET DATAYEARS / 2005 /;\n"},
-      {"comment lines among the members are left out", "SET DATAYEAR\r\n/\r\n* old\r\n2005\r\n*2006\r\n2010\r\n/;\r\nX\r\n",
-       true, "", "SET DATAYEAR\n/\n2005\n2010\n/;\n"},
+      {"comment lines among the members are left out",
+       "SET DATAYEAR\r\n/\r\n* old\r\n2005\r\n*2006\r\n2010\r\n/;\r\nX\r\n", true, "",
+       "SET DATAYEAR\n/\n2005\n2010\n/;\n"},
       {"a PARAMETER before the closing slash", "SET DATAYEAR\n/\n2005\nPARAMETER X / 1 /;\n", false, kSyntaxMessage,
        "SET DATAYEAR\n/\n2005\n"},
       {"the next SET before the closing slash", "SET DATAYEAR\n/\n2005\nSET Y / a /;\n", false, kSyntaxMessage,
        "SET DATAYEAR\n/\n2005\n"},
       {"the file ends before the closing slash", "SET DATAYEAR\n/\n2005\n", false, kSyntaxMessage,
        "SET DATAYEAR\n/\n2005\n"},
-      {"a statement on one line is copied alone", "SET DATAYEAR / 2005 /;\n2010\n", true, "", "SET DATAYEAR / 2005 /;\n"},
+      {"a statement on one line is copied alone", "SET DATAYEAR / 2005 /;\n2010\n", true, "",
+       "SET DATAYEAR / 2005 /;\n"},
       {"a line counts two however many slashes", "SET DATAYEAR / 2005 'a/b/c'\n2010\n/;\n", true, "",
        "SET DATAYEAR / 2005 'a/b/c'\n"},
       {"two slashes after one make three", "SET DATAYEAR /\n2005 'a/b' /;\n", false, kSyntaxMessage,
@@ -95,8 +97,8 @@ TEST(ExtractParameterToWorkFile, CopiesTheFirstLineHoldingTheName) {
     std::string message;
     std::string workFile;
   } cases[] = {
-      {"an assignment over two lines is cut after the first", "* G_DYEAR = 1990;\nparameter g_dyear\n/ 2005 /;\n",
-       true, "", "parameter g_dyear\n"},
+      {"an assignment over two lines is cut after the first", "* G_DYEAR = 1990;\nparameter g_dyear\n/ 2005 /;\n", true,
+       "", "parameter g_dyear\n"},
       {"missing", "SET MILESTONYR / 2005 /;\n", false, "File RUN does not contain the parameter 'G_DYEAR'.", ""},
   };
   for (const Case& c : cases) {
@@ -115,7 +117,8 @@ TEST(ExtractParameterToWorkFile, CopiesTheFirstLineHoldingTheName) {
 }
 
 TEST(CountSlashes, CountsNoneOneOrTwoAndMore) {
-  for (const auto& [line, count] : {std::pair{"", 0}, {"2005", 0}, {"/", 1}, {"'a/b'", 1}, {"/ 2005 /;", 2}, {"////", 2}})
+  for (const auto& [line, count] :
+       {std::pair{"", 0}, {"2005", 0}, {"/", 1}, {"'a/b'", 1}, {"/ 2005 /;", 2}, {"////", 2}})
     EXPECT_EQ(newdb::CountSlashes(line), count) << line;
 }
 
@@ -138,7 +141,8 @@ TEST(GetStringFromFile, ReadsAMemberListOrAValueAndTellsEveryFailure) {
        "Unable to find initial '/ ' or final '/;' following 'SET DATAYEAR' in file " + path},
       {"SET DATAYEAR /; 2005 / \n", true, "DATAYEAR", "",
        "Unable to find initial '/ ' or final '/;' following 'SET DATAYEAR' in file " + path},
-      {"MAXITEMLEN=24\n", false, "MAXITEMLEN", "", "Unable to find trailing ';' following 'MAXITEMLEN=' in file " + path},
+      {"MAXITEMLEN=24\n", false, "MAXITEMLEN", "",
+       "Unable to find trailing ';' following 'MAXITEMLEN=' in file " + path},
   };
   for (const Case& c : cases) {
     WriteFile(path, c.text);

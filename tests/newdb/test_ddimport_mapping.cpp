@@ -82,13 +82,12 @@ TEST(DdImportMapping, EntriesBecomeRecordsMembershipsOrNotHeldLines) {
        "NCAP_PASTI\tP1\t-\t-\t-\t-\t1990\t3\n"},
       {"FLO_EMIS", "PARAMETER FLO_EMIS / 'REG1'.2005.'P1'.'ACT'.'CO2'.ANNUAL 0.1 /;", "*** TS DATA ***\tREG1",
        "FLO_EMIS\tP1\tCO2\tACT\t-\tANNUAL\t-\t\t0.1\tnull\n"},
-      {"IRE_PRICE across two regions",
-       "PARAMETER IRE_PRICE / 'REG1'.2005.'X1'.'ELC'.ANNUAL.'IMPEXP'.IMP.'MEUR' 7 /;",
+      {"IRE_PRICE across two regions", "PARAMETER IRE_PRICE / 'REG1'.2005.'X1'.'ELC'.ANNUAL.'IMPEXP'.IMP.'MEUR' 7 /;",
        "*** TS TRADE ***\tREG1\tREG2\tIMPEXP", "IRE_PRICE\tREG1\tIMPEXP\tX1\tELC\t-\tANNUAL\t-\tIMP\t\t7\tnull\n"},
       {"TOP_IRE across two regions", "SET TOP_IRE / 'REG1'.'ELC'.'REG2'.'ELC'.'X1' /;",
        "*** TID TRADE ***\tREG1\tREG2\tIMPEXP", "TOP_IRE\tREG1\tREG2\tX1\tELC\t-\t-\t-\tELC\t1\n"},
       {"TOP", "SET TOP / 'REG1'.'P1'.'CO2'.OUT, 'REG1'.'P1'.'DEM1'.IN /;", "*** TID DATA ***\tREG1",
-       "TOP-IN\tP1\tDEM1\t-\t-\t-\t-\t1\nTOP-OUT\tP1\tCO2\t-\t-\t-\t-\t1\n"},
+       "TOP-OUT\tP1\tCO2\t-\t-\t-\t-\t1\nTOP-IN\tP1\tDEM1\t-\t-\t-\t-\t1\n"},
       {"PRC_ACTUNT", "SET PRC_ACTUNT / 'REG1'.'P1'.'ELC'.'PJ' /;", "*** TID DATA ***\tREG1",
        "PRC_ACTUNT\tP1\t-\tELC\t-\t-\t-\t1\n"},
       {"PRC_ACTUNT gives the activity unit", "SET PRC_ACTUNT / 'REG1'.'P1'.'ELC'.'PJ' /;", "*** ITEMS ***\tREG1",
@@ -110,12 +109,12 @@ TEST(DdImportMapping, EntriesBecomeRecordsMembershipsOrNotHeldLines) {
        "Item:\tT\tP1\tPlant one\nSets:\tPRC\tDMD\nUnits:\nComment:\nEnd Comment:\n*\n"},
       {"COM_TMAP", "SET COM_TMAP / 'REG2'.ENV.'CO2' /;", "*** ITEMS ***\tREG2",
        "Item:\tE\tCO2\tCO2\nSets:\tCOM\tENV\nUnits:\nComment:\nEnd Comment:\n*\n"},
-      {"TS_GROUP, and a level taken from another region", "SET TS_GROUP / 'REG2'.SEASON.S /;\nSET TS_MAP / 'REG2'.S.SD /;",
-       "*** ITEMS ***\tREG2",
+      {"TS_GROUP, and a level taken from another region",
+       "SET TS_GROUP / 'REG2'.SEASON.S /;\nSET TS_MAP / 'REG2'.S.SD /;", "*** ITEMS ***\tREG2",
        "Item:\tW\tS\tS\nSets:\tALL_TS\tSEASON\nUnits:\nComment:\nEnd Comment:\n*\n"
        "Item:\tW\tSD\tSD\nSets:\tALL_TS\tDAYNITE\nUnits:\nComment:\nEnd Comment:\n*\n"},
-      {"a commodity without a type is not declared", "SET COM / 'NOTYPE' /;\nPARAMETER COM_PROJ / 'REG1'.2005.'NOTYPE' 1 /;",
-       "*** ITEMS ***\tREG1", ""},
+      {"a commodity without a type is not declared",
+       "SET COM / 'NOTYPE' /;\nPARAMETER COM_PROJ / 'REG1'.2005.'NOTYPE' 1 /;", "*** ITEMS ***\tREG1", ""},
       {"but its records are written", "SET COM / 'NOTYPE' /;\nPARAMETER COM_PROJ / 'REG1'.2005.'NOTYPE' 1 /;",
        "*** TS DATA ***\tREG1", "COM_PROJ\t-\tNOTYPE\t-\t-\t-\t-\t\t1\tnull\n"},
       {"a second currency", "PARAMETER ACT_COST / 'REG1'.2010.'P1'.'MUSD' 2.5, 'REG1'.2005.'P1'.'MEUR' 1 /;", "ACCOUNT",
@@ -155,38 +154,44 @@ TEST(DdImportMapping, EntriesBecomeRecordsMembershipsOrNotHeldLines) {
 
 TEST(DdImportMapping, DenseImportTakesTheMilestoneYearsAndNotTheOthers) {
   const Conversion conversion = ConvertEntries(
-      "SET MILESTONYR / 2020 /;\nPARAMETER COM_PROJ / 'REG1'.2005.'DEM1' 1, 'REG1'.2008.'DEM1' 2, 'REG1'.2020.'DEM1' 3 /;",
+      "SET MILESTONYR / 2020 /;\nPARAMETER COM_PROJ / 'REG1'.2005.'DEM1' 1, 'REG1'.2008.'DEM1' 2, 'REG1'.2020.'DEM1' 3 "
+      "/;",
       {.sparse = false});
   EXPECT_EQ(conversion.periods, (std::vector<int>{2005, 2010, 2020}));
-  EXPECT_EQ(Section(ScenarioFile(conversion), "*** TS DATA ***\tREG1"), "COM_PROJ\t-\tDEM1\t-\t-\t-\t-\t\t1\tnull\t3\n");
-  EXPECT_NE(ddimport::AccountText(conversion).find(
-                "NOT HELD\tCOM_PROJ\t1\tvalues at years that are not milestone years (dense import)\n"),
+  EXPECT_EQ(Section(ScenarioFile(conversion), "*** TS DATA ***\tREG1"),
+            "COM_PROJ\t-\tDEM1\t-\t-\t-\t-\t\t1\tnull\t3\n");
+  EXPECT_NE(ddimport::AccountText(conversion)
+                .find("NOT HELD\tCOM_PROJ\t1\tvalues at years that are not milestone years (dense import)\n"),
             std::string::npos);
 }
 
 TEST(DdImportMapping, TheScenarioFileDeclaresTheRegionsAndAnnouncesTheCodesAndYears) {
   const std::string file = ScenarioFile(ConvertEntries("PARAMETER\nG_DYEAR ' '/\n2005\n/;"));
-  EXPECT_TRUE(file.starts_with("*** SCENARIO ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n"
-                               "Creation Date:\t2024/01/02\t03:04:05\nCreated By:\ttest\nZORVEL Version:\t6.9.22\n"
-                               "Scenario:\tBASE\tTest\nTime Periods:\t0\t2005\t2010\nComment:\n\nEnd Comment:\n\n"
-                               "*** REGIONS ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n"
-                               "Region:\tREG1\tRegion one\nSets:\tALL_REG\tREG\nComment:\nEnd Comment:\n*\n"
-                               "Region:\tREG2\tREG2\nSets:\tALL_REG\tREG\nComment:\nEnd Comment:\n*\n"
-                               "Region:\tIMPEXP\tIMPEXP\nSets:\tALL_REG\tEXT_REG\nComment:\nEnd Comment:\n*\n"
-                               "Region:\t_GLOBAL\tGlobal region\nSets:\tALL_REG\nComment:\nEnd Comment:\n*\n"
-                               "*** ITEMS ***\tREG1\n\n*** TS DATA ***\tREG1\n\n*** TID DATA ***\tREG1\n\n"))
+  EXPECT_TRUE(
+      file.starts_with("*** SCENARIO ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n"
+                       "Creation Date:\t2024/01/02\t03:04:05\nCreated By:\ttest\nZORVEL Version:\t6.9.22\n"
+                       "Scenario:\tBASE\tTest\nTime Periods:\t0\t2005\t2010\nComment:\n\nEnd Comment:\n\n"
+                       "*** REGIONS ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n"
+                       "Region:\tREG1\tRegion one\nSets:\tALL_REG\tREG\nComment:\nEnd Comment:\n*\n"
+                       "Region:\tREG2\tREG2\nSets:\tALL_REG\tREG\nComment:\nEnd Comment:\n*\n"
+                       "Region:\tIMPEXP\tIMPEXP\nSets:\tALL_REG\tEXT_REG\nComment:\nEnd Comment:\n*\n"
+                       "Region:\t_GLOBAL\tGlobal region\nSets:\tALL_REG\nComment:\nEnd Comment:\n*\n"
+                       "*** ITEMS ***\tREG1\n\n*** TS DATA ***\tREG1\n\n*** TID DATA ***\tREG1\n\n"))
       << file;
-  EXPECT_TRUE(file.ends_with("*** TS TRADE ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n\n"
-                             "*** TID TRADE ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n\n"))
+  EXPECT_TRUE(
+      file.ends_with("*** TS TRADE ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n\n"
+                     "*** TID TRADE ***\tREG1\tREG2\tIMPEXP\t_GLOBAL\n\n"))
       << file;
 }
 
 TEST(DdImportMapping, MergedValuesFillTheYearsTheFileLeavesEmpty) {
   newdb::dd::Data context;
-  newdb::dd::ReadText(std::string(kModel) + "PARAMETER ACT_BND / 'REG1'.2005.'P1'.ANNUAL.UP 4, 'REG1'.2010.'P1'.ANNUAL.UP 6 /;",
-                      "model.dd", context);
+  newdb::dd::ReadText(
+      std::string(kModel) + "PARAMETER ACT_BND / 'REG1'.2005.'P1'.ANNUAL.UP 4, 'REG1'.2010.'P1'.ANNUAL.UP 6 /;",
+      "model.dd", context);
   newdb::dd::Data own;
-  newdb::dd::ReadText("PARAMETER ACT_BND / 'REG1'.0.'P1'.ANNUAL.UP 5, 'REG1'.2010.'P1'.ANNUAL.UP 7 /;", "settings.dd", own);
+  newdb::dd::ReadText("PARAMETER ACT_BND / 'REG1'.0.'P1'.ANNUAL.UP 5, 'REG1'.2010.'P1'.ANNUAL.UP 7 /;", "settings.dd",
+                      own);
   for (const bool merge : {false, true}) {
     const Conversion conversion = ddimport::Convert(own, context, Definitions(), {.mergeValues = merge});
     EXPECT_EQ(Section(ScenarioFile(conversion), "*** TS DATA ***\tREG1"),
@@ -204,8 +209,9 @@ TEST(DdImportMapping, UnitsChecksAndLengthsComeFromTheWholeModel) {
             "*** UNIT COMPONENTS ***\n*** UNITS ***\nPJ\tPetajoules\nGW\tGW\nTWH\tTWH\nMEUR\tMEUR\n"
             "*** UNIT GROUPS ***\nCOMM\tPJ\nTCAP\tGW\nCOMM\tTWH\nMONY\tMEUR\n"
             "*** UNIT DEFAULTS ***\n*** CAPUNIT DEFAULTS ***\n");
-  EXPECT_EQ(ddimport::CheckFileText(conversion),
-            "ITEM\tA_PROCESS_OF_20_CHR\t19\nREGION\tREGION_LONG\t11\nMONEY\tMEUR\nOTHERCUR\tACT_COST\tREG1.2010.P1.MUSD\n");
+  EXPECT_EQ(
+      ddimport::CheckFileText(conversion),
+      "ITEM\tA_PROCESS_OF_20_CHR\t19\nREGION\tREGION_LONG\t11\nMONEY\tMEUR\nOTHERCUR\tACT_COST\tREG1.2010.P1.MUSD\n");
   EXPECT_EQ(conversion.maxItemLength, 19);
 }
 

@@ -42,18 +42,21 @@ class ImportChecks {
  public:
   ImportChecks() {
     const auto db = dao::Database::Open(TemplatePath(), dao::OpenMode::ReadOnly);
-    for (const auto& r : testsupport::QueryRows(*db, "SELECT Component, FlagsSelected, FlagsNext, FlagsNext2, FlagsNext3 "
-                                                     "FROM tblCREATEITEM"))
+    for (const auto& r : testsupport::QueryRows(*db,
+                                                "SELECT Component, FlagsSelected, FlagsNext, FlagsNext2, FlagsNext3 "
+                                                "FROM tblCREATEITEM"))
       trees_[r[0]].push_back({std::stol(r[1]), std::stol(r[2]), std::stol(r[3]), std::stol(r[4])});
     for (const auto& r : testsupport::QueryRows(*db, "SELECT Component, \"Group\", Flag FROM tblGROUPS"))
       flags_[r[0] + ":" + r[1]] = std::stol(r[2]);
     for (const auto& r : testsupport::QueryRows(
-             *db, "SELECT Item, Component FROM tblITEMS WHERE Region = '-' AND instr('ABFIJKLNQUVY1234', Component) = 0"))
+             *db,
+             "SELECT Item, Component FROM tblITEMS WHERE Region = '-' AND instr('ABFIJKLNQUVY1234', Component) = 0"))
       templateItems_[r[0]] = r[1];
     for (const auto& r : testsupport::QueryRows(
-             *db, "SELECT Parameter, Component1, Component2, Component3, Component4, Component5, Component6, "
-                  "Component1RegionNum, Component2RegionNum, Component3RegionNum, Component4RegionNum, "
-                  "Component5RegionNum, Component6RegionNum FROM tblPARAMDATA"))
+             *db,
+             "SELECT Parameter, Component1, Component2, Component3, Component4, Component5, Component6, "
+             "Component1RegionNum, Component2RegionNum, Component3RegionNum, Component4RegionNum, "
+             "Component5RegionNum, Component6RegionNum FROM tblPARAMDATA"))
       parameters_[r[0]] = r;
   }
 
@@ -71,13 +74,17 @@ class ImportChecks {
       for (size_t p = 0; p < 6; ++p) {
         const std::string& component = definition[1 + p];
         if (std::string("TEDCWS").find(component) == std::string::npos) continue;
-        const std::string where = modMARKAL_TIMES::GetRegionForComponent(component, std::stol(definition[7 + p]), region, region2);
+        const std::string where =
+            modMARKAL_TIMES::GetRegionForComponent(component, std::stol(definition[7 + p]), region, region2);
         const auto found = declared.find(where + ":" + items[p]);
         const auto fixed = templateItems_.find(items[p]);
-        const std::string actual = found != declared.end() ? found->second : fixed != templateItems_.end() ? fixed->second : "";
+        const std::string actual = found != declared.end()         ? found->second
+                                   : fixed != templateItems_.end() ? fixed->second
+                                                                   : "";
         const bool fits = actual == component || (component == "D" && (actual == "E" || actual == "T")) ||
                           (component == "C" && actual == "T");
-        if (!fits) problems.push_back(parameter + " " + region + " " + items[p] + ": no " + component + " item in " + where);
+        if (!fits)
+          problems.push_back(parameter + " " + region + " " + items[p] + ": no " + component + " item in " + where);
       }
     };
     for (const auto& r : file.timeSeries) checkRecord(r.parameter, r.region, r.region2, r.items);
@@ -143,9 +150,9 @@ std::vector<std::string> ConvertModel(const std::string& model) {
   for (const fs::path& file : files) {
     const std::string name = file.filename().string();
     const Conversion& c = conversions[name] =
-        name == "base.dd" ? ddimport::Convert(Read({file}), runContext, Definitions(), {})
-                          : ddimport::Convert(Read({file}), baseContext, Definitions(),
-                                              {.mergeValues = name == "syssettings.dd"});
+        name == "base.dd"
+            ? ddimport::Convert(Read({file}), runContext, Definitions(), {})
+            : ddimport::Convert(Read({file}), baseContext, Definitions(), {.mergeValues = name == "syssettings.dd"});
     for (const auto& region : c.regions)
       for (const auto& item : region.items) declared[region.name + ":" + item.name] = item.component;
   }
@@ -173,11 +180,13 @@ class DdImportModels : public ::testing::Test {
 };
 
 TEST_F(DdImportModels, DemoS_001) {
-  EXPECT_EQ(ConvertModel("DemoS_001"), (std::vector<std::string>{"base.dd B 2 " + kMilestones, "base.dd E 2 " + kMilestones}));
+  EXPECT_EQ(ConvertModel("DemoS_001"),
+            (std::vector<std::string>{"base.dd B 2 " + kMilestones, "base.dd E 2 " + kMilestones}));
 }
 
 TEST_F(DdImportModels, DemoS_004) {
-  EXPECT_EQ(ConvertModel("DemoS_004"), (std::vector<std::string>{"base.dd B 5 " + kMilestones, "base.dd E 5 " + kMilestones}));
+  EXPECT_EQ(ConvertModel("DemoS_004"),
+            (std::vector<std::string>{"base.dd B 5 " + kMilestones, "base.dd E 5 " + kMilestones}));
 }
 
 TEST_F(DdImportModels, DemoS_007) {

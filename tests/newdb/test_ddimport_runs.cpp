@@ -97,7 +97,8 @@ TEST_F(DdImportRuns, RunOneAndADenseRunTwoThroughTheRelayAndTheRunStarter) {
   EXPECT_TRUE(ReadFile(root_.Work() / "RUNIMPDD1.LST")
                   .starts_with("Import TIMES GAMS DD run 1\nArgument 1: " + dd + "\nArgument 2: " + source + "\n"));
 
-  RunScript("ZORIMPDD2.sh", core::kImportDDScript2, {dd, "DEMO", "YES", "NO", "12", source, ddFolder}, "END_IMPDD2.TXT");
+  RunScript("ZORIMPDD2.sh", core::kImportDDScript2, {dd, "DEMO", "YES", "NO", "12", source, ddFolder},
+            "END_IMPDD2.TXT");
   EXPECT_TRUE(WrittenLast("END_IMPDD2.TXT", {"DEMO.IMP", "DEMO.UNT", "RUNIMPDD2.LST"}));
   const std::string imp = ReadFile(root_.Work() / "DEMO.IMP");
   EXPECT_NE(imp.find("\nScenario:\tBASE\t"), std::string::npos);
@@ -107,7 +108,8 @@ TEST_F(DdImportRuns, RunOneAndADenseRunTwoThroughTheRelayAndTheRunStarter) {
   EXPECT_NE(imp.find("\t10954.6094365\t"), std::string::npos);
   EXPECT_EQ(imp.find("10954.609436539"), std::string::npos);
   const std::string listing = ReadFile(root_.Work() / "RUNIMPDD2.LST");
-  EXPECT_TRUE(listing.starts_with("Import TIMES GAMS DD run 2\nArgument 1: " + dd + "\nArgument 2: DEMO\n"
+  EXPECT_TRUE(listing.starts_with("Import TIMES GAMS DD run 2\nArgument 1: " + dd +
+                                  "\nArgument 2: DEMO\n"
                                   "Argument 3: YES\nArgument 4: NO\nArgument 5: 12\n"))
       << listing;
   EXPECT_NE(listing.find("\nNOT HELD\tPRC_RESID\t5\tvalues at years that are not milestone years (dense import)\n"),

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ struct ItemDeclaration {
   std::string name;
   std::string description;
   std::int32_t flags = 0;
-  std::vector<std::string> sets;                            // the sets of the flags, by their older names
+  std::vector<std::string> sets;                           // the sets of the flags, by their older names
   std::vector<std::pair<std::string, std::string>> units;  // unit component, unit
 };
 
@@ -38,8 +39,8 @@ struct TimeSeriesRecord {
   std::string region;
   std::string region2;  // "-" outside the trade sections
   ItemNames items;
-  std::optional<double> ieCode;     // the entry of year 0
-  std::map<int, double> values;     // by year
+  std::optional<double> ieCode;  // the entry of year 0
+  std::map<int, double> values;  // by year
 };
 
 struct TimeIndependentRecord {
@@ -75,16 +76,17 @@ struct Conversion {
   std::vector<int> dataYears;
   std::vector<int> milestoneYears;
   std::vector<RegionSection> regions;
-  std::vector<TimeSeriesRecord> timeSeries;
-  std::vector<TimeIndependentRecord> timeIndependent;
+  // Records in the order of their first entries in the file.
+  std::deque<TimeSeriesRecord> timeSeries;
+  std::deque<TimeIndependentRecord> timeIndependent;
   std::vector<Unit> units;
   std::vector<std::pair<std::string, std::string>> unitGroups;  // unit component, unit
   std::string money;                                            // the model's money unit, "" when unknown
   std::vector<SymbolAccount> accounts;
   std::vector<NotHeld> notHeld;
   int maxItemLength = 0;
-  std::vector<std::string> longItems;    // item names longer than the narrow item width
-  std::vector<std::string> longRegions;  // region names longer than the region width
+  std::vector<std::string> longItems;                              // item names longer than the narrow item width
+  std::vector<std::string> longRegions;                            // region names longer than the region width
   std::vector<std::pair<std::string, std::string>> otherCurrency;  // symbol, tuple
 };
 

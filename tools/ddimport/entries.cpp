@@ -83,7 +83,7 @@ PlacedEntry PlaceParameterEntry(const Definitions& definitions, const std::strin
   for (size_t p = 0; p < 6; ++p) {
     std::string& item = placed.items[p];
     if (item.empty())
-      item = components[p] == "G" ? "_" : "-";
+      item.assign(1, components[p] == "G" ? '_' : '-');
     else if (IsFixedComponent(components[p]) && !definitions.IsFixedItem(components[p], item) && placed.reason.empty())
       placed.reason = reason::kFixedItem;
   }

@@ -11,7 +11,10 @@ constexpr const char* kTab = "\t";
 
 std::string Join(const std::vector<std::string>& fields) {
   std::string line;
-  for (size_t i = 0; i < fields.size(); ++i) line += (i ? kTab : "") + fields[i];
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i) line += kTab;
+    line += fields[i];
+  }
   return line + '\n';
 }
 
@@ -29,21 +32,28 @@ std::string SetsLine(const std::vector<std::string>& names) {
   return line + '\n';
 }
 
-std::string ItemsText(const std::vector<std::string>& items) {
-  std::string text;
-  for (const std::string& item : items) text += kTab + item;
-  return text;
+void AppendItems(std::string& text, const ItemNames& items) {
+  for (const std::string& item : items) (text += kTab) += item;
 }
 
-std::string ItemsText(const ItemNames& items) { return ItemsText(std::vector<std::string>(items.begin(), items.end())); }
-
-std::string ValuesText(const TimeSeriesRecord& record, const std::vector<int>& periods, int digits) {
-  std::string text = kTab + (record.ieCode ? FormatNumber(*record.ieCode, digits) : "");
+void AppendValues(std::string& text, const TimeSeriesRecord& record, const std::vector<int>& periods, int digits) {
+  text += kTab;
+  if (record.ieCode) text += FormatNumber(*record.ieCode, digits);
   for (const int year : periods) {
+    text += kTab;
     const auto value = record.values.find(year);
-    text += kTab + (value == record.values.end() ? "null" : FormatNumber(value->second, digits));
+    text += value == record.values.end() ? "null" : FormatNumber(value->second, digits);
   }
-  return text;
+}
+
+// One data line: the parameter, the regions in a trade section, the items and the values.
+template <typename Record, typename Values>
+void AppendRecord(std::string& text, const Record& record, bool trade, Values values) {
+  text += record.parameter;
+  if (trade) ((((text += kTab) += record.region) += kTab) += record.region2);
+  AppendItems(text, record.items);
+  values(record);
+  text += '\n';
 }
 
 }  // namespace
@@ -56,7 +66,10 @@ std::string FormatNumber(double value, int digits) {
 }
 
 std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader& header, int digits) {
-  std::string text = "*** SCENARIO ***" + RegionList(conversion) + '\n';
+  std::string text;
+  text.reserve(conversion.timeSeries.size() * (80 + 10 * conversion.periods.size()) +
+               conversion.timeIndependent.size() * 80 + 4096);
+  text += "*** SCENARIO ***" + RegionList(conversion) + '\n';
   text += "Creation Date:\t" + header.date + kTab + header.time + '\n';
   text += "Created By:\t" + header.createdBy + '\n';
   text += "ZORVEL Version:\t" + header.version + '\n';
@@ -73,6 +86,8 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
     AppendComment(text);
   }
 
+  const auto timeSeriesValues = [&](const TimeSeriesRecord& r) { AppendValues(text, r, conversion.periods, digits); };
+  const auto value = [&](const TimeIndependentRecord& r) { (text += kTab) += FormatNumber(r.value, digits); };
   for (const RegionSection& region : conversion.regions) {
     text += "*** ITEMS ***\t" + region.name + '\n';
     for (const ItemDeclaration& item : region.items) {
@@ -85,25 +100,19 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
     }
     text += "\n*** TS DATA ***\t" + region.name + '\n';
     for (const TimeSeriesRecord& record : conversion.timeSeries)
-      if (record.region == region.name && record.region2 == "-")
-        text += record.parameter + ItemsText(record.items) + ValuesText(record, conversion.periods, digits) + '\n';
+      if (record.region == region.name && record.region2 == "-") AppendRecord(text, record, false, timeSeriesValues);
     text += "\n*** TID DATA ***\t" + region.name + '\n';
     for (const TimeIndependentRecord& record : conversion.timeIndependent)
-      if (record.region == region.name && record.region2 == "-")
-        text += record.parameter + ItemsText(record.items) + kTab + FormatNumber(record.value, digits) + '\n';
+      if (record.region == region.name && record.region2 == "-") AppendRecord(text, record, false, value);
     text += '\n';
   }
 
   text += "*** TS TRADE ***" + RegionList(conversion) + '\n';
   for (const TimeSeriesRecord& record : conversion.timeSeries)
-    if (record.region2 != "-")
-      text += record.parameter + kTab + record.region + kTab + record.region2 + ItemsText(record.items) +
-              ValuesText(record, conversion.periods, digits) + '\n';
+    if (record.region2 != "-") AppendRecord(text, record, true, timeSeriesValues);
   text += "\n*** TID TRADE ***" + RegionList(conversion) + '\n';
   for (const TimeIndependentRecord& record : conversion.timeIndependent)
-    if (record.region2 != "-")
-      text += record.parameter + kTab + record.region + kTab + record.region2 + ItemsText(record.items) + kTab +
-              FormatNumber(record.value, digits) + '\n';
+    if (record.region2 != "-") AppendRecord(text, record, true, value);
   return text + '\n';
 }
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -70,7 +70,7 @@ class ItemRegistry {
   std::unordered_map<std::string, Item> items_;
   std::vector<std::string> order_;
   std::vector<std::pair<std::string, std::string>> needs_;  // region, name
-  std::set<std::pair<std::string, std::string>> needed_;
+  std::unordered_set<std::string> needed_;                  // region and name
   std::vector<std::pair<std::string, std::string>> unitsGiven_;
 };
 

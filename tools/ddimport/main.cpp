@@ -16,8 +16,7 @@ int main(int argc, char* argv[]) {
   // The template databases are installed beside the program.
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const ddimport::Installation installation{(self.parent_path() / "TemplateTIMESMultiV6.mdb").string(),
-                                            ZORVEL_VERSION};
+  const ddimport::Installation installation{(self.parent_path() / "TemplateTIMESMultiV6.mdb").string(), ZORVEL_VERSION};
   const std::vector<std::string> arguments(words.begin() + 1, words.end());
   const std::string work = std::filesystem::current_path(error).string();
   if (words[0] == "run1") return ddimport::Run1(arguments, work, installation);

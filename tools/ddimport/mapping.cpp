@@ -1,9 +1,9 @@
 #include "ddimport/mapping.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,9 +23,9 @@ constexpr size_t kNarrowItemWidth = 16;
 constexpr size_t kRegionWidth = 10;
 
 // Sets that shape the conversion but are not stored.
-const std::set<std::string> kUsedSets = {"DATAYEAR", "MODLYEAR", "PASTYEAR", "MILESTONYR", "CUR", "UNITS",
-                                         "UNITS_COM", "UNITS_ACT", "UNITS_CAP", "UNITS_MONY", "ALL_REG", "REG",
-                                         "ALL_TS", "COM_GRP"};
+const std::set<std::string> kUsedSets = {"DATAYEAR", "MODLYEAR",  "PASTYEAR",  "MILESTONYR", "CUR",
+                                         "UNITS",    "UNITS_COM", "UNITS_ACT", "UNITS_CAP",  "UNITS_MONY",
+                                         "ALL_REG",  "REG",       "ALL_TS",    "COM_GRP"};
 
 // The entries of a set in the context and then in the file.
 template <typename Visit>
@@ -54,7 +54,8 @@ struct ItemSet {
   const char* component;
   size_t arity;
 };
-const std::map<std::string, ItemSet> kItemSets = {{"PRC_DESC", {"T", 2}}, {"COM_DESC", {"E", 2}}, {"COM_UNIT", {"E", 3}}};
+const std::map<std::string, ItemSet> kItemSets = {
+    {"PRC_DESC", {"T", 2}}, {"COM_DESC", {"E", 2}}, {"COM_UNIT", {"E", 3}}};
 
 class Mapper {
  public:
@@ -117,7 +118,8 @@ class Mapper {
         for (const Entry& e : symbol.Entries()) Define(e.labels[0], "W", e.text);
       } else if (const auto set = kItemSets.find(name); set != kItemSets.end()) {
         for (const Entry& e : symbol.Entries())
-          if (e.labels.size() == set->second.arity && Define(e.labels[1], set->second.component, "")) Describe(name, e);
+          if (e.labels.size() == set->second.arity && Define(e.labels[1], set->second.component, ""))
+            ApplyItemSet(name, e);
       } else if (name != "COM_GRP" && IsMembershipSet(definitions_, name)) {
         for (const Entry& e : symbol.Entries()) {
           Membership m;
@@ -131,7 +133,8 @@ class Mapper {
     }
   }
 
-  void Describe(const std::string& set, const Entry& e) {
+  // A description (PRC_DESC, COM_DESC) or a commodity unit (COM_UNIT) of an item in a region.
+  void ApplyItemSet(const std::string& set, const Entry& e) {
     if (set == "COM_UNIT")
       items_.SetUnit(e.labels[1], e.labels[0], "COMM", e.labels[2]);
     else
@@ -175,19 +178,39 @@ class Mapper {
     return RecordKey(placed.definition->parameter, placed.region, placed.region2, placed.items);
   }
 
+  // The record of the placed entry, added when it is new. Records are found by the hash of their
+  // key, without building the key.
+  template <typename Record>
+  Record& RecordOf(std::deque<Record>& records, std::unordered_multimap<std::size_t, size_t>& index,
+                   const PlacedEntry& placed) {
+    const ParameterDefinition& definition = *placed.definition;
+    std::size_t hash = std::hash<std::string>()(definition.parameter);
+    for (const std::string* part : {&placed.region, &placed.region2})
+      hash = hash * 1000003 ^ std::hash<std::string>()(*part);
+    for (const std::string& item : placed.items) hash = hash * 1000003 ^ std::hash<std::string>()(item);
+    const auto [first, last] = index.equal_range(hash);
+    for (auto it = first; it != last; ++it) {
+      Record& r = records[it->second];
+      if (r.parameter == definition.parameter && r.region == placed.region && r.region2 == placed.region2 &&
+          r.items == placed.items)
+        return r;
+    }
+    index.emplace(hash, records.size());
+    Record& added = records.emplace_back();
+    added.parameter = definition.parameter;
+    added.region = placed.region;
+    added.region2 = placed.region2;
+    added.items = placed.items;
+    return added;
+  }
+
   // Writes the entry into its record.
   void Write(const PlacedEntry& placed, double value) {
-    const std::string key = KeyOf(placed);
     if (placed.definition->tid) {
-      const auto [it, added] = tidIndex_.try_emplace(key, out_.timeIndependent.size());
-      if (added)
-        out_.timeIndependent.push_back({placed.definition->parameter, placed.region, placed.region2, placed.items, 0});
-      out_.timeIndependent[it->second].value = value;
+      RecordOf(out_.timeIndependent, tidIndex_, placed).value = value;
       return;
     }
-    const auto [it, added] = tsIndex_.try_emplace(key, out_.timeSeries.size());
-    if (added) out_.timeSeries.push_back({placed.definition->parameter, placed.region, placed.region2, placed.items, {}, {}});
-    TimeSeriesRecord& record = out_.timeSeries[it->second];
+    TimeSeriesRecord& record = RecordOf(out_.timeSeries, tsIndex_, placed);
     if (placed.year == 0)
       record.ieCode = value;
     else
@@ -304,11 +327,6 @@ class Mapper {
       if (region.size() > kRegionWidth) out_.longRegions.push_back(region);
       out_.regions.push_back(std::move(section));
     }
-    const auto byKey = [](const auto& a, const auto& b) {
-      return std::tie(a.parameter, a.region, a.region2, a.items) < std::tie(b.parameter, b.region, b.region2, b.items);
-    };
-    std::sort(out_.timeSeries.begin(), out_.timeSeries.end(), byKey);
-    std::sort(out_.timeIndependent.begin(), out_.timeIndependent.end(), byKey);
     AssembleUnits();
     AssembleItemLengths();
   }
@@ -367,8 +385,8 @@ class Mapper {
   std::unordered_set<std::string> topology_;
   ItemRegistry items_;
   std::unordered_set<std::string> recordItems_;
-  std::unordered_map<std::string, size_t> tsIndex_;
-  std::unordered_map<std::string, size_t> tidIndex_;
+  std::unordered_multimap<std::size_t, size_t> tsIndex_;
+  std::unordered_multimap<std::size_t, size_t> tidIndex_;
   std::unordered_map<std::string, std::map<int, double>> contextValues_;
   std::unordered_map<std::string, size_t> notHeldIndex_;
 };

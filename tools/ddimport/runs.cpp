@@ -19,12 +19,16 @@ namespace {
 
 void WriteFile(const std::string& path, const std::string& text) {
   std::string error;
-  if (!folders::WriteWholeFile(path, text, error)) throw std::runtime_error("Unable to write file " + path + ": " + error);
+  if (!folders::WriteWholeFile(path, text, error))
+    throw std::runtime_error("Unable to write file " + path + ": " + error);
 }
 
 std::string YearList(const std::vector<int>& years) {
   std::string text;
-  for (const int year : years) text += (text.empty() ? "" : ",") + std::to_string(year);
+  for (const int year : years) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(year);
+  }
   return text;
 }
 
@@ -68,7 +72,8 @@ std::string ConvertAndWrite(ConversionRequest request, const Installation& insta
 
 std::string ArgumentLines(const std::vector<std::string>& arguments) {
   std::string text;
-  for (size_t i = 0; i < arguments.size(); ++i) text += "Argument " + std::to_string(i + 1) + ": " + arguments[i] + '\n';
+  for (size_t i = 0; i < arguments.size(); ++i)
+    text += "Argument " + std::to_string(i + 1) + ": " + arguments[i] + '\n';
   return text;
 }
 
@@ -134,22 +139,26 @@ int Run1(const std::vector<std::string>& arguments, const std::string& workFolde
 
 int Run2(const std::vector<std::string>& arguments, const std::string& workFolder, const Installation& installation) {
   const std::string impName = arguments.size() > 1 ? arguments[1] : "";
-  return RunInWorkFolder(
-      "Import TIMES GAMS DD run 2", arguments, workFolder, "RUNIMPDD2.LST", "END_IMPDD2.TXT",
-      {impName + ".IMP", impName + ".UNT"}, [&] {
-        RequireArguments(arguments, 5, "Run 2");
-        if (impName.empty()) throw std::runtime_error("The IMP name is empty.");
-        ConversionRequest request;
-        request.ddPath = arguments[0];
-        request.optionalPaths = {folders::JoinPath(workFolder, "ALL_TS.ZOR"), folders::JoinPath(workFolder, "MILESTONYR.ZOR")};
-        request.mapping.sparse = arguments[3] == "YES";
-        request.digits = ParseDigits(arguments[4]);
-        request.header = {arguments[2] == "YES" ? "BASE" : impName, "Imported from " + folders::GetFileName(arguments[0]),
-                          "Import of data dictionary " + arguments[0], "", "", ""};
-        request.impPath = folders::JoinPath(workFolder, impName + ".IMP");
-        request.unitsPath = folders::JoinPath(workFolder, impName + ".UNT");
-        return ConvertAndWrite(std::move(request), installation);
-      });
+  return RunInWorkFolder("Import TIMES GAMS DD run 2", arguments, workFolder, "RUNIMPDD2.LST", "END_IMPDD2.TXT",
+                         {impName + ".IMP", impName + ".UNT"}, [&] {
+                           RequireArguments(arguments, 5, "Run 2");
+                           if (impName.empty()) throw std::runtime_error("The IMP name is empty.");
+                           ConversionRequest request;
+                           request.ddPath = arguments[0];
+                           request.optionalPaths = {folders::JoinPath(workFolder, "ALL_TS.ZOR"),
+                                                    folders::JoinPath(workFolder, "MILESTONYR.ZOR")};
+                           request.mapping.sparse = arguments[3] == "YES";
+                           request.digits = ParseDigits(arguments[4]);
+                           request.header = {arguments[2] == "YES" ? "BASE" : impName,
+                                             "Imported from " + folders::GetFileName(arguments[0]),
+                                             "Import of data dictionary " + arguments[0],
+                                             "",
+                                             "",
+                                             ""};
+                           request.impPath = folders::JoinPath(workFolder, impName + ".IMP");
+                           request.unitsPath = folders::JoinPath(workFolder, impName + ".UNT");
+                           return ConvertAndWrite(std::move(request), installation);
+                         });
 }
 
 int ConvertCommand(const std::vector<std::string>& arguments, const Installation& installation, std::ostream& out,
@@ -183,8 +192,9 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
     request.ddPath = files[0];
     request.impPath = files[1];
     request.unitsPath = folders::ChangeExtension(files[1], ".UNT");
-    request.header = {scenario, "Imported from " + folders::GetFileName(files[0]),
-                      "Import of data dictionary " + files[0], "", "", ""};
+    request.header = {
+        scenario, "Imported from " + folders::GetFileName(files[0]), "Import of data dictionary " + files[0], "", "",
+        ""};
     out << ConvertAndWrite(std::move(request), installation);
     return 0;
   } catch (const std::exception& error) {

@@ -76,7 +76,9 @@ void SetInstallFolder(const std::string& folder) { InstallOverride() = FromStore
 
 void PublishInstallFolder() { qputenv("ZORVEL_INSTALL", QByteArray::fromStdString(InstallFolder())); }
 
-SeedReport SeedProgramRoot(const std::vector<std::string>& nameFilters) { return SeedFolder(ProgramRoot(), nameFilters); }
+SeedReport SeedProgramRoot(const std::vector<std::string>& nameFilters) {
+  return SeedFolder(ProgramRoot(), nameFilters);
+}
 
 SeedReport SeedFolder(const std::string& folder, const std::vector<std::string>& nameFilters) {
   SeedReport report;

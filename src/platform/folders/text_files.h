@@ -16,9 +16,9 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
 // The bytes as UTF-8: unchanged when they are valid UTF-8, else read as Windows-1252.
 std::string DecodeText(std::string_view bytes);
 
-// The lines of a text without their line ends (CR LF or LF). A last line without a line end
-// counts; the end of the last line does not begin another.
-std::vector<std::string> SplitLines(std::string_view text);
+// The lines of a text without their line ends (CR LF or LF), as views into the text. A last line
+// without a line end counts; the end of the last line does not begin another.
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Writes the bytes to a temporary file beside `path` and renames it over `path` when complete, so
 // that a failure leaves an older file as it was. False, with the reason in `error`, on failure.
