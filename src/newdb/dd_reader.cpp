@@ -135,16 +135,23 @@ class Parser {
     return LabelKey(Line().substr(start, column_ - start));
   }
 
+  // Labels joined by ".", with blanks allowed around each ".".
   std::vector<std::string> ReadTuple() {
     std::vector<std::string> labels;
     labels.reserve(6);
     labels.push_back(ReadLabel());
-    while (Peek() == '.') {
+    while (true) {
+      const size_t afterLabel = column_;
+      SkipSpace(false);
+      if (Peek() != '.') {
+        column_ = afterLabel;
+        return labels;
+      }
       ++column_;
-      if (AtLineEnd() || IsBlank(Peek())) Fail("a label is missing after '.'");
+      SkipSpace(false);
+      if (AtLineEnd()) Fail("a label is missing after '.'");
       labels.push_back(ReadLabel());
     }
-    return labels;
   }
 
   // After an entry only a line end, "," or the closing "/" may follow.

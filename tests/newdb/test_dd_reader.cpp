@@ -96,6 +96,8 @@ TEST(DdReader, ReadsTheFormsOfDataDictionaries) {
       {"several symbols in one statement", "SETS A / x /\n B 'text' / y, z /;", "B", {"Y", "Z"}},
       {"an empty list", "SET COM_PEAK\n/\n/;", "COM_PEAK", {}},
       {"double quotes", "SET TOP / \"REG1\".\"P1\".\"ELC\".OUT /;", "TOP", {"REG1.P1.ELC.OUT"}},
+      {"blanks around the dots of a tuple", "PARAMETER P /\n  'RG'     .'P1'   . 2005     1.5\n/;", "P",
+       {"RG.P1.2005=1.500000"}},
   };
   for (const Case& c : cases) {
     Data data;
@@ -132,7 +134,8 @@ TEST(DdReader, RefusedFormsStopTheReadWithTheFileAndLine) {
       {"PARAMETER P / 'a' 1 2 /;", 1, "unexpected '2'"},
       {"SET A\n/\n'x.y\n/;", 3, "a quote is not closed"},
       {"SET A / x.(y,z) /;", 1, "unexpected '('"},
-      {"SET A / x. /;", 1, "a label is missing after '.'"},
+      {"SET A / x. /;", 1, "unexpected '/'"},
+      {"SET A / x.\ny /;", 1, "a label is missing after '.'"},
       {"SET ( / x /;", 1, "a symbol name is missing before '('"},
       {"x = 5;", 1, "unexpected X"},
   };
