@@ -37,6 +37,8 @@ void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons
 frmNewDatabaseTIMES::frmNewDatabaseTIMES(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmNewDatabaseTIMES>()) {
   ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
   for (int side : {kDataSide, kResultsSide}) WireSide(side);
   widgets::InstallNoQuotesFilter(ui_->txtDescription);
