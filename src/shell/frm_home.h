@@ -162,6 +162,8 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   void mnuToolsItem_Click(int index);
   void mnuHelpItem_Click(int index);
   void cboTypeData_Click();
+  // The data page's "Regions Filter...": the regions whose data the lists and grids show.
+  void cmdRegionsSubset_Click();
 
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;

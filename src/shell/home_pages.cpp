@@ -108,6 +108,10 @@ void BuildToolbarRow(QWidget* client) {
   Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");
   Make<QComboBox>(client, "cboHomeDisplayWhat", {3600, 45, 1800, 315})->setVisible(false);
   Make<QComboBox>(client, "cboDisplayParams", {5460, 45, 2400, 315})->setVisible(false);
+  auto* regionsFilter = Make<QPushButton>(client, "cmdRegionsSubset", {7920, 45, 1500, 315});
+  regionsFilter->setText("Regions Filter...");
+  regionsFilter->setToolTip("Select regions whose data will be displayed");
+  regionsFilter->setVisible(false);
 
   Line(client, "linMenuShadow", QFrame::Sunken);
   Line(client, "linMenuLight", QFrame::Plain);
