@@ -47,7 +47,8 @@ std::optional<std::string> PeriodBoxProblem(PeriodBox box, const std::string& te
   const BoxCheck check = CheckOf(box);
   const dao::Value value(modUtilities::TrimBlanks(text));
   if (!value.IsNumeric()) return std::string(check.subject) + " must be numeric.";
-  if (value.ToDouble() < check.floor) return std::string(check.subject) + " must be >= " + std::to_string(check.floor) + ".";
+  if (value.ToDouble() < check.floor)
+    return std::string(check.subject) + " must be >= " + std::to_string(check.floor) + ".";
   return std::nullopt;
 }
 

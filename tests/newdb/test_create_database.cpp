@@ -97,7 +97,8 @@ TEST_F(CreateDatabase, EachTemplateGetsTheYearColumnsTheBaseScenarioAndItsKeys) 
     for (const char* table : kResultsTables)
       EXPECT_EQ(YearColumnsOf(*db, table), Columns({"T2005", "T2050"}, dao::FieldType::Single)) << table;
 
-    EXPECT_EQ(QueryRows(*db, "SELECT ScenarioName, Description, Password FROM tblScenarios WHERE ScenarioName = 'BASE'"),
+    EXPECT_EQ(QueryRows(*db, "SELECT ScenarioName, Description, Password FROM tblScenarios "
+                             "WHERE ScenarioName = 'BASE'"),
               (std::vector<testsupport::TextRow>{{"BASE", "My model", "<null>"}}));
     EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblScenarios WHERE CreateDate < ? OR ModifyDate < ? OR "
                          "CreateDate IS NULL OR ModifyDate IS NULL",

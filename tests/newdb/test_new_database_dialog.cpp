@@ -274,8 +274,10 @@ TEST_F(NewDatabaseDialog, AnErrorAtOKIsReportedWithItsNumberAndCreatesNothing) {
   data.txtNumberofPeriods->setText("9");
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
-  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Unexpected error in frmNewDatabaseTIMES::cmdOK_Click: -2147214501 "
-                                                     "The start year must be greater than 1900!"});
+  EXPECT_EQ(prompt.Texts(),
+            std::vector<std::string>{
+                "Unexpected error in frmNewDatabaseTIMES::cmdOK_Click: -2147214501 The start year must be greater "
+                "than 1900!"});
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
   EXPECT_TRUE(prompt.FileDialogs().empty());
   EXPECT_TRUE(dialog.Cancel());

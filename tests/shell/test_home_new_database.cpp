@@ -33,7 +33,8 @@ void FillAndPressOK(frmNewDatabaseTIMES& dialog) {
   dialog.Controls().txtDescription->setText("Fresh model");
   for (int side : {newdb::kDataSide, newdb::kResultsSide}) {
     Ui::PeriodSideWidget& controls = dialog.Side(side).Controls();
-    for (const char* year : {"2005", "2010"}) controls.lstSource->findItems(year, Qt::MatchExactly)[0]->setSelected(true);
+    for (const char* year : {"2005", "2010"})
+      controls.lstSource->findItems(year, Qt::MatchExactly)[0]->setSelected(true);
     controls.cmdAdd->click();
   }
   dialog.Controls().cmdOK->click();
