@@ -30,6 +30,9 @@ class QLabel;
 class QResizeEvent;
 class QTimer;
 class frmFolderLocations;
+namespace grid {
+class SheetGridView;
+}
 class frmOptions;
 
 class frmHome : public QMainWindow, public session::MainWindowPort {
@@ -124,6 +127,9 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   void Form_Initialize();
   void Form_Unload();
   void ShowFolderLocations(bool defaultMode);
+
+  // The data page's grids vasT and vasTID.
+  std::array<grid::SheetGridView*, 2> DataGrids() const;
 
   // Start-up.
   void FillDisplayCombos();

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "grid/forms/sheet_grid_view.h"
 #include "shell/home_layout.h"
 #include "widgets/twips.h"
 
@@ -79,15 +80,6 @@ QFrame* Line(QWidget* parent, const char* name, QFrame::Shadow shadow) {
 }
 
 // The place of a grid until the grid itself is built: a framed area with the grid's caption.
-QLabel* GridPlace(QWidget* parent, const char* name, const char* caption, const Box& twips) {
-  auto* place = Label(parent, name, caption, twips);
-  place->setFrameShape(QFrame::StyledPanel);
-  place->setFrameShadow(QFrame::Sunken);
-  place->setAlignment(Qt::AlignCenter);
-  place->setAutoFillBackground(true);
-  return place;
-}
-
 }  // namespace
 
 void BuildToolbarRow(QWidget* client) {
@@ -190,8 +182,8 @@ void BuildDataPage(QWidget* client) {
   Make<QComboBox>(data, "cboCluster(0)", design::cboCluster);
   Make<QComboBox>(data, "cboTypeData", design::cboTypeData);
   Make<QPushButton>(data, "cmdClusterInfo", design::cmdClusterInfo)->setText("?");
-  GridPlace(data, "vasT", "Time-series data", design::vasT);
-  GridPlace(data, "vasTID", "Time-independent data", design::vasTID);
+  Make<grid::SheetGridView>(data, "vasT", design::vasT);
+  Make<grid::SheetGridView>(data, "vasTID", design::vasTID);
 }
 
 }  // namespace shell
