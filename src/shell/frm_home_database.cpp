@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
+#include "newdb/forms/new_database_command.h"
 #include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
