@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <exception>
 
@@ -18,6 +19,7 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "session/close_database.h"
@@ -59,6 +61,13 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
   shell::BuildDataPage(client_);
+  const auto list = [this](const char* name) {
+    return std::make_unique<shell::HomeListView>(client_->findChild<QTreeWidget*>(name));
+  };
+  lvScenarios_ = list("lvScenarios");
+  lvSelectedScenarios_ = list("lvSelectedScenarios");
+  lvCases_ = list("lvCases");
+  lvSelectedCases_ = list("lvSelectedCases");
   keyDatabase_ = new QLabel;
   keyDatabase_->setObjectName("keyDatabase");
   keyScenario_ = new QLabel;
@@ -72,6 +81,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
+  ConnectListEvents();
+  scenarios::SetCurrentHomePage(this);
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -86,7 +97,9 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   UpdateMenus();
 }
 
-frmHome::~frmHome() = default;
+frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
+
+bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
 void frmHome::RefreshModifyDates() {}
 

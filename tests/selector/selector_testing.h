@@ -12,6 +12,8 @@
 
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "scenarios/home_page.h"
+#include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "session/open_database.h"
@@ -57,12 +59,14 @@ class DataPageTest : public shelltest::ShellTest {
     box->setCurrentIndex(index);
     emit box->activated(index);
   }
-  // Scenarios and cases selected, BASE editable: every data mode is offered.
+  // Scenarios and cases selected, BASE editable (the first selected scenario, with its mark):
+  // every data mode is offered.
   static void SelectScenariosAndCases() {
     core::ProgramState& state = core::State();
     state.SelectedScenariosPresent = true;
     state.SelectedCasesPresent = true;
     state.EditScenarioName = "BASE";
+    scenarios::CurrentHomePage().lvSelectedScenarios().SetIcon(0, scenarios::icon::kEditableBase);
   }
 
   testsupport::ModelFixture model;

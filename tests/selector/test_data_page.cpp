@@ -191,7 +191,7 @@ TEST_F(DataPage, TheDataModeComboOffersTheModesOfTheSelections) {
 
 TEST_F(DataPage, EditDataNeedsAnEditableScenario) {
   OpenSelected();
-  core::State().EditScenarioName.clear();
+  scenarios::CurrentHomePage().lvSelectedScenarios().SetIcon(0, scenarios::icon::kBase);
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   Click("cmdHomeDataEdit");

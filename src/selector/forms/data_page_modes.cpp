@@ -214,7 +214,7 @@ void DataPage::mnuNavigateHome_Click() {
 // --- The home page's data buttons ---
 
 void DataPage::cmdHomeDataEdit_Click() {
-  if (!core::State().EditScenarioName.empty()) {
+  if (home_.EditableScenarioMarked()) {
     ShowHomeOrDataPage(kEditData);
   } else {
     ui::CurrentPrompt().Say(

@@ -13,6 +13,8 @@ class HomeWindow {
   virtual QWidget* Window() = 0;
   // Menus, popups, toolbar and buttons from the state of the program.
   virtual void UpdateMenus() = 0;
+  // A row of the selected scenarios carries the mark of the editable scenario.
+  virtual bool EditableScenarioMarked() = 0;
   // Places the two data grids for the current tab's grid view.
   virtual void ResizeTables(bool bForceResize) = 0;
   // The modify dates of the scenario lists, shown again when the home page comes back.
