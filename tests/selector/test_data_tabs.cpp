@@ -136,18 +136,32 @@ TEST_F(DataTabs, TabsSelectorsAndMenuEntriesFollowTheComponentsTable) {
   }
 }
 
-TEST_F(DataTabs, ATabPositionOutOfSequenceStopsTheBuildingWithItsMessage) {
-  model.Db().Execute("UPDATE tblCOMPONENTS SET TabPosition = 10 WHERE Component = 'P'");
-  model.Close();
+TEST_F(DataTabs, TabPositionsOutOfSequenceStopTheBuildingWithItsMessage) {
+  struct Case {
+    const char* sql;
+    std::string message;
+    std::vector<std::string> captions;  // the tabs built before it stopped
+  };
+  const Case cases[] = {
+      {"UPDATE tblCOMPONENTS SET TabPosition = 10 WHERE Component = 'P'",
+       "Error in SetupTabsAndCsels: 340 Control array element '10' doesn't exist",
+       std::vector<std::string>(kTemplateCaptions.begin(), kTemplateCaptions.end() - 1)},
+      {"UPDATE tblCOMPONENTS SET TabPosition = TabPosition + 1",
+       "Error in SetupTabsAndCsels: 340 Control array element '1' doesn't exist", {"Commodities"}},
+  };
   frmHome home;
-  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  session::OpenDatabase(home, model.Path());
-  ASSERT_EQ(prompt.Messages().size(), 2u);
-  EXPECT_EQ(prompt.Messages()[0].text, "Error in SetupTabsAndCsels: 340 Control array element '10' doesn't exist");
-  // The tabs before it stay, and the database stays open.
-  EXPECT_EQ(Captions(home.findChild<QTabWidget*>("tabDataTabs")),
-            std::vector<std::string>(kTemplateCaptions.begin(), kTemplateCaptions.end() - 1));
-  EXPECT_TRUE(core::State().ModelDatabase);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.sql);
+    testsupport::ModelFixture fixture;
+    fixture.Db().Execute(each.sql);
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    OpenIn(home, fixture);
+    ASSERT_EQ(prompt.Messages().size(), 2u);
+    EXPECT_EQ(prompt.Messages()[0].text, each.message);
+    EXPECT_EQ(Captions(home.findChild<QTabWidget*>("tabDataTabs")), each.captions);
+    EXPECT_TRUE(core::State().ModelDatabase);  // the database stays open
+  }
 }
 
 TEST_F(DataTabs, ATabWithoutClustersFailsTheOpen) {

@@ -46,11 +46,14 @@ QMenu* MenuOf(QAction* entry) {
   return nullptr;
 }
 
+dao::DbError NoSuchMember(int index, const QString& array) {
+  return dao::DbError(kNoSuchControlArrayElement, "Control array element '" + std::to_string(index) + "' doesn't exist",
+                      array.toStdString());
+}
+
 // Member `index` must be the next one of an array that grows without gaps.
 void RequireNextMember(size_t members, int index, const QString& array) {
-  if (index != static_cast<int>(members))
-    throw dao::DbError(kNoSuchControlArrayElement, "Control array element '" + std::to_string(index) + "' doesn't exist",
-                       array.toStdString());
+  if (index != static_cast<int>(members)) throw NoSuchMember(index, array);
 }
 
 }  // namespace
@@ -206,8 +209,8 @@ void DataPage::BuildTabsAndSelectors() {
         const QSignalBlocker quiet(tabs_);
         const int tab = tabs_->addTab(new QWidget, QString::fromStdString(row.caption));
         tabs_->tabBar()->setTabData(tab, QString::fromStdString(row.requiresCluster));
-        if (position >= static_cast<int>(navEntries_.size()))
-          RequireNextMember(navEntries_.size(), position, ArrayName(navEntries_[0]));
+        if (position >= static_cast<int>(navEntries_.size()))  // a first tab after position 0
+          throw NoSuchMember(position, ArrayName(navEntries_[0]));
         QAction* entry = navEntries_[position];
         entry->setText(QString::fromStdString(row.caption));
         entry->setData(position);
