@@ -28,6 +28,8 @@ struct SheetEntry {
 XlsxWorkbook::XlsxWorkbook(const std::string& path, const Limits& limits) : Workbook(path, limits), archive_(path) {
   if (archive_.EntryCount() > limits.entries)
     throw TooLarge(path, "more than " + std::to_string(limits.entries) + " entries in its archive");
+  for (std::uint64_t entry = 0; entry < archive_.EntryCount(); ++entry)
+    if (archive_.Encrypted(entry)) throw CannotRead(path, "it is encrypted");
 
   const std::string packageRels = RelationshipsPartOf("");
   if (!archive_.Find(packageRels)) throw CannotRead(path, "it holds no workbook (no " + packageRels + ")");

@@ -76,11 +76,12 @@ class WorksheetReader {
       rowNumbered_ = !r.isEmpty();
       if (rowNumbered_) {
         std::uint32_t column = 0;
-        if (ReadCellReference(r, row_, column) != ReferenceRead::Ok || column != 0) Refuse(r);
+        const ReferenceRead read = ReadCellReference(r, row_, column);
+        if (read != ReferenceRead::Ok || column != 0) Refuse(r, column != 0 ? ReferenceRead::Malformed : read);
       } else {
         ++row_;
       }
-      if (row_ > kMaxRows) Refuse(QString::number(row_));
+      if (row_ > kMaxRows) Refuse(QString::number(row_), ReferenceRead::OutsideSheet);
       if (how_.firstRowOnly && row_ > 1) return false;
       inRow_ = true;
       column_ = 0;
@@ -118,7 +119,8 @@ class WorksheetReader {
     for (const auto& attribute : xml_.attributes()) {
       if (attribute.name() == u"r") {
         std::uint32_t row = 0;
-        if (ReadCellReference(attribute.value(), row, column) != ReferenceRead::Ok) Refuse(attribute.value());
+        const ReferenceRead read = ReadCellReference(attribute.value(), row, column);
+        if (read != ReferenceRead::Ok) Refuse(attribute.value(), read);
         if (row != 0 && !rowNumbered_ && row != row_) {  // a row without its own number takes its cells'
           row_ = row;
           rowNumbered_ = true;
@@ -128,7 +130,7 @@ class WorksheetReader {
         type_ = TypeOf(attribute.value());
       }
     }
-    if (column > kMaxColumns) Refuse(QString::number(column));
+    if (column > kMaxColumns) Refuse(QString::number(column), ReferenceRead::OutsideSheet);
     column_ = column;
     value_.clear();
     inline_.clear();
@@ -182,9 +184,10 @@ class WorksheetReader {
     }
   }
 
-  [[noreturn]] void Refuse(QStringView reference) {
-    throw CannotRead(how_.path, "sheet " + how_.sheetName + " has a cell reference outside the worksheet (" +
-                                    reference.toString().toStdString() + ")");
+  [[noreturn]] void Refuse(QStringView reference, ReferenceRead read) {
+    const char* what = read == ReferenceRead::OutsideSheet ? " has a cell reference outside the worksheet ("
+                                                           : " has a malformed cell reference (";
+    throw CannotRead(how_.path, "sheet " + how_.sheetName + what + reference.toString().toStdString() + ")");
   }
 
   XmlPart& part_;

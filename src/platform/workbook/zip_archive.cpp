@@ -40,7 +40,6 @@ bool ZipArchive::Encrypted(std::uint64_t entry) const {
 ZipEntryStream::ZipEntryStream(const ZipArchive& archive, std::uint64_t entry, std::string name, std::uint64_t budget,
                                std::string overBudget)
     : archive_(archive), name_(std::move(name)), budget_(budget), overBudget_(std::move(overBudget)) {
-  if (archive.Encrypted(entry)) throw CannotRead(archive.Path(), "it is encrypted (part " + name_ + ")");
   file_ = zip_fopen_index(archive.Handle(), entry, 0);
   if (!file_)
     throw CannotRead(archive.Path(), "the part " + name_ + " is damaged (" + zip_strerror(archive.Handle()) + ")");
