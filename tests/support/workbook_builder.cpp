@@ -212,4 +212,18 @@ void WorkbookBuilder::Save(const std::string& path) const {
   if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + path);
 }
 
+std::string ZipEntry(const std::string& path, const std::string& name) {
+  int code = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+  if (!archive) return {};
+  std::string bytes;
+  if (zip_file_t* file = zip_fopen(archive, name.c_str(), 0)) {
+    char block[4096];
+    for (zip_int64_t n; (n = zip_fread(file, block, sizeof block)) > 0;) bytes.append(block, static_cast<std::size_t>(n));
+    zip_fclose(file);
+  }
+  zip_discard(archive);
+  return bytes;
+}
+
 }  // namespace testsupport

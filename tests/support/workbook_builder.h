@@ -64,6 +64,9 @@ class WorkbookBuilder {
   std::vector<std::string> removed_, encrypted_;
 };
 
+// The bytes of one entry of a zip archive; empty when it has none of that name.
+std::string ZipEntry(const std::string& path, const std::string& name);
+
 // Escapes a text for XML element content, the control characters other than TAB and LF as
 // _xHHHH_, and an underscore that would read as the start of one as _x005F_.
 std::string XmlText(const std::string& text);

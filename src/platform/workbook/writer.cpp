@@ -35,6 +35,20 @@ std::size_t BytesOfCharacters(std::string_view text, std::size_t count) {
   return text.size();
 }
 
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// A text whose "_xHHHH_" sequences are its own and no escapes: their underscore written as
+// _x005F_, so that every reader of the file gets the text back unchanged.
+void ProtectEscapeLookalikes(std::string& text) {
+  for (std::size_t at = text.find("_x"); at != std::string::npos; at = text.find("_x", at + 1)) {
+    if (at + 6 >= text.size() || text[at + 6] != '_' ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at) + 2, text.begin() + static_cast<std::ptrdiff_t>(at) + 6, IsHex))
+      continue;
+    text.replace(at, 1, "_x005F_");
+    at += 6;
+  }
+}
+
 // The characters of the longest line of a UTF-8 text.
 std::size_t LongestLine(std::string_view text) {
   std::size_t longest = 0, line = 0;
@@ -131,8 +145,9 @@ void Writer::AddRow(const std::vector<dao::Value>& values) {
           text.resize(cut);
           notes_.push_back("The text of " + where(c) + " was cut to " + std::to_string(kMaxTextLength) + " characters.");
         }
-        error = worksheet_write_string(w.sheet, w.row, c, text.c_str(), nullptr);
         length = LongestLine(text);
+        ProtectEscapeLookalikes(text);
+        error = worksheet_write_string(w.sheet, w.row, c, text.c_str(), nullptr);
         break;
       }
     }
