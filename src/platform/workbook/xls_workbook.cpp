@@ -42,7 +42,7 @@ XlsWorkbook::XlsWorkbook(const std::string& path, const Limits& limits) : Workbo
   unsigned int info = 0;
   if (opened != FREEXL_OK) {
     if (IsEncryptedPackage(path)) throw CannotRead(path, "it is encrypted");
-    throw CannotRead(path, "it is damaged or no workbook (error " + std::to_string(opened) + " of the .xls reader)");
+    throw CannotRead(path, "it is damaged or no .xls workbook (error " + std::to_string(opened) + " of the .xls reader)");
   }
   if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
     throw CannotRead(path, "it is protected by a password");
@@ -104,6 +104,15 @@ Sheet XlsWorkbook::ReadSheet(int index, const CancelQuery& cancelled) { return R
 
 Sheet XlsWorkbook::ReadFirstRow(int index) { return Read(index, true, {}); }
 
-std::vector<std::string> XlsWorkbook::Notes() const { return {}; }
+std::vector<std::string> XlsWorkbook::Notes() const {
+  // What libfreexl does not give: it skips BOOLERR and FORMULA records and keeps no sheet's
+  // visibility.
+  return {
+      "Boolean cells of an .xls workbook read as empty.",
+      "Error cells of an .xls workbook read as empty.",
+      "Formula cells of an .xls workbook read as empty, whatever their result.",
+      "Hidden sheets of an .xls workbook read as visible.",
+  };
+}
 
 }  // namespace workbook
