@@ -38,37 +38,39 @@ XlsWorkbook::XlsWorkbook(const std::string& path, const Limits& limits) : Workbo
   if (!ec && size > limits.workbookBytes)
     throw TooLarge(path, "the file holds more than " + ByteSizeText(limits.workbookBytes));
 
-  const int opened = freexl_open(path.c_str(), &handle_);
+  const void* handle = nullptr;
+  const int opened = freexl_open(path.c_str(), &handle);
+  handle_.reset(handle);
   unsigned int info = 0;
   if (opened != FREEXL_OK) {
     if (IsEncryptedPackage(path)) throw CannotRead(path, "it is encrypted");
     throw CannotRead(path, "it is damaged or no .xls workbook (error " + std::to_string(opened) + " of the .xls reader)");
   }
-  if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
+  if (freexl_get_info(handle_.get(), FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
     throw CannotRead(path, "it is protected by a password");
-  if (freexl_get_info(handle_, FREEXL_BIFF_DATEMODE, &info) == FREEXL_OK) date1904_ = info == FREEXL_BIFF_DATEMODE_1904;
+  if (freexl_get_info(handle_.get(), FREEXL_BIFF_DATEMODE, &info) == FREEXL_OK) date1904_ = info == FREEXL_BIFF_DATEMODE_1904;
 
   unsigned int count = 0;
-  freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count);
+  freexl_get_info(handle_.get(), FREEXL_BIFF_SHEET_COUNT, &count);
   for (unsigned int i = 0; i < count; ++i) {
     const char* name = nullptr;
-    if (freexl_get_worksheet_name(handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name)
+    if (freexl_get_worksheet_name(handle_.get(), static_cast<unsigned short>(i), &name) != FREEXL_OK || !name)
       throw CannotRead(path, "the name of sheet " + std::to_string(i + 1) + " cannot be read");
     sheets_.push_back({name, false});
   }
 }
 
-XlsWorkbook::~XlsWorkbook() {
-  if (handle_) freexl_close(handle_);
+void XlsWorkbook::Close::operator()(const void* handle) const {
+  if (handle) freexl_close(handle);
 }
 
 Sheet XlsWorkbook::Read(int index, bool firstRowOnly, const CancelQuery& cancelled) {
   const SheetInfo& info = SheetAt(index);
-  if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK)
+  if (freexl_select_active_worksheet(handle_.get(), static_cast<unsigned short>(index)) != FREEXL_OK)
     throw CannotRead(path_, "sheet " + info.name + " cannot be read");
   unsigned int rows = 0;
   unsigned short columns = 0;
-  freexl_worksheet_dimensions(handle_, &rows, &columns);
+  freexl_worksheet_dimensions(handle_.get(), &rows, &columns);
   if (firstRowOnly) rows = std::min(rows, 1u);
 
   SheetBuilder builder(nullptr, limits_.cells, path_);
@@ -77,7 +79,7 @@ Sheet XlsWorkbook::Read(int index, bool firstRowOnly, const CancelQuery& cancell
     builder.SetRow(r + 1);
     for (unsigned short c = 0; c < columns; ++c) {
       FreeXL_CellValue cell;
-      if (freexl_get_cell_value(handle_, r, c, &cell) != FREEXL_OK) continue;
+      if (freexl_get_cell_value(handle_.get(), r, c, &cell) != FREEXL_OK) continue;
       const std::uint32_t column = c + 1u;
       switch (cell.type) {
         case FREEXL_CELL_INT: builder.Number(column, cell.value.int_value); break;

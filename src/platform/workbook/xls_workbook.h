@@ -1,6 +1,7 @@
 #pragma once
 // An .xls workbook (BIFF5 or BIFF8) read through libfreexl.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@ namespace workbook {
 class XlsWorkbook : public Workbook {
  public:
   XlsWorkbook(const std::string& path, const Limits& limits);
-  ~XlsWorkbook() override;
 
   Sheet ReadSheet(int index, const CancelQuery& cancelled) override;
   Sheet ReadFirstRow(int index) override;
@@ -20,7 +20,11 @@ class XlsWorkbook : public Workbook {
  private:
   Sheet Read(int index, bool firstRowOnly, const CancelQuery& cancelled);
 
-  const void* handle_ = nullptr;
+  // Closed also when the open failed half-way, as libfreexl asks.
+  struct Close {
+    void operator()(const void* handle) const;
+  };
+  std::unique_ptr<const void, Close> handle_;
   bool date1904_ = false;
 };
 
