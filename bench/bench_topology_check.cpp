@@ -27,6 +27,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "best_times.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ namespace fs = std::filesystem;
 
 const char* kRegions[] = {"REGION1", "REGION2"};
 const char* kTimeSeriesParameters[] = {"FLO_COST", "FLO_DELIV", "FLO_SHAR"};
-std::map<std::string, double> g_best;  // seconds, best of the iterations
 dao::KeyedCollection<std::string> g_regions;
 
 int Processes() {
@@ -91,16 +91,6 @@ void Build(dao::Database& db, int processes) {
   transaction.Commit();
 }
 
-void Record(benchmark::State& state, const std::string& name, auto work) {
-  double best = 1e300;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  g_best[name] = best;
-}
-
 void PlainRead() {
   double sum = 0;
   for (const char* table : {"tblTDATA", "tblTIDDATA"})
@@ -125,26 +115,26 @@ int main(int argc, char** argv) {
   launcher::ScriptedLauncher launch;
 
   benchmark::RegisterBenchmark("read/plain", [](benchmark::State& s) {
-    Record(s, "read/plain", PlainRead);
+    bench::RecordBest(s, "read/plain", PlainRead);
   })->Iterations(3);
   benchmark::RegisterBenchmark("check/ts-tid", [](benchmark::State& s) {
-    Record(s, "check/ts-tid",
+    bench::RecordBest(s, "check/ts-tid",
            [] { modDatabase::ListOrDeleteParamsNotMatchingProcessTopology("'BASE'", g_regions, false); });
   })->Iterations(3);
   benchmark::RegisterBenchmark("check/com_gmap", [](benchmark::State& s) {
-    Record(s, "check/com_gmap",
+    bench::RecordBest(s, "check/com_gmap",
            [] { modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology("'BASE'", g_regions, false); });
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_best.size() == 3) {
-    std::printf("TS and TID listing: %.3f s, COM_GMAP listing: %.3f s, plain read: %.3f s\n", g_best["check/ts-tid"],
-                g_best["check/com_gmap"], g_best["read/plain"]);
+  if (bench::BestTimes().size() == 3) {
+    std::printf("TS and TID listing: %.3f s, COM_GMAP listing: %.3f s, plain read: %.3f s\n", bench::BestTimes()["check/ts-tid"],
+                bench::BestTimes()["check/com_gmap"], bench::BestTimes()["read/plain"]);
     std::printf("ratio: TS and TID listing / plain read of both data tables = %.2f\n",
-                g_best["check/ts-tid"] / g_best["read/plain"]);
+                bench::BestTimes()["check/ts-tid"] / bench::BestTimes()["read/plain"]);
     std::printf("ratio: COM_GMAP listing / plain read of both data tables = %.2f\n",
-                g_best["check/com_gmap"] / g_best["read/plain"]);
+                bench::BestTimes()["check/com_gmap"] / bench::BestTimes()["read/plain"]);
   }
   core::State().ModelDatabase.reset();
   fs::remove_all(folder);

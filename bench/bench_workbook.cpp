@@ -20,6 +20,7 @@
 
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/writer.h"
+#include "best_times.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr int kRows = 100'000;
 constexpr int kColumns = 100;
 constexpr int kTextColumns = 3;
 
-std::map<std::string, double> g_best;  // seconds, best of the iterations
 std::string g_book, g_out;
 double g_bytesPerCell = 0;
 
@@ -39,16 +39,6 @@ std::string Text(int row, int column) {
   }
 }
 double Number(int row, int column) { return row * 0.25 + column / 7.0; }
-
-void Record(benchmark::State& state, const std::string& name, auto work) {
-  double best = 1e300;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(work());
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  g_best[name] = best;
-}
 
 int WriteOurs() {
   workbook::Writer writer(g_out);
@@ -77,11 +67,17 @@ int WriteLibxlsxwriter() {
   return workbook_close(book);
 }
 
+// Bytes taken from the heap, small blocks and mapped ones.
+std::size_t HeapInUse() {
+  const auto info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 int ReadOurs() {
-  const std::size_t before = mallinfo2().uordblks;
+  const std::size_t before = HeapInUse();
   auto book = workbook::Open(g_book);
   const workbook::Sheet sheet = book->ReadSheet(0);
-  g_bytesPerCell = static_cast<double>(mallinfo2().uordblks - before) / (static_cast<double>(kRows) * kColumns);
+  g_bytesPerCell = static_cast<double>(HeapInUse() - before) / (static_cast<double>(kRows) * kColumns);
   return sheet.Rows() * sheet.Columns();
 }
 
@@ -104,10 +100,6 @@ long long UnzipAndScan() {
   return tokens;
 }
 
-void Ratio(const char* what, const std::string& ours, const std::string& floor) {
-  std::printf("ratio: %s = %.2f\n", what, g_best[ours] / g_best[floor]);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,16 +113,16 @@ int main(int argc, char** argv) {
     WriteOurs();
     g_out = out;
   }
-  benchmark::RegisterBenchmark("read/floor", [](benchmark::State& s) { Record(s, "read/floor", UnzipAndScan); })->Iterations(2);
-  benchmark::RegisterBenchmark("read/ours", [](benchmark::State& s) { Record(s, "read/ours", ReadOurs); })->Iterations(2);
-  benchmark::RegisterBenchmark("write/libxlsxwriter", [](benchmark::State& s) { Record(s, "write/libxlsxwriter", WriteLibxlsxwriter); })->Iterations(2);
-  benchmark::RegisterBenchmark("write/ours", [](benchmark::State& s) { Record(s, "write/ours", WriteOurs); })->Iterations(2);
+  benchmark::RegisterBenchmark("read/floor", [](benchmark::State& s) { bench::RecordBest(s, "read/floor", UnzipAndScan); })->Iterations(2);
+  benchmark::RegisterBenchmark("read/ours", [](benchmark::State& s) { bench::RecordBest(s, "read/ours", ReadOurs); })->Iterations(2);
+  benchmark::RegisterBenchmark("write/libxlsxwriter", [](benchmark::State& s) { bench::RecordBest(s, "write/libxlsxwriter", WriteLibxlsxwriter); })->Iterations(2);
+  benchmark::RegisterBenchmark("write/ours", [](benchmark::State& s) { bench::RecordBest(s, "write/ours", WriteOurs); })->Iterations(2);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_best.size() == 4) {
-    Ratio("xlsx read / unzip+scan floor", "read/ours", "read/floor");
-    Ratio("xlsx write / libxlsxwriter", "write/ours", "write/libxlsxwriter");
+  if (bench::BestTimes().size() == 4) {
+    bench::PrintRatio("xlsx read / unzip+scan floor", "read/ours", "read/floor");
+    bench::PrintRatio("xlsx write / libxlsxwriter", "write/ours", "write/libxlsxwriter");
     std::printf("bytes per cell of the read array: %.1f\n", g_bytesPerCell);
   }
   std::filesystem::remove(g_book);

@@ -104,6 +104,8 @@ void SheetBuilder::EndRow() {
 Sheet SheetBuilder::Finish() {
   auto& rows = sheet_.rows_;
   while (!rows.empty() && rows.back().count == 0) rows.pop_back();
+  sheet_.payload_.shrink_to_fit();
+  sheet_.kinds_.shrink_to_fit();
   return std::move(sheet_);
 }
 
