@@ -10,13 +10,16 @@
 # separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
 # "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, or "click:<x>,<y>" for a click of
 # the left button at that point of the screen.
+# With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
+# window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
 set -euo pipefail
 set -f  # the steps are split at blanks, never expanded as file patterns
 usage() {
-  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"]" >&2
+  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid]" >&2
   exit 2
 }
 keys=""
+grid=""
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -27,6 +30,10 @@ while [ $# -gt 0 ]; do
       ;;
     --keys=*)
       keys="${1#--keys=}"
+      shift
+      ;;
+    --grid)
+      grid=1
       shift
       ;;
     -*) usage ;;
@@ -53,23 +60,31 @@ if [ -n "$database" ] && [ ! -f "$database" ]; then
   echo "No such database: $database" >&2
   exit 1
 fi
+[ -n "$grid" ] && [ -z "$database" ] && database="$PWD/build/app/bin/DemoModel.mdb"
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
+export ZORVEL_SCREENSHOT_GRID="$grid"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail -f
   # A window manager draws the title bars, so that the captions show.
   openbox >/dev/null 2>&1 &
   manager=$!
-  build/app/bin/zorvel &
+  if [ -n "$ZORVEL_SCREENSHOT_GRID" ]; then
+    build/app/tools/gridview/gridview "$ZORVEL_SCREENSHOT_DATABASE" >/dev/null &
+    window="^gridview"
+  else
+    build/app/bin/zorvel &
+    window="Energy Modelling"
+  fi
   program=$!
   trap "kill $program $manager 2>/dev/null || true" EXIT
   # The splash shows for four seconds before the main window.
-  if ! timeout 60 xdotool search --sync --onlyvisible --name "Energy Modelling" >/dev/null; then
-    echo "The main window did not show within a minute." >&2
+  if ! timeout 60 xdotool search --sync --onlyvisible --name "$window" >/dev/null; then
+    echo "The window did not show within a minute." >&2
     exit 1
   fi
   sleep 1
-  home=$(xdotool search --onlyvisible --name "Energy Modelling" | head -n 1)
-  if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ]; then
+  home=$(xdotool search --onlyvisible --name "$window" | head -n 1)
+  if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ] && [ -z "$ZORVEL_SCREENSHOT_GRID" ]; then
     xdotool windowactivate --sync "$home"
     xdotool key --clearmodifiers ctrl+o
     if ! timeout 20 xdotool search --sync --onlyvisible --name "^Open Database$" >/dev/null; then

@@ -14,4 +14,11 @@ std::string GeneralNumberText(double value) {
   return text;
 }
 
+std::string PrintedNumberText(double value) {
+  std::string text = GeneralNumberText(value);
+  const size_t digits = value < 0 ? 1 : 0;
+  if (text.compare(digits, 2, "0.") == 0) text.erase(digits, 1);
+  return (value < 0 ? "" : " ") + text + " ";
+}
+
 }  // namespace core

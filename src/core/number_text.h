@@ -9,4 +9,9 @@ namespace core {
 
 std::string GeneralNumberText(double value);
 
+// A number as the run files print it: the general form, without the 0 before the point of a
+// magnitude below 1, led by a blank when not negative and followed by a blank (" .05 ", "-.5 ",
+// " 2005 ").
+std::string PrintedNumberText(double value);
+
 }  // namespace core

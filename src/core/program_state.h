@@ -160,10 +160,9 @@ struct ProgramState {
   dao::KeyedCollection<std::int16_t> gcolDataParamIndexWidth;
   dao::KeyedCollection<std::string> gcolRegions;
   dao::KeyedCollection<std::string> gcolInternalRegions;
-  dao::KeyedCollection<std::string> gcolInternalRegionsExclLibrary;
   dao::KeyedCollection<std::string> gcolExternalRegions;
   dao::KeyedCollection<std::string> gcolSelectedRegions;
-  bool LibraryRegionExists = false;
+  bool LibraryRegionExists = false;  // tblRegions holds the library region _LIBRARY
   // Scenario names but _DELETED, in name order (ListUtils::LoadScenarioNames).
   std::vector<std::string> ScenarioNameList;
 
@@ -226,6 +225,9 @@ struct ProgramState {
   std::array<double, 18> gdColWidths{};
 
   // Run-time state shared across windows.
+  // The destination regions ticked in the last bulk copy confirmed with OK (copies into the library
+  // region aside); nothing before the first. Kept for the whole run, across databases.
+  std::optional<std::vector<std::string>> gcolLastCopyDestinationRegions;
   std::string EditScenarioName;
   std::string SelectedScenariosSqlList;
   int DataMode = 0;

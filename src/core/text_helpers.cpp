@@ -48,4 +48,12 @@ std::string StripTrailingCharacter(std::string_view text, char character) {
   return TrimBlanks(text.substr(0, text.size() - 1));
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result(text);
+  if (from.empty()) return result;
+  for (size_t pos = result.find(from); pos != std::string::npos; pos = result.find(from, pos + to.size()))
+    result.replace(pos, from.size(), to);
+  return result;
+}
+
 }  // namespace modUtilities

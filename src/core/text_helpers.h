@@ -20,6 +20,10 @@ bool StartsWithText(std::string_view text, std::string_view prefix);
 // it is removed, the rest trimmed into `text`, and the result is True. Otherwise the text stays.
 bool StripLeadingKeyword(std::string& text, std::string_view keyword);
 
+// The text with every occurrence of `from` replaced by `to`, from left to right (the replacements
+// are not searched again). Letter case counts.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 // True when the text holds one of the pattern characters "?", "*", "[" or "]".
 bool HasWildcard(std::string_view text);
 

@@ -5,14 +5,19 @@
 #include <string>
 
 #include "platform/dao/recordset.h"
+#include "runs/dd_rows.h"
 
 namespace basGlob {
 
-// `row` stands on a data row joined with its parameter (Region, Region2, Item1 .. Item6,
-// Cluster6). The components are Region and Region2 with both regions, else Region with region,
-// then Item1 .. Item6; Item6 becomes its stochastic label when Cluster6 is 81. Components "-" and
-// "_" are left out; each other is quoted and padded with blanks to core::State().ItemNameWidth + 2
-// characters, the last one too. A Null region or item raises.
+// The components are Region and Region2 with both regions, else Region with region, then Item1 ..
+// Item6; Item6 becomes its stochastic label when Cluster6 is 81. Components "-" and "_" are left
+// out; each other is quoted and padded with blanks to itemNameWidth + 2 characters, the last one
+// too, so that a full tuple is exactly the parameter's tuple width.
+std::string BuildGamsIndexTuple(const runs::ParamDataRow& row, bool withBothRegions, bool withRegion,
+                                int itemNameWidth);
+
+// The same for a recordset standing on a data row joined with its parameter (Region, Region2,
+// Item1 .. Item6, Cluster6), with core::State().ItemNameWidth. A Null region or item raises.
 std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion);
 
 }  // namespace basGlob

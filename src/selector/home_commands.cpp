@@ -35,6 +35,7 @@ void PrintItemSubsets() {}
 void PrintItemsData() {}
 void MarkAllSelectorsDirty() {}
 void MarkComponentSelectorsDirty(const std::string& component) {}
+void ChangeCurrentGroup() {}
 void RestoreMissingZYsRegIndependent() {}
 int SelectAllItems(bool prompt) { return 0; }
 void SetGridFilterApplied(bool applied, bool reload) {}

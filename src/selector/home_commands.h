@@ -58,6 +58,8 @@ void PrintItemsData();
 // Marks item lists out of date, so that each is rebuilt when its tab is next shown.
 void MarkAllSelectorsDirty();
 void MarkComponentSelectorsDirty(const std::string& component);
+// Rebuilds the current tab's item list for the set or filter it has chosen.
+void ChangeCurrentGroup();
 // On the time-slice tab: restores the missing season and time-of-day time slices.
 void RestoreMissingZYsRegIndependent();
 // Selects every item of the current list; 1 when the user asked to apply a grid filter first.

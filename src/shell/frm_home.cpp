@@ -14,6 +14,7 @@
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "grid/forms/sheet_grid_tip_look.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -68,11 +69,18 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_->setInterval(kRunWatchInterval);
   ConnectCommands();
   ConnectDatabaseCommands();
+  hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
+    for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
+  };
   Form_Initialize();
   UpdateMenus();
 }
 
 frmHome::~frmHome() = default;
+
+std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
+  return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};
+}
 
 void frmHome::Form_Initialize() {
   core::ProgramState& state = core::State();
@@ -110,6 +118,7 @@ void frmHome::Form_Initialize() {
     shell::ReadNullMappings();
     ListUtils::LoadGridColumnWidths(1);
     modUtilities::GetSystemStatusFont();
+    for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
     shell::ReadTextEditorPath();
     settingsRead_ = true;
 

@@ -30,6 +30,9 @@ class QLabel;
 class QResizeEvent;
 class QTimer;
 class frmFolderLocations;
+namespace grid {
+class SheetGridView;
+}
 class frmOptions;
 
 class frmHome : public QMainWindow, public session::MainWindowPort {
@@ -125,6 +128,9 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   void Form_Unload();
   void ShowFolderLocations(bool defaultMode);
 
+  // The data page's grids vasT and vasTID.
+  std::array<grid::SheetGridView*, 2> DataGrids() const;
+
   // Start-up.
   void FillDisplayCombos();
   void AdaptMenusToFamily();
@@ -162,6 +168,8 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   void mnuToolsItem_Click(int index);
   void mnuHelpItem_Click(int index);
   void cboTypeData_Click();
+  // The data page's "Regions Filter...": the regions whose data the lists and grids show.
+  void cmdRegionsSubset_Click();
 
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;

@@ -14,6 +14,7 @@
 #include "core/external_viewers.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "core/quoted_sql_list.h"
 #include "database/database_status.h"
 #include "database/topology_check.h"
 #include "exchange/home_commands.h"
@@ -25,6 +26,7 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "regions/forms/frm_select_regions.h"
 #include "regions/home_commands.h"
 #include "runs/home_commands.h"
 #include "scenarios/home_commands.h"
@@ -234,6 +236,7 @@ void frmHome::ConnectCommands() {
   for (const auto& [name, command] : moves) On(name, command);
   On("cmdEnhanceSubsetItems", selector::cmdEnhanceSubsetItems_Click);
   On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
+  On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
   connect(client_->findChild<QComboBox*>("cboTypeData"), qOverload<int>(&QComboBox::activated), this,
           [this] { RunTellingFailure("cboTypeData_Click", [this] { cboTypeData_Click(); }); });
 }
@@ -524,4 +527,22 @@ void frmHome::cboTypeData_Click() {
   if (!core::State().SuppressControlEvents)
     selector::cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
   ResizeTables(false);
+}
+
+void frmHome::cmdRegionsSubset_Click() {
+  core::ProgramState& state = core::State();
+  frmSelectRegions& picker = frmSelectRegions::Instance();
+  picker.PopulateLV(state.gcolRegions.Items());
+  picker.SetOperation("Regions Filter");
+  picker.SetDescription("Select Regions whose data will be displayed");
+  picker.SetListViewItemCheckDisabled(false);
+  picker.SelectRegions(state.gcolSelectedRegions.Items());
+  picker.Show();
+  if (!picker.OKPressed()) return;
+  // Order and letter case count: the lists are rebuilt for any change of the quoted list.
+  const std::string before = ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions);
+  state.gcolSelectedRegions = picker.RegionsSelected();
+  if (ListUtils::BuildQuotedSqlList(state.gcolSelectedRegions) == before) return;
+  selector::MarkAllSelectorsDirty();
+  selector::ChangeCurrentGroup();
 }

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "core/program_state.h"
-#include "grid/home_commands.h"
+#include "grid/forms/sheet_grid_view.h"
 #include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
 #include "selector/home_commands.h"
@@ -86,7 +86,9 @@ void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
 
 void frmHome::SaveSelectedScenariosAndCases() { scenarios::SaveSelectedScenariosAndCases(); }
 
-void frmHome::CloseGridDataControls() { grid::CloseDataControls(); }
+void frmHome::CloseGridDataControls() {
+  for (grid::SheetGridView* view : DataGrids()) view->Grid().ClearRecordSource();
+}
 
 void frmHome::ClearDatabaseLists() {
   for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})

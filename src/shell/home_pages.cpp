@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "grid/forms/sheet_grid_view.h"
 #include "shell/home_layout.h"
 #include "widgets/twips.h"
 
@@ -79,15 +80,6 @@ QFrame* Line(QWidget* parent, const char* name, QFrame::Shadow shadow) {
 }
 
 // The place of a grid until the grid itself is built: a framed area with the grid's caption.
-QLabel* GridPlace(QWidget* parent, const char* name, const char* caption, const Box& twips) {
-  auto* place = Label(parent, name, caption, twips);
-  place->setFrameShape(QFrame::StyledPanel);
-  place->setFrameShadow(QFrame::Sunken);
-  place->setAlignment(Qt::AlignCenter);
-  place->setAutoFillBackground(true);
-  return place;
-}
-
 }  // namespace
 
 void BuildToolbarRow(QWidget* client) {
@@ -108,6 +100,10 @@ void BuildToolbarRow(QWidget* client) {
   Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");
   Make<QComboBox>(client, "cboHomeDisplayWhat", {3600, 45, 1800, 315})->setVisible(false);
   Make<QComboBox>(client, "cboDisplayParams", {5460, 45, 2400, 315})->setVisible(false);
+  auto* regionsFilter = Make<QPushButton>(client, "cmdRegionsSubset", {7920, 45, 1500, 315});
+  regionsFilter->setText("Regions Filter...");
+  regionsFilter->setToolTip("Select regions whose data will be displayed");
+  regionsFilter->setVisible(false);
 
   Line(client, "linMenuShadow", QFrame::Sunken);
   Line(client, "linMenuLight", QFrame::Plain);
@@ -186,8 +182,8 @@ void BuildDataPage(QWidget* client) {
   Make<QComboBox>(data, "cboCluster(0)", design::cboCluster);
   Make<QComboBox>(data, "cboTypeData", design::cboTypeData);
   Make<QPushButton>(data, "cmdClusterInfo", design::cmdClusterInfo)->setText("?");
-  GridPlace(data, "vasT", "Time-series data", design::vasT);
-  GridPlace(data, "vasTID", "Time-independent data", design::vasTID);
+  Make<grid::SheetGridView>(data, "vasT", design::vasT);
+  Make<grid::SheetGridView>(data, "vasTID", design::vasTID);
 }
 
 }  // namespace shell

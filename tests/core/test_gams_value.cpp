@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <locale>
-
 #include "core/gams_value.h"
-#include "support/temp_dir.h"
+#include "support/german_locale.h"
 
 namespace {
 
@@ -50,41 +45,7 @@ TEST(FormatGamsValue, NullAndZeroIgnoreTheWidth) {
   EXPECT_EQ(ListUtils::FormatGamsValue(Value(1234.5), Value(), 4), Value(" 123"));
 }
 
-// Makes the German locale the C library's and the C++ library's, compiling it into a temporary
-// folder when the machine has it only as a source definition.
-class GermanLocale : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previousC_ = std::setlocale(LC_ALL, nullptr);
-    if (!SetGerman()) {
-      const std::string command = "localedef -i de_DE -f UTF-8 " + dir_.File("de_DE.UTF-8") + " >/dev/null 2>&1";
-      if (std::system(command.c_str()) == 0) {
-        setenv("LOCPATH", dir_.Path().c_str(), 1);
-        SetGerman();
-      }
-    }
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
-    if (std::string(buffer) != "1,5") GTEST_SKIP() << "no German locale on this machine";
-    previousCpp_ = std::locale::global(std::locale(std::setlocale(LC_ALL, nullptr)));
-  }
-  void TearDown() override {
-    std::locale::global(previousCpp_);
-    std::setlocale(LC_ALL, previousC_.c_str());
-    unsetenv("LOCPATH");
-  }
-
- private:
-  static bool SetGerman() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"})
-      if (std::setlocale(LC_ALL, name)) return true;
-    return false;
-  }
-
-  testsupport::TempDir dir_;
-  std::string previousC_;
-  std::locale previousCpp_;
-};
+using GermanLocale = testsupport::GermanLocale;
 
 TEST_F(GermanLocale, NumbersKeepThePeriod) { ExpectAllCases(); }
 

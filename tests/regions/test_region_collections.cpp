@@ -1,34 +1,99 @@
-#include <gtest/gtest.h>
+#include <functional>
 
-#include "core/model_family.h"
-#include "core/program_state.h"
-#include "regions/region_collections.h"
-#include "support/model_fixture.h"
-#include "support/temp_settings.h"
+#include "regions/item_region_key.h"
+#include "regions/region_lists.h"
+#include "regions_test.h"
 
 namespace {
 
-std::vector<std::string> Names(const dao::KeyedCollection<std::string>& regions) { return regions.Items(); }
+using regionstest::Names;
 
-TEST(LoadRegionCollections, SortsRegionsIntoInternalExternalAndLibrary) {
-  testsupport::TempSettings settingsStore;
-  modMARKAL_TIMES::SetModelFamily(false);
-  testsupport::ModelFixture model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
-  model.Region("ZETA").Region("ABROAD", false).Region("ALPHA");
-  model.Close();
-  core::ProgramState& state = core::State();
-  state.ModelDatabase = dao::Database::Open(model.Path());
-  state.gcolExternalRegions.Add("STALE", "STALE");
+class RegionCollections : public regionstest::RegionsTest {};
 
-  modMultiRegion::LoadRegionCollections();
-  EXPECT_EQ(Names(state.gcolRegions),
-            (std::vector<std::string>{"_GLOBAL", "_LIBRARY", "ABROAD", "ALPHA", "REGION1", "ZETA"}));
-  EXPECT_EQ(Names(state.gcolInternalRegions), (std::vector<std::string>{"_LIBRARY", "ALPHA", "REGION1", "ZETA"}));
-  EXPECT_EQ(Names(state.gcolInternalRegionsExclLibrary), (std::vector<std::string>{"ALPHA", "REGION1", "ZETA"}));
-  EXPECT_EQ(Names(state.gcolExternalRegions), (std::vector<std::string>{"ABROAD"}));
-  EXPECT_TRUE(state.LibraryRegionExists);
-  EXPECT_TRUE(state.gcolRegions.Contains("alpha"));
-  state.ModelDatabase.reset();
+TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
+  struct Case {
+    const char* what;
+    std::function<void(dao::Database&)> change;
+    bool otherFamily;
+    Names regions, internal, external;
+    bool library;
+  };
+  const auto addRegion = [](dao::Database& db, const char* region, int kind) {
+    db.Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', ?, ?, ?)",
+               {region, region, kind});
+  };
+  const Case cases[] = {
+      {"only the template region", [](dao::Database& db) { db.Execute("DELETE FROM tblRegions WHERE Region <> '-'"); },
+       false, {}, {}, {}, false},
+      {"every kind",
+       [&](dao::Database& db) {
+         addRegion(db, "_LIBRARY", 3);
+         addRegion(db, "ABROAD", 5);
+         addRegion(db, "OLDKIND", 1);
+       },
+       false, {"_GLOBAL", "_LIBRARY", "ABROAD", "OLDKIND", "REGION1"}, {"_LIBRARY", "REGION1"},
+       {"ABROAD", "OLDKIND"}, true},
+      {"pseudo-region names are spelled exactly",
+       [&](dao::Database& db) {
+         db.Execute("DELETE FROM tblRegions WHERE Region = '_GLOBAL'");
+         addRegion(db, "_Global", 1);
+         addRegion(db, "_Library", 3);
+       },
+       false, {"_Global", "_Library", "REGION1"}, {"_Library", "REGION1"}, {"_Global"}, false},
+      {"the other family", [&](dao::Database& db) { addRegion(db, "_LIBRARY", 3); }, true,
+       {"_GLOBAL", "_LIBRARY", "REGION1"}, {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ModelFixture fresh;
+    c.change(fresh.Db());
+    fresh.Close();
+    modMARKAL_TIMES::SetModelFamily(c.otherFamily);
+    core::ProgramState& state = core::State();
+    state.ModelDatabase = dao::Database::Open(fresh.Path());
+    state.gcolExternalRegions.Add("STALE", "STALE");
+    state.gcolSelectedRegions.Add("KEPT", "KEPT");
+
+    modMultiRegion::LoadRegionCollections();
+    EXPECT_EQ(state.gcolRegions.Items(), c.regions);
+    EXPECT_EQ(state.gcolInternalRegions.Items(), c.internal);
+    EXPECT_EQ(state.gcolExternalRegions.Items(), c.external);
+    EXPECT_EQ(state.LibraryRegionExists, c.library);
+    EXPECT_EQ(state.gcolSelectedRegions.Items(), Names{"KEPT"});
+    EXPECT_FALSE(modMultiRegion::RegionExists("-"));
+    state = core::ProgramState{};
+  }
+}
+
+TEST_F(RegionCollections, RegionExistsIgnoresLetterCase) {
+  Open();
+  EXPECT_TRUE(modMultiRegion::RegionExists("region1"));
+  EXPECT_TRUE(modMultiRegion::RegionExists("_Global"));
+  EXPECT_FALSE(modMultiRegion::RegionExists("REGION2"));
+}
+
+TEST_F(RegionCollections, InternalRegionsLeaveOutTheLibraryOnlyWhenAsked) {
+  model.Region("_LIBRARY").Region("ABROAD", false).Region("ALPHA");
+  Open();
+  EXPECT_EQ(modMultiRegion::GetInternalRegions(false), (Names{"_LIBRARY", "ALPHA", "REGION1"}));
+  EXPECT_EQ(modMultiRegion::GetInternalRegions(true), (Names{"ALPHA", "REGION1"}));
+}
+
+TEST(ItemRegionKey, DividesAtTheFirstBang) {
+  struct Case {
+    const char* key;
+    const char* item;
+    const char* region;
+  };
+  const Case cases[] = {
+      {"ELC", "ELC", ""}, {"!REGION1", "", "REGION1"}, {"ELC!", "ELC", ""}, {"ELC!R1!R2", "ELC", "R1!R2"},
+      {"ELC!REGION1", "ELC", "REGION1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(modMultiRegion::GetItemFromItemRegionKey(c.key), c.item) << c.key;
+    EXPECT_EQ(modMultiRegion::GetRegionFromItemRegionKey(c.key), c.region) << c.key;
+  }
+  EXPECT_EQ(modMultiRegion::MakeItemRegionKey("ELC", "REGION1"), "ELC!REGION1");
 }
 
 }  // namespace

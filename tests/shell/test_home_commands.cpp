@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <fstream>
 #include <functional>
@@ -8,6 +12,7 @@
 #include "core/program_state.h"
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
+#include "regions/region_collections.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
@@ -139,6 +144,37 @@ TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFi
   std::ofstream(Root() / "Zor_WrkTI" / "OperatorParams.opp") << "operator parameters";
   Run(home, "mnuFileImportOperatorParameters");
   EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
+  model.Region("EAST");
+  OpenModel();
+  modMultiRegion::LoadRegionCollections();
+  core::ProgramState& state = core::State();
+  state.gcolSelectedRegions = state.gcolRegions;
+  frmHome home;
+  auto* regionsFilter = home.findChild<QPushButton*>("cmdRegionsSubset");
+  ASSERT_NE(regionsFilter, nullptr);
+
+  shelltest::WhenModalShows<QDialog>([](QDialog& picker) {
+    EXPECT_EQ(picker.windowTitle(), "Regions Filter");
+    EXPECT_EQ(picker.findChild<QGroupBox*>("fraRegions")->title(), "Select Regions whose data will be displayed");
+    QTreeWidgetItem* global = picker.findChild<QTreeWidget*>("lvRegions")->topLevelItem(0);
+    EXPECT_EQ(global->text(0), "_GLOBAL");
+    EXPECT_EQ(global->checkState(0), Qt::Checked);
+    global->setCheckState(0, Qt::Unchecked);
+    picker.findChild<QPushButton*>("cmdOK")->click();
+  });
+  regionsFilter->click();
+  EXPECT_EQ(state.gcolSelectedRegions.Items(), (std::vector<std::string>{"EAST", "REGION1"}));
+
+  shelltest::WhenModalShows<QDialog>([](QDialog& picker) {
+    EXPECT_EQ(picker.findChild<QTreeWidget*>("lvRegions")->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    picker.findChild<QPushButton*>("cmdSelectAll")->click();
+    picker.findChild<QPushButton*>("cmdCancel")->click();
+  });
+  regionsFilter->click();
+  EXPECT_EQ(state.gcolSelectedRegions.Items(), (std::vector<std::string>{"EAST", "REGION1"}));
 }
 
 TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {

@@ -1,0 +1,16 @@
+#pragma once
+// Filling a region combo box.
+
+class QComboBox;
+
+namespace dao {
+class Database;
+}
+
+namespace modMultiRegion {
+
+// Clears the combo and lists the regions that RegionsComboNames gives for the same arguments.
+void PopulateRegionsCombo(QComboBox* combo, bool selectedRegionsSubsetOnly = false, dao::Database* db = nullptr,
+                          bool excludeGlobal = false);
+
+}  // namespace modMultiRegion

@@ -1,0 +1,81 @@
+#include "regions/region_lists.h"
+
+#include "core/program_state.h"
+#include "core/quoted_sql_list.h"
+#include "core/sql_lookups.h"
+#include "regions/item_region_key.h"
+#include "regions/region_collections.h"
+
+namespace modMultiRegion {
+
+namespace {
+
+// The names, in order, but those that `leaveOut` answers True for.
+template <class Names, class Predicate>
+std::vector<std::string> CopyExcept(const Names& names, Predicate leaveOut) {
+  std::vector<std::string> out;
+  for (const auto& name : names)
+    if (!leaveOut(name)) out.push_back(name);
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> GetAllRegionsWithQuotedList(std::string& quotedList) {
+  std::vector<std::string> regions;
+  dao::Recordset rows = core::ModelDatabase().OpenSnapshot("SELECT Region FROM tblRegions ORDER BY rowid");
+  for (; !rows.Eof(); rows.MoveNext()) regions.push_back(rows.Get(0).TextOr(""));
+  quotedList = ListUtils::BuildQuotedSqlList(regions);
+  return regions;
+}
+
+std::vector<std::string> GetInternalRegions(bool excludeLibrary) {
+  return CopyExcept(core::State().gcolInternalRegions.Items(),
+                    [&](const std::string& region) { return excludeLibrary && region == kLibraryRegion; });
+}
+
+std::vector<std::string> GetRegionsForCopy(bool localRegions, bool keepGlobal) {
+  if (!localRegions) return {kLibraryRegion};
+  return CopyExcept(core::State().gcolRegions.Items(), [&](const std::string& region) {
+    return region == kLibraryRegion || (region == kGlobalRegion && !keepGlobal);
+  });
+}
+
+std::vector<std::string> GetDefaultCopyDestinationRegions(std::string_view originRegion, bool localRegions) {
+  if (!localRegions) return {kLibraryRegion};
+  const core::ProgramState& state = core::State();
+  const auto leaveOut = [&](const std::string& region) { return region == originRegion || region == kLibraryRegion; };
+  if (state.gcolLastCopyDestinationRegions) return CopyExcept(*state.gcolLastCopyDestinationRegions, leaveOut);
+  return CopyExcept(state.gcolRegions.Items(), leaveOut);
+}
+
+std::vector<std::string> MakeSingleItemCollection(std::string_view name) { return {std::string(name)}; }
+
+bool FindScenarioOfSelectedItem(const std::vector<std::string>& selectedKeys, bool libraryItems,
+                                std::string& region, std::string& scenario) {
+  for (const std::string& key : selectedKeys) {
+    region = GetRegionFromItemRegionKey(key);
+    if ((region == kLibraryRegion) != libraryItems) continue;
+    dao::Recordset scenarios =
+        core::ModelDatabase().OpenSnapshot("SELECT ScenarioName FROM tblSETS WHERE Region = ? AND Item = ? ORDER BY ScenarioName",
+                                           {region, GetItemFromItemRegionKey(key)});
+    scenario.clear();
+    if (!scenarios.Eof()) {
+      scenario = scenarios.Get(0).TextOr("");
+      scenarios.MoveNext();
+      if (scenario == "_DELETED" && !scenarios.Eof()) scenario = scenarios.Get(0).TextOr("");
+    }
+    return true;
+  }
+  return false;
+}
+
+bool IsMultiRegionModelVariant(std::string_view modelName) {
+  try {
+    return basGlob::LookupValue("tblModelVariants", "ModelName", dao::Value(modelName), "MultiRegion").ToBool();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace modMultiRegion

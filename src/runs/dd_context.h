@@ -1,0 +1,36 @@
+#pragma once
+// What the data-dictionary writers need to know besides the rows they read: the item-name width,
+// the tuple width of every parameter, the data years, the texts of empty values, the family and
+// the database's capabilities. Taken once per run, so that the layouts depend on nothing else.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "platform/dao/keyed_collection.h"
+
+namespace runs {
+
+struct DdContext {
+  bool timesFamily = true;
+  int itemNameWidth = 16;                              // w
+  dao::KeyedCollection<std::int16_t> parameterWidths;  // W of each data parameter; 0 without index
+  std::vector<std::int32_t> dataYears;                 // the T<year> columns of tblTDATA, in order
+  core::NullMappings nullTexts;
+  bool ieColumn = false;  // time-series rows carry an I/E option code
+  bool biTradeTabAware = false;
+  bool flexTSLAware = false;
+  std::int32_t srcencpSetFlag = 1;             // the set word bit that keeps an item out of TCH
+  std::int32_t ruleConstraintSetFlag = 8192;   // the set word bit of a rule-based constraint
+  std::vector<std::string> externalRegions;    // in region-name order
+};
+
+// The context of the open database, from the program-wide record.
+DdContext DdContextFromState();
+
+// Called by a section writer every so many rows; false asks it to stop where it is.
+using DdProgress = std::function<bool()>;
+
+}  // namespace runs

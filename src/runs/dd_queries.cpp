@@ -1,0 +1,110 @@
+#include "runs/dd_queries.h"
+
+#include "core/text_helpers.h"
+
+namespace runs {
+
+namespace {
+
+// The components whose sets a section writes.
+std::string SetComponentList(bool globalSection, bool timesFamily, bool flexTSLAware) {
+  if (timesFamily) return globalSection ? "'C','S'" : "'B','C','E','F','G','H','I','K','L','N','T','W','X'";
+  if (globalSection) return "'C','M','I','J','K','N','O','Q'";
+  return flexTSLAware ? "'A','B','C','D','E','H','L','M','S','T','X','I','J','O'"
+                      : "'A','B','C','D','E','H','L','M','S','T','W','X','I','J','O'";
+}
+
+}  // namespace
+
+BoundSql BuildSetsSQL(std::string_view scenario, std::string_view sectionRegion, bool timesFamily,
+                      bool flexTSLAware) {
+  const bool globalSection = sectionRegion == "_GLOBAL";
+  std::string sql = "SELECT DISTINCT tblGROUPS.Component, tblGROUPS.Flag, tblGROUPS.[Group], tblGROUPS.GAMSArgs, ";
+  if (timesFamily) sql += "tblGROUPS.RegionInDD, ";
+  sql +=
+      "tblITEMS.Item, tblITEMS.Description, tblSETS.GroupFlags "
+      "FROM (tblGROUPS INNER JOIN tblITEMS ON tblGROUPS.Component = tblITEMS.Component) "
+      "INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "
+      "WHERE (tblGROUPS.Component IN (" +
+      SetComponentList(globalSection, timesFamily, flexTSLAware) +
+      ")) "
+      "AND (tblGROUPS.GAMSArgs Is Not Null) "
+      "AND (MOD(IDIV(tblSETS.GroupFlags, tblGROUPS.Flag), 2) = 1) "
+      "AND (tblSETS.ScenarioName = ?) AND (tblSETS.Region = ?) "
+      "ORDER BY tblGROUPS.Component, tblGROUPS.Flag, tblITEMS.Item";
+  return {sql, {std::string(scenario), std::string(sectionRegion)}};
+}
+
+}  // namespace runs
+
+namespace modRunModelUtils {
+
+namespace {
+
+constexpr const char* kNoNoneItems =
+    "AND (Item1 <> '-none-') AND (Item2 <> '-none-') AND (Item3 <> '-none-') AND (Item4 <> '-none-') "
+    "AND (Item5 <> '-none-') AND (Item6 <> '-none-') ";
+
+constexpr const char* kParameterColumns =
+    "tblPARAMDATA.Parameter, tblPARAMDATA.GAMSArgs, tblPARAMDATA.Bound, "
+    "tblPARAMDATA.Cluster5, tblPARAMDATA.Cluster6, tblPARAMDATA.Component5, tblPARAMDATA.Component6, ";
+
+constexpr const char* kWrittenParameters =
+    "WHERE ((tblPARAMDATA.GAMSArgs) Is Not Null) AND ((tblPARAMDATA.GroupFlags) <> 0) ";
+
+
+runs::BoundSql WithScenario(std::string sql, const runs::BoundSql& regionCondition, std::string_view scenario) {
+  dao::Params params = regionCondition.params;
+  params.emplace_back(std::string(scenario));
+  return {std::move(sql), std::move(params)};
+}
+
+}  // namespace
+
+std::string GetClusterWhereClause(bool interRegional, bool timesFamily, bool biTradeTabAware) {
+  if (timesFamily) return interRegional ? "(Cluster6 = 41) " : "(Cluster6 = 0) ";
+  const std::string field = biTradeTabAware ? "Cluster6" : "Cluster5";
+  return "(" + field + (interRegional ? " <> 0) " : " = 0) ");
+}
+
+bool IsClusterFieldNonZero(const runs::ParamDataRow& row, bool biTradeTabAware) {
+  return (biTradeTabAware ? row.cluster6 : row.cluster5).ToLong() != 0;
+}
+
+bool IsRHSParameter(std::string_view parameter, bool timesFamily) {
+  if (timesFamily) return parameter.starts_with("UC__RHS") || parameter.starts_with("S_UC_RHS");
+  return parameter == "RAT__RTY" || parameter == "RAT__XRRHS" || parameter == "RAT__RHS";
+}
+
+runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
+                                 const runs::BoundSql& regionCondition, std::string_view scenario) {
+  std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) +
+                    " tblTorTIDData.* FROM tblPARAMDATA INNER JOIN " + std::string(dataTable) +
+                    " AS tblTorTIDData ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters +
+                    kNoNoneItems + regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) " +
+                    "ORDER BY tblPARAMDATA.GAMSArgs, tblTorTIDData.Region, Region2, Item1, Item2, Item3, Item4, "
+                    "Item5, Item6";
+  return WithScenario(std::move(sql), regionCondition, scenario);
+}
+
+runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::string_view extraColumns,
+                                               const runs::BoundSql& regionCondition, std::string_view scenario,
+                                               std::int32_t ruleConstraintSetFlag) {
+  const std::string t(dataTable);
+  const std::string condition = modUtilities::ReplaceAll(regionCondition.text, "Region", t + ".Region");
+  // The joins stay flat: SQLite renames the data table's columns that the items and sets share
+  // ("Region:1") when they come out of a parenthesised join.
+  std::string sql = std::string("SELECT DISTINCT ") + kParameterColumns + std::string(extraColumns) + " " + t +
+                    ".* FROM tblPARAMDATA INNER JOIN " + t + " ON (tblPARAMDATA.Parameter = " + t + ".Parameter) " +
+                    "INNER JOIN tblITEMS ON (tblITEMS.Region = " + t + ".Region) AND (tblITEMS.Item = " + t +
+                    ".Item1) INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = "
+                    "tblSETS.Region) " + kWrittenParameters +
+                    "AND ((tblPARAMDATA.Parameter) NOT LIKE 'UCRULE_*') "
+                    "AND (((tblITEMS.Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, " +
+                    std::to_string(ruleConstraintSetFlag) + "), 2) = 1)) = 0) " + kNoNoneItems + condition +
+                    "AND ((" + t + ".ScenarioName) = ?) ORDER BY tblPARAMDATA.GAMSArgs, " + t +
+                    ".Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6";
+  return WithScenario(std::move(sql), regionCondition, scenario);
+}
+
+}  // namespace modRunModelUtils

@@ -1,0 +1,58 @@
+#pragma once
+// The queries of the data-dictionary sections and the small parameter tests the writers use: which
+// parameters go to the trade file, whether a parameter is a right-hand side.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dao/database.h"
+#include "runs/dd_rows.h"
+
+namespace runs {
+
+// SQL text with the values bound to its "?" marks, in order.
+struct BoundSql {
+  std::string text;
+  dao::Params params;
+};
+
+// The sets query of a section: every member of every group that has a GAMSArgs, of the
+// components the family writes for a real region or for the trade file (section region
+// "_GLOBAL"), ordered by component, flag and item.
+BoundSql BuildSetsSQL(std::string_view scenario, std::string_view sectionRegion, bool timesFamily, bool flexTSLAware);
+
+}  // namespace runs
+
+namespace modRunModelUtils {
+
+// The condition that sends a parameter to the trade file (interRegional) or to the regional files:
+// the TIMES family tests Cluster6 = 41; the other family Cluster6 with BiTradeTabAware, else
+// Cluster5, against 0. Ends in a blank.
+std::string GetClusterWhereClause(bool interRegional, bool timesFamily, bool biTradeTabAware);
+
+// True when the row's Cluster6 (with BiTradeTabAware) or Cluster5, as a whole number, is not 0. A
+// Null cluster raises.
+bool IsClusterFieldNonZero(const runs::ParamDataRow& row, bool biTradeTabAware);
+
+// TIMES family: the name begins with "UC__RHS" or "S_UC_RHS"; the other family: it is "RAT__RTY",
+// "RAT__XRRHS" or "RAT__RHS". Letter case counts.
+bool IsRHSParameter(std::string_view parameter, bool timesFamily);
+
+// The data query of a time-independent (dataTable "tblTIDData") or time-series ("tblTData")
+// section: the data rows of the scenario that meet the region condition (which begins with "AND "
+// and names Region and Region2 unqualified), of parameters with a GAMSArgs and a set word, without
+// an item "-none-", with the parameter's definition, ordered by GAMSArgs, regions and items.
+// `extraColumns` is " tblPARAMDATA.RegionInDD, " in the TIMES family, else empty.
+runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
+                                 const runs::BoundSql& regionCondition, std::string_view scenario);
+
+// The same for a region with rule-based constraints: leaves out the UCRULE_ parameters, the rows
+// whose Item1 is a rule-based constraint (set word bit ruleConstraintSetFlag of a component "C"
+// item) and, through the join with the items, the rows whose Item1 has no set membership in the
+// row's region. Region and Region2 of the condition are qualified with the data table.
+runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::string_view extraColumns,
+                                               const runs::BoundSql& regionCondition, std::string_view scenario,
+                                               std::int32_t ruleConstraintSetFlag);
+
+}  // namespace modRunModelUtils

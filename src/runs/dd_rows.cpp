@@ -1,0 +1,66 @@
+#include "runs/dd_rows.h"
+
+#include "core/value_helpers.h"
+#include "platform/dao/db_error.h"
+#include "runs/dd_context.h"
+
+namespace runs {
+
+SetMemberRow ReadSetMemberRow(const dao::Reader& reader) {
+  SetMemberRow row;
+  row.component = reader.Get("Component").ToText();
+  row.flag = reader.Get("Flag").ToInt32();
+  row.group = reader.Get("Group").ToText();
+  row.gamsArgs = modUtilities::NullToEmpty(reader.Get("GAMSArgs"));
+  if (reader.FieldIndex("RegionInDD") >= 0) row.regionInDD = reader.Get("RegionInDD").BoolOr(false);
+  row.item = reader.Get("Item").ToText();
+  row.description = reader.Get("Description");
+  row.groupFlags = reader.Get("GroupFlags").ToInt32();
+  return row;
+}
+
+ParamDataRowReader::ParamDataRowReader(const dao::Reader& reader, const DdContext& context, bool timeSeries)
+    : reader_(reader),
+      parameter_(Field("Parameter")),
+      gamsArgs_(Field("GAMSArgs")),
+      bound_(Field("Bound")),
+      regionInDD_(reader.FieldIndex("RegionInDD")),
+      cluster5_(Field("Cluster5")),
+      cluster6_(Field("Cluster6")),
+      component5_(Field("Component5")),
+      component6_(Field("Component6")),
+      region_(Field("Region")),
+      region2_(Field("Region2")),
+      value_(timeSeries ? -1 : Field("Value")),
+      ieOptCode_(timeSeries && context.ieColumn ? Field("IEOptCode") : -1) {
+  for (size_t i = 0; i < items_.size(); ++i) items_[i] = Field(("Item" + std::to_string(i + 1)).c_str());
+  if (timeSeries)
+    for (std::int32_t year : context.dataYears) years_.push_back(Field(("T" + std::to_string(year)).c_str()));
+}
+
+int ParamDataRowReader::Field(const char* name) const {
+  const int index = reader_.FieldIndex(name);
+  if (index < 0) throw dao::DbError(dao::err::kItemNotFound, "Item not found in this collection.", name);
+  return index;
+}
+
+ParamDataRow ParamDataRowReader::Read() const {
+  ParamDataRow row;
+  row.parameter = reader_.Get(parameter_).ToText();
+  row.gamsArgs = modUtilities::NullToEmpty(reader_.Get(gamsArgs_));
+  row.bound = reader_.Get(bound_).BoolOr(false);
+  if (regionInDD_ >= 0) row.regionInDD = reader_.Get(regionInDD_).BoolOr(false);
+  row.cluster5 = reader_.Get(cluster5_);
+  row.cluster6 = reader_.Get(cluster6_);
+  row.component5 = reader_.Get(component5_).TextOr("");
+  row.component6 = reader_.Get(component6_).TextOr("");
+  row.region = reader_.Get(region_).ToText();
+  row.region2 = reader_.Get(region2_).ToText();
+  for (size_t i = 0; i < items_.size(); ++i) row.items[i] = reader_.Get(items_[i]).ToText();
+  if (value_ >= 0) row.value = reader_.Get(value_);
+  for (int column : years_) row.yearValues.push_back(reader_.Get(column));
+  if (ieOptCode_ >= 0) row.ieOptCode = reader_.Get(ieOptCode_).LongOr(0);
+  return row;
+}
+
+}  // namespace runs

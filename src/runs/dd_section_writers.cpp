@@ -1,0 +1,156 @@
+#include "runs/dd_section_writers.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "core/error_text.h"
+#include "core/number_text.h"
+#include "runs/dd_lines.h"
+#include "runs/dd_sets_layout.h"
+#include "runs/dd_system_sets.h"
+#include "runs/dd_tid_layout.h"
+#include "runs/dd_ts_layout.h"
+
+namespace modRunModelUtils {
+
+namespace {
+
+using runs::DdFile;
+
+constexpr int kRowsPerProgress = 500;
+
+// Calls the driver's progress callback every kRowsPerProgress rows.
+class ProgressCounter {
+ public:
+  explicit ProgressCounter(const runs::DdProgress& progress) : progress_(progress) {}
+  // False when the callback asked to stop.
+  bool Tick() { return !progress_ || ++rows_ % kRowsPerProgress != 0 || progress_(); }
+
+ private:
+  const runs::DdProgress& progress_;
+  long long rows_ = 0;
+};
+
+// Runs a section; a failure is shown as the section's warning and gives false.
+bool Reported(const char* section, const std::function<bool()>& work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning(std::string("Unexpected error in modRunModelUtils::") + section + " " +
+                      std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
+    return false;
+  }
+}
+
+// The TIMES system sets that follow the user's sets of a regional section.
+bool WriteTrailingSystemSets(DdFile& file, std::string_view scenario, std::string_view region) {
+  const bool base = scenario == "BASE";
+  bool complete = true;
+  if (base) {
+    complete &= PutOutUnitsInTblUnits(file, "UNITS");
+    complete &= PutOutUnitsInTblUnitGroups(file, "UNITS_COM", "COMM");
+    complete &= PutOutUnitsInTblUnitGroups(file, "UNITS_ACT", "TACT");
+    complete &= PutOutUnitsInTblUnitGroups(file, "UNITS_CAP", "TCAP");
+    complete &= PutOutUnitsInTblUnitGroups(file, "UNITS_MONY", "MONY");
+  }
+  complete &= PutOutUnitsSetsForTIMES(file, scenario, region, "ACOM_UNIT", "E", "COMM");
+  complete &= PutOutUnitsSetsForTIMES(file, scenario, region, "PRCTACTUNT", "T", "TACT");
+  complete &= PutOutSetPASTYEARForTIMES(file, scenario, region);
+  if (base) complete &= PutOutSetDATAYEARForTIMES(file);
+  return complete;
+}
+
+// The other family's model years: the set YEAR and the parameter VAL_YEAR.
+void WriteModelYears(DdFile& file) {
+  runs::WriteSetHeader(file.lines, "YEAR");
+  for (std::int32_t year : file.context.dataYears) runs::WriteMember(file.lines, core::PrintedNumberText(year));
+  runs::WriteBlockEnd(file.lines);
+  file.lines.Tab(1).Write("PARAMETER VAL_YEAR(YEAR) /").EndLine();
+  for (std::int32_t year : file.context.dataYears)
+    runs::WriteMember(file.lines, core::PrintedNumberText(year) + "  " + core::PrintedNumberText(year));
+  runs::WriteBlockEnd(file.lines);
+}
+
+runs::BoundSql DataQuery(const DdFile& file, std::string_view dataTable, std::string_view scenario,
+                         const runs::BoundSql& regionCondition, std::string_view ruleConstraintList) {
+  const std::string_view extraColumns = file.context.timesFamily ? " tblPARAMDATA.RegionInDD, " : "";
+  if (ruleConstraintList.empty()) return BuildParamDataSQL(dataTable, extraColumns, regionCondition, scenario);
+  return BuildParamDataSQLExcludingRules(dataTable, extraColumns, regionCondition, scenario,
+                                         file.context.ruleConstraintSetFlag);
+}
+
+// Hands every row of the data query to the layout; false when the progress callback asked to stop.
+template <class Layout>
+bool FeedDataRows(DdFile& file, const runs::BoundSql& query, bool timeSeries, Layout& layout) {
+  dao::Reader rows = file.db.OpenReader(query.text, query.params);
+  const runs::ParamDataRowReader read(rows, file.context, timeSeries);
+  ProgressCounter progress(file.progress);
+  while (rows.Next()) {
+    layout.Add(read.Read());
+    if (!progress.Tick()) return false;
+  }
+  return true;
+}
+
+std::string LeftOutScalarsWarning(const std::string& path, const std::vector<runs::LeftOutScalar>& leftOut) {
+  std::string text = "More than one value was given to a scalar in " + path +
+                     ". The first value of each scalar was written; these were left out:";
+  for (const runs::LeftOutScalar& scalar : leftOut) text += "\n" + scalar.gamsName + " in region " + scalar.region;
+  return text;
+}
+
+}  // namespace
+
+bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::string_view sectionRegion) {
+  return Reported("CreateSingleDDSFileSets", [&] {
+    const bool realRegion = sectionRegion != "_GLOBAL";
+    const bool systemSets = file.context.timesFamily && realRegion;
+    bool complete = true;
+    if (systemSets) {
+      complete &= PutOutALL_REGSetForTIMES(file, sectionRegion);
+      complete &= PutOutREGSetForTIMES(file, sectionRegion);
+      complete &= PutOutCommGroupSetForTIMES(file, scenario, sectionRegion);
+    }
+    const runs::BoundSql query =
+        runs::BuildSetsSQL(scenario, sectionRegion, file.context.timesFamily, file.context.flexTSLAware);
+    dao::Reader rows = file.db.OpenReader(query.text, query.params);
+    runs::SetsLayout layout(file.lines, file.context, std::string(sectionRegion));
+    ProgressCounter progress(file.progress);
+    while (rows.Next()) {
+      layout.Add(runs::ReadSetMemberRow(rows));
+      if (!progress.Tick()) return false;
+    }
+    layout.Finish();
+    if (systemSets) complete &= WriteTrailingSystemSets(file, scenario, sectionRegion);
+    if (!file.context.timesFamily && realRegion && scenario == "BASE") WriteModelYears(file);
+    return complete;
+  });
+}
+
+bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
+                            std::string_view ruleConstraintList) {
+  return Reported("CreateSingleDDSFileTID", [&] {
+    runs::TidLayout layout(file.lines, file.context);
+    if (!FeedDataRows(file, DataQuery(file, "tblTIDData", scenario, regionCondition, ruleConstraintList), false,
+                      layout))
+      return false;
+    const std::vector<runs::LeftOutScalar> leftOut = layout.Finish();
+    if (!leftOut.empty()) core::ShowWarning(LeftOutScalarsWarning(file.lines.Path(), leftOut));
+    return true;
+  });
+}
+
+bool CreateSingleDDSFileTS(DdFile& file, std::string_view scenario, const runs::BoundSql& regionCondition,
+                           std::string_view ruleConstraintList) {
+  return Reported("CreateSingleDDSFileTS", [&] {
+    runs::TsLayout layout(file.lines, file.context);
+    if (!FeedDataRows(file, DataQuery(file, "tblTData", scenario, regionCondition, ruleConstraintList), true, layout))
+      return false;
+    layout.Finish();
+    return true;
+  });
+}
+
+}  // namespace modRunModelUtils

@@ -1,0 +1,37 @@
+#pragma once
+// The time-series section of a data-dictionary file, written row by row from its data query: a
+// TABLE per GAMSArgs with an index (one column per data year, after the I/E code where the
+// database has it), and a PARAMETER list of year and value per GAMSArgs without index.
+
+#include <optional>
+#include <string>
+
+#include "runs/dd_context.h"
+#include "runs/dd_data_lines.h"
+#include "runs/dd_rows.h"
+#include "runs/run_file_writer.h"
+
+namespace runs {
+
+class TsLayout {
+ public:
+  TsLayout(RunFileWriter& file, const DdContext& context);
+
+  // Rows come in the query's order: all rows of one GAMSArgs together.
+  void Add(const ParamDataRow& row);
+  // Ends the last block.
+  void Finish();
+
+ private:
+  void EndBlock();
+  void StartBlock();
+  void WriteTableRow(const ParamDataRow& row);
+  void WriteParameterRow(const ParamDataRow& row);
+
+  RunFileWriter& file_;
+  const DdContext& context_;
+  std::string yearsText_;
+  std::optional<DataBlock> block_;
+};
+
+}  // namespace runs

@@ -1,0 +1,41 @@
+#pragma once
+// A model database open as the program's database for the region tests: the TIMES template with
+// "-", "_GLOBAL" and REGION1, built up through the fixture before Open().
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "regions/region_collections.h"
+#include "support/model_fixture.h"
+#include "support/strict_prompt.h"
+#include "support/temp_settings.h"
+
+namespace regionstest {
+
+using Names = std::vector<std::string>;
+
+class RegionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void TearDown() override { core::State() = core::ProgramState{}; }
+
+  // Hands the fixture's file to the program as its open database and loads the region lists.
+  void Open(bool otherFamily = false) {
+    model.Close();
+    modMARKAL_TIMES::SetModelFamily(otherFamily);
+    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    modMultiRegion::LoadRegionCollections();
+    core::State().gcolSelectedRegions = core::State().gcolRegions;
+  }
+  dao::Database& Db() { return core::ModelDatabase(); }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::StrictPrompt prompt;
+  testsupport::ModelFixture model;
+};
+
+}  // namespace regionstest
