@@ -16,7 +16,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "best_times.h"
+#include "best_time.h"
 
 namespace {
 

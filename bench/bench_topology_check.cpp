@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 
+#include "best_time.h"
 #include "core/program_state.h"
 #include "database/period_columns.h"
 #include "database/topology_check.h"
@@ -27,7 +28,6 @@
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/prompt/scripted_prompt.h"
-#include "best_times.h"
 
 namespace {
 
@@ -35,6 +35,7 @@ namespace fs = std::filesystem;
 
 const char* kRegions[] = {"REGION1", "REGION2"};
 const char* kTimeSeriesParameters[] = {"FLO_COST", "FLO_DELIV", "FLO_SHAR"};
+std::map<std::string, double>& g_best = bench::BestTimes();
 dao::KeyedCollection<std::string> g_regions;
 
 int Processes() {
@@ -128,13 +129,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (bench::BestTimes().size() == 3) {
-    std::printf("TS and TID listing: %.3f s, COM_GMAP listing: %.3f s, plain read: %.3f s\n", bench::BestTimes()["check/ts-tid"],
-                bench::BestTimes()["check/com_gmap"], bench::BestTimes()["read/plain"]);
+  if (g_best.size() == 3) {
+    std::printf("TS and TID listing: %.3f s, COM_GMAP listing: %.3f s, plain read: %.3f s\n", g_best["check/ts-tid"],
+                g_best["check/com_gmap"], g_best["read/plain"]);
     std::printf("ratio: TS and TID listing / plain read of both data tables = %.2f\n",
-                bench::BestTimes()["check/ts-tid"] / bench::BestTimes()["read/plain"]);
+                g_best["check/ts-tid"] / g_best["read/plain"]);
     std::printf("ratio: COM_GMAP listing / plain read of both data tables = %.2f\n",
-                bench::BestTimes()["check/com_gmap"] / bench::BestTimes()["read/plain"]);
+                g_best["check/com_gmap"] / g_best["read/plain"]);
   }
   core::State().ModelDatabase.reset();
   fs::remove_all(folder);

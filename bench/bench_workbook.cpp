@@ -20,7 +20,7 @@
 
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/writer.h"
-#include "best_times.h"
+#include "best_time.h"
 
 namespace {
 

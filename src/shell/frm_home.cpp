@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <exception>
 
@@ -57,6 +58,13 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
   shell::BuildDataPage(client_);
+  const auto list = [this](const char* name) {
+    return std::make_unique<shell::HomeListView>(client_->findChild<QTreeWidget*>(name));
+  };
+  lvScenarios_ = list("lvScenarios");
+  lvSelectedScenarios_ = list("lvSelectedScenarios");
+  lvCases_ = list("lvCases");
+  lvSelectedCases_ = list("lvSelectedCases");
   keyDatabase_ = new QLabel;
   keyDatabase_->setObjectName("keyDatabase");
   keyScenario_ = new QLabel;
@@ -69,6 +77,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_->setInterval(kRunWatchInterval);
   ConnectCommands();
   ConnectDatabaseCommands();
+  ConnectListEvents();
+  scenarios::SetCurrentHomePage(this);
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -76,7 +86,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   UpdateMenus();
 }
 
-frmHome::~frmHome() = default;
+frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};

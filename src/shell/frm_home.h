@@ -19,9 +19,11 @@
 #include <string>
 #include <string_view>
 
+#include "scenarios/home_page.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
+#include "shell/home_list_view.h"
 #include "shell/menu_state.h"
 
 class QAction;
@@ -35,7 +37,7 @@ class SheetGridView;
 }
 class frmOptions;
 
-class frmHome : public QMainWindow, public session::MainWindowPort {
+class frmHome : public QMainWindow, public session::MainWindowPort, public scenarios::HomePage {
   Q_OBJECT
 
  public:
@@ -108,6 +110,14 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   std::optional<std::string> ShowNewDatabaseDialog() override;
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
 
+  // The home page's four lists and what the scenario and case operations ask of the window.
+  scenarios::ListView& lvScenarios() override { return *lvScenarios_; }
+  scenarios::ListView& lvSelectedScenarios() override { return *lvSelectedScenarios_; }
+  scenarios::ListView& lvCases() override { return *lvCases_; }
+  scenarios::ListView& lvSelectedCases() override { return *lvSelectedCases_; }
+  scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
+  void SetEnabled(const scenarios::CommandStates& states) override;
+
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
 
@@ -122,6 +132,7 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Initialize();
@@ -141,8 +152,11 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   void ApplyMenuState(const shell::MenuState& state);
   int GridDisplayView() const;
 
-  // Commands.
+  // Commands. An exception must not leave a slot, where Qt cannot handle it: a failing command
+  // is told.
+  static void RunTellingFailure(const std::string& name, const std::function<void()>& command);
   void ConnectCommands();
+  void ConnectListEvents();
   void ConnectDatabaseCommands();
   void On(const char* name, std::function<void()> command);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
@@ -186,6 +200,11 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   QTimer* timGAMS_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;
+  std::unique_ptr<shell::HomeListView> lvScenarios_;
+  std::unique_ptr<shell::HomeListView> lvSelectedScenarios_;
+  std::unique_ptr<shell::HomeListView> lvCases_;
+  std::unique_ptr<shell::HomeListView> lvSelectedCases_;
+  scenarios::CaseSelectionFlags caseFlags_;
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
   // What the subsystems ask of the open and close sequences, installed for the window's life.

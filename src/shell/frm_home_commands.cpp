@@ -85,16 +85,15 @@ const char* ManualOf(int index) {
   }
 }
 
-// An exception must not leave a slot, where Qt cannot handle it: a failing command is told.
-void RunTellingFailure(const std::string& name, const std::function<void()>& command) {
+}  // namespace
+
+void frmHome::RunTellingFailure(const std::string& name, const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmHome::" + name, error, core::ContactNote::OwnLine));
   }
 }
-
-}  // namespace
 
 void frmHome::On(const char* name, std::function<void()> command) {
   const auto run = [name = std::string(name), command] { RunTellingFailure(name, command); };

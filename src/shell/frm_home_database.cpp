@@ -9,6 +9,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
 #include "selector/home_commands.h"
 #include "session/file_menu.h"
 #include "shell/frm_home.h"
@@ -79,7 +80,7 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
     client_->findChild<QWidget*>(button)->setEnabled(false);
   for (const char* entry : {"mnuNavigateComponentsSep", "mnuNavigateLinkedSep", "mnuNavigateLinked"})
     MenuEntry(entry)->setVisible(true);
-  scenarios::EnableCaseMoveButtons();
+  scenarios::EnableCaseMoveButtons(true);
 }
 
 void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
@@ -102,6 +103,7 @@ void frmHome::DisableDatabaseCommands() {
                             "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
                             "mnuFileAddRememberSettingsByScenario"})
     MenuEntry(entry)->setEnabled(false);
+  caseFlags_ = {};
 }
 
 std::optional<std::string> frmHome::ShowNewDatabaseDialog() { return newdb::ShowNewDatabase(); }

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "grid/forms/sheet_grid_view.h"
+#include "scenarios/list_rows.h"
 #include "shell/home_layout.h"
 #include "widgets/twips.h"
 
@@ -49,9 +50,17 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, const Box&
 QTreeWidget* List(QWidget* parent, const char* name, const Box& twips, const QStringList& columns) {
   auto* list = Make<QTreeWidget>(parent, name, twips);
   list->setHeaderLabels(columns);
+  list->setIconSize(QSize(16, 16));
   list->setRootIsDecorated(false);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   return list;
+}
+
+// The column captions of a list of the home page.
+QStringList Columns(const char* list) {
+  QStringList captions;
+  for (const std::string& caption : scenarios::ColumnsOf(list)) captions << QString::fromStdString(caption);
+  return captions;
 }
 
 // The four buttons that move rows between a list and its selected list.
@@ -114,39 +123,40 @@ void BuildToolbarRow(QWidget* client) {
 void BuildHomePage(QWidget* client) {
   auto* home = Make<QWidget>(client, "mfraHome", design::mfraHome);
 
-  auto* scenarios = Make<QGroupBox>(home, "fraScenarios", design::fraScenarios);
-  scenarios->setTitle("Data Management");
-  List(scenarios, "lvScenarios", design::lvScenarios, {"Name", "Description", "Created", "Modified"});
-  List(scenarios, "lvSelectedScenarios", design::lvSelectedScenarios, {"Name", "Description", "Modified"});
-  Label(scenarios, "lblScenarios", "Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
-  Label(scenarios, "lblSelectedScenarios", "Selected Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
-  MoveButtons(scenarios, "cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen");
-  Button(scenarios, "cmdHomeCreateScen", "New...", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeCopyScen", "Copy ...", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeDeleteScen", "Delete", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeEditScen", "Edit...", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeDataBrowse", "Browse Data", design::wideButtonWidth);
-  Button(scenarios, "cmdHomeDataEdit", "Edit Data", design::wideButtonWidth);
-  Button(scenarios, "cmdHomeRunModel", "Run Model...", design::wideButtonWidth);
-  Button(scenarios, "cmdHomeBatchRun", "Batch Run...", design::wideButtonWidth);
+  auto* scenarioFrame = Make<QGroupBox>(home, "fraScenarios", design::fraScenarios);
+  scenarioFrame->setTitle("Data Management");
+  List(scenarioFrame, scenarios::kScenarioList, design::lvScenarios, Columns(scenarios::kScenarioList));
+  List(scenarioFrame, scenarios::kSelectedScenarioList, design::lvSelectedScenarios,
+       Columns(scenarios::kSelectedScenarioList));
+  Label(scenarioFrame, "lblScenarios", "Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
+  Label(scenarioFrame, "lblSelectedScenarios", "Selected Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
+  MoveButtons(scenarioFrame, "cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen");
+  Button(scenarioFrame, "cmdHomeCreateScen", "New...", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeCopyScen", "Copy ...", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeDeleteScen", "Delete", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeEditScen", "Edit...", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeDataBrowse", "Browse Data", design::wideButtonWidth);
+  Button(scenarioFrame, "cmdHomeDataEdit", "Edit Data", design::wideButtonWidth);
+  Button(scenarioFrame, "cmdHomeRunModel", "Run Model...", design::wideButtonWidth);
+  Button(scenarioFrame, "cmdHomeBatchRun", "Batch Run...", design::wideButtonWidth);
 
-  auto* cases = Make<QGroupBox>(home, "fraCases", design::fraCases);
-  cases->setTitle("Results Management");
-  List(cases, "lvCases", design::lvCases, {"Name", "Description", "Scenario", "Created", "Status"});
-  List(cases, "lvSelectedCases", design::lvSelectedCases, {"Name", "Description", "Created"});
-  Label(cases, "lblCases", "Cases:", {0, 0, design::labelWidth, design::labelHeight});
-  Label(cases, "lblSelectedCases", "Selected Cases:", {0, 0, design::labelWidth, design::labelHeight});
-  MoveButtons(cases, "cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase");
-  Button(cases, "cmdEditCase(0)", "New...", design::smallButtonWidth);
-  Button(cases, "cmdEditCase(1)", "Copy ...", design::smallButtonWidth);
-  Button(cases, "cmdEditCase(2)", "Delete...", design::smallButtonWidth);
-  Button(cases, "cmdEditCase(3)", "Edit...", design::smallButtonWidth);
-  Button(cases, "cmdHomeImportCase", "Import...", design::smallButtonWidth);
-  Button(cases, "cmdViewLst", "View LST", design::smallButtonWidth);
-  Button(cases, "cmdViewQC", "View QC", design::smallButtonWidth);
-  Button(cases, "cmdHomeResults", "Results", design::wideButtonWidth);
-  Button(cases, "cmdHomeResultsData", "Results (tab)", design::wideButtonWidth);
-  Button(cases, "cmdHomeSyncScen", "Sync. Scen.", design::wideButtonWidth);
+  auto* caseFrame = Make<QGroupBox>(home, "fraCases", design::fraCases);
+  caseFrame->setTitle("Results Management");
+  List(caseFrame, scenarios::kCaseList, design::lvCases, Columns(scenarios::kCaseList));
+  List(caseFrame, scenarios::kSelectedCaseList, design::lvSelectedCases, Columns(scenarios::kSelectedCaseList));
+  Label(caseFrame, "lblCases", "Cases:", {0, 0, design::labelWidth, design::labelHeight});
+  Label(caseFrame, "lblSelectedCases", "Selected Cases:", {0, 0, design::labelWidth, design::labelHeight});
+  MoveButtons(caseFrame, "cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase");
+  Button(caseFrame, "cmdEditCase(0)", "New...", design::smallButtonWidth);
+  Button(caseFrame, "cmdEditCase(1)", "Copy ...", design::smallButtonWidth);
+  Button(caseFrame, "cmdEditCase(2)", "Delete...", design::smallButtonWidth);
+  Button(caseFrame, "cmdEditCase(3)", "Edit...", design::smallButtonWidth);
+  Button(caseFrame, "cmdHomeImportCase", "Import...", design::smallButtonWidth);
+  Button(caseFrame, "cmdViewLst", "View LST", design::smallButtonWidth);
+  Button(caseFrame, "cmdViewQC", "View QC", design::smallButtonWidth);
+  Button(caseFrame, "cmdHomeResults", "Results", design::wideButtonWidth);
+  Button(caseFrame, "cmdHomeResultsData", "Results (tab)", design::wideButtonWidth);
+  Button(caseFrame, "cmdHomeSyncScen", "Sync. Scen.", design::wideButtonWidth);
 }
 
 void BuildDataPage(QWidget* client) {

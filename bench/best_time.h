@@ -1,6 +1,6 @@
 #pragma once
-// The best time of a benchmark's iterations, kept by name, and the "ratio: <what> = <value>" lines
-// that set two of them side by side.
+// The best wall time of a benchmark's iterations, kept by name, and the "ratio: <what> = <value>"
+// lines printed after the run.
 
 #include <benchmark/benchmark.h>
 
@@ -19,16 +19,18 @@ inline std::map<std::string, double>& BestTimes() {
 }
 
 // Runs the work once per iteration and keeps the best time under the name.
-void RecordBest(benchmark::State& state, const std::string& name, auto work) {
+template <typename Work>
+void RecordBest(benchmark::State& state, const std::string& name, Work work) {
   double best = 1e300;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(work());
+    work();
     best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   BestTimes()[name] = best;
 }
 
+// "ratio: <what> = <value>", the best time of `ours` over that of `floor`.
 inline void PrintRatio(const char* what, const std::string& ours, const std::string& floor) {
   std::printf("ratio: %s = %.2f\n", what, BestTimes()[ours] / BestTimes()[floor]);
 }
