@@ -1,11 +1,12 @@
 #pragma once
-// The best wall time of a benchmark's iterations, kept by name for the ratio lines printed after
-// the run.
+// The best wall time of a benchmark's iterations, kept by name, and the "ratio: <what> = <value>"
+// lines printed after the run.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -27,6 +28,11 @@ void RecordBest(benchmark::State& state, const std::string& name, Work work) {
     best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   BestTimes()[name] = best;
+}
+
+// "ratio: <what> = <value>", the best time of `ours` over that of `floor`.
+inline void PrintRatio(const char* what, const std::string& ours, const std::string& floor) {
+  std::printf("ratio: %s = %.2f\n", what, BestTimes()[ours] / BestTimes()[floor]);
 }
 
 }  // namespace bench
