@@ -16,6 +16,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "best_time.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ const char* kParameters[] = {"ACT_BND", "NCAP_COST", "FIXOM", "VAROM"};
 const char* kSelect = "SELECT Region, Item1, ScenarioName, Parameter, T2005, T2010, T2015, T2020 FROM tblTDATA";
 
 std::unique_ptr<dao::Database> g_db;
-std::map<std::string, double> g_best;  // seconds, best of the iterations
 
 std::string ItemName(int i) { return "PRC" + std::to_string(i); }
 
@@ -47,16 +47,6 @@ void Build(const std::string& path) {
     insert.Run();
   }
   guard.Commit();
-}
-
-void Record(benchmark::State& state, const std::string& name, auto work) {
-  double best = 1e300;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(work());
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  g_best[name] = best;
 }
 
 double RawRead() {
@@ -131,27 +121,23 @@ double LayerSeeks() {
   return sum;
 }
 
-void Ratio(const char* what, const std::string& layer, const std::string& raw) {
-  std::printf("ratio: %s = %.2f\n", what, g_best[layer] / g_best[raw]);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto path = std::filesystem::temp_directory_path() / ("zorvel-bench-read-" + std::to_string(getpid()) + ".mdb");
   Build(path.string());
-  benchmark::RegisterBenchmark("read/raw", [](benchmark::State& s) { Record(s, "read/raw", RawRead); })->Iterations(3);
-  benchmark::RegisterBenchmark("read/reader", [](benchmark::State& s) { Record(s, "read/reader", LayerRead); })->Iterations(3);
-  benchmark::RegisterBenchmark("read/dynaset", [](benchmark::State& s) { Record(s, "read/dynaset", LayerDynaset); })->Iterations(3);
-  benchmark::RegisterBenchmark("seek/raw", [](benchmark::State& s) { Record(s, "seek/raw", RawSeeks); })->Iterations(3);
-  benchmark::RegisterBenchmark("seek/table", [](benchmark::State& s) { Record(s, "seek/table", LayerSeeks); })->Iterations(3);
+  benchmark::RegisterBenchmark("read/raw", [](benchmark::State& s) { bench::RecordBest(s, "read/raw", RawRead); })->Iterations(3);
+  benchmark::RegisterBenchmark("read/reader", [](benchmark::State& s) { bench::RecordBest(s, "read/reader", LayerRead); })->Iterations(3);
+  benchmark::RegisterBenchmark("read/dynaset", [](benchmark::State& s) { bench::RecordBest(s, "read/dynaset", LayerDynaset); })->Iterations(3);
+  benchmark::RegisterBenchmark("seek/raw", [](benchmark::State& s) { bench::RecordBest(s, "seek/raw", RawSeeks); })->Iterations(3);
+  benchmark::RegisterBenchmark("seek/table", [](benchmark::State& s) { bench::RecordBest(s, "seek/table", LayerSeeks); })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_best.size() == 5) {
-    Ratio("forward-only reader / raw SQLite, 1,000,000 rows", "read/reader", "read/raw");
-    Ratio("dynaset / raw SQLite, 1,000,000 rows", "read/dynaset", "read/raw");
-    Ratio("table Seek / raw SQLite, 100,000 random keys", "seek/table", "seek/raw");
+  if (bench::BestTimes().size() == 5) {
+    bench::PrintRatio("forward-only reader / raw SQLite, 1,000,000 rows", "read/reader", "read/raw");
+    bench::PrintRatio("dynaset / raw SQLite, 1,000,000 rows", "read/dynaset", "read/raw");
+    bench::PrintRatio("table Seek / raw SQLite, 100,000 random keys", "seek/table", "seek/raw");
   }
   g_db.reset();
   std::filesystem::remove(path);

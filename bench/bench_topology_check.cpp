@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 
+#include "best_time.h"
 #include "core/program_state.h"
 #include "database/period_columns.h"
 #include "database/topology_check.h"
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 
 const char* kRegions[] = {"REGION1", "REGION2"};
 const char* kTimeSeriesParameters[] = {"FLO_COST", "FLO_DELIV", "FLO_SHAR"};
-std::map<std::string, double> g_best;  // seconds, best of the iterations
+std::map<std::string, double>& g_best = bench::BestTimes();
 dao::KeyedCollection<std::string> g_regions;
 
 int Processes() {
@@ -91,16 +92,6 @@ void Build(dao::Database& db, int processes) {
   transaction.Commit();
 }
 
-void Record(benchmark::State& state, const std::string& name, auto work) {
-  double best = 1e300;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  g_best[name] = best;
-}
-
 void PlainRead() {
   double sum = 0;
   for (const char* table : {"tblTDATA", "tblTIDDATA"})
@@ -125,14 +116,14 @@ int main(int argc, char** argv) {
   launcher::ScriptedLauncher launch;
 
   benchmark::RegisterBenchmark("read/plain", [](benchmark::State& s) {
-    Record(s, "read/plain", PlainRead);
+    bench::RecordBest(s, "read/plain", PlainRead);
   })->Iterations(3);
   benchmark::RegisterBenchmark("check/ts-tid", [](benchmark::State& s) {
-    Record(s, "check/ts-tid",
+    bench::RecordBest(s, "check/ts-tid",
            [] { modDatabase::ListOrDeleteParamsNotMatchingProcessTopology("'BASE'", g_regions, false); });
   })->Iterations(3);
   benchmark::RegisterBenchmark("check/com_gmap", [](benchmark::State& s) {
-    Record(s, "check/com_gmap",
+    bench::RecordBest(s, "check/com_gmap",
            [] { modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology("'BASE'", g_regions, false); });
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);

@@ -20,14 +20,16 @@ endfunction()
 # zorvel_forms_library(<target> [DEPS ...])
 # The windows of one subsystem: every .cpp, .h and Qt Designer .ui file of src/<subsystem>/forms/.
 # Links Qt Widgets and src/widgets; DEPS names the subsystem's own library and anything else the
-# windows use (zorvel_grid, ...). A form "frmX.ui" is used through #include "ui_frmX.h".
+# windows use (zorvel_grid, ...). A form "frmX.ui" is used through #include "ui_frmX.h", in the
+# library and in the tests that link it.
 function(zorvel_forms_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   add_library(${target} STATIC ${sources} ${headers} ${forms})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src
+                                               ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
   target_compile_options(${target} PRIVATE ${ZORVEL_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} zorvel_widgets Qt6::Widgets)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON)

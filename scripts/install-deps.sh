@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-charts-dev libgl-dev
   libsqlite3-dev sqlite3
-  libxlsxwriter-dev libzip-dev libfreexl-dev
+  libxlsxwriter-dev libzip-dev libfreexl-dev libreoffice-calc-nogui
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick openbox
 )

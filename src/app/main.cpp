@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "platform/folders/program_folders.h"
 #include "platform/qtlauncher/qt_launcher.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/qtprompt/qt_prompt.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  folders::PublishInstallFolder();
   ui::QtPrompt prompt;
   launcher::QtLauncher launcher;
   launcher::QtRunStarter runStarter;

@@ -69,11 +69,15 @@ std::string GetRegionForIndexPosition(std::string_view table, std::string_view p
     regionNumber = basGlob::LookupValue(table, "Parameter", dao::Value(parameter), RegionFieldOf(position));
     component = basGlob::LookupValue(table, "Parameter", dao::Value(parameter), componentField);
   }
+  return GetRegionForComponent(component.TextOr(), regionNumber.LongOr(0), region1, region2);
+}
+
+std::string GetRegionForComponent(std::string_view component, std::int64_t regionNumber, std::string_view region1,
+                                  std::string_view region2) {
   // An empty component counts as one without regions, as a search for it in the list finds it.
-  const std::string letter = component.TextOr();
-  if (kRegionlessComponents.find(letter) != std::string_view::npos) return "-";
-  if (letter == "S") return "_GLOBAL";
-  return RegionOfNumber(regionNumber.LongOr(0), region1, region2);
+  if (kRegionlessComponents.find(component) != std::string_view::npos) return "-";
+  if (component == "S") return "_GLOBAL";
+  return RegionOfNumber(regionNumber, region1, region2);
 }
 
 std::string GetCommodityTypeGroupsSql() {

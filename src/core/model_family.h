@@ -24,6 +24,10 @@ void SetModelFamily(bool otherFamily);
 std::string GetRegionForIndexPosition(std::string_view table, std::string_view parameter, std::string_view region1,
                                       std::string_view region2, std::int16_t position);
 
+// The rule behind GetRegionForIndexPosition, for a component letter and its region number.
+std::string GetRegionForComponent(std::string_view component, std::int64_t regionNumber, std::string_view region1,
+                                  std::string_view region2);
+
 // The query that lists the commodity-type sets (GamsArgs, Flag).
 std::string GetCommodityTypeGroupsSql();
 

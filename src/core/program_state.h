@@ -230,6 +230,8 @@ struct ProgramState {
   std::optional<std::vector<std::string>> gcolLastCopyDestinationRegions;
   std::string EditScenarioName;
   std::string SelectedScenariosSqlList;
+  // 'BASE', then the quoted scenarios the selected cases run; empty while no case is selected.
+  std::string SelectedCasesScenariosSqlList;
   int DataMode = 0;
   // The home page's lists: the scenario last clicked in the scenario list, and whether the
   // selected-scenarios and selected-cases lists have rows.

@@ -43,32 +43,35 @@ dao::Value GetTblUniversalValue(std::string_view key) {
   }
 }
 
+void WriteTblUniversalRow(dao::Recordset& universal, std::string_view key, const dao::Value& value, bool& existed) {
+  universal.Seek("=", {dao::Value(key)});
+  existed = !universal.NoMatch();
+  try {
+    if (existed) {
+      universal.Edit();
+    } else {
+      universal.AddNew();
+      universal.Set("Key", dao::Value(key));
+    }
+    universal.Set("Value", StoredValue(value));
+    universal.Update();
+  } catch (const dao::DbError&) {
+    if (universal.EditMode()) universal.CancelUpdate();
+    throw;
+  }
+}
+
 bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool leaveCacheAlone) {
   bool existed = false;
-  const dao::Value stored = StoredValue(value);
   try {
     auto& universal = core::State().Recordsets.Universal;
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
-    universal->Seek("=", {dao::Value(key)});
-    existed = !universal->NoMatch();
-    try {
-      if (existed) {
-        universal->Edit();
-      } else {
-        universal->AddNew();
-        universal->Set("Key", dao::Value(key));
-      }
-      universal->Set("Value", stored);
-      universal->Update();
-    } catch (const dao::DbError&) {
-      if (universal->EditMode()) universal->CancelUpdate();
-      throw;
-    }
+    WriteTblUniversalRow(*universal, key, value, existed);
   } catch (const dao::DbError& e) {
     core::ShowWarning(core::UnexpectedErrorText("basGlob::SetTblUniversalValue", e, core::ContactNote::OwnLine));
     return existed;
   }
-  if (!leaveCacheAlone) Remember(key, stored);
+  if (!leaveCacheAlone) Remember(key, StoredValue(value));
   return existed;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/dao/value.h"
 
 namespace basGlob {
@@ -18,6 +19,12 @@ dao::Value GetTblUniversalValue(std::string_view key);
 // `leaveCacheAlone`, refreshes the cache once the row is written. True when the key had a row,
 // False when one was added. A failed write leaves the cache as it was and shows a warning.
 bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool leaveCacheAlone = false);
+
+// Writes the key's row through `universal`, a tblUniversal table recordset on PrimaryKey of any
+// database: the row found by Seek is edited, else one is added (a Boolean as "True" / "False",
+// other values as their text). `existed` tells, before anything is written, whether the key had a
+// row. Failures raise, with no edit left open.
+void WriteTblUniversalRow(dao::Recordset& universal, std::string_view key, const dao::Value& value, bool& existed);
 
 // Writes the key's value by query, without the long-lived recordset and without touching the
 // cache. False after a failure, which is shown.

@@ -69,7 +69,8 @@ void CheckRoom(dao::Database& db, const PlannedTable& plan) {
 
 }  // namespace
 
-void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears) {
+void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears,
+                         dao::FieldType resultsType) {
   std::sort(dataYears.begin(), dataYears.end());
   std::sort(resultsYears.begin(), resultsYears.end());
   CheckYears(dataYears, "data");
@@ -78,7 +79,7 @@ void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vec
   std::vector<PlannedTable> plans;
   for (const auto& table : kDataTables)
     if (table.always || db.TableExists(table.name)) plans.push_back({table.name, &dataYears, dao::FieldType::Double});
-  for (const auto& table : kResultsTables) plans.push_back({table.name, &resultsYears, dao::FieldType::Single});
+  for (const auto& table : kResultsTables) plans.push_back({table.name, &resultsYears, resultsType});
   for (const auto& plan : plans) CheckRoom(db, plan);
 
   dao::TransactionGuard transaction(db);

@@ -14,11 +14,13 @@ inline constexpr int kMaxPeriods = 100;
 
 // Appends the data years as Double columns to the time-series data tables (tblTDATA, tblTDataTemp,
 // and, where the database has them, the derived-emission work tables, the library parameter maps
-// and the operator work table) and the results years as Single columns to tblTRESULTS and
-// tblTResultsTemp. Years are appended in ascending order after the columns a table already has.
+// and the operator work table) and the results years as columns of `resultsType` (Single in the
+// TIMES family, Double in the other) to tblTRESULTS and tblTResultsTemp. Years are appended in
+// ascending order after the columns a table already has.
 // Nothing is changed when a year repeats, is not above the table's last year column, or would give
 // a table more than kMaxPeriods year columns: a DbError says which.
-void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears);
+void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears,
+                         dao::FieldType resultsType = dao::FieldType::Single);
 
 // The model years of the open database, from the year columns in table order: those of tblTDATA
 // after its 12 fixed fields (13 with the I/E column), and in the TIMES family those of tblTRESULTS

@@ -3,6 +3,5 @@
 namespace grid {
 
 std::optional<std::string> ShowFilterFormForSelectAll() { return std::nullopt; }
-void CloseDataControls() {}
 
 }  // namespace grid

@@ -1,6 +1,5 @@
 #pragma once
-// What the main window asks of the data grids. Not built yet: each does nothing, and the filter
-// form is cancelled.
+// What the main window asks of the data grids. Not built yet: the filter form is cancelled.
 
 #include <optional>
 #include <string>
@@ -10,7 +9,5 @@ namespace grid {
 // The TS and TID filter form for every item of the current tab: the row comparison option
 // chosen, nothing when cancelled.
 std::optional<std::string> ShowFilterFormForSelectAll();
-// Closes the record sources of both grids.
-void CloseDataControls();
 
 }  // namespace grid

@@ -5,7 +5,6 @@ namespace newdb {
 void ShowImportTIMESGAMSDD() {}
 bool ShowMappingNullsInDD(core::NullMappings& mappings) { return false; }
 void ShowZorUpdate() {}
-std::optional<std::string> ShowNewDatabase() { return std::nullopt; }
 bool ShowAddPeriods() { return false; }
 bool ShowDeletePeriods() { return false; }
 bool ShowIncreaseNameLength() { return false; }

@@ -2,9 +2,6 @@
 // The data-dictionary, null-mapping and system-table dialogs of the main window. Not built yet:
 // each does nothing, and each dialog is cancelled.
 
-#include <optional>
-#include <string>
-
 #include "core/program_state.h"
 
 namespace newdb {
@@ -14,8 +11,6 @@ void ShowImportTIMESGAMSDD();
 bool ShowMappingNullsInDD(core::NullMappings& mappings);
 // Updates the system tables from an update workbook.
 void ShowZorUpdate();
-// The new-database dialog: the path of the database it made; nothing when cancelled.
-std::optional<std::string> ShowNewDatabase();
 // The dialogs that change the open database's periods or name lengths: true when they changed it.
 bool ShowAddPeriods();
 bool ShowDeletePeriods();

@@ -1,6 +1,54 @@
 #include "scenarios/home_commands.h"
 
+#include <sstream>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/nocase.h"
+#include "platform/prompt/prompt.h"
+#include "scenarios/home_events.h"
+#include "scenarios/home_page.h"
+#include "scenarios/list_fill.h"
+#include "scenarios/row_copies.h"
+#include "scenarios/selection_state.h"
+
 namespace scenarios {
+
+namespace {
+
+// Every row of the source into the target by the copy rule, where `take` agrees; a duplicate is
+// skipped without a message.
+template <class Take>
+void CopyAllRows(ListView& source, ListView& target, Take take) {
+  for (const ListRow& row : source.Snapshot().rows)
+    if (take(row)) ListUtils::AddCopyOfRow(target, SelectedCopyOf(row), {});
+  ListUtils::TidyUpTarget(target);
+}
+
+// After a move of scenarios: the selection, the move buttons and, when `caption`, the caption
+// (a removed row may have been the editable scenario).
+void ScenariosMoved(HomePage& home, bool caption) {
+  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  SelectScenControlEnable(true);
+  if (caption) home.SetCaption("");
+}
+
+void CasesMoved(HomePage& home) {
+  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  EnableCaseMoveButtons(true);
+}
+
+// Removes the current row of the list and leaves it without one; false when it has none.
+bool RemoveCurrentRow(ListView& list) {
+  const std::optional<int> current = list.Snapshot().current;
+  if (!current) return false;
+  list.RemoveRow(*current);
+  list.SetCurrentRow(std::nullopt);
+  return true;
+}
+
+}  // namespace
 
 void cmdHomeCreateScen_Click() {}
 void cmdHomeCopyScen_Click() {}
@@ -11,17 +59,125 @@ void CopyCase() {}
 void DeleteCases() {}
 void DeleteAllCases() {}
 void EditCase() {}
-void cmdAddScen_Click() {}
-void cmdAddAllScen_Click() {}
-void cmdRemoveScen_Click() {}
-void cmdRemoveAllScen_Click() {}
-void cmdAddCase_Click() {}
-void cmdAddAllCase_Click() {}
-void cmdRemoveCase_Click() {}
-void cmdRemoveAllCase_Click() {}
-void cmdHomeSyncScen_Click() {}
-void EnableCaseMoveButtons() {}
-void FillScenarioAndCaseLists() {}
+
+void cmdAddScen_Click() {
+  HomePage& home = CurrentHomePage();
+  ListUtils::CopySelectedRowToList(home.lvScenarios(), home.lvSelectedScenarios(),
+                                   "This scenario has already been selected!");
+  ScenariosMoved(home, false);
+}
+
+void cmdAddAllScen_Click() {
+  HomePage& home = CurrentHomePage();
+  CopyAllRows(home.lvScenarios(), home.lvSelectedScenarios(), [](const ListRow&) { return true; });
+  ScenariosMoved(home, false);
+}
+
+void cmdRemoveScen_Click() {
+  HomePage& home = CurrentHomePage();
+  ListView& selected = home.lvSelectedScenarios();
+  const ListSnapshot rows = selected.Snapshot();
+  if (rows.current && rows.rows[*rows.current].key == "BASE") {
+    ui::CurrentPrompt().Beep();
+    core::ShowWarning("You cannot remove the BASE scenario!");
+    return;
+  }
+  RemoveCurrentRow(selected);
+  ScenariosMoved(home, true);
+}
+
+void cmdRemoveAllScen_Click() {
+  HomePage& home = CurrentHomePage();
+  ListView& selected = home.lvSelectedScenarios();
+  const ListSnapshot rows = selected.Snapshot();
+  const std::optional<int> base = rows.Find("BASE");
+  const int baseIcon = base ? rows.rows[*base].icon : icon::kBase;
+  selected.RemoveAllRows();
+  selected.SetCurrentRow(std::nullopt);
+  ListUtils::CopyBaseRowToList(home.lvScenarios(), selected);
+  if (const std::optional<int> copied = selected.Snapshot().Find("BASE")) selected.SetIcon(*copied, baseIcon);
+  ScenariosMoved(home, true);
+}
+
+void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, const std::string& duplicateMessage) {
+  const ListSnapshot rows = cases.Snapshot();
+  if (!rows.current) return;
+  if (const std::optional<int> first = rows.FirstHighlighted())
+    ListUtils::AddCopyOfRow(selectedCases, SelectedCopyOf(rows.rows[*first]), duplicateMessage);
+  ListUtils::TidyUpTarget(selectedCases);
+}
+
+void cmdAddCase_Click() {
+  HomePage& home = CurrentHomePage();
+  AddSelectedCaseToSelectedCases(home.lvCases(), home.lvSelectedCases(), "This case has already been selected!");
+  CasesMoved(home);
+}
+
+void cmdAddAllCase_Click() {
+  HomePage& home = CurrentHomePage();
+  CopyAllRows(home.lvCases(), home.lvSelectedCases(),
+              [](const ListRow& row) { return row.Column(kCaseStatusColumn) == "Imported..."; });
+  CasesMoved(home);
+}
+
+void cmdRemoveCase_Click() {
+  HomePage& home = CurrentHomePage();
+  RemoveCurrentRow(home.lvSelectedCases());
+  CasesMoved(home);
+}
+
+void cmdRemoveAllCase_Click() {
+  HomePage& home = CurrentHomePage();
+  home.lvSelectedCases().SetCurrentRow(std::nullopt);
+  home.lvSelectedCases().RemoveAllRows();
+  CasesMoved(home);
+}
+
+void cmdHomeSyncScen_Click() {
+  HomePage& home = CurrentHomePage();
+  ListView& selected = home.lvSelectedScenarios();
+  std::optional<ListRow> editable;
+  for (const ListRow& row : selected.Snapshot().rows)
+    if (IsEditableIcon(row.icon)) {
+      editable = row;
+      break;
+    }
+
+  cmdRemoveAllScen_Click();
+  const ListSnapshot all = home.lvScenarios().Snapshot();
+  std::istringstream pieces(core::State().SelectedCasesScenariosSqlList);
+  for (std::string piece; std::getline(pieces, piece, ',');) {
+    std::erase(piece, '\'');
+    const std::string name = modUtilities::TrimBlanks(piece);
+    if (dao::EqualsNoCase(name, "_DELETED") || selected.Snapshot().HasKey(name)) continue;
+    if (const std::optional<int> row = all.Find(name)) ListUtils::AddCopyOfRow(selected, SelectedCopyOf(all.rows[*row]), {});
+  }
+  if (editable)
+    if (const std::optional<int> row = selected.Snapshot().Find(editable->key)) selected.SetIcon(*row, editable->icon);
+
+  ListUtils::TidyUpTarget(selected);
+  ListUtils::BuildSelectedScenariosSqlLists(selected);
+  SelectScenControlEnable(true);
+  ui::CurrentPrompt().Say("Selected Scenarios are synchronised with Selected Cases.", ui::Buttons::OK,
+                          ui::Icon::Information, "Scenarios Synchronised");
+}
+
+void FillScenarioAndCaseLists() {
+  HomePage& home = CurrentHomePage();
+  ListUtils::PopulateScenariosListView(home.lvScenarios());
+  ListUtils::PopulateScenariosListView(home.lvSelectedScenarios());
+  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  if (const std::optional<int> base = home.lvScenarios().Snapshot().Find("BASE")) {
+    home.lvScenarios().SetHighlighted(*base, true);
+    home.lvScenarios().SetCurrentRow(base);
+    lvScenarios_ItemClick(*base);
+  }
+  ListUtils::PopulateCasesListView(home.lvCases());
+  ListUtils::PopulateCasesListView(home.lvSelectedCases());
+  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  home.lvCases().SetCurrentRow(std::nullopt);
+}
+
 void SaveSelectedScenariosAndCases() {}
 
 }  // namespace scenarios

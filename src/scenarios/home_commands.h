@@ -1,5 +1,10 @@
 #pragma once
-// The home page's scenario and case commands and lists. Not built yet: each does nothing.
+// The home page's scenario and case commands and lists. The scenario and case commands other than
+// the moves are not built yet: each does nothing.
+
+#include <string>
+
+#include "scenarios/list_view.h"
 
 namespace scenarios {
 
@@ -14,20 +19,26 @@ void CopyCase();
 void DeleteCases();
 void DeleteAllCases();
 void EditCase();
-// The move buttons between the lists and their selected lists.
+
+// The move buttons between each list and its selected list, on the installed home page. Each ends
+// with the selection rebuilt and the move buttons set again.
 void cmdAddScen_Click();
 void cmdAddAllScen_Click();
-void cmdRemoveScen_Click();
-void cmdRemoveAllScen_Click();
+void cmdRemoveScen_Click();  // BASE is never removed
+void cmdRemoveAllScen_Click();  // BASE stays, with its picture
 void cmdAddCase_Click();
-void cmdAddAllCase_Click();
+void cmdAddAllCase_Click();  // the imported cases only
 void cmdRemoveCase_Click();
 void cmdRemoveAllCase_Click();
-// "Sync. Scen." and View, "Synchronise Selected Scenarios with Selected Cases".
+// "Sync. Scen." and View, "Synchronise Selected Scenarios with Selected Cases": the selected
+// scenarios become BASE and the scenarios the selected cases run (never _DELETED); the editable
+// scenario keeps its mark when it is among them.
 void cmdHomeSyncScen_Click();
-// The buttons that move cases between the case list and the selected cases, from the lists.
-void EnableCaseMoveButtons();
-// Fills the four lists of the home page for the newly opened database.
+// The case ">": copies the first highlighted case, whatever its status, when `cases` has a current row.
+void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, const std::string& duplicateMessage);
+
+// Fills the four lists of the home page for the newly opened database: BASE is the current,
+// highlighted scenario as if clicked; no case is current.
 void FillScenarioAndCaseLists();
 // Stores the Selected flags of scenarios and cases from the selected lists.
 void SaveSelectedScenariosAndCases();

@@ -4,7 +4,8 @@
 namespace shell {
 
 // Creates the family's default GAMS source folder, GAMS work folder (with its save subfolder when
-// the work folder itself is new) and work folder under the program folder when each is missing.
+// the work folder itself is new) and work folder under the program folder when each is missing, and
+// gives the GAMS source folder the installed scripts it lacks.
 // A folder that cannot be created is reported to the user and the others are still made; the
 // databases folder is left to the databases.
 void CreateDefaultFolders();

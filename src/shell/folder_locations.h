@@ -17,7 +17,8 @@ inline constexpr const char* kTextEditorRow = "Text Editor";
 // (defaultMode) or by the current folder name of the open database; the text editor's command.
 std::string LocationOfRow(const std::string& row, bool defaultMode);
 
-// Takes the chosen folder (a full path under the program folder) for a folder row. Default mode:
+// Takes the chosen folder (a full path under the program folder) for a folder row; a GAMS source
+// folder first receives the installed scripts it lacks. Default mode:
 // its last folder name becomes the row's default name and is stored at once under "File
 // Locations". Open database: it becomes the current folder name and its full path is written to
 // the row's tblUniversal key; a new GAMS source folder is checked for SAGE models first, a new GAMS

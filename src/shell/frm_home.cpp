@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <exception>
 
@@ -14,9 +15,13 @@
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "grid/forms/sheet_grid_tip_look.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/list_rows.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -56,6 +61,13 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
   shell::BuildDataPage(client_);
+  const auto list = [this](const char* name) {
+    return std::make_unique<shell::HomeListView>(client_->findChild<QTreeWidget*>(name));
+  };
+  lvScenarios_ = list("lvScenarios");
+  lvSelectedScenarios_ = list("lvSelectedScenarios");
+  lvCases_ = list("lvCases");
+  lvSelectedCases_ = list("lvSelectedCases");
   keyDatabase_ = new QLabel;
   keyDatabase_->setObjectName("keyDatabase");
   keyScenario_ = new QLabel;
@@ -68,11 +80,34 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_->setInterval(kRunWatchInterval);
   ConnectCommands();
   ConnectDatabaseCommands();
+  dataPage_ = std::make_unique<selector::DataPage>(*this);
+  ConnectListEvents();
+  scenarios::SetCurrentHomePage(this);
+  hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
+    for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
+  };
+  hooks.CurrentSelector = [this]() -> std::optional<shell::SelectorFacts> {
+    const CSelector* current = dataPage_->Current();
+    if (!current) return std::nullopt;
+    return shell::SelectorFacts{current->Component(),     current->IsOnTradeTab(),     current->miNumItemsSelected,
+                                current->mbAllItemsSelected, current->HasDefaultUnits(), current->SpreadSheetView()};
+  };
+  hooks.RestoreDroppedDown = [this] { dataPage_->RestoreDroppedDown(); };
   Form_Initialize();
   UpdateMenus();
 }
 
-frmHome::~frmHome() = default;
+frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
+
+bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
+
+void frmHome::RefreshModifyDates() {}
+
+void frmHome::UnloadRES() {}
+
+std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
+  return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};
+}
 
 void frmHome::Form_Initialize() {
   core::ProgramState& state = core::State();
@@ -110,6 +145,7 @@ void frmHome::Form_Initialize() {
     shell::ReadNullMappings();
     ListUtils::LoadGridColumnWidths(1);
     modUtilities::GetSystemStatusFont();
+    for (grid::SheetGridView* view : DataGrids()) modUtilities::SetSpreadTextTipAppearance(*view);
     shell::ReadTextEditorPath();
     settingsRead_ = true;
 

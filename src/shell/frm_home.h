@@ -19,9 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "selector/forms/home_window.h"
+#include "scenarios/home_page.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
 #include "shell/frm_splash.h"
+#include "shell/home_list_view.h"
 #include "shell/menu_state.h"
 
 class QAction;
@@ -30,9 +33,18 @@ class QLabel;
 class QResizeEvent;
 class QTimer;
 class frmFolderLocations;
+namespace grid {
+class SheetGridView;
+}
+namespace selector {
+class DataPage;
+}
 class frmOptions;
 
-class frmHome : public QMainWindow, public session::MainWindowPort {
+class frmHome : public QMainWindow,
+                public session::MainWindowPort,
+                public scenarios::HomePage,
+                public selector::HomeWindow {
   Q_OBJECT
 
  public:
@@ -67,7 +79,15 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   void Form_Resize();
   // Places the two data grids for the current tab's grid view; without bForceResize only when
   // the view has changed since the last layout.
-  void ResizeTables(bool bForceResize);
+  void ResizeTables(bool bForceResize) override;
+  // The data page: its tabs, selectors, page switch and data modes.
+  selector::DataPage& DataPageController() const { return *dataPage_; }
+  QWidget* Window() override { return this; }
+  bool EditableScenarioMarked() override;
+  // Shows the scenarios' modify dates again; comes with the scenario and case commands.
+  void RefreshModifyDates() override;
+  // Closes the energy system diagram window; comes with that window.
+  void UnloadRES() override;
 
   // The run-file options. The first call of each pair after start-up is silent; later calls
   // announce the change.
@@ -105,6 +125,14 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   std::optional<std::string> ShowNewDatabaseDialog() override;
   bool ShowDatabaseChangeDialog(session::DatabaseChange change) override;
 
+  // The home page's four lists and what the scenario and case operations ask of the window.
+  scenarios::ListView& lvScenarios() override { return *lvScenarios_; }
+  scenarios::ListView& lvSelectedScenarios() override { return *lvSelectedScenarios_; }
+  scenarios::ListView& lvCases() override { return *lvCases_; }
+  scenarios::ListView& lvSelectedCases() override { return *lvSelectedCases_; }
+  scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
+  void SetEnabled(const scenarios::CommandStates& states) override;
+
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
 
@@ -119,11 +147,15 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Form_Initialize();
   void Form_Unload();
   void ShowFolderLocations(bool defaultMode);
+
+  // The data page's grids vasT and vasTID.
+  std::array<grid::SheetGridView*, 2> DataGrids() const;
 
   // Start-up.
   void FillDisplayCombos();
@@ -137,6 +169,7 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
 
   // Commands.
   void ConnectCommands();
+  void ConnectListEvents();
   void ConnectDatabaseCommands();
   void On(const char* name, std::function<void()> command);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
@@ -180,8 +213,14 @@ class frmHome : public QMainWindow, public session::MainWindowPort {
   QTimer* timGAMS_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;
+  std::unique_ptr<shell::HomeListView> lvScenarios_;
+  std::unique_ptr<shell::HomeListView> lvSelectedScenarios_;
+  std::unique_ptr<shell::HomeListView> lvCases_;
+  std::unique_ptr<shell::HomeListView> lvSelectedCases_;
+  scenarios::CaseSelectionFlags caseFlags_;
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
+  std::unique_ptr<selector::DataPage> dataPage_;
 };

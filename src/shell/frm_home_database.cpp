@@ -6,9 +6,11 @@
 #include <QTreeWidget>
 
 #include "core/program_state.h"
-#include "grid/home_commands.h"
+#include "grid/forms/sheet_grid_view.h"
+#include "newdb/forms/new_database_command.h"
 #include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
 #include "selector/home_commands.h"
 #include "session/file_menu.h"
 #include "shell/frm_home.h"
@@ -79,14 +81,16 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
     client_->findChild<QWidget*>(button)->setEnabled(false);
   for (const char* entry : {"mnuNavigateComponentsSep", "mnuNavigateLinkedSep", "mnuNavigateLinked"})
     MenuEntry(entry)->setVisible(true);
-  scenarios::EnableCaseMoveButtons();
+  scenarios::EnableCaseMoveButtons(true);
 }
 
 void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
 
 void frmHome::SaveSelectedScenariosAndCases() { scenarios::SaveSelectedScenariosAndCases(); }
 
-void frmHome::CloseGridDataControls() { grid::CloseDataControls(); }
+void frmHome::CloseGridDataControls() {
+  for (grid::SheetGridView* view : DataGrids()) view->Grid().ClearRecordSource();
+}
 
 void frmHome::ClearDatabaseLists() {
   for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})
@@ -100,6 +104,7 @@ void frmHome::DisableDatabaseCommands() {
                             "mnuFileItem(3)", "mnuFileItem(4)", "mnuFileItem(5)", "mnuFileAddLibraryRegionFacilities",
                             "mnuFileAddRememberSettingsByScenario"})
     MenuEntry(entry)->setEnabled(false);
+  caseFlags_ = {};
 }
 
 std::optional<std::string> frmHome::ShowNewDatabaseDialog() { return newdb::ShowNewDatabase(); }

@@ -10,12 +10,12 @@
 
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "selector/forms/data_page.h"
+#include "scenarios/home_events.h"
 #include "session/close_database.h"
 #include "shell/frm_home.h"
 
 namespace {
-
-constexpr int kCaseStatusColumn = 4;
 
 void Apply(QAction* entry, const shell::EntryState& state) {
   if (state.caption) entry->setText(QString::fromStdString(*state.caption));
@@ -43,7 +43,10 @@ QAction* frmHome::MenuEntry(std::string_view name) const {
   return findChild<QAction*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-void frmHome::UpdateMenus() { ApplyMenuState(shell::UpdateMenus(MenuFactsNow())); }
+void frmHome::UpdateMenus() {
+  if (core::State().DataMode < 1) scenarios::RefreshCaseSelectionFlags();
+  ApplyMenuState(shell::UpdateMenus(MenuFactsNow()));
+}
 
 void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLibraryAndTimeSliceMenus(MenuFactsNow())); }
 
@@ -73,14 +76,13 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
 
   facts.scenarioFrameEnabled = client_->findChild<QWidget*>("fraScenarios")->isEnabled();
   facts.caseFrameEnabled = client_->findChild<QWidget*>("fraCases")->isEnabled();
-  // The editable scenario is the one whose row in the selected scenarios carries the editable mark.
-  facts.editableScenarioSelected = !state.EditScenarioName.empty();
-  const auto* cases = client_->findChild<QTreeWidget*>("lvCases");
-  facts.caseRows = cases->topLevelItemCount();
-  for (int row = 0; row < cases->topLevelItemCount(); ++row)
-    if (const QTreeWidgetItem* item = cases->topLevelItem(row); item->isSelected())
-      facts.highlightedCaseStatuses.push_back(item->text(kCaseStatusColumn).toStdString());
-  facts.selectedCaseRows = client_->findChild<QTreeWidget*>("lvSelectedCases")->topLevelItemCount();
+  facts.editableScenarioSelected = scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot());
+  const scenarios::ListSnapshot cases = lvCases_->Snapshot();
+  facts.caseRows = cases.Size();
+  facts.caseSelection = caseFlags_;
+  if (const std::optional<int> first = cases.FirstHighlighted())
+    facts.firstHighlightedCaseStatus = cases.rows[*first].Column(scenarios::kCaseStatusColumn);
+  facts.selectedCaseRows = lvSelectedCases_->Snapshot().Size();
   for (const char* name :
        {"cmdCreate", "cmdCopy", "cmdDelete", "cmdEdit", "cmdBrowse", "cmdMove", "cmdItemInfo", "cmdClusterInfo"}) {
     const auto* button = client_->findChild<QWidget*>(name);
@@ -88,7 +90,7 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   }
   const auto* tabs = client_->findChild<QTabWidget*>("tabDataTabs");
   facts.tabCount = tabs->count();
-  facts.selectedTab = tabs->currentIndex();
+  facts.selectedTab = dataPage_->SelectedTab();
   if (facts.selectedTab >= 0) facts.selectedTabClusterText = tabs->tabBar()->tabData(facts.selectedTab).toString().toStdString();
   return facts;
 }

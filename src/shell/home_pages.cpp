@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -12,6 +13,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "grid/forms/sheet_grid_view.h"
+#include "scenarios/list_rows.h"
+#include "selector/forms/item_panel.h"
 #include "shell/home_layout.h"
 #include "widgets/twips.h"
 
@@ -48,9 +52,17 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, const Box&
 QTreeWidget* List(QWidget* parent, const char* name, const Box& twips, const QStringList& columns) {
   auto* list = Make<QTreeWidget>(parent, name, twips);
   list->setHeaderLabels(columns);
+  list->setIconSize(QSize(16, 16));
   list->setRootIsDecorated(false);
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   return list;
+}
+
+// The column captions of a list of the home page.
+QStringList Columns(const char* list) {
+  QStringList captions;
+  for (const std::string& caption : scenarios::ColumnsOf(list)) captions << QString::fromStdString(caption);
+  return captions;
 }
 
 // The four buttons that move rows between a list and its selected list.
@@ -78,16 +90,6 @@ QFrame* Line(QWidget* parent, const char* name, QFrame::Shadow shadow) {
   return line;
 }
 
-// The place of a grid until the grid itself is built: a framed area with the grid's caption.
-QLabel* GridPlace(QWidget* parent, const char* name, const char* caption, const Box& twips) {
-  auto* place = Label(parent, name, caption, twips);
-  place->setFrameShape(QFrame::StyledPanel);
-  place->setFrameShadow(QFrame::Sunken);
-  place->setAlignment(Qt::AlignCenter);
-  place->setAutoFillBackground(true);
-  return place;
-}
-
 }  // namespace
 
 void BuildToolbarRow(QWidget* client) {
@@ -106,9 +108,10 @@ void BuildToolbarRow(QWidget* client) {
 
   Make<QPushButton>(client, "cmdRegionManagement", {3600, 45, 2100, 345})->setText("Region Management");
   Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");
-  Make<QComboBox>(client, "cboHomeDisplayWhat", {3600, 45, 1800, 315})->setVisible(false);
-  Make<QComboBox>(client, "cboDisplayParams", {5460, 45, 2400, 315})->setVisible(false);
-  auto* regionsFilter = Make<QPushButton>(client, "cmdRegionsSubset", {7920, 45, 1500, 315});
+  Make<QComboBox>(client, "cboHomeBrowseWhere", {3600, 45, 1500, 315})->setVisible(false);
+  Make<QComboBox>(client, "cboHomeDisplayWhat", {5160, 45, 1800, 315})->setVisible(false);
+  Make<QComboBox>(client, "cboDisplayParams", {7020, 45, 2400, 315})->setVisible(false);
+  auto* regionsFilter = Make<QPushButton>(client, "cmdRegionsSubset", {9480, 45, 1500, 315});
   regionsFilter->setText("Regions Filter...");
   regionsFilter->setToolTip("Select regions whose data will be displayed");
   regionsFilter->setVisible(false);
@@ -122,53 +125,68 @@ void BuildToolbarRow(QWidget* client) {
 void BuildHomePage(QWidget* client) {
   auto* home = Make<QWidget>(client, "mfraHome", design::mfraHome);
 
-  auto* scenarios = Make<QGroupBox>(home, "fraScenarios", design::fraScenarios);
-  scenarios->setTitle("Data Management");
-  List(scenarios, "lvScenarios", design::lvScenarios, {"Name", "Description", "Created", "Modified"});
-  List(scenarios, "lvSelectedScenarios", design::lvSelectedScenarios, {"Name", "Description", "Modified"});
-  Label(scenarios, "lblScenarios", "Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
-  Label(scenarios, "lblSelectedScenarios", "Selected Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
-  MoveButtons(scenarios, "cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen");
-  Button(scenarios, "cmdHomeCreateScen", "New...", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeCopyScen", "Copy ...", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeDeleteScen", "Delete", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeEditScen", "Edit...", design::smallButtonWidth);
-  Button(scenarios, "cmdHomeDataBrowse", "Browse Data", design::wideButtonWidth);
-  Button(scenarios, "cmdHomeDataEdit", "Edit Data", design::wideButtonWidth);
-  Button(scenarios, "cmdHomeRunModel", "Run Model...", design::wideButtonWidth);
-  Button(scenarios, "cmdHomeBatchRun", "Batch Run...", design::wideButtonWidth);
+  auto* scenarioFrame = Make<QGroupBox>(home, "fraScenarios", design::fraScenarios);
+  scenarioFrame->setTitle("Data Management");
+  List(scenarioFrame, scenarios::kScenarioList, design::lvScenarios, Columns(scenarios::kScenarioList));
+  List(scenarioFrame, scenarios::kSelectedScenarioList, design::lvSelectedScenarios,
+       Columns(scenarios::kSelectedScenarioList));
+  Label(scenarioFrame, "lblScenarios", "Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
+  Label(scenarioFrame, "lblSelectedScenarios", "Selected Scenarios:", {0, 0, design::labelWidth, design::labelHeight});
+  MoveButtons(scenarioFrame, "cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen");
+  Button(scenarioFrame, "cmdHomeCreateScen", "New...", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeCopyScen", "Copy ...", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeDeleteScen", "Delete", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeEditScen", "Edit...", design::smallButtonWidth);
+  Button(scenarioFrame, "cmdHomeDataBrowse", "Browse Data", design::wideButtonWidth);
+  Button(scenarioFrame, "cmdHomeDataEdit", "Edit Data", design::wideButtonWidth);
+  Button(scenarioFrame, "cmdHomeRunModel", "Run Model...", design::wideButtonWidth);
+  Button(scenarioFrame, "cmdHomeBatchRun", "Batch Run...", design::wideButtonWidth);
 
-  auto* cases = Make<QGroupBox>(home, "fraCases", design::fraCases);
-  cases->setTitle("Results Management");
-  List(cases, "lvCases", design::lvCases, {"Name", "Description", "Scenario", "Created", "Status"});
-  List(cases, "lvSelectedCases", design::lvSelectedCases, {"Name", "Description", "Created"});
-  Label(cases, "lblCases", "Cases:", {0, 0, design::labelWidth, design::labelHeight});
-  Label(cases, "lblSelectedCases", "Selected Cases:", {0, 0, design::labelWidth, design::labelHeight});
-  MoveButtons(cases, "cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase");
-  Button(cases, "cmdEditCase(0)", "New...", design::smallButtonWidth);
-  Button(cases, "cmdEditCase(1)", "Copy ...", design::smallButtonWidth);
-  Button(cases, "cmdEditCase(2)", "Delete...", design::smallButtonWidth);
-  Button(cases, "cmdEditCase(3)", "Edit...", design::smallButtonWidth);
-  Button(cases, "cmdHomeImportCase", "Import...", design::smallButtonWidth);
-  Button(cases, "cmdViewLst", "View LST", design::smallButtonWidth);
-  Button(cases, "cmdViewQC", "View QC", design::smallButtonWidth);
-  Button(cases, "cmdHomeResults", "Results", design::wideButtonWidth);
-  Button(cases, "cmdHomeResultsData", "Results (tab)", design::wideButtonWidth);
-  Button(cases, "cmdHomeSyncScen", "Sync. Scen.", design::wideButtonWidth);
+  auto* caseFrame = Make<QGroupBox>(home, "fraCases", design::fraCases);
+  caseFrame->setTitle("Results Management");
+  List(caseFrame, scenarios::kCaseList, design::lvCases, Columns(scenarios::kCaseList));
+  List(caseFrame, scenarios::kSelectedCaseList, design::lvSelectedCases, Columns(scenarios::kSelectedCaseList));
+  Label(caseFrame, "lblCases", "Cases:", {0, 0, design::labelWidth, design::labelHeight});
+  Label(caseFrame, "lblSelectedCases", "Selected Cases:", {0, 0, design::labelWidth, design::labelHeight});
+  MoveButtons(caseFrame, "cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase");
+  Button(caseFrame, "cmdEditCase(0)", "New...", design::smallButtonWidth);
+  Button(caseFrame, "cmdEditCase(1)", "Copy ...", design::smallButtonWidth);
+  Button(caseFrame, "cmdEditCase(2)", "Delete...", design::smallButtonWidth);
+  Button(caseFrame, "cmdEditCase(3)", "Edit...", design::smallButtonWidth);
+  Button(caseFrame, "cmdHomeImportCase", "Import...", design::smallButtonWidth);
+  Button(caseFrame, "cmdViewLst", "View LST", design::smallButtonWidth);
+  Button(caseFrame, "cmdViewQC", "View QC", design::smallButtonWidth);
+  Button(caseFrame, "cmdHomeResults", "Results", design::wideButtonWidth);
+  Button(caseFrame, "cmdHomeResultsData", "Results (tab)", design::wideButtonWidth);
+  Button(caseFrame, "cmdHomeSyncScen", "Sync. Scen.", design::wideButtonWidth);
 }
 
 void BuildDataPage(QWidget* client) {
-  Make<QTabWidget>(client, "tabDataTabs", design::tabDataTabs)->setVisible(false);
+  auto* tabs = Make<QTabWidget>(client, "tabDataTabs", design::tabDataTabs);
+  tabs->setVisible(false);
+  // The choosers of the special tabs stand in the row of the tab captions, right of the tabs.
+  auto* choosers = new QWidget;
+  choosers->setObjectName("fraChangeGroup");
+  auto* chooserRow = new QHBoxLayout(choosers);
+  chooserRow->setContentsMargins(0, 0, 0, 0);
+  auto* chooser = new QComboBox;
+  chooser->setObjectName("cboChangeGroup(0)");
+  chooser->setVisible(false);
+  chooserRow->addWidget(chooser);
+  tabs->setCornerWidget(choosers);
   auto* data = Make<QWidget>(client, "fraData", design::fraData);
   data->setVisible(false);
 
-  Make<QComboBox>(data, "cboFilterType(0)", design::cboFilterType);
-  Make<QComboBox>(data, "cboGroups(0)", design::cboGroups);
+  const selector::ItemPanel panel = selector::MakeItemPanel(data, 0);
+  Place(panel.fraItemsFilter, design::fraItemsFilter);
+  Place(panel.cboFilterType, design::cboFilterType);
+  Place(panel.cboGroups, design::cboGroups);
+  Place(panel.lvItems, design::lvItems);
+  Place(panel.cboCluster, design::cboCluster);
   Button(data, "cmdEnhanceSubsetItems", "Sets Filter...", design::cmdEnhanceSubsetItems.width,
          design::cmdEnhanceSubsetItems.top);
   Button(data, "cmdEditNamedFilter", "Named Filter...", design::cmdEditNamedFilter.width,
          design::cmdEditNamedFilter.top);
-  List(data, "lvItems(0)", design::lvItems, {QString()});
 
   auto* item = Make<QGroupBox>(data, "fraItem", design::fraItem);
   item->setTitle("Item Management");
@@ -187,11 +205,10 @@ void BuildDataPage(QWidget* client) {
   for (const ItemButton& each : itemButtons) Make<QPushButton>(item, each.name, each.place)->setText(each.caption);
 
   Label(data, "lblSubset", "Subset Parameters:", design::lblSubset);
-  Make<QComboBox>(data, "cboCluster(0)", design::cboCluster);
   Make<QComboBox>(data, "cboTypeData", design::cboTypeData);
   Make<QPushButton>(data, "cmdClusterInfo", design::cmdClusterInfo)->setText("?");
-  GridPlace(data, "vasT", "Time-series data", design::vasT);
-  GridPlace(data, "vasTID", "Time-independent data", design::vasTID);
+  Make<grid::SheetGridView>(data, "vasT", design::vasT);
+  Make<grid::SheetGridView>(data, "vasTID", design::vasTID);
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of the main window's client area, made in their designed places: the toolbar row,
 // the home page with its scenario and case frames, and the data page with its tab strip, item
-// panel, cluster row and the places of the two data grids. Each control is named as in the
+// panel, cluster row and the two data grids, empty and unbound until a data tab binds them. Each control is named as in the
 // window's design; the layout moves them when the window is resized.
 
 class QWidget;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/folders/paths.h"
+#include "scenarios/command_states.h"
 
 namespace shell {
 
@@ -64,6 +65,9 @@ class Writer {
       if (entry.checked) into.checked = entry.checked;
       if (entry.caption) into.caption = entry.caption;
     }
+  }
+  void Overlay(const scenarios::CommandStates& later) {
+    for (const auto& [name, enabled] : later) Enable(name, enabled);
   }
 
  private:
@@ -230,25 +234,18 @@ void HomePageButtons(Writer& w, const MenuFacts& f, bool open) {
   w.Enable("cmdHomeCreateScen", frame && open);
 }
 
-void CaseCommands(Writer& w, const MenuFacts& f, bool home) {
-  const int highlighted = static_cast<int>(f.highlightedCaseStatuses.size());
-  if (!home) {
-    w.Overlay(CaseCommandStates(highlighted, "Disable All"));
-  } else if (highlighted > 0) {
-    w.Overlay(CaseCommandStates(highlighted, f.highlightedCaseStatuses.front()));
+// On the home page of an open database the commands follow the highlighted cases; with none
+// highlighted New stays on, so that a database without cases can get its first one.
+void CaseCommands(Writer& w, const MenuFacts& f, bool home, bool open) {
+  using scenarios::enabling::EnableCaseButtonsByStatus;
+  if (!home || !open) {
+    w.Overlay(EnableCaseButtonsByStatus(f.caseSelection, scenarios::enabling::kDisableAll));
+  } else if (f.caseSelection.mbCaseSelected) {
+    w.Overlay(EnableCaseButtonsByStatus(f.caseSelection, f.firstHighlightedCaseStatus));
   } else {
-    w.Overlay(CaseCommandStates(0, "Disable All"));
+    w.Overlay(EnableCaseButtonsByStatus(f.caseSelection, ""));
     if (f.caseRows > 0) w.Enable(Member("mnuEditCase", 3), true);
   }
-}
-
-void RunCommands(Writer& w, bool buttons, bool entries, bool options) {
-  w.Enable({"cmdHomeRunModel", "cmdHomeBatchRun"}, buttons);
-  w.Enable({"mnuRunModel", "mnuBatchRun", "mnuEditGenTemplate", "mnuEditRegionGenTemplate",
-            "mnuCheckIntegrityOfTimeSlices", "mnuGenerateGlobalTimeSlices", "mnuEditGlobalTSOrder",
-            "mnuMappingNullsInDD", "mnuRunDefaultMilestoneYearsBandE", "mnuDefaultModelVariants"},
-           entries);
-  w.Enable({"mnuRunMode", "mnuRunVersion", "mnuRunNameModelVariants"}, options);
 }
 
 }  // namespace
@@ -266,15 +263,15 @@ MenuState UpdateMenus(const MenuFacts& f) {
   ToolsAndFunctionsMenus(w, f, home, open);
   if (home) HomePageButtons(w, f, open);
   if (f.selector) w.Enable({"keyChart", "keyExcel"}, !home && !f.selector->onTradeTab);
-  CaseCommands(w, f, home);
+  CaseCommands(w, f, home, open);
 
   const bool selectAll = !home && f.selector && !f.selector->allItemsSelected;
   w.Enable({"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"}, selectAll);
 
   const bool scenarioFrame = w.EnabledOr("fraScenarios", f.scenarioFrameEnabled);
-  w.Enable(Member("mnuNavigateItem", 0), home ? open : open && f.editableScenarioSelected);
-  w.Enable("cmdHomeDataEdit", scenarioFrame && home && open);
-  RunCommands(w, home && open && scenarioFrame, home && open, home);
+  w.Overlay(scenarios::enabling::SetEditDataCommandsForEditableScenario(scenarioFrame && home && open, open, home,
+                                                                         f.editableScenarioSelected));
+  w.Overlay(scenarios::enabling::SetRunCommands(home && open && scenarioFrame, home && open, home));
 
   if (!w.EnabledOr("fraCases", f.caseFrameEnabled))
     w.Enable({"cmdAddCase", "cmdAddAllCase", "cmdRemoveCase", "cmdRemoveAllCase"}, false);
@@ -314,36 +311,6 @@ MenuState UpdateLibraryAndTimeSliceMenus(const MenuFacts& f) {
 
   const bool homeOpen = open && f.dataMode < 1;
   w.Enable({"mnuEditRegionManagement", "mnuEmptyDeletedScenario"}, homeOpen);
-  return state;
-}
-
-MenuState CaseCommandStates(int highlightedCases, const std::string& status) {
-  bool create = true, copy = true, remove = true, removeAll = true, edit = true;
-  bool import = true, listing = true, qualityCheck = true, caseFile = true;
-  if (status == "Disable All") {
-    create = copy = remove = removeAll = edit = import = listing = qualityCheck = caseFile = false;
-  } else if (highlightedCases == 0) {
-    copy = remove = removeAll = edit = import = listing = qualityCheck = caseFile = false;
-  } else if (highlightedCases > 1) {
-    copy = edit = import = listing = qualityCheck = caseFile = false;
-  } else if (status == "Imported...") {
-    import = false;
-  } else if (status == "Failed...") {
-    import = caseFile = false;
-  } else if (status == "Remembered Case Defn...") {
-    import = listing = qualityCheck = caseFile = false;
-  }
-  MenuState state;
-  Writer w(state);
-  w.Enable({"cmdEditCase(0)", "mnuEditCase(0)"}, create);
-  w.Enable({"cmdEditCase(1)", "mnuEditCase(1)"}, copy);
-  w.Enable({"cmdEditCase(2)", "mnuEditCase(2)"}, remove);
-  w.Enable("mnuEditCase(3)", removeAll);
-  w.Enable({"cmdEditCase(3)", "mnuEditCase(4)"}, edit);
-  w.Enable({"cmdHomeImportCase", "mnuFileImportCase"}, import);
-  w.Enable({"cmdViewLst", "mnuViewLstFile"}, listing);
-  w.Enable({"cmdViewQC", "mnuViewQC"}, qualityCheck);
-  w.Enable("mnuViewCaseFile", caseFile);
   return state;
 }
 

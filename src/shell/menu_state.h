@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "scenarios/home_page.h"
+
 namespace shell {
 
 struct EntryState {
@@ -57,7 +59,8 @@ struct MenuFacts {
   bool editableScenarioSelected = false;  // a row of the selected scenarios carries an editable mark
   int caseRows = 0;
   int selectedCaseRows = 0;
-  std::vector<std::string> highlightedCaseStatuses;  // the status texts of the highlighted cases, in list order
+  scenarios::CaseSelectionFlags caseSelection;  // the highlighted cases, as counted on the home page
+  std::string firstHighlightedCaseStatus;       // the status text of the first highlighted case
   std::map<std::string, ButtonFacts, std::less<>> itemButtons;  // the item panel's buttons by name
   int tabCount = 0;
   int selectedTab = -1;  // position of the selected data tab; -1 when none is selected
@@ -68,9 +71,6 @@ struct MenuFacts {
 MenuState UpdateMenus(const MenuFacts& facts);
 // The entries that depend on the library-region tables and on the model family.
 MenuState UpdateLibraryAndTimeSliceMenus(const MenuFacts& facts);
-
-// The case commands for the highlighted cases and a status text; "Disable All" switches them off.
-MenuState CaseCommandStates(int highlightedCases, const std::string& status);
 
 struct CaptionState {
   std::string caption;

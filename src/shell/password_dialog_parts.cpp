@@ -1,7 +1,6 @@
 #include "shell/password_dialog_parts.h"
 
 #include <QDialog>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,15 +16,6 @@ namespace shell {
 namespace {
 
 constexpr int kMaxPasswordLength = 14;
-
-class SelectAllOnFocus : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) modFormUtilities::SelectAllText(static_cast<QWidget*>(watched));
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -63,7 +53,7 @@ QLineEdit* PasswordBox(const char* objectName) {
   box->setObjectName(objectName);
   box->setEchoMode(QLineEdit::Password);
   box->setMaxLength(kMaxPasswordLength);
-  box->installEventFilter(new SelectAllOnFocus(box));
+  modFormUtilities::SelectAllTextOnFocus(box);
   return box;
 }
 

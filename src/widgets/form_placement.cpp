@@ -1,5 +1,6 @@
 #include "widgets/form_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -69,6 +70,21 @@ void SelectAllText(QWidget* box) {
   else if (auto* rich = qobject_cast<QTextEdit*>(box))
     rich->selectAll();
 }
+
+namespace {
+
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) SelectAllText(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+}  // namespace
+
+void SelectAllTextOnFocus(QWidget* box) { box->installEventFilter(new SelectAllOnFocus(box)); }
 
 void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth, std::optional<int> defaultHeight) {
   const int width = defaultWidth.value_or(form->width());

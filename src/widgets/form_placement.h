@@ -17,6 +17,8 @@ void CentreForm(QWidget* form, const QWidget* over = nullptr);
 
 // Selects the whole text of a line or text edit; dialogs call it when a box gets the focus.
 void SelectAllText(QWidget* box);
+// Makes the box select its whole text whenever it gets the focus.
+void SelectAllTextOnFocus(QWidget* box);
 
 // Called when a window loads: puts it in the normal state, then takes Left, Top, Width, Height and
 // WindowState from its settings section. A window without stored values goes to the top-left

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "platform/dao/nocase.h"
+#include "widgets/contact_images.h"
 
 namespace ListUtils {
 
@@ -11,6 +12,13 @@ void SetItemKey(QTreeWidgetItem* item, std::string_view key) {
 }
 
 std::string ItemKey(const QTreeWidgetItem* item) { return item->data(0, kKeyRole).toString().toStdString(); }
+
+void SetItemIcon(QTreeWidgetItem* item, int pictureNumber) {
+  item->setData(0, kIconRole, pictureNumber);
+  item->setIcon(0, widgets::ilContactImages(pictureNumber));
+}
+
+int ItemIcon(const QTreeWidgetItem* item) { return item->data(0, kIconRole).toInt(); }
 
 namespace {
 // The item with the key among the children of `parent` and their descendants.

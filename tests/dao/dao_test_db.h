@@ -9,6 +9,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 
 namespace dao {
@@ -23,14 +24,6 @@ class DbTest : public ::testing::Test {
   std::unique_ptr<dao::Database> db_ = dao::Database::Create(dir_.File("model.mdb"));
 };
 
-// The DbError number raised by f, 0 when it raises none.
-inline int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const dao::DbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 }  // namespace daotest

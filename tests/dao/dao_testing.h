@@ -13,22 +13,14 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "support/error_of.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
 
 namespace daotest {
 
-// The DbError number a call raises, 0 when it raises none.
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const dao::DbError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using testsupport::ErrorOf;
 
 inline dao::FieldDef Field(const std::string& name, dao::FieldType type, int size = 255, bool required = false) {
   dao::FieldDef f;

@@ -1,6 +1,8 @@
 // Execute with and without fail-on-error, bound parameters, rows affected; transactions that
 // nest and undo rows and structure changes.
 
+#include <sqlite3.h>
+
 #include "dao_testing.h"
 
 using daotest::Count;
@@ -90,6 +92,23 @@ TEST_F(Execute, ErrorNumbersAreNotTakenFromUserTextInTheMessage) {
       {"SELECT [no such table] FROM tblUniversal", 3265},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf([&] { db->Execute(c.sql); }), c.error) << c.sql;
+}
+
+// Statements beyond the engine's limits are the old engine's "query too complex".
+TEST_F(Execute, StatementsBeyondTheLimitsAreTooComplex) {
+  auto repeat = [](const std::string& part, int n, const std::string& separator) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += (i ? separator : "") + part;
+    return out;
+  };
+  const int variables = sqlite3_limit(db->Handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+  const std::string cases[] = {
+      "SELECT " + repeat("1", 1200, " + "),                          // expression depth
+      repeat("SELECT 1", 600, " UNION ALL "),                        // compound terms
+      "SELECT * FROM tblUniversal WHERE Key IN (" + repeat("?", variables + 1, ",") + ")",  // bound variables
+      "SELECT zeroblob(2000000000)",                                 // a value too big
+  };
+  for (const std::string& sql : cases) EXPECT_EQ(ErrorOf([&] { db->Scalar(sql); }), 3360) << sql.substr(0, 40);
 }
 
 TEST_F(Execute, RollbackUndoesRowsAndStructure) {

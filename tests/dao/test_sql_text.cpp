@@ -39,4 +39,27 @@ TEST_F(SqlText, AnInListBindsEveryNameAndAnEmptyOneMatchesNothing) {
   }
 }
 
+TEST(SqlTextColumns, AnExpressionNamingAColumnAloneGivesItsTableAndName) {
+  const struct {
+    const char* expression;
+    const char* table;  // nullptr: no column
+    const char* column;
+  } cases[] = {
+      {"Region", "", "Region"},
+      {" tblTDATA.Parameter ", "tblTDATA", "Parameter"},
+      {"[I/E]", "", "I/E"},
+      {"\"tbl x\".`a.b`", "tbl x", "a.b"},
+      {"T2005 + 1", nullptr, nullptr},
+      {"Count(*)", nullptr, nullptr},
+      {"'Region'", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto found = dao::ColumnOf(c.expression);
+    ASSERT_EQ(found.has_value(), c.table != nullptr) << c.expression;
+    if (found) {
+      EXPECT_EQ(found->table + "|" + found->column, std::string(c.table) + "|" + c.column) << c.expression;
+    }
+  }
+}
+
 }  // namespace

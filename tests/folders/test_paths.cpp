@@ -38,6 +38,13 @@ TEST(PathParts, BothSeparatorsAndTheLastSegment) {
   }
 }
 
+TEST(PathParts, ABaseNameIsCutAtTheFirstDotOfTheLastSegment) {
+  EXPECT_EQ(GetFileBaseNameToFirstDot(R"(C:\Models\utopia.2020.dd)"), "utopia");
+  EXPECT_EQ(GetFileBaseNameToFirstDot("/m/My.Models/base.dd"), "base");
+  EXPECT_EQ(GetFileBaseNameToFirstDot("/m/My.Models/README"), "README");
+  EXPECT_EQ(GetFileBaseNameToFirstDot("/m/.hidden"), "");
+}
+
 TEST(PathParts, ExtensionsComeFromTheLastSegment) {
   EXPECT_EQ(ChangeExtension(R"(C:\My.Models\x.mdb)", ".tmp"), R"(C:\My.Models\x.tmp)");
   EXPECT_EQ(ChangeExtension("/m/My.Models/x", ".bak"), "/m/My.Models/x.bak");

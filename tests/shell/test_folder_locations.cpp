@@ -68,6 +68,7 @@ TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
   EXPECT_EQ(state.DatabasesFolder, "Models");
   EXPECT_EQ(state.GamsSourceFolder, "Src2");
   EXPECT_TRUE(state.SageModelAvailable);
+  EXPECT_TRUE(fs::exists(Root() / "Src2" / "IMPGAMSDD1.CMD"));  // the import scripts it lacked
   EXPECT_EQ(Universal("ZorvelWorkPath"), InRoot("Work2"));
   EXPECT_EQ(Universal("ZorvelMDBPath"), InRoot("Models"));
   EXPECT_EQ(Universal("GamsSourcePath"), InRoot("Src2"));

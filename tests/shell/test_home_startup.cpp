@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "grid/forms/sheet_grid_view.h"
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
 #include "shell/frm_options.h"
@@ -190,21 +192,32 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
 
 TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   frmHome home;
-  std::vector<std::pair<bool, int>> applied;
-  home.hooks.ApplyGridTextTips = [&](bool enabled, int delay) { applied.emplace_back(enabled, delay); };
+  auto tips = [&] {
+    std::vector<std::pair<bool, int>> grids;
+    for (const char* name : {"vasT", "vasTID"}) {
+      const grid::SheetGrid& grid = home.findChild<grid::SheetGridView*>(name)->Grid();
+      grids.emplace_back(grid.TextTipsEnabled(), grid.TextTipDelay());
+    }
+    return grids;
+  };
+  core::State().Options.SpreadTextTipEnabled = true;
+  core::State().Options.SpreadTextTipDelay = 400;
+  home.ApplySpreadTextTipSettings();
+  EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
   core::State().AutoCompact.AutoDBCompactSize = 100;
   shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) { dialog.cmdCancel_Click(); });
   home.mnuToolsOptions_Click();
-  EXPECT_TRUE(applied.empty());
+  EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
 
   shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) {
     dialog.findChild<QWidget*>("chkShowSpreadTextTips")->setProperty("checked", false);
+    dialog.findChild<QLineEdit*>("txtSpreadTextTipDelay")->setText("250");
     dialog.cmdOK_Click();
   });
   home.mnuToolsOptions_Click();
   EXPECT_FALSE(core::State().Options.SpreadTextTipEnabled);
   EXPECT_EQ(core::State().AutoCompact.AutoDBCompactSize, 100);
-  EXPECT_EQ(applied, (std::vector<std::pair<bool, int>>{{false, 250}}));
+  EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{false, 250}, {false, 250}}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -111,7 +110,7 @@ TEST(UpdateMenus, FollowsTheDatabaseThePageTheModeAndTheTab) {
         {"cmdHomeDeleteScen", E, false}, {"cmdHomeEditScen", E, true}, {"cmdHomeResults", E, false},
         {"mnuFileCheckRefreshTimeSliceOrLibDB(2)", V, true}, {"mnuFileCheckRefreshTimeSliceOrLibDB(4)", E, true},
         {"mnuFileCheckRefreshTimeSliceOrLibDB(0)", V, false}, {"mnuFileLibrarySep", V, true},
-        {"mnuEditCase(0)", E, false}, {"mnuFilePrintItemSubsets(0)", E, false}}},
+        {"mnuEditCase(0)", E, true}, {"mnuFilePrintItemSubsets(0)", E, false}}},
       {"the deleted scenario is current",
        [](MenuFacts& f) {
          f = OpenOnHomePage();
@@ -124,17 +123,26 @@ TEST(UpdateMenus, FollowsTheDatabaseThePageTheModeAndTheTab) {
          f.casesSelected = true;
          f.selectedCaseRows = 1;
          f.caseRows = 2;
-         f.highlightedCaseStatuses = {"Imported..."};
+         f.caseSelection = {.mbCaseSelected = true};
+         f.firstHighlightedCaseStatus = "Imported...";
        },
        {{"cmdHomeResults", E, true}, {"cmdHomeSyncScen", E, true}, {"mnuNavigateItem(2)", E, true},
         {"mnuNavigateItem(3)", E, true}, {"mnuEditCase(4)", E, true}, {"mnuFileImportCase", E, false},
         {"cmdViewLst", E, true}}},
-      {"cases listed but none highlighted",
+      {"cases listed but none highlighted: New and Delete All",
        [](MenuFacts& f) {
          f = OpenOnHomePage();
          f.caseRows = 2;
        },
-       {{"mnuEditCase(0)", E, false}, {"mnuEditCase(3)", E, true}, {"mnuEditCase(2)", E, false}}},
+       {{"mnuEditCase(0)", E, true}, {"cmdEditCase(0)", E, true}, {"mnuEditCase(3)", E, true},
+        {"mnuEditCase(2)", E, false}, {"mnuEditCase(1)", E, false}}},
+      {"no case at all: New only, so that the first case can be made",
+       [](MenuFacts& f) { f = OpenOnHomePage(); },
+       {{"mnuEditCase(0)", E, true}, {"cmdEditCase(0)", E, true}, {"mnuEditCase(3)", E, false},
+        {"cmdViewLst", E, false}}},
+      {"no database: every case command off",
+       [](MenuFacts&) {},
+       {{"mnuEditCase(0)", E, false}, {"cmdEditCase(0)", E, false}, {"mnuEditCase(3)", E, false}}},
       {"Edit Data on the process tab",
        [](MenuFacts& f) { f = OnDataPage(1, "T"); },
        Join({{{"mnuFileItem(0)", E, false}, {"mnuFileItem(2)", E, false}, {"mnuFileExport", E, false},
@@ -269,40 +277,6 @@ TEST(UpdateMenus, ThePageLeavesTheHomePageFramesAsTheyWere) {
   for (const char* button : {"cmdAddScen", "cmdAddAllScen", "cmdRemoveScen", "cmdRemoveAllScen"})
     EXPECT_EQ(state.at(button).enabled, false) << button;
   EXPECT_FALSE(state.contains("cmdAddCase"));
-}
-
-TEST(CaseCommandStates, FollowTheHighlightedCasesAndTheirStatus) {
-  struct Row {
-    int highlighted;
-    std::string status;
-    // New, Copy, Delete, Delete all, Edit, Import, View LST, View QC, Case file.
-    std::array<bool, 9> on;
-  };
-  const Row rows[] = {
-      {0, "Disable All", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {0, "Imported...", {1, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {2, "Imported...", {1, 0, 1, 1, 0, 0, 0, 0, 0}},
-      {3, "Disable All", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {1, "Imported...", {1, 1, 1, 1, 1, 0, 1, 1, 1}},
-      {1, "Not Imported...", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {1, "GAMS Running...", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-      {1, "Failed...", {1, 1, 1, 1, 1, 0, 1, 1, 0}},
-      {1, "Remembered Case Defn...", {1, 1, 1, 1, 1, 0, 0, 0, 0}},
-      {1, "imported...", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-  };
-  const char* menus[] = {"mnuEditCase(0)",    "mnuEditCase(1)", "mnuEditCase(2)", "mnuEditCase(3)", "mnuEditCase(4)",
-                         "mnuFileImportCase", "mnuViewLstFile", "mnuViewQC",      "mnuViewCaseFile"};
-  const char* buttons[] = {"cmdEditCase(0)", "cmdEditCase(1)", "cmdEditCase(2)", nullptr, "cmdEditCase(3)",
-                           "cmdHomeImportCase", "cmdViewLst", "cmdViewQC", nullptr};
-  for (const Row& row : rows) {
-    const MenuState state = shell::CaseCommandStates(row.highlighted, row.status);
-    for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(state.at(menus[i]).enabled, row.on[i]) << row.highlighted << " " << row.status << " " << menus[i];
-      if (buttons[i]) {
-        EXPECT_EQ(state.at(buttons[i]).enabled, row.on[i]) << buttons[i];
-      }
-    }
-  }
 }
 
 TEST(CaptionFor, NamesTheFamilyTheDatabaseAndTheEditedScenario) {

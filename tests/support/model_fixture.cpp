@@ -64,6 +64,29 @@ ModelFixture& ModelFixture::Scenario(const std::string& name, const std::string&
   return *this;
 }
 
+ModelFixture& ModelFixture::Case(const std::string& name, const dao::Value& status,
+                                 const std::vector<std::string>& scenarios, const std::string& description) {
+  dao::TransactionGuard transaction(Db());
+  Db().Execute("INSERT INTO tblCases (CaseName, Description, ModelDesc, Status) VALUES (?, ?, 'Standard TIMES', ?)",
+               {name, description.empty() ? dao::Value::Null() : dao::Value(description), status});
+  int order = 0;
+  for (const std::string& scenario : scenarios)
+    Db().Execute("INSERT INTO tblCasesScenarios (CaseName, ScenarioName, ScenarioOrder) VALUES (?, ?, ?)",
+                 {name, scenario, ++order});
+  transaction.Commit();
+  return *this;
+}
+
+ModelFixture& ModelFixture::SelectScenario(const std::string& name) {
+  Db().Execute("UPDATE tblScenarios SET Selected = True WHERE ScenarioName = ?", {name});
+  return *this;
+}
+
+ModelFixture& ModelFixture::SelectCase(const std::string& name) {
+  Db().Execute("UPDATE tblCases SET Selected = True WHERE CaseName = ?", {name});
+  return *this;
+}
+
 ModelFixture& ModelFixture::Item(const std::string& region, const std::string& component, const std::string& item,
                                  long groupFlags, const std::string& description, const std::string& scenario) {
   Db().Execute(

@@ -7,6 +7,7 @@
 //       .Item("REGION2", "E", "ELC", 5, "Electricity")   // with its BASE set row (energy commodity)
 //       .Unit("REGION2", "ELC", "COMM", "PJ")
 //       .Scenario("HIGH")
+//       .Case("RUN1", 0, {"BASE", "HIGH"})
 //       .TimeSeries({.region = "REGION2", .parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "HIGH"},
 //                   {1, 2, 3, 4, 5, 6})
 //       .TimeIndependent({.region = "REGION2", .parameter = "PRC_CAPACT", .items = {"PP1"}}, 31.536);
@@ -51,6 +52,12 @@ class ModelFixture {
   // An internal (kind 3) or external (kind 5) region with its copy of the template region.
   ModelFixture& Region(const std::string& name, bool internal = true);
   ModelFixture& Scenario(const std::string& name, const std::string& description = "");
+  // A case with its status (a number, or dao::Value::Null()) and its scenarios in run order.
+  ModelFixture& Case(const std::string& name, const dao::Value& status, const std::vector<std::string>& scenarios,
+                     const std::string& description = "");
+  // The Selected flag, as a close stores the selected lists.
+  ModelFixture& SelectScenario(const std::string& name);
+  ModelFixture& SelectCase(const std::string& name);
   // Declares the item in the scenario with its set memberships (adds the item row when missing).
   ModelFixture& Item(const std::string& region, const std::string& component, const std::string& item, long groupFlags,
                      const std::string& description = "", const std::string& scenario = "BASE");

@@ -170,7 +170,12 @@ TEST(DemoModel, IsASmallCompleteModel) {
   EXPECT_EQ(QueryRows(*db,
                       "SELECT CaseName, group_concat(ScenarioName, '+') FROM "
                       "(SELECT * FROM tblCasesScenarios ORDER BY ScenarioOrder) GROUP BY CaseName"),
-            (std::vector<TextRow>{{"POLICY_RUN", "BASE+POLICY"}}));
+            (std::vector<TextRow>{{"BASE_RUN", "BASE"}, {"POLICY_RUN", "BASE+POLICY"}}));
+  // The home page opens with the policy scenario and its case selected.
+  EXPECT_EQ(QueryColumn(*db, "SELECT ScenarioName FROM tblScenarios WHERE Selected = True"),
+            std::vector<std::string>{"POLICY"});
+  EXPECT_EQ(QueryColumn(*db, "SELECT CaseName FROM tblCases WHERE Selected = True"),
+            std::vector<std::string>{"POLICY_RUN"});
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 namespace {
 
-TEST(ContactImages, TheRegionPicturesAreDistinctAndOtherNumbersHaveNone) {
+TEST(ContactImages, ThePicturesAreDistinctAndOtherNumbersHaveNone) {
   std::vector<QImage> pictures;
-  for (int number : {16, 35, 36, 37}) {
+  for (int number : {1, 12, 13, 14, 15, 16, 17, 18, 34, 35, 36, 37}) {
     const QIcon icon = widgets::ilContactImages(number);
     ASSERT_FALSE(icon.isNull()) << number;
     const QImage picture = icon.pixmap(16, 16).toImage();
@@ -17,7 +17,7 @@ TEST(ContactImages, TheRegionPicturesAreDistinctAndOtherNumbersHaveNone) {
     pictures.push_back(picture);
   }
   EXPECT_TRUE(widgets::ilContactImages(0).isNull());
-  EXPECT_TRUE(widgets::ilContactImages(17).isNull());
+  EXPECT_TRUE(widgets::ilContactImages(19).isNull());
 }
 
 }  // namespace

@@ -179,4 +179,8 @@ void CompactDatabase(const std::string& source);
 // target is never replaced, also on file systems without hard links.
 void CompactDatabaseInto(const std::string& source, const std::string& target);
 
+// True when a connection of this or another process holds the file: an open database, an attached
+// library or a compaction in progress. False for a file that is free or missing.
+bool IsFileHeld(const std::string& path);
+
 }  // namespace dao

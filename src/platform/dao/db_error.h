@@ -40,6 +40,7 @@ inline constexpr int kRequiredFieldNull = 3314;
 inline constexpr int kValidationRule = 3317;
 inline constexpr int kNotADatabase = 3343;
 inline constexpr int kFileLocked = 3356;
+inline constexpr int kQueryTooComplex = 3360;  // beyond the engine's limits on a statement
 inline constexpr int kTableExists = 3010;
 inline constexpr int kSyntaxError = 3075;
 inline constexpr int kGeneric = 3146;  // any other engine failure

@@ -5,6 +5,7 @@
 
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
+#include "platform/dao/tabledef.h"
 
 namespace dao::detail {
 
@@ -80,6 +81,32 @@ Value CoerceForField(const FieldInfo& field, const Value& value) {
   }
   return value;
 }
+
+}  // namespace dao::detail
+
+namespace dao {
+
+Value CoerceForField(const FieldDef& field, const Value& value) {
+  detail::FieldInfo info;
+  info.name = field.name;
+  switch (field.type) {
+    case FieldType::Text: info.kind = detail::FieldKind::Text; info.size = field.size; break;
+    case FieldType::Memo: info.kind = detail::FieldKind::Text; break;
+    case FieldType::Long:
+    case FieldType::AutoNumber: info.kind = detail::FieldKind::Integer; info.integerBits = 32; break;
+    case FieldType::Integer: info.kind = detail::FieldKind::Integer; info.integerBits = 16; break;
+    case FieldType::Byte: info.kind = detail::FieldKind::Integer; info.integerBits = 8; break;
+    case FieldType::YesNo: info.kind = detail::FieldKind::Bool; break;
+    case FieldType::Single:
+    case FieldType::Double: info.kind = detail::FieldKind::Real; break;
+    case FieldType::Date: info.kind = detail::FieldKind::Date; break;
+  }
+  return detail::CoerceForField(info, value);
+}
+
+}  // namespace dao
+
+namespace dao::detail {
 
 Value ReadColumn(sqlite3_stmt* stmt, int index, FieldKind kind) {
   switch (sqlite3_column_type(stmt, index)) {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "platform/dao/database.h"
 #include "platform/dao/internal.h"
 
 namespace dao::detail {
@@ -99,3 +100,9 @@ ConnectionHolds& AddConnectionHolds(sqlite3* db) {
 }
 
 }  // namespace dao::detail
+
+namespace dao {
+
+bool IsFileHeld(const std::string& path) { return detail::FileHold::IsHeld(path); }
+
+}  // namespace dao

@@ -109,7 +109,12 @@ int MapError(sqlite3* db, int rc, int extended, std::string_view msg, std::strin
           startsWith("unrecognized token: "))
         return err::kSyntaxError;
       if (startsWith("foreign key mismatch - ")) return err::kNoUniqueIndex;
+      // SQLite's limits on expression depth, compound SELECT terms and bound variables.
+      if (startsWith("Expression tree is too large") || msg == "too many terms in compound SELECT" ||
+          msg == "too many SQL variables")
+        return err::kQueryTooComplex;
       return err::kGeneric;
+    case SQLITE_TOOBIG: return err::kQueryTooComplex;
     default: return err::kGeneric;
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/dao/sql_text.h"
 
+#include "platform/dao/sql_tokens.h"
+
 namespace dao {
 
 std::string Enclose(std::string_view text, char quote) {
@@ -20,6 +22,15 @@ std::string BindInList(const std::vector<std::string>& names, Params& params) {
     params.emplace_back(name);
   }
   return marks;
+}
+
+std::optional<ColumnName> ColumnOf(std::string_view expression) {
+  const auto tokens = detail::Tokenize(expression);
+  if (tokens.size() == 1 && tokens[0].kind == detail::TokKind::Ident) return ColumnName{"", tokens[0].text};
+  if (tokens.size() == 3 && tokens[0].kind == detail::TokKind::Ident && tokens[1].IsPunct(".") &&
+      tokens[2].kind == detail::TokKind::Ident)
+    return ColumnName{tokens[0].text, tokens[2].text};
+  return std::nullopt;
 }
 
 }  // namespace dao

@@ -2,6 +2,7 @@
 // Pieces of SQL text made from data. Values are always bound; a name of a table, field or schema
 // that comes from data (period columns, a component's table, an attached library) is quoted.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,13 @@ std::string QuoteIdent(std::string_view name);
 // "?, ?, ?" with one mark per name, for "IN (...)" (the empty text for none, which SQLite reads as
 // an empty list that matches nothing); the names are appended to `params` in the same order.
 std::string BindInList(const std::vector<std::string>& names, Params& params);
+
+// The column that an expression names alone: "Region", "tblTDATA.Parameter", "[I/E]" give its
+// table (empty when not named) and its name, unquoted; any other expression gives nothing.
+struct ColumnName {
+  std::string table;
+  std::string column;
+};
+std::optional<ColumnName> ColumnOf(std::string_view expression);
 
 }  // namespace dao

@@ -57,4 +57,10 @@ struct TableDef {
   const IndexDef* PrimaryKey() const;
 };
 
+// Converts a value for storage in the field as an assignment to it does: text that is no number
+// into a number field raises 13, an integer out of the field's range 6, text longer than the
+// declared size 3163; "True" and "False" go into a Yes/No field as 1 and 0. Empty and Null become
+// Null.
+Value CoerceForField(const FieldDef& field, const Value& value);
+
 }  // namespace dao

@@ -110,6 +110,11 @@ std::string GetFileName(std::string_view path) { return std::string(path.substr(
 
 std::string GetFileBaseName(std::string_view path) { return WithoutExtension(GetFileName(path)); }
 
+std::string GetFileBaseNameToFirstDot(std::string_view path) {
+  const std::string name = GetFileName(path);
+  return name.substr(0, name.find('.'));
+}
+
 std::string RemoveExtension(std::string_view fileName) { return WithoutExtension(WithoutBlanks(fileName)); }
 
 std::string ChangeExtension(std::string_view fileName, std::string_view newExtension) {

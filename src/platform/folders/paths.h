@@ -30,6 +30,9 @@ std::string GetFolderOfPath(std::string_view path);
 std::string GetFileName(std::string_view path);
 // The last path segment without its extension (from its last "."): C:\My.Models\x.mdb gives x.
 std::string GetFileBaseName(std::string_view path);
+// A file's base name: the last path segment cut before its first ".": C:\My.Models\utopia.2020.dd
+// gives utopia.
+std::string GetFileBaseNameToFirstDot(std::string_view path);
 // The trimmed name without the extension of its last segment.
 std::string RemoveExtension(std::string_view fileName);
 // The extension of the last segment replaced by (or, when it has none, followed by) the new one,

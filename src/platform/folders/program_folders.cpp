@@ -74,9 +74,15 @@ std::string InstallFolder() {
 
 void SetInstallFolder(const std::string& folder) { InstallOverride() = FromStoredPath(folder); }
 
+void PublishInstallFolder() { qputenv("ZORVEL_INSTALL", QByteArray::fromStdString(InstallFolder())); }
+
 SeedReport SeedProgramRoot(const std::vector<std::string>& nameFilters) {
+  return SeedFolder(ProgramRoot(), nameFilters);
+}
+
+SeedReport SeedFolder(const std::string& folder, const std::vector<std::string>& nameFilters) {
   SeedReport report;
-  const QString root = QString::fromStdString(ProgramRoot());
+  const QString root = QString::fromStdString(FromStoredPath(folder));
   if (!QDir().mkpath(root)) {
     report.failed.push_back(root.toStdString());
     return report;

@@ -21,6 +21,9 @@ std::string ProgramPath(std::string_view name);
 std::string InstallFolder();
 // Tests: use this folder as the install folder; an empty folder returns to the rule above.
 void SetInstallFolder(const std::string& folder);
+// Sets the environment variable ZORVEL_INSTALL to the install folder, so that the programs the
+// program starts (and their scripts) find what is installed with it.
+void PublishInstallFolder();
 
 struct SeedReport {
   std::vector<std::string> copied;  // paths under the root that were added
@@ -32,5 +35,8 @@ struct SeedReport {
 // file by file. Nothing that exists in the root is ever overwritten, and a file that fails to copy
 // leaves nothing behind under its name.
 SeedReport SeedProgramRoot(const std::vector<std::string>& nameFilters = {"*.mdb"});
+// The same for any folder: creates it when missing and copies into it what it lacks of the entries
+// of the install folder that match the name filters.
+SeedReport SeedFolder(const std::string& folder, const std::vector<std::string>& nameFilters);
 
 }  // namespace folders

@@ -28,6 +28,8 @@ struct FileDialog {
   // Filters as pairs "description|pattern;pattern", e.g. "Model Databases (*.mdb)|*.mdb".
   std::vector<std::string> filters;
   std::string defaultExtension;  // added to a typed name that has none, e.g. "mdb"
+  bool refuseReadOnly = false;   // open: a file the user may not write is refused and the box shown again
+  bool confirmCreate = false;    // save: a name of no existing file is taken only once the user confirms it
 };
 
 class Prompt {

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 
 #include "platform/qtprompt/dialog_values.h"
@@ -25,8 +27,21 @@ std::optional<std::string> RunFileDialog(const FileDialog& dialog, QFileDialog::
   box.setDefaultSuffix(Q(dialog.defaultExtension));
   if (!dialog.folder.empty()) box.setDirectory(Q(dialog.folder));
   if (!dialog.fileName.empty()) box.selectFile(Q(dialog.fileName));
-  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
-  return box.selectedFiles().first().toStdString();
+  while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
+    const QString chosen = box.selectedFiles().first();
+    const QFileInfo file(chosen);
+    if (dialog.refuseReadOnly && file.exists() && !file.isWritable()) {
+      QMessageBox::warning(&box, box.windowTitle(), chosen + "\nThis file is read-only.\nChoose another file.");
+      continue;
+    }
+    if (dialog.confirmCreate && !file.exists() &&
+        QMessageBox::question(&box, box.windowTitle(),
+                              chosen + "\nThis file does not exist.\nDo you want to create the file?") !=
+            QMessageBox::Yes)
+      continue;
+    return chosen.toStdString();
+  }
+  return std::nullopt;
 }
 
 }  // namespace

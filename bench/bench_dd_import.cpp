@@ -1,0 +1,287 @@
+// The data dictionary import's conversion of a large model, against the floor of reading the same
+// DD files and inserting the same data rows with one prepared statement per table in one transaction.
+//
+// The DD set is generated from ZORVEL_BENCH_SEED (default 1) in the order other front ends write
+// it (the sets, then the parameters by name): four internal regions and an external one,
+// ZORVEL_BENCH_PROCESSES processes (default 2,400) with their maps, topology, descriptions and
+// seven parameters, 400 commodities, ten data years; about 7 MB and 160,000 data lines. The
+// conversion (zor_ddimport convert: definitions, reading, mapping, the scenario and units files) is
+// the first half of the import; importing the units file and the scenario file into the database
+// is its second, which comes with the scenario import. Prints the times and
+//   ratio: DD conversion / read + insert floor = <value>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "best_time.h"
+#include "database/period_columns.h"
+#include "ddimport/definitions.h"
+#include "ddimport/mapping.h"
+#include "ddimport/runs.h"
+#include "newdb/dd_reader.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/folders/program_folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRegions = 4;
+constexpr int kCommodities = 400;
+const std::vector<int> kYears = {2005, 2010, 2015, 2020, 2025, 2030, 2035, 2040, 2045, 2050};
+
+long EnvNumber(const char* name, long fallback) {
+  const char* env = std::getenv(name);
+  return env && *env ? std::atol(env) : fallback;
+}
+
+std::string Region(int r) { return "'REG" + std::to_string(r + 1) + "'"; }
+std::string Process(int p) { return "'PROCESS_" + std::to_string(100000 + p).substr(1) + "'"; }
+std::string Commodity(int c) { return "'COMMODITY_" + std::to_string(1000 + c).substr(1) + "'"; }
+
+// The DD files of the model; returns the number of data lines written.
+long Generate(const fs::path& folder, unsigned seed, int processes) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> value(0.01, 10000);
+  const auto number = [&] {
+    std::ostringstream text;
+    text.precision(10);
+    text << value(random);
+    return text.str();
+  };
+  std::ostringstream dd;
+  long lines = 0;
+  const auto set = [&](const std::string& name, const std::function<void(std::ostringstream&)>& body) {
+    dd << "SET " << name << "\n/\n";
+    body(dd);
+    dd << "/;\n\n";
+  };
+  const auto line = [&](std::ostringstream& out, const std::string& text) {
+    out << text << '\n';
+    ++lines;
+  };
+  dd << "$ONEMPTY\n$ONEPS\n$ONWARNING\n$SET RUN_NAME 'BENCH'\n\n";
+  set("ALL_REG", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r) line(o, Region(r));
+    line(o, "'IMPEXP'");
+  });
+  set("REG", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r) line(o, Region(r) + " " + Region(r));
+  });
+  set("CUR", [&](auto& o) { line(o, "'MEuro05'"); });
+  set("DATAYEAR", [&](auto& o) {
+    for (int y : kYears) line(o, std::to_string(y) + " '" + std::to_string(y) + "'");
+  });
+  set("TS_GROUP", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r) line(o, Region(r) + ".ANNUAL.ANNUAL");
+  });
+  set("UNITS", [&](auto& o) {
+    for (const char* u : {"'PJ'", "'GW'", "'MEuro05'"}) line(o, u);
+  });
+  set("UNITS_COM", [&](auto& o) { line(o, "'PJ'"); });
+  set("UNITS_ACT", [&](auto& o) { line(o, "'PJ'"); });
+  set("UNITS_CAP", [&](auto& o) { line(o, "'GW'"); });
+  set("COM", [&](auto& o) {
+    for (int c = 0; c < kCommodities; ++c) line(o, Commodity(c));
+  });
+  const char* types[] = {"DEM", "NRG", "ENV", "MAT"};
+  set("COM_TMAP", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r)
+      for (int c = 0; c < kCommodities; ++c) line(o, Region(r) + "." + types[c % 4] + "." + Commodity(c));
+  });
+  set("COM_UNIT", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r)
+      for (int c = 0; c < kCommodities; ++c) line(o, Region(r) + "." + Commodity(c) + ".'PJ'");
+  });
+  set("PRC", [&](auto& o) {
+    for (int p = 0; p < processes; ++p) line(o, Process(p));
+  });
+  const auto perProcess = [&](auto& o, const std::function<std::string(const std::string&, int)>& text) {
+    for (int r = 0; r < kRegions; ++r)
+      for (int p = 0; p < processes; ++p) line(o, text(Region(r), p));
+  };
+  set("PRC_MAP", [&](auto& o) { perProcess(o, [&](auto& r, int p) { return r + ".'PRE'." + Process(p); }); });
+  set("PRC_TSL", [&](auto& o) { perProcess(o, [&](auto& r, int p) { return r + "." + Process(p) + ".ANNUAL"; }); });
+  set("PRC_ACTUNT", [&](auto& o) {
+    perProcess(o, [&](auto& r, int p) { return r + "." + Process(p) + "." + Commodity(p % kCommodities) + ".'PJ'"; });
+  });
+  set("TOP", [&](auto& o) {
+    perProcess(o,
+               [&](auto& r, int p) { return r + "." + Process(p) + "." + Commodity((p + 1) % kCommodities) + ".IN"; });
+    perProcess(o, [&](auto& r, int p) { return r + "." + Process(p) + "." + Commodity(p % kCommodities) + ".OUT"; });
+  });
+  set("PRC_DESC", [&](auto& o) {
+    perProcess(o, [&](auto& r, int p) { return r + "." + Process(p) + " 'Process number " + std::to_string(p) + "'"; });
+  });
+  const auto parameter = [&](const std::string& name, const std::function<void(std::ostringstream&)>& body) {
+    dd << "PARAMETER\n" << name << " ' '/\n";
+    body(dd);
+    dd << "/;\n";
+  };
+  const auto perYears = [&](auto& o, int count, const std::function<std::string(const std::string&, int, int)>& key) {
+    for (int r = 0; r < kRegions; ++r)
+      for (int p = 0; p < processes; ++p)
+        for (int y = 0; y < count; ++y) line(o, key(Region(r), p, kYears[static_cast<size_t>(y * 3)]) + " " + number());
+  };
+  parameter("ACT_BND", [&](auto& o) {
+    perYears(o, 2,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".ANNUAL.UP"; });
+  });
+  parameter("ACT_COST", [&](auto& o) {
+    perYears(o, 2,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
+  });
+  parameter("COM_PROJ", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r)
+      for (int c = 0; c < kCommodities; c += 4)
+        for (int y : kYears) line(o, Region(r) + "." + std::to_string(y) + "." + Commodity(c) + " " + number());
+  });
+  parameter("NCAP_AFA", [&](auto& o) {
+    perYears(o, 1, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".UP"; });
+  });
+  parameter("NCAP_COST", [&](auto& o) {
+    perYears(o, 2,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
+  });
+  parameter("NCAP_FOM", [&](auto& o) {
+    perYears(o, 1,
+             [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p) + ".'MEuro05'"; });
+  });
+  parameter("NCAP_TLIFE", [&](auto& o) {
+    perYears(o, 1, [&](auto& r, int p, int y) { return r + "." + std::to_string(y) + "." + Process(p); });
+  });
+  parameter("PRC_CAPACT", [&](auto& o) {
+    for (int r = 0; r < kRegions; ++r)
+      for (int p = 0; p < processes; ++p) line(o, Region(r) + "." + Process(p) + " 31.536");
+  });
+  std::ofstream(folder / "base.dd") << dd.str();
+  std::ofstream(folder / "ts.dd") << "SET ALL_TS\n/\nANNUAL\n/;\n";
+  std::ofstream(folder / "milestonyr.dd") << "SET MILESTONYR\n/\n'2005'\n'2010'\n'2020'\n'2030'\n'2050'\n/;\n";
+  return lines + 6;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct Setup {
+  fs::path folder;
+  fs::path templatePath;
+  ddimport::Conversion conversion;  // the rows the floor inserts
+};
+Setup g_setup;
+std::map<std::string, double>& g_best = bench::BestTimes();
+
+void Convert() {
+  const fs::path& f = g_setup.folder;
+  std::ostringstream out, errors;
+  const int code = ddimport::ConvertCommand({(f / "base.dd").string(), (f / "BASE.IMP").string(), "--with",
+                                             (f / "ts.dd").string(), "--with", (f / "milestonyr.dd").string()},
+                                            {g_setup.templatePath.string(), "bench"}, out, errors);
+  if (code != 0) throw std::runtime_error(errors.str());
+}
+
+// Reads the DD files and inserts the converted rows into a fresh model database with its years.
+void Floor() {
+  const fs::path& f = g_setup.folder;
+  const fs::path model = f / "Floor.mdb";
+  fs::remove(model);
+  fs::copy_file(g_setup.templatePath, model);
+  const auto db = dao::Database::Open(model.string());
+  database::AppendPeriodColumns(*db, kYears, kYears);
+  for (int r = 0; r < kRegions; ++r)
+    db->Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', ?, ?, 3)",
+                {dao::Value("REG" + std::to_string(r + 1)), dao::Value("Region")});
+  const auto start = std::chrono::steady_clock::now();
+  size_t bytes = 0;
+  for (const char* name : {"base.dd", "ts.dd", "milestonyr.dd"}) bytes += ReadBytes(f / name).size();
+  benchmark::DoNotOptimize(bytes);
+  db->BeginTrans();
+  // Binds the key of a row: regions, items and parameter; returns the next parameter index.
+  const auto bindKey = [](dao::Statement& insert, const auto& row) {
+    int i = 1;
+    for (const std::string* text : {&row.region, &row.region2}) insert.BindText(i++, *text);
+    for (const std::string& item : row.items) insert.BindText(i++, item);
+    insert.BindText(i++, row.parameter);
+    return i;
+  };
+  const std::string columns = "Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter";
+  const std::string marks = "?, ?, ?, ?, ?, ?, ?, ?, 'BASE', ?";
+  std::string years, yearMarks;
+  for (int y : kYears) years += ", T" + std::to_string(y), yearMarks += ", ?";
+  auto ts = db->Prepare("INSERT INTO tblTDATA (" + columns + ", IEOptCode" + years + ") VALUES (" + marks + ", ?" +
+                        yearMarks + ")");
+  for (const auto& r : g_setup.conversion.timeSeries) {
+    int i = bindKey(ts, r);
+    ts.BindLong(i++, r.ieCode ? static_cast<long long>(*r.ieCode) : 0);
+    for (int y : kYears) {
+      const auto v = r.values.find(y);
+      v == r.values.end() ? ts.BindNull(i++) : ts.BindDouble(i++, v->second);
+    }
+    ts.Run();
+  }
+  auto tid = db->Prepare("INSERT INTO tblTIDDATA (" + columns + ", Value) VALUES (" + marks + ", ?)");
+  for (const auto& r : g_setup.conversion.timeIndependent) {
+    tid.BindDouble(bindKey(tid, r), r.value);
+    tid.Run();
+  }
+  db->CommitTrans();
+  g_best["floor/insert-only"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path folder = fs::temp_directory_path() / ("zorvel-bench-ddimport-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const long lines = Generate(folder, static_cast<unsigned>(EnvNumber("ZORVEL_BENCH_SEED", 1)),
+                              static_cast<int>(EnvNumber("ZORVEL_BENCH_PROCESSES", 2400)));
+  g_setup.folder = folder;
+  g_setup.templatePath = fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb";
+  {
+    newdb::dd::Data own, context;
+    newdb::dd::ReadFile((folder / "base.dd").string(), own);
+    newdb::dd::ReadFile((folder / "ts.dd").string(), context);
+    newdb::dd::ReadFile((folder / "milestonyr.dd").string(), context);
+    g_setup.conversion =
+        ddimport::Convert(own, context, ddimport::Definitions::Load(g_setup.templatePath.string()), {});
+  }
+  std::printf("DD set: %.1f MB, %ld data lines; %zu time-series and %zu time-independent rows\n",
+              static_cast<double>(fs::file_size(folder / "base.dd")) / 1e6, lines, g_setup.conversion.timeSeries.size(),
+              g_setup.conversion.timeIndependent.size());
+
+  benchmark::RegisterBenchmark("convert", [](benchmark::State& s) {
+    bench::RecordBest(s, "convert", Convert);
+  })->Iterations(3);
+  benchmark::RegisterBenchmark("floor", [](benchmark::State& s) {
+    double best = 1e300;
+    for (auto _ : s) {
+      Floor();
+      best = std::min(best, g_best["floor/insert-only"]);
+    }
+    g_best["floor"] = best;
+  })->Iterations(3);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_best.contains("convert") && g_best.contains("floor")) {
+    std::printf("DD conversion: %.3f s, read + insert floor: %.3f s\n", g_best["convert"], g_best["floor"]);
+    std::printf("ratio: DD conversion / read + insert floor = %.2f\n", g_best["convert"] / g_best["floor"]);
+  }
+  fs::remove_all(folder);
+  return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Draws and edits the cells of a sheet grid view by their kind: button cells are drawn as push
+// buttons with their caption and are not edited, drop-down cells edit in a list that is not
+// editable and commits at the choice, edit cells in a line whose typed keys go through the
+// column's key rule.
+
+#include <QStyledItemDelegate>
+
+namespace grid {
+
+class SheetGrid;
+
+class SheetGridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  SheetGridDelegate(SheetGrid& grid, QObject* parent);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  SheetGrid& grid_;
+};
+
+}  // namespace grid

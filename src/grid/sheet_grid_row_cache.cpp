@@ -1,0 +1,133 @@
+#include "grid/sheet_grid_row_cache.h"
+
+#include <algorithm>
+
+#include "platform/dao/recordset.h"
+
+namespace grid {
+
+namespace {
+
+std::string JsonArray(const std::vector<long long>& ids) {
+  std::string json = "[";
+  for (long long id : ids) {
+    if (json.size() > 1) json += ',';
+    json += std::to_string(id);
+  }
+  return json + "]";
+}
+
+}  // namespace
+
+RowCache::RowCache(dao::Database& db, std::shared_ptr<const BoundLayout> layout) : db_(db), layout_(std::move(layout)) {
+  const auto& source = layout_->Source();
+  count_ = db_.Scalar(layout_->CountSql(), source.whereParams).LongOr(0);
+  ++log_.counts;
+}
+
+const FetchedRow& RowCache::Row(long long index) {
+  if (auto it = pinned_.find(index); it != pinned_.end()) return it->second;
+  const Block& block = BlockAt(index / kBlockRows);
+  return block[static_cast<size_t>(index % kBlockRows)];
+}
+
+void RowCache::Pin(long long index, FetchedRow row) {
+  if (!row.missing) excluded_.insert(row.rowid);
+  pinned_[index] = std::move(row);
+}
+
+void RowCache::Exclude(long long rowid) { excluded_.insert(rowid); }
+
+const RowCache::Block& RowCache::BlockAt(long long block) {
+  if (auto it = blocks_.find(block); it != blocks_.end()) {
+    recent_.remove(block);
+    recent_.push_front(block);
+    return it->second;
+  }
+  const long long first = block * kBlockRows;
+  const long long rows = std::min<long long>(kBlockRows, count_ - first);
+  Block read = order_.empty() && block == 0 ? ReadFirstRows(first, rows) : ReadByRowIds(first, rows);
+  log_.blocks.push_back(block);
+  if (blocks_.size() >= static_cast<size_t>(kMaxBlocks)) {
+    blocks_.erase(recent_.back());
+    recent_.pop_back();
+  }
+  recent_.push_front(block);
+  return blocks_.emplace(block, std::move(read)).first->second;
+}
+
+FetchedRow RowCache::RowFromReader(const dao::Reader& reader) const {
+  FetchedRow row;
+  row.rowid = reader.GetLong(0);
+  const int n = layout_->FetchedCount();
+  row.values.reserve(static_cast<size_t>(n));
+  for (int c = 1; c <= n; ++c) row.values.push_back(reader.Get(c));
+  return row;
+}
+
+std::string RowCache::ExcludedJson() const { return JsonArray({excluded_.begin(), excluded_.end()}); }
+
+// The places first .. first + count - 1 by LIMIT and OFFSET: pinned places are filled from the
+// pinned rows, the others from the query that leaves the pinned rows out.
+RowCache::Block RowCache::ReadFirstRows(long long first, long long count) {
+  long long pinnedBefore = 0, pinnedWithin = 0;
+  for (const auto& [index, row] : pinned_) {
+    if (index < first) ++pinnedBefore;
+    else if (index < first + count) ++pinnedWithin;
+  }
+  dao::Params params = layout_->Source().whereParams;
+  const bool excluding = !excluded_.empty();
+  if (excluding) params.emplace_back(ExcludedJson());
+  params.emplace_back(count - pinnedWithin);
+  params.emplace_back(first - pinnedBefore);
+  Block block(static_cast<size_t>(count));
+  auto reader = db_.OpenReader(layout_->FirstRowsSql(excluding), params);
+  for (long long i = 0; i < count; ++i) {
+    if (IsPinned(first + i)) continue;
+    if (reader.Next()) block[static_cast<size_t>(i)] = RowFromReader(reader);
+    else block[static_cast<size_t>(i)].missing = true;
+  }
+  return block;
+}
+
+RowCache::Block RowCache::ReadByRowIds(long long first, long long count) {
+  if (order_.empty()) TakeSnapshot();
+  Block block(static_cast<size_t>(count));
+  std::vector<long long> ids;
+  std::unordered_map<long long, size_t> placeOf;
+  for (long long i = 0; i < count; ++i) {
+    const long long id = order_[static_cast<size_t>(first + i)];
+    block[static_cast<size_t>(i)].missing = true;
+    if (id < 0 || IsPinned(first + i)) continue;
+    ids.push_back(id);
+    placeOf[id] = static_cast<size_t>(i);
+  }
+  if (ids.empty()) return block;
+  dao::Params params = layout_->Source().whereParams;
+  params.emplace_back(JsonArray(ids));
+  for (auto reader = db_.OpenReader(layout_->RowsByIdSql(), params); reader.Next();) {
+    auto it = placeOf.find(reader.GetLong(0));
+    if (it != placeOf.end()) block[it->second] = RowFromReader(reader);
+  }
+  return block;
+}
+
+// The rowid of every place: the live order of the rows that are not pinned, with the pinned rows
+// put back at their places.
+void RowCache::TakeSnapshot() {
+  dao::Params params = layout_->Source().whereParams;
+  const bool excluding = !excluded_.empty();
+  if (excluding) params.emplace_back(ExcludedJson());
+  order_.assign(static_cast<size_t>(count_), -1);
+  auto reader = db_.OpenReader(layout_->OrderSql(excluding), params);
+  for (long long place = 0; place < count_; ++place) {
+    if (auto it = pinned_.find(place); it != pinned_.end()) {
+      order_[static_cast<size_t>(place)] = it->second.missing ? -1 : it->second.rowid;
+    } else if (reader.Next()) {
+      order_[static_cast<size_t>(place)] = reader.GetLong(0);
+    }
+  }
+  ++log_.snapshots;
+}
+
+}  // namespace grid

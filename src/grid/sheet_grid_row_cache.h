@@ -1,0 +1,78 @@
+#pragma once
+// The rows of a bound record source, read lazily: the count sizes the grid, and rows are read in
+// blocks as they are asked for, on the caller's connection, synchronously. Only a few blocks are
+// kept; the others are read again when they are needed.
+//
+// The first block is read with LIMIT, which costs the database no more than the first screen of
+// the raw query. Any other block first takes a snapshot of the order: the rowids of every row,
+// sorted once, so that each block is then read by its rowids. A row keeps its place and number
+// until the next refresh, whatever is written meanwhile: rows written or deleted through the grid
+// are pinned (kept in memory at their place) and left out of the queries, as are rows inserted
+// since the count.
+
+#include <list>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "grid/sheet_grid_record_source.h"
+
+namespace grid {
+
+struct FetchedRow {
+  long long rowid = 0;
+  std::vector<dao::Value> values;  // the grid's columns from column 1, then the hidden key columns
+  bool missing = false;            // no longer in the database: its cells read as Null
+};
+
+// What the cache has read, for tests and benchmarks.
+struct FetchLog {
+  int counts = 0;
+  int snapshots = 0;
+  std::vector<long long> blocks;  // the blocks read, in order
+};
+
+class RowCache {
+ public:
+  static constexpr int kBlockRows = 128;
+  static constexpr int kMaxBlocks = 12;
+
+  // Counts the rows (the error of the query is raised).
+  RowCache(dao::Database& db, std::shared_ptr<const BoundLayout> layout);
+
+  long long Count() const { return count_; }
+  const BoundLayout& Layout() const { return *layout_; }
+  // Row `index` (0-based), read with its block when not held.
+  const FetchedRow& Row(long long index);
+  // Keeps `row` at `index` from now on (a written or deleted row); it is no longer read.
+  void Pin(long long index, FetchedRow row);
+  // Leaves a row added since the count out of every later read.
+  void Exclude(long long rowid);
+
+  size_t HeldBlocks() const { return blocks_.size(); }
+  const FetchLog& Log() const { return log_; }
+
+ private:
+  using Block = std::vector<FetchedRow>;
+  const Block& BlockAt(long long block);
+  Block ReadFirstRows(long long first, long long count);
+  Block ReadByRowIds(long long first, long long count);
+  void TakeSnapshot();
+  FetchedRow RowFromReader(const dao::Reader& reader) const;
+  std::string ExcludedJson() const;
+  bool IsPinned(long long index) const { return pinned_.count(index) != 0; }
+
+  dao::Database& db_;
+  std::shared_ptr<const BoundLayout> layout_;
+  long long count_ = 0;
+  std::map<long long, FetchedRow> pinned_;
+  std::unordered_set<long long> excluded_;  // rowids of pinned and inserted rows
+  std::vector<long long> order_;            // the snapshot: rowid by place, -1 for a place without a row
+  std::unordered_map<long long, Block> blocks_;
+  std::list<long long> recent_;             // held blocks, the most recently used first
+  FetchLog log_;
+};
+
+}  // namespace grid

@@ -1,0 +1,343 @@
+#include "newdb/dd_reader.h"
+
+#include <charconv>
+
+#include "core/text_helpers.h"
+#include "platform/folders/text_files.h"
+
+namespace newdb::dd {
+
+namespace {
+
+std::size_t TupleHash(const std::vector<std::string>& labels) {
+  std::size_t hash = labels.size();
+  for (const std::string& label : labels) hash = hash * 1000003 ^ std::hash<std::string_view>()(label);
+  return hash;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsQuote(char c) { return c == '\'' || c == '"'; }
+bool IsNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+// Characters that end a bare label.
+bool EndsLabel(char c) {
+  return IsBlank(c) || c == '.' || c == ',' || c == '/' || c == ';' || IsQuote(c) || c == '(' || c == ')';
+}
+
+enum class StatementWord { None, Set, Parameter, Scalar, Other };
+
+StatementWord StatementWordOf(std::string_view word) {
+  const std::string upper = modUtilities::UpperCase(word);
+  if (upper == "SET" || upper == "SETS") return StatementWord::Set;
+  if (upper == "PARAMETER" || upper == "PARAMETERS") return StatementWord::Parameter;
+  if (upper == "SCALAR" || upper == "SCALARS") return StatementWord::Scalar;
+  if (upper == "TABLE" || upper == "ALIAS" || upper == "ACRONYM" || upper == "ACRONYMS" || upper == "EQUATION" ||
+      upper == "EQUATIONS" || upper == "VARIABLE" || upper == "VARIABLES" || upper == "MODEL" || upper == "SOLVE")
+    return StatementWord::Other;
+  return StatementWord::None;
+}
+
+bool ParseValue(std::string_view token, Value& value) {
+  const std::string upper = modUtilities::UpperCase(token);
+  if (upper == "EPS") return value = {Value::Kind::Eps, 0}, true;
+  if (upper == "INF" || upper == "+INF") return value = {Value::Kind::Inf, 0}, true;
+  if (upper == "-INF") return value = {Value::Kind::MinusInf, 0}, true;
+  std::string_view digits = token;
+  if (digits.starts_with('+')) digits.remove_prefix(1);
+  if (digits.empty()) return false;
+  double number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size()) return false;
+  value = {Value::Kind::Number, number};
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(const std::vector<std::string_view>& lines, const std::string& file, Data& data)
+      : lines_(lines), file_(file), data_(data) {}
+
+  void Run() {
+    while (SkipSpace(true)) ParseStatement();
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const { Fail(line_, what); }
+  [[noreturn]] void Fail(size_t line, const std::string& what) const {
+    throw ReadError(file_, static_cast<int>(line) + 1, what);
+  }
+
+  bool AtEnd() const { return line_ >= lines_.size(); }
+  bool AtLineEnd() const { return AtEnd() || column_ >= lines_[line_].size(); }
+  char Peek() const { return AtLineEnd() ? '\n' : lines_[line_][column_]; }
+  std::string_view Line() const { return lines_[line_]; }
+
+  // Passes over a comment line or a dollar control line at the start of the current line.
+  bool SkipWholeLine() {
+    if (column_ != 0 || AtEnd() || Line().empty()) return false;
+    if (Line().front() == '*') return true;
+    if (Line().front() != '$') return false;
+    size_t end = 1;
+    while (end < Line().size() && IsNameCharacter(Line()[end])) ++end;
+    const std::string directive = modUtilities::UpperCase(Line().substr(1, end - 1));
+    if (directive != "ONEMPTY" && directive != "ONEPS" && directive != "ONWARNING" && directive != "SET")
+      Fail("the control line $" + directive + " is not understood");
+    return true;
+  }
+
+  // Moves past blanks and, when `crossLines`, past line ends, comment lines and control lines.
+  // False at the end of the text.
+  bool SkipSpace(bool crossLines) {
+    while (!AtEnd()) {
+      if (SkipWholeLine()) {
+        NextLine();
+        continue;
+      }
+      while (!AtLineEnd() && IsBlank(Peek())) ++column_;
+      if (!AtLineEnd() || !crossLines) return true;
+      NextLine();
+    }
+    return false;
+  }
+  void NextLine() { ++line_, column_ = 0; }
+
+  std::string ReadName() {
+    const size_t start = column_;
+    while (!AtLineEnd() && IsNameCharacter(Peek())) ++column_;
+    return std::string(Line().substr(start, column_ - start));
+  }
+
+  // The text between the quote at the cursor and the next one of its kind on the line.
+  std::string_view ReadQuotedView() {
+    const char quote = Peek();
+    const size_t close = Line().find(quote, column_ + 1);
+    if (close == std::string_view::npos) Fail("a quote is not closed");
+    const std::string_view text = Line().substr(column_ + 1, close - column_ - 1);
+    column_ = close + 1;
+    return text;
+  }
+
+  std::string ReadQuoted() { return modUtilities::TrimBlanks(ReadQuotedView()); }
+
+  // A text up to the end of the line or one of the stop characters, trimmed.
+  std::string ReadBareText(std::string_view stops) {
+    const size_t start = column_;
+    while (!AtLineEnd() && stops.find(Peek()) == std::string_view::npos) ++column_;
+    return modUtilities::TrimBlanks(Line().substr(start, column_ - start));
+  }
+
+  std::string ReadLabel() {
+    if (IsQuote(Peek())) return LabelKey(ReadQuotedView());
+    const size_t start = column_;
+    while (!AtLineEnd() && !EndsLabel(Peek())) ++column_;
+    if (column_ == start) Fail(std::string("unexpected '") + Peek() + "'");
+    return LabelKey(Line().substr(start, column_ - start));
+  }
+
+  // Labels joined by ".", with blanks allowed around each ".".
+  std::vector<std::string> ReadTuple() {
+    std::vector<std::string> labels;
+    labels.reserve(6);
+    labels.push_back(ReadLabel());
+    while (true) {
+      const size_t afterLabel = column_;
+      SkipSpace(false);
+      if (Peek() != '.') {
+        column_ = afterLabel;
+        return labels;
+      }
+      ++column_;
+      SkipSpace(false);
+      if (AtLineEnd()) Fail("a label is missing after '.'");
+      labels.push_back(ReadLabel());
+    }
+  }
+
+  // After an entry only a line end, "," or the closing "/" may follow.
+  void ExpectEntryEnd() {
+    SkipSpace(false);
+    if (!AtLineEnd() && Peek() != ',' && Peek() != '/') Fail(std::string("unexpected '") + Peek() + "'");
+  }
+
+  void ParseSetEntry(Symbol& symbol) {
+    Entry entry;
+    entry.labels = ReadTuple();
+    SkipSpace(false);
+    if (IsQuote(Peek()))
+      entry.text = ReadQuoted();
+    else if (!AtLineEnd() && Peek() != ',' && Peek() != '/')
+      entry.text = ReadBareText(",/");
+    ExpectEntryEnd();
+    symbol.Put(std::move(entry));
+  }
+
+  void ParseValueEntry(Symbol& symbol) {
+    Entry entry;
+    const size_t start = column_;
+    entry.labels = ReadTuple();
+    SkipSpace(false);
+    std::string token;
+    if (AtLineEnd() || Peek() == ',' || Peek() == '/') {
+      // A lone token is the value of a symbol without indices.
+      token = modUtilities::TrimBlanks(Line().substr(start, column_ - start));
+      entry.labels.clear();
+    } else {
+      const size_t valueStart = column_;
+      while (!AtLineEnd() && !IsBlank(Peek()) && Peek() != ',' && Peek() != '/') ++column_;
+      token = std::string(Line().substr(valueStart, column_ - valueStart));
+    }
+    if (!ParseValue(token, entry.value)) Fail("'" + token + "' is not a value");
+    ExpectEntryEnd();
+    symbol.Put(std::move(entry));
+  }
+
+  void ParseList(Symbol& symbol) {
+    const size_t opened = line_;
+    ++column_;  // the opening "/"
+    while (true) {
+      if (!SkipSpace(true)) Fail(opened, "the list of " + symbol.Name() + " is not closed");
+      const char c = Peek();
+      if (c == '/') {
+        ++column_;
+        return;
+      }
+      if (c == ',') {
+        ++column_;
+        continue;
+      }
+      if (symbol.Kind() == SymbolKind::Set)
+        ParseSetEntry(symbol);
+      else
+        ParseValueEntry(symbol);
+    }
+  }
+
+  void SkipDomain() {
+    const size_t close = Line().find(')', column_);
+    if (close == std::string_view::npos) Fail("the domain is not closed");
+    column_ = close + 1;
+  }
+
+  void ParseDeclaration(SymbolKind kind) {
+    const std::string name = ReadName();
+    if (name.empty()) Fail(std::string("a symbol name is missing before '") + Peek() + "'");
+    Symbol& symbol = data_.Declare(name, kind);
+    SkipSpace(false);
+    if (Peek() == '(') SkipDomain();
+    SkipSpace(false);
+    if (IsQuote(Peek()))
+      ReadQuoted();
+    else if (!AtLineEnd() && Peek() != '/' && Peek() != ';' && Peek() != ',')
+      ReadBareText("/;,");
+    if (SkipSpace(true) && Peek() == '/') ParseList(symbol);
+  }
+
+  void ParseStatement() {
+    if (Peek() == ';') {
+      ++column_;
+      return;
+    }
+    const std::string word = ReadName();
+    const StatementWord statement = StatementWordOf(word);
+    if (statement == StatementWord::None || statement == StatementWord::Other)
+      Fail(word.empty() ? std::string("unexpected '") + Peek() + "'" : "unexpected " + modUtilities::UpperCase(word));
+    const SymbolKind kind = statement == StatementWord::Set         ? SymbolKind::Set
+                            : statement == StatementWord::Parameter ? SymbolKind::Parameter
+                                                                    : SymbolKind::Scalar;
+    while (SkipSpace(true)) {
+      if (Peek() == ';') {
+        ++column_;
+        return;
+      }
+      if (Peek() == ',') {
+        ++column_;
+        continue;
+      }
+      // A statement word begins the next statement of a list that was not ended by ";".
+      const size_t start = column_;
+      if (StatementWordOf(ReadName()) != StatementWord::None) {
+        column_ = start;
+        return;
+      }
+      column_ = start;
+      ParseDeclaration(kind);
+    }
+  }
+
+  const std::vector<std::string_view>& lines_;
+  const std::string& file_;
+  Data& data_;
+  size_t line_ = 0;
+  size_t column_ = 0;
+};
+
+}  // namespace
+
+const Entry* Symbol::Find(const std::vector<std::string>& labels) const {
+  const auto [first, last] = index_.equal_range(TupleHash(labels));
+  for (auto it = first; it != last; ++it)
+    if (entries_[it->second].labels == labels) return &entries_[it->second];
+  return nullptr;
+}
+
+void Symbol::Put(Entry entry) {
+  const std::size_t hash = TupleHash(entry.labels);
+  const auto [first, last] = index_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    Entry& existing = entries_[it->second];
+    if (existing.labels != entry.labels) continue;
+    existing.text = std::move(entry.text);
+    existing.value = entry.value;
+    return;
+  }
+  index_.emplace(hash, entries_.size());
+  entries_.push_back(std::move(entry));
+}
+
+const Symbol* Data::Find(std::string_view name) const {
+  const auto it = index_.find(LabelKey(name));
+  return it == index_.end() ? nullptr : &symbols_[it->second];
+}
+
+Symbol& Data::Declare(std::string_view name, SymbolKind kind) {
+  const std::string key = LabelKey(name);
+  const auto [it, added] = index_.try_emplace(key, symbols_.size());
+  if (added) symbols_.emplace_back(key, kind);
+  return symbols_[it->second];
+}
+
+ReadError::ReadError(std::string file, int line, const std::string& what)
+    : std::runtime_error(file + " line " + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
+
+void ReadFile(const std::string& path, Data& data) {
+  std::string text;
+  std::string error;
+  if (!folders::ReadTextFile(path, text, error)) throw ReadError(path, 0, "the file cannot be read: " + error);
+  ReadText(text, path, data);
+}
+
+void ReadText(std::string_view text, const std::string& fileName, Data& data) {
+  const std::vector<std::string_view> lines = folders::SplitLines(text);
+  Parser(lines, fileName, data).Run();
+}
+
+std::string LabelKey(std::string_view label) {
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+  std::string key(label);
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return key;
+}
+
+std::string JoinLabels(const std::vector<std::string>& labels) {
+  std::string text;
+  for (const std::string& label : labels) {
+    if (!text.empty()) text += '.';
+    text += label;
+  }
+  return text;
+}
+
+}  // namespace newdb::dd

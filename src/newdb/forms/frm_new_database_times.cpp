@@ -1,0 +1,279 @@
+#include "newdb/forms/frm_new_database_times.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+
+#include <algorithm>
+#include <utility>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "newdb/dialog_settings.h"
+#include "newdb/forms/period_side_widget.h"
+#include "newdb/new_database.h"
+#include "newdb/template_choices.h"
+#include "newdb/template_copy.h"
+#include "platform/prompt/prompt.h"
+#include "ui_PeriodSideWidget.h"
+#include "ui_frmNewDatabaseTIMES.h"
+#include "widgets/form_placement.h"
+#include "widgets/key_filters.h"
+
+using newdb::kDataSide;
+using newdb::kResultsSide;
+using newdb::PeriodBox;
+
+namespace {
+
+constexpr PeriodBox kPeriodBoxes[] = {PeriodBox::Start, PeriodBox::Period, PeriodBox::NumberOfPeriods};
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
+
+}  // namespace
+
+frmNewDatabaseTIMES::frmNewDatabaseTIMES(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmNewDatabaseTIMES>()) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::CustomizeWindowHint);
+  sides_ = {ui_->sideData, ui_->sideResults};
+  for (int side : {kDataSide, kResultsSide}) WireSide(side);
+  widgets::InstallNoQuotesFilter(ui_->txtDescription);
+  modFormUtilities::SelectAllTextOnFocus(ui_->txtDescription);
+  connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmNewDatabaseTIMES::EnableOK);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmNewDatabaseTIMES::cmdOK_Click);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmNewDatabaseTIMES::cmdCancel_Click);
+}
+
+frmNewDatabaseTIMES::~frmNewDatabaseTIMES() = default;
+
+void frmNewDatabaseTIMES::WireSide(int side) {
+  PeriodSideWidget* widget = sides_[static_cast<size_t>(side)];
+  widget->setObjectName(side == kDataSide ? "sideData" : "sideResults");
+  widget->SetSide(side);
+  Ui::PeriodSideWidget& controls = widget->Controls();
+  connect(controls.optEqual, &QRadioButton::clicked, this, [this, side] { optEqual_Click(side); });
+  connect(controls.optUnequal, &QRadioButton::clicked, this, [this, side] { optUnequal_Click(side); });
+  connect(controls.cmdAdd, &QPushButton::clicked, this, [this, side] { cmdAdd_Click(side); });
+  connect(controls.cmdRemove, &QPushButton::clicked, this, [this, side] { cmdRemove_Click(side); });
+  connect(controls.cmdAddSelectedToOther, &QPushButton::clicked, this,
+          [this, side] { cmdAddSelectedToOther_Click(side); });
+  for (PeriodBox kind : kPeriodBoxes) {
+    QLineEdit* box = Box(side, kind);
+    widgets::InstallDigitsOnlyFilter(box);
+    modFormUtilities::SelectAllTextOnFocus(box);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, [this, side] {
+      UpdateEndingPeriod(side);
+      EnableOK();
+    });
+  }
+}
+
+QLineEdit* frmNewDatabaseTIMES::Box(int side, PeriodBox box) {
+  Ui::PeriodSideWidget& controls = Side(side).Controls();
+  switch (box) {
+    case PeriodBox::Start: return controls.txtStart;
+    case PeriodBox::Period: return controls.txtPeriod;
+    case PeriodBox::NumberOfPeriods: break;
+  }
+  return controls.txtNumberofPeriods;
+}
+
+void frmNewDatabaseTIMES::BeforeShow() {
+  std::string caption = "New TIMES Database or New TIMES Library Region Database";
+  newdb::DialogChoices choices;
+  if (calledForImport_) {
+    caption += " for Import TIMES GAMS DD";
+    ui_->txtDescription->setText(QString::fromStdString(initialDescription_));
+    choices = newdb::PresetChoices(dataTimePeriods_, resultsTimePeriods_);
+  } else {
+    choices = newdb::LoadDialogSettings();
+  }
+  setWindowTitle(QString::fromStdString(caption));
+  cancel_ = true;
+
+  ui_->lstModel->clear();
+  for (const newdb::ModelChoice& model : newdb::kModelChoices) ui_->lstModel->addItem(model.caption);
+  ui_->lstModel->setCurrentRow(newdb::kDefaultModelChoice);
+  ui_->opt12->setChecked(true);
+  const int descriptionWidth = core::State().DescriptionWidths[0];
+  if (descriptionWidth > 0) ui_->txtDescription->setMaxLength(descriptionWidth);
+
+  for (int side : {kDataSide, kResultsSide}) Side(side).Show(choices.sides[static_cast<size_t>(side)]);
+  ui_->chkCreateInitialRegion->setChecked(choices.createInitialRegion);
+  ui_->chkSameTimeSlicesInEveryRegion->setChecked(choices.sameTimeSlicesInEveryRegion);
+  ui_->chkSameTimeSlicesInEveryRegion->setEnabled(true);
+  ui_->chkSameTimeSlicesInEveryRegion->setVisible(true);
+  EnableOK();
+}
+
+newdb::PeriodSides frmNewDatabaseTIMES::Sides() const {
+  return {sides_[kDataSide]->State(), sides_[kResultsSide]->State()};
+}
+
+void frmNewDatabaseTIMES::EnableOK() {
+  ui_->cmdOK->setEnabled(newdb::OKEnabled(Sides(), Text(ui_->txtDescription)));
+}
+
+void frmNewDatabaseTIMES::UpdateEndingPeriod(int side) {
+  Side(side).Controls().txtEnd->setText(QString::fromStdString(newdb::EndingPeriodText(Side(side).State())));
+}
+
+bool frmNewDatabaseTIMES::IsPeriodInList(int side, const std::string& year) const {
+  const std::vector<std::string> years = sides_.at(static_cast<size_t>(side))->State().years;
+  return std::find(years.begin(), years.end(), year) != years.end();
+}
+
+bool frmNewDatabaseTIMES::CheckBox(int side, PeriodBox kind) {
+  QLineEdit* box = Box(side, kind);
+  const auto problem = newdb::PeriodBoxProblem(kind, Text(box));
+  if (!problem) {
+    UpdateEndingPeriod(side);
+    return true;
+  }
+  // The focus that the message and the box take back leaves other boxes unchecked.
+  const bool wasChecking = std::exchange(checkingBox_, true);
+  Inform(*problem);
+  box->setFocus();
+  QCoreApplication::processEvents();
+  checkingBox_ = wasChecking;
+  return false;
+}
+
+bool frmNewDatabaseTIMES::CheckStartingPeriod(int side) { return CheckBox(side, PeriodBox::Start); }
+bool frmNewDatabaseTIMES::CheckPeriodLength(int side) { return CheckBox(side, PeriodBox::Period); }
+bool frmNewDatabaseTIMES::CheckNumberOfPeriods(int side) { return CheckBox(side, PeriodBox::NumberOfPeriods); }
+
+bool frmNewDatabaseTIMES::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::FocusOut) return QDialog::eventFilter(watched, event);
+  // Leaving the window (for another program or a message box) is no leaving of the box.
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+  for (int side : {kDataSide, kResultsSide})
+    for (PeriodBox kind : kPeriodBoxes)
+      if (watched == Box(side, kind) && !checkingBox_ && !modUtilities::TrimBlanks(Text(Box(side, kind))).empty()) {
+        try {
+          CheckBox(side, kind);
+        } catch (...) {
+        }
+      }
+  return false;
+}
+
+void frmNewDatabaseTIMES::optEqual_Click(int side) {
+  Side(side).SetEqualSpacing(true);
+  EnableOK();
+}
+
+void frmNewDatabaseTIMES::optUnequal_Click(int side) {
+  Side(side).SetEqualSpacing(false);
+  EnableOK();
+}
+
+void frmNewDatabaseTIMES::cmdAdd_Click(int side) {
+  PeriodSideWidget& widget = Side(side);
+  const std::vector<std::string> selected = widget.SelectedSourceYears();
+  if (selected.empty()) {
+    Inform(newdb::NothingToAddText());
+  } else {
+    widget.AddYears(selected);
+    widget.ClearSourceSelection();
+  }
+  EnableOK();
+}
+
+void frmNewDatabaseTIMES::cmdRemove_Click(int side) {
+  PeriodSideWidget& widget = Side(side);
+  if (widget.SelectedListedYears().empty()) {
+    Inform(newdb::NothingToRemoveText());
+  } else {
+    widget.RemoveSelectedYears();
+  }
+  EnableOK();
+}
+
+void frmNewDatabaseTIMES::cmdAddSelectedToOther_Click(int side) {
+  PeriodSideWidget& widget = Side(side);
+  const std::vector<std::string> selected = widget.SelectedListedYears();
+  if (selected.empty()) {
+    Inform(newdb::NothingToAddToOtherText(side));
+  } else {
+    Side(side == kDataSide ? kResultsSide : kDataSide).AddYears(selected);
+    widget.ClearListedSelection();
+  }
+  EnableOK();
+}
+
+int frmNewDatabaseTIMES::ChosenModel() const { return ui_->lstModel->currentRow(); }
+
+void frmNewDatabaseTIMES::cmdOK_Click() {
+  try {
+    CreateDatabase();
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("frmNewDatabaseTIMES::cmdOK_Click", error));
+  }
+}
+
+void frmNewDatabaseTIMES::CreateDatabase() {
+  newdb::NewDatabase creation;
+  scenCaseMaxLen_ = ui_->opt8->isChecked() ? 8 : ui_->opt16->isChecked() ? 16 : 12;
+  creation.SetScenCaseMaxLen(scenCaseMaxLen_);
+
+  const newdb::DialogChoices choices{Sides(), ui_->chkCreateInitialRegion->isChecked(),
+                                     ui_->chkSameTimeSlicesInEveryRegion->isChecked()};
+  const newdb::PeriodSide& data = choices.sides[kDataSide];
+  std::vector<std::string> dataYears = data.years;
+  if (data.equalSpacing) {
+    creation.SetStartYear(dao::Value(newdb::WholeNumberOf(data.start)));
+    creation.SetPeriod(dao::Value(newdb::WholeNumberOf(data.period)));
+    creation.SetNumberOfPeriods(dao::Value(newdb::WholeNumberOf(data.numberOfPeriods)));
+    dataYears = newdb::EqualSpacingYearsOf(data);
+  }
+  const newdb::PeriodSide& results = choices.sides[kResultsSide];
+  std::vector<std::string> resultsYears = results.years;
+  if (results.equalSpacing) {
+    if (!CheckStartingPeriod(kResultsSide) || !CheckPeriodLength(kResultsSide) ||
+        !CheckNumberOfPeriods(kResultsSide))
+      return;
+    resultsYears = newdb::EqualSpacingYearsOf(results);
+  }
+  newdb::SaveDialogSettings(choices, dataYears, resultsYears, scenCaseMaxLen_);
+
+  const std::string description = Text(ui_->txtDescription);
+  creation.SetMilestoneYears(dataYears);
+  creation.SetMilestoneYearsResults(resultsYears);
+  creation.SetDescription(modUtilities::TrimBlanks(description));
+  creation.SetName(Text(ui_->txtName));
+  const std::optional<std::string> templatePath = newdb::ChooseTemplate(ChosenModel(), isLibraryDatabase_);
+  if (!templatePath) return;
+  const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(description);
+  if (!target) return;
+  if (newdb::IsSameFile(*target, *templatePath)) {
+    core::ShowWarning(newdb::TargetIsTemplateText(*templatePath), "New Database");
+    return;
+  }
+
+  hide();
+  if (parentWidget()) parentWidget()->repaint();
+  creation.SetIsLibraryDatabase(isLibraryDatabase_);
+  creation.SetSameTimeSlicesInEveryRegion(choices.sameTimeSlicesInEveryRegion);
+  creation.SetCreateInitialRegion(choices.createInitialRegion);
+  creation.SetTemplateFilename(*templatePath);
+  creation.SetFilename(*target);
+  {
+    ui::BusyCursor busy;
+    creation.CreateDatabase();
+  }
+  filename_ = creation.Filename();
+  cancel_ = false;
+  accept();
+}
+
+void frmNewDatabaseTIMES::cmdCancel_Click() {
+  cancel_ = true;
+  reject();
+}

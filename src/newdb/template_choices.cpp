@@ -1,0 +1,40 @@
+#include "newdb/template_choices.h"
+
+#include "core/program_state.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+
+namespace newdb {
+
+namespace {
+
+const std::vector<std::string> kDatabaseFilters = {"Access Database (*.mdb)|*.mdb", "All Files (*.*)|*"};
+
+}  // namespace
+
+std::optional<std::string> ChooseTemplate(int choice, bool& isLibraryDatabase) {
+  const ModelChoice& model = kModelChoices.at(static_cast<size_t>(choice));
+  if (model.templateFile) {
+    isLibraryDatabase = model.isLibraryDatabase;
+    return folders::ProgramPath(model.templateFile);
+  }
+  ui::FileDialog box;
+  box.title = "Select ZORVEL Database Template";
+  box.folder = folders::ProgramRoot();
+  box.fileName = "TemplateTIMESMultiV6.mdb";
+  box.filters = kDatabaseFilters;
+  box.refuseReadOnly = true;
+  return ui::CurrentPrompt().OpenFile(box);
+}
+
+std::optional<std::string> ChooseNewDatabaseFile(const std::string& description) {
+  ui::FileDialog box;
+  box.title = "New Database";
+  box.folder = folders::ProgramPath(core::State().Family.DefaultDatabasesFolder);
+  box.fileName = description;
+  box.filters = kDatabaseFilters;
+  box.confirmCreate = true;
+  return ui::CurrentPrompt().SaveFile(box);
+}
+
+}  // namespace newdb

@@ -1,0 +1,35 @@
+#pragma once
+// The kinds of TIMES database the new-database dialog offers, the templates they stand for, and
+// the file boxes of the template and the new file.
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace newdb {
+
+struct ModelChoice {
+  const char* caption;
+  const char* templateFile;  // in the program folder; nullptr: a file the user picks
+  bool isLibraryDatabase;
+};
+
+inline constexpr std::array<ModelChoice, 5> kModelChoices = {{
+    {"TIMESv6 - Max. Item Length = 16", "TemplateTIMESMultiV6.mdb", false},
+    {"TIMESv6 - Max. Item Length = 24", "TemplateTIMESMultiV6-24.mdb", false},
+    {"TIMESv6 Library Region - Max. Item Length = 16", "TemplateTIMESMultiV6-Library.mdb", true},
+    {"TIMESv6 Library Region - Max. Item Length = 24", "TemplateTIMESMultiV6-Library-24.mdb", true},
+    {"Other...", nullptr, false},
+}};
+inline constexpr int kDefaultModelChoice = 2;
+
+// The template of a model-list entry: the entry's file in the program folder, which also sets
+// `isLibraryDatabase`; for "Other..." the file chosen in an open-file box, `isLibraryDatabase`
+// kept. Nothing when that box is cancelled.
+std::optional<std::string> ChooseTemplate(int choice, bool& isLibraryDatabase);
+
+// The new database's file, chosen in a save-file box in the databases folder that proposes the
+// description as its name; used as chosen, without an extension added. Nothing when cancelled.
+std::optional<std::string> ChooseNewDatabaseFile(const std::string& description);
+
+}  // namespace newdb

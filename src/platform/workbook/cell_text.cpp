@@ -1,0 +1,33 @@
+#include <charconv>
+#include <cmath>
+
+#include "platform/dao/db_error.h"
+#include "platform/workbook/cell.h"
+
+namespace workbook {
+
+std::string NumberText(double value) {
+  if (value == 0) return "0";  // also -0
+  const double magnitude = std::fabs(value);
+  const bool plain = magnitude >= 1e-5 && magnitude < 1e15;
+  char buffer[400];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       plain ? std::chars_format::fixed : std::chars_format::scientific);
+  std::string text(buffer, end);
+  if (!plain)
+    if (const auto e = text.find('e'); e != std::string::npos) text[e] = 'E';
+  return text;
+}
+
+std::string CellText(const Cell& cell) {
+  switch (cell.kind) {
+    case CellKind::Empty: return {};
+    case CellKind::Text: return std::string(cell.text);
+    case CellKind::Number: return NumberText(cell.number);
+    case CellKind::Bool: return cell.number != 0 ? "True" : "False";
+    case CellKind::Error: break;
+  }
+  throw dao::DbError(dao::err::kTypeMismatch, "Type mismatch", std::string(cell.text));
+}
+
+}  // namespace workbook

@@ -1,0 +1,36 @@
+#pragma once
+// The used range of one worksheet as read: a 1-based 2-D array from A1 to the last row and the
+// last column that hold a value. Numbers are held inline; texts by number in a string pool, the
+// workbook's shared strings once for all its sheets; a row is held up to its last value only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/workbook/cell.h"
+#include "platform/workbook/string_pool.h"
+
+namespace workbook {
+
+class Sheet {
+ public:
+  int Rows() const { return static_cast<int>(rows_.size()); }  // 0 for a sheet without values
+  int Columns() const { return columns_; }
+  // Element (row, column), both from 1; Empty anywhere outside the values read.
+  Cell At(int row, int column) const;
+
+ private:
+  friend class SheetBuilder;
+  struct RowSpan {
+    std::uint64_t first = 0;
+    std::uint32_t count = 0;
+  };
+  std::vector<RowSpan> rows_;
+  std::vector<std::uint64_t> payload_;  // a number's bits, a Bool's 0 or 1, a text's reference
+  std::vector<CellKind> kinds_;
+  int columns_ = 0;
+  std::shared_ptr<const StringPool> shared_;
+  StringPool own_;
+};
+
+}  // namespace workbook

@@ -1,0 +1,60 @@
+#pragma once
+// Reading workbooks without any spreadsheet program: .xlsx and .xlsm through our own reader,
+// .xls (BIFF5 and BIFF8) through libfreexl. The kind is told by the file's first bytes, never by
+// its extension; the file is only ever read.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/workbook/errors.h"
+#include "platform/workbook/sheet.h"
+
+namespace workbook {
+
+// What a read may take before it stops with the too-large error.
+struct Limits {
+  std::uint64_t partBytes = 1ull << 30;      // one inflated part
+  std::uint64_t workbookBytes = 4ull << 30;  // all inflated parts together (an .xls: the file)
+  std::uint64_t entries = 10000;             // entries of the archive
+  std::uint64_t cells = 50'000'000;          // the used range of one sheet, rows times columns
+};
+
+// Asked now and then during a long read; true stops it with Cancelled.
+using CancelQuery = std::function<bool()>;
+
+struct SheetInfo {
+  std::string name;
+  bool hidden = false;  // hidden or very hidden
+};
+
+class Workbook {
+ public:
+  virtual ~Workbook() = default;
+
+  const std::string& Path() const { return path_; }
+  // The worksheets in workbook order. Chart, dialog and macro sheets are left out.
+  const std::vector<SheetInfo>& Sheets() const { return sheets_; }
+  // The used range of the sheet at that place (from 0). Raises Error, or Cancelled.
+  virtual Sheet ReadSheet(int index, const CancelQuery& cancelled = {}) = 0;
+  // Row 1 of the sheet alone; the read stops after it.
+  virtual Sheet ReadFirstRow(int index) = 0;
+  // What this kind of file cannot give (for the import log); empty for .xlsx.
+  virtual std::vector<std::string> Notes() const { return {}; }
+
+ protected:
+  Workbook(std::string path, Limits limits) : path_(std::move(path)), limits_(limits) {}
+  const SheetInfo& SheetAt(int index) const;
+
+  std::string path_;
+  Limits limits_;
+  std::vector<SheetInfo> sheets_;
+};
+
+// Opens the workbook by its first bytes: "PK\3\4" an .xlsx or .xlsm, D0 CF 11 E0 an .xls. Anything
+// else, a protected or encrypted file, an .xlsb or a damaged archive raises Error.
+std::unique_ptr<Workbook> Open(const std::string& path, const Limits& limits = {});
+
+}  // namespace workbook

@@ -1,0 +1,27 @@
+#pragma once
+// Readers of the parts of an .xlsx that hold cells: the shared strings and the worksheets.
+
+#include <memory>
+#include <string>
+
+#include "platform/workbook/sheet_builder.h"
+#include "platform/workbook/workbook.h"
+#include "platform/workbook/xml_part.h"
+
+namespace workbook {
+
+// Every <si> of the shared strings part: its text, or its rich runs joined; phonetic runs dropped.
+std::shared_ptr<const StringPool> ReadSharedStrings(XmlPart& part);
+
+struct WorksheetRead {
+  std::string path;       // the workbook, for messages
+  std::string sheetName;  // for messages
+  bool date1904 = false;
+  bool firstRowOnly = false;
+  const CancelQuery* cancelled = nullptr;
+};
+
+// The cells of a worksheet part into the builder.
+void ReadWorksheet(XmlPart& part, SheetBuilder& builder, const WorksheetRead& how);
+
+}  // namespace workbook

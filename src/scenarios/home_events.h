@@ -1,0 +1,43 @@
+#pragma once
+// The state the home page's lists leave behind and the handlers of their clicks: which cases are
+// highlighted, which scenario was last clicked (core::State().CurrentScenarioName), and the
+// enabling of the scenario, case, move, data and run commands that follows. They act on the
+// installed home page (CurrentHomePage); rows are given by their position in list order.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scenarios {
+
+// Recounts the two case-selection flags from the highlighted rows of lvCases.
+void RefreshCaseSelectionFlags();
+// The first highlighted row of lvCases, or none.
+std::optional<int> GetFirstSelectedCase();
+// The keys of the highlighted rows of lvCases, in list order.
+std::vector<std::string> GetSelectedCaseNames();
+// Highlights exactly that row of lvCases (none: no row), then recounts the flags.
+void SelectOnlyCase(std::optional<int> row);
+// Makes the case the single highlighted row of lvCases and runs the case-list click for it. A name
+// that is no row of lvCases raises.
+void SetCaseAsSingleSelectedCaseInCasesListview(const std::string& caseName);
+
+// The enabling rules of scenarios::enabling, applied to the home page with the flags and lists it
+// holds now.
+void EnableCaseButtonsByStatus(const std::string& status);
+void EnableCaseMoveButtons(bool bEnable);
+void SelectScenControlEnable(bool bEnable);
+void EnableScenarioCommandsForScenario(const std::string& scenarioName);
+void SetBrowseDataCommands(bool button, bool menu);
+void SetEditDataCommands(bool button, bool menu);
+void SetRunCommands(bool button, bool menu, bool options);
+
+// The clicks of the four lists. The two of lvCases report a failure themselves.
+void lvScenarios_ItemClick(int row);
+void lvSelectedScenarios_ItemClick();
+void lvCases_ItemClick(int row);
+// A mouse button released over lvCases, over the row given or over no row.
+void lvCases_MouseUp(std::optional<int> rowUnderMouse);
+void lvSelectedCases_ItemClick();
+
+}  // namespace scenarios

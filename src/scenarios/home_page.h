@@ -1,0 +1,46 @@
+#pragma once
+// What the scenario and case operations need of the main window's home page: its four lists, the
+// case-selection flags it keeps, the enabled state of its named commands and its caption. The main
+// window installs itself at start-up; tests install a double.
+
+#include <map>
+#include <string>
+
+#include "scenarios/list_view.h"
+
+namespace scenarios {
+
+// The enabled state of commands by the name of their button or menu entry ("cmdEditCase(0)",
+// "mnuEditCase(3)", ...).
+using CommandStates = std::map<std::string, bool, std::less<>>;
+
+// The highlighted rows of lvCases as last counted (RefreshCaseSelectionFlags).
+struct CaseSelectionFlags {
+  bool mbCaseSelected = false;           // at least one
+  bool mbMultipleCasesSelected = false;  // more than one
+  bool operator==(const CaseSelectionFlags&) const = default;
+};
+
+class HomePage {
+ public:
+  virtual ~HomePage() = default;
+
+  virtual ListView& lvScenarios() = 0;
+  virtual ListView& lvSelectedScenarios() = 0;
+  virtual ListView& lvCases() = 0;
+  virtual ListView& lvSelectedCases() = 0;
+
+  virtual CaseSelectionFlags& CaseFlags() = 0;
+  virtual void SetEnabled(const CommandStates& states) = 0;
+  // The caption and the status-bar panels, among them the editable scenario's.
+  virtual void SetCaption(const std::string& message) = 0;
+};
+
+// The installed home page. Raises std::logic_error when none is installed.
+HomePage& CurrentHomePage();
+// Not owned: the caller keeps the page alive while it is installed.
+void SetCurrentHomePage(HomePage* page);
+// Uninstalls the page when it is the installed one.
+void ForgetHomePage(const HomePage* page);
+
+}  // namespace scenarios

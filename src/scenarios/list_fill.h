@@ -1,0 +1,29 @@
+#pragma once
+// The fill of the home page's lists from the open model database, and two queries on the
+// scenarios that cases run.
+
+#include <string>
+#include <string_view>
+
+#include "platform/dao/database.h"
+#include "scenarios/list_view.h"
+
+namespace ListUtils {
+
+// Refills lvScenarios (every scenario but _TMPSCEN) or, for the list named lvSelectedScenarios,
+// the scenarios stored as selected and BASE. A failing step is reported with "Scenario Error:" and
+// the fill goes on with the next.
+void PopulateScenariosListView(scenarios::ListView& list);
+// Refills lvCases (every case) or, for the list named lvSelectedCases, the cases stored as
+// selected. A failing step is reported with "Case Error:" and the fill goes on with the next.
+void PopulateCasesListView(scenarios::ListView& list);
+
+// The case's scenarios in run order joined by the separator, each between two `quote`s; "" for a
+// case without scenarios.
+std::string GetCaseScenarioList(dao::Database& db, std::string_view caseName, std::string_view separator,
+                                std::string_view quote = "");
+// The cases that run the scenario, in name order, joined the same way.
+std::string GetCasesOfScenario(dao::Database& db, std::string_view scenarioName, std::string_view separator,
+                               std::string_view quote = "");
+
+}  // namespace ListUtils

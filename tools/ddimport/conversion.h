@@ -1,0 +1,93 @@
+#pragma once
+// A data dictionary turned into what a scenario file and a units settings file carry: regions,
+// item declarations, data records, units, and the account of every entry read.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ddimport {
+
+struct ItemDeclaration {
+  std::string component;
+  std::string name;
+  std::string description;
+  std::int32_t flags = 0;
+  std::vector<std::string> sets;                           // the sets of the flags, by their older names
+  std::vector<std::pair<std::string, std::string>> units;  // unit component, unit
+};
+
+struct RegionSection {
+  std::string name;
+  std::string description;
+  // The region's sets: 3 internal, 5 external, 1 the global pseudo-region; 0 when the file does
+  // not declare the region (it must exist in the database).
+  std::int32_t flags = 0;
+  std::vector<std::string> sets;
+  std::vector<ItemDeclaration> items;
+};
+
+using ItemNames = std::array<std::string, 6>;  // Item1 .. Item6
+
+struct TimeSeriesRecord {
+  std::string parameter;
+  std::string region;
+  std::string region2;  // "-" outside the trade sections
+  ItemNames items;
+  std::optional<double> ieCode;  // the entry of year 0
+  std::map<int, double> values;  // by year
+};
+
+struct TimeIndependentRecord {
+  std::string parameter;
+  std::string region;
+  std::string region2;
+  ItemNames items;
+  double value = 0;
+};
+
+struct Unit {
+  std::string id;
+  std::string description;
+};
+
+// Entries of one symbol of the converted file: read = written + not held.
+struct SymbolAccount {
+  std::string symbol;
+  long read = 0;
+  long written = 0;
+  long notHeld = 0;
+};
+
+// Entries of one symbol that no scenario file can carry, for one reason.
+struct NotHeld {
+  std::string symbol;
+  long entries = 0;
+  std::string reason;
+};
+
+struct Conversion {
+  std::vector<int> periods;  // the years of the time-series values, ascending
+  std::vector<int> dataYears;
+  std::vector<int> milestoneYears;
+  std::vector<RegionSection> regions;
+  // Records in the order of their first entries in the file.
+  std::deque<TimeSeriesRecord> timeSeries;
+  std::deque<TimeIndependentRecord> timeIndependent;
+  std::vector<Unit> units;
+  std::vector<std::pair<std::string, std::string>> unitGroups;  // unit component, unit
+  std::string money;                                            // the model's money unit, "" when unknown
+  std::vector<SymbolAccount> accounts;
+  std::vector<NotHeld> notHeld;
+  int maxItemLength = 0;
+  std::vector<std::string> longItems;                              // item names longer than the narrow item width
+  std::vector<std::string> longRegions;                            // region names longer than the region width
+  std::vector<std::pair<std::string, std::string>> otherCurrency;  // symbol, tuple
+};
+
+}  // namespace ddimport

@@ -1,0 +1,206 @@
+#include "ddimport/runs.h"
+
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+
+#include "ddimport/definitions.h"
+#include "ddimport/files.h"
+#include "ddimport/mapping.h"
+#include "newdb/dd_reader.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/text_files.h"
+
+namespace ddimport {
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::string error;
+  if (!folders::WriteWholeFile(path, text, error))
+    throw std::runtime_error("Unable to write file " + path + ": " + error);
+}
+
+std::string YearList(const std::vector<int>& years) {
+  std::string text;
+  for (const int year : years) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(year);
+  }
+  return text;
+}
+
+std::string SetLine(const std::string& set, const std::vector<int>& years) {
+  return "SET " + set + " / " + YearList(years) + " /;\n";
+}
+
+void ReadContext(const std::string& path, bool required, newdb::dd::Data& context) {
+  if (required || std::filesystem::exists(path)) newdb::dd::ReadFile(path, context);
+}
+
+// What a conversion reads and writes.
+struct ConversionRequest {
+  std::string ddPath;
+  std::vector<std::string> contextPaths;   // read before the DD file, in this order
+  std::vector<std::string> optionalPaths;  // read when they exist
+  MappingOptions mapping;
+  int digits = 8;
+  ScenarioHeader header;
+  std::string impPath;
+  std::string unitsPath;
+};
+
+// Converts and writes the scenario file and then the units file; returns the account.
+std::string ConvertAndWrite(ConversionRequest request, const Installation& installation) {
+  const Definitions definitions = Definitions::Load(installation.templatePath);
+  newdb::dd::Data context;
+  for (const std::string& path : request.contextPaths) ReadContext(path, true, context);
+  for (const std::string& path : request.optionalPaths) ReadContext(path, false, context);
+  newdb::dd::Data own;
+  newdb::dd::ReadFile(request.ddPath, own);
+  const Conversion conversion = Convert(own, context, definitions, request.mapping);
+  if (!request.mapping.sparse && conversion.milestoneYears.empty())
+    throw std::runtime_error("A dense import needs the milestone years (SET MILESTONYR), and none were given.");
+  request.header.version = installation.version;
+  StampHeader(request.header);
+  WriteFile(request.impPath, ScenarioFileText(conversion, request.header, request.digits));
+  WriteFile(request.unitsPath, UnitsFileText(conversion));
+  return AccountText(conversion);
+}
+
+std::string ArgumentLines(const std::vector<std::string>& arguments) {
+  std::string text;
+  for (size_t i = 0; i < arguments.size(); ++i)
+    text += "Argument " + std::to_string(i + 1) + ": " + arguments[i] + '\n';
+  return text;
+}
+
+// Runs the body in the work folder: the listing (title, arguments, what the body reports, or the
+// failure) and then the marker are written whatever happens; a failure removes the files that
+// would tell success.
+int RunInWorkFolder(const std::string& title, const std::vector<std::string>& arguments, const std::string& workFolder,
+                    const std::string& listingName, const std::string& markerName,
+                    const std::vector<std::string>& successFiles, const std::function<std::string()>& body) {
+  std::string listing = title + '\n' + ArgumentLines(arguments) + '\n';
+  bool ok = true;
+  try {
+    listing += body();
+    listing += "\nFinished.\n";
+  } catch (const std::exception& error) {
+    ok = false;
+    listing += std::string("*** Error: ") + error.what() + '\n';
+    for (const std::string& name : successFiles) {
+      std::error_code ignored;
+      std::filesystem::remove(folders::JoinPath(workFolder, name), ignored);
+    }
+  }
+  std::string error;
+  const bool listed = folders::WriteWholeFile(folders::JoinPath(workFolder, listingName), listing, error);
+  const bool marked = folders::WriteWholeFile(folders::JoinPath(workFolder, markerName), title + " ended.\n", error);
+  return ok && listed && marked ? 0 : 1;
+}
+
+void RequireArguments(const std::vector<std::string>& arguments, size_t count, const std::string& run) {
+  if (arguments.size() < count)
+    throw std::runtime_error(run + " needs " + std::to_string(count) + " arguments, " +
+                             std::to_string(arguments.size()) + " were given.");
+}
+
+int ParseDigits(const std::string& text) {
+  int digits = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
+  if (error != std::errc() || end != text.data() + text.size() || digits < 1 || digits > 17)
+    throw std::runtime_error("The number of significant digits '" + text + "' is not a whole number from 1 to 17.");
+  return digits;
+}
+
+}  // namespace
+
+int Run1(const std::vector<std::string>& arguments, const std::string& workFolder, const Installation& installation) {
+  return RunInWorkFolder(
+      "Import TIMES GAMS DD run 1", arguments, workFolder, "RUNIMPDD1.LST", "END_IMPDD1.TXT", {"MAXITEMLEN.TXT"}, [&] {
+        RequireArguments(arguments, 1, "Run 1");
+        const Definitions definitions = Definitions::Load(installation.templatePath);
+        newdb::dd::Data context;
+        ReadContext(folders::JoinPath(workFolder, "MILESTONYR.ZOR"), true, context);
+        newdb::dd::Data own;
+        newdb::dd::ReadFile(arguments[0], own);
+        const Conversion conversion = Convert(own, context, definitions, {});
+        const auto file = [&](const std::string& name) { return folders::JoinPath(workFolder, name); };
+        WriteFile(file("MAXITEMLEN.TXT"), "MAXITEMLEN=" + std::to_string(conversion.maxItemLength) + ";\n");
+        WriteFile(file("DATAYEAR.TXT"), SetLine("DATAYEAR", conversion.dataYears));
+        WriteFile(file("MILESTONYR.TXT"), SetLine("MILESTONYR", conversion.milestoneYears));
+        WriteFile(file("DDCHECK.TXT"), CheckFileText(conversion));
+        return AccountText(conversion);
+      });
+}
+
+int Run2(const std::vector<std::string>& arguments, const std::string& workFolder, const Installation& installation) {
+  const std::string impName = arguments.size() > 1 ? arguments[1] : "";
+  return RunInWorkFolder("Import TIMES GAMS DD run 2", arguments, workFolder, "RUNIMPDD2.LST", "END_IMPDD2.TXT",
+                         {impName + ".IMP", impName + ".UNT"}, [&] {
+                           RequireArguments(arguments, 5, "Run 2");
+                           if (impName.empty()) throw std::runtime_error("The IMP name is empty.");
+                           ConversionRequest request;
+                           request.ddPath = arguments[0];
+                           request.optionalPaths = {folders::JoinPath(workFolder, "ALL_TS.ZOR"),
+                                                    folders::JoinPath(workFolder, "MILESTONYR.ZOR")};
+                           request.mapping.sparse = arguments[3] == "YES";
+                           request.digits = ParseDigits(arguments[4]);
+                           request.header = {arguments[2] == "YES" ? "BASE" : impName,
+                                             "Imported from " + folders::GetFileName(arguments[0]),
+                                             "Import of data dictionary " + arguments[0],
+                                             "",
+                                             "",
+                                             ""};
+                           request.impPath = folders::JoinPath(workFolder, impName + ".IMP");
+                           request.unitsPath = folders::JoinPath(workFolder, impName + ".UNT");
+                           return ConvertAndWrite(std::move(request), installation);
+                         });
+}
+
+int ConvertCommand(const std::vector<std::string>& arguments, const Installation& installation, std::ostream& out,
+                   std::ostream& errors) {
+  try {
+    ConversionRequest request;
+    std::vector<std::string> files;
+    std::string scenario = "BASE";
+    for (size_t i = 0; i < arguments.size(); ++i) {
+      const std::string& a = arguments[i];
+      const auto value = [&]() -> const std::string& {
+        if (i + 1 >= arguments.size()) throw std::runtime_error("The option " + a + " needs a value.");
+        return arguments[++i];
+      };
+      if (a == "--dense")
+        request.mapping.sparse = false;
+      else if (a == "--merge-values")
+        request.mapping.mergeValues = true;
+      else if (a == "--digits")
+        request.digits = ParseDigits(value());
+      else if (a == "--with")
+        request.contextPaths.push_back(value());
+      else if (a == "--scenario")
+        scenario = value();
+      else if (a.starts_with("--"))
+        throw std::runtime_error("Unknown option " + a + ".");
+      else
+        files.push_back(a);
+    }
+    if (files.size() != 2) throw std::runtime_error("convert needs a DD file and an IMP file.");
+    request.ddPath = files[0];
+    request.impPath = files[1];
+    request.unitsPath = folders::ChangeExtension(files[1], ".UNT");
+    request.header = {
+        scenario, "Imported from " + folders::GetFileName(files[0]), "Import of data dictionary " + files[0], "", "",
+        ""};
+    out << ConvertAndWrite(std::move(request), installation);
+    return 0;
+  } catch (const std::exception& error) {
+    errors << "zor_ddimport: " << error.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace ddimport
