@@ -29,6 +29,7 @@
 #include "regions/forms/frm_select_regions.h"
 #include "regions/home_commands.h"
 #include "runs/home_commands.h"
+#include "runs/timeslice_order.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
