@@ -6,25 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/number_text.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "exchange/import_record.h"
 #include "exchange/import_run.h"
-#include "platform/folders/program_folders.h"
-#include "session/open_database.h"
-#include "session/recording_port.h"
-#include "support/model_fixture.h"
-#include "support/strict_prompt.h"
+#include "session/open_test.h"
 #include "support/temp_dir.h"
-#include "support/temp_settings.h"
 
 namespace exchangetest {
 
@@ -36,31 +27,19 @@ inline exchange::ImportRecord Record(const std::string& line) {
   return record;
 }
 
-inline std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class EngineTest : public ::testing::Test {
+class EngineTest : public sessiontest::OpenTest {
  protected:
   void SetUp() override {
-    ClearState();
-    modMARKAL_TIMES::SetModelFamily(false);
-    core::State().MinDatabaseVersion = "6.3";
-    folders::SetProgramRoot(programFolder.Path().string());
+    OpenTest::SetUp();
     BuildModel();
-    model.Close();
-    prompt.Press(ui::Answer::OK);  // the status message of a database's first open
-    session::OpenDatabase(home, model.Path());
+    OpenFirstTime();
     ASSERT_TRUE(core::State().ModelDatabase);
   }
   void TearDown() override {
     run.reset();
-    ClearState();
-    folders::SetProgramRoot({});
+    OpenTest::TearDown();
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
   void Exec(const std::string& sql, const dao::Params& params = {}) { Db().Execute(sql, params); }
 
   // A new run into NEWS with REGION1 and REGION2 selected.
@@ -80,7 +59,7 @@ class EngineTest : public ::testing::Test {
   std::string LogText() {
     std::string error;
     EXPECT_TRUE(run->CloseLog(error)) << error;
-    return FileText(run->Log.Path());
+    return FileBytes(run->Log.Path());
   }
 
   // The rows of NEWS in a data table, oldest first: regions, items, parameter, library operator,
@@ -100,12 +79,7 @@ class EngineTest : public ::testing::Test {
     return row.Next() ? RowText(row) : "no such row";
   }
 
-  testsupport::TempSettings settingsStore;
-  testsupport::TempDir programFolder;
   testsupport::TempDir logFolder;
-  testsupport::ModelFixture model;
-  testsupport::StrictPrompt prompt;
-  sessiontest::RecordingPort home;
   std::unique_ptr<exchange::ImportRun> run;
 
  private:
@@ -151,10 +125,6 @@ class EngineTest : public ::testing::Test {
       else text += value.ToText();
     }
     return text;
-  }
-  static void ClearState() {
-    basGlob::CloseRecordsets();
-    core::State() = core::ProgramState{};
   }
 };
 

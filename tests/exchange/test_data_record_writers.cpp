@@ -257,6 +257,18 @@ TEST_F(DataRecordWriters, StrongCheckingReadsSetMembershipsOnlyWhenOn) {
     }
 }
 
+TEST_F(DataRecordWriters, TheStandAloneParameterLookupTellsTheKind) {
+  exchange::ImportRun& r = NewRun();
+  std::string stored, message = "old";
+  bool isTID = true;
+  EXPECT_TRUE(ListUtils::LookupDataParameter(r, "com_proj", stored, isTID, message));
+  EXPECT_EQ(stored + (isTID ? " TID" : " TS") + message, "COM_PROJ TS");
+  EXPECT_TRUE(ListUtils::LookupDataParameter(r, "PRC_CAPACT", stored, isTID, message));
+  EXPECT_TRUE(isTID);
+  EXPECT_FALSE(ListUtils::LookupDataParameter(r, "NOPE", stored, isTID, message));
+  EXPECT_EQ(stored + message, "PRC_CAPACT'NOPE' is not a valid TS or TID Data Parameter.");
+}
+
 TEST_F(DataRecordWriters, ADuplicateKeyChangesOnlyOperatorCodeAndTheYearsRead) {
   Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'PP3')");
   for (const auto& [item, libraryOperator] : {std::pair{"PP1", "L"}, std::pair{"PP3", "N"}})

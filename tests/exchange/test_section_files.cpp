@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "exchange/comment_blocks.h"
@@ -9,16 +8,12 @@
 #include "exchange/import_run.h"
 #include "exchange/section_file.h"
 #include "platform/workbook/sheet_builder.h"
+#include "support/files.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class RecordingDisplay : public exchange::ProgressDisplay {
  public:
@@ -41,7 +36,7 @@ class SectionFiles : public ::testing::Test {
   exchange::ImportRun& Run(const std::string& bytes, std::vector<std::string> keywords = {"SCENARIO", "REGIONS",
                                                                                           "ITEMS", "TS DATA"}) {
     const std::string input = folder.File("input.imp");
-    std::ofstream(input, std::ios::binary) << bytes;
+    testsupport::WriteFile(input, bytes);
     run = std::make_unique<exchange::ImportRun>(
         model.Db(), exchange::ImportRunOptions{.TargetScenario = "BASE", .LogPath = LogPath(), .Progress = &display,
                                                 .SelectedRegions = {}});
@@ -56,7 +51,7 @@ class SectionFiles : public ::testing::Test {
   std::string LogText() {
     std::string error;
     EXPECT_TRUE(run->CloseLog(error)) << error;
-    return FileText(LogPath());
+    return testsupport::ReadFile(LogPath());
   }
 
   testsupport::ModelFixture model;
@@ -214,7 +209,7 @@ TEST_F(SectionFiles, TheLogStandsUnderItsNameOnlyOnceClosed) {
     std::string error;
     EXPECT_TRUE(log.Close(error)) << error;
   }
-  EXPECT_EQ(FileText(LogPath()),
+  EXPECT_EQ(testsupport::ReadFile(LogPath()),
             "Record 3 has error: bad\nA\tB\n\nComment near record 4 skipped over\nline 1\nline 2\n\n");
   EXPECT_THROW(exchange::ImportLog(folder.File("missing/import.log")), std::runtime_error);
 }
