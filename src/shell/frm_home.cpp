@@ -16,6 +16,7 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "grid/forms/sheet_grid_tip_look.h"
+#include "items/forms/frm_case_scen.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -83,6 +84,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   dataPage_ = std::make_unique<selector::DataPage>(*this);
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
+  items::SetCaseScenPicker(&frmCaseScen::Pick);
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -97,7 +99,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   UpdateMenus();
 }
 
-frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
+frmHome::~frmHome() {
+  items::SetCaseScenPicker({});
+  scenarios::ForgetHomePage(this);
+}
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
