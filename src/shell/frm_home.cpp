@@ -15,10 +15,12 @@
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/passwords.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/base_model_password.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -79,6 +81,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectDatabaseCommands();
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
+  scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -86,7 +89,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   UpdateMenus();
 }
 
-frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
+frmHome::~frmHome() {
+  scenarios::ForgetHomePage(this);
+  scenarios::SetBaseModelEditLogon({});
+}
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};
