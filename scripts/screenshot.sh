@@ -8,8 +8,8 @@
 # database shows.
 # With --keys the script then acts as a user before the picture is taken. SEQ is a list of steps
 # separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
-# "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, or "click:<x>,<y>" for a click of
-# the left button at that point of the screen.
+# "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, "click:<x>,<y>" for a click of
+# the left button at that point of the screen, or "dblclick:<x>,<y>" for a double-click there.
 # With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
 # window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
 set -euo pipefail
@@ -48,7 +48,8 @@ if [ ${#positional[@]} -lt 1 ] || [ ${#positional[@]} -gt 2 ]; then usage; fi
 for step in $keys; do
   case "$step" in
     wait:*) [[ "${step#wait:}" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "Not a number of seconds: $step" >&2; exit 2; } ;;
-    click:*) [[ "${step#click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
+    click:* | dblclick:*)
+      [[ "${step#*click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
   esac
 done
 out="$(realpath -m "${positional[0]}")"
@@ -113,9 +114,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     for step in $ZORVEL_SCREENSHOT_KEYS; do
       case "$step" in
         wait:*) sleep "${step#wait:}" ;;
-        click:*)
-          point=${step#click:}
-          xdotool mousemove --sync "${point%,*}" "${point#*,}" click 1
+        click:* | dblclick:*)
+          point=${step#*click:}
+          clicks=1
+          [ "${step%%:*}" = dblclick ] && clicks=2
+          xdotool mousemove --sync "${point%,*}" "${point#*,}" click --repeat "$clicks" --delay 80 1
           ;;
         *) xdotool key --clearmodifiers "$step" ;;
       esac
