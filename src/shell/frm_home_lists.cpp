@@ -8,14 +8,16 @@
 #include <QTreeWidget>
 
 #include "scenarios/home_events.h"
+#include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
+#include "widgets/event_guard.h"
 #include "widgets/list_views.h"
 
 void frmHome::ConnectListEvents() {
   const auto onClick = [this](shell::HomeListView& list, const char* handler, std::function<void(int)> click) {
     QTreeWidget* view = list.View();
     connect(view, &QTreeWidget::itemClicked, this, [view, handler, click](QTreeWidgetItem* item) {
-      RunTellingFailure(handler, [&] { click(view->indexOfTopLevelItem(item)); });
+      widgets::RunTellingFailure(std::string("frmHome::") + handler, [&] { click(view->indexOfTopLevelItem(item)); });
     });
   };
   onClick(*lvScenarios_, "lvScenarios_ItemClick", scenarios::lvScenarios_ItemClick);
@@ -43,7 +45,7 @@ void frmHome::ConnectColumnClicks() {
       if (view == lvCases_->View())
         scenarios::ReportingFailure(handler, sort);
       else
-        RunTellingFailure(handler, sort);
+        widgets::RunTellingFailure(std::string("frmHome::") + handler, sort);
     });
   }
 }
@@ -65,7 +67,7 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonDblClick && watched == lvSelectedScenarios_->View()->viewport()) {
     // The first click of the two has made the row under the mouse the current row.
     QMetaObject::invokeMethod(
-        this, [] { RunTellingFailure("lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
+        this, [] { widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
         Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
@@ -77,5 +79,4 @@ void frmHome::SetEnabled(const scenarios::CommandStates& states) {
   ApplyMenuState(menuState);
 }
 
-// The data tabs' item lists come with their selectors; until then there is nothing to empty.
-void frmHome::ClearItems() {}
+void frmHome::ClearItems() { dataPage_->ClearItems(); }
