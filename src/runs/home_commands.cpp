@@ -12,9 +12,3 @@ void mnuRunDefaultMilestoneYearsBandE_Click() {}
 void mnuDefaultModelVariants_Click() {}
 
 }  // namespace runs
-
-namespace modRunModelUtils {
-
-bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, const std::string& parameter) { return false; }
-
-}  // namespace modRunModelUtils
