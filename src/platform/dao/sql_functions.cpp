@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/dao/internal.h"
+#include "platform/dao/leading_number.h"
 #include "platform/dao/like_pattern.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/value_format.h"
@@ -168,31 +169,6 @@ void Nz(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) != SQLITE_NULL) return sqlite3_result_value(ctx, argv[0]);
   if (argc > 1) return sqlite3_result_value(ctx, argv[1]);
   sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
-}
-
-// The leading number of a text, blanks, tabs and line feeds anywhere skipped; "&H" and "&O"
-// prefixes read hexadecimal and octal; no number gives 0.
-double LeadingNumber(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-  if (s.size() > 2 && s[0] == '&' && (FoldCase(s[1]) == 'h' || FoldCase(s[1]) == 'o'))
-    return static_cast<double>(std::strtoll(s.c_str() + 2, nullptr, FoldCase(s[1]) == 'h' ? 16 : 8));
-  size_t end = 0;
-  if (end < s.size() && (s[end] == '+' || s[end] == '-')) ++end;
-  while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
-  if (end < s.size() && s[end] == '.')
-    for (++end; end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]));) ++end;
-  if (end < s.size() && (FoldCase(s[end]) == 'e' || FoldCase(s[end]) == 'd')) {
-    size_t e = end + 1;
-    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
-    if (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) {
-      while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
-      s[end] = 'e';
-      end = e;
-    }
-  }
-  return std::strtod(s.substr(0, end).c_str(), nullptr);
 }
 
 void Val(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
