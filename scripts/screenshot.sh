@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
 # Starts the workbench on a virtual screen, waits until its main window shows and saves a picture
 # of the screen, so that anyone can see what a modeller sees.
-#   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"]
+#   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"] [--grid]
+#                         [--data-page [--tab CAPTION] [--items NAME,...]]
 # Options may stand before or after OUT.png and DATABASE.
 # With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
 # (Ctrl+O), typing its path into the file dialog, and closes the messages the first opening of a
 # database shows.
 # With --keys the script then acts as a user before the picture is taken. SEQ is a list of steps
 # separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
-# "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, or "click:<x>,<y>" for a click of
-# the left button at that point of the screen.
+# "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, "click:<x>,<y>" for a click of
+# the left button at that point of the screen, or "type:<text>" to type a word.
 # With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
 # window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
+# With --data-page (DATABASE needed) the picture is of the data page: after the opening the script
+# chooses View, "&Browse Data" (Ctrl+B), which opens the process tab, and enlarges the window so
+# that every tab shows. --tab CAPTION then chooses the tab of that caption through the View menu
+# (the tabs are read from DATABASE before the program opens it), and --items NAME,... selects
+# those items in the tab's list, in every region they stand in: the list's first row is taken and
+# let go, then each name is typed (the list finds its next row) and selected with Space, once for
+# every region of DATABASE.
 set -euo pipefail
 set -f  # the steps are split at blanks, never expanded as file patterns
 usage() {
-  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid]" >&2
+  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid] [--data-page [--tab CAPTION] [--items NAME,...]]" >&2
   exit 2
 }
 keys=""
 grid=""
+datapage=""
+tab=""
+items=""
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -35,6 +46,15 @@ while [ $# -gt 0 ]; do
     --grid)
       grid=1
       shift
+      ;;
+    --data-page)
+      datapage=1
+      shift
+      ;;
+    --tab | --items)
+      [ $# -ge 2 ] || usage
+      [ "$1" = --tab ] && tab="$2" || items="$2"
+      shift 2
       ;;
     -*) usage ;;
     *)
@@ -61,7 +81,49 @@ if [ -n "$database" ] && [ ! -f "$database" ]; then
   exit 1
 fi
 [ -n "$grid" ] && [ -z "$database" ] && database="$PWD/build/app/bin/DemoModel.mdb"
+if [ -z "$datapage" ] && { [ -n "$tab" ] || [ -n "$items" ]; }; then
+  echo "--tab and --items go with --data-page." >&2
+  exit 2
+fi
+# The data page's steps, worked out from the database before the program holds it.
+if [ -n "$datapage" ]; then
+  [ -n "$database" ] || { echo "--data-page needs a DATABASE." >&2; exit 2; }
+  steps="ctrl+b wait:1"
+  if [ -n "$tab" ]; then
+    special="''"
+    if [ -n "$(sqlite3 "$database" "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblSpecialTabs'")" ]; then
+      special="(SELECT TabName FROM tblSpecialTabs s WHERE s.TabPosition = p.TabPosition)"
+    fi
+    mapfile -t captions < <(sqlite3 "$database" "SELECT COALESCE($special, (SELECT Plural FROM tblCOMPONENTS c
+        WHERE c.TabPosition = p.TabPosition ORDER BY Component LIMIT 1)) FROM (SELECT DISTINCT TabPosition
+        FROM tblCOMPONENTS WHERE TabPosition IS NOT NULL) p ORDER BY TabPosition")
+    position=-1
+    for i in "${!captions[@]}"; do [ "${captions[$i]}" = "$tab" ] && position=$i && break; done
+    if [ "$position" -lt 0 ]; then
+      echo "No tab is captioned $tab; the tabs: ${captions[*]}" >&2
+      exit 2
+    fi
+    # From the foot of the View menu: "Re&fresh", "&Subset Parameters" unless the process tab offers
+    # no clusters (a disabled entry is passed over), then the tabs' entries from the last one up.
+    ups=$((1 + ${#captions[@]} - position))
+    [ "$(sqlite3 "$database" "SELECT RequiresCluster FROM tblCOMPONENTS WHERE Component = 'T'")" != "-1" ] && ups=$((ups + 1))
+    steps="$steps alt+v"
+    for ((i = 0; i < ups; i++)); do steps="$steps Up"; done
+    steps="$steps Return wait:1"
+  fi
+  if [ -n "$items" ]; then
+    regions=$(sqlite3 "$database" "SELECT COUNT(*) FROM tblRegions")
+    steps="$steps Home ctrl+space"
+    IFS=',' read -ra names <<<"$items"
+    for name in "${names[@]}"; do
+      for ((i = 0; i < regions; i++)); do steps="$steps type:$name space wait:0.5"; done
+    done
+    steps="$steps wait:1.5"
+  fi
+  keys="$steps $keys"
+fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
+export ZORVEL_SCREENSHOT_DATA_PAGE="$datapage"
 export ZORVEL_SCREENSHOT_GRID="$grid"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail -f
@@ -107,6 +169,10 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
       [ "$(xdotool getactivewindow 2>/dev/null)" != "$home" ] && xdotool key Return
     done
   fi
+  if [ -n "$ZORVEL_SCREENSHOT_DATA_PAGE" ]; then
+    xdotool windowsize --sync "$home" 1100 760
+    sleep 0.5
+  fi
   if [ -n "$ZORVEL_SCREENSHOT_KEYS" ]; then
     xdotool windowactivate --sync "$home"
     sleep 0.5
@@ -117,6 +183,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
           point=${step#click:}
           xdotool mousemove --sync "${point%,*}" "${point#*,}" click 1
           ;;
+        type:*) xdotool type --delay 20 "${step#type:}" ;;
         *) xdotool key --clearmodifiers "$step" ;;
       esac
       sleep 0.3

@@ -15,13 +15,17 @@ std::string Cut(const std::string& text, int width) { return text.substr(0, stat
 
 dao::Value FormatGamsValue(const dao::Value& value, const dao::Value& fallback, int width) {
   if (value.IsNull()) return fallback;
-  double number = value.ToDouble();
-  if (number == 0) return dao::Value("EPS");
+  return dao::Value(GamsNumberText(value.ToDouble(), width));
+}
+
+std::string GamsNumberText(double number, int width) {
+  if (number == 0) return "EPS";
   number = std::min(number, kGamsValueCap);
-  const std::string text = (number < 0 ? "" : " ") + core::GeneralNumberText(number);
+  std::string text = number < 0 ? "" : " ";
+  text += core::GeneralNumberText(number);
   const size_t exponent = text.find('E');
-  if (exponent == std::string::npos) return dao::Value(Cut(text, width));
-  return dao::Value(Cut(text.substr(0, exponent), width - 4) + text.substr(exponent));
+  if (exponent == std::string::npos) return Cut(text, width);
+  return Cut(text.substr(0, exponent), width - 4) + text.substr(exponent);
 }
 
 }  // namespace ListUtils

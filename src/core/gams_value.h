@@ -2,6 +2,8 @@
 // The value text of a GAMS data line, as the data-dictionary and rule writers put it after a
 // row's index tuple.
 
+#include <string>
+
 #include "platform/dao/value.h"
 
 namespace ListUtils {
@@ -11,5 +13,8 @@ namespace ListUtils {
 // negative, cut to `width` characters; in exponent form the mantissa is cut to width - 4
 // characters and the exponent kept whole. Shorter texts are not padded.
 dao::Value FormatGamsValue(const dao::Value& value, const dao::Value& fallback, int width);
+
+// The text of a number as FormatGamsValue gives it.
+std::string GamsNumberText(double number, int width);
 
 }  // namespace ListUtils

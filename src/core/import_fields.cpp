@@ -7,16 +7,20 @@ namespace ListUtils {
 
 using modUtilities::TrimBlanks;
 
-int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes) {
+namespace {
+
+// Cuts the line as SplitFields describes; `clean` turns each trimmed piece into the stored field,
+// given the piece and its number.
+template <class Clean>
+int CutFields(std::string_view line, std::vector<std::string>& fields, char delimiter, Clean clean) {
   std::string text(line);
   text += delimiter;
   std::string_view rest = text;
   int count = 0;
   while (rest.size() >= 2) {
     const size_t p = rest.find(delimiter);
-    std::string field = TrimBlanks(rest.substr(0, p));
-    if (!keepQuotes) field = TrimBlanks(StripQuotes(field));
     ++count;
+    std::string field = clean(TrimBlanks(rest.substr(0, p)), count);
     if (fields.size() <= static_cast<size_t>(count)) fields.resize(static_cast<size_t>(count) + 1);
     fields[static_cast<size_t>(count)] = std::move(field);
     rest.remove_prefix(p + 1);
@@ -26,18 +30,42 @@ int SplitFields(std::string_view line, std::vector<std::string>& fields, char de
   return count;
 }
 
-std::string StripQuotes(std::string_view field, char quote) {
+}  // namespace
+
+int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes) {
+  return CutFields(line, fields, delimiter, [keepQuotes](std::string field, int) {
+    return keepQuotes ? field : TrimBlanks(StripQuotes(field));
+  });
+}
+
+int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter,
+                std::vector<int>& misplacedQuotes) {
+  misplacedQuotes.clear();
+  return CutFields(line, fields, delimiter, [&misplacedQuotes](std::string field, int number) {
+    if (auto stripped = WithoutEnclosingQuotes(field)) return TrimBlanks(*stripped);
+    misplacedQuotes.push_back(number);
+    return field;
+  });
+}
+
+std::optional<std::string> WithoutEnclosingQuotes(std::string_view field, char quote) {
   const size_t first = field.find(quote);
   if (first == std::string_view::npos) return std::string(field);
+  if (first != 0) return std::nullopt;
+  const std::string_view inner = field.substr(1);
+  const size_t second = inner.find(quote);
+  if (second != std::string_view::npos && second == inner.size() - 1) return std::string(inner.substr(0, second));
+  return std::nullopt;
+}
+
+std::string StripQuotes(std::string_view field, char quote) {
+  if (auto stripped = WithoutEnclosingQuotes(field, quote)) return *stripped;
   const std::string q(1, quote);
-  if (first == 0) {
-    const std::string_view inner = field.substr(1);
-    const size_t second = inner.find(quote);
-    if (second != std::string_view::npos && second == inner.size() - 1) return std::string(inner.substr(0, second));
-    ui::CurrentPrompt().Say("Second quote (" + q + ") in field is not at end of field.\r\n" + std::string(inner));
-    return {};
-  }
-  ui::CurrentPrompt().Say("First quote (" + q + ") in field is not at start of field.\r\n" + std::string(field));
+  if (field.front() == quote)
+    ui::CurrentPrompt().Say("Second quote (" + q + ") in field is not at end of field.\r\n" +
+                            std::string(field.substr(1)));
+  else
+    ui::CurrentPrompt().Say("First quote (" + q + ") in field is not at start of field.\r\n" + std::string(field));
   return {};
 }
 

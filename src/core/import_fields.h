@@ -2,6 +2,7 @@
 // The import record: one line of a sectioned text file, or one worksheet row with its cells
 // joined with TAB, cut into trimmed fields. Every importer reads its records through SplitFields.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +17,20 @@ namespace ListUtils {
 // record never shows the fields of a previous, longer one. Returns the count.
 int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes = false);
 
+// The same cut without any message: a field whose double quotes are not an enclosing pair is kept
+// as read (trimmed) and its number goes into `misplacedQuotes` (emptied first), so that the
+// caller decides what such a field means. Enclosing quotes are removed from the other fields.
+int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter,
+                std::vector<int>& misplacedQuotes);
+
 // The field without its enclosing quotes. A quote that is not the first character, or a field
 // that starts with a quote but does not end with one, is refused: a message says why and the
 // result is the empty text. A field without the quote is returned unchanged.
 std::string StripQuotes(std::string_view field, char quote = '"');
+
+// The field without its enclosing quotes, or unchanged when it holds no quote; nullopt, without a
+// message, where StripQuotes would refuse it.
+std::optional<std::string> WithoutEnclosingQuotes(std::string_view field, char quote = '"');
 
 // The 1-based position of the name as an entry of a list whose entries are each followed by a
 // TAB or CR LF; 0 when it is no entry (letter case counts).

@@ -5,4 +5,8 @@ namespace filters {
 void ShowExportItemsFilters() {}
 void ShowImportItemsFilters() {}
 
+ItemsFilterManagementResult ShowItemsFilterManagement(const std::string& selectedItem) {
+  return {false, selectedItem};
+}
+
 }  // namespace filters

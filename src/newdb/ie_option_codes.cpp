@@ -1,6 +1,10 @@
 #include "newdb/ie_option_codes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/program_state.h"
+#include "platform/dao/value.h"
 
 namespace modInterExtrapolateOptions {
 
@@ -15,6 +19,24 @@ void LoadIEOptCodes() {
        row.Next() && codes.size() < kMaxOptionCodes;)
     codes.push_back(row.Get(0).ToInt16());
   core::State().IEOptCodes = std::move(codes);
+}
+
+bool IsLoadedIEOptCode(std::int16_t code) {
+  const auto& codes = core::State().IEOptCodes;
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::string ValidateIEOptCode(std::string& code) {
+  bool whole = false;
+  const double number = dao::LeadingNumber(code, &whole);
+  if (number == 0 || code == "null") code = "0";
+  if (code == "0" || !core::State().Flags.IEColumn) return {};
+  if (!whole) return code + " is not numeric, and so is not a valid Interpolate/Extrapolate Option Code.";
+  const double rounded = std::nearbyint(number);
+  if (rounded < INT16_MIN || rounded > INT16_MAX || !IsLoadedIEOptCode(static_cast<std::int16_t>(rounded)))
+    return code + " is not a valid Interpolate/Extrapolate Option Code.";
+  code = std::to_string(static_cast<int>(rounded));
+  return {};
 }
 
 }  // namespace modInterExtrapolateOptions

@@ -13,6 +13,8 @@ DdContext DdContextFromState() {
   context.ieColumn = state.Flags.IEColumn;
   context.biTradeTabAware = state.Flags.BiTradeTabAware;
   context.flexTSLAware = state.Flags.FlexTSLAware;
+  context.ruleAware = state.Flags.RATRULEAware;
+  context.isGlobalParam = state.Flags.IsGlobalParam;
   context.srcencpSetFlag = state.SrcencpSetFlag;
   context.ruleConstraintSetFlag = state.RuleBasedConstraintSetFlag;
   context.externalRegions = state.gcolExternalRegions.Items();

@@ -22,6 +22,8 @@ struct DdContext {
   bool ieColumn = false;  // time-series rows carry an I/E option code
   bool biTradeTabAware = false;
   bool flexTSLAware = false;
+  bool ruleAware = false;      // the database has rule-based constraints (RATRULEAware)
+  bool isGlobalParam = false;  // tblParamData has the field IsGlobalParam
   std::int32_t srcencpSetFlag = 1;             // the set word bit that keeps an item out of TCH
   std::int32_t ruleConstraintSetFlag = 8192;   // the set word bit of a rule-based constraint
   std::vector<std::string> externalRegions;    // in region-name order

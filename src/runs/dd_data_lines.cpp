@@ -37,7 +37,7 @@ std::string EmptyValueText(const DdContext& context, const ParamDataRow& row, bo
 }
 
 std::string ValueText(const dao::Value& value, const std::string& emptyText) {
-  return ListUtils::FormatGamsValue(value, dao::Value(emptyText), kValueWidth).ToText();
+  return value.IsNull() ? emptyText : ListUtils::GamsNumberText(value.ToDouble(), kValueWidth);
 }
 
 }  // namespace runs

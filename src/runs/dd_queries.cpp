@@ -1,6 +1,7 @@
 #include "runs/dd_queries.h"
 
 #include "core/text_helpers.h"
+#include "platform/dao/sql_text.h"
 
 namespace runs {
 
@@ -33,6 +34,32 @@ BoundSql BuildSetsSQL(std::string_view scenario, std::string_view sectionRegion,
       "AND (tblSETS.ScenarioName = ?) AND (tblSETS.Region = ?) "
       "ORDER BY tblGROUPS.Component, tblGROUPS.Flag, tblITEMS.Item";
   return {sql, {std::string(scenario), std::string(sectionRegion)}};
+}
+
+BoundSql BuildRegionCondition(const DdContext& context, std::string_view region,
+                              const std::vector<std::string>& runRegions) {
+  if (region != "TRADE") {
+    std::string text = "AND (Region = ?) ";
+    text += context.timesFamily ? "AND (tblParamData.Parameter NOT LIKE '*IRE*') "
+                                : "AND " + modRunModelUtils::GetClusterWhereClause(false, false,
+                                                                                   context.biTradeTabAware);
+    return {std::move(text), {std::string(region)}};
+  }
+  std::vector<std::string> regions = runRegions;
+  if (context.timesFamily) regions.insert(regions.end(), context.externalRegions.begin(), context.externalRegions.end());
+  std::vector<std::string> secondRegions{"-"};
+  secondRegions.insert(secondRegions.end(), regions.begin(), regions.end());
+  BoundSql condition;
+  const std::string regionMarks = dao::BindInList(regions, condition.params);
+  const std::string secondRegionMarks = dao::BindInList(secondRegions, condition.params);
+  condition.text = "AND ((Region IN (" + regionMarks + ") AND Region2 IN (" + secondRegionMarks +
+                   ")) OR (Region = '_GLOBAL')) ";
+  const std::string interRegional = context.timesFamily ? "(tblParamData.Parameter LIKE '*IRE*') "
+                                                        : modRunModelUtils::GetClusterWhereClause(
+                                                              true, false, context.biTradeTabAware);
+  condition.text += context.isGlobalParam ? "AND (" + interRegional + "OR (IsGlobalParam = 1)) "
+                                          : "AND " + interRegional;
+  return condition;
 }
 
 }  // namespace runs
@@ -78,8 +105,11 @@ bool IsRHSParameter(std::string_view parameter, bool timesFamily) {
 
 runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
                                  const runs::BoundSql& regionCondition, std::string_view scenario) {
+  // CROSS JOIN keeps the parameters the outer loop, so that their conditions are tested once per
+  // parameter and each one's rows of the scenario and region are read through the data table's
+  // (ScenarioName, Region, Parameter) index.
   std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) +
-                    " tblTorTIDData.* FROM tblPARAMDATA INNER JOIN " + std::string(dataTable) +
+                    " tblTorTIDData.* FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) +
                     " AS tblTorTIDData ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters +
                     kNoNoneItems + regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) " +
                     "ORDER BY tblPARAMDATA.GAMSArgs, tblTorTIDData.Region, Region2, Item1, Item2, Item3, Item4, "

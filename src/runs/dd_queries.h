@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dao/database.h"
+#include "runs/dd_context.h"
 #include "runs/dd_rows.h"
 
 namespace runs {
@@ -21,6 +23,15 @@ struct BoundSql {
 // components the family writes for a real region or for the trade file (section region
 // "_GLOBAL"), ordered by component, flag and item.
 BoundSql BuildSetsSQL(std::string_view scenario, std::string_view sectionRegion, bool timesFamily, bool flexTSLAware);
+
+// The condition that chooses the data rows of a file (region "TRADE" for the trade file). A
+// regional file takes the region's rows, in the TIMES family those of parameters without "IRE" in
+// their name, in the other family those of regional parameters. The trade file takes the rows of
+// _GLOBAL and those of a run or external region whose second region is "-", a run or an external
+// region (the other family: run regions only), of inter-regional parameters, or, where tblParamData
+// has IsGlobalParam, of global ones.
+BoundSql BuildRegionCondition(const DdContext& context, std::string_view region,
+                              const std::vector<std::string>& runRegions);
 
 }  // namespace runs
 

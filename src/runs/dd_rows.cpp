@@ -44,23 +44,28 @@ int ParamDataRowReader::Field(const char* name) const {
   return index;
 }
 
-ParamDataRow ParamDataRowReader::Read() const {
-  ParamDataRow row;
-  row.parameter = reader_.Get(parameter_).ToText();
-  row.gamsArgs = modUtilities::NullToEmpty(reader_.Get(gamsArgs_));
-  row.bound = reader_.Get(bound_).BoolOr(false);
-  if (regionInDD_ >= 0) row.regionInDD = reader_.Get(regionInDD_).BoolOr(false);
-  row.cluster5 = reader_.Get(cluster5_);
-  row.cluster6 = reader_.Get(cluster6_);
-  row.component5 = reader_.Get(component5_).TextOr("");
-  row.component6 = reader_.Get(component6_).TextOr("");
-  row.region = reader_.Get(region_).ToText();
-  row.region2 = reader_.Get(region2_).ToText();
-  for (size_t i = 0; i < items_.size(); ++i) row.items[i] = reader_.Get(items_[i]).ToText();
+void ParamDataRowReader::Read(ParamDataRow& row) const {
+  // The parameter, the regions and the items are required fields: never Null.
+  const std::string_view parameter = reader_.GetText(parameter_);
+  // The parameter's own fields are the same on every row of the parameter: a row read before, of
+  // the same parameter, has them already.
+  if (row.parameter.empty() || parameter != row.parameter) {
+    row.parameter.assign(parameter);
+    row.gamsArgs.assign(reader_.IsNull(gamsArgs_) ? std::string_view() : reader_.GetText(gamsArgs_));
+    row.bound = reader_.Get(bound_).BoolOr(false);
+    if (regionInDD_ >= 0) row.regionInDD = reader_.Get(regionInDD_).BoolOr(false);
+    row.cluster5 = reader_.Get(cluster5_);
+    row.cluster6 = reader_.Get(cluster6_);
+    row.component5.assign(reader_.IsNull(component5_) ? std::string_view() : reader_.GetText(component5_));
+    row.component6.assign(reader_.IsNull(component6_) ? std::string_view() : reader_.GetText(component6_));
+  }
+  row.region.assign(reader_.GetText(region_));
+  row.region2.assign(reader_.GetText(region2_));
+  for (size_t i = 0; i < items_.size(); ++i) row.items[i].assign(reader_.GetText(items_[i]));
   if (value_ >= 0) row.value = reader_.Get(value_);
-  for (int column : years_) row.yearValues.push_back(reader_.Get(column));
+  row.yearValues.resize(years_.size());
+  for (size_t i = 0; i < years_.size(); ++i) row.yearValues[i] = reader_.Get(years_[i]);
   if (ieOptCode_ >= 0) row.ieOptCode = reader_.Get(ieOptCode_).LongOr(0);
-  return row;
 }
 
 }  // namespace runs

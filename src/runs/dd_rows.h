@@ -53,7 +53,8 @@ class ParamDataRowReader {
   // `timeSeries`: the rows carry the data-year columns (and the I/E code where the context has it)
   // instead of Value.
   ParamDataRowReader(const dao::Reader& reader, const DdContext& context, bool timeSeries);
-  ParamDataRow Read() const;  // the reader's current row
+  // The reader's current row, into `row`, whose strings keep their storage from row to row.
+  void Read(ParamDataRow& row) const;
 
  private:
   int Field(const char* name) const;

@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/number_text.h"
 #include "runs/dd_lines.h"
+#include "runs/run_file_error.h"
 #include "runs/dd_sets_layout.h"
 #include "runs/dd_system_sets.h"
 #include "runs/dd_tid_layout.h"
@@ -37,9 +38,7 @@ bool Reported(const char* section, const std::function<bool()>& work) {
   try {
     return work();
   } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(std::string("Unexpected error in modRunModelUtils::") + section + " " +
-                      std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!");
+    runs::ShowRunFileError(section, error);
     return false;
   }
 }
@@ -87,8 +86,10 @@ bool FeedDataRows(DdFile& file, const runs::BoundSql& query, bool timeSeries, La
   dao::Reader rows = file.db.OpenReader(query.text, query.params);
   const runs::ParamDataRowReader read(rows, file.context, timeSeries);
   ProgressCounter progress(file.progress);
+  runs::ParamDataRow row;
   while (rows.Next()) {
-    layout.Add(read.Read());
+    read.Read(row);
+    layout.Add(row);
     if (!progress.Tick()) return false;
   }
   return true;

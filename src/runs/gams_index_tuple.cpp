@@ -1,6 +1,7 @@
 #include "runs/gams_index_tuple.h"
 
-#include <vector>
+#include <array>
+#include <string_view>
 
 #include "core/program_state.h"
 #include "core/windows1252.h"
@@ -16,25 +17,29 @@ constexpr std::int64_t kStochasticCluster = 81;
 
 std::string BuildGamsIndexTuple(const runs::ParamDataRow& row, bool withBothRegions, bool withRegion,
                                 int itemNameWidth) {
-  std::vector<std::string> components;
-  if (withBothRegions) {
-    components = {row.region, row.region2};
-  } else if (withRegion) {
-    components = {row.region};
+  std::array<std::string_view, 8> components;
+  size_t count = 0;
+  if (withBothRegions || withRegion) components[count++] = row.region;
+  if (withBothRegions) components[count++] = row.region2;
+  for (const std::string& item : row.items) components[count++] = item;
+  std::string stochasticLabel;
+  if (row.cluster6.LongOr(0) == kStochasticCluster) {
+    stochasticLabel = modRunModelUtils::StochasticItemToGamsLabel(components[count - 1]);
+    components[count - 1] = stochasticLabel;
   }
-  components.insert(components.end(), row.items.begin(), row.items.end());
-  if (row.cluster6.LongOr(0) == kStochasticCluster)
-    components.back() = modRunModelUtils::StochasticItemToGamsLabel(components.back());
 
   const size_t labelWidth = static_cast<size_t>(itemNameWidth) + 2;
   std::string tuple;
-  for (const std::string& component : components) {
+  tuple.reserve(count * (labelWidth + 1));
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view component = components[i];
     if (component == "-" || component == "_") continue;
-    std::string label = "'" + component + "'";
-    const size_t characters = core::CharacterCount(label);
-    if (characters < labelWidth) label.append(labelWidth - characters, ' ');
     if (!tuple.empty()) tuple += '.';
-    tuple += label;
+    tuple += '\'';
+    tuple += component;
+    tuple += '\'';
+    const size_t characters = core::CharacterCount(component) + 2;
+    if (characters < labelWidth) tuple.append(labelWidth - characters, ' ');
   }
   return tuple;
 }

@@ -11,9 +11,3 @@ void mnuViewCaseFile_Click() {}
 void mnuDefaultModelVariants_Click() {}
 
 }  // namespace runs
-
-namespace modRunModelUtils {
-
-bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, const std::string& parameter) { return false; }
-
-}  // namespace modRunModelUtils

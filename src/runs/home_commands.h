@@ -1,9 +1,6 @@
 #pragma once
 // What the main window starts of the model runs. Not built yet: each does nothing.
 
-#include <string>
-#include <vector>
-
 namespace runs {
 
 // "Run Model..." and "Batch Run..." (button and Run menu).
@@ -19,10 +16,3 @@ void mnuViewCaseFile_Click();
 void mnuDefaultModelVariants_Click();
 
 }  // namespace runs
-
-namespace modRunModelUtils {
-
-// Stores the positions of the ordered time slices as rows of the parameter.
-bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, const std::string& parameter);
-
-}  // namespace modRunModelUtils

@@ -1,17 +1,37 @@
 #include "selector/home_commands.h"
 
+#include "selector/data_page_port.h"
+
 namespace selector {
 
-void cmdHomeDataEdit_Click() {}
-void cmdHomeDataBrowse_Click() {}
-void cmdHomeResults_Click() {}
-void cmdHomeResultsData_Click() {}
-void mnuNavigateHome_Click() {}
-void mnuNavComponent_Click(int index) {}
-void mnuLinkedItem_Click(int index) {}
-void mnuViewRefresh_Click() {}
+void cmdHomeDataEdit_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdHomeDataEdit_Click();
+}
+void cmdHomeDataBrowse_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdHomeDataBrowse_Click();
+}
+void cmdHomeResults_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdHomeResults_Click();
+}
+void cmdHomeResultsData_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdHomeResultsData_Click();
+}
+void mnuNavigateHome_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->mnuNavigateHome_Click();
+}
+void mnuNavComponent_Click(int index) {
+  if (DataPagePort* page = CurrentDataPage()) page->mnuNavComponent_Click(index);
+}
+void mnuLinkedItem_Click(int index) {
+  if (DataPagePort* page = CurrentDataPage()) page->mnuLinkedItem_Click(index);
+}
+void mnuViewRefresh_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->mnuViewRefresh_Click();
+}
 void mnuViewRESGraphics_Click() {}
-void cboTypeData_Click(int gridView) {}
+void cboTypeData_Click(int gridView) {
+  if (DataPagePort* page = CurrentDataPage()) page->cboTypeData_Click(gridView);
+}
 void cmdCreate_Click() {}
 void cmdCopy_Click() {}
 void cmdDelete_Click() {}
@@ -21,8 +41,12 @@ void cmdMove_Click() {}
 void cmdItemInfo_Click() {}
 void cmdClusterInfo_Click() {}
 void cmdSelectAll_Click() {}
-void cmdEnhanceSubsetItems_Click() {}
-void cmdEditNamedFilter_Click() {}
+void cmdEnhanceSubsetItems_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdEnhanceSubsetItems_Click();
+}
+void cmdEditNamedFilter_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdEditNamedFilter_Click();
+}
 void mnuToolsChart_Click() {}
 void mnuToolsChartExcel_Click() {}
 void mnuToolsExport_Click() {}
@@ -33,9 +57,15 @@ void mnuToolsAddRowComboMemory_Click() {}
 void mnuFunctionsItem_Click(int index) {}
 void PrintItemSubsets() {}
 void PrintItemsData() {}
-void MarkAllSelectorsDirty() {}
-void MarkComponentSelectorsDirty(const std::string& component) {}
-void ChangeCurrentGroup() {}
+void MarkAllSelectorsDirty() {
+  if (DataPagePort* page = CurrentDataPage()) page->MarkAllSelectorsDirty();
+}
+void MarkComponentSelectorsDirty(const std::string& component) {
+  if (DataPagePort* page = CurrentDataPage()) page->MarkComponentSelectorsDirty(component);
+}
+void ChangeCurrentGroup() {
+  if (DataPagePort* page = CurrentDataPage()) page->ChangeCurrentGroup();
+}
 void RestoreMissingZYsRegIndependent() {}
 int SelectAllItems(bool prompt) { return 0; }
 void SetGridFilterApplied(bool applied, bool reload) {}
@@ -44,6 +74,8 @@ void EditUnitDefault(const std::string& component) {}
 void UpdateSelectionAfterLibraryRefresh() {}
 void RefreshTimeSliceOrParameterList() {}
 void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly) {}
-void SetupTabsAndCsels() {}
+void SetupTabsAndCsels() {
+  if (DataPagePort* page = CurrentDataPage()) page->SetupTabsAndCsels();
+}
 
 }  // namespace selector

@@ -1,6 +1,8 @@
 #pragma once
-// The main window's page switch, data tabs, item panel and grid commands. Not built yet: each
-// does nothing and answers as if nothing were there.
+// The main window's page switch, data tabs, item panel and grid commands. The page switch, the
+// tabs, the filter buttons and the marking of lists reach the data page through its port
+// (data_page_port.h); the others are not built yet: each does nothing and answers as if nothing
+// were there.
 
 #include <string>
 

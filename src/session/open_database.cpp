@@ -26,6 +26,7 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "runs/dd_indexes.h"
 #include "runs/model_defaults.h"
 #include "selector/set_group_upgrade.h"
 #include "session/close_database.h"
@@ -60,6 +61,7 @@ void AddMissingFacilities() {
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC();
   core::State().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters();
+  modRunModelUtils::AddDataDictionaryIndexes(core::ModelDatabase());
 }
 
 // The database's version must be known and at least the program's minimum database version.

@@ -19,6 +19,9 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/list_rows.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -77,16 +80,30 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   timGAMS_->setInterval(kRunWatchInterval);
   ConnectCommands();
   ConnectDatabaseCommands();
+  dataPage_ = std::make_unique<selector::DataPage>(*this);
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
+  hooks.CurrentSelector = [this]() -> std::optional<shell::SelectorFacts> {
+    const CSelector* current = dataPage_->Current();
+    if (!current) return std::nullopt;
+    return shell::SelectorFacts{current->Component(),     current->IsOnTradeTab(),     current->miNumItemsSelected,
+                                current->mbAllItemsSelected, current->HasDefaultUnits(), current->SpreadSheetView()};
+  };
+  hooks.RestoreDroppedDown = [this] { dataPage_->RestoreDroppedDown(); };
   Form_Initialize();
   UpdateMenus();
 }
 
 frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
+
+bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
+
+void frmHome::RefreshModifyDates() {}
+
+void frmHome::UnloadRES() {}
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "selector/forms/home_window.h"
 #include "scenarios/home_page.h"
 #include "session/main_window_port.h"
 #include "session/main_window_session.h"
@@ -35,9 +36,15 @@ class frmFolderLocations;
 namespace grid {
 class SheetGridView;
 }
+namespace selector {
+class DataPage;
+}
 class frmOptions;
 
-class frmHome : public QMainWindow, public session::MainWindowPort, public scenarios::HomePage {
+class frmHome : public QMainWindow,
+                public session::MainWindowPort,
+                public scenarios::HomePage,
+                public selector::HomeWindow {
   Q_OBJECT
 
  public:
@@ -72,7 +79,15 @@ class frmHome : public QMainWindow, public session::MainWindowPort, public scena
   void Form_Resize();
   // Places the two data grids for the current tab's grid view; without bForceResize only when
   // the view has changed since the last layout.
-  void ResizeTables(bool bForceResize);
+  void ResizeTables(bool bForceResize) override;
+  // The data page: its tabs, selectors, page switch and data modes.
+  selector::DataPage& DataPageController() const { return *dataPage_; }
+  QWidget* Window() override { return this; }
+  bool EditableScenarioMarked() override;
+  // Shows the scenarios' modify dates again; comes with the scenario and case commands.
+  void RefreshModifyDates() override;
+  // Closes the energy system diagram window; comes with that window.
+  void UnloadRES() override;
 
   // The run-file options. The first call of each pair after start-up is silent; later calls
   // announce the change.
@@ -152,9 +167,7 @@ class frmHome : public QMainWindow, public session::MainWindowPort, public scena
   void ApplyMenuState(const shell::MenuState& state);
   int GridDisplayView() const;
 
-  // Commands. An exception must not leave a slot, where Qt cannot handle it: a failing command
-  // is told.
-  static void RunTellingFailure(const std::string& name, const std::function<void()>& command);
+  // Commands.
   void ConnectCommands();
   void ConnectListEvents();
   void ConnectDatabaseCommands();
@@ -209,4 +222,5 @@ class frmHome : public QMainWindow, public session::MainWindowPort, public scena
   std::unique_ptr<frmFolderLocations> folderLocations_;
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
+  std::unique_ptr<selector::DataPage> dataPage_;
 };

@@ -30,6 +30,7 @@
 #include "regions/home_commands.h"
 #include "runs/forms/default_milestone_years_command.h"
 #include "runs/home_commands.h"
+#include "runs/timeslice_order.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
@@ -39,6 +40,7 @@
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
 #include "timeslices/home_commands.h"
+#include "widgets/event_guard.h"
 
 namespace {
 
@@ -88,16 +90,8 @@ const char* ManualOf(int index) {
 
 }  // namespace
 
-void frmHome::RunTellingFailure(const std::string& name, const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmHome::" + name, error, core::ContactNote::OwnLine));
-  }
-}
-
 void frmHome::On(const char* name, std::function<void()> command) {
-  const auto run = [name = std::string(name), command] { RunTellingFailure(name, command); };
+  const auto run = [name = std::string(name), command] { widgets::RunTellingFailure("frmHome::" + name, command); };
   if (QAction* entry = MenuEntry(name)) {
     connect(entry, &QAction::triggered, this, run);
   } else if (auto* button = client_->findChild<QAbstractButton*>(name)) {
@@ -163,12 +157,9 @@ void frmHome::ConnectCommands() {
     On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
   On("mnuEditUnitDefaultsForCurrentCSel", [] { selector::EditUnitDefault(); });
-  // The entries of the components with default units carry their component letter.
-  QAction* unitDefaults = MenuEntry("mnuEditUnitDefaults(0)");
-  On("mnuEditUnitDefaults(0)",
-     [unitDefaults] { selector::EditUnitDefault(unitDefaults->data().toString().toStdString()); });
 
-  // View, and the home-page buttons of the data page.
+  // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
+  // of the clusters and of the unit defaults, which it makes.
   for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, selector::mnuNavigateHome_Click);
   void (*pages[])() = {selector::cmdHomeDataEdit_Click, selector::cmdHomeDataBrowse_Click,
                        selector::cmdHomeResults_Click, selector::cmdHomeResultsData_Click,
@@ -183,8 +174,6 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuViewLstFile", "cmdViewLst"}) On(name, runs::cmdViewLst_Click);
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, runs::cmdViewQC_Click);
   On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);
-  On("mnuNavComponent(0)", [] { selector::mnuNavComponent_Click(0); });
-  On("mnuLinkedItem(0)", [] { selector::mnuLinkedItem_Click(0); });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
 
   // Run.
@@ -238,7 +227,7 @@ void frmHome::ConnectCommands() {
   On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
   connect(client_->findChild<QComboBox*>("cboTypeData"), qOverload<int>(&QComboBox::activated), this,
-          [this] { RunTellingFailure("cboTypeData_Click", [this] { cboTypeData_Click(); }); });
+          [this] { widgets::RunTellingFailure("frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); }); });
 }
 
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {

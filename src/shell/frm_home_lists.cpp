@@ -6,12 +6,13 @@
 
 #include "scenarios/home_events.h"
 #include "shell/frm_home.h"
+#include "widgets/event_guard.h"
 
 void frmHome::ConnectListEvents() {
   const auto onClick = [this](shell::HomeListView& list, const char* handler, std::function<void(int)> click) {
     QTreeWidget* view = list.View();
     connect(view, &QTreeWidget::itemClicked, this, [view, handler, click](QTreeWidgetItem* item) {
-      RunTellingFailure(handler, [&] { click(view->indexOfTopLevelItem(item)); });
+      widgets::RunTellingFailure(std::string("frmHome::") + handler, [&] { click(view->indexOfTopLevelItem(item)); });
     });
   };
   onClick(*lvScenarios_, "lvScenarios_ItemClick", scenarios::lvScenarios_ItemClick);

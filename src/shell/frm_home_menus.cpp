@@ -10,6 +10,7 @@
 
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "selector/forms/data_page.h"
 #include "scenarios/home_events.h"
 #include "session/close_database.h"
 #include "shell/frm_home.h"
@@ -89,7 +90,7 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   }
   const auto* tabs = client_->findChild<QTabWidget*>("tabDataTabs");
   facts.tabCount = tabs->count();
-  facts.selectedTab = tabs->currentIndex();
+  facts.selectedTab = dataPage_->SelectedTab();
   if (facts.selectedTab >= 0) facts.selectedTabClusterText = tabs->tabBar()->tabData(facts.selectedTab).toString().toStdString();
   return facts;
 }

@@ -49,6 +49,7 @@ inline constexpr Box fraData{30, 480, 11355, 6675};
 inline constexpr int tabHeadersHeight = 420;
 inline constexpr Box lvItems{0, 600, 7425, 1365};
 inline constexpr Box cboFilterType{0, 210, 1815, 315};
+inline constexpr Box fraItemsFilter{0, 0, 1785, 555};
 inline constexpr Box cboGroups{1805, 150, 5620, 345};
 inline constexpr Box cmdEnhanceSubsetItems{0, 150, 1530, 315};
 inline constexpr Box cmdEditNamedFilter{0, 150, 1530, 315};

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -14,6 +15,7 @@
 
 #include "grid/forms/sheet_grid_view.h"
 #include "scenarios/list_rows.h"
+#include "selector/forms/item_panel.h"
 #include "shell/home_layout.h"
 #include "widgets/twips.h"
 
@@ -88,7 +90,6 @@ QFrame* Line(QWidget* parent, const char* name, QFrame::Shadow shadow) {
   return line;
 }
 
-// The place of a grid until the grid itself is built: a framed area with the grid's caption.
 }  // namespace
 
 void BuildToolbarRow(QWidget* client) {
@@ -107,9 +108,10 @@ void BuildToolbarRow(QWidget* client) {
 
   Make<QPushButton>(client, "cmdRegionManagement", {3600, 45, 2100, 345})->setText("Region Management");
   Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");
-  Make<QComboBox>(client, "cboHomeDisplayWhat", {3600, 45, 1800, 315})->setVisible(false);
-  Make<QComboBox>(client, "cboDisplayParams", {5460, 45, 2400, 315})->setVisible(false);
-  auto* regionsFilter = Make<QPushButton>(client, "cmdRegionsSubset", {7920, 45, 1500, 315});
+  Make<QComboBox>(client, "cboHomeBrowseWhere", {3600, 45, 1500, 315})->setVisible(false);
+  Make<QComboBox>(client, "cboHomeDisplayWhat", {5160, 45, 1800, 315})->setVisible(false);
+  Make<QComboBox>(client, "cboDisplayParams", {7020, 45, 2400, 315})->setVisible(false);
+  auto* regionsFilter = Make<QPushButton>(client, "cmdRegionsSubset", {9480, 45, 1500, 315});
   regionsFilter->setText("Regions Filter...");
   regionsFilter->setToolTip("Select regions whose data will be displayed");
   regionsFilter->setVisible(false);
@@ -160,17 +162,31 @@ void BuildHomePage(QWidget* client) {
 }
 
 void BuildDataPage(QWidget* client) {
-  Make<QTabWidget>(client, "tabDataTabs", design::tabDataTabs)->setVisible(false);
+  auto* tabs = Make<QTabWidget>(client, "tabDataTabs", design::tabDataTabs);
+  tabs->setVisible(false);
+  // The choosers of the special tabs stand in the row of the tab captions, right of the tabs.
+  auto* choosers = new QWidget;
+  choosers->setObjectName("fraChangeGroup");
+  auto* chooserRow = new QHBoxLayout(choosers);
+  chooserRow->setContentsMargins(0, 0, 0, 0);
+  auto* chooser = new QComboBox;
+  chooser->setObjectName("cboChangeGroup(0)");
+  chooser->setVisible(false);
+  chooserRow->addWidget(chooser);
+  tabs->setCornerWidget(choosers);
   auto* data = Make<QWidget>(client, "fraData", design::fraData);
   data->setVisible(false);
 
-  Make<QComboBox>(data, "cboFilterType(0)", design::cboFilterType);
-  Make<QComboBox>(data, "cboGroups(0)", design::cboGroups);
+  const selector::ItemPanel panel = selector::MakeItemPanel(data, 0);
+  Place(panel.fraItemsFilter, design::fraItemsFilter);
+  Place(panel.cboFilterType, design::cboFilterType);
+  Place(panel.cboGroups, design::cboGroups);
+  Place(panel.lvItems, design::lvItems);
+  Place(panel.cboCluster, design::cboCluster);
   Button(data, "cmdEnhanceSubsetItems", "Sets Filter...", design::cmdEnhanceSubsetItems.width,
          design::cmdEnhanceSubsetItems.top);
   Button(data, "cmdEditNamedFilter", "Named Filter...", design::cmdEditNamedFilter.width,
          design::cmdEditNamedFilter.top);
-  List(data, "lvItems(0)", design::lvItems, {QString()});
 
   auto* item = Make<QGroupBox>(data, "fraItem", design::fraItem);
   item->setTitle("Item Management");
@@ -189,7 +205,6 @@ void BuildDataPage(QWidget* client) {
   for (const ItemButton& each : itemButtons) Make<QPushButton>(item, each.name, each.place)->setText(each.caption);
 
   Label(data, "lblSubset", "Subset Parameters:", design::lblSubset);
-  Make<QComboBox>(data, "cboCluster(0)", design::cboCluster);
   Make<QComboBox>(data, "cboTypeData", design::cboTypeData);
   Make<QPushButton>(data, "cmdClusterInfo", design::cmdClusterInfo)->setText("?");
   Make<grid::SheetGridView>(data, "vasT", design::vasT);

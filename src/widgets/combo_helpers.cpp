@@ -45,6 +45,16 @@ std::string GetComboTextPart(const QComboBox* combo, int part) {
 
 }  // namespace ListUtils
 
+namespace widgets {
+
+void AddSortedComboItem(QComboBox* combo, const QString& text, const QVariant& value) {
+  int position = combo->count();
+  while (position > 0 && QString::compare(combo->itemText(position - 1), text, Qt::CaseInsensitive) > 0) --position;
+  combo->insertItem(position, text, value);
+}
+
+}  // namespace widgets
+
 namespace modUtilities {
 
 void SelectComboItem(QComboBox* combo, std::string_view text, bool keepSelection) {

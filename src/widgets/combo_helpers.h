@@ -23,6 +23,14 @@ std::string GetComboTextPart(const QComboBox* combo, int part);
 
 }  // namespace ListUtils
 
+namespace widgets {
+
+// Adds an entry where a sorted list shows it: in alphabetical order of the texts, letter case
+// ignored, after the entries of equal text, whatever the order of adding. The value stays with it.
+void AddSortedComboItem(QComboBox* combo, const QString& text, const QVariant& value = QVariant());
+
+}  // namespace widgets
+
 namespace modUtilities {
 
 // Selects the first entry whose text equals the text exactly; when none does, the first entry,

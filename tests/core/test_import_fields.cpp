@@ -2,6 +2,7 @@
 
 #include "core/import_fields.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "support/strict_prompt.h"
 
 namespace {
 
@@ -63,6 +64,27 @@ TEST(SplitFields, KeepQuotesStoresFieldsAsWrittenWithoutMessages) {
   ui::ScriptedPrompt prompt;
   EXPECT_EQ(Split(" \"A\" \tA\"B\"\t\"", '\t', true), (Fields{"\"A\"", "A\"B\"", "\""}));
   EXPECT_TRUE(prompt.Texts().empty());
+}
+
+TEST(SplitFields, TheQuietFormHandsMisplacedQuotesToTheCaller) {
+  const struct {
+    std::string line;
+    Fields fields;
+    std::vector<int> misplaced;
+  } cases[] = {
+      {"\"A\"\tB", {"A", "B"}, {}},
+      {"A\"B\"\t\"\t \"AB \tC", {"A\"B\"", "\"", "\"AB", "C"}, {1, 2, 3}},
+      {"RESID\t\"say \"hi\"\"", {"RESID", "\"say \"hi\"\""}, {2}},
+      {"", {}, {}},
+  };
+  testsupport::StrictPrompt prompt;
+  std::vector<int> misplaced{99};
+  for (const auto& c : cases) {
+    Fields fields;
+    const int count = SplitFields(c.line, fields, '\t', misplaced);
+    EXPECT_EQ(Fields(fields.begin() + 1, fields.begin() + 1 + count), c.fields) << c.line;
+    EXPECT_EQ(misplaced, c.misplaced) << c.line;
+  }
 }
 
 TEST(SplitFields, AShorterRecordNeverShowsTheFieldsOfTheOneBefore) {

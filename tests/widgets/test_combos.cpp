@@ -57,6 +57,18 @@ TEST_F(ItemCombo, SelectingByTextMatchesExactly) {
   EXPECT_EQ(empty.currentIndex(), -1);
 }
 
+TEST(SortedCombo, EntriesStandInAlphabeticalOrderWhateverTheOrderOfAdding) {
+  QComboBox combo;
+  const std::pair<const char*, int> added[] = {{"Process", 1}, {"electricity", 2}, {"Demand", 3}, {"ELECTRICITY", 4},
+                                               {"Zebra", 5},   {"Aardvark", 6}};
+  for (const auto& [text, value] : added) widgets::AddSortedComboItem(&combo, text, value);
+  std::vector<std::pair<std::string, int>> entries;
+  for (int i = 0; i < combo.count(); ++i) entries.emplace_back(combo.itemText(i).toStdString(), combo.itemData(i).toInt());
+  EXPECT_EQ(entries, (std::vector<std::pair<std::string, int>>{
+                         {"Aardvark", 6}, {"Demand", 3}, {"electricity", 2}, {"ELECTRICITY", 4}, {"Process", 1},
+                         {"Zebra", 5}}));
+}
+
 TEST(ControlArray, OnlyTheFirstControlStays) {
   QWidget parent;
   std::vector<QWidget*> controls{new QWidget(&parent), new QWidget(&parent), new QWidget(&parent)};

@@ -54,7 +54,9 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
   std::unique_ptr<Database> database(new Database());
   Impl& impl = *database->impl_;
   // URI names are on so that ATTACH can open a library read-only ("file:...?mode=ro").
-  const int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+  // No mutex of its own: a connection is used by one thread at a time (the program has one).
+  const int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI |
+                    SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path.c_str(), &impl.db, flags, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(impl.db);
@@ -82,6 +84,9 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
     impl.holds = &detail::AddConnectionHolds(impl.db);
     if (!impl.holds->main.Take(path, kind)) ThrowInUseOrNotOurs(SQLITE_BUSY, path);
     if (mode == OpenMode::Exclusive) detail::RemoveStaleCompactionCopies(path, path);
+    // 64 MB of page cache (taken only as needed): the sorts of large ordered reads then stay in
+    // memory instead of spilling to temporary files.
+    ExecPlain(impl.db, "PRAGMA cache_size=-65536");
     RegisterSqlFunctions(impl.db);
   } catch (...) {
     sqlite3_close(impl.db);

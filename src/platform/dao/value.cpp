@@ -1,6 +1,8 @@
 #include "platform/dao/value.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -190,6 +192,38 @@ bool Value::BoolOr(bool fallback) const {
   }
   if (!IsNumeric()) return fallback;
   return ToDouble() != 0;
+}
+
+// Blanks, tabs and line feeds are dropped first, as the old runtime's Val reads past them.
+double LeadingNumber(std::string_view text, bool* whole) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  if (s.size() > 2 && s[0] == '&' && (FoldCase(s[1]) == 'h' || FoldCase(s[1]) == 'o')) {
+    char* stop = nullptr;
+    const auto number = std::strtoll(s.c_str() + 2, &stop, FoldCase(s[1]) == 'h' ? 16 : 8);
+    if (whole) *whole = stop != s.c_str() + 2 && *stop == '\0';
+    return static_cast<double>(number);
+  }
+  const auto isDigit = [&s](size_t at) { return at < s.size() && std::isdigit(static_cast<unsigned char>(s[at])); };
+  size_t end = 0;
+  if (end < s.size() && (s[end] == '+' || s[end] == '-')) ++end;
+  const size_t digitsFrom = end;
+  while (isDigit(end)) ++end;
+  bool hasDigit = end > digitsFrom;
+  if (end < s.size() && s[end] == '.')
+    for (++end; isDigit(end); ++end) hasDigit = true;
+  if (hasDigit && end < s.size() && (FoldCase(s[end]) == 'e' || FoldCase(s[end]) == 'd')) {
+    size_t e = end + 1;
+    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
+    if (isDigit(e)) {
+      while (isDigit(e)) ++e;
+      s[end] = 'e';
+      end = e;
+    }
+  }
+  if (whole) *whole = hasDigit && end == s.size();
+  return hasDigit ? std::strtod(s.substr(0, end).c_str(), nullptr) : 0;
 }
 
 std::string DebugText(const Value& v) {

@@ -71,6 +71,12 @@ class Value {
   friend struct ValueAccess;
 };
 
+// The leading number of a text as the old runtime's Val reads it: blanks, tabs and line ends
+// anywhere are skipped, "&H" and "&O" prefixes read hexadecimal and octal, and a text that does not
+// begin with a number gives 0. `whole`, when given, tells whether the number took the whole text
+// (blanks aside); a text without a digit is never whole.
+double LeadingNumber(std::string_view text, bool* whole = nullptr);
+
 // For diagnostics and test output.
 std::string DebugText(const Value& v);
 

@@ -1,0 +1,158 @@
+// Writing the data-dictionary files of a case, against a CSV dump of the same data rows made with
+// the SQLite C API in the same run.
+//
+// The model is a copy of the built template (<build>/bin/TemplateTIMESMultiV6.mdb, found through
+// ZORVEL_BUILD_DIR or beside the program) with four regions and the scenarios BASE and S1, each
+// region and scenario holding 25,000 processes with three time-series and two time-independent
+// rows: 1,000,000 data rows in all. The case runs both scenarios in the four regions; every file
+// is written at each iteration. The dump writes every row of both data tables, all columns, as the
+// sqlite3 shell's ".mode csv" does. Prints the times of both and
+//   ratio: DD writing / CSV dump = <value>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "database/period_columns.h"
+#include "platform/dao/database.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/scripted_prompt.h"
+#include "runs/dd_driver.h"
+#include "runs/dd_run_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kProcessesPerRegionAndScenario = 25'000;
+const char* kRegions[] = {"REGION1", "REGION2", "REGION3", "REGION4"};
+const char* kScenarios[] = {"BASE", "S1"};
+const char* kTimeSeriesParameters[] = {"ACT_COST", "NCAP_COST", "NCAP_FOM"};
+const char* kTimeIndependentParameters[] = {"PRC_CAPACT", "NCAP_START"};
+constexpr const char* kGamsWork = "Gams_WrkTI";
+std::map<std::string, double> g_best;  // seconds, best of the iterations
+fs::path g_folder;
+
+void Build(dao::Database& db) {
+  database::AppendPeriodColumns(db, {2005, 2010, 2015, 2020, 2025, 2030}, {2005});
+  for (const char* region : kRegions)
+    if (std::string(region) != "REGION1")
+      db.Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', ?, ?, 3)",
+                 {region, region});
+  db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S1', 'S1')");
+  dao::TransactionGuard transaction(db);
+  auto ts = db.Prepare(
+      "INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter, T2005, T2010, T2015, T2020, T2025, T2030) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  auto tid = db.Prepare("INSERT INTO tblTIDDATA (Region, Item1, ScenarioName, Parameter, Value) VALUES (?, ?, ?, ?, ?)");
+  for (const char* region : kRegions)
+    for (const char* scenario : kScenarios)
+      for (int p = 0; p < kProcessesPerRegionAndScenario; ++p) {
+        const std::string process = "PRC" + std::to_string(p);
+        for (const char* parameter : kTimeSeriesParameters) {
+          ts.BindText(1, region);
+          ts.BindText(2, process);
+          ts.BindText(3, scenario);
+          ts.BindText(4, parameter);
+          for (int y = 0; y < 6; ++y) ts.BindDouble(5 + y, p * 0.25 + y);
+          ts.Run();
+        }
+        for (const char* parameter : kTimeIndependentParameters) {
+          tid.BindText(1, region);
+          tid.BindText(2, process);
+          tid.BindText(3, scenario);
+          tid.BindText(4, parameter);
+          tid.BindDouble(5, 2005 + p % 30);
+          tid.Run();
+        }
+      }
+  transaction.Commit();
+}
+
+void Record(benchmark::State& state, const std::string& name, auto work) {
+  double best = 1e300;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  g_best[name] = best;
+}
+
+void WriteDd() {
+  const runs::DdRun run{"CASE1", false, "Benchmark case", "BASE+S1", {std::begin(kRegions), std::end(kRegions)}};
+  if (!modRunModelUtils::CreateDDSFilesNew(false, {run}, {true, true, true}, nullptr)) std::abort();
+}
+
+// The field as the sqlite3 shell's CSV mode writes it: quoted when it holds a comma, a quote or a
+// line break, quotes doubled.
+void PutCsvField(std::FILE* out, sqlite3_stmt* stmt, int column) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return;
+  const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  const int size = sqlite3_column_bytes(stmt, column);
+  if (!std::strpbrk(text, ",\"\r\n")) {
+    std::fwrite(text, 1, static_cast<size_t>(size), out);
+    return;
+  }
+  std::fputc('"', out);
+  for (const char* c = text; *c; ++c) {
+    if (*c == '"') std::fputc('"', out);
+    std::fputc(*c, out);
+  }
+  std::fputc('"', out);
+}
+
+void DumpCsv() {
+  std::FILE* out = std::fopen((g_folder / "dump.csv").c_str(), "wb");
+  for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(core::ModelDatabase().Handle(), (std::string("SELECT * FROM ") + table).c_str(), -1, &stmt,
+                       nullptr);
+    const int columns = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      for (int c = 0; c < columns; ++c) {
+        if (c > 0) std::fputc(',', out);
+        PutCsvField(out, stmt, c);
+      }
+      std::fputs("\r\n", out);
+    }
+    sqlite3_finalize(stmt);
+  }
+  std::fclose(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  g_folder = fs::temp_directory_path() / ("zorvel-bench-dd-" + std::to_string(getpid()));
+  fs::create_directories(g_folder / kGamsWork);
+  const fs::path model = g_folder / "Model.mdb";
+  fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
+  modMARKAL_TIMES::SetModelFamily(false);
+  folders::SetProgramRoot(g_folder.string());
+  Build(*dao::Database::Open(model.string()));
+  ddtest::OpenForRuns(model.string());
+  core::State().GamsWorkFolder = kGamsWork;
+  ui::ScriptedPrompt prompt;
+
+  benchmark::RegisterBenchmark("dump/csv", [](benchmark::State& s) { Record(s, "dump/csv", DumpCsv); })->Iterations(3);
+  benchmark::RegisterBenchmark("write/dd", [](benchmark::State& s) { Record(s, "write/dd", WriteDd); })->Iterations(3);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_best.size() == 2) {
+    std::printf("DD writing: %.3f s, CSV dump: %.3f s\n", g_best["write/dd"], g_best["dump/csv"]);
+    std::printf("ratio: DD writing / CSV dump = %.2f\n", g_best["write/dd"] / g_best["dump/csv"]);
+  }
+  ddtest::CloseForRuns();
+  fs::remove_all(g_folder);
+  return 0;
+}

@@ -1,0 +1,114 @@
+#include "exchange/data_row_writing.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/error_text.h"
+#include "core/number_text.h"
+#include "core/text_helpers.h"
+#include "platform/dao/db_error.h"
+
+namespace exchange {
+
+namespace {
+
+void CancelPending(dao::Recordset& table) {
+  if (table.EditMode()) table.CancelUpdate();
+}
+
+std::string ItemField(int position) { return "Item" + std::to_string(position); }
+
+}  // namespace
+
+std::optional<CheckedDataRecord> BeginDataRecord(ImportRun& run, ImportRecord& record,
+                                                 const DataRecordRegions& regions, bool isTID,
+                                                 DataRowHandOver& handOver) {
+  if (!TradeRegionsSelected(run, record, regions)) {
+    handOver.RecordFailed = true;
+    return std::nullopt;
+  }
+  ++run.GoodRecordCount;
+  handOver.RecordFailed = false;
+  try {
+    CheckedDataRecord checked;
+    checked.Layout = DataRecordLayoutFor(run.Format, run.LibraryOperatorInfo, regions.Trade);
+    if (run.Format == kWorkbookLayoutV2) run.FileHasIEOptCodes = true;
+    std::string message = ListUtils::CheckDataParameter(run, record.Field(checked.Layout.ParameterField), isTID,
+                                                        checked.Definition);
+    if (message.empty()) message = ListUtils::CheckGlobalParameterRegion(run, regions.Region, *checked.Definition);
+    if (message.empty())
+      message = ListUtils::CheckItemPositions(run, regions, record, *checked.Definition, checked.Layout.FieldBase,
+                                              checked.Items);
+    if (message.empty()) return checked;
+    FailDataRecord(run, record, message, handOver);
+  } catch (const std::exception& error) {
+    FailDataRecord(run, record, core::ErrorOf(error).description, handOver);
+  }
+  return std::nullopt;
+}
+
+void FailDataRecord(ImportRun& run, const ImportRecord& record, std::string_view message, DataRowHandOver& handOver) {
+  run.RejectRecord(record, message);
+  --run.GoodRecordCount;
+  handOver.RecordFailed = true;
+}
+
+dao::Value ReadDataValue(ImportRun& run, const ImportRecord& record, int field) {
+  const std::string& text = record.Field(field);
+  if (text.empty() || text == "null" || text == "+INF") return dao::Value::Null();
+  bool whole = false;
+  const double value = dao::LeadingNumber(text, &whole);
+  if (!whole) {
+    run.Log.WriteRecordEntry("Warning: record " + std::to_string(run.RecordNumber) + ": value '" + text +
+                                 "' read as " + core::GeneralNumberText(value),
+                             record.Text);
+    ++run.BadRecordCount;
+  }
+  return value;
+}
+
+dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRowKey& key, bool libraryOperatorInfo,
+                                            std::string_view libraryOperator,
+                                            const std::function<void(dao::Recordset&)>& setValues) {
+  try {
+    table.AddNew();
+    table.Set("Parameter", dao::Value(key.Parameter));
+    table.Set("Region", dao::Value(key.Region));
+    table.Set("Region2", dao::Value(key.Region2));
+    for (int n = 1; n <= 6; ++n)
+      table.Set(ItemField(n), dao::Value(modUtilities::UpperCase(key.Items[static_cast<size_t>(n - 1)])));
+    table.Set("ScenarioName", dao::Value(key.Scenario));
+    table.Set("LibraryOperator", dao::Value(libraryOperatorInfo ? libraryOperator : "N"));
+    setValues(table);
+    table.Update();
+    return table.LastModified();
+  } catch (const dao::DbError& error) {
+    CancelPending(table);
+    if (error.Number() != dao::err::kDuplicateKey) throw;
+  } catch (...) {
+    CancelPending(table);
+    throw;
+  }
+  dao::Params seekKey{dao::Value(key.Region), dao::Value(key.Region2)};
+  for (const std::string& item : key.Items) seekKey.emplace_back(item);
+  seekKey.emplace_back(key.Scenario);
+  seekKey.emplace_back(key.Parameter);
+  table.Seek("=", seekKey);
+  if (table.NoMatch()) throw std::runtime_error("LOGIC ERROR: the existing row was not found");
+  try {
+    const dao::Value current = table.Get("LibraryOperator");
+    table.Edit();
+    if (libraryOperatorInfo)
+      table.Set("LibraryOperator", dao::Value(libraryOperator));
+    else if (!current.IsNull() && current.TextOr() != "N")
+      table.Set("LibraryOperator", dao::Value("U"));
+    setValues(table);
+    table.Update();
+  } catch (...) {
+    CancelPending(table);
+    throw;
+  }
+  return table.LastModified();
+}
+
+}  // namespace exchange

@@ -1,0 +1,86 @@
+#include "exchange/import_run.h"
+
+#include "platform/dao/nocase.h"
+
+namespace exchange {
+
+namespace {
+
+std::vector<std::string> ScenarioNamesOf(dao::Database& db) {
+  std::vector<std::string> names;
+  for (auto row = db.OpenReader("SELECT ScenarioName FROM tblScenarios WHERE ScenarioName <> '_DELETED' "
+                                "ORDER BY ScenarioName");
+       row.Next();)
+    names.push_back(row.Get(0).TextOr());
+  return names;
+}
+
+}  // namespace
+
+ImportRun::ImportRun(dao::Database& db, ImportRunOptions options)
+    : Db(db),
+      Format(options.Format),
+      TargetScenario(std::move(options.TargetScenario)),
+      SelectedRegions(std::move(options.SelectedRegions)),
+      StrongChecking(options.StrongChecking),
+      Log(std::move(options.LogPath)),
+      parameters_(ParameterDefinitions::Read(db)),
+      scenarioNames_(ScenarioNamesOf(db)),
+      periods_(core::State().Periods),
+      ieColumn_(core::State().Flags.IEColumn),
+      progress_(options.Progress) {
+  PeriodsToRead = periods_.PeriodCount;
+}
+
+bool ImportRun::OpenInput(const std::string& path, std::string& error) { return input_.Open(path, error); }
+
+bool ImportRun::AtEnd() { return input_.AtEnd(); }
+
+bool ImportRun::ReadLine(std::string& line) {
+  if (!input_.ReadLine(line)) return false;
+  ++RecordNumber;
+  return true;
+}
+
+bool ImportRun::ReadRecord() {
+  std::string line;
+  if (!ReadLine(line)) return false;
+  SplitRecord(line, Record);
+  return true;
+}
+
+void ImportRun::ShowActivity(std::string_view activity) {
+  if (progress_) progress_->SetCaption(std::string(activity) + "\nRecord count = " + std::to_string(RecordNumber));
+}
+
+bool ImportRun::ShowProgress(std::string_view activity) {
+  if (!progress_ || RecordNumber % 100 != 0) return Cancelled;
+  ShowActivity(activity);
+  progress_->SetFraction(input_.Fraction());
+  if (progress_->CancelRequested()) Cancelled = true;
+  return Cancelled;
+}
+
+void ImportRun::RejectRecord(const ImportRecord& record, std::string_view problem) {
+  Log.WriteRecordEntry("Record " + std::to_string(RecordNumber) + " has error: " + std::string(problem), record.Text);
+  ++BadRecordCount;
+}
+
+dao::Recordset& ImportRun::Table(std::optional<dao::Recordset>& table, std::string_view name) {
+  if (!table) table.emplace(Db.OpenTable(name, "PrimaryKey"));
+  return *table;
+}
+
+dao::Recordset& ImportRun::Items() { return Table(items_, "tblITEMS"); }
+dao::Recordset& ImportRun::Sets() { return Table(sets_, "tblSETS"); }
+dao::Recordset& ImportRun::TData() { return Table(tdata_, "tblTDATA"); }
+dao::Recordset& ImportRun::TIDData() { return Table(tiddata_, "tblTIDDATA"); }
+dao::Recordset& ImportRun::TDataComments() { return Table(tdataComments_, "tblTDataComments"); }
+dao::Recordset& ImportRun::TIDDataComments() { return Table(tiddataComments_, "tblTIDDataComments"); }
+
+void ImportRun::AddFPRESID0(std::string_view region, std::string_view process) {
+  if (fpresid0Keys_.insert(dao::FoldedKey(region) + '\t' + dao::FoldedKey(process)).second)
+    fpresid0_.emplace_back(region, process);
+}
+
+}  // namespace exchange

@@ -1,0 +1,128 @@
+#pragma once
+// One import run: everything the readers, checks and writers of an import share, held once instead
+// of being handed from call to call. The scenario, units and workbook imports each make one per
+// run; nothing of it outlives the run. The run does not begin, commit or roll back: its driver
+// holds the one transaction of the import.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/program_state.h"
+#include "exchange/import_log.h"
+#include "exchange/import_progress.h"
+#include "exchange/import_record.h"
+#include "exchange/parameter_definitions.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/folders/text_streams.h"
+
+namespace exchange {
+
+// Layouts of import records (ExportImportFormat).
+inline constexpr int kOldLayout = 2;
+inline constexpr int kNewLayout = 3;
+inline constexpr int kWorkbookLayoutV2 = 4;
+
+// The section keywords of the kind of file being read, in the order the kind gives them, each
+// with its compulsory flag. Indexes run from 0 to N; N + 1 stands for "no keyword".
+struct SectionHeaderTable {
+  std::vector<std::string> Keywords;
+  std::vector<bool> Compulsory;
+
+  int UpperBound() const { return static_cast<int>(Keywords.size()) - 1; }
+  int NotFound() const { return static_cast<int>(Keywords.size()); }
+};
+
+struct ImportRunOptions {
+  int Format = kNewLayout;
+  std::string TargetScenario;
+  std::string LogPath;                      // created anew; written whole when the run closes it
+  ProgressDisplay* Progress = nullptr;      // none: nothing is shown and cancel is never asked
+  bool StrongChecking = false;              // check the set memberships of data items
+  std::vector<std::string> SelectedRegions; // the regions chosen for the import
+};
+
+class ImportRun {
+ public:
+  // Reads the parameter definitions and scenario names of `db`, and takes the period columns and
+  // capability flags of the open model database from the program-wide record. Raises when the
+  // log cannot be created.
+  ImportRun(dao::Database& db, ImportRunOptions options);
+
+  dao::Database& Db;
+  const int Format;
+  const std::string TargetScenario;
+  std::vector<std::string> SelectedRegions;
+  const bool StrongChecking;
+  bool LibraryOperatorInfo = false;  // the records carry a library operator
+  bool FileHasIEOptCodes = false;    // time-series records carry an I/E option code behind Item6
+  int PeriodsToRead = 0;             // value fields of a time-series record; the period count at first
+  SectionHeaderTable Sections;
+  ImportLog Log;
+
+  long RecordNumber = 0;  // lines (or worksheet rows) read so far
+  long GoodRecordCount = 0;
+  long BadRecordCount = 0;
+  bool Cancelled = false;  // the user asked to stop
+  ImportRecord Record;     // the record last read from the input file
+
+  // --- The input file -----------------------------------------------------------------
+  bool OpenInput(const std::string& path, std::string& error);
+  bool AtEnd();
+  // The next line; RecordNumber counts it. False at the end of the file.
+  bool ReadLine(std::string& line);
+  // The next line split into Record; False at the end of the file.
+  bool ReadRecord();
+
+  // --- Progress -----------------------------------------------------------------------
+  // The activity, a line break and "Record count = " with RecordNumber, shown at once.
+  void ShowActivity(std::string_view activity);
+  // The same every 100th record, with the share of the file read; True (and Cancelled set) once
+  // the user asked to cancel.
+  bool ShowProgress(std::string_view activity);
+
+  // --- Log and counters ---------------------------------------------------------------
+  // "Record <n> has error: <problem>" with the record; one more bad record.
+  void RejectRecord(const ImportRecord& record, std::string_view problem);
+  // Puts the log under its name; the driver calls it before its end message.
+  bool CloseLog(std::string& error) { return Log.Close(error); }
+
+  // --- What the checks and writers read -----------------------------------------------
+  const ParameterDefinitions& Parameters() const { return parameters_; }
+  const std::vector<std::string>& ScenarioNames() const { return scenarioNames_; }
+  const core::PeriodColumns& Periods() const { return periods_; }
+  bool HasIEColumn() const { return ieColumn_; }
+
+  // Table recordsets on "PrimaryKey", opened at their first use and kept for the run.
+  dao::Recordset& Items();            // tblITEMS
+  dao::Recordset& Sets();             // tblSETS
+  dao::Recordset& TData();            // tblTDATA
+  dao::Recordset& TIDData();          // tblTIDDATA
+  dao::Recordset& TDataComments();    // tblTDataComments
+  dao::Recordset& TIDDataComments();  // tblTIDDataComments
+
+  // --- Processes whose first-period RESID is 0 --------------------------------------------
+  // Adds the pair unless it is there already (letter case ignored).
+  void AddFPRESID0(std::string_view region, std::string_view process);
+  const std::vector<std::pair<std::string, std::string>>& FPRESID0List() const { return fpresid0_; }
+
+ private:
+  dao::Recordset& Table(std::optional<dao::Recordset>& table, std::string_view name);
+
+  ParameterDefinitions parameters_;
+  std::vector<std::string> scenarioNames_;
+  core::PeriodColumns periods_;
+  bool ieColumn_ = false;
+  ProgressDisplay* progress_ = nullptr;
+  folders::LineReader input_;
+  std::optional<dao::Recordset> items_, sets_, tdata_, tiddata_, tdataComments_, tiddataComments_;
+  std::vector<std::pair<std::string, std::string>> fpresid0_;
+  std::unordered_set<std::string> fpresid0Keys_;
+};
+
+}  // namespace exchange

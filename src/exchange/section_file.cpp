@@ -1,0 +1,35 @@
+#include "exchange/section_file.h"
+
+#include "core/error_text.h"
+
+namespace ListUtils {
+
+int GetSectionIndex(const exchange::SectionHeaderTable& sections, std::string_view text) {
+  for (int i = 0; i <= sections.UpperBound(); ++i)
+    if (sections.Keywords[static_cast<size_t>(i)] == text) return i;
+  return sections.NotFound();
+}
+
+int ReadSectionFileRecord(exchange::ImportRun& run) {
+  if (!run.ReadRecord()) return run.Sections.NotFound();
+  return GetSectionIndex(run.Sections, run.Record.Field(1));
+}
+
+bool CheckCompulsorySection(exchange::ImportRun& run, int index, int& nextCompulsory) {
+  const exchange::SectionHeaderTable& sections = run.Sections;
+  if (index > nextCompulsory) {
+    const std::string text = "Fatal error: compulsory section '" + sections.Keywords[static_cast<size_t>(nextCompulsory)] +
+                             "' is missing!\r\nImport Scenario will be cancelled.";
+    run.Log.Write(text);
+    core::ShowWarning(text);
+    return true;
+  }
+  if (index == nextCompulsory) {
+    int next = index + 1;
+    while (next <= sections.UpperBound() && !sections.Compulsory[static_cast<size_t>(next)]) ++next;
+    nextCompulsory = next;
+  }
+  return false;
+}
+
+}  // namespace ListUtils

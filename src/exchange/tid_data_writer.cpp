@@ -1,0 +1,34 @@
+// The time-independent data record writer.
+
+#include <exception>
+
+#include "core/error_text.h"
+#include "exchange/data_record_writers.h"
+#include "exchange/data_row_writing.h"
+
+namespace ListUtils {
+
+void ProcessScenarioThisTIDDataRecord(exchange::ImportRun& run, exchange::ImportRecord& record,
+                                      const exchange::DataRecordRegions& regions,
+                                      exchange::DataRowHandOver& handOver) {
+  const auto checked = exchange::BeginDataRecord(run, record, regions, true, handOver);
+  if (!checked) return;
+  const exchange::ParameterDefinition& definition = *checked->Definition;
+  try {
+    handOver.Parameter = definition.Parameter;
+    handOver.Items = checked->Items;
+    const dao::Value value = exchange::ReadDataValue(run, record, checked->Layout.ItemField(6) + 1);
+    const int operatorField = checked->Layout.LibraryOperatorField;
+    const exchange::DataRowKey key{regions.Region, regions.Region2, checked->Items, run.TargetScenario,
+                                   definition.Parameter};
+    const auto bookmark =
+        exchange::AddOrChangeDataRow(run.TIDData(), key, run.LibraryOperatorInfo,
+                                     operatorField ? record.Field(operatorField) : "N",
+                                     [&value](dao::Recordset& table) { table.Set("Value", value); });
+    handOver.RowBookmark = bookmark;
+  } catch (const std::exception& error) {
+    exchange::FailDataRecord(run, record, core::ErrorOf(error).description, handOver);
+  }
+}
+
+}  // namespace ListUtils

@@ -1,0 +1,70 @@
+#include "platform/folders/text_streams.h"
+
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/folders/paths.h"
+#include "platform/folders/text_files.h"
+
+namespace folders {
+
+bool LineReader::Open(const std::string& path, std::string& error) {
+  const std::filesystem::path file(FromStoredPath(path));
+  in_.open(file, std::ios::binary);
+  if (!in_) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::error_code sizeError;
+  size_ = std::filesystem::file_size(file, sizeError);
+  char bom[3] = {};
+  if (!in_.read(bom, 3) || std::string_view(bom, 3) != "\xEF\xBB\xBF") {
+    in_.clear();
+    in_.seekg(0);
+  }
+  return true;
+}
+
+bool LineReader::AtEnd() { return !in_.is_open() || in_.peek() == std::char_traits<char>::eof(); }
+
+bool LineReader::ReadLine(std::string& line) {
+  if (AtEnd()) return false;
+  std::getline(in_, bytes_);
+  if (!bytes_.empty() && bytes_.back() == '\r') bytes_.pop_back();
+  line = DecodeText(bytes_);
+  return true;
+}
+
+double LineReader::Fraction() {
+  if (size_ == 0 || AtEnd()) return 1;
+  return static_cast<double>(in_.tellg()) / static_cast<double>(size_);
+}
+
+SavedTextFile::SavedTextFile() = default;
+SavedTextFile::~SavedTextFile() = default;
+
+bool SavedTextFile::Open(const std::string& path, std::string& error) {
+  file_ = std::make_unique<QSaveFile>(QString::fromStdString(FromStoredPath(path)));
+  if (file_->open(QIODevice::WriteOnly)) return true;
+  error = file_->errorString().toStdString();
+  file_.reset();
+  return false;
+}
+
+bool SavedTextFile::IsOpen() const { return file_ != nullptr; }
+
+void SavedTextFile::Write(std::string_view bytes) {
+  if (file_) file_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+bool SavedTextFile::Commit(std::string& error) {
+  if (!file_) return true;
+  const bool committed = file_->commit();
+  if (!committed) error = file_->errorString().toStdString();
+  file_.reset();
+  return committed;
+}
+
+}  // namespace folders

@@ -1,0 +1,54 @@
+#pragma once
+// Text files read one line at a time and written under their name only when complete, for files
+// too long to hold whole: an imported scenario file and the log of its import.
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QSaveFile;
+
+namespace folders {
+
+// Reads a text file line by line with one line in memory. A line ends at LF, a CR before it
+// dropped; each line comes back as UTF-8, read as Windows-1252 when its bytes are no valid UTF-8.
+// A leading byte-order mark is dropped.
+class LineReader {
+ public:
+  // False, with the reason in `error`, when the file cannot be opened.
+  bool Open(const std::string& path, std::string& error);
+  bool AtEnd();
+  // The next line, False (and `line` unchanged) at the end of the file.
+  bool ReadLine(std::string& line);
+  // The share of the file's bytes read so far, 0 to 1.
+  double Fraction();
+
+ private:
+  std::ifstream in_;
+  std::uintmax_t size_ = 0;
+  std::string bytes_;
+};
+
+// A text file written under a temporary name beside its path and put under the path by Commit, so
+// that no half-written file ever stands under the name (an older file stays until then). Dropped
+// without Commit, the temporary file goes and the name is untouched.
+class SavedTextFile {
+ public:
+  SavedTextFile();
+  ~SavedTextFile();
+  SavedTextFile(const SavedTextFile&) = delete;
+  SavedTextFile& operator=(const SavedTextFile&) = delete;
+
+  bool Open(const std::string& path, std::string& error);
+  bool IsOpen() const;
+  void Write(std::string_view bytes);
+  // Puts the file under its name; False, with the reason, when writing or renaming failed.
+  bool Commit(std::string& error);
+
+ private:
+  std::unique_ptr<QSaveFile> file_;
+};
+
+}  // namespace folders

@@ -1,0 +1,44 @@
+#include "runs/dd_cache_rule.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "core/scenario_dates.h"
+#include "platform/folders/paths.h"
+
+namespace runs {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Instant FileTime(const std::string& path) {
+  return std::chrono::time_point_cast<Instant::duration>(
+      std::chrono::file_clock::to_sys(fs::last_write_time(folders::FromStoredPath(path))));
+}
+
+// A date of the database, in local time, as an instant.
+Instant LocalInstant(const dao::DateTime& date) {
+  std::tm local{};
+  local.tm_year = date.year - 1900;
+  local.tm_mon = date.month - 1;
+  local.tm_mday = date.day;
+  local.tm_hour = date.hour;
+  local.tm_min = date.minute;
+  local.tm_sec = date.second;
+  local.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+}  // namespace
+
+bool IsDdFileDue(const DdCacheRule& rule, const std::string& path, bool tradeFile, std::string_view scenario) {
+  if (tradeFile || !folders::FileExists(path)) return true;
+  const Instant written = FileTime(path);
+  if (rule.batchStart) return written < *rule.batchStart;
+  const Instant changed = LocalInstant(basGlob::GetScenarioModifyDate(scenario));
+  const bool regenerate = scenario == "BASE" ? rule.regenerate.baseDD : rule.regenerate.nonBaseDDs;
+  return std::chrono::floor<std::chrono::seconds>(written) <= changed || regenerate;
+}
+
+}  // namespace runs

@@ -1,0 +1,156 @@
+#include "runs/dd_driver.h"
+
+#include <exception>
+#include <set>
+
+#include "core/import_fields.h"
+#include "core/program_state.h"
+#include "core/quoted_sql_list.h"
+#include "platform/dao/db_error.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "runs/dd_single_file.h"
+#include "runs/flex_ts_file.h"
+#include "runs/rules_files.h"
+#include "runs/run_file_error.h"
+#include "runs/timeslice_order.h"
+#include "runs/vdt_file.h"
+
+namespace modRunModelUtils {
+
+namespace {
+
+constexpr size_t kMaxScenarios = 100;
+constexpr size_t kMaxRegions = 299;
+constexpr int kSubscriptOutOfRange = 9;
+constexpr const char* kTrade = "TRADE";
+
+// What the driver writes for one run.
+struct RunPlan {
+  const runs::DdRun& run;
+  int number;                        // 1-based
+  std::vector<std::string> scenarios;
+  std::vector<std::string> regions;  // the run's regions, then the trade file's pseudo-region
+};
+
+RunPlan PlanRun(const runs::DdRun& run, int number, bool timesFamily) {
+  RunPlan plan{run, number, {}, run.regions};
+  if (run.regions.size() > kMaxRegions) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
+  if (timesFamily || run.regions.size() > 1) plan.regions.push_back(kTrade);
+  std::vector<std::string> fields;
+  const int count = ListUtils::SplitFields(run.scenarioList, fields, '+');
+  if (static_cast<size_t>(count) > kMaxScenarios) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
+  if (count > 0) plan.scenarios.assign(fields.begin() + 1, fields.begin() + 1 + count);
+  return plan;
+}
+
+std::string GamsWorkFile(const std::string& name) {
+  return folders::JoinPath(folders::ProgramPath(core::State().GamsWorkFolder), name);
+}
+
+// The data-dictionary file's name: the first scenario's file is a .DD, the others' .DDS.
+std::string DdFileName(const RunPlan& plan, size_t scenarioIndex, const std::string& region, bool batch) {
+  const std::string regionPart = region == kTrade && batch ? kTrade + std::to_string(plan.number) : region;
+  return plan.scenarios[scenarioIndex] + "+" + regionPart + (scenarioIndex == 0 ? ".DD" : ".DDS");
+}
+
+class Driver {
+ public:
+  Driver(const runs::DdCacheRule& rule, const runs::DdContext& context, const runs::DdPresence& presence,
+         runs::DdProgressLine& progressLine, core::Progress* progress)
+      : batch_(rule.batchStart.has_value()),
+        rule_(rule),
+        scope_{core::ModelDatabase(), context, presence, progressLine},
+        progress_(progress) {}
+
+  // False when a file failed or the user asked to stop.
+  bool WriteRun(const RunPlan& plan) {
+    const runs::DdContext& context = scope_.context;
+    const runs::DdRun& run = plan.run;
+    if (context.timesFamily && !CreateTIMES_ALL_TS_DDSFile(GamsWorkFile(run.name + "_TS.DDS"), run.name))
+      return false;
+    std::vector<std::string> ruleLists;
+    for (const std::string& region : plan.regions) {
+      const bool trade = region == kTrade;
+      ruleLists.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(region) : "");
+      if (!context.timesFamily && context.flexTSLAware && !trade &&
+          !CreateFlexTSDDSFile(scope_.db, context, GamsWorkFile(run.name + "_TS_" + region + ".DDS"), run.name,
+                               region))
+        return false;
+      for (size_t s = 0; s < plan.scenarios.size(); ++s)
+        if (!WriteDdFileWhenDue(plan, s, region, ruleLists.back())) return false;
+    }
+    if (context.ruleAware) WriteDueRulesFiles(plan, ruleLists);
+    CreateViraVDTFileTIMES(GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
+    return true;
+  }
+
+ private:
+  bool WriteDdFileWhenDue(const RunPlan& plan, size_t scenarioIndex, const std::string& region,
+                          const std::string& ruleList) {
+    if (scope_.progress.CancelRequested()) return false;
+    const std::string path = GamsWorkFile(DdFileName(plan, scenarioIndex, region, batch_));
+    const std::string& scenario = plan.scenarios[scenarioIndex];
+    // The file system stamps files from a coarser clock than the batch start's, so a file this
+    // batch wrote may look older than the batch start: it is never written twice.
+    const bool due = !writtenInBatch_.contains(path) && runs::IsDdFileDue(rule_, path, region == kTrade, scenario);
+    if (due) {
+      if (!CreateSingleDDSFile(scope_, path, scenario, region, plan.run.regions, ruleList)) return false;
+      if (batch_) writtenInBatch_.insert(path);
+    }
+    scope_.progress.FileDone();
+    return true;
+  }
+
+  void WriteDueRulesFiles(const RunPlan& plan, const std::vector<std::string>& ruleLists) {
+    std::vector<size_t> due;
+    for (size_t r = 0; r < plan.run.regions.size(); ++r)
+      if (rule_.regenerate.ruleBasedDDs || !folders::FileExists(RulesFile(plan, r))) due.push_back(r);
+    if (due.empty()) return;
+    std::vector<std::string> dueRegions;
+    for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
+    modRatRule::PopulateTblRulesTemp("tblRulesTemp", ListUtils::BuildQuotedSqlList(dueRegions, false, true),
+                                     ListUtils::BuildQuotedSqlList(plan.scenarios), "", progress_, "");
+    const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
+    for (size_t r : due)
+      CreateSingleRulesDDSFile(RulesFile(plan, r), caseName, plan.run.regions[r], plan.scenarios, ruleLists[r],
+                               progress_);
+  }
+
+  static std::string RulesFile(const RunPlan& plan, size_t region) {
+    return GamsWorkFile(plan.run.name + "_RULES+" + plan.run.regions[region] + ".DDS");
+  }
+
+  bool batch_;
+  runs::DdCacheRule rule_;
+  runs::DdWriteScope scope_;
+  core::Progress* progress_;
+  std::set<std::string> writtenInBatch_;
+};
+
+}  // namespace
+
+bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
+                       core::Progress* progress) {
+  try {
+    const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
+    const runs::DdContext context = runs::DdContextFromState();
+    std::vector<RunPlan> plans;
+    long long fileCount = 0;
+    for (size_t n = 0; n < runs.size(); ++n) {
+      plans.push_back(PlanRun(runs[n], static_cast<int>(n + 1), context.timesFamily));
+      fileCount += static_cast<long long>(plans.back().regions.size() * plans.back().scenarios.size());
+    }
+    const runs::DdPresence presence = runs::DdPresence::Load(core::ModelDatabase());
+    runs::DdProgressLine progressLine(progress, fileCount);
+    Driver driver(rule, context, presence, progressLine, progress);
+    for (const RunPlan& plan : plans)
+      if (!driver.WriteRun(plan)) return false;
+    return true;
+  } catch (const std::exception& error) {
+    runs::ShowRunFileError("CreateDDSFilesNew", error);
+    return false;
+  }
+}
+
+}  // namespace modRunModelUtils

@@ -1,0 +1,38 @@
+#pragma once
+// The driver that writes every file GAMS needs of the data of one run, or of each run of a batch:
+// per run the time-slice file, the data-dictionary file of each region and scenario that is due
+// (regions in run order, the trade file last, scenarios in run order), the rules files that are due
+// and the VDT file. Each file is written whole, so that a failed or cancelled run leaves no half
+// file under a real name.
+
+#include <string>
+#include <vector>
+
+#include "core/progress.h"
+#include "runs/dd_cache_rule.h"
+
+namespace runs {
+
+struct DdRun {
+  std::string name;          // the case name
+  bool stochastic = false;   // the rules writer then gets the name followed by "-001"
+  std::string description;   // the first line of the VDT file
+  std::string scenarioList;  // the scenarios joined by "+", BASE first
+  std::vector<std::string> regions;
+};
+
+}  // namespace runs
+
+namespace modRunModelUtils {
+
+// Writes the files of the runs into the GAMS work folder. A file is named from the run's scenario
+// and region names exactly as given, as the run control file names it; in a batch the trade file of
+// run n is <scenario>+TRADE<n>. Which existing data-dictionary files are written again is told by
+// runs::IsDdFileDue (in a batch against the batch start: a file shared by several runs is written
+// once). False after a failure's warning (a run of more than 100 scenarios or 299 regions, the
+// presence queries, a file's time, a data-dictionary or time-slice file that could not be written)
+// or when the user asked to stop; the files finished before stay.
+bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
+                       core::Progress* progress);
+
+}  // namespace modRunModelUtils

@@ -1,0 +1,19 @@
+#include "runs/dd_indexes.h"
+
+#include <exception>
+
+#include "core/error_text.h"
+
+namespace modRunModelUtils {
+
+void AddDataDictionaryIndexes(dao::Database& db) {
+  try {
+    for (const char* table : {"tblTDATA", "tblTIDDATA"})
+      if (!db.GetTableDef(table).Index(kScenarioRegionIndex))
+        db.CreateIndex(table, dao::IndexDef{kScenarioRegionIndex, {"ScenarioName", "Region", "Parameter"}});
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("modRunModelUtils::AddDataDictionaryIndexes", error));
+  }
+}
+
+}  // namespace modRunModelUtils

@@ -1,0 +1,47 @@
+#include "runs/dd_single_file.h"
+
+#include <exception>
+
+#include "runs/dd_queries.h"
+#include "runs/dd_section_writers.h"
+#include "runs/run_file_error.h"
+#include "runs/whole_run_file.h"
+
+namespace modRunModelUtils {
+
+bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& path, const std::string& scenario,
+                         const std::string& region, const std::vector<std::string>& runRegions,
+                         const std::string& ruleConstraintList) {
+  using runs::DdSection;
+  try {
+    const std::string sectionRegion = region == "TRADE" ? "_GLOBAL" : region;
+    const runs::BoundSql condition = runs::BuildRegionCondition(scope.context, region, runRegions);
+    runs::WholeRunFile out(path);
+    runs::DdFile file{out.Lines(), scope.db, scope.context, [&] { return !scope.progress.CancelRequested(); }};
+    const struct {
+      DdSection section;
+      const char* caption;
+    } sections[] = {{DdSection::Sets, "Creating SETS"},
+                    {DdSection::TimeIndependent, "Creating TID Data"},
+                    {DdSection::TimeSeries, "Creating Time Series Data"}};
+    for (const auto& [section, caption] : sections) {
+      if (!scope.presence.Has(section, scenario, region)) continue;
+      scope.progress.Caption("Generation of DD/DDS File " + path + ":\n" + caption);
+      if (scope.progress.CancelRequested()) return false;
+      const bool complete =
+          section == DdSection::Sets ? CreateSingleDDSFileSets(file, scenario, sectionRegion)
+          : section == DdSection::TimeIndependent
+              ? CreateSingleDDSFileTID(file, scenario, condition, ruleConstraintList)
+              : CreateSingleDDSFileTS(file, scenario, condition, ruleConstraintList);
+      if (!complete) return false;
+    }
+    out.Commit();
+    scope.progress.Caption("");
+    return true;
+  } catch (const std::exception& error) {
+    runs::ShowRunFileError("CreateSingleDDSFile", error);
+    return false;
+  }
+}
+
+}  // namespace modRunModelUtils

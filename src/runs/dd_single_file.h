@@ -1,0 +1,34 @@
+#pragma once
+// One data-dictionary file of a scenario and region: the sections that have rows, in the order
+// sets, time-independent data, time-series data, written whole.
+
+#include <string>
+#include <vector>
+
+#include "runs/dd_context.h"
+#include "runs/dd_presence.h"
+#include "runs/dd_progress_line.h"
+
+namespace runs {
+
+// What every file of one call of the driver shares.
+struct DdWriteScope {
+  dao::Database& db;
+  const DdContext& context;
+  const DdPresence& presence;
+  DdProgressLine& progress;
+};
+
+}  // namespace runs
+
+namespace modRunModelUtils {
+
+// Writes the file of the scenario in the region, or in the trade file (region "TRADE", whose
+// sections read the region "_GLOBAL"). A section without rows is left out, so a pair without rows
+// gives an empty file. The file takes its name only when complete: false, with the file left as it
+// was, when a section or the file itself failed (after its warning) or the user asked to stop.
+bool CreateSingleDDSFile(const runs::DdWriteScope& scope, const std::string& path, const std::string& scenario,
+                         const std::string& region, const std::vector<std::string>& runRegions,
+                         const std::string& ruleConstraintList);
+
+}  // namespace modRunModelUtils

@@ -1,0 +1,306 @@
+// The selector's grid controllers, and what it does when a database is opened, when its tab is
+// left or shown, when the cluster changes, and with its list's size and columns.
+#include "selector/forms/c_selector.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <exception>
+
+#include "core/program_state.h"
+#include "platform/dao/db_error.h"
+#include "platform/prompt/prompt.h"
+#include "platform/qtprompt/dialog_values.h"
+#include "selector/forms/data_page.h"
+#include "selector/tab_clusters.h"
+#include "widgets/list_columns.h"
+#include "widgets/twips.h"
+
+namespace {
+
+// The old runtime's error for a list index that the combo does not hold.
+constexpr int kInvalidPropertyValue = 380;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr int kListMarginTwips = 30;
+
+}  // namespace
+
+CSelector::CSelector(selector::DataPage& frmHome, const selector::ItemPanel& panel, QComboBox* cboChangeGroup,
+                     QComboBox* cboTypeData, const std::string& sComponent, bool bHasDefaultUnits,
+                     int iParentsTabIndex)
+    : SelectorState(sComponent, bHasDefaultUnits, iParentsTabIndex),
+      m_cboChangeGroup(cboChangeGroup),
+      m_cboGroups(panel.cboGroups),
+      m_cboFilterType(panel.cboFilterType),
+      m_fraItemsFilter(panel.fraItemsFilter),
+      m_optSetsFilter(panel.optSetsFilter),
+      m_optNamedFilter(panel.optNamedFilter),
+      mlvItems(panel.lvItems),
+      m_cboCluster(panel.cboCluster),
+      m_frmHome(frmHome),
+      m_cboTypeData(cboTypeData),
+      m_fraItem(frmHome.Control("fraItem")),
+      m_cmdItemInfo(frmHome.Control("cmdItemInfo")),
+      m_cmdClusterInfo(frmHome.Control("cmdClusterInfo")),
+      m_groupsFont(panel.cboGroups->font()),
+      mvItemsListHeight(panel.lvItems->height()) {}
+
+CSelector::~CSelector() = default;
+
+// --- Grid controllers ---
+
+void CSelector::AddTable(std::unique_ptr<CTable> table) {
+  table->AddToSelector(Component(), this);
+  m_colCTables.push_back(std::move(table));
+}
+
+CTable* CSelector::FindCtable(std::string_view sTableName) const {
+  for (const auto& table : m_colCTables)
+    if (table->id() == sTableName) return table.get();
+  return nullptr;
+}
+
+std::int16_t CSelector::Cluster() const {
+  return m_cboCluster->count() > 0 ? static_cast<std::int16_t>(m_cboCluster->itemData(0).toInt()) : 0;
+}
+
+// --- The database ---
+
+void CSelector::ChangeDatabase() {
+  TakeComponentTexts();
+  InitializeItemFilterOptionButtons();
+  SetEnablingForSetsAndNamedFilterButtons();
+  if (!PopulateGroupsComboWithSetsFilters(true)) {
+    HideTabControls();  // made visible with the tab, they would lie over the other tabs' controls
+    return;
+  }
+  ClearItems();
+  if (!IsOnParameterTab()) {
+    m_cboCluster->clear();
+    for (const selector::TabCluster& cluster : selector::ReadTabClusters(core::ModelDatabase(), Component()))
+      m_cboCluster->addItem(QString::fromStdString(selector::ClusterEntryText(cluster)), cluster.number);
+    if (m_cboCluster->count() == 0)
+      throw dao::DbError(kInvalidPropertyValue, "Invalid property value: the component has no parameter clusters",
+                         Component());
+    core::State().SuppressControlEvents = true;
+    m_cboCluster->setCurrentIndex(0);
+    m_cboClusterListIndex = 0;
+    msItemRegion.clear();
+    core::State().SuppressControlEvents = false;
+  }
+  const int cluster = IsOnParameterTab() ? 0 : m_cboCluster->currentData().toInt();
+  for (const auto& table : m_colCTables) {
+    table->ChangeDatabase();
+    table->ChangeCluster(cluster);
+  }
+  SetupListHeaders(mlvItems);
+  BeforeChangeTab();
+}
+
+bool CSelector::InitializeItemFilterOptionButtons() {
+  core::State().SuppressControlEvents = true;
+  m_optSetsFilter->setChecked(true);
+  m_optNamedFilter->setChecked(false);
+  core::State().SuppressControlEvents = false;
+  return true;
+}
+
+// --- Leaving and showing the tab ---
+
+void CSelector::HideTabControls() {
+  for (QWidget* control : std::initializer_list<QWidget*>{m_cboFilterType, m_fraItemsFilter, m_optSetsFilter,
+                                                          m_optNamedFilter, m_cboGroups, mlvItems, m_cboCluster})
+    control->setVisible(false);
+  if (m_cboChangeGroup) m_cboChangeGroup->setVisible(false);
+}
+
+void CSelector::BeforeChangeTab() {
+  HideTabControls();
+  CTable* timeIndependent = FindCtable("vasTID");
+  CTable* timeSeries = FindCtable("vasT");
+  if (timeIndependent && timeIndependent->DroppedDown())
+    timeIndependent->SetDroppedDown(false);
+  else if (timeSeries && timeSeries->DroppedDown())
+    timeSeries->SetDroppedDown(false);
+}
+
+void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
+  const core::ProgramState& state = core::State();
+  for (QWidget* control : std::initializer_list<QWidget*>{m_fraItemsFilter, m_optSetsFilter, m_optNamedFilter})
+    control->setVisible(true);
+  m_optNamedFilter->setEnabled(state.Flags.RATRULEAware && IsOnTechnologyTab());
+  SetEnablingForSetsAndNamedFilterButtons();
+  m_cboGroups->setVisible(true);
+  for (const char* button : {"cmdEnhanceSubsetItems", "cmdEditNamedFilter"})
+    m_frmHome.Control(button)->setVisible(!IsOnGlobalTab());
+  mlvItems->setVisible(true);
+  mlvItems->raise();
+  m_cboCluster->setVisible(true);
+  if (m_cboChangeGroup) m_cboChangeGroup->setVisible(true);
+  m_frmHome.Repaint();
+
+  if (IsDirty() || !m_rsItems) {
+    ChangeGroup(vItem);
+  } else if (IsOnTradeTab()) {
+    ChangeGroup();
+  } else {
+    if (!mcolRegionItemsModifiedDirty.Empty()) {
+      if (state.ItemsDisplayOption != 0)
+        DisplayModifiedItemIndicators();
+      else
+        ChangeGroup();
+    }
+    if (vItem)
+      SelectSingleLVItem(*vItem, true);
+    else
+      UpdateLVSelection(false);
+  }
+
+  for (QWidget* control : {static_cast<QWidget*>(m_cboCluster), m_cmdClusterInfo, m_frmHome.Control("lblSubset")})
+    control->setVisible(!IsOnParameterTab());
+  ShowClusterMenu();
+  m_cboGroups->setVisible(true);
+  mlvItems->setVisible(true);
+  m_fraItem->setVisible(!IsOnGlobalTab());
+  m_cmdItemInfo->setVisible(!IsOnGlobalTab());
+  m_frmHome.UpdateMenus();
+  if (!mlvItems->isHidden()) {
+    if (!vItem) mlvItems->setFocus();
+    mlvItems->raise();
+  }
+}
+
+// The "&Subset Parameters" menu describes the tab's clusters: one entry per combo entry, the
+// chosen one checked; entries kept from a tab with more clusters are hidden.
+void CSelector::ShowClusterMenu() {
+  const int clusters = m_cboCluster->count();
+  for (int k = 0; k < clusters; ++k) {
+    QAction* entry = m_frmHome.LinkedItem(k, true);
+    entry->setText(m_cboCluster->itemText(k));
+    entry->setChecked(k == m_cboCluster->currentIndex());
+    entry->setVisible(true);
+  }
+  for (int k = clusters; k < m_frmHome.LinkedItemCount(); ++k) m_frmHome.LinkedItem(k, false)->setVisible(false);
+}
+
+// --- The cluster ---
+
+dao::Value CSelector::CurrentGroupFlags() const {
+  if (m_rsItems && m_rsItems->IsOpen() && !m_rsItems->Bof() && !m_rsItems->Eof()) return m_rsItems->Get("GroupFlags");
+  return dao::Value(0);
+}
+
+void CSelector::ChangePage() {
+  const int chosen = m_cboCluster->currentIndex();
+  if (chosen == m_cboClusterListIndex) return;
+  m_cboClusterListIndex = chosen;
+  ui::BusyCursor busy;
+  const int cluster = m_cboCluster->itemData(chosen).toInt();
+  for (const auto& table : m_colCTables) table->ChangeCluster(cluster);
+  for (int k = 0; k < m_cboCluster->count(); ++k)
+    if (QAction* entry = m_frmHome.LinkedItem(k, false)) entry->setChecked(k == chosen);
+  for (const auto& table : m_colCTables) {
+    if (IsOnTradeTab())
+      table->ChangeItem();
+    else
+      table->ChangeItem(CurrentGroupFlags());
+  }
+}
+
+// --- The list ---
+
+void CSelector::ClearItems(bool vAlreadyBuilt_m_rsItems) {
+  const core::ProgramState& state = core::State();
+  if (!vAlreadyBuilt_m_rsItems) {
+    try {
+      if (m_rsItems) m_rsItems->Close();
+    } catch (const std::exception&) {
+      // An items query that cannot be closed is dropped all the same.
+    }
+    m_rsItems.reset();
+  }
+  mlvItems->clear();
+  const bool regionsFiltered = state.gcolSelectedRegions.Count() != state.gcolRegions.Count();
+  QPalette palette = mlvItems->palette();
+  palette.setColor(QPalette::Base,
+                   ui::ColourOf(regionsFiltered ? static_cast<unsigned>(state.Options.GridFilterColor) : kWhite));
+  mlvItems->setPalette(palette);
+  mlvItems->repaint();
+  mcolRegionItemsModifiedDirty.Clear();
+  mbItemClickPending = false;
+}
+
+void CSelector::SetupListHeaders(QTreeWidget* lvList) {
+  QStringList columns;
+  if (IsOnGlobalTab())
+    columns = {"Region", "Description", "Status"};
+  else if (IsOnTradeTab() || IsOnParameterTab())
+    columns = {"Name", "Description", "Status"};
+  else
+    columns = {"Name", "Region", "Description", "Status"};
+  lvList->setColumnCount(static_cast<int>(columns.size()));
+  lvList->setHeaderLabels(columns);
+  ListUtils::ResizeListViewColumns(lvList);
+  lvList->repaint();
+}
+
+void CSelector::RefreshLV() { ChangeGroup(); }
+
+void CSelector::ToggleSize() {
+  SetDroppedDown(!mbDroppedDown);
+  mlvItems->setFocus();
+}
+
+void CSelector::SetDroppedDown(bool droppedDown) {
+  mbDroppedDown = droppedDown;
+  if (droppedDown) {
+    const int room = m_frmHome.Control("fraData")->height() - mlvItems->y() - widgets::Pixels(kListMarginTwips);
+    if (room <= 0) return;
+    mvItemsListHeight = mlvItems->height();
+    mlvItems->resize(mlvItems->width(), room);
+    mlvItems->raise();
+  } else {
+    mlvItems->resize(mlvItems->width(), mvItemsListHeight);
+  }
+}
+
+void CSelector::CopyParameterToEditableScenario() {
+  if (Component() != "P" || mbMultipleItemsSelected || core::State().DataMode != selector::kEditData || !mbHasItems)
+    return;
+  ui::CurrentPrompt().Say("The Copy Parameter to Editable Scenario feature is pending.\n\nWhen it is implemented, "
+                          "this feature will copy all instances of the selected Parameter " +
+                              msItemRegion + " to the Editable Scenario.",
+                          ui::Buttons::OK, ui::Icon::Information);
+}
+
+// --- The grids shown ---
+
+void CSelector::SetSpreadSheetView(int view) { ShowSpreadsForDisplayMode(StoreSpreadSheetView(view)); }
+
+void CSelector::ShowSpreadsForDisplayMode(int view) {
+  CTable* timeSeries = FindCtable("vasT");
+  CTable* timeIndependent = FindCtable("vasTID");
+  if (view == selector::kTimeSeriesGridOnly || view == selector::kTimeIndependentGridOnly ||
+      view == selector::kBothGrids) {
+    timeSeries->SetVisible(view != selector::kTimeIndependentGridOnly);
+    timeIndependent->SetVisible(view != selector::kTimeSeriesGridOnly);
+  }
+  core::State().SuppressControlEvents = true;
+  m_cboTypeData->setCurrentIndex(m_cboTypeData->findData(view));
+  core::State().SuppressControlEvents = false;
+}
+
+// --- Taken over by the item lists and the selection ---
+
+void CSelector::ChangeGroup(const std::optional<std::string>&) {}
+
+void CSelector::DisplayModifiedItemIndicators() {}
+
+void CSelector::UpdateLVSelection(bool) {}
+
+void CSelector::SelectSingleLVItem(const std::string&, bool) {}
+
+void CSelector::ChangePageByMenu(int) {}

@@ -1,0 +1,151 @@
+#pragma once
+// The main window's data page: the tab strip with one tab per component of the open database,
+// the item selectors behind the tabs (one per tab and the results selector "R"), the tab change,
+// the switch between the home page and the data page, the data modes (Edit Data, Browse Data,
+// Results) and the display combos. The main window makes one for its life and hands it the
+// controls it designed; the page makes the further members of the tabs' control arrays.
+//
+// Controls it works with, by name: the tab strip tabDataTabs, the data page fraData with the item
+// panel's member 0 and the grids vasT and vasTID, the home page mfraHome, the combos
+// cboHomeBrowseWhere, cboHomeDisplayWhat, cboDisplayParams and cboTypeData, the chooser
+// cboChangeGroup(0), the View entries mnuNavComponent(0) and mnuLinkedItem(0), the Edit entry
+// mnuEditUnitDefaults(0), and the toolbar, File and Tools entries the page switch sets.
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "selector/data_page_port.h"
+#include "selector/forms/item_panel.h"
+
+class CSelector;
+class CTable;
+class QAction;
+class QTabWidget;
+namespace grid {
+class SheetGrid;
+}
+
+namespace selector {
+
+class HomeWindow;
+
+class DataPage : public QObject, public DataPagePort {
+  Q_OBJECT
+
+ public:
+  // Installs itself as the data page of the main window's commands.
+  explicit DataPage(HomeWindow& home);
+  ~DataPage() override;
+
+  // --- Tabs and selectors of the open database ---
+  // Builds the tabs, the View entries, the Unit Defaults entries and a selector for every tab,
+  // then the results selector. A failure stops the building with the message "Error in
+  // SetupTabsAndCsels: ..."; what was built stays.
+  void BuildTabsAndSelectors();
+  // The first selector of the component (letter case counts); nullptr when none.
+  CSelector* GetCsel(std::string_view sComponent) const;
+  // The tab position of the component's selector (for "R" the parameter tab's); raises when none.
+  int FindTabNo(std::string_view sComponent) const;
+  // Empties every selector's list.
+  void ClearItems();
+  // Shows the component's tab and selects the item in its list.
+  void ChangeItemByName(const std::string& sComponent, const std::string& sItem);
+  std::string CurrentItem() const;
+  CSelector* Current() const { return m_cselCurrent; }
+  CTable* CurrentTS() const { return m_ctblTS; }
+  CTable* CurrentTID() const { return m_ctblTID; }
+  const std::vector<std::unique_ptr<CSelector>>& Selectors() const { return m_colCsels; }
+  int LastComponentTabPosition() const { return lastComponentTabPosition_; }
+  // The component of each tab position; a special tab's entry follows its chooser.
+  const std::vector<std::string>& TabComponents() const { return m_asTabComponents; }
+  // The position of the selected tab; -1 until a tab has been chosen since the tabs were built.
+  int SelectedTab() const;
+  // The special tabs' choosers, cboChangeGroup(k).
+  const std::vector<QComboBox*>& Choosers() const { return choosers_; }
+
+  // --- Tab change, page and modes ---
+  void ShowComponentTab(int iTab, int iPrevTab);
+  // The data page in mode iMode (1, 2 or 3); with vTabHint the Results mode keeps the current tab.
+  void ShowHomeOrDataPage(int iMode, bool vTabHint = false);
+  void FillBrowseWhereCombo();
+  void cboHomeBrowseWhere_Click();
+  void cboHomeDisplayWhat_Click();
+  void cboDisplayParams_Click();
+  void UpdateFilterStateForView();
+  // The filter button and the captions of the filter entries; comes with the grid events.
+  void SetGridFilterButtonState(bool applied, bool reload, bool fromFilterForm);
+  // The current tab's list and grids back to their own sizes (before a layout).
+  void RestoreDroppedDown();
+
+  // --- DataPagePort: the main window's commands ---
+  void cmdHomeDataEdit_Click() override;
+  void cmdHomeDataBrowse_Click() override;
+  void cmdHomeResults_Click() override;
+  void cmdHomeResultsData_Click() override;
+  void mnuNavigateHome_Click() override;
+  void mnuNavComponent_Click(int index) override;
+  void mnuLinkedItem_Click(int index) override;
+  void mnuViewRefresh_Click() override;
+  void cboTypeData_Click(int gridView) override;
+  void cmdEnhanceSubsetItems_Click() override;
+  void cmdEditNamedFilter_Click() override;
+  void MarkAllSelectorsDirty() override;
+  void MarkComponentSelectorsDirty(const std::string& component) override;
+  void ChangeCurrentGroup() override;
+  void SetupTabsAndCsels() override;
+
+  // --- What the selectors ask of the main window ---
+  QWidget* Control(const char* name) const;
+  QAction* MenuEntry(const std::string& name) const;
+  // Entry k of the "&Subset Parameters" menu, made when `create` and missing; entries are never
+  // removed. nullptr when missing and not made.
+  QAction* LinkedItem(int k, bool create);
+  int LinkedItemCount() const { return static_cast<int>(linkedItems_.size()); }
+  void UpdateMenus();
+  void Repaint();
+
+ private:
+  void CreateSelectorForTab(const std::string& component, const ItemPanel& panel, QComboBox* chooser,
+                            bool hasDefaultUnits, int parentsTabIndex);
+  void UnloadRunTimeMembers();
+  CSelector* GetCselForTab(int iTab) const;
+  void SelectTab(int position);
+  void tabDataTabs_CurrentChanged(int index);
+  void ShowSelectedTabAgain();
+  void SetItemsDisplayCombo();
+  void FillDisplayParamsCombo();
+  void EnablePageEntries(bool dataPage);
+  QAction* AddMenuMember(std::vector<QAction*>& members);
+  QComboBox* AddChooser();
+  void ConnectCheckedEntry(QAction* entry, const char* handlerName, const std::function<void()>& handler);
+  void ConnectUnitDefaultsEntry(QAction* entry);
+
+  HomeWindow& home_;
+  QTabWidget* tabs_;
+  std::vector<ItemPanel> panels_;
+  std::vector<QComboBox*> choosers_;
+  std::vector<QAction*> navEntries_;
+  std::vector<QAction*> unitDefaultEntries_;
+  std::vector<QAction*> linkedItems_;
+
+  std::vector<std::unique_ptr<CSelector>> m_colCsels;
+  CSelector* m_cselCurrent = nullptr;
+  CTable* m_ctblTS = nullptr;
+  CTable* m_ctblTID = nullptr;
+  std::vector<std::string> m_asTabComponents;
+  int lastComponentTabPosition_ = -1;
+  int m_iPrevTabIndex = 5;
+  int currentTab_ = -1;        // the tab strip's selection as the tab change last saw it
+  bool tabChosen_ = false;     // a tab has been chosen since the tabs were built
+  std::string m_sItemToSelect;
+  bool m_bDataPageShown = false;
+  bool m_bDisplayParamsReady = true;
+};
+
+}  // namespace selector

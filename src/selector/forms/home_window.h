@@ -1,0 +1,26 @@
+#pragma once
+// What the data page asks of the main window that holds it. The main window implements it.
+
+class QWidget;
+
+namespace selector {
+
+class HomeWindow {
+ public:
+  virtual ~HomeWindow() = default;
+
+  // The main window: its controls and menu entries are found under it by their names.
+  virtual QWidget* Window() = 0;
+  // Menus, popups, toolbar and buttons from the state of the program.
+  virtual void UpdateMenus() = 0;
+  // A row of the selected scenarios carries the mark of the editable scenario.
+  virtual bool EditableScenarioMarked() = 0;
+  // Places the two data grids for the current tab's grid view.
+  virtual void ResizeTables(bool bForceResize) = 0;
+  // The modify dates of the scenario lists, shown again when the home page comes back.
+  virtual void RefreshModifyDates() = 0;
+  // Closes the energy system diagram window when the home page is shown.
+  virtual void UnloadRES() = 0;
+};
+
+}  // namespace selector

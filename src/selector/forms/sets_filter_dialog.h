@@ -1,0 +1,19 @@
+#pragma once
+// The Set Memberships Items Filter dialog as a tab's "Sets Filter..." opens it.
+
+#include <cstdint>
+#include <string>
+
+namespace selector {
+
+struct SetsFilterDialogResult {
+  bool OKPressed = false;
+  bool DeletePressed = false;  // a saved combination was deleted
+  std::int32_t CurrentFlagWithoutRootUnlessOnlyRoot = 0;
+};
+
+// Shows the dialog on the sets of `component`, opened on `originalFlag`, and returns when it has
+// closed. The dialog is not built yet: it answers as if cancelled.
+SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(std::int32_t originalFlag, const std::string& component);
+
+}  // namespace selector

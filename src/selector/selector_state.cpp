@@ -1,0 +1,101 @@
+#include "selector/selector_state.h"
+
+#include <utility>
+
+#include "core/component_lookups.h"
+#include "core/program_state.h"
+#include "platform/dao/nocase.h"
+#include "selector/item_positions.h"
+
+namespace selector {
+
+namespace {
+
+constexpr const char* kLibraryRegion = "_LIBRARY";
+
+}  // namespace
+
+SelectorState::SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex)
+    : miParentsTabIndex(parentsTabIndex), msComponent(std::move(component)), mbHasDefaultUnits(hasDefaultUnits) {
+  dataModes_.spreadSheetView = kBothGrids;
+  const ItemPositions positions = ItemPositionsOf(msComponent, core::IsTimesFamily());
+  msItemPos[0] = positions.own;
+  msItemPos[1] = positions.related;
+  m_s1 = msItemPos[0];
+}
+
+SelectorState::~SelectorState() = default;
+
+SelectorState::ModeSettings& SelectorState::SettingsForDataMode(int dataMode) {
+  return dataMode == kResults ? results_ : dataModes_;
+}
+
+const SelectorState::ModeSettings& SelectorState::SettingsForDataMode(int dataMode) const {
+  return dataMode == kResults ? results_ : dataModes_;
+}
+
+SelectorState::ModeSettings& SelectorState::CurrentSettings() { return SettingsForDataMode(core::State().DataMode); }
+
+const SelectorState::ModeSettings& SelectorState::CurrentSettings() const {
+  return SettingsForDataMode(core::State().DataMode);
+}
+
+int SelectorState::SpreadSheetView() const { return CurrentSettings().spreadSheetView; }
+
+int SelectorState::StoreSpreadSheetView(int view) {
+  const int stored = view == kTimeIndependentGridOnly || view == kBothGrids ? view : kTimeSeriesGridOnly;
+  CurrentSettings().spreadSheetView = stored;
+  return stored;
+}
+
+bool SelectorState::FilterApplied() const { return CurrentSettings().filterApplied; }
+
+void SelectorState::SetFilterIsBothModes(bool bothModes) { CurrentSettings().filterIsBothModes = bothModes; }
+
+const std::string& SelectorState::FilterName() const { return CurrentSettings().filterName; }
+
+void SelectorState::SetFilterName(const std::string& name) { CurrentSettings().filterName = name; }
+
+const std::string& SelectorState::FilterDescription() const { return CurrentSettings().filterDescription; }
+
+void SelectorState::SetFilterDescription(const std::string& description) {
+  SetFilterDescriptionForDataMode(core::State().DataMode, description);
+}
+
+const std::string& SelectorState::FilterRowComp() const { return CurrentSettings().filterRowComp; }
+
+void SelectorState::SetFilterRowComp(const std::string& rowComparison) {
+  SetFilterRowCompForDataMode(core::State().DataMode, rowComparison);
+}
+
+const std::string& SelectorState::FilterNameForDataMode(int dataMode) const {
+  return SettingsForDataMode(dataMode).filterName;
+}
+
+void SelectorState::SetFilterNameForDataMode(int dataMode, const std::string& name) {
+  SettingsForDataMode(dataMode).filterName = name;
+}
+
+void SelectorState::SetFilterDescriptionForDataMode(int dataMode, const std::string& description) {
+  SettingsForDataMode(dataMode).filterDescription = description;
+}
+
+void SelectorState::SetFilterRowCompForDataMode(int dataMode, const std::string& rowComparison) {
+  SettingsForDataMode(dataMode).filterRowComp = rowComparison;
+}
+
+bool SelectorState::IsOnCommGroupTab() const { return msComponent == "D" && core::IsTimesFamily(); }
+
+SelectorState::SelectedRegionKinds SelectorState::ClassifySelectedRegions() const {
+  SelectedRegionKinds kinds;
+  for (const auto& region : mcolRegionsSelected)
+    (dao::EqualsNoCase(region.item, kLibraryRegion) ? kinds.library : kinds.other) = true;
+  return kinds;
+}
+
+void SelectorState::TakeComponentTexts() {
+  msComponentDescription = basGlob::GetComponentDescription(msComponent);
+  msComponentTruePlural = basGlob::GetComponentTruePlural(msComponent);
+}
+
+}  // namespace selector

@@ -1,0 +1,154 @@
+#pragma once
+// What one data tab's item selector holds that other parts of the program read and write: the
+// tab's component and item positions, the current item and the selection as the grids read them,
+// the out-of-date and filter flags, and the settings kept once for the Results mode and once for
+// the two data modes. The data page's selector (selector/forms/c_selector.h) adds the tab's
+// controls and its operations; the grid controllers see their selector through this class.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dao/keyed_collection.h"
+#include "platform/dao/recordset.h"
+
+namespace selector {
+
+// The data modes: 1 Edit Data, 2 Browse Data, 3 Results.
+inline constexpr int kEditData = 1;
+inline constexpr int kBrowseData = 2;
+inline constexpr int kResults = 3;
+
+// The grids a tab shows (the grid-view combo's entries).
+inline constexpr int kTimeSeriesGridOnly = 0;
+inline constexpr int kTimeIndependentGridOnly = 1;
+inline constexpr int kBothGrids = 2;
+
+class SelectorState {
+ public:
+  // The selector of the tab at `parentsTabIndex` (for the results selector "R", the parameter
+  // tab's); nothing is read from the database.
+  SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex);
+  virtual ~SelectorState();
+  SelectorState(const SelectorState&) = delete;
+  SelectorState& operator=(const SelectorState&) = delete;
+
+  // --- Public variables, under the names the rest of the program uses ---
+  int miParentsTabIndex = 0;
+  int m_cboClusterListIndex = -1;  // the cluster entry last applied to the grids
+  std::string m_s1;                // the tab's item position, read by the grids
+  std::string msItemRegion;        // the current item of the list: item "!" region
+  std::string msSQLRegionItemsForSpreadRecordSource;
+  std::string msSQLRegionItemsWithoutSpecificItemNumber;
+  bool mbMultipleItemsSelected = false;
+  bool mbAllItemsSelected = false;
+  int miNumItemsSelected = 0;
+  bool mbHideRegionColChecked = false;
+  // The selection: per region its collection (the region, then its items), keyed by region; and
+  // the regions.
+  dao::KeyedCollection<std::vector<std::string>> mcolRegionItemsSelected;
+  dao::KeyedCollection<std::string> mcolRegionsSelected;
+  std::string msNamedGroupsFilterName;  // the named items filter last applied
+  std::string msNamedGroupsFilterNameAndDesc;
+  bool mbUseTblRulesTempInSpreadRecordSource = false;
+
+  // --- Identity ---
+  const std::string& Component() const { return msComponent; }
+  const std::string& ComponentChar() const { return msComponent; }
+  const std::string& ComponentDescription() const { return msComponentDescription; }
+  const std::string& ComponentTruePlural() const { return msComponentTruePlural; }
+  const std::string& CurrentItem() const { return msItemRegion; }
+  bool HasDefaultUnits() const { return mbHasDefaultUnits; }
+  // The index column of the tab's items ("1" .. "6"), empty when they stand in none.
+  const std::string& ClusterItemPos() const { return msItemPos[0]; }
+  // The related item position of the item deletion; "999" when there is none.
+  const std::string& RelatedItemPos() const { return msItemPos[1]; }
+
+  // --- Flags ---
+  // Out of date: the list is rebuilt when the tab is next shown.
+  bool IsDirty() const { return mbIsDirty; }
+  void SetIsDirty(bool dirty) { mbIsDirty = dirty; }
+  bool RebuildFilter() const { return mbRebuildFilter; }
+  void SetRebuildFilter(bool rebuild) { mbRebuildFilter = rebuild; }
+  bool DisableFilterRefresh() const { return mbDisableFilterRefresh; }
+  void SetDisableFilterRefresh(bool disable) { mbDisableFilterRefresh = disable; }
+
+  // --- Settings of the current data mode (program state's DataMode when called) ---
+  int SpreadSheetView() const;  // kTimeSeriesGridOnly, kTimeIndependentGridOnly or kBothGrids
+  bool FilterApplied() const;
+  void SetFilterIsBothModes(bool bothModes);
+  const std::string& FilterName() const;
+  void SetFilterName(const std::string& name);
+  const std::string& FilterDescription() const;
+  void SetFilterDescription(const std::string& description);
+  const std::string& FilterRowComp() const;
+  void SetFilterRowComp(const std::string& rowComparison);
+  // The same for a given mode: 3 the Results mode, any other value the data modes.
+  const std::string& FilterNameForDataMode(int dataMode) const;
+  void SetFilterNameForDataMode(int dataMode, const std::string& name);
+  void SetFilterDescriptionForDataMode(int dataMode, const std::string& description);
+  void SetFilterRowCompForDataMode(int dataMode, const std::string& rowComparison);
+
+  // --- The tab (the component letter, letter case counting) ---
+  bool IsOnGlobalTab() const { return msComponent == "G"; }
+  bool IsOnEnergyTab() const { return msComponent == "E"; }
+  bool IsOnMaterialTab() const { return msComponent == "L"; }
+  bool IsOnDemandTab() const { return msComponent == "D"; }
+  bool IsOnEmissionTab() const { return msComponent == "M"; }
+  bool IsOnTechnologyTab() const { return msComponent == "T"; }
+  bool IsOnCommGroupTab() const;  // "D" in the TIMES family
+  bool IsOnConstraintTab() const { return msComponent == "C"; }
+  bool IsOnTaxsubTab() const { return msComponent == "A"; }
+  bool IsOnStochasticTab() const { return msComponent == "S"; }
+  bool IsOnParameterTab() const { return msComponent == "P" || msComponent == "R"; }
+  bool IsOnTradeTab() const { return msComponent == "H"; }
+  bool IsOnTimeSliceTab() const { return msComponent == "W"; }
+
+  // Whether the regions of the selection hold the library region, and any other region.
+  struct SelectedRegionKinds {
+    bool library = false;
+    bool other = false;
+  };
+  SelectedRegionKinds ClassifySelectedRegions() const;
+
+ protected:
+  struct ModeSettings {
+    int spreadSheetView = kTimeSeriesGridOnly;
+    bool filterApplied = false;
+    bool filterIsBothModes = false;
+    std::string filterName;
+    std::string filterDescription;
+    std::string filterRowComp;
+  };
+  ModeSettings& SettingsForDataMode(int dataMode);
+  const ModeSettings& SettingsForDataMode(int dataMode) const;
+  ModeSettings& CurrentSettings();
+  const ModeSettings& CurrentSettings() const;
+  // Stores the view for the current mode, 1 as 1, 2 as 2, anything else as 0, and returns it.
+  int StoreSpreadSheetView(int view);
+  // The component's description and true plural from the lookups loaded at open.
+  void TakeComponentTexts();
+
+  // The list's items query; none until the list is built.
+  std::optional<dao::Recordset> m_rsItems;
+  bool mbHasItems = false;
+  bool mbItemClickPending = false;
+  std::int32_t mlSetsFilterFlags = 0;  // the flag of the Sets entry last applied
+  // The keys edited since the modified-item marks were last shown.
+  dao::KeyedCollection<std::string> mcolRegionItemsModifiedDirty;
+
+ private:
+  std::string msComponent;
+  std::string msComponentDescription;
+  std::string msComponentTruePlural;
+  std::string msItemPos[2];
+  bool mbHasDefaultUnits = false;
+  bool mbIsDirty = false;
+  bool mbRebuildFilter = false;
+  bool mbDisableFilterRefresh = false;
+  ModeSettings dataModes_;
+  ModeSettings results_;
+};
+
+}  // namespace selector

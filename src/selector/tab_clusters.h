@@ -1,0 +1,31 @@
+#pragma once
+// The parameter clusters a tab offers (tblCLUSTERS): the grids show the parameters of one cluster
+// at a time. The parameter tab has none.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+namespace selector {
+
+struct TabCluster {
+  std::int16_t number = 0;
+  std::string description;
+};
+
+// The clusters of the tab of `component`, in ClusterNo order.
+std::vector<TabCluster> ReadTabClusters(dao::Database& db, const std::string& component);
+
+// The cluster combo's entry: four places for the applicability mark and its blanks, then the
+// description.
+std::string ClusterEntryText(const TabCluster& cluster);
+
+// A condition on a cluster column of the parameter table for the family in use: always true in
+// the TIMES family; in the other, "(<prefix>Cluster5 <> 0) " or "= 0) ", Cluster6 when the
+// database is BiTradeTabAware. `prefix` is a table name and a point, or empty.
+std::string BuildClusterColumnTest(const std::string& prefix, bool nonZero);
+
+}  // namespace selector

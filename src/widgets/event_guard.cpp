@@ -1,0 +1,17 @@
+#include "widgets/event_guard.h"
+
+#include <exception>
+
+#include "core/error_text.h"
+
+namespace widgets {
+
+void RunTellingFailure(const std::string& where, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(where, error, core::ContactNote::OwnLine));
+  }
+}
+
+}  // namespace widgets

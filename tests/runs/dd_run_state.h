@@ -1,0 +1,60 @@
+#pragma once
+// What the run-file writers read of the program-wide record, set up for a model database in a test
+// as the open sequence sets it up, and a progress window that records what it is shown.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model_family.h"
+#include "core/open_recordsets.h"
+#include "core/progress.h"
+#include "core/program_state.h"
+#include "database/period_columns.h"
+#include "regions/region_collections.h"
+
+namespace ddtest {
+
+// Opens the TIMES-family model database into the program-wide record.
+inline void OpenForRuns(const std::string& path) {
+  core::ProgramState& state = core::State();
+  state.ModelDatabase = dao::Database::Open(path);
+  state.ItemNameWidth = state.ModelDatabase->FieldSize("tblITEMS", "Item");
+  state.Recordsets.ParamData.emplace(state.ModelDatabase->OpenTable("tblParamData"));
+  basGlob::BuildDataParamArgCountCollection();
+  state.Flags.IEColumn = true;
+  state.Flags.IsGlobalParam = true;
+  state.Periods = database::LoadPeriodColumns(*state.ModelDatabase, true, true);
+  state.NullMaps = {" ", " ", " ", " "};
+  state.RuleBasedConstraintSetFlag = 8192;
+  state.SrcencpSetFlag = 1;
+  modMultiRegion::LoadRegionCollections();
+}
+
+// Closes the database and forgets the record, keeping the folder names.
+inline void CloseForRuns() {
+  basGlob::CloseRecordsets();
+  core::ProgramState& state = core::State();
+  const std::string folders[] = {state.GamsSourceFolder, state.GamsWorkFolder, state.GamsSaveFolder, state.WorkFolder};
+  state = core::ProgramState{};
+  state.GamsSourceFolder = folders[0];
+  state.GamsWorkFolder = folders[1];
+  state.GamsSaveFolder = folders[2];
+  state.WorkFolder = folders[3];
+}
+
+class RecordedProgress : public core::Progress {
+ public:
+  // Asked at every cancel test with the texts shown so far.
+  std::function<bool(const std::vector<std::string>& texts)> cancelWhen;
+  std::vector<std::string> texts;
+  std::vector<double> fractions;
+
+  void Show(const std::string& text, double fraction) override {
+    texts.push_back(text);
+    fractions.push_back(fraction);
+  }
+  bool CancelRequested() override { return cancelWhen && cancelWhen(texts); }
+};
+
+}  // namespace ddtest

@@ -1,0 +1,78 @@
+#pragma once
+// What the data page's tests share: the main window's test set-up (shell/shell_testing.h) and a
+// fixture database opened in a main window as File, Open opens it.
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/open_recordsets.h"
+#include "core/program_state.h"
+#include "scenarios/home_page.h"
+#include "scenarios/list_rows.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
+#include "session/open_database.h"
+#include "shell/frm_home.h"
+#include "shell/shell_testing.h"
+#include "support/model_fixture.h"
+
+namespace selectortest {
+
+class DataPageTest : public shelltest::ShellTest {
+ protected:
+  void TearDown() override {
+    home_.reset();
+    basGlob::CloseRecordsets();
+    ShellTest::TearDown();
+  }
+
+  // Opens the test's fixture in a new main window; `beforeOpen` changes the fixture first.
+  frmHome& Open(const std::function<void(dao::Database&)>& beforeOpen = {}) {
+    if (beforeOpen) beforeOpen(model.Db());
+    home_ = std::make_unique<frmHome>();
+    OpenIn(*home_, model);
+    return *home_;
+  }
+  // Opens a fixture in the window, as File, Open does, the first time for that database.
+  void OpenIn(frmHome& home, testsupport::ModelFixture& fixture) {
+    fixture.Close();
+    prompt.Press(ui::Answer::OK);  // the database status, shown at a database's first open
+    session::OpenDatabase(home, fixture.Path());
+  }
+
+  frmHome& Home() { return *home_; }
+  selector::DataPage& Page() { return home_->DataPageController(); }
+  CSelector& Selector(const std::string& component) { return *Page().GetCsel(component); }
+  template <class T = QWidget>
+  T* Control(const char* name) {
+    return home_->findChild<T*>(name);
+  }
+  QTabWidget* Tabs() { return Control<QTabWidget>("tabDataTabs"); }
+  // Chooses the combo's entry as a user does.
+  void Choose(const char* combo, int index) {
+    QComboBox* box = Control<QComboBox>(combo);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  // Scenarios and cases selected, BASE editable (the first selected scenario, with its mark):
+  // every data mode is offered.
+  static void SelectScenariosAndCases() {
+    core::ProgramState& state = core::State();
+    state.SelectedScenariosPresent = true;
+    state.SelectedCasesPresent = true;
+    state.EditScenarioName = "BASE";
+    scenarios::CurrentHomePage().lvSelectedScenarios().SetIcon(0, scenarios::icon::kEditableBase);
+  }
+
+  testsupport::ModelFixture model;
+
+ private:
+  std::unique_ptr<frmHome> home_;
+};
+
+}  // namespace selectortest
