@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/dao/leading_number.h"
+#include "platform/dao/value.h"
 
 namespace newdb {
 

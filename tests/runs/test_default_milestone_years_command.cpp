@@ -34,14 +34,16 @@ class DefaultMilestoneYearsCommand : public ::testing::Test {
 };
 
 TEST_F(DefaultMilestoneYearsCommand, WithoutResultsYearsTheUserIsToldAndNoDialogShows) {
-  OpenModel model({});
+  OpenModel model(std::vector<std::int32_t>{});
   bool shown = false;
-  testsupport::WhenModalShows<frmSpecifyMilestoneYearsBandE>([&](frmSpecifyMilestoneYearsBandE& dialog) {
-    shown = true;
-    dialog.cmdCancel_Click();
-  });
+  QPointer<QTimer> poll =
+      testsupport::WhenModalShows<frmSpecifyMilestoneYearsBandE>([&](frmSpecifyMilestoneYearsBandE& dialog) {
+        shown = true;
+        dialog.cmdCancel_Click();
+      });
   model.prompt.Press(ui::Answer::OK);
   runs::mnuRunDefaultMilestoneYearsBandE_Click();
+  delete poll;
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   const ui::Message& warning = model.prompt.Messages()[0];
   EXPECT_EQ(warning.title, "No Results Time Periods");

@@ -2,6 +2,7 @@
 // Acting on a modal dialog that the code under test shows and waits for.
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -9,8 +10,10 @@
 namespace testsupport {
 
 // Runs `act` on the modal dialog of type T as soon as it shows; call before the code that shows it.
+// The poll ends when it has acted; a test that expects no dialog deletes the returned poll itself,
+// so that it cannot act on a later test's dialog.
 template <class T>
-void WhenModalShows(std::function<void(T&)> act) {
+QPointer<QTimer> WhenModalShows(std::function<void(T&)> act) {
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, act] {
     if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
@@ -20,6 +23,7 @@ void WhenModalShows(std::function<void(T&)> act) {
     }
   });
   poll->start(10);
+  return poll;
 }
 
 }  // namespace testsupport

@@ -15,7 +15,6 @@
 #include <utility>
 
 #include "platform/dao/internal.h"
-#include "platform/dao/leading_number.h"
 #include "platform/dao/like_pattern.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/value_format.h"
