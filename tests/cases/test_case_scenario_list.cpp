@@ -46,7 +46,8 @@ TEST(CaseScenarioList, RemoveAndMovesKeepBaseFirstAndTellWhatTheyRefuse) {
   const Case cases[] = {
       {"remove BASE", {"BASE"}, 0, remove, {"BASE"}, 0, "You cannot remove the BASE scenario."},
       {"BASE up", {"BASE"}, 0, up, {"BASE"}, 0, "You cannot move the BASE scenario higher in the order."},
-      {"BASE down", {"BASE", "S1"}, 0, down, {"BASE", "S1"}, 0,
+      {"BASE down", {"BASE"}, 0, down, {"BASE"}, 0, "You cannot move the BASE scenario lower in the order."},
+      {"BASE down above a row", {"BASE", "S1"}, 0, down, {"BASE", "S1"}, 0,
        "You cannot move the BASE scenario lower in the order."},
       {"no current row", {"BASE", "S1"}, std::nullopt, remove, {"BASE", "S1"}, std::nullopt, ""},
       {"no current row, up", {"BASE", "S1"}, std::nullopt, up, {"BASE", "S1"}, std::nullopt, ""},
