@@ -30,6 +30,7 @@
 #include "regions/home_commands.h"
 #include "runs/home_commands.h"
 #include "runs/timeslice_order.h"
+#include "scenarios/case_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
@@ -134,10 +135,11 @@ void frmHome::ConnectCommands() {
     On(Member("mnuEditScenario", i).c_str(), scenarioCommands[i].second);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
-  void (*caseMenu[])() = {scenarios::NewCase, scenarios::CopyCase, scenarios::DeleteCases, scenarios::DeleteAllCases,
-                          scenarios::EditCase};
+  void (*caseMenu[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
+                          scenarios::DeleteAllCases, scenarios::EditCaseCommand};
   for (int i = 0; i < 5; ++i) On(Member("mnuEditCase", i).c_str(), caseMenu[i]);
-  void (*caseButtons[])() = {scenarios::NewCase, scenarios::CopyCase, scenarios::DeleteCases, scenarios::EditCase};
+  void (*caseButtons[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
+                             scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
   const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", selector::cmdCreate_Click},
                                                              {"cmdCopy", selector::cmdCopy_Click},
