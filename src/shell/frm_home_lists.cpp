@@ -44,7 +44,7 @@ void frmHome::ConnectColumnClicks() {
       if (view == lvCases_->View())
         scenarios::ReportingFailure(handler, sort);
       else
-        RunTellingFailure(handler, sort);
+        widgets::RunTellingFailure(std::string("frmHome::") + handler, sort);
     });
   }
 }
@@ -66,7 +66,8 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonDblClick && watched == lvSelectedScenarios_->View()->viewport()) {
     // The first click of the two has made the row under the mouse the current row.
     QMetaObject::invokeMethod(
-        this, [] { RunTellingFailure("lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
+        this,
+        [] { widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
         Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
