@@ -6,17 +6,17 @@
 
 namespace items {
 
+CaseScenEntry MakeCaseScenEntry(std::string name, std::string description, std::string date) {
+  const int icon = name == "BASE" ? kBaseEntryIcon : kOtherEntryIcon;
+  return {std::move(name), std::move(description), std::move(date), icon};
+}
+
 std::vector<CaseScenEntry> ReadCaseScenEntries(dao::Recordset& records, std::string_view nameField,
                                                std::string_view dateField) {
   std::vector<CaseScenEntry> entries;
-  for (; !records.Eof(); records.MoveNext()) {
-    CaseScenEntry entry;
-    entry.name = records.Get(nameField).TextOr();
-    entry.description = records.Get("Description").TextOr();
-    entry.date = dao::FormatValue(records.Get(dateField), "yyyy/mm/dd hh:nn");
-    entry.icon = entry.name == "BASE" ? kBaseEntryIcon : kOtherEntryIcon;
-    entries.push_back(std::move(entry));
-  }
+  for (; !records.Eof(); records.MoveNext())
+    entries.push_back(MakeCaseScenEntry(records.Get(nameField).TextOr(), records.Get("Description").TextOr(),
+                                        dao::FormatValue(records.Get(dateField), "yyyy/mm/dd hh:nn")));
   return entries;
 }
 

@@ -26,8 +26,11 @@ struct CaseScenEntry {
   int icon = kOtherEntryIcon;
 };
 
+// The entry of a name; only the name "BASE", written so, carries the BASE picture.
+CaseScenEntry MakeCaseScenEntry(std::string name, std::string description, std::string date);
+
 // One entry per row from the recordset's current row to its end: the name field, the field
-// Description and the date field. Only the name "BASE", written so, carries the BASE picture.
+// Description and the date field.
 std::vector<CaseScenEntry> ReadCaseScenEntries(dao::Recordset& records, std::string_view nameField,
                                                std::string_view dateField);
 

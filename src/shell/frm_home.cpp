@@ -87,7 +87,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
-  items::SetCaseScenPicker(&frmCaseScen::Pick);
+  cases::SetCaseScenPicker(&frmCaseScen::Pick);
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -103,7 +103,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmHome::~frmHome() {
-  items::SetCaseScenPicker({});
+  cases::SetCaseScenPicker({});
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "items/case_scen_entries.h"
-#include "items/case_scen_picker.h"
+#include "cases/case_scenario_list.h"
 #include "items/forms/frm_case_scen.h"
 #include "items_test.h"
 #include "support/qt_application.h"
@@ -24,10 +24,20 @@ constexpr const char* kScenarios = "SELECT * FROM tblScenarios WHERE ScenarioNam
                                    "ORDER BY ScenarioName";
 constexpr const char* kCases = "SELECT * FROM tblCases ORDER BY CaseName";
 
-items::CaseScenRequest ScenarioRequest(const std::string& caption, bool multiSelect) {
+// What a caller hands the picker.
+struct Request {
+  std::string caption;
+  bool calledForCase = false;
+  bool multiSelect = false;
+  std::string nameField;
+  std::string dateField;
+  std::string dateCaption;
+};
+
+Request ScenarioRequest(const std::string& caption, bool multiSelect) {
   return {caption, false, multiSelect, "ScenarioName", "ModifyDate", "Modified"};
 }
-items::CaseScenRequest CaseRequest(const std::string& caption, bool multiSelect) {
+Request CaseRequest(const std::string& caption, bool multiSelect) {
   return {caption, true, multiSelect, "CaseName", "CreateDate", "Created"};
 }
 
@@ -61,7 +71,7 @@ class CaseScenPicker : public itemstest::ItemsTest {
     return texts;
   }
   // Steps 2 to 5 of a caller's use on the program's picker, kept or fresh.
-  void Fill(const items::CaseScenRequest& request, const std::string& sql, const std::string& nameToSelect = "") {
+  void Fill(const Request& request, const std::string& sql, const std::string& nameToSelect = "") {
     Picker().SetCalledForCase(request.calledForCase);
     Picker().SetMultiSelect(request.multiSelect);
     Picker().SetCaption(request.caption);
@@ -80,7 +90,7 @@ class CaseScenPicker : public itemstest::ItemsTest {
 
 TEST_F(CaseScenPicker, EveryCallerGetsItsCaptionsModeAndSelection) {
   struct Case {
-    items::CaseScenRequest request;
+    Request request;
     std::string sql;
     Names names;
   };
@@ -160,7 +170,7 @@ TEST_F(CaseScenPicker, AnEmptyListDisablesOkAndScenarioDetails) {
   for (bool forCase : {true, false}) {
     SCOPED_TRACE(forCase ? "cases" : "scenarios");
     frmCaseScen::DropInstance();
-    const items::CaseScenRequest request = forCase ? CaseRequest("Run Selection", false) : ScenarioRequest("Scenario Selection", false);
+    const Request request = forCase ? CaseRequest("Run Selection", false) : ScenarioRequest("Scenario Selection", false);
     Fill(request, forCase ? "SELECT * FROM tblCases WHERE CaseName = 'NONE'" : "SELECT * FROM tblScenarios WHERE 0");
     Show([&] {
       EXPECT_EQ(List()->topLevelItemCount(), 0);
@@ -232,34 +242,32 @@ TEST_F(CaseScenPicker, TheCloseBoxAfterAnEarlierOkIsCancelAndAKeptPickerRemember
   EXPECT_TRUE(Picker().Cancel());
 }
 
-TEST_F(CaseScenPicker, ThePickerPortAsksTheInstalledPickerOrAnswersCancel) {
-  dao::Recordset records = Db().OpenSnapshot(kScenarios);
-  EXPECT_EQ(items::PickScenariosOrCases(ScenarioRequest("Scenario Selection", false), records), std::nullopt);
-}
-
 // The case scenario list's Add on the demonstration model, BASE already listed.
-TEST(CaseScenPickerOnTheDemo, OffersTheScenariosNotListed) {
+TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   testsupport::TempSettings settingsStore;
   testsupport::TempDir dir;
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dir.File("DemoModel.mdb"));
-  core::State().ModelDatabase = dao::Database::Open(dir.File("DemoModel.mdb"));
-  items::SetCaseScenPicker(&frmCaseScen::Pick);
-  dao::Recordset records = core::ModelDatabase().OpenSnapshot(
-      "SELECT * FROM tblScenarios WHERE ScenarioName NOT IN ('BASE','_DELETED','_TMPSCEN') ORDER BY ScenarioName");
+  const std::unique_ptr<dao::Database> db = dao::Database::Open(dir.File("DemoModel.mdb"));
+  cases::SetCaseScenPicker(&frmCaseScen::Pick);
+  modCaseAndRunModelUtils::CaseScenarioList list;
+  list.Append({"BASE", "Base scenario of the demonstration model", "", 15});
   Names offered;
-  std::optional<Names> picked;
-  ShowAndThen(
-      [&] { picked = items::PickScenariosOrCases(ScenarioRequest("Scenario Selection - multi-select allowed", true), records); },
-      [&] {
-        QTreeWidget* list = Control<QTreeWidget>(frmCaseScen::Instance().Window(), "lvScenariosOrCases");
-        for (int i = 0; i < list->topLevelItemCount(); ++i) offered.push_back(list->topLevelItem(i)->text(0).toStdString());
-        Control<QPushButton>(frmCaseScen::Instance().Window(), "cmdOK")->click();
-      });
-  EXPECT_EQ(offered, Names{"POLICY"});
-  EXPECT_EQ(picked, Names{"POLICY"});
-  items::SetCaseScenPicker({});
+  std::string caption;
+  ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(*db, list); },
+              [&] {
+                QDialog* window = frmCaseScen::Instance().Window();
+                caption = window->windowTitle().toStdString();
+                QTreeWidget* names = Control<QTreeWidget>(window, "lvScenariosOrCases");
+                for (int i = 0; i < names->topLevelItemCount(); ++i)
+                  offered.push_back(names->topLevelItem(i)->text(0).toStdString());
+                Control<QPushButton>(window, "cmdOK")->click();
+              });
+  cases::SetCaseScenPicker({});
   frmCaseScen::DropInstance();
-  core::State() = core::ProgramState{};
+  EXPECT_EQ(caption, "Scenario Selection - multi-select allowed");
+  EXPECT_EQ(offered, Names{"POLICY"});
+  EXPECT_EQ(list.Names(), (Names{"BASE", "POLICY"}));
+  EXPECT_EQ(list.Current(), 1u);
 }
 
 }  // namespace

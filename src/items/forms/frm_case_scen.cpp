@@ -120,14 +120,16 @@ frmCaseScen& frmCaseScen::Instance() {
 
 void frmCaseScen::DropInstance() { ProgramPicker().reset(); }
 
-std::optional<std::vector<std::string>> frmCaseScen::Pick(const items::CaseScenRequest& request,
-                                                          dao::Recordset& records) {
+std::optional<std::vector<std::string>> frmCaseScen::Pick(const cases::CaseScenPickerRequest& request) {
   DropInstance();
   frmCaseScen& picker = Instance();
   picker.SetCalledForCase(request.calledForCase);
   picker.SetMultiSelect(request.multiSelect);
   picker.SetCaption(request.caption);
-  picker.AddItems(records, request.nameField, request.dateField, request.dateCaption);
+  std::vector<items::CaseScenEntry> entries;
+  for (const cases::CaseScenPickerRow& row : request.rows)
+    entries.push_back(items::MakeCaseScenEntry(row.name, row.description, row.date));
+  picker.ShowEntries(entries, request.dateHeading, "");
   picker.Show();
   if (picker.Cancel()) return std::nullopt;
   return picker.SelectedCases().Items();
@@ -157,12 +159,16 @@ void frmCaseScen::SetCaption(const std::string& caption) {
 
 void frmCaseScen::AddItems(dao::Recordset& records, const std::string& nameField, const std::string& dateField,
                            const std::string& dateCaption, const std::string& nameToSelect) {
+  ShowEntries(items::ReadCaseScenEntries(records, nameField, dateField), dateCaption, nameToSelect);
+}
+
+void frmCaseScen::ShowEntries(const std::vector<items::CaseScenEntry>& entries, const std::string& dateCaption,
+                              const std::string& nameToSelect) {
   View& window = EnsureWindow();
   QTreeWidget* list = window.ui.lvScenariosOrCases;
   window.SizeColumns();
   list->headerItem()->setText(2, QString::fromStdString(dateCaption));
   list->clear();
-  const std::vector<items::CaseScenEntry> entries = items::ReadCaseScenEntries(records, nameField, dateField);
   window.ui.cmdScenarioDetails->setVisible(calledForCase_);
   window.ui.cmdScenarioDetails->setEnabled(!entries.empty());
   if (entries.empty()) {

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "items/case_scen_picker.h"
+#include "cases/case_scen_picker.h"
+#include "items/case_scen_entries.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
 
@@ -31,8 +32,8 @@ class frmCaseScen {
   static frmCaseScen& Instance();
   // Drops the program's picker: the next Instance() is a fresh one.
   static void DropInstance();
-  // The whole use on a fresh picker, as the callers without windows ask for it.
-  static std::optional<std::vector<std::string>> Pick(const items::CaseScenRequest& request, dao::Recordset& records);
+  // The whole use on a fresh picker, as the case procedures ask for it (installed by the main window).
+  static std::optional<std::vector<std::string>> Pick(const cases::CaseScenPickerRequest& request);
 
   bool CalledForCase() const { return calledForCase_; }
   void SetCalledForCase(bool forCase) { calledForCase_ = forCase; }
@@ -58,6 +59,8 @@ class frmCaseScen {
  private:
   class View;
   View& EnsureWindow();
+  void ShowEntries(const std::vector<items::CaseScenEntry>& entries, const std::string& dateCaption,
+                   const std::string& nameToSelect);
 
   bool calledForCase_ = false;
   bool multiSelect_ = false;
