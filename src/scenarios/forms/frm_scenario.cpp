@@ -43,7 +43,12 @@ void frmScenario::BeforeShow(scenarios::ScenarioDialogMode nMode, const std::str
   EnableOK();
 }
 
-void frmScenario::Show() { exec(); }
+void frmScenario::Show() {
+  modFormUtilities::RestoreFormPosition(this);
+  if (!ui_->txtName->text().isEmpty() && !ui_->txtDescription->text().isEmpty() && ui_->cmdOK->isEnabled())
+    ui_->cmdOK->setFocus();
+  exec();
+}
 
 scenarios::ScenarioBoxes frmScenario::Boxes() const {
   return {ui_->txtName->text().toStdString(), ui_->txtDescription->text().toStdString(),
@@ -76,13 +81,6 @@ bool frmScenario::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QLineEdit*>(watched))
       QMetaObject::invokeMethod(box, [box] { box->end(false); }, Qt::QueuedConnection);
   return QDialog::eventFilter(watched, event);
-}
-
-void frmScenario::showEvent(QShowEvent* event) {
-  modFormUtilities::RestoreFormPosition(this);
-  QDialog::showEvent(event);
-  if (!ui_->txtName->text().isEmpty() && !ui_->txtDescription->text().isEmpty() && ui_->cmdOK->isEnabled())
-    ui_->cmdOK->setFocus();
 }
 
 // Cancel, Escape and the close box all end here as a rejection: the logic stays cancelled.

@@ -20,7 +20,8 @@ class frmScenario : public QDialog, public scenarios::ScenarioDialog {
 
   void BeforeShow(scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
                   const std::string& sDescription) override;
-  // Modal, at the position saved in section "frmScenario"; returns when the dialog has closed.
+  // Modal, at the position saved in section "frmScenario", OK taking the focus when both boxes are
+  // filled and it is enabled; returns when the dialog has closed.
   void Show() override;
   bool m_bCancelled() const override { return logic_.m_bCancelled; }
   std::string m_sNewScenario() const override { return logic_.m_sNewScenario; }
@@ -30,7 +31,6 @@ class frmScenario : public QDialog, public scenarios::ScenarioDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void done(int result) override;
 
  private:
