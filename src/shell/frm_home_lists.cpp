@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "scenarios/home_events.h"
+#include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 #include "widgets/event_guard.h"
 #include "widgets/list_views.h"
@@ -78,5 +79,4 @@ void frmHome::SetEnabled(const scenarios::CommandStates& states) {
   ApplyMenuState(menuState);
 }
 
-// The data tabs' item lists come with their selectors; until then there is nothing to empty.
-void frmHome::ClearItems() {}
+void frmHome::ClearItems() { dataPage_->ClearItems(); }
