@@ -33,6 +33,7 @@ class QLabel;
 class QResizeEvent;
 class QTimer;
 class frmFolderLocations;
+class frmScenario;
 namespace grid {
 class SheetGridView;
 }
@@ -231,6 +232,7 @@ class frmHome : public QMainWindow,
   std::array<SortMemory, 4> sortMemory_{};
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
+  std::unique_ptr<frmScenario> scenarioDialog_;  // the scenario commands' dialog
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;
