@@ -55,11 +55,13 @@ class ResultsModel {
   }
   testsupport::ModelFixture& Fixture() { return model_; }
 
-  // A case at status 1 running BASE, with the milestone years of C1.
+  // A case at status 1 running BASE, with the milestone years of C1 (also once the database is the
+  // program's).
   ResultsModel& Case(const std::string& name, const std::string& modelDesc = "Standard TIMES",
                      const dao::Value& stateOfWorld = dao::Value::Null()) {
-    model_.Case(name, 1, {"BASE"});
-    Db().Execute("UPDATE tblCases SET ModelDesc = ?, StateOfWorld = ? WHERE CaseName = ?", {modelDesc, stateOfWorld, name});
+    Db().Execute("INSERT INTO tblCases (CaseName, Description, ModelDesc, StateOfWorld, Status) VALUES (?, ?, ?, ?, 1)",
+                 {name, name + " description", modelDesc, stateOfWorld});
+    Db().Execute("INSERT INTO tblCasesScenarios (CaseName, ScenarioName, ScenarioOrder) VALUES (?, 'BASE', 1)", {name});
     for (const std::string& entry : kC1Years)
       Db().Execute("INSERT INTO tblCasesMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) VALUES (?, ?, ?, ?)",
                    {name, entry.substr(0, 4), entry.substr(4, 4), entry.substr(8, 4)});

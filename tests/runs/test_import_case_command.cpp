@@ -14,6 +14,7 @@
 #include "results_test_model.h"
 #include "runs/forms/import_case_command.h"
 #include "runs/run_state.h"
+#include "scenarios/home_events.h"
 #include "scenarios/home_page_double.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -134,7 +135,9 @@ TEST_F(ImportCaseCommand, TheClosingMessageIsTitledByHowTheImportCame) {
     runs::cmdHomeImportCase_Click();
     EXPECT_EQ(Last().title, c.title);
     EXPECT_EQ(Last().text, c.text);
-    if (c.stochastic) EXPECT_EQ(home.selectedCases.Keys(), (std::vector<std::string>{"S-001", "S-002"}));
+    if (c.stochastic) {
+      EXPECT_EQ(home.selectedCases.Keys(), (std::vector<std::string>{"S-001", "S-002"}));
+    }
   }
 }
 
@@ -150,9 +153,9 @@ TEST_F(ImportCaseCommand, RejectedLinesOfferTheErrorFileInTheTextEditor) {
                                     "/usr/bin/editor \"" + Work("C1.ERR").string() + "\""}}));
   EXPECT_EQ(model.Status("C1"), 0) << "marked imported with rejected lines";
 
-  // A clean import leaves the older error file as it is.
+  // A clean import leaves the older error file as it is (the case is selected already).
   WriteResults("C1.ZOT", "GB REG1 P 1\n");
-  prompt.Press(ui::Answer::OK);
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   runs::cmdHomeImportCase_Click();
   EXPECT_EQ(testsupport::ReadFile(Work("C1.ERR")), "Could not find GAMS parameter GQ\nLine: GQ 1\n\n");
   EXPECT_EQ(launch.Requests().size(), 1u);

@@ -30,7 +30,7 @@ TEST(ResultsImport, TheWorkedExampleGivesItsRowsAndItsTwoReasons) {
   const ImportOutcome outcome =
       Import(model, "GA REG1 PRC1 ACT 1.5 2.5 3 7\r\nGB - PRC2 42.5\r\nGB PRC2 42.5\r\nGC 1 2\r\n");
   EXPECT_EQ(model.Rows("C1"), (std::vector<TextRow>{{"TID", "PB", "_GLOBAL", "-", "PRC2", "-", "42.5"},
-                                                    {"TS", "PA", "REG1", "-", "PRC1", "ACT", "1.5", "2.5", "3"}}));
+                                                    {"TS", "PA", "REG1", "-", "PRC1", "ACT", "1.5", "2.5", "3.0"}}));
   EXPECT_EQ(outcome.Message(), "Records imported 2, not imported 2.");
   EXPECT_EQ(outcome.errorText,
             "Incorrect number of arguments for GB\nLine: GB PRC2 42.5\n"
@@ -66,14 +66,16 @@ TEST(ResultsImport, LinesAreReadByTheirGrammar) {
       {"an unknown region", "GB NOWHERE P 1\n", 0, 1, "FOREIGN KEY constraint failed"},
       {"a duplicate row", "GB REG1 P 1\nGB REG1 P 2\n", 1, 1, "UNIQUE constraint failed"},
   };
+  ResultsModel model;  // each import replaces the rows of the one before
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResultsModel model;
     const ImportOutcome outcome = Import(model, c.text);
     EXPECT_EQ(outcome.imported, c.imported);
     EXPECT_EQ(outcome.rejected, c.rejected);
     EXPECT_EQ(outcome.errorText.substr(0, c.reason.size()), c.reason);
-    if (c.rejected == 0) EXPECT_EQ(outcome.Message(), std::to_string(c.imported) + " records imported.");
+    if (c.rejected == 0) {
+      EXPECT_EQ(outcome.Message(), std::to_string(c.imported) + " records imported.");
+    }
     EXPECT_EQ(model.Status("C1"), 0) << "marked imported also with rejected lines";
   }
 }
@@ -87,11 +89,11 @@ TEST(ResultsImport, ValueWordsAndColumnsAreStoredAsTheReaderTakesThem) {
                                        "GR - - P4 4\n"
                                        "GB REG2 P5 abc\n");
   EXPECT_EQ(outcome.errorText, "");
-  EXPECT_EQ(model.Rows("C1"), (std::vector<TextRow>{{"TID", "PB", "REG2", "-", "P5", "-", "0"},
-                                                    {"TID", "PR", "_GLOBAL", "-", "P4", "-", "4"},
-                                                    {"TS", "PT", "REG1", "-", "P1", "-", "0", "0", "2"},
-                                                    {"TS", "PT", "REG1", "-", "P2", "-", "1500", "1", "0.5"},
-                                                    {"TS", "PT", "REG1", "-", "P3", "-", "0", "0", "0"}}));
+  EXPECT_EQ(model.Rows("C1"), (std::vector<TextRow>{{"TID", "PB", "REG2", "-", "P5", "-", "0.0"},
+                                                    {"TID", "PR", "_GLOBAL", "-", "P4", "-", "4.0"},
+                                                    {"TS", "PT", "REG1", "-", "P1", "-", "0.0", "0.0", "2.0"},
+                                                    {"TS", "PT", "REG1", "-", "P2", "-", "1500.0", "1.0", "0.5"},
+                                                    {"TS", "PT", "REG1", "-", "P3", "-", "0.0", "0.0", "0.0"}}));
 }
 
 TEST(ResultsImport, TimeSeriesValuesAreSinglePrecisionAndTheValueDouble) {
@@ -119,9 +121,9 @@ TEST(ResultsImport, AStochasticStemFillsItsCasesOnly) {
       ImportTarget{"S-012", "S"}, runstest::kC1Years, nullptr);
   EXPECT_EQ(outcome.Message(), "3 records imported.");
   EXPECT_EQ(outcome.filledCases, (std::vector<std::string>{"S-001", "S-012", "S-123"}));
-  EXPECT_EQ(model.Rows("S-001"), (std::vector<TextRow>{{"TID", "PD", "REG1", "-", "P", "-", "4"}}));
-  EXPECT_EQ(model.Rows("S-012"), (std::vector<TextRow>{{"TID", "PD", "REG1", "-", "P", "-", "5"}}));
-  EXPECT_EQ(model.Rows("S-123"), (std::vector<TextRow>{{"TID", "PD", "REG2", "-", "P", "-", "6"}}));
+  EXPECT_EQ(model.Rows("S-001"), (std::vector<TextRow>{{"TID", "PD", "REG1", "-", "P", "-", "4.0"}}));
+  EXPECT_EQ(model.Rows("S-012"), (std::vector<TextRow>{{"TID", "PD", "REG1", "-", "P", "-", "5.0"}}));
+  EXPECT_EQ(model.Rows("S-123"), (std::vector<TextRow>{{"TID", "PD", "REG2", "-", "P", "-", "6.0"}}));
   for (const char* name : {"S-001", "S-012", "S-123"}) EXPECT_EQ(model.Status(name), 0) << name;
   EXPECT_EQ(model.Rows("S-OLD").size(), 2u);
   EXPECT_EQ(model.Status("S-OLD"), 1);
@@ -215,7 +217,7 @@ TEST_F(ResultsImportInGermanLocale, ValuesReadWithADecimalPointAsEverywhere) {
   ResultsModel model;
   Import(model, "GT REG1 P 1.5 2.25E1 3\nGB REG1 P 0.5\n");
   EXPECT_EQ(model.Rows("C1"), (std::vector<TextRow>{{"TID", "PB", "REG1", "-", "P", "-", "0.5"},
-                                                    {"TS", "PT", "REG1", "-", "P", "-", "1.5", "22.5", "3"}}));
+                                                    {"TS", "PT", "REG1", "-", "P", "-", "1.5", "22.5", "3.0"}}));
   EXPECT_EQ(model.Db().Scalar("SELECT VAL('2.5')").ToDouble(), 2.5);
 }
 
