@@ -1,5 +1,7 @@
 // The results import against the sqlite3 command line's .import of the same rows.
 //
+// The model is a copy of the built template (<build>/bin/TemplateTIMESMultiV6.mdb, found through
+// ZORVEL_BUILD_DIR or beside the program) with the results years 2010, 2020 and 2030.
 // zotgen writes a results file of ZORVEL_BENCH_LINES lines (default 1,000,000) with its mapping and
 // case rows; the import reads it into the empty results tables of a model database and its rows
 // are checked against the manifest. Those rows are then written out as CSV (untimed), the tables
@@ -14,14 +16,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
+#include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "runs/results_import.h"
-#include "support/files.h"
-#include "support/model_fixture.h"
+#include "platform/folders/program_folders.h"
 #include "zotgen/zotgen.h"
 
 namespace {
@@ -35,10 +38,15 @@ std::string Lines() {
   return env && *env ? env : "1000000";
 }
 
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct Work {
   fs::path folder;
   zotgen::Output generated;
-  std::unique_ptr<testsupport::ModelFixture> model;
+  std::string model;
 };
 
 Work& Prepared() {
@@ -51,18 +59,19 @@ Work& Prepared() {
                                                          "--regions", "8", "--numargs", "1:5", "--ts-params", "12",
                                                          "--tid-params", "6", "--global-frac", "0.05", "--out",
                                                          w.folder.string()}));
-    w.model = std::make_unique<testsupport::ModelFixture>(
-        testsupport::FixtureOptions{.years = {2010, 2020, 2030}, .resultsYears = {2010, 2020, 2030}});
-    w.model->Db().Execute(testsupport::ReadFile(w.generated.mappingSql));
-    w.model->Db().Execute(testsupport::ReadFile(w.generated.caseSql));
-    w.model->Close();
+    w.model = (w.folder / "Model.mdb").string();
+    fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", w.model);
+    auto db = dao::Database::Open(w.model);
+    database::AppendPeriodColumns(*db, {2010, 2020, 2030}, {2010, 2020, 2030});
+    db->Execute(ReadFile(w.generated.mappingSql));
+    db->Execute(ReadFile(w.generated.caseSql));
     return w;
   }();
   return work;
 }
 
 double ManifestNumber(const std::string& key) {
-  const std::string manifest = testsupport::ReadFile(Prepared().generated.manifest);
+  const std::string manifest = ReadFile(Prepared().generated.manifest);
   std::smatch match;
   if (!std::regex_search(manifest, match, std::regex("\"" + key + "\": ([-+.0-9e]+)"))) return -1;
   return std::stod(match[1]);
@@ -94,7 +103,7 @@ double g_importSeconds = 0, g_sqliteSeconds = 0;
 void BM_ResultsImport(benchmark::State& state) {
   Work& work = Prepared();
   for (auto _ : state) {
-    auto db = dao::Database::Open(work.model->Path());
+    auto db = dao::Database::Open(work.model);
     db->Execute("DELETE FROM tblTRESULTS; DELETE FROM tblTIDRESULTS");
     const auto start = std::chrono::steady_clock::now();
     const runs::ImportOutcome outcome =
@@ -112,21 +121,21 @@ void BM_SqliteImport(benchmark::State& state) {
   const fs::path timeSeries = work.folder / "tresults.csv", timeIndependent = work.folder / "tidresults.csv";
   long long rows = 0;
   {
-    auto db = dao::Database::Open(work.model->Path());
+    auto db = dao::Database::Open(work.model);
     WriteCsv(*db, "tblTRESULTS", timeSeries);
     WriteCsv(*db, "tblTIDRESULTS", timeIndependent);
     rows = ResultRows(*db);
     db->Execute("DELETE FROM tblTRESULTS; DELETE FROM tblTIDRESULTS");
   }
   for (auto _ : state) {
-    const std::string command = "sqlite3 '" + work.model->Path() + "' 'PRAGMA foreign_keys=ON' \".import --csv '" +
+    const std::string command = "sqlite3 '" + work.model + "' 'PRAGMA foreign_keys=ON' \".import --csv '" +
                                 timeSeries.string() + "' tblTRESULTS\" \".import --csv '" + timeIndependent.string() +
                                 "' tblTIDRESULTS\"";
     const auto start = std::chrono::steady_clock::now();
     const int rc = std::system(command.c_str());
     g_sqliteSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(g_sqliteSeconds);
-    auto db = dao::Database::Open(work.model->Path());
+    auto db = dao::Database::Open(work.model);
     if (rc != 0 || ResultRows(*db) != rows) state.SkipWithError("sqlite3 .import failed");
   }
 }
