@@ -29,6 +29,7 @@
 #include "regions/forms/frm_select_regions.h"
 #include "regions/home_commands.h"
 #include "runs/forms/default_milestone_years_command.h"
+#include "runs/forms/import_case_command.h"
 #include "runs/home_commands.h"
 #include "runs/timeslice_order.h"
 #include "scenarios/case_commands.h"
