@@ -182,9 +182,3 @@ void SaveSelectedScenariosAndCases() {
 }
 
 }  // namespace scenarios
-
-namespace ListUtils {
-
-void EmptyDeletedScenario() {}
-
-}  // namespace ListUtils

@@ -43,10 +43,3 @@ void FillScenarioAndCaseLists();
 void SaveSelectedScenariosAndCases();
 
 }  // namespace scenarios
-
-namespace ListUtils {
-
-// Deletes the rows of the scenario _DELETED that on-line results do not need.
-void EmptyDeletedScenario();
-
-}  // namespace ListUtils

@@ -31,9 +31,11 @@
 #include "regions/forms/frm_select_regions.h"
 #include "regions/home_commands.h"
 #include "regions/regions_with_data.h"
+#include "runs/forms/default_milestone_years_command.h"
 #include "runs/home_commands.h"
 #include "runs/timeslice_order.h"
 #include "scenarios/case_commands.h"
+#include "scenarios/deleted_items.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
@@ -368,7 +370,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
           " scenario of all Items except those needed for on-line Results?",
       ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
   if (answer != ui::Answer::OK) return;
-  ListUtils::EmptyDeletedScenario();
+  if (!ListUtils::EmptyDeletedScenario()) return;
   const long long stillNeeded =
       core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
   if (stillNeeded > 0)

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "scenarios/home_events.h"
+#include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 #include "widgets/event_guard.h"
 #include "widgets/list_views.h"
@@ -66,8 +67,7 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonDblClick && watched == lvSelectedScenarios_->View()->viewport()) {
     // The first click of the two has made the row under the mouse the current row.
     QMetaObject::invokeMethod(
-        this,
-        [] { widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
+        this, [] { widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
         Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
@@ -79,5 +79,4 @@ void frmHome::SetEnabled(const scenarios::CommandStates& states) {
   ApplyMenuState(menuState);
 }
 
-// The data tabs' item lists come with their selectors; until then there is nothing to empty.
-void frmHome::ClearItems() {}
+void frmHome::ClearItems() { dataPage_->ClearItems(); }

@@ -65,7 +65,6 @@ class Moves : public coretest::OpenModelTest {
   }
 };
 
-
 TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
   const Move moves[] = {
       {"> copies the current scenario", [](HomePageDouble& h) { Click(h.scenarios, "S2"); }, scenarios::cmdAddScen_Click,
