@@ -202,6 +202,10 @@ class frmHome : public QMainWindow,
   void cboTypeData_Click();
   // The data page's "Regions Filter...": the regions whose data the lists and grids show.
   void cmdRegionsSubset_Click();
+  // Region Management; the lists follow its changes once the data page has been shown.
+  static void mnuEditRegionManagement_Click();
+  // The scenario popup's entry: the regions with data in the scenario of the focused list.
+  void mnuPopupRegionsWithDataInScenario_Click();
 
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
