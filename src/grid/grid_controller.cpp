@@ -27,6 +27,8 @@ void CTable::CreateItem(int, const std::string&, const std::string&, std::int32_
 
 void CTable::DeleteIllegalParams(int, const std::string&, const std::string&, std::int32_t) {}
 
+long long CTable::CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql&) const { return 0; }
+
 bool CTable::ChangeItem(const dao::Value&, bool, bool) { return true; }
 
 bool CTable::DroppedDown() const { return false; }

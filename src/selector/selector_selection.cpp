@@ -1,5 +1,6 @@
 // The selection of a selector as the grids read it, and its register of edited keys.
 #include "core/program_state.h"
+#include "platform/dao/database.h"
 #include "core/quoted_sql_list.h"
 #include "selector/selector_state.h"
 
@@ -68,6 +69,46 @@ void SelectorState::RegisterRegionItemModifiedDirty(const std::string& strItemRe
   if (core::State().EditScenarioName == "BASE") return;
   if (!mcolRegionItemsModifiedDirty.Contains(strItemRegion))
     mcolRegionItemsModifiedDirty.Add(strItemRegion, strItemRegion);
+}
+
+void SelectorState::GetFlagsSelORandAND(const std::string& scenario, std::int32_t& lFlagsSelOR,
+                                        std::int32_t& lFlagsSelAND) const {
+  lFlagsSelOR = 0;
+  lFlagsSelAND = 2147483647;
+  std::string sql = "SELECT GroupFlags FROM tblSETS ";
+  dao::Params params;
+  if (scenario == "BASE") {
+    sql += "WHERE ScenarioName = 'BASE' ";
+  } else {
+    sql += "WHERE (ScenarioName = 'BASE' OR ScenarioName = ?) ";
+    params.emplace_back(scenario);
+  }
+  const dao::BoundSql& selection = msSQLRegionItemsWithoutSpecificItemNumber;
+  if (!selection.text.empty()) {
+    sql += "AND " + selection.text;
+    params.insert(params.end(), selection.params.begin(), selection.params.end());
+  }
+  for (dao::Reader rows = core::ModelDatabase().OpenReader(sql, params); rows.Next();) {
+    const auto flags = static_cast<std::int32_t>(rows.GetLong(0));
+    lFlagsSelOR |= flags;
+    lFlagsSelAND &= flags;
+  }
+}
+
+int SelectorState::ParameterSheetViewForSelection() const {
+  const dao::BoundSql& selection = msSQLRegionItemsForSpreadRecordSource;
+  const std::string table = Component() == "P" ? "tblParamData" : "tblParamResults";
+  bool timeSeries = false;
+  bool timeIndependent = false;
+  for (dao::Reader rows = core::ModelDatabase().OpenReader("SELECT DISTINCT TID FROM " + table + " WHERE " +
+                                                               selection.text,
+                                                           selection.params);
+       rows.Next();) {
+    if (rows.IsNull(0)) continue;
+    (rows.Get(0).ToBool() ? timeIndependent : timeSeries) = true;
+  }
+  if (timeSeries && timeIndependent) return kBothGrids;
+  return timeSeries ? kTimeSeriesGridOnly : kTimeIndependentGridOnly;
 }
 
 }  // namespace selector

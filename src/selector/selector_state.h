@@ -79,6 +79,7 @@ class SelectorState {
   // --- Settings of the current data mode (program state's DataMode when called) ---
   int SpreadSheetView() const;  // kTimeSeriesGridOnly, kTimeIndependentGridOnly or kBothGrids
   bool FilterApplied() const;
+  void SetFilterAppliedForCurrentMode(bool applied);
   void SetFilterIsBothModes(bool bothModes);
   const std::string& FilterName() const;
   void SetFilterName(const std::string& name);
@@ -128,6 +129,12 @@ class SelectorState {
   // Remembers a key the grids edited (item "!" region, a parameter, a region on the trade tab)
   // for the next marks pass; each key once; nothing while BASE is edited.
   void RegisterRegionItemModifiedDirty(const std::string& strItemRegion);
+  // The OR and the AND of the set flags that the selected items have in BASE and the scenario
+  // (tblSETS); 0 and 2147483647 when there is none.
+  void GetFlagsSelORandAND(const std::string& scenario, std::int32_t& lFlagsSelOR, std::int32_t& lFlagsSelAND) const;
+  // On a parameter tab, the grids the selected parameters need: 0 time-series parameters only,
+  // 2 both kinds, 1 no time-series parameter.
+  int ParameterSheetViewForSelection() const;
   const dao::KeyedCollection<std::string>& RegisteredModifiedKeys() const { return mcolRegionItemsModifiedDirty; }
 
  protected:

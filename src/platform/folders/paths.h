@@ -48,6 +48,11 @@ bool FileExists(std::string_view pathOrPattern);
 // The first plain file matching the pattern (names in alphabetical order) is written to
 // `foundName`; True only when exactly one matches.
 bool FindSingleFile(std::string_view pattern, std::string& foundName);
+// A run file as the old file system found it, whatever the letter case of its name: the path itself
+// when a plain file of that name exists, else the first plain file (in name order) of the same
+// folder whose name equals the last segment without regard to letter case, else the path unchanged.
+// The folders of the path are taken as they are written.
+std::string FindFileIgnoringCase(std::string_view path);
 // True when the path names a folder (a plain file of that name is no folder); False for a blank path.
 bool FolderExists(std::string_view path);
 
@@ -58,6 +63,7 @@ namespace modUtilities {
 using folders::ChangeExtension;
 using folders::CombinePath;
 using folders::FileExists;
+using folders::FindFileIgnoringCase;
 using folders::FindSingleFile;
 using folders::FolderExists;
 using folders::GetFileBaseName;

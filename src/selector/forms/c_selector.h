@@ -8,6 +8,7 @@
 #include <QFont>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +16,14 @@
 #include <vector>
 
 #include "grid/grid_controller.h"
+#include "platform/prompt/prompt.h"
 #include "selector/forms/item_panel.h"
 #include "selector/item_list_query.h"
 #include "selector/selector_state.h"
+
+class QLabel;
+class QTimer;
+class QTreeWidgetItem;
 
 namespace selector {
 class DataPage;
@@ -121,13 +127,42 @@ class CSelector : public selector::SelectorState {
   bool mbSelectNewItemInAllRegions = false;
 
   // --- The selection ---
-  // Takes the list's selection and reloads the grids.
+  // A click (`keyClick`: a key) in the list: the selection is applied when the delay runs out,
+  // 1000 ms after a key, 20 ms after a mouse click; a further click starts the delay again.
+  void ItemClick(QTimer& tmrDelay, bool keyClick);
+  // Collects the list's selection, with `bMessageNeededOnNumberOfItemsInLV` within the selection
+  // limits (not in Results), reloads both grids, writes the item label and sets the buttons.
   void UpdateLVSelection(bool bMessageNeededOnNumberOfItemsInLV);
-  // Selects the item alone; false when the list has no such row.
+  // Selects the row of the key alone; when it is missing and `switchGroupWhenMissing`, the filter's
+  // first entry is chosen and the list rebuilt for the key. False when the row was not there.
   bool SelectSingleLVItem(const std::string& item, bool switchGroupWhenMissing);
-  // Selects the row at the 1-based position alone.
-  void SelectListItemByIndex(int position);
+  // Selects the row at the 1-based position alone; false when there is none.
+  bool SelectListItemByIndex(int position);
+  // Selects the current item in each of its regions but _GLOBAL.
   void SelectCurrentItemInAllRegions();
+  // Every row, within the limits and with the rows question when `prompt`; true when the caller
+  // is to open the time-series and time-independent filter form instead.
+  bool SelectAllItems(bool prompt);
+  // The rows both grids would show for the condition; above MaxRecordsToDisplay the question with
+  // the caller's buttons, whose answer is returned; else `answerWithin`.
+  ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
+                                                     ui::Answer answerWithin, const dao::BoundSql& condition);
+  // After a build, the first Shift click selects from the current item to the clicked row.
+  void CheckAndFixLVBug(Qt::KeyboardModifiers shift);
+  // The grid filter of the current data mode; setting it reloads the grids unless
+  // DisableFilterRefresh.
+  void SetFilterApplied(bool applied);
+  // The flag word of the filter combo's entry; -1 without one.
+  std::int32_t Group() const;
+
+  // What the selector asks of its grids: how many rows one would show for a condition, and a
+  // reload with the current item's set flags. Tests put their own in.
+  struct GridRequests {
+    std::function<long long(CTable&, const dao::BoundSql&)> countRows;
+    std::function<void(CTable&, const dao::Value& groupFlags, bool fromTradeTab)> reload;
+  };
+  GridRequests m_gridRequests;
+
   // Chooses cluster entry k from the cluster menu.
   void ChangePageByMenu(int k);
 
@@ -141,6 +176,11 @@ class CSelector : public selector::SelectorState {
   void FillItemList(const selector::ItemListInputs& inputs);
   void FinishBuild();
   int MarkColumn() const;
+  void ReselectCurrentItemOnly();
+  void ShowAbsoluteSelectLimitMessage(bool selectAll) const;
+  bool PromptSelectLimitExceeded(bool selectAll) const;
+  void ReloadGrids();
+  void WriteItemLabel();
 
   selector::DataPage& m_frmHome;
   QComboBox* m_cboTypeData;
@@ -150,6 +190,8 @@ class CSelector : public selector::SelectorState {
   QWidget* m_fraItem;
   QWidget* m_cmdItemInfo;
   QWidget* m_cmdClusterInfo;
+  QLabel* m_lblItemName;
+  QTreeWidgetItem* mliCurrentItem = nullptr;
   QFont m_groupsFont;  // the groups combo's own font; Named entries use a fixed-pitch one
 
   bool mbDroppedDown = false;

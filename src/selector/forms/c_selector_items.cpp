@@ -1,6 +1,6 @@
 // The selector's item list: its build from the list query with the "S" and "M" marks, the item
-// buttons, the list query positioned on an item, the marks pass after grid edits, the selection
-// collected from the list, and the sort by a column click.
+// buttons, the list query positioned on an item, the marks pass after grid edits, and the sort by
+// a column click.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QRadioButton>
@@ -225,60 +225,6 @@ void CSelector::DisplayModifiedItemIndicators() {
     row->setText(MarkColumn(), QString::fromStdString(selector::MarkAfterPass(mark, withData.contains(key))));
   }
   mcolRegionItemsModifiedDirty.Clear();
-}
-
-// --- The selection ---
-
-bool CSelector::CollectSelectedItems(bool takeEveryRow) {
-  QTreeWidgetItem* currentItem = nullptr;
-  QTreeWidgetItem* focused = mlvItems->currentItem();
-  if (mbHasItems && focused && focused->isSelected()) currentItem = focused;
-  miNumItemsSelected = 0;
-  mcolRegionsSelected.Clear();
-  mcolRegionItemsSelected.Clear();
-  const int rows = mlvItems->topLevelItemCount();
-  for (int i = 0; i < rows; ++i) {
-    QTreeWidgetItem* row = mlvItems->topLevelItem(i);
-    if (!takeEveryRow && !row->isSelected()) continue;
-    if (!currentItem) currentItem = row;
-    ++miNumItemsSelected;
-    const std::string key = ListUtils::ItemKey(row);
-    GetOrAddRegionCollection(modMultiRegion::GetRegionFromItemRegionKey(key))
-        .push_back(modMultiRegion::GetItemFromItemRegionKey(key));
-  }
-  if (miNumItemsSelected == 0) {
-    msItemRegion.clear();
-    mbMultipleItemsSelected = mbAllItemsSelected = false;
-    return false;
-  }
-  msItemRegion = ListUtils::ItemKey(currentItem);
-  mbMultipleItemsSelected = miNumItemsSelected >= 2;
-  mbAllItemsSelected = mbMultipleItemsSelected && miNumItemsSelected == rows;
-  return true;
-}
-
-void CSelector::UpdateLVSelection(bool) {
-  CollectSelectedItems(false);
-  msSQLRegionItemsForSpreadRecordSource = BuildSelectedItemsInList(ClusterItemPos());
-  msSQLRegionItemsWithoutSpecificItemNumber = BuildSelectedItemsInList("");
-  bool found = false;
-  PositionItemsRecordset("", "", found);
-  UpdateItemButtonsEnabling();
-}
-
-bool CSelector::SelectSingleLVItem(const std::string& item, bool) {
-  if (!ListUtils::SelectListItemByKey(mlvItems, item)) return false;
-  UpdateLVSelection(false);
-  return true;
-}
-
-void CSelector::SelectListItemByIndex(int position) {
-  if (position < 1 || position > mlvItems->topLevelItemCount()) return;
-  SelectSingleLVItem(ListUtils::ItemKey(mlvItems->topLevelItem(position - 1)), false);
-}
-
-void CSelector::SelectCurrentItemInAllRegions() {
-  if (!SelectSingleLVItem(msItemRegion, false)) SelectListItemByIndex(1);
 }
 
 // --- The sort ---
