@@ -17,6 +17,7 @@
 #include "core/program_state.h"
 #include "database/passwords.h"
 #include "grid/forms/sheet_grid_tip_look.h"
+#include "items/forms/frm_case_scen.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -87,6 +88,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
+  cases::SetCaseScenPicker(&frmCaseScen::Pick);
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
@@ -104,6 +106,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmHome::~frmHome() {
+  cases::SetCaseScenPicker({});
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);

@@ -1,0 +1,12 @@
+#pragma once
+// The scenario details dialog (frmScenarioDetails), as the pickers open it. Not built yet: it does
+// nothing.
+
+#include <string>
+
+namespace scenarios {
+
+// Shows, modally, the scenarios of the case in their run order.
+void ShowScenarioDetails(const std::string& caseName);
+
+}  // namespace scenarios

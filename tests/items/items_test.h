@@ -1,0 +1,59 @@
+#pragma once
+// A model database open as the program's database for the item tests, and helpers to act on a
+// modal picker once its window is up.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "regions/region_collections.h"
+#include "support/model_fixture.h"
+#include "support/strict_prompt.h"
+#include "support/temp_settings.h"
+
+namespace itemstest {
+
+using Names = std::vector<std::string>;
+
+class ItemsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void TearDown() override { core::State() = core::ProgramState{}; }
+
+  // Hands the file to the program as its open database.
+  void Open(const std::string& path) {
+    core::State().ModelDatabase = dao::Database::Open(path);
+    modMultiRegion::LoadRegionCollections();
+  }
+  void OpenFixture() {
+    model.Close();
+    Open(model.Path());
+  }
+  dao::Database& Db() { return core::ModelDatabase(); }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::StrictPrompt prompt;
+  testsupport::ModelFixture model;
+};
+
+// Runs `show` (which opens a modal window) and acts on the window once it is up.
+inline void ShowAndThen(const std::function<void()>& show, const std::function<void()>& act) {
+  QTimer::singleShot(0, [act] { act(); });
+  show();
+}
+
+template <class T>
+T* Control(QDialog* window, const char* name) {
+  T* control = window ? window->findChild<T*>(name) : nullptr;
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
+}  // namespace itemstest
