@@ -82,6 +82,18 @@ TEST_F(Driver, RefusalsAndTheSidecar) {
   EXPECT_TRUE(Has(planted.out, "difference: outcome: expected not fatal, got fatal")) << planted.out;
 }
 
+TEST_F(Driver, FatalVariantsGiveTheirSidecarsRefusal) {
+  for (const std::string layout : {"new", "old"}) {
+    for (const std::string variant : {"empty", "first-field-case", "end-after-scenario", "items-after-scenario"}) {
+      SCOPED_TRACE(layout + " " + variant);
+      const std::string file = Generate(variant + layout + ".imp", "--layout " + layout + " --variant " + variant);
+      const ToolRun run = Tool("xchg", Demo() + " sections " + file + " --expect " + file + ".expect.json");
+      EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+      EXPECT_TRUE(Has(run.out, "outcome: fatal")) << run.out;
+    }
+  }
+}
+
 TEST_F(Driver, ProgressEventsAndCancel) {
   const std::string file = Generate("long.imp", "--ts 200");
   const std::string progress = folder.File("progress.txt");

@@ -25,6 +25,13 @@ std::string Number(double value, bool exponent) {
   return std::string(buffer, result.ptr);
 }
 
+std::vector<std::int32_t> Bits(std::int32_t flags) {
+  std::vector<std::int32_t> bits;
+  for (int bit = 0; bit < 31; ++bit)
+    if (flags & (std::int32_t{1} << bit)) bits.push_back(std::int32_t{1} << bit);
+  return bits;
+}
+
 std::string Escaped(const std::string& text) {
   return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "{/n}"), "\t", "{/t}");
 }
@@ -92,6 +99,7 @@ class Writer {
   std::string text_;
   Sidecar sidecar_;
   long lineNumber_ = 0;
+  long regionsLine_ = 0;
 };
 
 constexpr const char* kUnknownParameter = "NOSUCHPARAM";
@@ -150,19 +158,10 @@ void Writer::DeclareItems(const std::string& region) {
       item.description = Description();
       const SetLeaf& leaf = leaves->second[random_.Below(leaves->second.size())];
       item.flags = leaf.Flags;
-      if (leaf.Extra != 0 && random_.Chance(0.5)) {
-        // one allowed additional set
-        std::vector<std::int32_t> bits;
-        for (int bit = 0; bit < 31; ++bit)
-          if ((leaf.Extra & ~leaf.Choice) & (std::int32_t{1} << bit)) bits.push_back(std::int32_t{1} << bit);
-        if (!bits.empty()) item.flags |= bits[random_.Below(bits.size())];
-      }
-      if (leaf.Choice != 0) {
-        std::vector<std::int32_t> bits;
-        for (int bit = 0; bit < 31; ++bit)
-          if (leaf.Choice & (std::int32_t{1} << bit)) bits.push_back(std::int32_t{1} << bit);
-        item.flags |= bits[random_.Below(bits.size())];
-      }
+      const std::vector<std::int32_t> extra = Bits(leaf.Extra & ~leaf.Choice);
+      if (!extra.empty() && random_.Chance(0.5)) item.flags |= extra[random_.Below(extra.size())];
+      const std::vector<std::int32_t> choice = Bits(leaf.Choice);  // exactly one of them
+      if (!choice.empty()) item.flags |= choice[random_.Below(choice.size())];
       const auto pick = [&](const std::string& unitComponent) {
         const auto units = facts_.UnitsOf.find(unitComponent);
         if (units != facts_.UnitsOf.end() && !units->second.empty())
@@ -264,17 +263,8 @@ void Writer::Lines(const std::string& text) {
   Line({rest});
 }
 
-
 void Writer::WriteScenario() {
-  if (options_.oldLayout) {
-    std::vector<std::string> header = {"*** SCENARIO ***"};
-    header.insert(header.end(), regions_.begin(), regions_.end());
-    Line(header);
-  } else {
-    std::string joined;
-    for (const std::string& region : regions_) joined += (joined.empty() ? "" : ",") + region;
-    Line({"SCENARIO", joined});
-  }
+  Line(SectionHeader("SCENARIO", ""));
   Line({"Creation Date:", "2026/01/01", "00:00:00"});
   Line({"Created By:", "Export from database scengen"});
   Line({"ZORVEL Version:", "6.0.0"});
@@ -299,15 +289,8 @@ void Writer::WriteScenario() {
 
 void Writer::WriteRegions() {
   long& good = sidecar_.goodBySection["REGIONS"];
-  if (options_.oldLayout) {
-    std::vector<std::string> header = {"*** REGIONS ***"};
-    header.insert(header.end(), regions_.begin(), regions_.end());
-    Line(header);
-  } else {
-    std::string joined;
-    for (const std::string& region : regions_) joined += (joined.empty() ? "" : ",") + region;
-    Line({"REGIONS", joined});
-  }
+  Line(SectionHeader("REGIONS", ""));
+  regionsLine_ = lineNumber_;
   for (const std::string& name : regions_) {
     const auto region = std::find_if(facts_.Regions.begin(), facts_.Regions.end(),
                                      [&](const RegionFacts& r) { return r.Name == name; });
@@ -330,7 +313,7 @@ void Writer::WriteRegions() {
 }
 
 void Writer::WriteItems(const std::string& region) {
-  Line({options_.oldLayout ? "*** ITEMS ***" : "ITEMS", region});
+  Line(SectionHeader("ITEMS", region));
   long& good = sidecar_.goodBySection["ITEMS"];
   for (const Item& item : items_[region]) {
     const bool refused = item.refused;
@@ -435,8 +418,8 @@ std::string Writer::JoinedRegions() const {
   return joined;
 }
 
-// The header line of a data or trade section: the region, or every region (old layout) or all
-// joined by "," (new layout) for the trade sections.
+// The header line of a section: the keyword (starred in the old layout) and the region, or, for
+// the sections of the whole file, every region (old layout) or all joined by "," (new layout).
 std::vector<std::string> Writer::SectionHeader(const std::string& keyword, const std::string& region) const {
   std::vector<std::string> header = {options_.oldLayout ? "*** " + keyword + " ***" : keyword};
   if (!region.empty()) header.push_back(region);
@@ -593,6 +576,13 @@ Output Writer::Run() {
     }
     WriteData(SectionHeader("TS TRADE", ""), tsTrade_);
     WriteData(SectionHeader("TID TRADE", ""), tidTrade_);
+    if (options_.variant == "first-field-case") {
+      // The SCENARIO keyword in other letter case is no keyword: the REGIONS line finds it missing.
+      const std::string keyword = options_.oldLayout ? "*** SCENARIO ***" : "SCENARIO";
+      text_.replace(0, keyword.size(), modUtilities::LowerCase(keyword));
+      lineNumber_ = regionsLine_;
+      fatal(scenarioKeyword);
+    }
   }
   if (sidecar_.fatal) {
     sidecar_.goodBySection.clear();
@@ -608,9 +598,9 @@ Output Writer::Run() {
 }  // namespace
 
 const std::vector<std::string>& Variants() {
-  static const std::vector<std::string> kVariants = {"empty", "end-after-scenario", "items-after-scenario",
-                                                     "unknown-unit", "description-101", "unknown-parameter",
-                                                     "e-named-as-t", "value-abc"};
+  static const std::vector<std::string> kVariants = {
+      "empty",        "first-field-case", "end-after-scenario", "items-after-scenario", "unknown-unit",
+      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc"};
   return kVariants;
 }
 

@@ -110,7 +110,8 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
   CommandResult result;
   if (operands.size() != 1) throw std::invalid_argument("sections takes one FILE");
   const std::string logPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
-  exchange::ImportRun run(context.db, {.Format = LayoutOfFile(operands[0]), .TargetScenario = "BASE",
+  const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
+  exchange::ImportRun run(context.db, {.Format = format, .TargetScenario = "BASE",
                                        .LogPath = logPath, .Progress = &context.progress});
   run.Sections = exchange::ScenarioFileSections(run.Format);
   std::string error;
@@ -204,6 +205,8 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
       } else {
         ProgressSink progress(arguments.progressFd, arguments.cancelAt);
         Context context{core::ModelDatabase(), progress, work.string()};
+        if (!arguments.expect.empty())
+          context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
         const CommandResult result = Commands()[arguments.command](context, arguments.operands);
         for (const std::string& line : result.lines) out << line << "\n";
         out << "outcome: " << result.outcome << "\nreason: " << result.reason << "\ngood: " << result.good

@@ -2,7 +2,8 @@
 // The headless exchange driver: opens a model database as the program does (a copy unless told
 // --in-place, settings in a temporary store), runs one exchange command with scripted answers,
 // and prints what the command did as `outcome:`, `reason:`, `good:`, `bad:`, `records:` and
-// `log:` lines, and a `dialog:` line per message shown.
+// `log:` lines, and a `dialog:` line per message shown. With --expect SIDECAR the file is read in the
+// sidecar's layout and the outcome, counts and log are compared with it.
 //
 // Exit codes: 0 committed (or a read-only command passed), 1 not committed, 2 usage, 3 a question
 // without a scripted answer, 4 an unexpected error, 5 a difference from the --expect sidecar.
@@ -54,6 +55,7 @@ struct Context {
   dao::Database& db;
   ProgressSink& progress;
   std::string workFolder;
+  int layout = 0;  // the layout the --expect sidecar names (2 old, 3 new); 0: told by the file
 };
 
 using Command = std::function<CommandResult(Context&, const std::vector<std::string>& arguments)>;
