@@ -8,9 +8,9 @@
 
 namespace ListUtils {
 
-namespace {
-std::vector<std::string> SplitAtCommas(std::string_view text) {
+std::vector<std::string> SplitCommaList(std::string_view text) {
   std::vector<std::string> pieces;
+  if (text.empty()) return pieces;
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
@@ -19,7 +19,6 @@ std::vector<std::string> SplitAtCommas(std::string_view text) {
     start = comma + 1;
   }
 }
-}  // namespace
 
 std::string JoinWithCommas(const std::vector<std::string>& members) {
   std::string text;
@@ -30,7 +29,7 @@ std::string JoinWithCommas(const std::vector<std::string>& members) {
 std::vector<std::string> CommaListToCollection(std::string_view text) {
   std::vector<std::string> members;
   if (text.empty()) return members;
-  for (auto& piece : SplitAtCommas(text))
+  for (auto& piece : SplitCommaList(text))
     if (!IsInCollection(piece, members)) members.push_back(std::move(piece));
   return members;
 }
@@ -38,7 +37,7 @@ std::vector<std::string> CommaListToCollection(std::string_view text) {
 std::string QuoteCommaList(std::string_view text) {
   if (text.empty()) return {};
   std::string list;
-  for (const auto& piece : SplitAtCommas(text)) list += (list.empty() ? "" : ",") + dao::Enclose(piece, '\'');
+  for (const auto& piece : SplitCommaList(text)) list += (list.empty() ? "" : ",") + dao::Enclose(piece, '\'');
   return list;
 }
 

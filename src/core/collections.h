@@ -15,6 +15,10 @@ namespace ListUtils {
 // no trace ("", "A" gives "A"; "A", "", "B" gives "A,,B").
 std::string JoinWithCommas(const std::vector<std::string>& members);
 
+// The text split at every ",", each piece trimmed, an empty piece kept as an empty member; the
+// empty text gives no member.
+std::vector<std::string> SplitCommaList(std::string_view text);
+
 // The text split at every ","; each piece trimmed and added unless an equal member (letter case
 // ignored) is already there. The empty text gives no member.
 std::vector<std::string> CommaListToCollection(std::string_view text);

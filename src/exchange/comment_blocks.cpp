@@ -5,7 +5,7 @@
 #include "core/error_text.h"
 #include "core/import_fields.h"
 #include "core/text_helpers.h"
-#include "platform/workbook/cell.h"
+#include "platform/workbook/sheet.h"
 
 namespace ListUtils {
 
@@ -37,14 +37,13 @@ std::string ReadCommentLinesFromSheet(exchange::ImportRun& run, const workbook::
   std::string comment;
   for (++row; row <= sheet.Rows(); ++row) {
     ++run.RecordNumber;
-    const workbook::Cell cell = sheet.At(static_cast<int>(row), 1);
     std::string line;
     try {
-      line = workbook::CellText(cell);
+      line = workbook::CellTextAt(sheet, static_cast<int>(row), 1);
     } catch (const std::exception& error) {
       run.Log.WriteRecordEntry("Record " + std::to_string(run.RecordNumber) +
                                    " has error: " + core::ErrorOf(error).description,
-                               cell.text);
+                               sheet.At(static_cast<int>(row), 1).text);
       ++run.BadRecordCount;
       --run.GoodRecordCount;
       continue;

@@ -197,7 +197,7 @@ TEST_F(SectionFiles, CommentBlocksOnASheet) {
   EXPECT_EQ(ListUtils::ReadCommentLinesFromSheet(r, sheet, at, count), "Y");
   EXPECT_EQ(count, 1);
   EXPECT_EQ(at, 8);
-  EXPECT_EQ(LogText(), "Record 3 has error: Type mismatch\n#N/A\n\n");
+  EXPECT_EQ(LogText(), "Record 3 has error: Cell A3 holds the error value #N/A\n#N/A\n\n");
 }
 
 TEST_F(SectionFiles, TheLogStandsUnderItsNameOnlyOnceClosed) {

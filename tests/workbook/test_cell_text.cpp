@@ -6,6 +6,8 @@
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
 #include "platform/workbook/cell.h"
+#include "platform/workbook/sheet.h"
+#include "platform/workbook/sheet_builder.h"
 
 namespace {
 
@@ -54,6 +56,30 @@ TEST(CellText, AnErrorCellHasNoTextAndRaisesTypeMismatch) {
     FAIL() << "an error cell gave a text";
   } catch (const dao::DbError& e) {
     EXPECT_EQ(e.Number(), dao::err::kTypeMismatch);
+  }
+}
+
+TEST(CellText, ColumnLettersUpToTheLastColumnOfASheet) {
+  const std::pair<int, const char*> cases[] = {{1, "A"},    {26, "Z"},    {27, "AA"},   {52, "AZ"},     {53, "BA"},
+                                                {702, "ZZ"}, {703, "AAA"}, {728, "AAZ"}, {16384, "XFD"}};
+  for (const auto& [column, letters] : cases) EXPECT_EQ(workbook::ColumnLetters(column), letters) << column;
+}
+
+TEST(CellText, AnErrorValueInASheetIsNamedByItsCell) {
+  workbook::SheetBuilder builder(nullptr, 1000, "test");
+  builder.SetRow(12);
+  builder.Text(1, "x");
+  builder.Error(3, "#N/A");
+  builder.EndRow();
+  const workbook::Sheet sheet = builder.Finish();
+  EXPECT_EQ(workbook::CellTextAt(sheet, 12, 1), "x");
+  EXPECT_EQ(workbook::CellTextAt(sheet, 12, 2), "");
+  try {
+    workbook::CellTextAt(sheet, 12, 3);
+    FAIL() << "an error value gave a text";
+  } catch (const dao::DbError& e) {
+    EXPECT_EQ(e.Number(), dao::err::kTypeMismatch);
+    EXPECT_EQ(e.Description(), "Cell C12 holds the error value #N/A");
   }
 }
 

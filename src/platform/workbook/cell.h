@@ -28,4 +28,7 @@ std::string CellText(const Cell& cell);
 // The number as CellText writes it.
 std::string NumberText(double value);
 
+// A column's letters as a worksheet names it: 1 "A", 27 "AA", 703 "AAA", 16384 "XFD".
+std::string ColumnLetters(int column);
+
 }  // namespace workbook

@@ -3,6 +3,7 @@
 
 #include "platform/dao/db_error.h"
 #include "platform/workbook/cell.h"
+#include "platform/workbook/sheet.h"
 
 namespace workbook {
 
@@ -28,6 +29,19 @@ std::string CellText(const Cell& cell) {
     case CellKind::Error: break;
   }
   throw dao::DbError(dao::err::kTypeMismatch, "Type mismatch", std::string(cell.text));
+}
+
+std::string ColumnLetters(int column) {
+  std::string letters;
+  for (; column > 0; column = (column - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+  return letters;
+}
+
+std::string CellTextAt(const Sheet& sheet, int row, int column) {
+  const Cell cell = sheet.At(row, column);
+  if (cell.kind != CellKind::Error) return CellText(cell);
+  throw dao::DbError(dao::err::kTypeMismatch, "Cell " + ColumnLetters(column) + std::to_string(row) +
+                                                  " holds the error value " + std::string(cell.text));
 }
 
 }  // namespace workbook

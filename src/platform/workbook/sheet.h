@@ -33,4 +33,8 @@ class Sheet {
   StringPool own_;
 };
 
+// The text of element (row, column) as CellText gives it. An error value raises the type-mismatch
+// error whose description names the cell and the value: "Cell C12 holds the error value #N/A".
+std::string CellTextAt(const Sheet& sheet, int row, int column);
+
 }  // namespace workbook

@@ -1,0 +1,37 @@
+#include "exchange/excel_import/row_fields.h"
+
+#include "core/import_fields.h"
+#include "core/text_helpers.h"
+
+namespace modNewImportExcel {
+
+void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyCell rule,
+                   exchange::ImportRecord& record, const CellErrorHandler& onErrorValue) {
+  record.Text.clear();
+  record.Fields.assign(1, {});
+  record.MisplacedQuotes.clear();
+  record.Count = 0;
+  for (int column = 1; column <= lastColumn; ++column) {
+    std::string text;
+    try {
+      text = workbook::CellTextAt(array, row, column);
+    } catch (const dao::DbError& failure) {
+      if (!onErrorValue) throw;
+      onErrorValue(failure);
+    }
+    if (text.empty() && column > 1) {
+      if (rule == EmptyCell::Stop) break;
+      if (rule == EmptyCell::Null) text = "null";
+    }
+    if (column > 1) record.Text += '\t';
+    record.Text += text;
+
+    std::string field = modUtilities::TrimBlanks(text);
+    if (auto stripped = ListUtils::WithoutEnclosingQuotes(field)) field = modUtilities::TrimBlanks(*stripped);
+    else record.MisplacedQuotes.push_back(column);
+    if (!field.empty()) record.Count = column;
+    record.Fields.push_back(std::move(field));
+  }
+}
+
+}  // namespace modNewImportExcel
