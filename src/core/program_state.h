@@ -251,6 +251,7 @@ struct ProgramState {
   // The designed places of the two data grids, recorded at start-up before any layout.
   GridDesignGeometry GridDesign;
   int ItemsDisplayOption = 1;  // 0 modified, 1 all, 2 BASE items
+  std::string CurrentNamedFilterName;  // the named items filter an item list last applied
   int ParamsDisplayMode = 1;   // 0 non-BASE, 1 all, 2 BASE parameters
   // While set, the click handlers of the data page's combos and option buttons return at once.
   bool SuppressControlEvents = false;

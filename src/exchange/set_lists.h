@@ -48,9 +48,9 @@ std::int32_t SetListToGroupFlags(dao::Recordset& groups, std::string_view compon
 std::int32_t SetListToGroupFlagsWithTree(dao::Recordset& groups, dao::Recordset& tree, std::string_view component,
                                          std::string_view setList, char separator, std::string& problems, int format);
 
-// The elements of core's SplitCommaList as fields 2, 3, ... of the record, field 1 (the keyword)
-// empty and the count one more than the elements, so that a comma list of set names can go to
-// CheckSetsRecord. The record's text is left as it was.
+// The elements of SplitCommaList (core/collections.h) as fields 2, 3, ... of the record, field 1
+// (the keyword) empty and the count one more than the elements, so that a comma list of set names
+// can go to CheckSetsRecord. The record's text is left as it was.
 void SplitCommaListIntoRecordFields(std::string_view text, exchange::ImportRecord& record);
 
 }  // namespace ListUtils

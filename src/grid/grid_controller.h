@@ -5,10 +5,14 @@
 //
 // Built so far: the binding to its grid and its selector, the grid's visibility. ChangeDatabase,
 // ChangeCluster, ChangeItem, DroppedDown and FilterEmpty are the points where the reload and the
-// column filters take over; until then they leave the grid as it is.
+// column filters take over (CountNumberOfRowsFromSpreadRecordSource counts nothing until then),
+// CreateItem and DeleteIllegalParams those of the compulsory rows; until then they leave the grid
+// as it is.
 
+#include <cstdint>
 #include <string>
 
+#include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
 
 namespace grid {
@@ -41,6 +45,16 @@ class CTable {
   bool ChangeItem(const dao::Value& groupFlags = {}, bool keepWorkTables = false, bool fromTradeTab = false);
   bool DroppedDown() const;
   void SetDroppedDown(bool droppedDown);
+  // The item's compulsory rows for its sets, in the edited scenario.
+  void CreateItem(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags,
+                  const std::string& capUnit);
+  // Deletes the item's rows of parameters that its sets no longer allow, in the edited scenario.
+  void DeleteIllegalParams(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags);
+  // The rows the grid would show for the selection condition, without its column filters.
+  long long CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const;
+  // Whether the grid's column filter is applied.
+  bool FilterApplied() const { return m_bFilterApplied; }
+  void SetFilterApplied(bool applied) { m_bFilterApplied = applied; }
   // True when no column filter holds a criterion.
   bool FilterEmpty() const;
 
@@ -50,4 +64,5 @@ class CTable {
   grid::SheetGrid* m_vasTable = nullptr;
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;
+  bool m_bFilterApplied = false;
 };

@@ -2,6 +2,6 @@
 
 namespace regions {
 
-void ShowRegionManagement() {}
+RegionManagementResult ShowRegionManagement() { return {}; }
 
 }  // namespace regions

@@ -4,7 +4,6 @@ namespace runs {
 
 void cmdHomeRunModel_Click() {}
 void cmdHomeBatchRun_Click() {}
-void cmdHomeImportCase_Click() {}
 void cmdViewLst_Click() {}
 void cmdViewQC_Click() {}
 void mnuViewCaseFile_Click() {}

@@ -6,8 +6,6 @@ namespace runs {
 // "Run Model..." and "Batch Run..." (button and Run menu).
 void cmdHomeRunModel_Click();
 void cmdHomeBatchRun_Click();
-// "Import..." and File, Import, "&Case...": imports the results of the selected cases.
-void cmdHomeImportCase_Click();
 // The run files of the selected case: listing, quality check, case file.
 void cmdViewLst_Click();
 void cmdViewQC_Click();

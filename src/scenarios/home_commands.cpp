@@ -10,7 +10,9 @@
 #include "scenarios/home_events.h"
 #include "scenarios/home_page.h"
 #include "scenarios/list_fill.h"
+#include "scenarios/list_upkeep.h"
 #include "scenarios/row_copies.h"
+#include "scenarios/scenario_dialog.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -34,6 +36,26 @@ void ScenariosMoved(HomePage& home, bool caption) {
   if (caption) home.SetCaption("");
 }
 
+// The scenario dialog on the scenario; after OK the scenario list is filled again with the written
+// scenario as if clicked, and a renamed scenario's selected copy and case rows take its new name.
+void OpenScenarioDialog(ScenarioDialogMode mode, const std::string& scenario) {
+  ScenarioDialog& dialog = CurrentScenarioDialog();
+  dialog.BeforeShow(mode, scenario, "");
+  dialog.Show();
+  if (dialog.m_bCancelled()) return;
+  const std::string written = dialog.m_sNewScenario();
+  ListUtils::RefreshScenarioListsAndSelect(written);
+  if (mode != ScenarioDialogMode::Edit || written == scenario) return;
+  HomePage& home = CurrentHomePage();
+  ListUtils::UpdateSelectedScenarioRow(home.lvScenarios(), home.lvSelectedScenarios(), scenario,
+                                       ListUtils::ScenarioChange::Renamed);
+  ListUtils::UpdateCaseListsForScenario(home.lvCases(), home.lvSelectedCases(), scenario,
+                                        ListUtils::ScenarioChange::Renamed);
+  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  home.SetCaption("");
+}
+
 void CasesMoved(HomePage& home) {
   ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
   EnableCaseMoveButtons(true);
@@ -50,10 +72,10 @@ bool RemoveCurrentRow(ListView& list) {
 
 }  // namespace
 
-void cmdHomeCreateScen_Click() {}
-void cmdHomeCopyScen_Click() {}
+void cmdHomeCreateScen_Click() { OpenScenarioDialog(ScenarioDialogMode::New, ""); }
+void cmdHomeCopyScen_Click() { OpenScenarioDialog(ScenarioDialogMode::Copy, core::State().CurrentScenarioName); }
 void cmdHomeDeleteScen_Click() {}
-void cmdHomeEditScen_Click() {}
+void cmdHomeEditScen_Click() { OpenScenarioDialog(ScenarioDialogMode::Edit, core::State().CurrentScenarioName); }
 void DeleteCases() {}
 void DeleteAllCases() {}
 

@@ -1,6 +1,6 @@
 #pragma once
-// The home page's scenario and case commands and lists. The scenario commands and the case
-// deletions are not built yet: each does nothing.
+// The home page's scenario and case commands and lists. New, Copy and Edit scenario open the
+// scenario dialog; the scenario deletion and the case deletions are not built yet: each does nothing.
 
 #include <string>
 
@@ -8,7 +8,8 @@
 
 namespace scenarios {
 
-// The scenario buttons "New...", "Copy ...", "Delete", "Edit..." and the Edit menu entries.
+// The scenario buttons "New...", "Copy ...", "Delete", "Edit..." and the Edit menu entries; Copy and
+// Edit act on the scenario last clicked in the scenario list.
 void cmdHomeCreateScen_Click();
 void cmdHomeCopyScen_Click();
 void cmdHomeDeleteScen_Click();

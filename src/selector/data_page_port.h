@@ -25,6 +25,11 @@ class DataPagePort {
   virtual void MarkAllSelectorsDirty() = 0;
   virtual void MarkComponentSelectorsDirty(const std::string& component) = 0;
   virtual void ChangeCurrentGroup() = 0;
+  virtual void cmdMove_Click() = 0;
+  virtual int SelectAllItems(bool prompt) = 0;
+  virtual void SetGridFilterApplied(bool applied, bool reload) = 0;
+  // After Region Management, once the data page has been shown.
+  virtual void AfterRegionManagement(bool rebuildLists, bool regionAdded) = 0;
   // Builds the tabs and selectors of the newly opened database and hands it to every selector;
   // a failure of the latter reaches the caller.
   virtual void SetupTabsAndCsels() = 0;

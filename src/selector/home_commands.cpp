@@ -37,10 +37,11 @@ void cmdCopy_Click() {}
 void cmdDelete_Click() {}
 void cmdEdit_Click() {}
 void cmdBrowse_Click() {}
-void cmdMove_Click() {}
+void cmdMove_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdMove_Click();
+}
 void cmdItemInfo_Click() {}
 void cmdClusterInfo_Click() {}
-void cmdSelectAll_Click() {}
 void cmdEnhanceSubsetItems_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdEnhanceSubsetItems_Click();
 }
@@ -67,8 +68,16 @@ void ChangeCurrentGroup() {
   if (DataPagePort* page = CurrentDataPage()) page->ChangeCurrentGroup();
 }
 void RestoreMissingZYsRegIndependent() {}
-int SelectAllItems(bool prompt) { return 0; }
-void SetGridFilterApplied(bool applied, bool reload) {}
+int SelectAllItems(bool prompt) {
+  DataPagePort* page = CurrentDataPage();
+  return page ? page->SelectAllItems(prompt) : 0;
+}
+void SetGridFilterApplied(bool applied, bool reload) {
+  if (DataPagePort* page = CurrentDataPage()) page->SetGridFilterApplied(applied, reload);
+}
+void AfterRegionManagement(bool rebuildLists, bool regionAdded) {
+  if (DataPagePort* page = CurrentDataPage()) page->AfterRegionManagement(rebuildLists, regionAdded);
+}
 void EditUnitDefault() {}
 void EditUnitDefault(const std::string& component) {}
 void UpdateSelectionAfterLibraryRefresh() {}

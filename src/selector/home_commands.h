@@ -39,8 +39,6 @@ void cmdMove_Click();
 void cmdItemInfo_Click();
 // "?" and Tools, "&Parameter Information".
 void cmdClusterInfo_Click();
-// "Select All Items" and the item popup's "Select &All".
-void cmdSelectAll_Click();
 // "Sets Filter..." and "Named Filter...".
 void cmdEnhanceSubsetItems_Click();
 void cmdEditNamedFilter_Click();
@@ -66,6 +64,9 @@ void ChangeCurrentGroup();
 void RestoreMissingZYsRegIndependent();
 // Selects every item of the current list; 1 when the user asked to apply a grid filter first.
 int SelectAllItems(bool prompt);
+// After Region Management: marks the lists its changes touch and rebuilds the current one, once
+// the data page has been shown since the database was opened.
+void AfterRegionManagement(bool rebuildLists, bool regionAdded);
 // The current tab's grid filter switched on or off, its grids reloaded when asked.
 void SetGridFilterApplied(bool applied, bool reload);
 // The unit defaults of the current tab's component, or of the given one.

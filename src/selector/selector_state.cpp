@@ -50,6 +50,8 @@ int SelectorState::StoreSpreadSheetView(int view) {
 
 bool SelectorState::FilterApplied() const { return CurrentSettings().filterApplied; }
 
+void SelectorState::SetFilterAppliedForCurrentMode(bool applied) { CurrentSettings().filterApplied = applied; }
+
 void SelectorState::SetFilterIsBothModes(bool bothModes) { CurrentSettings().filterIsBothModes = bothModes; }
 
 const std::string& SelectorState::FilterName() const { return CurrentSettings().filterName; }

@@ -12,6 +12,7 @@
 
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
 
 namespace selector {
 
@@ -39,8 +40,9 @@ class SelectorState {
   int m_cboClusterListIndex = -1;  // the cluster entry last applied to the grids
   std::string m_s1;                // the tab's item position, read by the grids
   std::string msItemRegion;        // the current item of the list: item "!" region
-  std::string msSQLRegionItemsForSpreadRecordSource;
-  std::string msSQLRegionItemsWithoutSpecificItemNumber;
+  // The selection as the grids' condition, with the tab's item column and with the bare "Item".
+  dao::BoundSql msSQLRegionItemsForSpreadRecordSource;
+  dao::BoundSql msSQLRegionItemsWithoutSpecificItemNumber;
   bool mbMultipleItemsSelected = false;
   bool mbAllItemsSelected = false;
   int miNumItemsSelected = 0;
@@ -77,6 +79,7 @@ class SelectorState {
   // --- Settings of the current data mode (program state's DataMode when called) ---
   int SpreadSheetView() const;  // kTimeSeriesGridOnly, kTimeIndependentGridOnly or kBothGrids
   bool FilterApplied() const;
+  void SetFilterAppliedForCurrentMode(bool applied);
   void SetFilterIsBothModes(bool bothModes);
   const std::string& FilterName() const;
   void SetFilterName(const std::string& name);
@@ -111,6 +114,28 @@ class SelectorState {
     bool other = false;
   };
   SelectedRegionKinds ClassifySelectedRegions() const;
+
+  // --- The selection and the modified-item register ---
+  // The region's collection of the selection (the region, then its items), made when absent.
+  std::vector<std::string>& GetOrAddRegionCollection(const std::string& region);
+  // The SQL condition of the selection, regions and items bound in list order: per region
+  // "(Region=?AND (Item<itemPos> IN (?,?)))" joined by "OR" and enclosed; on the parameter tabs
+  // "Parameter IN (?,?)"; on the trade tab "Item<m_s1> IN (?,?)". No selection gives
+  // "TID = False AND False" on the parameter tabs, "False" elsewhere.
+  dao::BoundSql BuildSelectedItemsInList(const std::string& itemPos) const;
+  // 'A','B': the items of one region's collection; 'R1','R2': the regions of the selection.
+  static std::string BuildCommaStringFromItemsInOneRegionsCollection(const std::vector<std::string>& regionItems);
+  std::string BuildCommaStringFromRegionsInCollections() const;
+  // Remembers a key the grids edited (item "!" region, a parameter, a region on the trade tab)
+  // for the next marks pass; each key once; nothing while BASE is edited.
+  void RegisterRegionItemModifiedDirty(const std::string& strItemRegion);
+  // The OR and the AND of the set flags that the selected items have in BASE and the scenario
+  // (tblSETS); 0 and 2147483647 when there is none.
+  void GetFlagsSelORandAND(const std::string& scenario, std::int32_t& lFlagsSelOR, std::int32_t& lFlagsSelAND) const;
+  // On a parameter tab, the grids the selected parameters need: 0 time-series parameters only,
+  // 2 both kinds, 1 no time-series parameter.
+  int ParameterSheetViewForSelection() const;
+  const dao::KeyedCollection<std::string>& RegisteredModifiedKeys() const { return mcolRegionItemsModifiedDirty; }
 
  protected:
   struct ModeSettings {

@@ -21,6 +21,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/base_model_password.h"
+#include "scenarios/forms/frm_scenario.h"
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -86,6 +87,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
+  scenarioDialog_ = std::make_unique<frmScenario>(this);
+  scenarios::SetScenarioDialog(scenarioDialog_.get());
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -103,6 +106,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 frmHome::~frmHome() {
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
+  scenarios::SetScenarioDialog(nullptr);
 }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }

@@ -33,6 +33,7 @@ class QLabel;
 class QResizeEvent;
 class QTimer;
 class frmFolderLocations;
+class frmScenario;
 namespace grid {
 class SheetGridView;
 }
@@ -201,6 +202,10 @@ class frmHome : public QMainWindow,
   void cboTypeData_Click();
   // The data page's "Regions Filter...": the regions whose data the lists and grids show.
   void cmdRegionsSubset_Click();
+  // Region Management; the lists follow its changes once the data page has been shown.
+  static void mnuEditRegionManagement_Click();
+  // The scenario popup's entry: the regions with data in the scenario of the focused list.
+  void mnuPopupRegionsWithDataInScenario_Click();
 
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
@@ -231,6 +236,7 @@ class frmHome : public QMainWindow,
   std::array<SortMemory, 4> sortMemory_{};
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
+  std::unique_ptr<frmScenario> scenarioDialog_;  // the scenario commands' dialog
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;

@@ -2,7 +2,9 @@
 // part of the program that does the work; the few checks and messages of their own are here.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QTreeWidget>
 
 #include <exception>
 #include <functional>
@@ -28,7 +30,9 @@
 #include "platform/prompt/prompt.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/home_commands.h"
+#include "regions/regions_with_data.h"
 #include "runs/forms/default_milestone_years_command.h"
+#include "runs/forms/import_case_command.h"
 #include "runs/home_commands.h"
 #include "runs/timeslice_order.h"
 #include "scenarios/case_commands.h"
@@ -127,7 +131,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileExit", [this] { close(); });
 
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
-  for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"}) On(name, regions::ShowRegionManagement);
+  for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"}) On(name, mnuEditRegionManagement_Click);
   const std::pair<const char*, void (*)()> scenarioCommands[] = {{"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
                                                                  {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
                                                                  {"cmdHomeDeleteScen", scenarios::cmdHomeDeleteScen_Click},
@@ -154,8 +158,8 @@ void frmHome::ConnectCommands() {
   }
   for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, selector::cmdMove_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
-  On("mnuEditSelectAllItems", [this] { SelectAllItemsWithFilter(true); });
-  for (const char* name : {"cmdSelectAll", "mnuPopupSelectAll"}) On(name, selector::cmdSelectAll_Click);
+  for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
+    On(name, [this] { SelectAllItemsWithFilter(true); });
   for (int i = 0; i < 4; ++i)
     On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
@@ -170,7 +174,13 @@ void frmHome::ConnectCommands() {
   const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
                                "cmdHomeSyncScen"};
   for (int i = 0; i < 5; ++i) {
-    On(Member("mnuNavigateItem", i).c_str(), pages[i]);
+    // The entry of the mode shown is checked: choosing it again does nothing. Qt has toggled the
+    // mark before the handlers run; the first gives the entry back the mark it had.
+    QAction* entry = MenuEntry(Member("mnuNavigateItem", i));
+    connect(entry, &QAction::triggered, this, [entry](bool checkedNow) { entry->setChecked(!checkedNow); });
+    On(Member("mnuNavigateItem", i).c_str(), [entry, page = pages[i]] {
+      if (!entry->isChecked()) page();
+    });
     On(pageButtons[i], pages[i]);
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, selector::mnuViewRESGraphics_Click);
@@ -229,6 +239,7 @@ void frmHome::ConnectCommands() {
   On("cmdEnhanceSubsetItems", selector::cmdEnhanceSubsetItems_Click);
   On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
+  On("mnuPopupRegionsWithDataInScenario", [this] { mnuPopupRegionsWithDataInScenario_Click(); });
   connect(client_->findChild<QComboBox*>("cboTypeData"), qOverload<int>(&QComboBox::activated), this,
           [this] { widgets::RunTellingFailure("frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); }); });
 }
@@ -519,6 +530,18 @@ void frmHome::cboTypeData_Click() {
   if (!core::State().SuppressControlEvents)
     selector::cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
   ResizeTables(false);
+}
+
+void frmHome::mnuEditRegionManagement_Click() {
+  const regions::RegionManagementResult result = regions::ShowRegionManagement();
+  if (core::State().DataMode != 0) selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
+}
+
+void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
+  const QWidget* focus = QApplication::focusWidget();
+  for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get()})
+    if (focus == list->View() && list->View()->currentItem())
+      modMultiRegion::ShowRegionsWithDataInScenario(list->View()->currentItem()->text(0).toStdString());
 }
 
 void frmHome::cmdRegionsSubset_Click() {

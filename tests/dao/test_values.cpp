@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "platform/dao/db_error.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/value.h"
@@ -59,3 +62,25 @@ TEST(KeyedCollection, KeysIgnoreCaseAndDuplicatesRaise457) {
 }
 
 }  // namespace
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStartAsTheOldRuntimeDoes) {
+  const std::string manyDigits = "1" + std::string(600, '0');
+  struct Case {
+    std::string text;
+    double value;
+    bool whole;
+  } cases[] = {
+      {"1.5E3", 1500, true}, {"1,5", 1, false},     {".5", 0.5, true},      {"5.", 5, true},
+      {"+2", 2, true},       {"-0.25", -0.25, true}, {" 1 2.5", 12.5, true}, {"1d2", 100, true},
+      {"1e", 1, false},      {"1e+x", 1, false},    {"EPS", 0, false},      {"-", 0, false},
+      {"&H1F", 31, true},    {"&o17", 15, true},    {"", 0, false},         {"1e-400", 0, true},
+      {"-1e400", -std::numeric_limits<double>::infinity(), true},
+      {manyDigits, std::numeric_limits<double>::infinity(), true},
+      {"0." + manyDigits, 0.1, true},
+  };
+  for (const Case& c : cases) {
+    bool whole = !c.whole;
+    EXPECT_EQ(dao::LeadingNumber(c.text, &whole), c.value) << c.text;
+    EXPECT_EQ(whole, c.whole) << c.text;
+  }
+}

@@ -13,7 +13,7 @@
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
 #include "shell/frm_options.h"
-#include "shell/frm_show_progress.h"
+#include "widgets/frm_show_progress.h"
 #include "shell/frm_splash.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"

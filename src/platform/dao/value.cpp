@@ -1,6 +1,8 @@
 #include "platform/dao/value.h"
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <charconv>
 #include <cstdlib>
 #include <cmath>
@@ -194,36 +196,127 @@ bool Value::BoolOr(bool fallback) const {
   return ToDouble() != 0;
 }
 
-// Blanks, tabs and line feeds are dropped first, as the old runtime's Val reads past them.
-double LeadingNumber(std::string_view text, bool* whole) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-  if (s.size() > 2 && s[0] == '&' && (FoldCase(s[1]) == 'h' || FoldCase(s[1]) == 'o')) {
-    char* stop = nullptr;
-    const auto number = std::strtoll(s.c_str() + 2, &stop, FoldCase(s[1]) == 'h' ? 16 : 8);
-    if (whole) *whole = stop != s.c_str() + 2 && *stop == '\0';
-    return static_cast<double>(number);
+namespace {
+
+bool IsValBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The characters of a text one by one, the blanks that Val reads past left out.
+class ValCursor {
+ public:
+  explicit ValCursor(std::string_view text) : text_(text) {}
+  char Peek() {
+    while (at_ < text_.size() && IsValBlank(text_[at_])) ++at_;
+    return at_ < text_.size() ? text_[at_] : '\0';
   }
-  const auto isDigit = [&s](size_t at) { return at < s.size() && std::isdigit(static_cast<unsigned char>(s[at])); };
-  size_t end = 0;
-  if (end < s.size() && (s[end] == '+' || s[end] == '-')) ++end;
-  const size_t digitsFrom = end;
-  while (isDigit(end)) ++end;
-  bool hasDigit = end > digitsFrom;
-  if (end < s.size() && s[end] == '.')
-    for (++end; isDigit(end); ++end) hasDigit = true;
-  if (hasDigit && end < s.size() && (FoldCase(s[end]) == 'e' || FoldCase(s[end]) == 'd')) {
-    size_t e = end + 1;
-    if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
-    if (isDigit(e)) {
-      while (isDigit(e)) ++e;
-      s[end] = 'e';
-      end = e;
+  char PeekAfter() {  // the character after the next one
+    Peek();
+    size_t next = at_ + 1;
+    while (next < text_.size() && IsValBlank(text_[next])) ++next;
+    return next < text_.size() ? text_[next] : '\0';
+  }
+  void Skip() { ++at_; }
+  bool AtEnd() { return Peek() == '\0' && at_ >= text_.size(); }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int DigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  const char folded = FoldCase(c);
+  return folded >= 'a' && folded <= 'f' ? folded - 'a' + 10 : 99;
+}
+
+// "&H" and "&O" numbers: the digits of the base up to the first other character.
+double RadixNumber(ValCursor& cursor, int base, bool* whole) {
+  unsigned long long number = 0;
+  bool hasDigit = false;
+  for (int digit; (digit = DigitValue(cursor.Peek())) < base; cursor.Skip()) {
+    hasDigit = true;
+    number = number > (~0ULL - digit) / base ? ~0ULL : number * base + digit;
+  }
+  if (whole) *whole = hasDigit && cursor.AtEnd();
+  return static_cast<double>(static_cast<long long>(std::min<unsigned long long>(number, LLONG_MAX)));
+}
+
+// A number text that from_chars cannot hold: beyond the double range, or too small for it.
+double OutOfRange(std::string_view mantissa, long exponent, bool negative) {
+  double m = 0;
+  const auto [end, error] = std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), m);
+  bool huge = exponent > 0;
+  if (error == std::errc::result_out_of_range) huge = mantissa.find_first_of("123456789") < mantissa.find('.');
+  const double magnitude = huge ? std::numeric_limits<double>::infinity() : 0.0;
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+// The number is gathered into a buffer on the stack (blanks left out, "D" exponents read as "E")
+// and read with from_chars, which follows no locale: the decimal point is always ".".
+double LeadingNumber(std::string_view text, bool* whole) {
+  ValCursor cursor(text);
+  if (cursor.Peek() == '&') {
+    const char kind = FoldCase(cursor.PeekAfter());
+    if (kind == 'h' || kind == 'o') {
+      cursor.Skip();
+      cursor.Skip();
+      return RadixNumber(cursor, kind == 'h' ? 16 : 8, whole);
     }
   }
-  if (whole) *whole = hasDigit && end == s.size();
-  return hasDigit ? std::strtod(s.substr(0, end).c_str(), nullptr) : 0;
+  constexpr size_t kStackDigits = 512;
+  char stack[kStackDigits];
+  std::string heap;
+  size_t length = 0;
+  const auto put = [&](char c) {
+    if (length < kStackDigits) stack[length] = c;
+    else {
+      if (heap.empty()) heap.assign(stack, kStackDigits);
+      heap += c;
+    }
+    ++length;
+  };
+  const auto digits = [&] { return heap.empty() ? std::string_view(stack, length) : std::string_view(heap); };
+
+  bool negative = false;
+  if (cursor.Peek() == '+' || cursor.Peek() == '-') {
+    negative = cursor.Peek() == '-';
+    cursor.Skip();
+  }
+  bool hasDigit = false;
+  for (; IsDigit(cursor.Peek()); cursor.Skip(), hasDigit = true) put(cursor.Peek());
+  if (cursor.Peek() == '.') {
+    put('.');
+    cursor.Skip();
+    for (; IsDigit(cursor.Peek()); cursor.Skip(), hasDigit = true) put(cursor.Peek());
+  }
+  const size_t mantissaLength = length;
+  long exponent = 0;
+  if (hasDigit && (FoldCase(cursor.Peek()) == 'e' || FoldCase(cursor.Peek()) == 'd')) {
+    const char sign = cursor.PeekAfter();
+    ValCursor ahead = cursor;
+    ahead.Skip();
+    if (sign == '+' || sign == '-') ahead.Skip();
+    if (IsDigit(ahead.Peek())) {
+      put('e');
+      if (sign == '-') put('-');
+      for (; IsDigit(ahead.Peek()); ahead.Skip()) {
+        put(ahead.Peek());
+        exponent = std::min(exponent * 10 + (ahead.Peek() - '0'), 100000L);
+      }
+      if (sign == '-') exponent = -exponent;
+      cursor = ahead;
+    }
+  }
+  if (whole) *whole = hasDigit && cursor.AtEnd();
+  if (!hasDigit) return 0;
+  const std::string_view number = digits();
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error == std::errc::result_out_of_range) return OutOfRange(number.substr(0, mantissaLength), exponent, negative);
+  return negative ? -value : value;
 }
 
 std::string DebugText(const Value& v) {

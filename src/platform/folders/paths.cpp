@@ -115,6 +115,11 @@ std::string GetFileBaseNameToFirstDot(std::string_view path) {
   return name.substr(0, name.find('.'));
 }
 
+std::string LowerCaseFileName(std::string_view path) {
+  const size_t start = NameStart(path);
+  return std::string(path.substr(0, start)) + dao::FoldedKey(path.substr(start));
+}
+
 std::string RemoveExtension(std::string_view fileName) { return WithoutExtension(WithoutBlanks(fileName)); }
 
 std::string ChangeExtension(std::string_view fileName, std::string_view newExtension) {
@@ -133,6 +138,22 @@ bool FindSingleFile(std::string_view pattern, std::string& foundName) {
   const auto names = MatchingFiles(pattern);
   if (!names.empty()) foundName = names.front();
   return names.size() == 1;
+}
+
+std::string FindFileIgnoringCase(std::string_view path) {
+  const std::string exact = FromStoredPath(path);
+  std::error_code ec;
+  if (fs::is_regular_file(exact, ec)) return exact;
+  const std::string name = GetFileName(exact);
+  const fs::path folder = fs::path(exact).parent_path();
+  std::vector<std::string> found;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string candidate = it->path().filename().string();
+    if (dao::EqualsNoCase(candidate, name) && it->is_regular_file(ec)) found.push_back(candidate);
+  }
+  if (found.empty()) return exact;
+  std::sort(found.begin(), found.end());
+  return (folder / found.front()).string();
 }
 
 bool FolderExists(std::string_view path) {

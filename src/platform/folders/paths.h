@@ -33,6 +33,9 @@ std::string GetFileBaseName(std::string_view path);
 // A file's base name: the last path segment cut before its first ".": C:\My.Models\utopia.2020.dd
 // gives utopia.
 std::string GetFileBaseNameToFirstDot(std::string_view path);
+// The path with its last segment in lower case (ASCII letters); the folders keep their letters, as
+// the file system tells letter case apart.
+std::string LowerCaseFileName(std::string_view path);
 // The trimmed name without the extension of its last segment.
 std::string RemoveExtension(std::string_view fileName);
 // The extension of the last segment replaced by (or, when it has none, followed by) the new one,
@@ -45,6 +48,11 @@ bool FileExists(std::string_view pathOrPattern);
 // The first plain file matching the pattern (names in alphabetical order) is written to
 // `foundName`; True only when exactly one matches.
 bool FindSingleFile(std::string_view pattern, std::string& foundName);
+// A run file as the old file system found it, whatever the letter case of its name: the path itself
+// when a plain file of that name exists, else the first plain file (in name order) of the same
+// folder whose name equals the last segment without regard to letter case, else the path unchanged.
+// The folders of the path are taken as they are written.
+std::string FindFileIgnoringCase(std::string_view path);
 // True when the path names a folder (a plain file of that name is no folder); False for a blank path.
 bool FolderExists(std::string_view path);
 
@@ -55,6 +63,7 @@ namespace modUtilities {
 using folders::ChangeExtension;
 using folders::CombinePath;
 using folders::FileExists;
+using folders::FindFileIgnoringCase;
 using folders::FindSingleFile;
 using folders::FolderExists;
 using folders::GetFileBaseName;

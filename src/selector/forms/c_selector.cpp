@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -45,8 +46,19 @@ CSelector::CSelector(selector::DataPage& frmHome, const selector::ItemPanel& pan
       m_fraItem(frmHome.Control("fraItem")),
       m_cmdItemInfo(frmHome.Control("cmdItemInfo")),
       m_cmdClusterInfo(frmHome.Control("cmdClusterInfo")),
+      m_lblItemName(qobject_cast<QLabel*>(frmHome.Control("lblItemName"))),
       m_groupsFont(panel.cboGroups->font()),
-      mvItemsListHeight(panel.lvItems->height()) {}
+      mvItemsListHeight(panel.lvItems->height()) {
+  m_gridRequests.countRows = [](CTable& table, const dao::BoundSql& condition) {
+    return table.CountNumberOfRowsFromSpreadRecordSource(condition);
+  };
+  m_gridRequests.reload = [](CTable& table, const dao::Value& groupFlags, bool fromTradeTab) {
+    if (fromTradeTab)
+      table.ChangeItem({}, false, true);
+    else
+      table.ChangeItem(groupFlags);
+  };
+}
 
 CSelector::~CSelector() = default;
 
@@ -231,6 +243,7 @@ void CSelector::ClearItems(bool vAlreadyBuilt_m_rsItems) {
   mlvItems->repaint();
   mcolRegionItemsModifiedDirty.Clear();
   mbItemClickPending = false;
+  mliCurrentItem = nullptr;
 }
 
 void CSelector::SetupListHeaders(QTreeWidget* lvList) {
@@ -292,15 +305,5 @@ void CSelector::ShowSpreadsForDisplayMode(int view) {
   m_cboTypeData->setCurrentIndex(m_cboTypeData->findData(view));
   core::State().SuppressControlEvents = false;
 }
-
-// --- Taken over by the item lists and the selection ---
-
-void CSelector::ChangeGroup(const std::optional<std::string>&) {}
-
-void CSelector::DisplayModifiedItemIndicators() {}
-
-void CSelector::UpdateLVSelection(bool) {}
-
-void CSelector::SelectSingleLVItem(const std::string&, bool) {}
 
 void CSelector::ChangePageByMenu(int) {}

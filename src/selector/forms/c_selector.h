@@ -8,6 +8,7 @@
 #include <QFont>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,14 @@
 #include <vector>
 
 #include "grid/grid_controller.h"
+#include "platform/prompt/prompt.h"
 #include "selector/forms/item_panel.h"
+#include "selector/item_list_query.h"
 #include "selector/selector_state.h"
+
+class QLabel;
+class QTimer;
+class QTreeWidgetItem;
 
 namespace selector {
 class DataPage;
@@ -89,15 +96,73 @@ class CSelector : public selector::SelectorState {
   void EnhanceSubsetItems();
   void EditNamedFilter();
 
-  // --- Taken over by the item lists and the selection ---
-  // Rebuilds the list for the chosen set or filter, selecting vItem.
+  // --- The item list ---
+  // Rebuilds the list for the chosen set or filter, the regions filter, the selected scenarios
+  // (cases in Results) and the sort order, then selects vItem, else the current item again, else
+  // the first row. The list query stays open for the later steps.
   void ChangeGroup(const std::optional<std::string>& vItem = std::nullopt);
-  // Shows the "M" marks of the items edited since they were last shown.
+  // The item buttons for the tab, the mode, the filter entry and the current item.
+  void UpdateItemButtonsEnabling();
+  // After an item dialog changed an item's sets: each grid adds the compulsory rows of the new
+  // sets and deletes the rows the new sets no longer allow.
+  void UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region, std::int32_t newFlags,
+                                        std::int32_t initialFlags, const std::string& capUnit);
+  // Moves the list query to the row of the item and region (both empty: the list's current row),
+  // in Edit Data the edited scenario's row when there is one; false when the list has no rows or
+  // no current row. `found` tells whether such a row was found.
+  bool PositionItemsRecordset(const std::string& item, const std::string& region, bool& found);
+  // Shows the "M" marks of the items edited since they were last shown, without a rebuild.
   void DisplayModifiedItemIndicators();
-  // Takes the list's selection and reloads the grids.
+  // Collects the selected rows (every row when `takeEveryRow`) into the selection; false when
+  // none was taken.
+  bool CollectSelectedItems(bool takeEveryRow);
+  // A click on the list's column header (1-based): item first or region first.
+  void ColumnClick(int intColNumber);
+  bool IsCurrentItemLibraryTechnology() const;
+  bool SortByRegion() const { return mbSortByRegion; }
+  bool HasItems() const { return mbHasItems; }
+  const std::optional<dao::Recordset>& ItemsRecordset() const { return m_rsItems; }
+  // Set by the item dialog's result handling: the next build selects the current item in all its
+  // regions.
+  bool mbSelectNewItemInAllRegions = false;
+
+  // --- The selection ---
+  // A click (`keyClick`: a key) in the list: the selection is applied when the delay runs out,
+  // 1000 ms after a key, 20 ms after a mouse click; a further click starts the delay again.
+  void ItemClick(QTimer& tmrDelay, bool keyClick);
+  // Collects the list's selection, with `bMessageNeededOnNumberOfItemsInLV` within the selection
+  // limits (not in Results), reloads both grids, writes the item label and sets the buttons.
   void UpdateLVSelection(bool bMessageNeededOnNumberOfItemsInLV);
-  // Selects the item alone.
-  void SelectSingleLVItem(const std::string& item, bool switchGroupWhenMissing);
+  // Selects the row of the key alone; when it is missing and `switchGroupWhenMissing`, the filter's
+  // first entry is chosen and the list rebuilt for the key. False when the row was not there.
+  bool SelectSingleLVItem(const std::string& item, bool switchGroupWhenMissing);
+  // Selects the row at the 1-based position alone; false when there is none.
+  bool SelectListItemByIndex(int position);
+  // Selects the current item in each of its regions but _GLOBAL.
+  void SelectCurrentItemInAllRegions();
+  // Every row, within the limits and with the rows question when `prompt`; true when the caller
+  // is to open the time-series and time-independent filter form instead.
+  bool SelectAllItems(bool prompt);
+  // The rows both grids would show for the condition; above MaxRecordsToDisplay the question with
+  // the caller's buttons, whose answer is returned; else `answerWithin`.
+  ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
+                                                     ui::Answer answerWithin, const dao::BoundSql& condition);
+  // After a build, the first Shift click selects from the current item to the clicked row.
+  void CheckAndFixLVBug(Qt::KeyboardModifiers shift);
+  // The grid filter of the current data mode; setting it reloads the grids unless
+  // DisableFilterRefresh.
+  void SetFilterApplied(bool applied);
+  // The flag word of the filter combo's entry; -1 without one.
+  std::int32_t Group() const;
+
+  // What the selector asks of its grids: how many rows one would show for a condition, and a
+  // reload with the current item's set flags. Tests put their own in.
+  struct GridRequests {
+    std::function<long long(CTable&, const dao::BoundSql&)> countRows;
+    std::function<void(CTable&, const dao::Value& groupFlags, bool fromTradeTab)> reload;
+  };
+  GridRequests m_gridRequests;
+
   // Chooses cluster entry k from the cluster menu.
   void ChangePageByMenu(int k);
 
@@ -107,6 +172,15 @@ class CSelector : public selector::SelectorState {
   void HideTabControls();
   void ShowClusterMenu();
   dao::Value CurrentGroupFlags() const;
+  selector::ItemListInputs ListInputs() const;
+  void FillItemList(const selector::ItemListInputs& inputs);
+  void FinishBuild();
+  int MarkColumn() const;
+  void ReselectCurrentItemOnly();
+  void ShowAbsoluteSelectLimitMessage(bool selectAll) const;
+  bool PromptSelectLimitExceeded(bool selectAll) const;
+  void ReloadGrids();
+  void WriteItemLabel();
 
   selector::DataPage& m_frmHome;
   QComboBox* m_cboTypeData;
@@ -116,8 +190,11 @@ class CSelector : public selector::SelectorState {
   QWidget* m_fraItem;
   QWidget* m_cmdItemInfo;
   QWidget* m_cmdClusterInfo;
+  QLabel* m_lblItemName;
+  QTreeWidgetItem* mliCurrentItem = nullptr;
   QFont m_groupsFont;  // the groups combo's own font; Named entries use a fixed-pitch one
 
   bool mbDroppedDown = false;
+  bool mbSortByRegion = false;
   int mvItemsListHeight;  // pixels: the list's own height
 };

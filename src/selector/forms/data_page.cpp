@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <exception>
@@ -58,8 +59,11 @@ void RequireNextMember(size_t members, int index, const QString& array) {
 
 }  // namespace
 
-DataPage::DataPage(HomeWindow& home) : home_(home) {
+DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(this)) {
   QWidget* window = home_.Window();
+  tmrItemDelay_->setObjectName("tmrItemDelay");
+  tmrItemDelay_->setSingleShot(true);
+  connect(tmrItemDelay_, &QTimer::timeout, this, [this] { tmrItemDelay_Timer(); });
   tabs_ = window->findChild<QTabWidget*>("tabDataTabs");
   panels_.push_back(FindItemPanel(Control("fraData"), 0));
   choosers_.push_back(window->findChild<QComboBox*>("cboChangeGroup(0)"));
@@ -69,6 +73,8 @@ DataPage::DataPage(HomeWindow& home) : home_(home) {
   ConnectCheckedEntry(navEntries_[0], "mnuNavComponent_Click", [] { selector::mnuNavComponent_Click(0); });
   ConnectCheckedEntry(linkedItems_[0], "mnuLinkedItem_Click", [] { selector::mnuLinkedItem_Click(0); });
   ConnectUnitDefaultsEntry(unitDefaultEntries_[0]);
+  ConnectItemPanel(panels_[0]);
+  ConnectChooser(choosers_[0], 0);
 
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
     widgets::RunTellingFailure("frmHome::tabDataTabs_Click", [&] { tabDataTabs_CurrentChanged(index); });
@@ -122,6 +128,7 @@ QComboBox* DataPage::AddChooser() {
   chooser->setGeometry(design->geometry());
   chooser->setVisible(false);
   if (QLayout* layout = design->parentWidget()->layout()) layout->addWidget(chooser);
+  ConnectChooser(chooser, static_cast<int>(choosers_.size()));
   choosers_.push_back(chooser);
   return chooser;
 }
@@ -190,6 +197,7 @@ void DataPage::BuildTabsAndSelectors() {
       const bool newTab = position != previousPosition;
       if (i > 0) {
         panels_.push_back(MakeItemPanel(Control("fraData"), i, &panels_[0]));
+        ConnectItemPanel(panels_.back());
         panels_.back().lvItems->setVisible(true);
         if (newTab) {
           RequireNextMember(navEntries_.size(), position, ArrayName(navEntries_[0]));
@@ -236,7 +244,10 @@ void DataPage::BuildTabsAndSelectors() {
       previousPosition = position;
       ++i;
     }
-    if (i > 0) panels_.push_back(MakeItemPanel(Control("fraData"), i, &panels_[0]));
+    if (i > 0) {
+      panels_.push_back(MakeItemPanel(Control("fraData"), i, &panels_[0]));
+      ConnectItemPanel(panels_.back());
+    }
     panels_.back().lvItems->setVisible(true);
     CreateSelectorForTab("R", panels_[i], nullptr, false, FindTabNo("P"));
   } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 // mnuEditUnitDefaults(0), and the toolbar, File and Tools entries the page switch sets.
 
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ class CSelector;
 class CTable;
 class QAction;
 class QTabWidget;
+class QTimer;
 namespace grid {
 class SheetGrid;
 }
@@ -80,6 +82,11 @@ class DataPage : public QObject, public DataPagePort {
   void UpdateFilterStateForView();
   // The filter button and the captions of the filter entries; comes with the grid events.
   void SetGridFilterButtonState(bool applied, bool reload, bool fromFilterForm);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
   // The current tab's list and grids back to their own sizes (before a layout).
   void RestoreDroppedDown();
 
@@ -99,6 +106,19 @@ class DataPage : public QObject, public DataPagePort {
   void MarkComponentSelectorsDirty(const std::string& component) override;
   void ChangeCurrentGroup() override;
   void SetupTabsAndCsels() override;
+  void cmdMove_Click() override;
+  int SelectAllItems(bool prompt) override;
+  void SetGridFilterApplied(bool applied, bool reload) override;
+  void AfterRegionManagement(bool rebuildLists, bool regionAdded) override;
+
+  // --- The item lists' events ---
+  // The delay between clicks in an item list and the selection's update: single-shot, stopped
+  // until a click starts it.
+  QTimer& ItemDelayTimer() { return *tmrItemDelay_; }
+  void lvItems_MouseUp(const QPoint& position, Qt::KeyboardModifiers modifiers);
+  void lvItems_KeyDown(int key);
+  void tmrItemDelay_Timer();
+  void cboChangeGroup_Click(int index);
 
   // --- What the selectors ask of the main window ---
   QWidget* Control(const char* name) const;
@@ -125,8 +145,12 @@ class DataPage : public QObject, public DataPagePort {
   QComboBox* AddChooser();
   void ConnectCheckedEntry(QAction* entry, const char* handlerName, const std::function<void()>& handler);
   void ConnectUnitDefaultsEntry(QAction* entry);
+  // The events of a selector's item panel; every handler works on the current selector.
+  void ConnectItemPanel(const ItemPanel& panel);
+  void ConnectChooser(QComboBox* chooser, int index);
 
   HomeWindow& home_;
+  QTimer* tmrItemDelay_;
   QTabWidget* tabs_;
   std::vector<ItemPanel> panels_;
   std::vector<QComboBox*> choosers_;

@@ -1,0 +1,68 @@
+#include "regions/case_files.h"
+
+#include "core/program_state.h"
+#include "platform/dao/recordset.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+
+namespace modMultiRegion {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+}  // namespace
+
+std::vector<std::string> GetCaseRegions(dao::Database& db, const std::string& caseName, bool includeTrade,
+                                        bool& multiRegion) {
+  multiRegion = !db.Scalar("SELECT 1 FROM tblCases WHERE CaseName = ? AND ModelName LIKE '*-MR*'", {caseName}).IsEmpty();
+  std::vector<std::string> regions;
+  if (includeTrade && multiRegion) regions.push_back("TRADE");
+  dao::Reader rows = db.OpenReader("SELECT Region FROM tblCasesRegions WHERE CaseName = ? ORDER BY Region", {caseName});
+  while (rows.Next()) regions.emplace_back(rows.GetText(0));
+  return regions;
+}
+
+std::string GetCaseFileName(const std::string& caseName, const std::string& region, const std::string& extension,
+                            bool perRegion) {
+  const std::string name = caseName + (perRegion ? "+" + region : "") + "." + extension;
+  return folders::FindFileIgnoringCase(folders::JoinPath(folders::ProgramPath(core::State().GamsWorkFolder), name));
+}
+
+bool CheckCaseFilesExist(const std::string& caseName, const std::vector<std::string>& regions,
+                         const std::string& extension, std::vector<std::string>& found, bool perRegion, bool ask,
+                         std::string& message) {
+  message.clear();
+  found.clear();
+  std::string missing;
+  const auto check = [&](const std::string& region) {
+    const std::string file = GetCaseFileName(caseName, region, extension, perRegion);
+    if (folders::FileExists(file)) found.push_back(region);
+    else missing += kLineBreak + std::string("    ") + file;
+  };
+  if (core::IsTimesFamily()) check("");
+  else
+    for (const std::string& region : regions) check(region);
+
+  if (found.empty()) {
+    const bool several = !core::IsTimesFamily() && regions.size() >= 2;
+    message = several ? "All of the *." + extension + " files associated with case " + caseName + " are missing!"
+                      : "The *." + extension + " file associated with case " + caseName + " is missing!";
+    if (ask) ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Exclamation);
+    return false;
+  }
+  if (missing.empty()) return true;
+  message = "The following *.'" + extension + "' files associated with case " + caseName + " are missing:" +
+            kLineBreak + missing + kLineBreak + kLineBreak + "but " + std::to_string(found.size()) +
+            " such file(s) exist.";
+  if (!ask) {
+    message += " Import not attempted.";
+    return false;
+  }
+  const int defaultButton = extension == "ZOT" ? 2 : 1;
+  return ui::CurrentPrompt().Say(message + " Do you wish to proceed?", ui::Buttons::YesNo, ui::Icon::Question, {},
+                                 defaultButton) == ui::Answer::Yes;
+}
+
+}  // namespace modMultiRegion

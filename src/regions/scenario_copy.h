@@ -1,0 +1,36 @@
+#pragma once
+// Copying the rows of one scenario into another inside the open model database: the whole scenario
+// when the user copies it, and one item's data rows when an item is copied or moved into the
+// editable scenario.
+
+#include <cstdint>
+#include <string_view>
+
+namespace basGlob {
+
+// The whole-scenario copies, for a destination just created, in the order the caller runs them:
+// set memberships, item comments, time-independent rows, their comments, time-series rows (with
+// the I/E option code when the database has it and every period column), their comments. A
+// failure reaches the caller; the comment copies skip a row they cannot add.
+void CopyScenarioTblSets(std::string_view source, std::string_view destination);
+void CopyScenarioItemsComments(std::string_view source, std::string_view destination);
+void CopyScenarioTIDDataRows(std::string_view source, std::string_view destination);
+void CopyScenarioTIDDataComments(std::string_view source, std::string_view destination);
+void CopyScenarioTDataRows(std::string_view source, std::string_view destination);
+void CopyScenarioTDataComments(std::string_view source, std::string_view destination);
+
+// Copies the item's time-independent (time-series) rows of the source scenario into the
+// destination under the new name: the rows holding `item` at `itemPosition` ("1" .. "6") under a
+// parameter of `cluster` at that position, of `region` or, for cluster 81, of every region of the
+// main window's region filter (none when it is empty). A new row gets HasComment False and the
+// source's LibraryOperator; a row that exists takes only the source's values. A failure warns
+// "Unexpected error in basGlob::Copy_tblTIDDATA2: <number> - <description>" (Copy_tblTDATA2) and
+// gives false; the rows written before it stay for the caller to keep or roll back.
+bool Copy_tblTIDDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
+                      std::string_view destination, std::string_view item, std::string_view newItem,
+                      std::string_view region);
+bool Copy_tblTDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
+                    std::string_view destination, std::string_view item, std::string_view newItem,
+                    std::string_view region);
+
+}  // namespace basGlob

@@ -1,0 +1,178 @@
+#include "runs/forms/import_case_command.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <optional>
+
+#include "core/error_text.h"
+#include "core/external_viewers.h"
+#include "core/program_state.h"
+#include "core/universal_settings.h"
+#include "database/session_port.h"
+#include "platform/dao/value_format.h"
+#include "platform/prompt/prompt.h"
+#include "platform/settings/user_settings.h"
+#include "regions/case_files.h"
+#include "runs/import_error_log.h"
+#include "runs/results_import.h"
+#include "runs/run_state.h"
+#include "runs/stem_cases.h"
+#include "scenarios/case_status.h"
+#include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
+#include "scenarios/home_page.h"
+#include "widgets/frm_show_progress.h"
+
+namespace runs {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr const char* kResultsExtension = "ZOT";
+constexpr int kCreatedColumn = 3;
+
+// The progress of one step: the progress window, or the batch dialog's label while a batch runs.
+class StepProgress {
+ public:
+  StepProgress(const std::string& userInfo, bool cancellable) {
+    if (CurrentRunState().BatchRun) return;
+    window_ = std::make_unique<frmShowProgress>(QApplication::activeWindow());
+    window_->ShowWindowModal(userInfo, cancellable);
+  }
+  core::Progress* Get() const { return window_ ? window_.get() : CurrentRunState().BatchProgress; }
+
+ private:
+  std::unique_ptr<frmShowProgress> window_;
+};
+
+// The case's row of lvCases shows it imported (its picture, its creation date and its status) and
+// becomes the current row.
+void MarkCaseImported(const std::string& caseName) {
+  scenarios::ListView& cases = scenarios::CurrentHomePage().lvCases();
+  const std::optional<int> row = cases.Snapshot().Find(caseName);
+  if (!row) return;
+  cases.SetCurrentRow(row);
+  const scenarios::CaseStatusLook look = scenarios::LookOf(scenarios::CaseStatus::Imported);
+  const dao::Value created =
+      core::ModelDatabase().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {caseName});
+  cases.SetIcon(*row, look.icon);
+  cases.SetColumnText(*row, kCreatedColumn, dao::FormatValue(created, "yyyy/mm/dd hh:nn"));
+  cases.SetColumnText(*row, scenarios::kCaseStatusColumn, look.text);
+}
+
+// The home page after the import: each filled case imported, highlighted alone, clicked, and added
+// to the selected cases.
+void ShowCasesImported(const std::vector<std::string>& cases) {
+  for (const std::string& caseName : cases) {
+    MarkCaseImported(caseName);
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
+    scenarios::EnableCaseMoveButtons(true);
+    scenarios::cmdAddCase_Click();
+  }
+}
+
+// The results period columns of a MARKAL-family case come from its EndYearOpt and CollapseFlag,
+// fields that the databases of this program do not have.
+[[noreturn]] void MarkalResultsPeriods() {
+  throw dao::DbError(dao::err::kItemNotFound,
+                     "The results periods of a MARKAL-family case (EndYearOpt, CollapseFlag) are not available.");
+}
+
+struct CaseImport {
+  std::string title;  // of the closing message
+  std::vector<std::string> errorFiles;
+};
+
+// Steps 3 to 9: false when the user's import ends at a missing file.
+bool ImportSelectedCase(const std::string& caseName, CaseImport& result) {
+  RunState& run = CurrentRunState();
+  dao::Database& db = core::ModelDatabase();
+  bool multiRegion = false;
+  const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, caseName, true, multiRegion);
+  ImportTarget target{caseName, {}};
+  if (!db.Scalar("SELECT StateOfWorld FROM tblCases WHERE CaseName = ?", {caseName}).IsNullOrEmpty())
+    target.stem = StemOfCase(caseName);
+  result.title = "Manual Import of Results for " +
+                 (target.Stochastic() ? "Stochastic Stem " + target.stem + "-*" : "Case " + caseName);
+
+  std::vector<std::string> found;
+  std::string missing;
+  if (!modMultiRegion::CheckCaseFilesExist(target.RunName(), regions, kResultsExtension, found, multiRegion,
+                                           !run.AutomaticImport, missing)) {
+    run.ImportMessage += kLineBreak + std::string("The *.ZOT file associated with Case ") + caseName +
+                         " is missing!  Import not attempted.";
+    return run.AutomaticImport;
+  }
+  if (!core::IsTimesFamily()) MarkalResultsPeriods();
+
+  const modRunModelUtils::MilestoneYearList years =
+      modRunModelUtils::GetMilestoneYearsBandE(target.Stochastic() ? target.stem + "-001" : caseName);
+  const std::string file = modMultiRegion::GetCaseFileName(target.RunName(), "", kResultsExtension, multiRegion);
+  ImportOutcome outcome;
+  {
+    StepProgress progress("Importing Results for " + target.Label() + "." + kLineBreak + "Please wait ...", true);
+    outcome = ImportResults(db, file, target, years, progress.Get());
+  }
+  if (outcome.cancelled) {
+    run.ImportMessage += kLineBreak + std::string("Import cancelled: the results of ") + target.Label() +
+                         " are as they were.";
+    return true;
+  }
+  if (!outcome.Verdict()) {
+    const std::string errorFile = modMultiRegion::GetCaseFileName(target.RunName(), "", "ERR", multiRegion);
+    if (WriteImportErrorLog(errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
+  }
+  run.ImportMessage += kLineBreak + outcome.Message();
+  ShowCasesImported(outcome.filledCases);
+  return true;
+}
+
+// Repairs and compacts the model database when the user's setting asks for it: true when done.
+bool RepairAndCompact() {
+  const std::string setting = settings::GetSetting(kRunModelOptionSection, kAutoRepairAndCompactKey,
+                                                   kAutoRepairAndCompactDefault);
+  if (!basGlob::IsTrueText(dao::Value(setting))) return false;
+  StepProgress progress(std::string("Repairing and Compacting the Database") + kLineBreak + "Please wait ...", false);
+  if (core::Progress* shown = progress.Get()) shown->Show("Repairing and Compacting the Database", -1);
+  return database::CurrentSession().CompactAndReopen();
+}
+
+}  // namespace
+
+void cmdHomeImportCase_Click() {
+  RunState& run = CurrentRunState();
+  run.ImportMessage.clear();
+  CaseImport result{"Manual Import of Results for Case ", {}};
+  {
+    ui::BusyCursor busy;
+    try {
+      if (scenarios::CurrentHomePage().CaseFlags().mbCaseSelected) {
+        const std::vector<std::string> selected = scenarios::GetSelectedCaseNames();
+        if (!selected.empty() && !ImportSelectedCase(selected.front(), result)) return;
+      }
+    } catch (const std::exception& error) {
+      const core::ErrorInfo info = core::ErrorOf(error);
+      ui::CurrentPrompt().Say("Unexpected error in frmHome::cmdImportCase_Click: " + std::to_string(info.number) + " " +
+                                  info.description + "  Please contact Veltrane.",
+                              ui::Buttons::OK, ui::Icon::Exclamation);
+      return;
+    }
+  }
+  if (run.BatchImport) return;
+
+  const std::string title =
+      run.ImportResultsAutomatically ? "Model Run and Automatic Import of Results" : result.title;
+  std::string message = run.AutomaticImport ? run.GamsEndMessage + kLineBreak + run.ImportMessage : run.ImportMessage;
+  if (RepairAndCompact())
+    message += std::string(kLineBreak) + kLineBreak + "Automatic Repair and Compact of the Database was carried out.";
+  if (result.errorFiles.empty()) {
+    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, title);
+    return;
+  }
+  message += std::string(kLineBreak) + kLineBreak + "View error log file(s)?";
+  if (ui::CurrentPrompt().Say(message, ui::Buttons::YesNo, ui::Icon::Information, title) == ui::Answer::Yes)
+    for (const std::string& file : result.errorFiles) modFormUtilities::DisplayTextEditor(file);
+}
+
+}  // namespace runs

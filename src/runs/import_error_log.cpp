@@ -1,0 +1,25 @@
+#include "runs/import_error_log.h"
+
+#include "platform/folders/text_files.h"
+#include "platform/prompt/prompt.h"
+
+namespace runs {
+
+namespace {
+
+constexpr int kPathFileAccessError = 75;
+
+}  // namespace
+
+bool WriteImportErrorLog(const std::string& fileName, const std::string& text) {
+  for (std::string error; !folders::WriteWholeFile(fileName, text + "\n", error); error.clear()) {
+    const ui::Answer answer = ui::CurrentPrompt().Say(
+        "Error creating the error log : " + std::to_string(kPathFileAccessError) + " Path/File access error (" +
+            fileName + ": " + error + ")",
+        ui::Buttons::RetryCancel, ui::Icon::Critical);
+    if (answer != ui::Answer::Retry) return false;
+  }
+  return true;
+}
+
+}  // namespace runs

@@ -1,0 +1,13 @@
+#pragma once
+// The import's error file <case>.ERR: the rejected lines with their reasons, for the user to read.
+
+#include <string>
+
+namespace runs {
+
+// Writes the text and one line end as the file, whole: under a temporary name first, so that an
+// older file stays complete until the new one replaces it. A failure shows "Error creating the
+// error log : <number> <description>" with Retry and Cancel; Cancel gives the file up (False).
+bool WriteImportErrorLog(const std::string& fileName, const std::string& text);
+
+}  // namespace runs

@@ -1,0 +1,50 @@
+#pragma once
+// A results file read as bytes, one line at a time, without a copy per line: each line is a view
+// into a buffer that the next call may reuse. A CR before the line's LF is dropped. And the split of
+// a line into its blank-separated words.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runs {
+
+class ResultsLines {
+ public:
+  ResultsLines() = default;
+  ~ResultsLines();
+  ResultsLines(const ResultsLines&) = delete;
+  ResultsLines& operator=(const ResultsLines&) = delete;
+
+  // False, with the reason in `error`, when the file cannot be opened for reading.
+  bool Open(const std::string& path, std::string& error);
+  // The next line; False at the end of the file. Raises std::runtime_error when reading fails.
+  bool Next(std::string_view& line);
+  // The share of the file's bytes handed out so far, 0 to 1.
+  double Fraction() const;
+
+ private:
+  bool Fill();
+
+  std::FILE* file_ = nullptr;
+  std::string path_;
+  std::uint64_t size_ = 0, consumed_ = 0;
+  std::vector<char> buffer_;
+  size_t begin_ = 0, end_ = 0;
+  bool eof_ = false;
+};
+
+// The words of a line: the line trimmed of blanks, then the texts between runs of blanks. Only the
+// blank separates words: a TAB is part of a word. Words are counted beyond the first kMaxWords, but
+// only those are kept.
+struct LineWords {
+  static constexpr int kMaxWords = 110;
+  std::array<std::string_view, kMaxWords> word;  // word[0] is word 1
+  int count = 0;
+};
+void SplitLineIntoWords(std::string_view line, LineWords& words);
+
+}  // namespace runs

@@ -1,0 +1,10 @@
+#include "runs/run_state.h"
+
+namespace runs {
+
+RunState& CurrentRunState() {
+  static RunState state;
+  return state;
+}
+
+}  // namespace runs

@@ -1,0 +1,178 @@
+// The events of the item panels: clicks, keys and header clicks in the item lists with the delay
+// before the selection is applied, the right-click popup, the panel's combos and option buttons,
+// the shared tabs' choosers, and the commands that act on the current list.
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <exception>
+
+#include "core/component_lookups.h"
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "platform/prompt/prompt.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
+#include "selector/forms/home_window.h"
+#include "widgets/event_guard.h"
+
+namespace selector {
+
+namespace {
+
+// Keys that change no selection when pressed alone.
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void DataPage::ConnectItemPanel(const ItemPanel& panel) {
+  QTreeWidget* list = panel.lvItems;
+  list->installEventFilter(this);
+  list->viewport()->installEventFilter(this);
+  list->header()->setSectionsClickable(true);
+  connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    widgets::RunTellingFailure("frmHome::lvItems_ColumnClick", [&] {
+      if (m_cselCurrent) m_cselCurrent->ColumnClick(column + 1);
+    });
+  });
+  const auto unlessSuppressed = [this](const char* handler, const std::function<void(CSelector&)>& action) {
+    return [this, handler, action] {
+      widgets::RunTellingFailure(handler, [&] {
+        if (!core::State().SuppressControlEvents && m_cselCurrent) action(*m_cselCurrent);
+      });
+    };
+  };
+  connect(panel.cboCluster, qOverload<int>(&QComboBox::activated), this,
+          unlessSuppressed("frmHome::cboCluster_Click", [](CSelector& selector) { selector.ChangePage(); }));
+  connect(panel.cboGroups, qOverload<int>(&QComboBox::activated), this,
+          unlessSuppressed("frmHome::cboGroups_Click", [](CSelector& selector) { selector.ChangeGroup(); }));
+  const auto toggle = [](CSelector& selector) { selector.ToggleToAlternateFilterType(); };
+  connect(panel.cboFilterType, qOverload<int>(&QComboBox::activated), this,
+          unlessSuppressed("frmHome::cboFilterType_Click", toggle));
+  connect(panel.optSetsFilter, &QRadioButton::clicked, this, unlessSuppressed("frmHome::optSetsFilter_Click", toggle));
+  connect(panel.optNamedFilter, &QRadioButton::clicked, this,
+          unlessSuppressed("frmHome::optNamedFilter_Click", toggle));
+}
+
+void DataPage::ConnectChooser(QComboBox* chooser, int index) {
+  connect(chooser, qOverload<int>(&QComboBox::activated), this, [this, index] {
+    widgets::RunTellingFailure("frmHome::cboChangeGroup_Click", [&] { cboChangeGroup_Click(index); });
+  });
+}
+
+bool DataPage::eventFilter(QObject* watched, QEvent* event) {
+  QTreeWidget* list = m_cselCurrent ? m_cselCurrent->mlvItems : nullptr;
+  if (!list) return QObject::eventFilter(watched, event);
+  if (watched == list->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton) {
+      const QPoint position = mouse->position().toPoint();
+      const Qt::KeyboardModifiers modifiers = mouse->modifiers();
+      // After the list has handled the release, and with it the click's selection.
+      QMetaObject::invokeMethod(
+          this,
+          [this, position, modifiers] {
+            widgets::RunTellingFailure("frmHome::lvItems_MouseUp", [&] { lvItems_MouseUp(position, modifiers); });
+          },
+          Qt::QueuedConnection);
+    }
+  } else if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::RightButton)
+      if (auto* popup = home_.Window()->findChild<QMenu*>("mnuPopupItems")) popup->popup(mouse->globalPosition().toPoint());
+  } else if (watched == list && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    widgets::RunTellingFailure("frmHome::lvItems_KeyDown", [&] { lvItems_KeyDown(key); });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void DataPage::lvItems_MouseUp(const QPoint& position, Qt::KeyboardModifiers modifiers) {
+  if (!m_cselCurrent) return;
+  QTreeWidget* list = m_cselCurrent->mlvItems;
+  QTreeWidgetItem* row = list->itemAt(position);
+  if (row && row != list->currentItem()) return;
+  if (row) {
+    // A click never leaves the list without a selected item.
+    if (m_cselCurrent->miNumItemsSelected == 1 && !row->isSelected()) row->setSelected(true);
+    m_cselCurrent->CheckAndFixLVBug(modifiers);
+  }
+  m_cselCurrent->ItemClick(*tmrItemDelay_, false);
+}
+
+void DataPage::lvItems_KeyDown(int key) {
+  if (m_cselCurrent && !IsModifierKey(key)) m_cselCurrent->ItemClick(*tmrItemDelay_, true);
+}
+
+void DataPage::tmrItemDelay_Timer() {
+  tmrItemDelay_->stop();
+  try {
+    if (m_cselCurrent) m_cselCurrent->UpdateLVSelection(true);
+  } catch (const std::exception& error) {
+    tmrItemDelay_->stop();
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning("Unexpected error in frmHome::tmrItemDelay_Timer - " + std::to_string(info.number) + " " +
+                      info.description + ".\nPlease contact Veltrane!");
+  }
+}
+
+void DataPage::cboChangeGroup_Click(int index) {
+  const int position = lastComponentTabPosition_ + 1 + index;
+  if (position < 0 || position >= static_cast<int>(m_asTabComponents.size())) return;
+  const QComboBox* chooser = choosers_[index];
+  m_asTabComponents[position] = std::string(1, static_cast<char>(chooser->currentData().toInt()));
+  if (SelectedTab() == position) ShowComponentTab(position, position);
+}
+
+// --- Commands on the current list ---
+
+void DataPage::cmdMove_Click() {
+  if (!m_cselCurrent) return;
+  if (core::IsTimesFamily() && m_cselCurrent->Component() == "T") {
+    ui::CurrentPrompt().Say("Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+                                basGlob::GetComponentPlural(m_cselCurrent->Component()) + " tab.",
+                            ui::Buttons::OK, ui::Icon::Information);
+  }
+}
+
+int DataPage::SelectAllItems(bool prompt) { return m_cselCurrent && m_cselCurrent->SelectAllItems(prompt) ? 1 : 0; }
+
+void DataPage::SetGridFilterApplied(bool applied, bool reload) {
+  if (!m_cselCurrent) return;
+  if (!reload) m_cselCurrent->SetDisableFilterRefresh(true);
+  m_cselCurrent->SetFilterApplied(applied);
+  m_cselCurrent->SetDisableFilterRefresh(false);
+}
+
+void DataPage::AfterRegionManagement(bool rebuildLists, bool regionAdded) {
+  if (rebuildLists) {
+    MarkAllSelectorsDirty();
+    ChangeCurrentGroup();
+  } else if (regionAdded) {
+    for (const char* component : {"W", "D", "G"}) MarkComponentSelectorsDirty(component);
+    if (m_cselCurrent && (m_cselCurrent->IsOnParameterTab() || m_cselCurrent->IsOnGlobalTab() ||
+                          m_cselCurrent->IsOnTradeTab()))
+      m_cselCurrent->ChangeGroup();
+  }
+}
+
+}  // namespace selector
