@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/prompt/prompt.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+#include "xchg/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
+std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
+
+struct ToolRun {
+  int code = -1;
+  std::string out;
+};
+
+// Runs one of the tools with the shell; standard error is dropped.
+ToolRun Tool(const std::string& tool, const std::string& arguments) {
+  const std::string command = BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null";
+  ToolRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+class Driver : public ::testing::Test {
+ protected:
+  std::string Generate(const std::string& name, const std::string& options) {
+    const std::string path = folder.File(name);
+    EXPECT_EQ(Tool("scengen", Demo() + " " + path + " " + options).code, 0);
+    return path;
+  }
+  testsupport::TempDir folder;
+};
+
+TEST_F(Driver, SectionsOfGeneratedFilesOfBothLayouts) {
+  const ToolRun fresh = Tool("xchg", Demo() + " sections " + Generate("new.imp", "--seed 3 --regions REGION1,REGION2"));
+  EXPECT_EQ(fresh.code, xchg::kCommitted) << fresh.out;
+  EXPECT_TRUE(fresh.out.starts_with("section: 1 0 SCENARIO\nsection: 8 1 REGIONS\n")) << fresh.out;
+  EXPECT_TRUE(Has(fresh.out, "outcome: complete")) << fresh.out;
+  const ToolRun old = Tool("xchg", Demo() + " sections " + Generate("old.imp", "--layout old --seed 3"));
+  EXPECT_EQ(old.code, xchg::kCommitted) << old.out;
+  EXPECT_TRUE(old.out.starts_with("section: 1 0 *** SCENARIO ***\n")) << old.out;
+  EXPECT_TRUE(Has(old.out, "section: 11 1 *** REGIONS ***")) << old.out;
+}
+
+TEST_F(Driver, RefusalsAndTheSidecar) {
+  std::string noise(3000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  const std::string random = folder.File("random.imp");
+  testsupport::WriteFile(random, noise);
+  const std::string before = testsupport::ReadFile(Demo());
+  const ToolRun refused = Tool("xchg", Demo() + " sections " + random);
+  EXPECT_EQ(refused.code, xchg::kNotCommitted);
+  EXPECT_TRUE(Has(refused.out, "log: Fatal error: compulsory section 'SCENARIO' is missing!")) << refused.out;
+  EXPECT_TRUE(Has(refused.out, "dialog:  | Fatal error: compulsory section 'SCENARIO' is missing!\\nImport Scenario "
+                               "will be cancelled. | ok"))
+      << refused.out;
+  EXPECT_EQ(testsupport::ReadFile(Demo()), before);  // the driver works on a copy
+
+  const std::string cut = Generate("cut.imp", "--variant end-after-scenario");
+  const ToolRun expected = Tool("xchg", Demo() + " sections " + cut + " --expect " + cut + ".expect.json");
+  EXPECT_EQ(expected.code, xchg::kNotCommitted) << expected.out;
+  EXPECT_TRUE(Has(expected.out, "log: Fatal error: compulsory section 'REGIONS' is missing!")) << expected.out;
+  const std::string valid = Generate("valid.imp", "");
+  const ToolRun planted = Tool("xchg", Demo() + " sections " + cut + " --expect " + valid + ".expect.json");
+  EXPECT_EQ(planted.code, xchg::kMismatch) << planted.out;
+  EXPECT_TRUE(Has(planted.out, "difference: outcome: expected not fatal, got fatal")) << planted.out;
+}
+
+TEST_F(Driver, FatalVariantsGiveTheirSidecarsRefusal) {
+  for (const std::string layout : {"new", "old"}) {
+    for (const std::string variant : {"empty", "first-field-case", "end-after-scenario", "items-after-scenario"}) {
+      SCOPED_TRACE(layout + " " + variant);
+      const std::string file = Generate(variant + layout + ".imp", "--layout " + layout + " --variant " + variant);
+      const ToolRun run = Tool("xchg", Demo() + " sections " + file + " --expect " + file + ".expect.json");
+      EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+      EXPECT_TRUE(Has(run.out, "outcome: fatal")) << run.out;
+    }
+  }
+}
+
+TEST_F(Driver, ProgressEventsAndCancel) {
+  const std::string file = Generate("long.imp", "--ts 200");
+  const std::string progress = folder.File("progress.txt");
+  const ToolRun run = Tool("xchg", Demo() + " sections " + file + " --progress-fd 3 --cancel-at 150 3>" + progress);
+  EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "outcome: cancelled")) << run.out;
+  EXPECT_TRUE(Has(run.out, "records: 200")) << run.out;
+  EXPECT_EQ(testsupport::ReadFile(progress),
+            "begin\ncaption: Reading sections Record count = 100\ncaption: Reading sections Record count = 200\nend\n");
+  EXPECT_EQ(Tool("xchg", Demo() + " sections").code, xchg::kUsage);
+  EXPECT_EQ(Tool("xchg", Demo() + " sections " + file + " --answers maybe").code, xchg::kUsage);
+}
+
+TEST_F(Driver, QuestionsTakeTheScriptedAnswers) {
+  testsupport::TempDir home;
+  ::setenv("ZORVEL_HOME", home.Path().c_str(), 1);
+  xchg::RegisterCommand("ask", [](xchg::Context&, const std::vector<std::string>&) {
+    xchg::CommandResult result;
+    result.committed = ui::CurrentPrompt().Say("Go on?", ui::Buttons::YesNoCancel, ui::Icon::Question, "Ask") ==
+                       ui::Answer::Yes;
+    result.outcome = result.committed ? "committed" : "rolled back";
+    return result;
+  });
+  std::ostringstream unscripted;
+  EXPECT_EQ(xchg::Main({Demo(), "ask"}, unscripted), xchg::kUnscripted);
+  EXPECT_TRUE(Has(unscripted.str(), "dialog: Ask | Go on? | no")) << unscripted.str();
+  std::ostringstream scripted;
+  EXPECT_EQ(xchg::Main({Demo(), "ask", "--answers", "yes"}, scripted), xchg::kCommitted);
+  EXPECT_TRUE(Has(scripted.str(), "dialog: Ask | Go on? | yes")) << scripted.str();
+}
+
+}  // namespace

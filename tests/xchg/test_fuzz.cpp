@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "../exchange/engine_test.h"
+#include "xchg/fuzz.h"
+
+namespace exchangetest {
+namespace {
+
+int CrashOnByte(const std::uint8_t* data, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    if (data[i] == 0xAB) std::abort();
+  return 0;
+}
+
+class Fuzz : public EngineTest {
+ protected:
+  xchg::FuzzOptions Options(const std::string& target) {
+    xchg::FuzzOptions options;
+    options.target = target;
+    options.seed = 1;
+    options.runs = 120;
+    options.maxBytes = 2000;
+    options.outFolder = logFolder.Path().string();
+    return options;
+  }
+};
+
+TEST_F(Fuzz, BuiltInTargetsOnAFixedSeed) {
+  for (const std::string target : {"sections", "records"}) {
+    std::ostringstream out;
+    EXPECT_EQ(xchg::RunFuzz(Db(), Options(target), out), 0) << out.str();
+    EXPECT_EQ(Db().TransactionDepth(), 0);
+  }
+}
+
+TEST_F(Fuzz, ACrashingInputIsKeptAndReplaysTheSame) {
+  xchg::RegisterFuzzTarget("crash-on-byte", CrashOnByte);
+  const xchg::FuzzOptions options = Options("crash-on-byte");
+  EXPECT_EXIT(
+      {
+        std::ostringstream out;
+        xchg::RunFuzz(Db(), options, out);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(128 + SIGABRT), "");
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(logFolder.Path()))
+    if (entry.path().filename().string().starts_with("fuzz-crash-on-byte-1-")) kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_FALSE(kept.front().ends_with("current.bin"));
+  xchg::FuzzOptions replay = options;
+  replay.replay = kept.front();
+  EXPECT_DEATH(
+      {
+        std::ostringstream out;
+        xchg::RunFuzz(Db(), replay, out);
+      },
+      "");
+}
+
+}  // namespace
+}  // namespace exchangetest

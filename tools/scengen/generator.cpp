@@ -1,0 +1,655 @@
+#include "scengen/generator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "core/text_helpers.h"
+#include "core/windows1252.h"
+#include "scengen/random.h"
+#include "scengen/sidecar.h"
+
+namespace scengen {
+
+namespace {
+
+constexpr int kMaxFields = 109;
+constexpr const char* kItemComponents[] = {"E", "T", "C"};
+
+std::string Number(double value, bool exponent) {
+  char buffer[64];
+  const auto result = exponent ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific)
+                               : std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::vector<std::int32_t> Bits(std::int32_t flags) {
+  std::vector<std::int32_t> bits;
+  for (int bit = 0; bit < 31; ++bit)
+    if (flags & (std::int32_t{1} << bit)) bits.push_back(std::int32_t{1} << bit);
+  return bits;
+}
+
+std::string Escaped(const std::string& text) {
+  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "{/n}"), "\t", "{/t}");
+}
+
+struct Item {
+  std::string component;
+  std::string name;
+  std::string description;
+  std::int32_t flags = 0;
+  std::vector<std::pair<std::string, std::string>> units;  // unit component, unit ID
+  std::string comment;
+  bool refused = false;  // the variant's item that the import refuses
+};
+
+struct Record {
+  bool tid = false;
+  bool trade = false;
+  std::string region, region2 = "-";
+  const Parameter* parameter = nullptr;
+  std::vector<std::string> items;  // six
+  std::string libop;
+  std::vector<std::string> values;  // as written
+  std::string comment;
+};
+
+class Writer {
+ public:
+  Writer(const ModelFacts& facts, const Options& options) : facts_(facts), options_(options), random_(options.seed) {}
+
+  Output Run();
+
+ private:
+  // --- Building the model of the file ---------------------------------------------------
+  void DeclareItems(const std::string& region);
+  std::string FreshName(const std::string& component);
+  std::string Description();
+  std::string Comment();
+  bool PickItem(const Parameter& parameter, int position, const std::string& region, std::string& item);
+  bool MakeRecord(Record& record);
+  std::string Value();
+
+  // --- Writing lines --------------------------------------------------------------------
+  void Line(const std::vector<std::string>& fields);
+  void Lines(const std::string& text);  // a comment block's lines
+  void WriteScenario();
+  void WriteRegions();
+  void WriteItems(const std::string& region);
+  void WriteData(const std::vector<std::string>& header, const std::vector<Record>& records);
+  std::vector<std::string> SectionHeader(const std::string& keyword, const std::string& region) const;
+  std::string JoinedRegions() const;
+  void ExpectItemEntries(const Item& item, long unitsLine, long groupLine);
+  void PlantVariant();
+  std::vector<std::string> DataFields(const Record& record) const;
+
+  const ModelFacts& facts_;
+  const Options& options_;
+  Random random_;
+  std::vector<std::string> regions_;
+  std::vector<int> years_;
+  std::map<std::string, std::vector<Item>> items_;  // per region
+  std::set<std::string> usedNames_;
+  std::set<std::string> keys_;
+  std::map<std::string, std::vector<Record>> ts_, tid_;  // per region
+  std::vector<Record> tsTrade_, tidTrade_;
+  std::string text_;
+  Sidecar sidecar_;
+  long lineNumber_ = 0;
+  long regionsLine_ = 0;
+};
+
+constexpr const char* kUnknownParameter = "NOSUCHPARAM";
+
+const Parameter& UnknownParameter() {
+  static const Parameter parameter = {kUnknownParameter, false, {"X", "X", "X", "X", "X", "X"}, {0, 0, 0, 0, 0, 0},
+                                      {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}};
+  return parameter;
+}
+
+double ParseNumber(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string Writer::FreshName(const std::string& component) {
+  for (int n = 1;; ++n) {
+    const std::string name = "G" + component + std::to_string(n);
+    if (usedNames_.insert(name).second &&
+        !std::binary_search(facts_.ExistingItems.begin(), facts_.ExistingItems.end(), name))
+      return name;
+  }
+}
+
+std::string Writer::Description() {
+  static constexpr std::string_view kWords[] = {"plant", "grid", "heat", "fuel", "demand", "export", "Zürich", "mix"};
+  std::string text = "Gen";
+  const auto words = random_.Below(30);
+  for (std::uint64_t i = 0; i < words; ++i) {
+    const std::string_view word = kWords[random_.Below(std::size(kWords))];
+    if (core::CharacterCount(text) + 1 + core::CharacterCount(word) > 100) break;
+    text += " " + std::string(word);
+  }
+  return text;
+}
+
+std::string Writer::Comment() {
+  if (!random_.Chance(options_.comments)) return "";
+  std::string text = "note " + std::to_string(random_.Below(1000));
+  if (random_.Chance(0.5)) text += "\r\nsecond\tline";
+  if (random_.Chance(0.5)) text += " {braces}";
+  if (!options_.oldLayout && random_.Chance(0.5)) text += " said \"so\"";
+  return text;
+}
+
+void Writer::DeclareItems(const std::string& region) {
+  std::vector<Item>& items = items_[region];
+  for (const char* component : kItemComponents) {
+    const auto leaves = facts_.Leaves.find(component);
+    if (leaves == facts_.Leaves.end() || leaves->second.empty()) continue;
+    for (int n = 0; n < options_.items; ++n) {
+      Item item;
+      item.component = component;
+      item.name = FreshName(component);
+      item.description = Description();
+      const SetLeaf& leaf = leaves->second[random_.Below(leaves->second.size())];
+      item.flags = leaf.Flags;
+      const std::vector<std::int32_t> extra = Bits(leaf.Extra & ~leaf.Choice);
+      if (!extra.empty() && random_.Chance(0.5)) item.flags |= extra[random_.Below(extra.size())];
+      const std::vector<std::int32_t> choice = Bits(leaf.Choice);  // exactly one of them
+      if (!choice.empty()) item.flags |= choice[random_.Below(choice.size())];
+      const auto pick = [&](const std::string& unitComponent) {
+        const auto units = facts_.UnitsOf.find(unitComponent);
+        if (units != facts_.UnitsOf.end() && !units->second.empty())
+          item.units.emplace_back(unitComponent, units->second[random_.Below(units->second.size())]);
+      };
+      if (item.component == "E") pick("COMM");
+      if (item.component == "T") {
+        pick("TACT");
+        pick("TCAP");
+      }
+      if (item.component == "C") pick("USRCON");
+      item.comment = Comment();
+      items.push_back(std::move(item));
+    }
+  }
+}
+
+// An item for the position that meets its sets: a generated item of the region, or one the database
+// has in "-"; "-" for an unused position.
+bool Writer::PickItem(const Parameter& parameter, int position, const std::string& region, std::string& item) {
+  const std::string& component = parameter.Components[static_cast<size_t>(position)];
+  const std::int32_t required = parameter.Required[static_cast<size_t>(position)];
+  const std::int32_t excluded = parameter.Excluded[static_cast<size_t>(position)];
+  const auto meets = [&](std::int32_t flags) {
+    return (required == 1 && excluded == 0) || ((flags & required) > 0 && (flags & excluded) == 0);
+  };
+  if (component == "X") {
+    item = "-";
+    return true;
+  }
+  std::vector<std::string> candidates;
+  static const std::string kRegionless = "ABFIJKLNQUVY1234";
+  if (!component.empty() && kRegionless.find(component) != std::string::npos) {
+    for (const SharedItem& shared : facts_.SharedItems)
+      if (shared.Component == component && meets(shared.GroupFlags)) candidates.push_back(shared.Item);
+  } else {
+    for (const Item& declared : items_[region]) {
+      const bool matches = declared.component == component || (component == "D" && declared.component == "E");
+      if (matches && meets(declared.flags)) candidates.push_back(declared.name);
+    }
+  }
+  if (candidates.empty()) return false;
+  item = candidates[random_.Below(candidates.size())];
+  return true;
+}
+
+std::string Writer::Value() {
+  if (random_.Chance(options_.nulls)) return "null";
+  const double value = static_cast<double>(random_.Below(8001)) / 8.0 - 500.0;
+  return Number(value, random_.Chance(0.1));
+}
+
+bool Writer::MakeRecord(Record& record) {
+  std::vector<const Parameter*> candidates;
+  for (const Parameter& parameter : facts_.Parameters) {
+    if (parameter.TID != record.tid) continue;
+    bool hasRegion2 = false, usable = true;
+    for (int n = 0; n < 6; ++n) {
+      const int number = parameter.RegionNumbers[static_cast<size_t>(n)];
+      if (number == 2) hasRegion2 = true;
+      if (parameter.Components[static_cast<size_t>(n)] == "S" || parameter.Components[static_cast<size_t>(n)] == "G")
+        usable = false;
+    }
+    if (usable && hasRegion2 == record.trade) candidates.push_back(&parameter);
+  }
+  for (int attempt = 0; attempt < 50 && !candidates.empty(); ++attempt) {
+    const Parameter& parameter = *candidates[random_.Below(candidates.size())];
+    record.parameter = &parameter;
+    record.items.assign(6, "-");
+    bool ok = true;
+    for (int n = 0; n < 6 && ok; ++n) {
+      const std::string& region =
+          parameter.RegionNumbers[static_cast<size_t>(n)] == 2 ? record.region2 : record.region;
+      ok = PickItem(parameter, n, region, record.items[static_cast<size_t>(n)]);
+    }
+    if (!ok) continue;
+    std::string key = record.region + "\t" + record.region2 + "\t" + parameter.Name;
+    for (const std::string& item : record.items) key += "\t" + modUtilities::UpperCase(item);
+    if (!keys_.insert(key).second) continue;
+    record.libop = options_.libop ? std::string(1, "LNU"[random_.Below(3)]) : "";
+    const size_t values = record.tid ? 1 : years_.size();
+    for (size_t k = 0; k < values; ++k) record.values.push_back(Value());
+    record.comment = Comment();
+    return true;
+  }
+  return false;
+}
+
+void Writer::Line(const std::vector<std::string>& fields) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + fields[i];
+  text_ += line + (options_.crlf ? "\r\n" : "\n");
+  ++lineNumber_;
+}
+
+void Writer::Lines(const std::string& text) {
+  std::string rest = text;
+  for (size_t at; (at = rest.find("\r\n")) != std::string::npos; rest = rest.substr(at + 2)) Line({rest.substr(0, at)});
+  Line({rest});
+}
+
+void Writer::WriteScenario() {
+  Line(SectionHeader("SCENARIO", ""));
+  Line({"Creation Date:", "2026/01/01", "00:00:00"});
+  Line({"Created By:", "Export from database scengen"});
+  Line({"ZORVEL Version:", "6.0.0"});
+  const std::string comment = "Generated scenario";
+  std::vector<std::string> scenario = {"Scenario:", options_.scenario, "Generated"};
+  if (!options_.oldLayout) scenario.push_back(comment);
+  if (options_.libop) scenario.push_back("LibraryOperatorInfo");
+  Line(scenario);
+  std::vector<std::string> periods = {"Time Periods:"};
+  if (facts_.HasIECodes && options_.ie) periods.push_back("0");
+  for (int year : years_) periods.push_back(std::to_string(year));
+  Line(periods);
+  sidecar_.goodBySection["SCENARIO"] = 2;
+  if (options_.oldLayout) {
+    Line({"Comment:"});
+    Lines(comment);
+    Line({"End Comment:"});
+    sidecar_.goodBySection["SCENARIO"] += 1;
+  }
+  Line({});
+}
+
+void Writer::WriteRegions() {
+  long& good = sidecar_.goodBySection["REGIONS"];
+  Line(SectionHeader("REGIONS", ""));
+  regionsLine_ = lineNumber_;
+  for (const std::string& name : regions_) {
+    const auto region = std::find_if(facts_.Regions.begin(), facts_.Regions.end(),
+                                     [&](const RegionFacts& r) { return r.Name == name; });
+    if (options_.oldLayout) {
+      Line({"Region:", region->Name, region->Description});
+      std::vector<std::string> sets = {"Sets:"};
+      const std::string list = facts_.SetList(region->Component, region->GroupFlags, true, '\t');
+      if (!list.empty()) sets.push_back(list);
+      Line(sets);
+      Line({"Comment:"});
+      Line({"End Comment:"});
+      Line({"*"});
+      good += 4;
+    } else {
+      Line({region->Name, region->Description, facts_.SetList(region->Component, region->GroupFlags, true, ','), ""});
+      good += 1;
+    }
+  }
+  if (!options_.oldLayout) Line({});
+}
+
+void Writer::WriteItems(const std::string& region) {
+  Line(SectionHeader("ITEMS", region));
+  long& good = sidecar_.goodBySection["ITEMS"];
+  for (const Item& item : items_[region]) {
+    const bool refused = item.refused;
+    if (options_.oldLayout) {
+      std::vector<std::string> first = {"Item:"};
+      if (options_.libop) first.push_back("N");
+      first.insert(first.end(), {item.component, item.name, item.description});
+      Line(first);
+      std::vector<std::string> sets = {"Sets:"};
+      const std::string list = facts_.SetList(item.component, item.flags, false, '\t');
+      if (!list.empty()) sets.push_back(list);
+      Line(sets);
+      std::vector<std::string> units = {"Units:"};
+      for (const auto& [unitComponent, unitId] : item.units) units.insert(units.end(), {unitComponent + "=", unitId});
+      Line(units);
+      const long unitsLine = lineNumber_;
+      Line({"Comment:"});
+      long lines = 0;
+      if (!item.comment.empty()) {
+        Lines(item.comment);
+        lines = 1 + static_cast<long>(std::count(item.comment.begin(), item.comment.end(), '\n'));
+      }
+      Line({"End Comment:"});
+      ExpectItemEntries(item, unitsLine, lineNumber_);
+      Line({"*"});
+      if (!refused) good += 3 + lines;
+    } else {
+      std::string units;
+      for (size_t k = 0; k < item.units.size(); ++k) units += (k ? "," : "") + item.units[k].second;
+      Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units,
+            facts_.SetList(item.component, item.flags, true, ','), Escaped(item.comment)});
+      if (!refused) good += 3;
+      ExpectItemEntries(item, lineNumber_, lineNumber_);
+    }
+    if (!refused) {
+      sidecar_.tables["tblITEMS"] += 1;
+      sidecar_.tables["tblITEMSUNITS"] += static_cast<long>(item.units.size());
+      sidecar_.tables["tblSETS"] += 1;
+      if (!item.comment.empty()) sidecar_.tables["tblItemsComments"] += 1;
+    }
+  }
+  Line({});
+}
+
+std::vector<std::string> Writer::DataFields(const Record& record) const {
+  std::vector<std::string> fields;
+  if (!options_.oldLayout && !record.trade) fields.push_back("");
+  if (options_.libop) fields.push_back(record.libop);
+  if (record.trade && options_.oldLayout) fields.insert(fields.end(), {record.parameter->Name, record.region, record.region2});
+  else if (record.trade) fields.insert(fields.end(), {record.region, record.region2, record.parameter->Name});
+  else fields.push_back(record.parameter->Name);
+  fields.insert(fields.end(), record.items.begin(), record.items.end());
+  if (!record.tid && facts_.HasIECodes && options_.ie) fields.push_back("0");
+  fields.insert(fields.end(), record.values.begin(), record.values.end());
+  if (!options_.oldLayout) fields.push_back(Escaped(record.comment));
+  return fields;
+}
+
+void Writer::WriteData(const std::vector<std::string>& header, const std::vector<Record>& records) {
+  Line(header);
+  long& good = sidecar_.goodBySection["DATA"];
+  for (const Record& record : records) {
+    Line(DataFields(record));
+    const long line = lineNumber_;
+    long lines = 0;
+    if (options_.oldLayout && !record.comment.empty()) {
+      Line({"Comment:"});
+      Lines(record.comment);
+      Line({"End Comment:"});
+      lines = 1 + static_cast<long>(std::count(record.comment.begin(), record.comment.end(), '\n'));
+    }
+    if (record.parameter->Name == kUnknownParameter) {
+      sidecar_.log.push_back({line, "Record " + std::to_string(line) + " has error: '" + kUnknownParameter +
+                                        "' is not a valid Data Parameter."});
+      sidecar_.bad += 1 + lines;
+      continue;
+    }
+    good += 1 + lines;
+    const std::string table = record.tid ? "tblTIDDATA" : "tblTDATA";
+    sidecar_.tables[table] += 1;
+    if (!record.comment.empty()) sidecar_.tables[record.tid ? "tblTIDDataComments" : "tblTDataComments"] += 1;
+    ParameterTotals& totals = sidecar_.parameters[record.parameter->Name];
+    totals.count += 1;
+    totals.sums.resize(record.values.size(), 0.0);
+    for (size_t k = 0; k < record.values.size(); ++k) {
+      const std::string& value = record.values[k];
+      if (value == "null") continue;
+      if (value == "abc") {
+        sidecar_.log.push_back({line, "Warning: record " + std::to_string(line) + ": value 'abc' read as 0"});
+        sidecar_.bad += 1;
+        continue;
+      }
+      totals.sums[k] += ParseNumber(value);
+    }
+  }
+  Line({});
+}
+
+std::string Writer::JoinedRegions() const {
+  std::string joined;
+  for (const std::string& region : regions_) joined += (joined.empty() ? "" : ",") + region;
+  return joined;
+}
+
+// The header line of a section: the keyword (starred in the old layout) and the region, or, for
+// the sections of the whole file, every region (old layout) or all joined by "," (new layout).
+std::vector<std::string> Writer::SectionHeader(const std::string& keyword, const std::string& region) const {
+  std::vector<std::string> header = {options_.oldLayout ? "*** " + keyword + " ***" : keyword};
+  if (!region.empty()) header.push_back(region);
+  else if (options_.oldLayout) header.insert(header.end(), regions_.begin(), regions_.end());
+  else header.push_back(JoinedRegions());
+  return header;
+}
+
+void Writer::ExpectItemEntries(const Item& item, long unitsLine, long groupLine) {
+  const std::string& region = regions_.front();
+  const std::string skipped = "Group of records (for Item " + item.name + " in Region " + region +
+                              ") ending near record " + std::to_string(groupLine) + " skipped over because of errors.";
+  if (options_.variant == "unknown-unit" && item.refused) {
+    sidecar_.log.push_back({unitsLine, "Record " + std::to_string(unitsLine) + " has illegal UnitID"});
+    sidecar_.log.push_back({groupLine, skipped});
+    sidecar_.bad += 2;
+  } else if (options_.variant == "e-named-as-t" && item.refused) {
+    sidecar_.log.push_back({groupLine, "Commodity " + item.name + " in region " + region + " near record " +
+                                           std::to_string(groupLine) + " has the same Item name as Process " +
+                                           item.name + " which is already in the database for this region."});
+    sidecar_.log.push_back({groupLine, skipped});
+    sidecar_.bad += 1;
+  } else if (options_.variant == "description-101" && core::CharacterCount(item.description) > 100) {
+    sidecar_.log.push_back({groupLine, "Warning: truncated Description for " + item.name + " in region " + region +
+                                           " to 100 characters."});
+    sidecar_.bad += 1;
+  }
+}
+
+// Adds the variant's faulty item or record behind the valid ones of the first region, so that no
+// valid record depends on it.
+void Writer::PlantVariant() {
+  const std::string& region = regions_.front();
+  std::vector<Item>& items = items_[region];
+  const auto extra = [&](const std::string& component) -> Item& {
+    Item item;
+    item.component = component;
+    item.name = FreshName(component);
+    item.description = "Planted";
+    item.flags = facts_.Leaves.at(component).front().Flags;
+    const auto& units = facts_.UnitsOf.at("COMM");
+    if (component == "E") item.units.emplace_back("COMM", units.front());
+    items.push_back(item);
+    return items.back();
+  };
+  if (options_.variant == "unknown-unit") {
+    Item& item = extra("E");
+    item.units = {{"COMM", "NOUNIT"}};
+    item.refused = true;
+  } else if (options_.variant == "description-101") {
+    extra("E").description = std::string(101, 'd');
+  } else if (options_.variant == "e-named-as-t") {
+    const auto process = std::find_if(items.begin(), items.end(), [](const Item& i) { return i.component == "T"; });
+    if (process == items.end()) return;
+    const std::string name = process->name;
+    Item& item = extra("E");
+    item.name = name;
+    item.refused = true;
+  } else if (options_.variant == "unknown-parameter") {
+    Record record;
+    record.region = region;
+    record.parameter = &UnknownParameter();
+    record.items.assign(6, "-");
+    record.values.assign(years_.size(), "1");
+    ts_[region].push_back(record);
+  } else if (options_.variant == "value-abc") {
+    Record record;
+    record.region = region;
+    if (MakeRecord(record)) {
+      record.values.front() = "abc";
+      ts_[region].push_back(record);
+    }
+  }
+}
+
+Output Writer::Run() {
+  Output output;
+  if (options_.regions.empty())
+    for (const RegionFacts& region : facts_.Regions) regions_.push_back(region.Name);
+  for (const std::string& name : options_.regions) {
+    if (std::none_of(facts_.Regions.begin(), facts_.Regions.end(),
+                     [&](const RegionFacts& region) { return region.Name == name; })) {
+      output.error = "the database has no region " + name;
+      return output;
+    }
+    regions_.push_back(name);
+  }
+  if (regions_.empty()) {
+    output.error = "the database has no region to generate for";
+    return output;
+  }
+  years_ = facts_.Years;
+  if (options_.years > 0 && options_.years < static_cast<int>(years_.size())) years_.resize(options_.years);
+  const size_t fields = 10 + (options_.libop ? 1 : 0) + (facts_.HasIECodes && options_.ie ? 1 : 0) + years_.size();
+  if (fields > static_cast<size_t>(kMaxFields)) {
+    output.error = "a time-series line would have more than 109 fields";
+    return output;
+  }
+
+  for (const std::string& region : regions_) DeclareItems(region);
+  for (const std::string& region : regions_) {
+    for (int n = 0; n < options_.ts; ++n) {
+      Record record;
+      record.region = region;
+      if (MakeRecord(record)) ts_[region].push_back(record);
+    }
+    for (int n = 0; n < options_.tid; ++n) {
+      Record record;
+      record.region = region;
+      record.tid = true;
+      if (MakeRecord(record)) tid_[region].push_back(record);
+    }
+  }
+  for (int n = 0; regions_.size() > 1 && n < options_.trade; ++n) {
+    for (const bool tid : {false, true}) {
+      Record record;
+      record.trade = true;
+      record.tid = tid;
+      record.region = regions_[random_.Below(regions_.size())];
+      do record.region2 = regions_[random_.Below(regions_.size())];
+      while (record.region2 == record.region);
+      if (MakeRecord(record)) (tid ? tidTrade_ : tsTrade_).push_back(record);
+    }
+  }
+  PlantVariant();
+
+  sidecar_.layout = options_.oldLayout ? "old" : "new";
+  sidecar_.variant = options_.variant;
+  sidecar_.years = years_;
+  const std::string regionsKeyword = options_.oldLayout ? "*** REGIONS ***" : "REGIONS";
+  const std::string scenarioKeyword = options_.oldLayout ? "*** SCENARIO ***" : "SCENARIO";
+  const auto fatal = [&](const std::string& keyword) {
+    sidecar_.fatal = true;
+    sidecar_.log.push_back({lineNumber_, "Fatal error: compulsory section '" + keyword + "' is missing!"});
+  };
+  if (options_.variant == "empty") {
+    fatal(scenarioKeyword);
+  } else if (options_.variant == "end-after-scenario") {
+    WriteScenario();
+    fatal(regionsKeyword);
+  } else if (options_.variant == "items-after-scenario") {
+    WriteScenario();
+    ++lineNumber_;  // the ITEMS header line is where the reader stops
+    fatal(regionsKeyword);
+    --lineNumber_;
+    WriteItems(regions_.front());
+  } else {
+    WriteScenario();
+    WriteRegions();
+    for (const std::string& region : regions_) {
+      WriteItems(region);
+      WriteData(SectionHeader("TS DATA", region), ts_[region]);
+      WriteData(SectionHeader("TID DATA", region), tid_[region]);
+    }
+    WriteData(SectionHeader("TS TRADE", ""), tsTrade_);
+    WriteData(SectionHeader("TID TRADE", ""), tidTrade_);
+    if (options_.variant == "first-field-case") {
+      // The SCENARIO keyword in other letter case is no keyword: the REGIONS line finds it missing.
+      const std::string keyword = options_.oldLayout ? "*** SCENARIO ***" : "SCENARIO";
+      text_.replace(0, keyword.size(), modUtilities::LowerCase(keyword));
+      lineNumber_ = regionsLine_;
+      fatal(scenarioKeyword);
+    }
+  }
+  if (sidecar_.fatal) {
+    sidecar_.goodBySection.clear();
+    sidecar_.tables.clear();
+    sidecar_.parameters.clear();
+    sidecar_.bad = 0;
+  }
+  for (const auto& [section, count] : sidecar_.goodBySection) sidecar_.good += count;
+  output.file = options_.cp1252 ? core::ToWindows1252(text_) : text_;
+  output.sidecar = sidecar_.ToJson();
+  return output;
+}
+}  // namespace
+
+const std::vector<std::string>& Variants() {
+  static const std::vector<std::string> kVariants = {
+      "empty",        "first-field-case", "end-after-scenario", "items-after-scenario", "unknown-unit",
+      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc"};
+  return kVariants;
+}
+
+}  // namespace scengen
+
+namespace scengen {
+
+Output Generate(const ModelFacts& facts, const Options& options) {
+  if (!options.variant.empty() &&
+      std::find(Variants().begin(), Variants().end(), options.variant) == Variants().end())
+    return {"", "", "unknown variant " + options.variant};
+  return Writer(facts, options).Run();
+}
+
+std::string GenerateUnits(dao::Database& db, bool crlf) {
+  const std::string eol = crlf ? "\r\n" : "\n";
+  const ModelFacts facts = ModelFacts::Read(db);
+  std::string text;
+  const auto section = [&](const std::string& header, const std::string& sql,
+                           const std::function<std::string(const dao::Reader&)>& line) {
+    text += header + eol;
+    for (auto row = db.OpenReader(sql); row.Next();) text += line(row) + eol;
+  };
+  section("*** UNIT COMPONENTS ***", "SELECT UnitComponent, Description, Display FROM tblUNITCOMPONENTS ORDER BY 1",
+          [](const dao::Reader& row) {
+            return row.Get(0).TextOr() + "\t" + row.Get(1).TextOr() + "\t" + (row.GetLong(2) ? "True" : "False");
+          });
+  section("*** UNITS ***", "SELECT UnitID, UnitDesc FROM tblUNITS ORDER BY 1",
+          [](const dao::Reader& row) { return row.Get(0).TextOr() + "\t" + row.Get(1).TextOr(); });
+  section("*** UNIT GROUPS ***", "SELECT UnitComponent, UnitID FROM tblUNITGROUPS ORDER BY 1, 2",
+          [](const dao::Reader& row) { return row.Get(0).TextOr() + "\t" + row.Get(1).TextOr(); });
+  section("*** UNIT DEFAULTS ***",
+          "SELECT Component, GroupFlags, UnitComponent, UnitDefault FROM tblUNITDEFAULTS WHERE UnitComponent NOT IN "
+          "('MONY', 'M-MONY') ORDER BY Component, GroupFlags, UnitComponent",
+          [&](const dao::Reader& row) {
+            const std::string component = row.Get(0).TextOr();
+            return component + "\t" +
+                   facts.SetList(component, static_cast<std::int32_t>(row.GetLong(1)), true, '+') + "\t" +
+                   row.Get(2).TextOr() + "\t" + row.Get(3).TextOr();
+          });
+  section("*** CAPUNIT DEFAULTS ***",
+          "SELECT Component, GroupFlags, CapUnitDefault FROM tblCAPUNITDEFAULTS ORDER BY Component, GroupFlags",
+          [&](const dao::Reader& row) {
+            const std::string component = row.Get(0).TextOr();
+            return component + "\t" +
+                   facts.SetList(component, static_cast<std::int32_t>(row.GetLong(1)), true, '+') + "\t" +
+                   (row.IsNull(2) ? std::string() : Number(row.GetDouble(2), false));
+          });
+  return text;
+}
+
+}  // namespace scengen

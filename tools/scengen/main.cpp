@@ -1,0 +1,93 @@
+// scengen DATABASE OUT.imp [options]    a scenario file and OUT.imp.expect.json
+// scengen DATABASE OUT.unt --units      a units settings file of the database's unit tables
+//
+// Options: --layout old|new, --regions A,B, --items N, --ts N, --tid N, --trade N, --comments FRAC,
+// --nulls FRAC, --libop, --ie (default) / --no-ie, --years N, --eol crlf|lf, --encoding utf8|cp1252,
+// --seed N, --variant NAME (--variant list names them). The database is only read.
+// Exit 0 written, 1 a failure, 2 usage.
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "core/collections.h"
+#include "scengen/generator.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: scengen DATABASE OUT [--units] [--layout old|new] [--regions A,B] [--items N] [--ts N] "
+               "[--tid N] [--trade N] [--comments FRAC] [--nulls FRAC] [--libop] [--no-ie] [--years N] "
+               "[--eol crlf|lf] [--encoding utf8|cp1252] [--seed N] [--variant NAME|list]\n";
+  return 2;
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream out(temporary, std::ios::binary);
+    out << bytes;
+    if (!out) return false;
+  }
+  return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> positional;
+  scengen::Options options;
+  bool units = false;
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string argument = argv[i];
+      const auto value = [&]() -> std::string {
+        if (i + 1 >= argc) throw std::invalid_argument(argument);
+        return argv[++i];
+      };
+      if (argument == "--units") units = true;
+      else if (argument == "--layout") options.oldLayout = value() == "old";
+      else if (argument == "--regions") options.regions = ListUtils::CommaListToCollection(value());
+      else if (argument == "--items") options.items = std::stoi(value());
+      else if (argument == "--ts") options.ts = std::stoi(value());
+      else if (argument == "--tid") options.tid = std::stoi(value());
+      else if (argument == "--trade") options.trade = std::stoi(value());
+      else if (argument == "--comments") options.comments = std::stod(value());
+      else if (argument == "--nulls") options.nulls = std::stod(value());
+      else if (argument == "--libop") options.libop = true;
+      else if (argument == "--ie") options.ie = true;
+      else if (argument == "--no-ie") options.ie = false;
+      else if (argument == "--years") options.years = std::stoi(value());
+      else if (argument == "--eol") options.crlf = value() != "lf";
+      else if (argument == "--encoding") options.cp1252 = value() == "cp1252";
+      else if (argument == "--seed") options.seed = std::stoull(value());
+      else if (argument == "--variant") options.variant = value();
+      else if (!argument.starts_with("--")) positional.push_back(argument);
+      else return Usage();
+    }
+  } catch (const std::exception&) {
+    return Usage();
+  }
+  if (options.variant == "list") {
+    for (const std::string& variant : scengen::Variants()) std::cout << variant << "\n";
+    return 0;
+  }
+  if (positional.size() != 2) return Usage();
+  try {
+    auto db = dao::Database::Open(positional[0], dao::OpenMode::ReadOnly);
+    if (units) return WriteWhole(positional[1], scengen::GenerateUnits(*db, options.crlf)) ? 0 : 1;
+    const scengen::Output output = scengen::Generate(scengen::ModelFacts::Read(*db), options);
+    if (!output.error.empty()) {
+      std::cerr << "scengen: " << output.error << "\n";
+      return 1;
+    }
+    if (!WriteWhole(positional[1], output.file) || !WriteWhole(positional[1] + ".expect.json", output.sidecar)) {
+      std::cerr << "scengen: could not write " << positional[1] << "\n";
+      return 1;
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "scengen: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// What the generator reads of a model database: its years, regions, set names and trees, units,
+// parameters and the items of the region "-".
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/tabledef.h"
+
+namespace scengen {
+
+struct SetLeaf {
+  std::int32_t Flags = 0;   // the leaf's sets
+  std::int32_t Extra = 0;   // the additional sets it allows
+  std::int32_t Choice = 0;  // sets of which exactly one must come with it
+};
+
+struct Parameter {
+  std::string Name;
+  bool TID = false;
+  std::vector<std::string> Components;  // positions 1 to 6
+  std::vector<int> RegionNumbers;
+  std::vector<std::int32_t> Required;
+  std::vector<std::int32_t> Excluded;
+};
+
+struct RegionFacts {
+  std::string Name;
+  std::string Description;
+  std::string Component;
+  std::int32_t GroupFlags = 0;
+};
+
+// An existing item of the region "-" with its set memberships in BASE.
+struct SharedItem {
+  std::string Component;
+  std::string Item;
+  std::int32_t GroupFlags = 0;
+};
+
+struct ModelFacts {
+  std::vector<int> Years;
+  bool HasIECodes = false;
+  int ItemNameWidth = 16;
+  std::vector<RegionFacts> Regions;  // but "-", _GLOBAL and _LIBRARY, in name order
+  std::map<std::string, std::vector<SetLeaf>> Leaves;  // per component
+  // Set names by component and flag: Group and, where the database has it, NewGroup.
+  std::map<std::pair<std::string, std::int32_t>, std::pair<std::string, std::string>> SetNames;
+  std::map<std::string, std::vector<std::string>> UnitsOf;  // per unit component, in name order
+  std::vector<Parameter> Parameters;  // with GroupFlags other than 0, in name order
+  std::vector<SharedItem> SharedItems;
+  std::vector<std::string> ExistingItems;  // every item name of every region, upper case
+
+  static ModelFacts Read(dao::Database& db);
+  // The set names of the flags joined by the separator, in increasing bit order.
+  std::string SetList(const std::string& component, std::int32_t flags, bool newNames, char separator) const;
+};
+
+}  // namespace scengen

@@ -1,0 +1,241 @@
+#include "xchg/driver.h"
+
+#include <unistd.h>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+
+#include "core/collections.h"
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "exchange/scenario_sections.h"
+#include "platform/folders/program_folders.h"
+#include "platform/settings/user_settings.h"
+#include "scengen/sidecar.h"
+#include "session/close_database.h"
+#include "session/open_database.h"
+#include "xchg/answers_prompt.h"
+#include "xchg/fuzz.h"
+#include "xchg/quiet_port.h"
+#include "xchg/sections_reading.h"
+
+namespace xchg {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, Command>& Commands() {
+  static std::map<std::string, Command> commands;
+  return commands;
+}
+
+struct Arguments {
+  std::string database;
+  std::string command;
+  std::vector<std::string> operands;
+  bool inPlace = false;
+  std::vector<std::string> answers;
+  int progressFd = -1;
+  long cancelAt = 0;
+  std::string expect;
+  FuzzOptions fuzz;
+};
+
+bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
+  try {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+      const std::string& argument = arguments[i];
+      const auto value = [&]() -> const std::string& {
+        if (i + 1 >= arguments.size()) throw std::invalid_argument(argument);
+        return arguments[++i];
+      };
+      if (argument == "--in-place") parsed.inPlace = true;
+      else if (argument == "--answers") parsed.answers = ListUtils::CommaListToCollection(value());
+      else if (argument == "--progress-fd") parsed.progressFd = std::stoi(value());
+      else if (argument == "--cancel-at") parsed.cancelAt = std::stol(value());
+      else if (argument == "--expect") parsed.expect = value();
+      else if (argument == "--seed") parsed.fuzz.seed = std::stoull(value());
+      else if (argument == "--runs") parsed.fuzz.runs = std::stol(value());
+      else if (argument == "--max-bytes") parsed.fuzz.maxBytes = std::stoul(value());
+      else if (argument == "--replay") parsed.fuzz.replay = value();
+      else if (argument.starts_with("--")) return false;
+      else if (parsed.database.empty()) parsed.database = argument;
+      else if (parsed.command.empty()) parsed.command = argument;
+      else parsed.operands.push_back(argument);
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return !parsed.database.empty() && !parsed.command.empty();
+}
+
+int Usage(std::ostream& out) {
+  out << "usage: xchg DATABASE COMMAND [OPERANDS] [--in-place] [--answers yes,no,...] [--progress-fd N] "
+         "[--cancel-at R] [--expect SIDECAR]\n"
+         "       xchg DATABASE fuzz TARGET [--seed S] [--runs N] [--max-bytes B] [--replay FILE]\n"
+         "commands: fuzz";
+  for (const auto& [name, command] : Commands()) out << ", " << name;
+  out << "\n";
+  return kUsage;
+}
+
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (char c : text) line += c == '\n' ? ' ' : c;
+  return line;
+}
+
+// The differences between the sidecar and what the command did, one line each.
+std::vector<std::string> Differences(const scengen::Sidecar& expected, const CommandResult& result) {
+  std::vector<std::string> differences;
+  const bool fatal = result.outcome == "fatal";
+  if (expected.fatal != fatal)
+    differences.push_back("outcome: expected " + std::string(expected.fatal ? "fatal" : "not fatal") + ", got " +
+                          result.outcome);
+  if (result.counts && expected.good != result.good)
+    differences.push_back("good: expected " + std::to_string(expected.good) + ", got " + std::to_string(result.good));
+  if (result.counts && expected.bad != result.bad)
+    differences.push_back("bad: expected " + std::to_string(expected.bad) + ", got " + std::to_string(result.bad));
+  for (const scengen::ExpectedEntry& entry : expected.log)
+    if (result.log.find(entry.first) == std::string::npos) differences.push_back("log: missing \"" + entry.first + "\"");
+  return differences;
+}
+
+CommandResult SectionsCommand(Context& context, const std::vector<std::string>& operands) {
+  CommandResult result;
+  if (operands.size() != 1) throw std::invalid_argument("sections takes one FILE");
+  const std::string logPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
+  const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
+  exchange::ImportRun run(context.db, {.Format = format, .TargetScenario = "BASE",
+                                       .LogPath = logPath, .Progress = &context.progress});
+  run.Sections = exchange::ScenarioFileSections(run.Format);
+  std::string error;
+  if (!run.OpenInput(operands[0], error)) throw std::runtime_error(error);
+  context.progress.Follow(&run.RecordNumber);
+  context.progress.Event("begin");
+  context.db.BeginTrans();
+  const bool fatal = ReadSections(run, result.lines);
+  context.db.Rollback();
+  context.progress.Event("end");
+  context.progress.Follow(nullptr);
+  result.outcome = fatal ? "fatal" : run.Cancelled ? "cancelled" : "complete";
+  result.committed = !fatal && !run.Cancelled;
+  result.records = run.RecordNumber;
+  if (!run.CloseLog(error)) throw std::runtime_error(error);
+  std::ifstream in(logPath, std::ios::binary);
+  result.log.assign(std::istreambuf_iterator<char>(in), {});
+  if (fatal) result.reason = result.log.substr(0, result.log.find('\n'));
+  return result;
+}
+
+}  // namespace
+
+void ProgressSink::SetCaption(const std::string& caption) { Event("caption: " + OneLine(caption)); }
+
+void ProgressSink::Event(const std::string& event) {
+  if (fd_ < 0) return;
+  const std::string line = event + "\n";
+  [[maybe_unused]] const auto written = ::write(fd_, line.data(), line.size());
+}
+
+bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, std::ostream& out) {
+  const fs::path work(workFolder);
+  std::string path = database;
+  if (!inPlace) {
+    path = (work / fs::path(database).filename()).string();
+    std::error_code error;
+    fs::copy_file(database, path, error);
+    if (error) {
+      out << "reason: could not copy " << database << ": " << error.message() << "\n";
+      return false;
+    }
+  }
+  modMARKAL_TIMES::SetModelFamily(false);
+  settings::UseFolder(work.string());
+  fs::create_directories(folders::ProgramRoot());
+  core::State().MinDatabaseVersion = "6.3";
+  core::State().ModelDatabasePath = path;
+  QuietPort home;
+  session::OpenDatabase(home, path);
+  if (session::DatabaseIsOpen()) return true;
+  out << "reason: the database did not open\n";
+  return false;
+}
+
+void RegisterCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+void RegisterBuiltInCommands() { RegisterCommand("sections", SectionsCommand); }
+
+int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
+  RegisterBuiltInCommands();
+  Arguments arguments;
+  if (!Parse(argumentList, arguments)) return Usage(out);
+  if (arguments.command != "fuzz" && !Commands().contains(arguments.command)) return Usage(out);
+  AnswersPrompt prompt;
+  if (!prompt.SetAnswers(arguments.answers)) return Usage(out);
+  scengen::Sidecar expected;
+  if (!arguments.expect.empty()) {
+    std::ifstream in(arguments.expect, std::ios::binary);
+    std::string error;
+    if (!scengen::Sidecar::FromJson({std::istreambuf_iterator<char>(in), {}}, expected, error)) {
+      out << "reason: " << error << "\n";
+      return kUsage;
+    }
+  }
+
+  const fs::path work = fs::temp_directory_path() / ("xchg-" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  AnswersPrompt openPrompt;  // what the open shows is not the command's
+  ui::SetCurrentPrompt(&openPrompt);
+  int code = kUnexpected;
+  if (OpenModel(arguments.database, arguments.inPlace, work.string(), out)) {
+    ui::SetCurrentPrompt(&prompt);
+    try {
+      if (arguments.command == "fuzz") {
+        FuzzOptions options = arguments.fuzz;
+        if (arguments.operands.size() != 1) throw std::invalid_argument("fuzz takes one TARGET");
+        options.target = arguments.operands[0];
+        options.outFolder = ".";
+        code = RunFuzz(core::ModelDatabase(), options, out);
+      } else {
+        ProgressSink progress(arguments.progressFd, arguments.cancelAt);
+        Context context{core::ModelDatabase(), progress, work.string()};
+        if (!arguments.expect.empty())
+          context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
+        const CommandResult result = Commands()[arguments.command](context, arguments.operands);
+        for (const std::string& line : result.lines) out << line << "\n";
+        out << "outcome: " << result.outcome << "\nreason: " << result.reason << "\ngood: " << result.good
+            << "\nbad: " << result.bad << "\nrecords: " << result.records << "\n";
+        std::string logLine;
+        for (std::istringstream log(result.log); std::getline(log, logLine);) out << "log: " << logLine << "\n";
+        code = result.committed ? kCommitted : kNotCommitted;
+        if (!arguments.expect.empty()) {
+          const std::vector<std::string> differences = Differences(expected, result);
+          for (const std::string& difference : differences) out << "difference: " << difference << "\n";
+          if (!differences.empty()) code = kMismatch;
+        }
+      }
+    } catch (const std::invalid_argument& error) {
+      out << "reason: " << error.what() << "\n";
+      code = kUsage;
+    } catch (const std::exception& error) {
+      out << "outcome: error\nreason: " << error.what() << "\n";
+      code = kUnexpected;
+    }
+    for (const std::string& line : prompt.DialogLines()) out << line << "\n";
+    if (prompt.Unscripted() && code != kUsage) code = kUnscripted;
+    QuietPort home;
+    session::CloseDatabase(home);
+  }
+  ui::SetCurrentPrompt(nullptr);
+  std::error_code ignored;
+  fs::remove_all(work, ignored);
+  return code;
+}
+
+}  // namespace xchg

@@ -1,0 +1,74 @@
+#pragma once
+// The headless exchange driver: opens a model database as the program does (a copy unless told
+// --in-place, settings in a temporary store), runs one exchange command with scripted answers,
+// and prints what the command did as `outcome:`, `reason:`, `good:`, `bad:`, `records:` and
+// `log:` lines, and a `dialog:` line per message shown. With --expect SIDECAR the file is read in the
+// sidecar's layout and the outcome, counts and log are compared with it.
+//
+// Exit codes: 0 committed (or a read-only command passed), 1 not committed, 2 usage, 3 a question
+// without a scripted answer, 4 an unexpected error, 5 a difference from the --expect sidecar.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "exchange/import_progress.h"
+#include "platform/dao/database.h"
+
+namespace xchg {
+
+enum ExitCode { kCommitted = 0, kNotCommitted = 1, kUsage = 2, kUnscripted = 3, kUnexpected = 4, kMismatch = 5 };
+
+// The progress display of the driver: each caption and the transaction's `begin` and `end` as a
+// line to a file descriptor (none: -1); it asks to cancel once the command's record number reaches
+// the cancel point (0: never).
+class ProgressSink : public exchange::ProgressDisplay {
+ public:
+  ProgressSink(int fd, long cancelAt) : fd_(fd), cancelAt_(cancelAt) {}
+  void SetCaption(const std::string& caption) override;
+  void SetFraction(double) override {}
+  bool CancelRequested() override { return cancelAt_ > 0 && record_ && *record_ >= cancelAt_; }
+  void Event(const std::string& event);
+  // The record number the command counts.
+  void Follow(const long* record) { record_ = record; }
+
+ private:
+  int fd_;
+  long cancelAt_;
+  const long* record_ = nullptr;
+};
+
+struct CommandResult {
+  std::string outcome;  // "committed", "rolled back", "complete", "fatal", "cancelled"
+  bool committed = false;
+  bool counts = false;  // good and bad mean something for this command
+  std::string reason;
+  long good = 0;
+  long bad = 0;
+  long records = 0;
+  std::string log;                 // the command's log
+  std::vector<std::string> lines;  // the command's own output lines
+};
+
+struct Context {
+  dao::Database& db;
+  ProgressSink& progress;
+  std::string workFolder;
+  int layout = 0;  // the layout the --expect sidecar names (2 old, 3 new); 0: told by the file
+};
+
+using Command = std::function<CommandResult(Context&, const std::vector<std::string>& arguments)>;
+
+// Commands are registered by name; later exchange work adds its own.
+void RegisterCommand(const std::string& name, Command command);
+void RegisterBuiltInCommands();
+
+// Opens the database (a copy in the work folder unless in place) as the program does, settings in
+// the work folder; False, with the reason on `out`, when it did not open.
+bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, std::ostream& out);
+
+// Runs the driver with its command line; writes the report to `out`.
+int Main(const std::vector<std::string>& arguments, std::ostream& out);
+
+}  // namespace xchg

@@ -1,0 +1,29 @@
+// A libFuzzer program for one xchg fuzz target (XCHG_FUZZ_TARGET). The model database is a copy of
+// the file that ZORVEL_FUZZ_DATABASE names, opened once as the program opens one.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "core/program_state.h"
+#include "xchg/driver.h"
+#include "xchg/fuzz.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* database = std::getenv("ZORVEL_FUZZ_DATABASE");
+  const auto work = std::filesystem::temp_directory_path() / ("xchg-libfuzzer-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(work);
+  if (!database || !xchg::OpenModel(database, false, work.string(), std::cerr)) {
+    std::cerr << "set ZORVEL_FUZZ_DATABASE to a model database\n";
+    std::exit(2);
+  }
+  xchg::SetFuzzDatabase(&core::ModelDatabase());
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const xchg::FuzzTarget target = xchg::FindFuzzTarget(XCHG_FUZZ_TARGET);
+  return target(data, size);
+}
