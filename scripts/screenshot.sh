@@ -2,7 +2,7 @@
 # Starts the workbench on a virtual screen, waits until its main window shows and saves a picture
 # of the screen, so that anyone can see what a modeller sees.
 #   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"] [--grid]
-#                         [--data-page [--tab CAPTION] [--items NAME,...]]
+#                         [--data-page [--tab CAPTION] [--items NAME,...] [--regions-filter]]
 # Options may stand before or after OUT.png and DATABASE.
 # With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
 # (Ctrl+O), typing its path into the file dialog, and closes the messages the first opening of a
@@ -20,11 +20,13 @@
 # (the tabs are read from DATABASE before the program opens it), and --items NAME,... selects
 # those items in the tab's list, in every region they stand in: the list's first row is taken and
 # let go, then each name is typed (the list finds its next row) and selected with Space, once for
-# every region of DATABASE.
+# every region of DATABASE. --regions-filter then clicks the page's "Regions Filter..." button, so
+# that the picture shows the regions picker over the data page.
 set -euo pipefail
 set -f  # the steps are split at blanks, never expanded as file patterns
 usage() {
-  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid] [--data-page [--tab CAPTION] [--items NAME,...]]" >&2
+  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid]" \
+    "[--data-page [--tab CAPTION] [--items NAME,...] [--regions-filter]]" >&2
   exit 2
 }
 keys=""
@@ -32,6 +34,7 @@ grid=""
 datapage=""
 tab=""
 items=""
+regionsfilter=""
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -50,6 +53,10 @@ while [ $# -gt 0 ]; do
       ;;
     --data-page)
       datapage=1
+      shift
+      ;;
+    --regions-filter)
+      regionsfilter=1
       shift
       ;;
     --tab | --items)
@@ -83,8 +90,8 @@ if [ -n "$database" ] && [ ! -f "$database" ]; then
   exit 1
 fi
 [ -n "$grid" ] && [ -z "$database" ] && database="$PWD/build/app/bin/DemoModel.mdb"
-if [ -z "$datapage" ] && { [ -n "$tab" ] || [ -n "$items" ]; }; then
-  echo "--tab and --items go with --data-page." >&2
+if [ -z "$datapage" ] && { [ -n "$tab" ] || [ -n "$items" ] || [ -n "$regionsfilter" ]; }; then
+  echo "--tab, --items and --regions-filter go with --data-page." >&2
   exit 2
 fi
 # The data page's steps, worked out from the database before the program holds it.
@@ -122,6 +129,8 @@ if [ -n "$datapage" ]; then
     done
     steps="$steps wait:1.5"
   fi
+  # The window stands at the screen's top left corner (below), so the button has a fixed place.
+  [ -n "$regionsfilter" ] && steps="$steps click:681,52 wait:3"
   keys="$steps $keys"
 fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
@@ -173,6 +182,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   fi
   if [ -n "$ZORVEL_SCREENSHOT_DATA_PAGE" ]; then
     xdotool windowsize --sync "$home" 1100 760
+    xdotool windowmove --sync "$home" 0 0
     sleep 0.5
   fi
   if [ -n "$ZORVEL_SCREENSHOT_KEYS" ]; then

@@ -159,7 +159,14 @@ TEST(DemoModel, IsASmallCompleteModel) {
     EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblITEMS WHERE Region = ? AND Component = 'T' AND Item <> 'TOTAL_PRC'",
                          {region})
                   .ToLong(),
-              10);
+              11);
+    // One process stands in the policy scenario only.
+    EXPECT_EQ(QueryColumn(*db,
+                          "SELECT Item FROM tblSETS s WHERE Region = ? AND ScenarioName = 'POLICY' AND NOT EXISTS "
+                          "(SELECT 1 FROM tblSETS b WHERE b.Region = s.Region AND b.Item = s.Item "
+                          "AND b.ScenarioName = 'BASE')",
+                          {region}),
+              std::vector<std::string>{"PPWIND"});
   }
   EXPECT_EQ(QueryColumn(*db, "SELECT name FROM pragma_table_info('tblTDATA') WHERE cid >= 13"),
             (std::vector<std::string>{"T2005", "T2010", "T2015", "T2020", "T2030", "T2040"}));
