@@ -15,7 +15,9 @@
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "core/unit_conflict_port.h"
 #include "grid/forms/sheet_grid_tip_look.h"
+#include "items/forms/home_commands.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -57,6 +59,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_ = new QWidget;
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
+  core::SetUnitConflictDialog(items::ShowUnitConflict);
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -97,7 +100,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   UpdateMenus();
 }
 
-frmHome::~frmHome() { scenarios::ForgetHomePage(this); }
+frmHome::~frmHome() {
+  core::SetUnitConflictDialog({});
+  scenarios::ForgetHomePage(this);
+}
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
