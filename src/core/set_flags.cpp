@@ -9,14 +9,19 @@ std::string GroupFlagsToSetNames(dao::Recordset& groups, std::string_view compon
     groups.FindFirst("Flag = ?", {dao::Value(flags)});
     return groups.NoMatch() ? "" : modUtilities::TrimBlanks(groups.Get("Group").ToText());
   }
+  return JoinSetNamesOfBits(groups, component, flags, "Group", ", ");
+}
+
+std::string JoinSetNamesOfBits(dao::Recordset& groups, std::string_view component, std::int32_t flags,
+                               std::string_view column, std::string_view separator) {
   std::string names;
   long long bit = 1;
   for (std::int32_t remaining = flags; remaining >= 1; remaining /= 2, bit *= 2) {
     if (remaining % 2 != 1) continue;
     groups.FindFirst("(Component = ?) AND (Flag = ?)", {dao::Value(component), dao::Value(bit)});
     if (groups.NoMatch()) continue;
-    if (!names.empty()) names += ", ";
-    names += modUtilities::TrimBlanks(groups.Get("Group").ToText());
+    if (!names.empty()) names += separator;
+    names += modUtilities::TrimBlanks(groups.Get(column).ToText());
   }
   return names;
 }

@@ -15,6 +15,12 @@ namespace ListUtils {
 // flag, or "".
 std::string GroupFlagsToSetNames(dao::Recordset& groups, std::string_view component, std::int32_t flags);
 
+// The walk over the bits that every flags-to-names conversion shares: the names in `column` of the
+// component's sets whose bits are on in the positive `flags`, in ascending bit order, each trimmed
+// and joined by `separator`. A bit without a set adds nothing.
+std::string JoinSetNamesOfBits(dao::Recordset& groups, std::string_view component, std::int32_t flags,
+                               std::string_view column, std::string_view separator);
+
 }  // namespace ListUtils
 
 namespace basGlob {

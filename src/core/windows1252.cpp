@@ -76,6 +76,8 @@ std::size_t CharacterCount(std::string_view utf8) {
   return count;
 }
 
+std::size_t CharacterLength(std::string_view utf8, std::size_t pos) { return NextCharacter(utf8, pos).length; }
+
 std::string LeadingCharacters(std::string_view utf8, std::size_t count) {
   std::size_t pos = 0;
   for (std::size_t taken = 0; taken < count && pos < utf8.size(); ++taken) pos += NextCharacter(utf8, pos).length;

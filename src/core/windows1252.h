@@ -16,6 +16,9 @@ std::string ToWindows1252(std::string_view utf8);
 // The number of characters of UTF-8 text, a byte that is not valid UTF-8 counting as one.
 std::size_t CharacterCount(std::string_view utf8);
 
+// The bytes of the character that begins at byte `pos` (1 for a byte that is not valid UTF-8).
+std::size_t CharacterLength(std::string_view utf8, std::size_t pos);
+
 // The first `count` characters of UTF-8 text, counted as CharacterCount does.
 std::string LeadingCharacters(std::string_view utf8, std::size_t count);
 

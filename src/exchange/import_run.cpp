@@ -71,12 +71,46 @@ dao::Recordset& ImportRun::Table(std::optional<dao::Recordset>& table, std::stri
   return *table;
 }
 
+dao::Recordset& ImportRun::Lookup(std::optional<dao::Recordset>& lookup, std::string_view sql) {
+  if (!lookup) {
+    lookup.emplace(Db.OpenDynaset(sql));
+    if (lookup->RecordCount() > 0) lookup->MoveFirst();
+  }
+  return *lookup;
+}
+
+void ImportRun::CancelPendingEdits() {
+  for (std::optional<dao::Recordset>* table :
+       {&items_, &sets_, &tdata_, &tiddata_, &tdataComments_, &tiddataComments_, &itemsUnits_, &itemsComments_})
+    if (*table && (*table)->IsOpen() && (*table)->EditMode()) (*table)->CancelUpdate();
+}
+
 dao::Recordset& ImportRun::Items() { return Table(items_, "tblITEMS"); }
 dao::Recordset& ImportRun::Sets() { return Table(sets_, "tblSETS"); }
 dao::Recordset& ImportRun::TData() { return Table(tdata_, "tblTDATA"); }
 dao::Recordset& ImportRun::TIDData() { return Table(tiddata_, "tblTIDDATA"); }
 dao::Recordset& ImportRun::TDataComments() { return Table(tdataComments_, "tblTDataComments"); }
 dao::Recordset& ImportRun::TIDDataComments() { return Table(tiddataComments_, "tblTIDDataComments"); }
+dao::Recordset& ImportRun::ItemsUnits() { return Table(itemsUnits_, "tblITEMSUNITS"); }
+dao::Recordset& ImportRun::ItemsComments() { return Table(itemsComments_, "tblItemsComments"); }
+
+dao::Recordset& ImportRun::SetNames() {
+  return Lookup(setNames_, "SELECT * FROM tblGROUPS ORDER BY Component, [Group]");
+}
+dao::Recordset& ImportRun::SetTree() { return Lookup(setTree_, "SELECT * FROM tblCREATEITEM"); }
+dao::Recordset& ImportRun::UnitComponents() {
+  return Lookup(unitComponents_, "SELECT * FROM tblUNITCOMPONENTS ORDER BY UnitComponent");
+}
+dao::Recordset& ImportRun::Units() { return Lookup(units_, "SELECT * FROM tblUNITS ORDER BY UnitID"); }
+dao::Recordset& ImportRun::UnitGroups() {
+  return Lookup(unitGroups_, "SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
+}
+dao::Recordset& ImportRun::UnitDefaults() {
+  return Lookup(unitDefaults_, "SELECT * FROM tblUNITDEFAULTS ORDER BY Component, GroupFlags DESC, UnitComponent");
+}
+dao::Recordset& ImportRun::CapunitDefaults() {
+  return Lookup(capunitDefaults_, "SELECT * FROM tblCAPUNITDEFAULTS ORDER BY Component, GroupFlags");
+}
 
 void ImportRun::AddFPRESID0(std::string_view region, std::string_view process) {
   if (fpresid0Keys_.insert(dao::FoldedKey(region) + '\t' + dao::FoldedKey(process)).second)

@@ -105,6 +105,21 @@ class ImportRun {
   dao::Recordset& TIDData();          // tblTIDDATA
   dao::Recordset& TDataComments();    // tblTDataComments
   dao::Recordset& TIDDataComments();  // tblTIDDataComments
+  dao::Recordset& ItemsUnits();       // tblITEMSUNITS
+  dao::Recordset& ItemsComments();    // tblItemsComments
+
+  // Abandons a pending Edit or AddNew of every table recordset, after a failed write.
+  void CancelPendingEdits();
+
+  // Lookups of the item and region checks, dynasets opened at their first use and kept for the
+  // run; they are searched with bound values.
+  dao::Recordset& SetNames();        // tblGROUPS by Component, Group
+  dao::Recordset& SetTree();         // tblCREATEITEM
+  dao::Recordset& UnitComponents();  // tblUNITCOMPONENTS by UnitComponent
+  dao::Recordset& Units();           // tblUNITS by UnitID
+  dao::Recordset& UnitGroups();      // tblUNITGROUPS by UnitComponent, UnitID
+  dao::Recordset& UnitDefaults();    // tblUNITDEFAULTS by Component, GroupFlags DESC, UnitComponent
+  dao::Recordset& CapunitDefaults(); // tblCAPUNITDEFAULTS by Component, GroupFlags
 
   // --- Processes whose first-period RESID is 0 --------------------------------------------
   // Adds the pair unless it is there already (letter case ignored).
@@ -113,6 +128,7 @@ class ImportRun {
 
  private:
   dao::Recordset& Table(std::optional<dao::Recordset>& table, std::string_view name);
+  dao::Recordset& Lookup(std::optional<dao::Recordset>& lookup, std::string_view sql);
 
   ParameterDefinitions parameters_;
   std::vector<std::string> scenarioNames_;
@@ -121,6 +137,9 @@ class ImportRun {
   ProgressDisplay* progress_ = nullptr;
   folders::LineReader input_;
   std::optional<dao::Recordset> items_, sets_, tdata_, tiddata_, tdataComments_, tiddataComments_;
+  std::optional<dao::Recordset> itemsUnits_, itemsComments_;
+  std::optional<dao::Recordset> setNames_, setTree_, unitComponents_, units_, unitGroups_, unitDefaults_,
+      capunitDefaults_;
   std::vector<std::pair<std::string, std::string>> fpresid0_;
   std::unordered_set<std::string> fpresid0Keys_;
 };
