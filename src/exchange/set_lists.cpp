@@ -124,18 +124,6 @@ std::int32_t SetListToGroupFlagsWithTree(dao::Recordset& groups, dao::Recordset&
   return flags;
 }
 
-std::vector<std::string> SplitCommaList(std::string_view text) {
-  std::vector<std::string> elements;
-  if (text.empty()) return elements;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = text.find(',', start);
-    elements.push_back(modUtilities::TrimBlanks(text.substr(start, comma - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return elements;
-}
-
 void SplitCommaListIntoRecordFields(std::string_view text, exchange::ImportRecord& record) {
   std::vector<std::string> elements = SplitCommaList(text);
   record.Fields.assign(2, "");

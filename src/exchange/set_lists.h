@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/collections.h"
 #include "exchange/import_record.h"
 #include "platform/dao/recordset.h"
 
@@ -47,9 +48,7 @@ std::int32_t SetListToGroupFlags(dao::Recordset& groups, std::string_view compon
 std::int32_t SetListToGroupFlagsWithTree(dao::Recordset& groups, dao::Recordset& tree, std::string_view component,
                                          std::string_view setList, char separator, std::string& problems, int format);
 
-// The text split at every ",", each element trimmed of blanks; "" gives no element, an empty
-// element between two commas or after a trailing comma is an empty text.
-std::vector<std::string> SplitCommaList(std::string_view text);
+// SplitCommaList (core/collections.h) splits a comma list into trimmed elements.
 // The same elements as fields 2, 3, ... of the record, field 1 (the keyword) empty and the count
 // one more than the elements, so that a comma list of set names can go to CheckSetsRecord. The
 // record's text is left as it was.
