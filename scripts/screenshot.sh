@@ -10,7 +10,8 @@
 # With --keys the script then acts as a user before the picture is taken. SEQ is a list of steps
 # separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
 # "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, "click:<x>,<y>" for a click of
-# the left button at that point of the screen, or "type:<text>" to type a word.
+# the left button at that point of the screen, "dblclick:<x>,<y>" for a double-click there, or
+# "type:<text>" to type a word.
 # With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
 # window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
 # With --data-page (DATABASE needed) the picture is of the data page: after the opening the script
@@ -68,7 +69,8 @@ if [ ${#positional[@]} -lt 1 ] || [ ${#positional[@]} -gt 2 ]; then usage; fi
 for step in $keys; do
   case "$step" in
     wait:*) [[ "${step#wait:}" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "Not a number of seconds: $step" >&2; exit 2; } ;;
-    click:*) [[ "${step#click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
+    click:* | dblclick:*)
+      [[ "${step#*click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
   esac
 done
 out="$(realpath -m "${positional[0]}")"
@@ -179,9 +181,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     for step in $ZORVEL_SCREENSHOT_KEYS; do
       case "$step" in
         wait:*) sleep "${step#wait:}" ;;
-        click:*)
-          point=${step#click:}
-          xdotool mousemove --sync "${point%,*}" "${point#*,}" click 1
+        click:* | dblclick:*)
+          point=${step#*click:}
+          clicks=1
+          [ "${step%%:*}" = dblclick ] && clicks=2
+          xdotool mousemove --sync "${point%,*}" "${point#*,}" click --repeat "$clicks" --delay 80 1
           ;;
         type:*) xdotool type --delay 20 "${step#type:}" ;;
         *) xdotool key --clearmodifiers "$step" ;;

@@ -228,8 +228,18 @@ struct ProgramState {
   // The destination regions ticked in the last bulk copy confirmed with OK (copies into the library
   // region aside); nothing before the first. Kept for the whole run, across databases.
   std::optional<std::vector<std::string>> gcolLastCopyDestinationRegions;
+  // The selection of the home page's selected lists (ListUtils::BuildSelectedScenariosSqlLists and
+  // BuildSelectedCasesSqlLists): the editable scenario ("" for none), the names in list order, and
+  // the same names quoted and joined by ", " for an SQL IN list. A list without BASE begins with
+  // the placeholder 'XXXXXXXXX' when the selected list begins with BASE and is that placeholder
+  // alone when nothing is left.
   std::string EditScenarioName;
+  std::vector<std::string> SelectedScenarioNames;
   std::string SelectedScenariosSqlList;
+  std::string SelectedScenariosNoBaseSqlList;
+  std::vector<std::string> SelectedCaseNames;
+  std::string SelectedCasesSqlList;
+  std::string SelectedCasesNoBaseSqlList;
   // 'BASE', then the quoted scenarios the selected cases run; empty while no case is selected.
   std::string SelectedCasesScenariosSqlList;
   int DataMode = 0;
@@ -241,6 +251,7 @@ struct ProgramState {
   // The designed places of the two data grids, recorded at start-up before any layout.
   GridDesignGeometry GridDesign;
   int ItemsDisplayOption = 1;  // 0 modified, 1 all, 2 BASE items
+  std::string CurrentNamedFilterName;  // the named items filter an item list last applied
   int ParamsDisplayMode = 1;   // 0 non-BASE, 1 all, 2 BASE parameters
   // While set, the click handlers of the data page's combos and option buttons return at once.
   bool SuppressControlEvents = false;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/folders/file_copy.h"
+
 namespace modDatabase {
 
 std::string BackupFilePath(std::string_view databasePath) {
@@ -11,19 +13,9 @@ std::string BackupFilePath(std::string_view databasePath) {
   return backup.string();
 }
 
+// A copy cut short never replaces the previous backup.
 void MakeBackupCopy(const std::string& databasePath) {
-  const std::string backup = BackupFilePath(databasePath);
-  // The copy is made under another name and takes the backup's name only when complete, so
-  // that a copy cut short never replaces the previous backup.
-  const std::string partial = backup + ".partial";
-  try {
-    std::filesystem::copy_file(databasePath, partial, std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::rename(partial, backup);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
-    throw;
-  }
+  folders::CopyFileComplete(databasePath, BackupFilePath(databasePath));
 }
 
 }  // namespace modDatabase

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/error_text.h"
@@ -14,12 +15,34 @@
 
 namespace basGlob {
 
+namespace {
+
+struct SetOfFlag {
+  const char* component;
+  const char* name;
+  std::int32_t core::OtherFamilySetFlags::*flag;
+};
+
+// Reads the flag of each set into the program-wide record; stops at the first set that is missing
+// (reported with number 0 and no description) or at a failure.
+std::optional<core::ErrorInfo> ReadSetFlags(std::span<const SetOfFlag> sets) {
+  core::OtherFamilySetFlags& flags = core::State().OtherFamilyFlags;
+  try {
+    dao::Recordset groups = core::ModelDatabase().OpenDynaset("SELECT Component, [Group], Flag FROM tblGROUPS");
+    for (const SetOfFlag& set : sets) {
+      bool notFound = false;
+      flags.*set.flag = GetGroupFlag(groups, set.component, set.name, notFound);
+      if (notFound) return core::ErrorInfo{};
+    }
+  } catch (const std::exception& error) {
+    return core::ErrorOf(error);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void SetTechnologyAndCommodityFlags() {
-  struct SetOfFlag {
-    const char* component;
-    const char* name;
-    std::int32_t core::OtherFamilySetFlags::*flag;
-  };
   static constexpr std::array<SetOfFlag, 7> kSets = {{
       {"T", "DMD", &core::OtherFamilySetFlags::DMD},
       {"T", "PRC", &core::OtherFamilySetFlags::PRC},
@@ -29,26 +52,23 @@ void SetTechnologyAndCommodityFlags() {
       {"T", "SEP_IMP", &core::OtherFamilySetFlags::SEP_IMP},
       {"T", "SEP_EXP", &core::OtherFamilySetFlags::SEP_EXP},
   }};
-  core::OtherFamilySetFlags& flags = core::State().OtherFamilyFlags;
-  std::optional<core::ErrorInfo> problem;  // a missing set is reported with number 0 and no description
-  try {
-    dao::Recordset groups = core::ModelDatabase().OpenDynaset("SELECT Component, [Group], Flag FROM tblGROUPS");
-    for (const SetOfFlag& set : kSets) {
-      bool notFound = false;
-      flags.*set.flag = GetGroupFlag(groups, set.component, set.name, notFound);
-      if (notFound) {
-        problem = core::ErrorInfo{};
-        break;
-      }
-    }
-  } catch (const std::exception& error) {
-    problem = core::ErrorOf(error);
-  }
+  const std::optional<core::ErrorInfo> problem = ReadSetFlags(kSets);
   if (!problem) return;
   ui::CurrentPrompt().Say(
       "Unexpected error in basGlob SetTechnologyAndCommodityFlags: " + std::to_string(problem->number) + " " +
           problem->description + "\nZORVEL database is corrupted! Contact Veltrane.",
       ui::Buttons::OK, ui::Icon::Critical);
+}
+
+void SetUnitKindSetFlags() {
+  static constexpr std::array<SetOfFlag, 4> kSets = {{
+      {"T", "DMD", &core::OtherFamilySetFlags::DMD},
+      {"T", "PRC", &core::OtherFamilySetFlags::PRC},
+      {"E", "LTH", &core::OtherFamilySetFlags::LTH},
+      {"E", "ELC", &core::OtherFamilySetFlags::ELC},
+  }};
+  core::State().OtherFamilyFlags = {};
+  for (const SetOfFlag& set : kSets) ReadSetFlags({&set, 1});
 }
 
 void UpdateDatabaseDMDandPRC_CommUnits() {

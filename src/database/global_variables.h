@@ -8,6 +8,10 @@ namespace basGlob {
 // database is reported as corrupted.
 void SetTechnologyAndCommodityFlags();
 
+// The TIMES family: the set flags of DMD, PRC, LTH and ELC, which the units of imported items go
+// by; a set missing from tblGROUPS leaves its flag 0, and so do the other sets' flags.
+void SetUnitKindSetFlags();
+
 // Re-arms every unit-conflict warning of the database.
 void UpdateDatabaseDMDandPRC_CommUnits();
 

@@ -23,6 +23,10 @@ void CTable::ChangeDatabase() {}
 
 void CTable::ChangeCluster(int) {}
 
+void CTable::CreateItem(int, const std::string&, const std::string&, std::int32_t, const std::string&) {}
+
+void CTable::DeleteIllegalParams(int, const std::string&, const std::string&, std::int32_t) {}
+
 bool CTable::ChangeItem(const dao::Value&, bool, bool) { return true; }
 
 bool CTable::DroppedDown() const { return false; }

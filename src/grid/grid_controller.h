@@ -5,8 +5,10 @@
 //
 // Built so far: the binding to its grid and its selector, the grid's visibility. ChangeDatabase,
 // ChangeCluster, ChangeItem, DroppedDown and FilterEmpty are the points where the reload and the
-// column filters take over; until then they leave the grid as it is.
+// column filters take over, CreateItem and DeleteIllegalParams those of the compulsory rows; until
+// then they leave the grid as it is.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/dao/value.h"
@@ -41,6 +43,11 @@ class CTable {
   bool ChangeItem(const dao::Value& groupFlags = {}, bool keepWorkTables = false, bool fromTradeTab = false);
   bool DroppedDown() const;
   void SetDroppedDown(bool droppedDown);
+  // The item's compulsory rows for its sets, in the edited scenario.
+  void CreateItem(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags,
+                  const std::string& capUnit);
+  // Deletes the item's rows of parameters that its sets no longer allow, in the edited scenario.
+  void DeleteIllegalParams(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags);
   // True when no column filter holds a criterion.
   bool FilterEmpty() const;
 

@@ -316,6 +316,16 @@ const KeyRule* SheetGrid::KeyRuleOf(int col) const {
   return &keyRules_[static_cast<size_t>(col)];
 }
 
+void SheetGrid::SetMaxEditLength(int col, int length) {
+  if (col < 1) return;
+  if (static_cast<int>(maxEditLengths_.size()) <= col) maxEditLengths_.resize(static_cast<size_t>(col) + 1, 0);
+  maxEditLengths_[static_cast<size_t>(col)] = std::max(length, 0);
+}
+
+int SheetGrid::MaxEditLength(int col) const {
+  return col >= 1 && col < static_cast<int>(maxEditLengths_.size()) ? maxEditLengths_[static_cast<size_t>(col)] : 0;
+}
+
 // --- Selection and active cell -----------------------------------------------------------------------
 
 std::vector<Block> SheetGrid::SelectedBlocks() const {

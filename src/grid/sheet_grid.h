@@ -165,6 +165,9 @@ class SheetGrid {
   // Typed keys of the cells of a column go through `rule` while a cell is edited.
   void SetKeyRule(int col, KeyRule rule);
   const KeyRule* KeyRuleOf(int col) const;
+  // The most characters an edit of a column's cells takes; 0 for no limit.
+  void SetMaxEditLength(int col, int length);
+  int MaxEditLength(int col) const;
 
   // --- Selection and active cell -----------------------------------------------------------------------
   // The blocks the user made, in order: whole rows with columns -1, whole columns with rows -1.
@@ -210,6 +213,7 @@ class SheetGrid {
   std::vector<bool> hidden_;     // by grid column
   std::vector<double> widths_;   // by grid column, characters; < 0 not set
   std::vector<KeyRule> keyRules_;
+  std::vector<int> maxEditLengths_;  // by grid column
   Colour gridLineColour_ = 0x00808080;
   std::string toolTip_;
   bool redraw_ = true;

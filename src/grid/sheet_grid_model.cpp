@@ -24,6 +24,8 @@ Qt::Alignment AlignmentOf(HeaderAlign align) {
 
 }  // namespace
 
+bool IsTickedText(const std::string& text) { return text == "1" || text == "-1" || text == "True"; }
+
 QStringList ComboEntries(const std::string& tabList) {
   QStringList entries = Q(tabList).split('\t');
   if (!entries.isEmpty() && entries.back().isEmpty()) entries.removeLast();
@@ -126,6 +128,9 @@ QVariant SheetGridModel::data(const QModelIndex& index, int role) const {
       const bool number = value.Type() == dao::ValueType::Double || value.Type() == dao::ValueType::Integer;
       return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
+    case Qt::CheckStateRole:
+      if (formats_.Cell(col, row).kind != CellKind::Check) return {};
+      return IsTickedText(CellText(col, row)) ? Qt::Checked : Qt::Unchecked;
     case KindRole: return static_cast<int>(formats_.Cell(col, row).kind);
     case ButtonCaptionRole: {
       const CellFormat format = formats_.Cell(col, row);
@@ -142,10 +147,12 @@ QVariant SheetGridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool SheetGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole) return false;
+  if (!index.isValid() || (role != Qt::EditRole && role != Qt::CheckStateRole)) return false;
   const int col = GridColumn(index.column()), row = GridRow(index.row());
   const CellFormat format = formats_.Cell(col, row);
-  const std::string text = value.toString().toStdString();
+  const bool tick = role == Qt::CheckStateRole;
+  if (tick && (format.kind != CellKind::Check || format.locked)) return false;
+  const std::string text = tick ? (value.toInt() == Qt::Checked ? "1" : "0") : value.toString().toStdString();
   if (format.kind == CellKind::ComboList && format.comboList)
     formats_.SetComboIndex(col, row, static_cast<int>(ComboEntries(*format.comboList).indexOf(value.toString())));
   if (text == EditText(col, row)) return true;
@@ -162,7 +169,9 @@ Qt::ItemFlags SheetGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const CellFormat format = formats_.Cell(GridColumn(index.column()), GridRow(index.row()));
-  if (!format.locked && format.kind != CellKind::Button) flags |= Qt::ItemIsEditable;
+  if (format.locked) return flags;
+  if (format.kind == CellKind::Check) return flags | Qt::ItemIsUserCheckable;
+  if (format.kind != CellKind::Button) flags |= Qt::ItemIsEditable;
   return flags;
 }
 

@@ -68,6 +68,9 @@ class SheetGridModel : public QAbstractTableModel {
   std::vector<HeaderAlign> alignments_;
 };
 
+// Whether a check cell's text stands for a tick: "1" as set by a tick, or a Yes/No field's True.
+bool IsTickedText(const std::string& text);
+
 // The entries of a drop-down list given as text with a TAB after each entry.
 QStringList ComboEntries(const std::string& tabList);
 

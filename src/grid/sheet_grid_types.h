@@ -14,8 +14,8 @@ namespace grid {
 // Widths and places given in twips (the designed windows' unit): 15 to a pixel at 96 dpi.
 inline constexpr int kTwipsPerPixel = 15;
 
-// What a cell is. Later grids add check boxes here.
-enum class CellKind { Edit, Button, ComboList };
+// What a cell is. A check cell holds "1" when ticked and "0" (or nothing) when not.
+enum class CellKind { Edit, Button, ComboList, Check };
 
 // A colour as the settings keep it: 0x00BBGGRR.
 using Colour = std::int32_t;

@@ -8,10 +8,10 @@
 #include "core/quoted_sql_list.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
-#include "platform/folders/program_folders.h"
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
 #include "runs/rules_files.h"
+#include "runs/run_folders.h"
 #include "runs/run_file_error.h"
 #include "runs/timeslice_order.h"
 #include "runs/vdt_file.h"
@@ -19,6 +19,8 @@
 namespace modRunModelUtils {
 
 namespace {
+
+using runs::GamsWorkFile;
 
 constexpr size_t kMaxScenarios = 100;
 constexpr size_t kMaxRegions = 299;
@@ -42,10 +44,6 @@ RunPlan PlanRun(const runs::DdRun& run, int number, bool timesFamily) {
   if (static_cast<size_t>(count) > kMaxScenarios) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
   if (count > 0) plan.scenarios.assign(fields.begin() + 1, fields.begin() + 1 + count);
   return plan;
-}
-
-std::string GamsWorkFile(const std::string& name) {
-  return folders::JoinPath(folders::ProgramPath(core::State().GamsWorkFolder), name);
 }
 
 // The data-dictionary file's name: the first scenario's file is a .DD, the others' .DDS.

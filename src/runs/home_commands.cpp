@@ -8,7 +8,6 @@ void cmdHomeImportCase_Click() {}
 void cmdViewLst_Click() {}
 void cmdViewQC_Click() {}
 void mnuViewCaseFile_Click() {}
-void mnuRunDefaultMilestoneYearsBandE_Click() {}
 void mnuDefaultModelVariants_Click() {}
 
 }  // namespace runs

@@ -12,8 +12,7 @@ void cmdHomeImportCase_Click();
 void cmdViewLst_Click();
 void cmdViewQC_Click();
 void mnuViewCaseFile_Click();
-// The database's run defaults.
-void mnuRunDefaultMilestoneYearsBandE_Click();
+// The database's default model variant and objective function options.
 void mnuDefaultModelVariants_Click();
 
 }  // namespace runs

@@ -9,20 +9,25 @@
 namespace modRunModelUtils {
 
 namespace {
-constexpr const char* kWhere = "Error in modRunModelUtils::GetTIMESModelDefaults: ";
+
+void Warn(const std::string& text) {
+  ui::CurrentPrompt().Say("Error in modRunModelUtils::GetTIMESModelDefaults: " + text, ui::Buttons::OK,
+                          ui::Icon::Exclamation);
 }
+
+}  // namespace
 
 void GetTIMESModelDefaults() {
   try {
     dao::Database& database = core::ModelDatabase();
     if (!database.TableExists("tblSingleVariants")) {
-      ui::CurrentPrompt().Say(std::string(kWhere) + "The current database does not contain tblSingleVariants.");
+      Warn("The current database does not contain tblSingleVariants.");
       return;
     }
     dao::Recordset variants = database.OpenTable("tblSingleVariants", "PrimaryKey");
     variants.Seek("=", {dao::Value("TIMES")});
     if (variants.NoMatch()) {
-      ui::CurrentPrompt().Say(std::string(kWhere) + "tblSingleVariants does not contain TIMESModel information.");
+      Warn("tblSingleVariants does not contain TIMESModel information.");
       return;
     }
     core::ProgramState& state = core::State();
@@ -30,7 +35,8 @@ void GetTIMESModelDefaults() {
     state.DefaultModelDescription = variants.Get("VariantDesc").TextOr("");
     state.DefaultModelOptimizer = variants.Get("Optimizer").TextOr("");
   } catch (const std::exception& error) {
-    ui::CurrentPrompt().Say(core::UnexpectedErrorText("modRunModelUtils::GetTIMESModelDefaults", error));
+    const core::ErrorInfo info = core::ErrorOf(error);
+    Warn(std::to_string(info.number) + " " + info.description);
   }
 }
 

@@ -54,11 +54,8 @@ void cmdHomeCreateScen_Click() {}
 void cmdHomeCopyScen_Click() {}
 void cmdHomeDeleteScen_Click() {}
 void cmdHomeEditScen_Click() {}
-void NewCase() {}
-void CopyCase() {}
 void DeleteCases() {}
 void DeleteAllCases() {}
-void EditCase() {}
 
 void cmdAddScen_Click() {
   HomePage& home = CurrentHomePage();
@@ -178,12 +175,10 @@ void FillScenarioAndCaseLists() {
   home.lvCases().SetCurrentRow(std::nullopt);
 }
 
-void SaveSelectedScenariosAndCases() {}
+void SaveSelectedScenariosAndCases() {
+  HomePage& home = CurrentHomePage();
+  ListUtils::SaveSelectedScenariosAndCases(home.lvSelectedScenarios());
+  ListUtils::SaveSelectedScenariosAndCases(home.lvSelectedCases());
+}
 
 }  // namespace scenarios
-
-namespace ListUtils {
-
-void EmptyDeletedScenario() {}
-
-}  // namespace ListUtils

@@ -1,6 +1,6 @@
 #pragma once
-// The home page's scenario and case commands and lists. The scenario and case commands other than
-// the moves are not built yet: each does nothing.
+// The home page's scenario and case commands and lists. The scenario commands and the case
+// deletions are not built yet: each does nothing.
 
 #include <string>
 
@@ -13,12 +13,10 @@ void cmdHomeCreateScen_Click();
 void cmdHomeCopyScen_Click();
 void cmdHomeDeleteScen_Click();
 void cmdHomeEditScen_Click();
-// The case commands of the case buttons and of the Edit menu.
-void NewCase();
-void CopyCase();
+// The case deletions of the case buttons and of the Edit menu (New, Copy and Edit are in
+// case_commands.h).
 void DeleteCases();
 void DeleteAllCases();
-void EditCase();
 
 // The move buttons between each list and its selected list, on the installed home page. Each ends
 // with the selection rebuilt and the move buttons set again.
@@ -40,14 +38,8 @@ void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, co
 // Fills the four lists of the home page for the newly opened database: BASE is the current,
 // highlighted scenario as if clicked; no case is current.
 void FillScenarioAndCaseLists();
-// Stores the Selected flags of scenarios and cases from the selected lists.
+// Stores the Selected flags of scenarios, then of cases, from the selected lists; a failure of the
+// one does not keep the other from being stored.
 void SaveSelectedScenariosAndCases();
 
 }  // namespace scenarios
-
-namespace ListUtils {
-
-// Deletes the rows of the scenario _DELETED that on-line results do not need.
-void EmptyDeletedScenario();
-
-}  // namespace ListUtils

@@ -6,14 +6,45 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "platform/dao/db_error.h"
+#include "platform/dao/nocase.h"
+#include "platform/prompt/prompt.h"
+#include "scenarios/base_model_password.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_page.h"
+#include "scenarios/selection_state.h"
 
 namespace scenarios {
 
 namespace {
 
-// The two handlers of lvCases show any failure instead of passing it on.
+std::string StatusOf(const ListSnapshot& cases, int row) { return cases.rows.at(row).Column(kCaseStatusColumn); }
+
+// The plain and the editable picture of a selected scenario.
+struct ScenarioIcons {
+  int plain;
+  int editable;
+};
+ScenarioIcons IconsOf(const ListRow& row) {
+  if (dao::EqualsNoCase(row.key, "BASE")) return {icon::kBase, icon::kEditableBase};
+  return {icon::kScenario, icon::kEditableScenario};
+}
+
+// Moves the editable mark to the current row, or takes it off that row; false when BASE was to be
+// marked and its password was refused.
+bool ToggleEditableMark(ListView& list, const ListSnapshot& rows, int current) {
+  const ScenarioIcons icons = IconsOf(rows.rows[current]);
+  const bool mark = rows.rows[current].icon != icons.editable;
+  if (mark && icons.editable == icon::kEditableBase && !ListUtils::CheckBaseModelEditPassword()) return false;
+  for (int row = 0; row < rows.Size(); ++row) {
+    const ScenarioIcons other = IconsOf(rows.rows[row]);
+    if (row != current && rows.rows[row].icon == other.editable) list.SetIcon(row, other.plain);
+  }
+  list.SetIcon(current, mark ? icons.editable : icons.plain);
+  return true;
+}
+
+}  // namespace
+
 void ReportingFailure(const char* handler, const std::function<void()>& body) {
   try {
     body();
@@ -23,10 +54,6 @@ void ReportingFailure(const char* handler, const std::function<void()>& body) {
                       " " + info.description + ".\nPlease contact Veltrane!");
   }
 }
-
-std::string StatusOf(const ListSnapshot& cases, int row) { return cases.rows.at(row).Column(kCaseStatusColumn); }
-
-}  // namespace
 
 void RefreshCaseSelectionFlags() {
   HomePage& home = CurrentHomePage();
@@ -137,5 +164,18 @@ void lvCases_MouseUp(std::optional<int> rowUnderMouse) {
 }
 
 void lvSelectedCases_ItemClick() { EnableCaseMoveButtons(true); }
+
+void lvSelectedScenarios_DblClick() {
+  HomePage& home = CurrentHomePage();
+  ListView& list = home.lvSelectedScenarios();
+  const ListSnapshot rows = list.Snapshot();
+  if (!rows.current)
+    ui::CurrentPrompt().Beep();
+  else if (!ToggleEditableMark(list, rows, *rows.current))
+    return;
+  ListUtils::BuildSelectedScenariosSqlLists(list);
+  SelectScenControlEnable(true);
+  home.SetCaption("");
+}
 
 }  // namespace scenarios

@@ -4,11 +4,16 @@
 // enabling of the scenario, case, move, data and run commands that follows. They act on the
 // installed home page (CurrentHomePage); rows are given by their position in list order.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace scenarios {
+
+// Runs a handler of lvCases: a failure is shown as "Unexpected error in frmHome::<handler> - ..."
+// instead of being passed on.
+void ReportingFailure(const char* handler, const std::function<void()>& body);
 
 // Recounts the two case-selection flags from the highlighted rows of lvCases.
 void RefreshCaseSelectionFlags();
@@ -39,5 +44,10 @@ void lvCases_ItemClick(int row);
 // A mouse button released over lvCases, over the row given or over no row.
 void lvCases_MouseUp(std::optional<int> rowUnderMouse);
 void lvSelectedCases_ItemClick();
+// A double-click in lvSelectedScenarios: its current row becomes the editable scenario, or plain
+// again when it was the editable one; any other editable row becomes plain. BASE becomes editable
+// only once its Base Model Edit password is given; a refusal changes nothing. Without a current
+// row the list beeps. Ends with the scenario selection rebuilt and the caption set again.
+void lvSelectedScenarios_DblClick();
 
 }  // namespace scenarios

@@ -1,7 +1,8 @@
 #pragma once
 // What the scenario and case operations need of the main window's home page: its four lists, the
-// case-selection flags it keeps, the enabled state of its named commands and its caption. The main
-// window installs itself at start-up; tests install a double.
+// case-selection flags it keeps, the enabled state of its named commands, its caption, the item
+// lists of the data tabs and the menu update. The main window installs itself at start-up; tests
+// install a double.
 
 #include <map>
 #include <string>
@@ -34,6 +35,10 @@ class HomePage {
   virtual void SetEnabled(const CommandStates& states) = 0;
   // The caption and the status-bar panels, among them the editable scenario's.
   virtual void SetCaption(const std::string& message) = 0;
+  // Empties the item list and the item selection of every data tab.
+  virtual void ClearItems() = 0;
+  // Menus, toolbar and buttons from the state of the program.
+  virtual void UpdateMenus() = 0;
 };
 
 // The installed home page. Raises std::logic_error when none is installed.

@@ -29,6 +29,12 @@ std::optional<int> ListSnapshot::FirstHighlighted() const {
   return std::nullopt;
 }
 
+std::vector<std::string> RowTexts(const ListSnapshot& list) {
+  std::vector<std::string> texts;
+  for (const ListRow& row : list.rows) texts.push_back(row.Column(0));
+  return texts;
+}
+
 std::vector<std::string> ColumnsOf(std::string_view listName) {
   if (listName == kScenarioList) return {"Name", "Description", "Created", "Modified"};
   if (listName == kSelectedScenarioList) return {"Name", "Description", "Modified"};

@@ -52,6 +52,9 @@ struct ListSnapshot {
   int Size() const { return static_cast<int>(rows.size()); }
 };
 
+// The rows' texts (first columns), in list order.
+std::vector<std::string> RowTexts(const ListSnapshot& list);
+
 // The column captions of a list, by its name.
 std::vector<std::string> ColumnsOf(std::string_view listName);
 

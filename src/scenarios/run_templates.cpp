@@ -1,9 +1,8 @@
 #include "scenarios/run_templates.h"
 
-#include <filesystem>
-
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "platform/folders/file_copy.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -26,7 +25,7 @@ bool CreateMissingTemplateFromDefault(const std::string& fileName, std::string& 
     if (modUtilities::FileExists(outputPath)) return true;
     const std::string defaultPath = modUtilities::CombinePath(folderPath, "Default" + fileName);
     if (modUtilities::FileExists(defaultPath)) {
-      std::filesystem::copy_file(defaultPath, outputPath);
+      folders::CopyFileComplete(defaultPath, outputPath);
       prompt.Say("Your " + fileName + " file was missing from the current Gams Source folder " + folder +
                      "! A new version has been created by copying the default " + fileName + " file.",
                  ui::Buttons::OK, ui::Icon::Exclamation);

@@ -1,8 +1,76 @@
 #include "scenarios/selection_state.h"
 
+#include <exception>
+#include <string>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "platform/dao/sql_text.h"
+#include "scenarios/case_queries.h"
+#include "scenarios/home_page.h"
+#include "scenarios/selection_values.h"
+
 namespace ListUtils {
 
-void BuildSelectedScenariosSqlLists(scenarios::ListView&) {}
-void BuildSelectedCasesSqlLists(scenarios::ListView&) {}
+namespace {
+
+void Apply(const scenarios::CommandStates& buttons) {
+  scenarios::HomePage& home = scenarios::CurrentHomePage();
+  home.SetEnabled(buttons);
+  home.ClearItems();
+  home.UpdateMenus();
+}
+
+}  // namespace
+
+void BuildSelectedScenariosSqlLists(scenarios::ListView& selectedScenarios) {
+  scenarios::ScenarioSelection selection = scenarios::ScenarioSelectionOf(selectedScenarios.Snapshot());
+  core::ProgramState& state = core::State();
+  state.EditScenarioName = std::move(selection.editScenarioName);
+  state.SelectedScenarioNames = std::move(selection.names);
+  state.SelectedScenariosSqlList = std::move(selection.sqlList);
+  state.SelectedScenariosNoBaseSqlList = std::move(selection.noBaseSqlList);
+  state.SelectedScenariosPresent = selection.selected;
+  Apply(selection.buttons);
+}
+
+void BuildSelectedCasesSqlLists(scenarios::ListView& selectedCases) {
+  const scenarios::ListSnapshot rows = selectedCases.Snapshot();
+  std::string scenariosOfCases;
+  if (rows.Size() > 0)
+    scenariosOfCases = GetScenariosOfSelectedCasesSqlList(core::ModelDatabase(), scenarios::RowTexts(rows));
+  scenarios::CaseSelection selection = scenarios::CaseSelectionOf(rows, scenariosOfCases);
+  core::ProgramState& state = core::State();
+  state.SelectedCaseNames = std::move(selection.names);
+  state.SelectedCasesSqlList = std::move(selection.sqlList);
+  state.SelectedCasesNoBaseSqlList = std::move(selection.noBaseSqlList);
+  state.SelectedCasesScenariosSqlList = std::move(selection.scenariosSqlList);
+  state.SelectedCasesPresent = selection.selected;
+  Apply(selection.buttons);
+}
+
+void SaveSelectedScenariosAndCases(const scenarios::ListView& selectedList) {
+  const auto& open = core::State().ModelDatabase;
+  if (!open || !open->IsOpen()) return;
+  const bool cases = selectedList.Name() == scenarios::kSelectedCaseList;
+  const std::string table = cases ? "tblCases" : "tblScenarios";
+  try {
+    dao::Database& db = *open;
+    dao::TransactionGuard transaction(db);
+    db.Execute("UPDATE " + table + " SET Selected = False");
+    const std::vector<std::string> names = scenarios::RowTexts(selectedList.Snapshot());
+    if (!names.empty()) {
+      dao::Params params;
+      db.Execute("UPDATE " + table + " SET Selected = True WHERE " + (cases ? "CaseName" : "ScenarioName") + " IN (" +
+                     dao::BindInList(names, params) + ")",
+                 params);
+    }
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning("Error updating the selected cases or scenarios: " + std::to_string(info.number) + " " +
+                      info.description);
+  }
+}
 
 }  // namespace ListUtils

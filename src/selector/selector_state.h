@@ -12,6 +12,7 @@
 
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
 
 namespace selector {
 
@@ -39,8 +40,9 @@ class SelectorState {
   int m_cboClusterListIndex = -1;  // the cluster entry last applied to the grids
   std::string m_s1;                // the tab's item position, read by the grids
   std::string msItemRegion;        // the current item of the list: item "!" region
-  std::string msSQLRegionItemsForSpreadRecordSource;
-  std::string msSQLRegionItemsWithoutSpecificItemNumber;
+  // The selection as the grids' condition, with the tab's item column and with the bare "Item".
+  dao::BoundSql msSQLRegionItemsForSpreadRecordSource;
+  dao::BoundSql msSQLRegionItemsWithoutSpecificItemNumber;
   bool mbMultipleItemsSelected = false;
   bool mbAllItemsSelected = false;
   int miNumItemsSelected = 0;
@@ -111,6 +113,22 @@ class SelectorState {
     bool other = false;
   };
   SelectedRegionKinds ClassifySelectedRegions() const;
+
+  // --- The selection and the modified-item register ---
+  // The region's collection of the selection (the region, then its items), made when absent.
+  std::vector<std::string>& GetOrAddRegionCollection(const std::string& region);
+  // The SQL condition of the selection, regions and items bound in list order: per region
+  // "(Region=?AND (Item<itemPos> IN (?,?)))" joined by "OR" and enclosed; on the parameter tabs
+  // "Parameter IN (?,?)"; on the trade tab "Item<m_s1> IN (?,?)". No selection gives
+  // "TID = False AND False" on the parameter tabs, "False" elsewhere.
+  dao::BoundSql BuildSelectedItemsInList(const std::string& itemPos) const;
+  // 'A','B': the items of one region's collection; 'R1','R2': the regions of the selection.
+  static std::string BuildCommaStringFromItemsInOneRegionsCollection(const std::vector<std::string>& regionItems);
+  std::string BuildCommaStringFromRegionsInCollections() const;
+  // Remembers a key the grids edited (item "!" region, a parameter, a region on the trade tab)
+  // for the next marks pass; each key once; nothing while BASE is edited.
+  void RegisterRegionItemModifiedDirty(const std::string& strItemRegion);
+  const dao::KeyedCollection<std::string>& RegisteredModifiedKeys() const { return mcolRegionItemsModifiedDirty; }
 
  protected:
   struct ModeSettings {

@@ -63,6 +63,7 @@ void SetGlobalVariables() {
     if (times) {
       state.CaseMilestoneYearsInUse = true;
       state.SrcencpSetFlag = 1;
+      SetUnitKindSetFlags();
       return;
     }
     SetTechnologyAndCommodityFlags();

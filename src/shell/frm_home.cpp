@@ -16,11 +16,13 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/unit_conflict_port.h"
+#include "database/passwords.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "items/forms/home_commands.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/base_model_password.h"
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -86,6 +88,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   dataPage_ = std::make_unique<selector::DataPage>(*this);
   ConnectListEvents();
   scenarios::SetCurrentHomePage(this);
+  scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -103,6 +106,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 frmHome::~frmHome() {
   core::SetUnitConflictDialog({});
   scenarios::ForgetHomePage(this);
+  scenarios::SetBaseModelEditLogon({});
 }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }

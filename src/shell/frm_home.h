@@ -132,6 +132,7 @@ class frmHome : public QMainWindow,
   scenarios::ListView& lvSelectedCases() override { return *lvSelectedCases_; }
   scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
   void SetEnabled(const scenarios::CommandStates& states) override;
+  void ClearItems() override;
 
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
@@ -170,6 +171,9 @@ class frmHome : public QMainWindow,
   // Commands.
   void ConnectCommands();
   void ConnectListEvents();
+  void ConnectColumnClicks();
+  // Shows the logon dialog for the password of the kind: true when the right one was entered.
+  bool AskPassword(int kind);
   void ConnectDatabaseCommands();
   void On(const char* name, std::function<void()> command);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
@@ -218,6 +222,13 @@ class frmHome : public QMainWindow,
   std::unique_ptr<shell::HomeListView> lvCases_;
   std::unique_ptr<shell::HomeListView> lvSelectedCases_;
   scenarios::CaseSelectionFlags caseFlags_;
+  // The last sort column and order (0 ascending, 1 descending) of each home list, in the order
+  // lvScenarios, lvSelectedScenarios, lvCases, lvSelectedCases.
+  struct SortMemory {
+    int column = 0;
+    int order = 0;
+  };
+  std::array<SortMemory, 4> sortMemory_{};
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
   // What the subsystems ask of the open and close sequences, installed for the window's life.

@@ -28,8 +28,11 @@
 #include "platform/prompt/prompt.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/home_commands.h"
+#include "runs/forms/default_milestone_years_command.h"
 #include "runs/home_commands.h"
 #include "runs/timeslice_order.h"
+#include "scenarios/case_commands.h"
+#include "scenarios/deleted_items.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
 #include "selector/home_commands.h"
@@ -134,10 +137,11 @@ void frmHome::ConnectCommands() {
     On(Member("mnuEditScenario", i).c_str(), scenarioCommands[i].second);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
-  void (*caseMenu[])() = {scenarios::NewCase, scenarios::CopyCase, scenarios::DeleteCases, scenarios::DeleteAllCases,
-                          scenarios::EditCase};
+  void (*caseMenu[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
+                          scenarios::DeleteAllCases, scenarios::EditCaseCommand};
   for (int i = 0; i < 5; ++i) On(Member("mnuEditCase", i).c_str(), caseMenu[i]);
-  void (*caseButtons[])() = {scenarios::NewCase, scenarios::CopyCase, scenarios::DeleteCases, scenarios::EditCase};
+  void (*caseButtons[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
+                             scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
   const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", selector::cmdCreate_Click},
                                                              {"cmdCopy", selector::cmdCopy_Click},
@@ -356,7 +360,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
           " scenario of all Items except those needed for on-line Results?",
       ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
   if (answer != ui::Answer::OK) return;
-  ListUtils::EmptyDeletedScenario();
+  if (!ListUtils::EmptyDeletedScenario()) return;
   const long long stillNeeded =
       core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
   if (stillNeeded > 0)

@@ -16,12 +16,6 @@
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
 
-namespace {
-
-constexpr int kLogonPassword = 1;
-
-}  // namespace
-
 void frmHome::ConnectDatabaseCommands() {
   for (int i = 0; i <= 5; ++i)
     On(("mnuFileItem(" + std::to_string(i) + ")").c_str(), [this, i] { session::mnuFileItem_Click(*this, i); });
@@ -33,12 +27,14 @@ void frmHome::ConnectDatabaseCommands() {
   }
 }
 
-bool frmHome::AskLogonPassword() {
+bool frmHome::AskPassword(int kind) {
   frmLogon logon(this);
-  logon.BeforeShow(kLogonPassword);
-  logon.ShowDialog(kLogonPassword, core::State().ModelDatabase.get());
+  logon.BeforeShow(kind);
+  logon.ShowDialog(kind, core::State().ModelDatabase.get());
   return logon.PasswordCorrect();
 }
+
+bool frmHome::AskLogonPassword() { return AskPassword(database::kLogonPassword); }
 
 bool frmHome::AutoDBCompactEnabled() { return core::State().Options.AutoDBCompactEnabled; }
 

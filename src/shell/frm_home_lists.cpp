@@ -1,12 +1,17 @@
-// The home page's four lists: their clicks go to the scenario and case handlers, and the enabled
-// states those work out are applied to the named buttons and menu entries.
+// The home page's four lists: their clicks, double-clicks, popups and column sorts go to the
+// scenario and case handlers, and the enabled states those work out are applied to the named
+// buttons and menu entries.
 #include <QEvent>
+#include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
 #include "scenarios/home_events.h"
+#include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 #include "widgets/event_guard.h"
+#include "widgets/list_views.h"
 
 void frmHome::ConnectListEvents() {
   const auto onClick = [this](shell::HomeListView& list, const char* handler, std::function<void(int)> click) {
@@ -19,17 +24,51 @@ void frmHome::ConnectListEvents() {
   onClick(*lvSelectedScenarios_, "lvSelectedScenarios_ItemClick", [](int) { scenarios::lvSelectedScenarios_ItemClick(); });
   onClick(*lvCases_, "lvCases_ItemClick", scenarios::lvCases_ItemClick);
   onClick(*lvSelectedCases_, "lvSelectedCases_ItemClick", [](int) { scenarios::lvSelectedCases_ItemClick(); });
-  lvCases_->View()->viewport()->installEventFilter(this);
+  for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get(), lvCases_.get()})
+    list->View()->viewport()->installEventFilter(this);
+  ConnectColumnClicks();
+}
+
+void frmHome::ConnectColumnClicks() {
+  const std::pair<shell::HomeListView*, const char*> lists[] = {{lvScenarios_.get(), "lvScenarios_ColumnClick"},
+                                                                {lvSelectedScenarios_.get(), "lvSelectedScenarios_ColumnClick"},
+                                                                {lvCases_.get(), "lvCases_ColumnClick"},
+                                                                {lvSelectedCases_.get(), "lvSelectedCases_ColumnClick"}};
+  for (size_t i = 0; i < std::size(lists); ++i) {
+    QTreeWidget* view = lists[i].first->View();
+    const char* handler = lists[i].second;
+    view->header()->setSectionsClickable(true);
+    connect(view->header(), &QHeaderView::sectionClicked, this, [this, view, handler, i](int column) {
+      SortMemory& memory = sortMemory_[i];
+      const auto sort = [&] { ListUtils::SortListViewByColumn(view, column, memory.column, memory.order); };
+      // lvCases reports its own failures; the other lists' go the way of every command.
+      if (view == lvCases_->View())
+        scenarios::ReportingFailure(handler, sort);
+      else
+        widgets::RunTellingFailure(std::string("frmHome::") + handler, sort);
+    });
+  }
 }
 
 bool frmHome::eventFilter(QObject* watched, QEvent* event) {
   QTreeWidget* cases = lvCases_->View();
-  if (watched == cases->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    std::optional<int> row;
-    if (QTreeWidgetItem* item = cases->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-      row = cases->indexOfTopLevelItem(item);
-    // After the list has handled the release, and with it its click.
-    QMetaObject::invokeMethod(this, [row] { scenarios::lvCases_MouseUp(row); }, Qt::QueuedConnection);
+  QTreeWidget* scenarioLists[] = {lvScenarios_->View(), lvSelectedScenarios_->View()};
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == cases->viewport()) {
+      std::optional<int> row;
+      if (QTreeWidgetItem* item = cases->itemAt(mouse->position().toPoint())) row = cases->indexOfTopLevelItem(item);
+      // After the list has handled the release, and with it its click.
+      QMetaObject::invokeMethod(this, [row] { scenarios::lvCases_MouseUp(row); }, Qt::QueuedConnection);
+    }
+    for (QTreeWidget* list : scenarioLists)
+      if (watched == list->viewport() && mouse->button() == Qt::RightButton && list->currentItem())
+        findChild<QMenu*>("mnuScenariosPopup")->popup(mouse->globalPosition().toPoint());
+  } else if (event->type() == QEvent::MouseButtonDblClick && watched == lvSelectedScenarios_->View()->viewport()) {
+    // The first click of the two has made the row under the mouse the current row.
+    QMetaObject::invokeMethod(
+        this, [] { widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
+        Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -39,3 +78,5 @@ void frmHome::SetEnabled(const scenarios::CommandStates& states) {
   for (const auto& [name, enabled] : states) menuState[name].enabled = enabled;
   ApplyMenuState(menuState);
 }
+
+void frmHome::ClearItems() { dataPage_->ClearItems(); }

@@ -263,6 +263,9 @@ void Popups(QMainWindow* window) {
   MenuBuilder itemEntries(items);
   itemEntries.Entry("mnuPopupSelectAll", "Select &All");
   itemEntries.Hidden("mnuPopupRefresh", "Re&fresh");
+  auto* scenarios = new QMenu("ScenariosPopup", window);
+  scenarios->setObjectName("mnuScenariosPopup");
+  MenuBuilder(scenarios).Entry("mnuPopupRegionsWithDataInScenario", "Regions with data in this scenario...");
 }
 
 }  // namespace

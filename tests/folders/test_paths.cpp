@@ -45,6 +45,12 @@ TEST(PathParts, ABaseNameIsCutAtTheFirstDotOfTheLastSegment) {
   EXPECT_EQ(GetFileBaseNameToFirstDot("/m/.hidden"), "");
 }
 
+TEST(PathParts, OnlyTheFileNameIsLowerCased) {
+  EXPECT_EQ(LowerCaseFileName("/Home/Me/Gams_WrkTI/gamssave/Run1.GDX"), "/Home/Me/Gams_WrkTI/gamssave/run1.gdx");
+  EXPECT_EQ(LowerCaseFileName(R"(C:\Model\RUN1.g01)"), R"(C:\Model\run1.g01)");
+  EXPECT_EQ(LowerCaseFileName("RUN1.GDX"), "run1.gdx");
+}
+
 TEST(PathParts, ExtensionsComeFromTheLastSegment) {
   EXPECT_EQ(ChangeExtension(R"(C:\My.Models\x.mdb)", ".tmp"), R"(C:\My.Models\x.tmp)");
   EXPECT_EQ(ChangeExtension("/m/My.Models/x", ".bak"), "/m/My.Models/x.bak");

@@ -80,6 +80,8 @@ class HomePageDouble : public scenarios::HomePage {
     for (const auto& [name, on] : states) enabled[name] = on;
   }
   void SetCaption(const std::string&) override { ++captions; }
+  void ClearItems() override { ++itemClears; }
+  void UpdateMenus() override { ++menuUpdates; }
 
   // The state last given to the command; the test fails on one never set.
   bool On(const std::string& name) const { return enabled.at(name); }
@@ -91,6 +93,8 @@ class HomePageDouble : public scenarios::HomePage {
   scenarios::CaseSelectionFlags flags;
   scenarios::CommandStates enabled;
   int captions = 0;
+  int itemClears = 0;
+  int menuUpdates = 0;
 };
 
 // A scenario row of lvScenarios (four columns) or a case row of lvCases (five columns).

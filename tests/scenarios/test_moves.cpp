@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/open_model.h"
 #include "core/program_state.h"
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection_state.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -52,10 +54,15 @@ struct Move {
   int beeps = 0;
 };
 
-class Moves : public ::testing::Test {
+// The rows of Standard in a model database: the moves of cases read the scenarios they run.
+class Moves : public coretest::OpenModelTest {
  protected:
-  void SetUp() override { core::State() = {}; }
-  void TearDown() override { core::State() = {}; }
+  void SetUp() override {
+    OpenModelTest::SetUp();
+    model.Scenario("S1").Scenario("S2");
+    model.Case("IMP", 0, {"BASE", "S1"}).Case("FAIL", 3, {"BASE"}).Case("IMP2", 0, {"BASE", "S2"});
+    OpenModel();
+  }
 };
 
 TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
@@ -112,10 +119,11 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
   };
   for (const Move& move : moves) {
     SCOPED_TRACE(move.name);
-    core::State() = {};
     HomePageDouble home;
     testsupport::StrictPrompt prompt;
     Standard(home);
+    ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
+    ListUtils::BuildSelectedCasesSqlLists(home.selectedCases);
     move.setUp(home);
     for (size_t i = 0; i < move.messages.size(); ++i) prompt.Press(ui::Answer::OK);
     move.command();
@@ -127,6 +135,11 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
     if (move.command == scenarios::cmdHomeSyncScen_Click)
       EXPECT_EQ(prompt.Messages().back().title, "Scenarios Synchronised");
     if (list.list.current) EXPECT_TRUE(list.list.rows[*list.list.current].highlighted);  // the tidy-up
+    // The move ends with the program's selection in step with the list.
+    if (&list == &home.selectedCases)
+      EXPECT_EQ(core::State().SelectedCaseNames, list.Keys());
+    else
+      EXPECT_EQ(core::State().SelectedScenarioNames, list.Keys());
   }
 }
 

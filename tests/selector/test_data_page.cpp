@@ -101,34 +101,36 @@ TEST_F(DataPage, ResultsOnTheTabKeepsTheTabAndTheModesSwapTheParameterSelectors)
 TEST_F(DataPage, ComingBackInTheSameModeKeepsTheListsAnotherModeClearsThem) {
   OpenSelected();
   Click("cmdHomeDataBrowse");
+  const int built = CurrentListRows();
   FillCurrentList();
   Trigger("mnuNavigateHome");
   EXPECT_FALSE(Control("mfraHome")->isHidden());
   EXPECT_TRUE(Control("fraData")->isHidden());
   Click("cmdHomeDataBrowse");
-  EXPECT_EQ(CurrentListRows(), 1);
+  EXPECT_EQ(CurrentListRows(), built + 1);
   Trigger("mnuNavigateHome");
   Click("cmdHomeDataEdit");
   EXPECT_EQ(core::State().DataMode, 1);
-  EXPECT_EQ(CurrentListRows(), 0);
+  EXPECT_EQ(CurrentListRows(), built);  // cleared and built again
 
   // A mode chosen on the data page clears them too.
   FillCurrentList();
   Choose("cboHomeBrowseWhere", 1);
-  EXPECT_EQ(CurrentListRows(), 0);
+  EXPECT_EQ(CurrentListRows(), built);
 }
 
 TEST_F(DataPage, TheDisplayCombosReloadOnlyForAnotherEntry) {
   OpenSelected();
   Click("cmdHomeDataBrowse");
   FillCurrentList();
+  const int filled = CurrentListRows();
   Choose("cboHomeDisplayWhat", 1);  // the entry already chosen
-  EXPECT_EQ(CurrentListRows(), 1);
+  EXPECT_EQ(CurrentListRows(), filled);
   Choose("cboDisplayParams", 1);
-  EXPECT_EQ(CurrentListRows(), 1);
+  EXPECT_EQ(CurrentListRows(), filled);
   Choose("cboDisplayParams", 2);  // the grids reload; the lists stay
   EXPECT_EQ(core::State().ParamsDisplayMode, 2);
-  EXPECT_EQ(CurrentListRows(), 1);
+  EXPECT_EQ(CurrentListRows(), filled);
   Choose("cboHomeDisplayWhat", 0);
   EXPECT_EQ(core::State().ItemsDisplayOption, 0);
   EXPECT_EQ(CurrentListRows(), 0);

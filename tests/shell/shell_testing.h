@@ -4,16 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
-
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "platform/folders/program_folders.h"
+#include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -43,18 +40,6 @@ class ShellTest : public ::testing::Test {
   testsupport::TempDir root_;
 };
 
-// Runs `act` on the modal dialog of type T as soon as it shows; call before the code that shows it.
-template <class T>
-void WhenModalShows(std::function<void(T&)> act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      act(*dialog);
-    }
-  });
-  poll->start(10);
-}
+using testsupport::WhenModalShows;
 
 }  // namespace shelltest

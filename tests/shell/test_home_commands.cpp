@@ -87,11 +87,14 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
 }
 
 TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStillNeed) {
+  // A run case still needs ELC and GAS; nothing needs OIL.
+  model.Case("RUN1", 0, {"BASE"});
   for (const char* item : {"ELC", "GAS", "OIL"}) model.Item("REGION1", "E", item, 5, "", "_DELETED");
+  for (const char* item : {"ELC", "GAS"})
+    model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item) VALUES ('RUN1', 'REGION1', ?)", {item});
   OpenModel();
   frmHome home;
-  const long long before = DeletedScenarioRows();
-  ASSERT_EQ(before, 3);
+  ASSERT_EQ(DeletedScenarioRows(), 3);
 
   prompt.Press(ui::Answer::Cancel);
   Run(home, "mnuEmptyDeletedScenario");
@@ -106,9 +109,9 @@ TEST_F(HomeCommands, EmptyingTheDeletedScenarioAsksAndCountsTheItemsResultsStill
   Run(home, "mnuEmptyDeletedScenario");
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[1].text,
-            "3 Item(s) needed for on-line Results could not be deleted from _DELETED scenario.");
-  EXPECT_EQ(prompt.Messages()[1].title, "3 Items could not be deleted");
-  EXPECT_EQ(DeletedScenarioRows(), before);
+            "2 Item(s) needed for on-line Results could not be deleted from _DELETED scenario.");
+  EXPECT_EQ(prompt.Messages()[1].title, "2 Items could not be deleted");
+  EXPECT_EQ(DeletedScenarioRows(), 2);
 }
 
 // Qt cannot carry an exception out of a slot: a failing command is told and the window goes on.

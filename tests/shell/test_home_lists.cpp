@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -11,6 +15,7 @@
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "shell/frm_home.h"
+#include "shell/frm_logon.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 #include "widgets/list_views.h"
@@ -142,6 +147,151 @@ TEST_F(HomeLists, ClicksAndMovesActOnTheWindowsLists) {
   EXPECT_EQ(selected->currentItem(), nullptr);  // the copy is not highlighted, so not current
   EXPECT_TRUE(Enabled("cmdRemoveAllScen"));
   EXPECT_FALSE(Enabled("cmdRemoveScen"));
+}
+
+TEST_F(HomeLists, ADoubleClickMovesTheEditableMarkAndBaseAsksForItsPassword) {
+  testsupport::ModelFixture model;
+  model.Scenario("S1").SelectScenario("S1");
+  model.Close();
+  Open(model.Path());
+  home->show();
+  QTreeWidget* selected = List("lvSelectedScenarios");
+  ASSERT_EQ(selected->topLevelItem(0)->text(0), "BASE");
+
+  enum class Logon { None, Right, Cancel, Refused };
+  struct Step {
+    const char* name;
+    int row;  // 0 BASE, 1 S1
+    Logon logon;
+    std::pair<int, int> icons;
+    const char* editable;
+  };
+  const Step withoutPassword[] = {
+      {"BASE without a password asks nothing", 0, Logon::None, {17, 16}, "BASE"},
+      {"S1 while BASE is editable", 1, Logon::None, {15, 18}, "S1"},
+      {"S1 again leaves none editable", 1, Logon::None, {15, 16}, ""},
+      {"S1 once more", 1, Logon::None, {15, 18}, "S1"},
+  };
+  const Step withPassword[] = {
+      {"Cancel changes nothing", 0, Logon::Cancel, {15, 18}, "S1"},
+      {"a refused logon changes nothing", 0, Logon::Refused, {15, 18}, "S1"},
+      {"the right entry marks BASE", 0, Logon::Right, {17, 16}, "BASE"},
+  };
+  const auto run = [&](const Step& step) {
+    SCOPED_TRACE(step.name);
+    int asked = 0;
+    if (step.logon != Logon::None) {
+      if (step.logon == Logon::Refused)
+        for (int i = 0; i < 4; ++i) prompt.Press(ui::Answer::OK);
+      shelltest::WhenModalShows<frmLogon>([&](frmLogon& logon) {
+        ++asked;
+        auto* entry = logon.findChild<QLineEdit*>("txtPassword");
+        if (step.logon == Logon::Cancel) {
+          logon.cmdCancel_Click();
+          return;
+        }
+        for (int i = 0; i < (step.logon == Logon::Refused ? 4 : 1); ++i) {
+          entry->setText(step.logon == Logon::Right ? "Secret1" : "wrong");
+          logon.cmdOK_Click();
+        }
+      });
+    }
+    const QRect place = selected->visualItemRect(selected->topLevelItem(step.row));
+    QTest::mouseDClick(selected->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+    QApplication::processEvents();
+    EXPECT_EQ(asked, step.logon == Logon::None ? 0 : 1);
+    EXPECT_EQ(ListUtils::ItemIcon(selected->topLevelItem(0)), step.icons.first);
+    EXPECT_EQ(ListUtils::ItemIcon(selected->topLevelItem(1)), step.icons.second);
+    EXPECT_EQ(core::State().EditScenarioName, step.editable);
+    EXPECT_EQ(home->findChild<QLabel*>("keyScenario")->text().toStdString(),
+              std::string("Edit Scenario: ") + step.editable);
+    EXPECT_EQ(Enabled("cmdHomeDataEdit"), true);
+  };
+  for (const Step& step : withoutPassword) run(step);
+  core::ModelDatabase().Execute("UPDATE tblScenarios SET Password = 'Secret1' WHERE ScenarioName = 'BASE'");
+  for (const Step& step : withPassword) run(step);
+}
+
+TEST_F(HomeLists, AColumnClickSortsEachListWithItsOwnMemory) {
+  testsupport::ModelFixture model;
+  model.Scenario("S1", "Cost").Scenario("S2", "Alpha").SelectScenario("S1").SelectScenario("S2");
+  model.Case("A", 0, {"BASE"}).Case("B", 0, {"BASE"});
+  model.Close();
+  Open(model.Path());
+  home->show();
+  const auto click = [this](const char* list, int column) {
+    QHeaderView* header = List(list)->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    QApplication::processEvents();
+  };
+  const auto keys = [this](const char* list) {
+    std::vector<std::string> keys;
+    for (int row = 0; row < List(list)->topLevelItemCount(); ++row)
+      keys.push_back(ListUtils::ItemKey(List(list)->topLevelItem(row)));
+    return keys;
+  };
+  using Keys = std::vector<std::string>;
+
+  click("lvSelectedScenarios", 0);  // the first click on the first column
+  EXPECT_EQ(keys("lvSelectedScenarios"), (Keys{"S2", "S1", "BASE"}));
+  for (const Keys& order : {Keys{"S2", "BASE", "S1"}, Keys{"S1", "BASE", "S2"}, Keys{"S2", "BASE", "S1"}}) {
+    click("lvSelectedScenarios", 1);  // ascending, descending, ascending by description
+    EXPECT_EQ(keys("lvSelectedScenarios"), order);
+  }
+  click("lvCases", 0);  // lvCases remembers nothing of the other list
+  EXPECT_EQ(keys("lvCases"), (Keys{"B", "A"}));
+  click("lvScenarios", 1);
+  EXPECT_EQ(List("lvScenarios")->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+TEST_F(HomeLists, ARightButtonReleaseOverAScenarioListWithACurrentRowShowsTheScenarioPopup) {
+  testsupport::ModelFixture model;
+  model.Close();
+  Open(model.Path());
+  home->show();
+  auto* popup = home->findChild<QMenu*>("mnuScenariosPopup");
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->title(), "ScenariosPopup");
+  EXPECT_EQ(home->MenuEntry("mnuPopupRegionsWithDataInScenario")->text(), "Regions with data in this scenario...");
+
+  QTreeWidget* selected = List("lvSelectedScenarios");
+  ASSERT_EQ(selected->currentItem(), nullptr);
+  const QPoint below(10, selected->visualItemRect(selected->topLevelItem(0)).bottom() + 40);
+  QTest::mouseClick(selected->viewport(), Qt::RightButton, Qt::NoModifier, below);
+  EXPECT_FALSE(popup->isVisible());  // no current row
+
+  QTreeWidget* scenarios = List("lvScenarios");  // BASE is current after the open
+  QTest::mouseClick(scenarios->viewport(), Qt::LeftButton, Qt::NoModifier, below);
+  EXPECT_FALSE(popup->isVisible());
+  QTest::mouseClick(scenarios->viewport(), Qt::RightButton, Qt::NoModifier, below);
+  EXPECT_TRUE(popup->isVisible());
+  popup->hide();
+}
+
+TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
+  testsupport::ModelFixture model;
+  model.Scenario("S1").Case("RUN", 0, {"BASE", "S1"});
+  model.Close();
+  Open(model.Path());
+  home->show();
+  QTreeWidget* scenarios = List("lvScenarios");
+  ClickRow(scenarios, scenarios->indexOfTopLevelItem(ListUtils::FindItemByKey(scenarios, "S1")));
+  home->findChild<QPushButton*>("cmdAddScen")->click();
+  ClickRow(List("lvCases"), 0);
+  home->findChild<QPushButton*>("cmdAddCase")->click();
+  EXPECT_EQ(core::State().SelectedCasesScenariosSqlList, "'BASE', 'S1'");
+  EXPECT_TRUE(Enabled("cmdHomeResults"));
+
+  home->MenuEntry("mnuFileItem(2)")->trigger();
+  ASSERT_FALSE(core::State().ModelDatabase);
+  prompt.Text(model.Path());  // no status message the second time
+  home->MenuEntry("mnuFileItem(1)")->trigger();
+  EXPECT_EQ(List("lvSelectedScenarios")->topLevelItemCount(), 2);
+  EXPECT_TRUE(ListUtils::FindItemByKey(List("lvSelectedScenarios"), "S1"));
+  EXPECT_EQ(List("lvSelectedCases")->topLevelItemCount(), 1);
+  EXPECT_EQ(core::State().SelectedScenariosSqlList, "'BASE', 'S1'");
+  EXPECT_EQ(core::State().SelectedCasesSqlList, "'RUN'");
 }
 
 }  // namespace

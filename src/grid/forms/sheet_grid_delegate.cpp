@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -26,7 +28,8 @@ SheetGridDelegate::SheetGridDelegate(SheetGrid& grid, QObject* parent) : QStyled
 QWidget* SheetGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
   switch (KindOf(index)) {
-    case CellKind::Button: return nullptr;
+    case CellKind::Button:
+    case CellKind::Check: return nullptr;
     case CellKind::ComboList: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(false);
@@ -44,6 +47,7 @@ QWidget* SheetGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
   auto* line = new QLineEdit(parent);
   line->setFrame(false);
   if (const KeyRule* rule = grid_.KeyRuleOf(GridColumn(index.column()))) widgets::InstallKeyFilter(line, *rule);
+  if (const int length = grid_.MaxEditLength(GridColumn(index.column())); length > 0) line->setMaxLength(length);
   return line;
 }
 
@@ -65,8 +69,39 @@ void SheetGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
   QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+// A check cell toggles on a click anywhere in it and on the space bar, unless it is locked.
+bool SheetGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) {
+  if (KindOf(index) != CellKind::Check) return QStyledItemDelegate::editorEvent(event, model, option, index);
+  if (!(model->flags(index) & Qt::ItemIsUserCheckable)) return false;
+  bool toggle = false;
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    toggle = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint());
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    toggle = key == Qt::Key_Space || key == Qt::Key_Select;
+  }
+  if (!toggle) return false;
+  const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
 void SheetGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const CellKind kind = KindOf(index);
+  if (kind == CellKind::Check) {
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.canConvert<QBrush>()) painter->fillRect(option.rect, background.value<QBrush>());
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    QStyleOptionViewItem box = option;
+    const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget);
+    box.rect = QRect(option.rect.center().x() - side / 2, option.rect.center().y() - side / 2, side, side);
+    box.state = (box.state & ~(QStyle::State_On | QStyle::State_Off)) |
+                (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+    if (!(index.flags() & Qt::ItemIsUserCheckable)) box.state &= ~QStyle::State_Enabled;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+    return;
+  }
   if (kind == CellKind::Button) {
     QStyleOptionButton button;
     button.rect = option.rect.adjusted(1, 1, -1, -1);

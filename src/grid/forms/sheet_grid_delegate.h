@@ -1,8 +1,9 @@
 #pragma once
 // Draws and edits the cells of a sheet grid view by their kind: button cells are drawn as push
-// buttons with their caption and are not edited, drop-down cells edit in a list that is not
-// editable and commits at the choice, edit cells in a line whose typed keys go through the
-// column's key rule.
+// buttons with their caption and are not edited, check cells as a centred tick box that a click or
+// the space bar toggles, drop-down cells edit in a list that is not editable and commits at the
+// choice, edit cells in a line whose typed keys go through the column's key rule and that takes
+// at most the column's edit length.
 
 #include <QStyledItemDelegate>
 
@@ -20,6 +21,8 @@ class SheetGridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
  private:
   SheetGrid& grid_;

@@ -24,6 +24,25 @@ std::string BindInList(const std::vector<std::string>& names, Params& params) {
   return marks;
 }
 
+std::string WriteValuesIn(const BoundSql& sql) {
+  std::string text;
+  size_t next = 0;
+  for (char c : sql.text) {
+    if (c != '?' || next >= sql.params.size()) {
+      text += c;
+      continue;
+    }
+    const Value& value = sql.params[next++];
+    if (value.IsNullOrEmpty())
+      text += "NULL";
+    else if (value.Type() == ValueType::Text)
+      text += Enclose(value.ToText(), '\'');
+    else
+      text += value.ToText();
+  }
+  return text;
+}
+
 std::optional<ColumnName> ColumnOf(std::string_view expression) {
   const auto tokens = detail::Tokenize(expression);
   if (tokens.size() == 1 && tokens[0].kind == detail::TokKind::Ident) return ColumnName{"", tokens[0].text};

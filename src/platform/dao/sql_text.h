@@ -23,6 +23,15 @@ std::string QuoteIdent(std::string_view name);
 // an empty list that matches nothing); the names are appended to `params` in the same order.
 std::string BindInList(const std::vector<std::string>& names, Params& params);
 
+// SQL text with the values of its "?" marks, in order.
+struct BoundSql {
+  std::string text;
+  Params params;
+};
+// The text with each value written in at its mark: text enclosed in "'", numbers as they are, Null
+// as NULL. For messages and for comparing with the old engine's texts; never run.
+std::string WriteValuesIn(const BoundSql& sql);
+
 // The column that an expression names alone: "Region", "tblTDATA.Parameter", "[I/E]" give its
 // table (empty when not named) and its name, unquoted; any other expression gives nothing.
 struct ColumnName {

@@ -115,6 +115,11 @@ std::string GetFileBaseNameToFirstDot(std::string_view path) {
   return name.substr(0, name.find('.'));
 }
 
+std::string LowerCaseFileName(std::string_view path) {
+  const size_t start = NameStart(path);
+  return std::string(path.substr(0, start)) + dao::FoldedKey(path.substr(start));
+}
+
 std::string RemoveExtension(std::string_view fileName) { return WithoutExtension(WithoutBlanks(fileName)); }
 
 std::string ChangeExtension(std::string_view fileName, std::string_view newExtension) {

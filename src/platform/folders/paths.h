@@ -33,6 +33,9 @@ std::string GetFileBaseName(std::string_view path);
 // A file's base name: the last path segment cut before its first ".": C:\My.Models\utopia.2020.dd
 // gives utopia.
 std::string GetFileBaseNameToFirstDot(std::string_view path);
+// The path with its last segment in lower case (ASCII letters); the folders keep their letters, as
+// the file system tells letter case apart.
+std::string LowerCaseFileName(std::string_view path);
 // The trimmed name without the extension of its last segment.
 std::string RemoveExtension(std::string_view fileName);
 // The extension of the last segment replaced by (or, when it has none, followed by) the new one,

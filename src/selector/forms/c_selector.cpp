@@ -293,14 +293,4 @@ void CSelector::ShowSpreadsForDisplayMode(int view) {
   core::State().SuppressControlEvents = false;
 }
 
-// --- Taken over by the item lists and the selection ---
-
-void CSelector::ChangeGroup(const std::optional<std::string>&) {}
-
-void CSelector::DisplayModifiedItemIndicators() {}
-
-void CSelector::UpdateLVSelection(bool) {}
-
-void CSelector::SelectSingleLVItem(const std::string&, bool) {}
-
 void CSelector::ChangePageByMenu(int) {}

@@ -16,6 +16,7 @@
 
 #include "grid/grid_controller.h"
 #include "selector/forms/item_panel.h"
+#include "selector/item_list_query.h"
 #include "selector/selector_state.h"
 
 namespace selector {
@@ -89,15 +90,44 @@ class CSelector : public selector::SelectorState {
   void EnhanceSubsetItems();
   void EditNamedFilter();
 
-  // --- Taken over by the item lists and the selection ---
-  // Rebuilds the list for the chosen set or filter, selecting vItem.
+  // --- The item list ---
+  // Rebuilds the list for the chosen set or filter, the regions filter, the selected scenarios
+  // (cases in Results) and the sort order, then selects vItem, else the current item again, else
+  // the first row. The list query stays open for the later steps.
   void ChangeGroup(const std::optional<std::string>& vItem = std::nullopt);
-  // Shows the "M" marks of the items edited since they were last shown.
+  // The item buttons for the tab, the mode, the filter entry and the current item.
+  void UpdateItemButtonsEnabling();
+  // After an item dialog changed an item's sets: each grid adds the compulsory rows of the new
+  // sets and deletes the rows the new sets no longer allow.
+  void UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region, std::int32_t newFlags,
+                                        std::int32_t initialFlags, const std::string& capUnit);
+  // Moves the list query to the row of the item and region (both empty: the list's current row),
+  // in Edit Data the edited scenario's row when there is one; false when the list has no rows or
+  // no current row. `found` tells whether such a row was found.
+  bool PositionItemsRecordset(const std::string& item, const std::string& region, bool& found);
+  // Shows the "M" marks of the items edited since they were last shown, without a rebuild.
   void DisplayModifiedItemIndicators();
+  // Collects the selected rows (every row when `takeEveryRow`) into the selection; false when
+  // none was taken.
+  bool CollectSelectedItems(bool takeEveryRow);
+  // A click on the list's column header (1-based): item first or region first.
+  void ColumnClick(int intColNumber);
+  bool IsCurrentItemLibraryTechnology() const;
+  bool SortByRegion() const { return mbSortByRegion; }
+  bool HasItems() const { return mbHasItems; }
+  const std::optional<dao::Recordset>& ItemsRecordset() const { return m_rsItems; }
+  // Set by the item dialog's result handling: the next build selects the current item in all its
+  // regions.
+  bool mbSelectNewItemInAllRegions = false;
+
+  // --- The selection ---
   // Takes the list's selection and reloads the grids.
   void UpdateLVSelection(bool bMessageNeededOnNumberOfItemsInLV);
-  // Selects the item alone.
-  void SelectSingleLVItem(const std::string& item, bool switchGroupWhenMissing);
+  // Selects the item alone; false when the list has no such row.
+  bool SelectSingleLVItem(const std::string& item, bool switchGroupWhenMissing);
+  // Selects the row at the 1-based position alone.
+  void SelectListItemByIndex(int position);
+  void SelectCurrentItemInAllRegions();
   // Chooses cluster entry k from the cluster menu.
   void ChangePageByMenu(int k);
 
@@ -107,6 +137,10 @@ class CSelector : public selector::SelectorState {
   void HideTabControls();
   void ShowClusterMenu();
   dao::Value CurrentGroupFlags() const;
+  selector::ItemListInputs ListInputs() const;
+  void FillItemList(const selector::ItemListInputs& inputs);
+  void FinishBuild();
+  int MarkColumn() const;
 
   selector::DataPage& m_frmHome;
   QComboBox* m_cboTypeData;
@@ -119,5 +153,6 @@ class CSelector : public selector::SelectorState {
   QFont m_groupsFont;  // the groups combo's own font; Named entries use a fixed-pitch one
 
   bool mbDroppedDown = false;
+  bool mbSortByRegion = false;
   int mvItemsListHeight;  // pixels: the list's own height
 };

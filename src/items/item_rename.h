@@ -1,0 +1,29 @@
+#pragma once
+// Renaming an item of one region wherever data and results rows refer to it. The item's own rows
+// (tblITEMS with its set, comment and unit rows) are renamed by modDatabase::EditTblItems.
+
+#include <string_view>
+
+#include "platform/dao/database.h"
+
+namespace modDatabase {
+
+// Renames the item in every scenario's data rows and every case's results rows (tblTData,
+// tblTIDData, tblTResults, tblTIDResults, in that order), inside one savepoint of the current
+// transaction. True when all four tables are done; on a failure every table is rolled back, the
+// failing table is named in a warning and the result is false. A row that would take the key of
+// an existing row keeps the old name; data comments follow their rows.
+bool RenameRegionItemInAllTables(dao::Database& db, std::string_view component, std::string_view region,
+                                 std::string_view oldItem, std::string_view newItem);
+
+// Renames in one table, position by position (Item1 .. Item6): a position is renamed when the
+// parameter's definition ties it to the row's Region (Component<n>RegionNum 1) or Region2 (2) and
+// that region is `region`; position 6 of component S is renamed in every region. `owner`, when not
+// empty, restricts the rows to that scenario (data tables) or case (results tables). Any failure
+// warns "Unexpected error in modDatabase::RenameRegionItemInTable when attempting rename for table
+// <table>: <number> <description>" and gives false; positions already done stay done.
+bool RenameRegionItemInTable(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,
+                             std::string_view definitionsTable, std::string_view component, std::string_view region,
+                             std::string_view oldItem, std::string_view newItem);
+
+}  // namespace modDatabase

@@ -1,0 +1,33 @@
+#include "runs/forms/default_milestone_years_command.h"
+
+#include <QApplication>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
+#include "newdb/milestone_dialog.h"
+#include "platform/prompt/prompt.h"
+#include "runs/milestone_years.h"
+
+namespace runs {
+
+void mnuRunDefaultMilestoneYearsBandE_Click() {
+  if (core::State().Periods.ResultsPeriodYears.empty()) {
+    core::ShowWarning(
+        "You cannot specify Default Milestone Years, B and E because this database does not have any Results Time "
+        "Periods specified.\nYou should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",
+        "No Results Time Periods");
+    return;
+  }
+  frmSpecifyMilestoneYearsBandE dialog(QApplication::activeWindow());
+  dialog.SetCallingMode(newdb::kDefaultMilestoneYearsMode);
+  dialog.SetCaseName(modRunModelUtils::kDefaultMilestoneCase);
+  dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE());
+  dialog.exec();
+  if (dialog.Cancel()) return;
+  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(dialog.MilestoneYearsBandE()))
+    ui::CurrentPrompt().Say("Default Milestone Years, B and E for this database have been updated.", ui::Buttons::OK,
+                            ui::Icon::Information);
+}
+
+}  // namespace runs

@@ -1,0 +1,129 @@
+#include "runs/run_control_texts.h"
+
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/import_fields.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/db_error.h"
+#include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
+
+namespace modRunModelUtils {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr size_t kMostScenarios = 100;
+constexpr int kSubscriptOutOfRange = 9;
+
+void Tell(const std::string& where, const std::exception& error, ui::Icon icon) {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  ui::CurrentPrompt().Say("Error in " + where + ": " + std::to_string(info.number) + " " + info.description,
+                          ui::Buttons::OK, icon);
+}
+
+[[noreturn]] void SubscriptOutOfRange() { throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range"); }
+
+void AddLine(std::string& text, const std::string& line) {
+  if (!text.empty()) text += kLineBreak;
+  text += line;
+}
+
+// The names of a list like 'BASE', 'S1': cut at the commas, trimmed, enclosing single quotes
+// removed.
+std::vector<std::string> QuotedListNames(const std::string& list) {
+  std::vector<std::string> fields;
+  const int count = ListUtils::SplitFields(list, fields, ',', true);
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i)
+    names.push_back(ListUtils::WithoutEnclosingQuotes(fields[i], '\'').value_or(fields[i]));
+  return names;
+}
+
+// The milestone-year entries of a list: all but the last, which is the option entry.
+size_t MilestoneCount(const MilestoneYearList& list) { return list.empty() ? 0 : list.size() - 1; }
+
+std::string Part(const std::string& entry, size_t start) { return start < entry.size() ? entry.substr(start, 4) : ""; }
+
+}  // namespace
+
+std::optional<std::string> GetDDLinesTIMES(const std::string& scenarioList, const std::vector<std::string>& regions) {
+  try {
+    const std::vector<std::string> scenarios = QuotedListNames(scenarioList);
+    if (scenarios.size() > kMostScenarios) SubscriptOutOfRange();
+    std::string text;
+    auto addRegion = [&](const std::string& region) {
+      for (size_t k = 0; k < scenarios.size(); ++k)
+        AddLine(text, "$INCLUDE " + scenarios[k] + "+" + region + (k == 0 ? ".DD" : ".DDS"));
+    };
+    for (const std::string& region : regions) addRegion(region);
+    addRegion("TRADE");
+    return text;
+  } catch (const std::exception& error) {
+    Tell("frmGAMS::GetDDLinesTIMES", error, ui::Icon::Exclamation);
+    return std::nullopt;
+  }
+}
+
+ModelVariantLines GetModelVariantLinesTIMES(const std::string& modelDesc) {
+  ModelVariantLines lines;
+  try {
+    std::vector<std::string> parts;
+    const int count = ListUtils::SplitFields(modelDesc, parts, '+', true);
+    for (int i = 1; i <= count; ++i) {
+      const std::string& part = parts[i];
+      if (part == core::State().DefaultModelDescription) continue;
+      dao::Recordset variant = core::ModelDatabase().OpenSnapshot(
+          "SELECT GamsDollarSetLines FROM tblSingleVariants WHERE VariantDesc = ? ORDER BY VariantNo, VariantPos "
+          "LIMIT 1",
+          {part});
+      if (variant.Eof()) return ModelVariantLines{{}, part, false};
+      AddLine(lines.text, variant.Get(0).TextOr(""));
+    }
+  } catch (const std::exception& error) {
+    Tell("modRunModelUtils::GetModelVariantLinesTIMES", error, ui::Icon::Exclamation);
+    return ModelVariantLines{{}, {}, true};
+  }
+  return lines;
+}
+
+std::string GetObjectiveFunctionLinesTIMES(const std::string& objSetting, const std::string& discountSetting) {
+  std::string text = "$SET OBJ '" + modUtilities::TrimBlanks(objSetting) + "'" + kLineBreak;
+  if (discountSetting != "0") text += "SET DISCSHIFT " + modUtilities::TrimBlanks(discountSetting);
+  return text;
+}
+
+std::string GetMilestoneYears(const MilestoneYearList& milestoneYears) {
+  std::string text;
+  for (size_t i = 0; i < MilestoneCount(milestoneYears); ++i)
+    text += (i == 0 ? "" : ", ") + Part(milestoneYears[i], 0);
+  return text;
+}
+
+std::string GetRATRULEDDLinesTIMES(const std::string& runName, const std::vector<std::string>& regions) {
+  std::string text;
+  for (const std::string& region : regions) AddLine(text, "$INCLUDE " + runName + "_RULES+" + region + ".DDS");
+  return text;
+}
+
+std::optional<std::string> GetParameterBandParameterE(const MilestoneYearList& milestoneYears) {
+  try {
+    // Without a milestone year the lines would name the option code as a year.
+    if (MilestoneCount(milestoneYears) == 0) SubscriptOutOfRange();
+    std::string b = "PARAMETER B / ", e = "PARAMETER E / ";
+    for (size_t i = 0; i < MilestoneCount(milestoneYears); ++i) {
+      const std::string& entry = milestoneYears[i];
+      const std::string separator = i == 0 ? "" : ", ";
+      b += separator + Part(entry, 0) + " " + Part(entry, 4);
+      e += separator + Part(entry, 0) + " " + Part(entry, 8);
+    }
+    return b + " /;" + kLineBreak + e + " /;";
+  } catch (const std::exception& error) {
+    Tell("modRunModelUtils::GetParameterBandParameterE", error, ui::Icon::None);
+    return std::nullopt;
+  }
+}
+
+}  // namespace modRunModelUtils

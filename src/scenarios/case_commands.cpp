@@ -1,0 +1,86 @@
+#include "scenarios/case_commands.h"
+
+#include <optional>
+
+#include "core/error_text.h"
+#include "scenarios/case_dialog.h"
+#include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
+#include "scenarios/home_page.h"
+#include "scenarios/list_fill.h"
+#include "scenarios/selection_state.h"
+
+namespace scenarios {
+
+namespace {
+
+// The name of the case the dialog stored; nothing when it was refused or cancelled.
+std::optional<std::string> RunCaseDialog(CaseDialogMode mode, const std::string& caseName) {
+  CaseDialog& dialog = CurrentCaseDialog();
+  dialog.BeforeShow(mode, caseName);
+  if (dialog.mbCancelled()) return std::nullopt;
+  dialog.Show();
+  if (dialog.mbCancelled()) return std::nullopt;
+  return dialog.SelectedCase();
+}
+
+// The key of the first highlighted case; nothing, after the warning, when no case is highlighted.
+std::optional<std::string> HighlightedCase() {
+  HomePage& home = CurrentHomePage();
+  if (home.CaseFlags().mbCaseSelected)
+    if (const std::optional<int> row = GetFirstSelectedCase()) return home.lvCases().Snapshot().rows[*row].key;
+  core::ShowWarning("There is no Case selected!");
+  return std::nullopt;
+}
+
+// After the dialog stored the case `name` (edited from `editedCase`): the case list is read again
+// with the case its current, only highlighted row as if clicked; after an edit its selected copy
+// follows it while it is imported; then the case selection and the move buttons.
+void CaseStored(const std::string& name, const std::optional<std::string>& editedCase = std::nullopt) {
+  HomePage& home = CurrentHomePage();
+  ListView& cases = home.lvCases();
+  ListUtils::PopulateCasesListView(cases);
+  const std::optional<int> row = cases.Snapshot().Find(name);
+  if (row) {
+    cases.SetCurrentRow(row);
+    SelectOnlyCase(row);
+    lvCases_ItemClick(*row);
+  }
+  if (editedCase) {
+    if (row && cases.Snapshot().rows[*row].icon == icon::kImportedCase) {
+      ReplaceCaseInSelectedCases(cases, home.lvSelectedCases(), *editedCase);
+    } else if (const std::optional<int> selected = home.lvSelectedCases().Snapshot().Find(*editedCase)) {
+      home.lvSelectedCases().RemoveRow(*selected);
+    }
+  }
+  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  EnableCaseMoveButtons(true);
+}
+
+}  // namespace
+
+void NewCaseCommand() {
+  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::New, "")) CaseStored(*stored);
+}
+
+void CopyCaseCommand() {
+  const std::optional<std::string> source = HighlightedCase();
+  if (!source) return;
+  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::Copy, *source)) CaseStored(*stored);
+}
+
+void EditCaseCommand() {
+  const std::optional<std::string> oldName = HighlightedCase();
+  if (!oldName) return;
+  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::Edit, *oldName))
+    CaseStored(*stored, oldName);
+}
+
+void ReplaceCaseInSelectedCases(ListView& cases, ListView& selectedCases, const std::string& oldName) {
+  const std::optional<int> row = selectedCases.Snapshot().Find(oldName);
+  if (!row) return;
+  selectedCases.RemoveRow(*row);
+  AddSelectedCaseToSelectedCases(cases, selectedCases, "");
+}
+
+}  // namespace scenarios

@@ -1,0 +1,17 @@
+#pragma once
+// Emptying the reserved scenario _DELETED of what no case needs, and purging tblITEMS of items
+// that nothing refers to. Each runs in a savepoint of its own: a failure is shown, undoes all of
+// its work and gives false, so that a caller can undo its own in turn.
+
+namespace ListUtils {
+
+// Deletes the _DELETED set rows (with their comments) of the item-regions that no case lists
+// (but "-none-") or that another scenario declares again, never those of region "-", then the
+// orphaned items. The data rows moved into _DELETED stay until the item-region is moved there again.
+bool EmptyDeletedScenario();
+
+// Deletes the tblITEMS rows that no scenario declares and no case lists, but "-none-",
+// "<ProcPCG>" and those of region "-". `deleted`, when given, receives how many went.
+bool DeleteOrphanedItems(long long* deleted = nullptr);
+
+}  // namespace ListUtils

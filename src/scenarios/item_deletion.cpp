@@ -1,0 +1,164 @@
+#include "scenarios/item_deletion.h"
+
+#include <vector>
+
+#include "core/item_data_move.h"
+#include "core/program_state.h"
+#include "platform/dao/recordset.h"
+
+namespace ListUtils {
+
+namespace {
+
+void Run(const std::string& sql, const dao::Params& params) {
+  core::ModelDatabase().Execute(sql, params, dao::ExecOption::NoFail);
+}
+
+// "(ScenarioName = ?) AND (Region = ?) AND (<itemField> = ?)", the scenario left out when empty.
+BoundCondition ItemCondition(std::string_view scenario, std::string_view item, std::string_view region,
+                             std::string_view itemField = "Item") {
+  BoundCondition condition;
+  if (!scenario.empty()) {
+    condition.text = "(ScenarioName = ?) AND ";
+    condition.params.push_back(dao::Value(scenario));
+  }
+  condition.text += "(Region = ?) AND (" + std::string(itemField) + " = ?)";
+  condition.params.push_back(dao::Value(region));
+  condition.params.push_back(dao::Value(item));
+  return condition;
+}
+
+std::string PositionsOfRegion(int regionNumber, const std::string& regionField, dao::Params& params,
+                              std::string_view item, std::string_view region) {
+  const std::string number = std::to_string(regionNumber);
+  std::string text = "(" + regionField + " = ? AND (";
+  params.push_back(dao::Value(region));
+  for (int n = 1; n <= 6; ++n) {
+    const std::string position = std::to_string(n);
+    text += std::string(n > 1 ? " OR " : "") + "(Item" + position + " = ? AND Component" + position +
+            "RegionNum = " + number + ")";
+    params.push_back(dao::Value(item));
+  }
+  return text + "))";
+}
+
+void DeleteData(const char* table, const BoundCondition& condition) {
+  const std::string t(table);
+  Run("DELETE FROM " + t + " WHERE rowid IN (SELECT " + t + ".rowid FROM " + t + " INNER JOIN tblParamData ON " + t +
+          ".Parameter = tblParamData.Parameter WHERE " + condition.text + ")",
+      condition.params);
+}
+
+}  // namespace
+
+BoundCondition BuildItemPositionWhereClause(std::string_view item, std::string_view region) {
+  BoundCondition clause;
+  clause.text = "(" + PositionsOfRegion(1, "Region", clause.params, item, region) + " OR " +
+                PositionsOfRegion(2, "Region2", clause.params, item, region) + ")";
+  return clause;
+}
+
+bool IsGlobalStochasticItem(std::string_view region, std::string_view item) {
+  if (region != "_GLOBAL") return false;
+  const dao::Value component = core::ModelDatabase().Scalar(
+      "SELECT Component FROM tblITEMS WHERE Region = ? AND Item = ?", {dao::Value(region), dao::Value(item)});
+  return !component.IsNullOrEmpty() && component.ToText() == "S";
+}
+
+void DeleteItemFromScenario(std::string_view scenario, std::string_view item, std::string_view region,
+                            bool libraryTechnology, bool allScenarios) {
+  const std::string_view owner = allScenarios ? std::string_view() : scenario;
+  const BoundCondition itemCondition = ItemCondition(owner, item, region);
+  BoundCondition dataCondition;
+  if (!owner.empty()) {
+    dataCondition.text = "(ScenarioName = ?) AND ";
+    dataCondition.params.push_back(dao::Value(owner));
+  }
+  if (IsGlobalStochasticItem(region, item)) {
+    dataCondition.text += "((Component6 = 'S') AND (Item6 = ?))";
+    dataCondition.params.push_back(dao::Value(item));
+  } else {
+    const BoundCondition positions = BuildItemPositionWhereClause(item, region);
+    dataCondition.text += positions.text;
+    dataCondition.params.insert(dataCondition.params.end(), positions.params.begin(), positions.params.end());
+  }
+
+  dao::TransactionGuard savepoint(core::ModelDatabase());
+  Run("DELETE FROM tblSETS WHERE " + itemCondition.text, itemCondition.params);
+  Run("DELETE FROM tblItemsComments WHERE " + itemCondition.text, itemCondition.params);
+  DeleteData("tblTDATA", dataCondition);
+  DeleteData("tblTIDDATA", dataCondition);
+  if (libraryTechnology) {
+    const BoundCondition technology = ItemCondition(owner, item, region, "Technology");
+    Run("DELETE FROM tblMapLibraryTechnologyToDatabase WHERE " + technology.text, technology.params);
+    const BoundCondition parameters = ItemCondition(owner, item, region, "Item1");
+    Run("DELETE FROM tblMapLibraryTechnologyParametersToDatabase WHERE " + parameters.text, parameters.params);
+  }
+  savepoint.Commit();
+}
+
+void DeleteItemIfUnused(std::string_view item, std::string_view region) {
+  Run("DELETE FROM tblITEMS WHERE (Item = ?) AND (Region = ?) "
+      "AND NOT EXISTS (SELECT 1 FROM tblSETS WHERE tblSETS.Item = tblITEMS.Item AND tblSETS.Region = tblITEMS.Region) "
+      "AND NOT EXISTS (SELECT 1 FROM tblCasesItems WHERE tblCasesItems.Item = tblITEMS.Item "
+      "AND tblCasesItems.Region = tblITEMS.Region)",
+      {dao::Value(item), dao::Value(region)});
+}
+
+bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std::string_view region) {
+  dao::Database& db = core::ModelDatabase();
+  if (db.Scalar("SELECT 1 FROM tblCasesItems WHERE (Region = ?) AND (Item = ?)", {dao::Value(region), dao::Value(item)})
+          .IsNullOrEmpty())
+    return false;
+  return db.Scalar("SELECT 1 FROM tblSETS WHERE (Region = ?) AND (Item = ?) AND (ScenarioName NOT IN (?, ?))",
+                   {dao::Value(region), dao::Value(item), dao::Value(kDeletedScenario), dao::Value(scenario)})
+      .IsNullOrEmpty();
+}
+
+void MoveItemToDeletedScenario(std::string_view itemPosition, std::int16_t cluster, std::string_view scenario,
+                               std::string_view item, std::string_view region, bool libraryTechnology) {
+  dao::TransactionGuard savepoint(core::ModelDatabase());
+  DeleteItemFromScenario(kDeletedScenario, item, region, libraryTechnology, false);
+  const auto move = [&](const char* table, std::string_view itemField) {
+    BoundCondition condition = ItemCondition(scenario, item, region, itemField);
+    condition.params.insert(condition.params.begin(), dao::Value(kDeletedScenario));
+    Run("UPDATE " + std::string(table) + " SET ScenarioName = ? WHERE " + condition.text, condition.params);
+  };
+  move("tblSETS", "Item");
+  move("tblItemsComments", "Item");
+  basGlob::MoveItemTSDataToScenario(itemPosition, cluster, scenario, kDeletedScenario, item, item, region);
+  basGlob::MoveItemTIDDataToScenario(itemPosition, cluster, scenario, kDeletedScenario, item, item, region);
+  if (libraryTechnology) {
+    move("tblMapLibraryTechnologyToDatabase", "Technology");
+    move("tblMapLibraryTechnologyParametersToDatabase", "Item1");
+  }
+  savepoint.Commit();
+}
+
+void MoveCaseItemsOfScenarioToDeleted(std::string_view scenario, const TabItemPositions& tabs) {
+  struct CaseItem {
+    std::string component, item, region;
+    bool libraryTechnology;
+  };
+  dao::Database& db = core::ModelDatabase();
+  std::vector<CaseItem> caseItems;
+  for (auto rows = db.OpenReader(
+           "SELECT DISTINCT Component, tblITEMS.Item AS Item, tblITEMS.Region AS Region, IsLibraryTechnology "
+           "FROM (tblITEMS INNER JOIN tblSETS ON tblITEMS.Item = tblSETS.Item AND tblITEMS.Region = tblSETS.Region) "
+           "INNER JOIN tblCasesItems ON tblITEMS.Item = tblCasesItems.Item AND tblITEMS.Region = tblCasesItems.Region "
+           "WHERE (tblSETS.ScenarioName = ?) AND (tblITEMS.Item <> '-none-') AND (tblITEMS.Region <> '-')",
+           {dao::Value(scenario)});
+       rows.Next();)
+    caseItems.push_back({rows.Get(0).ToText(), rows.Get(1).ToText(), rows.Get(2).ToText(),
+                         !rows.Get(3).IsNullOrEmpty() && rows.Get(3).ToBool()});
+
+  dao::TransactionGuard savepoint(db);
+  for (const CaseItem& row : caseItems) {
+    const TabItemPosition* tab = tabs.Find(row.component);
+    if (!tab || !IsItemUsedOnlyByCases(scenario, row.item, row.region)) continue;
+    MoveItemToDeletedScenario(tab->itemPosition, tab->cluster, scenario, row.item, row.region, row.libraryTechnology);
+  }
+  savepoint.Commit();
+}
+
+}  // namespace ListUtils

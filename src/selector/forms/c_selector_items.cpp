@@ -1,0 +1,292 @@
+// The selector's item list: its build from the list query with the "S" and "M" marks, the item
+// buttons, the list query positioned on an item, the marks pass after grid edits, the selection
+// collected from the list, and the sort by a column click.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "grid/grid_controller.h"
+#include "platform/dao/db_error.h"
+#include "platform/dao/nocase.h"
+#include "platform/prompt/prompt.h"
+#include "regions/item_region_key.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
+#include "selector/item_buttons.h"
+#include "selector/item_list_rows.h"
+#include "selector/tab_clusters.h"
+#include "widgets/list_views.h"
+
+namespace {
+
+constexpr int kItemIcon = 16;
+
+std::vector<std::string> Names(const dao::KeyedCollection<std::string>& collection) { return collection.Items(); }
+
+}  // namespace
+
+// --- The build ---
+
+selector::ItemListInputs CSelector::ListInputs() const {
+  const core::ProgramState& state = core::State();
+  selector::ItemListInputs inputs;
+  inputs.component = Component();
+  inputs.clusterItemPos = ClusterItemPos();
+  inputs.dataMode = state.DataMode;
+  inputs.itemsDisplayOption = state.ItemsDisplayOption;
+  inputs.flags = m_cboGroups->currentData().toInt();
+  inputs.sortByRegion = mbSortByRegion;
+  inputs.regions = Names(state.gcolSelectedRegions);
+  inputs.scenarios = state.SelectedScenarioNames;
+  inputs.cases = state.SelectedCaseNames;
+  inputs.biTradeTabAware = state.Flags.BiTradeTabAware;
+  inputs.libraryRegionTables = state.LibraryRegionDatabase;
+  return inputs;
+}
+
+void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
+  core::ProgramState& state = core::State();
+  ui::BusyCursor busy;
+  try {
+    const bool setsFilter = IsSetsFilterChosen();
+    if (setsFilter) {
+      mlSetsFilterFlags = m_cboGroups->currentData().toInt();
+    } else {
+      msNamedGroupsFilterName = GetFilterNameOfComboEntry(m_cboGroups, m_cboGroups->currentIndex());
+      state.CurrentNamedFilterName = msNamedGroupsFilterName;
+      msNamedGroupsFilterNameAndDesc = m_cboGroups->currentText().toStdString();
+    }
+    const selector::ItemListInputs inputs = ListInputs();
+    ClearItems();
+    // Without a filter entry the list is empty; so is a named filter's list until the items
+    // filters are evaluated.
+    if (m_cboGroups->currentIndex() >= 0 && (setsFilter || IsOnParameterTab())) {
+      const dao::BoundSql query = selector::ItemListQuery(inputs);
+      try {
+        m_rsItems = core::ModelDatabase().OpenDynaset(query.text, query.params);
+      } catch (const dao::DbError&) {
+        ui::CurrentPrompt().Say("ZORVEL-TIMES Process Filter error for Process Filter " + msNamedGroupsFilterName +
+                                    ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
+                                    "Filter and click on [OK], after which applying the Filter should be error-free.",
+                                ui::Buttons::OK, ui::Icon::Information);
+        mbHasItems = false;
+        FinishBuild();
+        return;
+      }
+    }
+    if (!m_rsItems || (m_rsItems->Bof() && m_rsItems->Eof())) {
+      m_cmdItemInfo->setEnabled(false);
+      m_cmdClusterInfo->setEnabled(false);
+      mbHasItems = false;
+      UpdateLVSelection(false);
+      FinishBuild();
+      return;
+    }
+    FillItemList(inputs);
+    m_rsItems->MoveFirst();
+    mbHasItems = mlvItems->topLevelItemCount() > 0;
+    if (!mbHasItems) {
+      UpdateLVSelection(false);
+    } else if (vItem) {
+      SelectSingleLVItem(*vItem, true);
+    } else if (mbSelectNewItemInAllRegions) {
+      SelectCurrentItemInAllRegions();
+      mbSelectNewItemInAllRegions = false;
+    } else if (!SelectSingleLVItem(msItemRegion, false)) {
+      SelectListItemByIndex(1);
+    }
+    UpdateItemButtonsEnabling();
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("CSelector::ChangeGroup", error) + " Please contact Veltrane!");
+  }
+  FinishBuild();
+}
+
+void CSelector::FillItemList(const selector::ItemListInputs& inputs) {
+  std::optional<selector::KeySet> dataKeys;
+  if (selector::MarksComputed(inputs))
+    if (const auto query = selector::ItemDataQuery(inputs))
+      dataKeys = selector::ReadDataKeys(core::ModelDatabase(), *query, selector::TabKindOf(Component()));
+    else
+      dataKeys.emplace();
+  QList<QTreeWidgetItem*> items;
+  for (const selector::ItemListRow& row :
+       selector::ReadItemListRows(*m_rsItems, inputs, dataKeys ? &*dataKeys : nullptr)) {
+    QStringList texts;
+    for (const std::string& text : row.texts) texts << QString::fromStdString(text);
+    auto* item = new QTreeWidgetItem(texts);
+    ListUtils::SetItemKey(item, row.key);
+    ListUtils::SetItemIcon(item, kItemIcon);
+    items << item;
+  }
+  mlvItems->addTopLevelItems(items);
+}
+
+void CSelector::FinishBuild() {
+  mlvItems->setVisible(true);
+  SetIsDirty(false);
+}
+
+// --- The item buttons ---
+
+void CSelector::UpdateItemButtonsEnabling() {
+  selector::ItemButtonFacts facts;
+  facts.hasRows = mbHasItems;
+  facts.parameterTab = IsOnParameterTab();
+  facts.globalTab = IsOnGlobalTab();
+  facts.dataMode = core::State().DataMode;
+  if (m_cboGroups->currentIndex() >= 0) facts.entryFlags = m_cboGroups->currentData().toInt();
+  facts.multipleSelected = mbMultipleItemsSelected;
+  if (m_rsItems && !m_rsItems->Bof() && !m_rsItems->Eof() && m_rsItems->FieldIndex("ScenarioName") >= 0)
+    facts.currentRowInEditScenario =
+        dao::EqualsNoCase(m_rsItems->Get("ScenarioName").TextOr(), core::State().EditScenarioName);
+  const selector::ItemButtonStates buttons = selector::ItemButtonsFor(facts);
+  const std::pair<const char*, bool> enabled[] = {
+      {"cmdItemInfo", buttons.itemInfo}, {"cmdCreate", buttons.create},      {"cmdEdit", buttons.edit},
+      {"cmdBrowse", buttons.browse},     {"cmdDelete", buttons.deleteItems}, {"cmdCopy", buttons.copy},
+      {"cmdMove", buttons.move}};
+  for (const auto& [name, on] : enabled) m_frmHome.Control(name)->setEnabled(on);
+  m_frmHome.Control("cmdEdit")->setVisible(buttons.editVisible);
+  m_frmHome.Control("cmdBrowse")->setVisible(buttons.browseVisible);
+}
+
+void CSelector::UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region,
+                                                 std::int32_t newFlags, std::int32_t initialFlags,
+                                                 const std::string& capUnit) {
+  if (newFlags == initialFlags) return;
+  const int cluster = Cluster();
+  for (const auto& table : Tables()) {
+    table->CreateItem(cluster, item, region, newFlags, capUnit);
+    table->DeleteIllegalParams(cluster, item, region, newFlags);
+  }
+}
+
+// --- The list query on an item ---
+
+bool CSelector::PositionItemsRecordset(const std::string& item, const std::string& region, bool& found) {
+  found = false;
+  if (!mbHasItems || !m_rsItems) return false;
+  std::string key = modMultiRegion::MakeItemRegionKey(item, region);
+  if (item.empty() && region.empty()) {
+    const QTreeWidgetItem* current = mlvItems->currentItem();
+    if (!current) return false;
+    key = ListUtils::ItemKey(current);
+  }
+  const bool itemAlone = IsOnParameterTab() || IsOnTradeTab();
+  std::string criteria = "Item = ?";
+  dao::Params params{dao::Value(modMultiRegion::GetItemFromItemRegionKey(key))};
+  if (!itemAlone) {
+    criteria += " AND Region = ?";
+    params.emplace_back(modMultiRegion::GetRegionFromItemRegionKey(key));
+  }
+  const std::string& edited = core::State().EditScenarioName;
+  if (!IsOnParameterTab() && core::State().DataMode == selector::kEditData && !edited.empty()) {
+    dao::Params withScenario = params;
+    withScenario.emplace_back(edited);
+    m_rsItems->FindFirst(criteria + " AND ScenarioName = ?", withScenario);
+    found = !m_rsItems->NoMatch();
+  }
+  if (!found) {
+    m_rsItems->FindFirst(criteria, params);
+    found = !m_rsItems->NoMatch();
+  }
+  return true;
+}
+
+bool CSelector::IsCurrentItemLibraryTechnology() const {
+  if (!IsOnTechnologyTab() || !m_rsItems || m_rsItems->Bof() || m_rsItems->Eof()) return false;
+  return m_rsItems->Get("IsLibraryTechnology").ToBool();
+}
+
+// --- The marks pass ---
+
+int CSelector::MarkColumn() const { return IsOnParameterTab() || IsOnGlobalTab() || IsOnTradeTab() ? 2 : 3; }
+
+void CSelector::DisplayModifiedItemIndicators() {
+  const core::ProgramState& state = core::State();
+  if (!m_rsItems || mcolRegionItemsModifiedDirty.Empty() || state.LibraryRegionDatabase) return;
+  const selector::TabKind kind = selector::TabKindOf(Component());
+  const std::vector<std::string> keys = mcolRegionItemsModifiedDirty.Items();
+  const dao::BoundSql query =
+      selector::MarksPassQuery(kind, ClusterItemPos(), selector::BuildClusterColumnTest("", false), keys,
+                               selector::NonBaseScenarios(state.SelectedScenarioNames));
+  selector::KeySet withData;
+  for (dao::Reader rows = core::ModelDatabase().OpenReader(query.text, query.params); rows.Next();)
+    withData.insert(rows.Get(0).TextOr());
+  for (const std::string& key : keys) {
+    QTreeWidgetItem* row = ListUtils::FindItemByKey(mlvItems, IsOnTradeTab() ? "TRADE!" + key : key);
+    if (!row) continue;
+    const std::string mark = row->text(MarkColumn()).toStdString();
+    row->setText(MarkColumn(), QString::fromStdString(selector::MarkAfterPass(mark, withData.contains(key))));
+  }
+  mcolRegionItemsModifiedDirty.Clear();
+}
+
+// --- The selection ---
+
+bool CSelector::CollectSelectedItems(bool takeEveryRow) {
+  QTreeWidgetItem* currentItem = nullptr;
+  QTreeWidgetItem* focused = mlvItems->currentItem();
+  if (mbHasItems && focused && focused->isSelected()) currentItem = focused;
+  miNumItemsSelected = 0;
+  mcolRegionsSelected.Clear();
+  mcolRegionItemsSelected.Clear();
+  const int rows = mlvItems->topLevelItemCount();
+  for (int i = 0; i < rows; ++i) {
+    QTreeWidgetItem* row = mlvItems->topLevelItem(i);
+    if (!takeEveryRow && !row->isSelected()) continue;
+    if (!currentItem) currentItem = row;
+    ++miNumItemsSelected;
+    const std::string key = ListUtils::ItemKey(row);
+    GetOrAddRegionCollection(modMultiRegion::GetRegionFromItemRegionKey(key))
+        .push_back(modMultiRegion::GetItemFromItemRegionKey(key));
+  }
+  if (miNumItemsSelected == 0) {
+    msItemRegion.clear();
+    mbMultipleItemsSelected = mbAllItemsSelected = false;
+    return false;
+  }
+  msItemRegion = ListUtils::ItemKey(currentItem);
+  mbMultipleItemsSelected = miNumItemsSelected >= 2;
+  mbAllItemsSelected = mbMultipleItemsSelected && miNumItemsSelected == rows;
+  return true;
+}
+
+void CSelector::UpdateLVSelection(bool) {
+  CollectSelectedItems(false);
+  msSQLRegionItemsForSpreadRecordSource = BuildSelectedItemsInList(ClusterItemPos());
+  msSQLRegionItemsWithoutSpecificItemNumber = BuildSelectedItemsInList("");
+  bool found = false;
+  PositionItemsRecordset("", "", found);
+  UpdateItemButtonsEnabling();
+}
+
+bool CSelector::SelectSingleLVItem(const std::string& item, bool) {
+  if (!ListUtils::SelectListItemByKey(mlvItems, item)) return false;
+  UpdateLVSelection(false);
+  return true;
+}
+
+void CSelector::SelectListItemByIndex(int position) {
+  if (position < 1 || position > mlvItems->topLevelItemCount()) return;
+  SelectSingleLVItem(ListUtils::ItemKey(mlvItems->topLevelItem(position - 1)), false);
+}
+
+void CSelector::SelectCurrentItemInAllRegions() {
+  if (!SelectSingleLVItem(msItemRegion, false)) SelectListItemByIndex(1);
+}
+
+// --- The sort ---
+
+void CSelector::ColumnClick(int intColNumber) {
+  const std::optional<bool> byRegion =
+      selector::SortByRegionForColumn(selector::TabKindOf(Component()), core::State().Flags.BiTradeTabAware, intColNumber);
+  if (!byRegion || *byRegion == mbSortByRegion) return;
+  mbSortByRegion = *byRegion;
+  ChangeGroup();
+}

@@ -1,0 +1,73 @@
+// The selection of a selector as the grids read it, and its register of edited keys.
+#include "core/program_state.h"
+#include "core/quoted_sql_list.h"
+#include "selector/selector_state.h"
+
+namespace selector {
+
+namespace {
+
+// "?,?" for the items of one region's collection (element 0 is the region), bound in order.
+std::string ItemMarks(const std::vector<std::string>& regionItems, dao::Params& params) {
+  std::string marks;
+  for (size_t i = 1; i < regionItems.size(); ++i) {
+    marks += i == 1 ? "?" : ",?";
+    params.emplace_back(regionItems[i]);
+  }
+  return marks;
+}
+
+}  // namespace
+
+std::vector<std::string>& SelectorState::GetOrAddRegionCollection(const std::string& region) {
+  if (!mcolRegionItemsSelected.Contains(region)) {
+    mcolRegionItemsSelected.Add(region, {region});
+    mcolRegionsSelected.AddUnkeyed(region);
+  }
+  return mcolRegionItemsSelected.Item(region);
+}
+
+dao::BoundSql SelectorState::BuildSelectedItemsInList(const std::string& itemPos) const {
+  dao::BoundSql condition;
+  if (miNumItemsSelected == 0) {
+    condition.text = IsOnParameterTab() ? "TID = False AND False" : "False";
+    return condition;
+  }
+  if (mcolRegionItemsSelected.Empty()) return condition;
+  const std::vector<std::string>& first = mcolRegionItemsSelected.At(0);
+  if (IsOnParameterTab()) {
+    condition.text = "Parameter IN (" + ItemMarks(first, condition.params);
+  } else if (IsOnTradeTab() && core::IsTimesFamily()) {
+    condition.text = "Item" + m_s1 + " IN (" + ItemMarks(first, condition.params);
+  } else {
+    const std::string column = IsOnTradeTab() && !itemPos.empty() ? "Item1" : "Item" + itemPos;
+    for (const auto& entry : mcolRegionItemsSelected) {
+      condition.text += condition.text.empty() ? "(" : "OR";
+      condition.text += "(Region=?AND (" + column + " IN (";
+      condition.params.emplace_back(entry.item.front());
+      condition.text += ItemMarks(entry.item, condition.params) + ")))";
+    }
+  }
+  condition.text += ")";
+  return condition;
+}
+
+std::string SelectorState::BuildCommaStringFromItemsInOneRegionsCollection(
+    const std::vector<std::string>& regionItems) {
+  if (regionItems.size() < 2) return "";
+  return ListUtils::BuildQuotedSqlList(std::span(regionItems).subspan(1));
+}
+
+std::string SelectorState::BuildCommaStringFromRegionsInCollections() const {
+  std::vector<std::string> regions;
+  for (const auto& entry : mcolRegionItemsSelected) regions.push_back(entry.item.front());
+  return ListUtils::BuildQuotedSqlList(regions);
+}
+
+void SelectorState::RegisterRegionItemModifiedDirty(const std::string& strItemRegion) {
+  if (core::State().EditScenarioName == "BASE") return;
+  if (!mcolRegionItemsModifiedDirty.Contains(strItemRegion))
+    mcolRegionItemsModifiedDirty.Add(strItemRegion, strItemRegion);
+}
+
+}  // namespace selector

@@ -1,0 +1,65 @@
+#include "trade/trade_services.h"
+
+#include <exception>
+
+#include "core/error_text.h"
+#include "platform/dao/recordset.h"
+
+namespace modTradeProcessTIMES {
+
+namespace {
+
+// Runs the service's work; a failure warns in the service's name and gives false.
+template <typename Work>
+bool Reported(const char* service, Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(std::string("modTradeProcessTIMES::") + service, error));
+    return false;
+  }
+}
+
+}  // namespace
+
+bool GetRegionsForTradeProcessItem(dao::Database& db, std::string_view scenario, std::string_view item,
+                                   std::vector<std::string>& regions) {
+  return Reported("GetRegionsForTradeProcessItem", [&] {
+    for (auto rows = db.OpenReader(
+             "SELECT tblSETS.Region FROM tblSETS INNER JOIN tblITEMS "
+             "ON tblSETS.Region = tblITEMS.Region AND tblSETS.Item = tblITEMS.Item "
+             "WHERE (tblSETS.ScenarioName = ?) AND (tblSETS.Item = ?) AND (tblITEMS.Component = 'T')",
+             {dao::Value(scenario), dao::Value(item)});
+         rows.Next();)
+      regions.push_back(rows.Get(0).ToText());
+  });
+}
+
+bool IsTradeProcessFlags(std::int32_t groupFlags) { return (groupFlags / kIreSetFlag) % 2 == 1; }
+
+bool DeleteImportTOP_IREs(dao::Database& db, std::string_view scenario, std::string_view process,
+                          std::string_view importRegion) {
+  return Reported("DeleteImportTOP_IREs", [&] {
+    db.Execute("DELETE FROM tblTIDData WHERE (Region2 = ?) AND (Item1 = ?) AND (ScenarioName = ?) "
+               "AND (Parameter = 'TOP_IRE')",
+               {dao::Value(importRegion), dao::Value(process), dao::Value(scenario)});
+  });
+}
+
+bool DeleteItemFromTblTradeProcessAttributes(dao::Database& db, std::string_view scenario, std::string_view process) {
+  return Reported("DeleteItemFromTblTradeProcessAttributes", [&] {
+    db.Execute("DELETE FROM tblTradeProcessAttributes WHERE (ScenarioName = ?) AND (TradeProcessItem = ?)",
+               {dao::Value(scenario), dao::Value(process)});
+  });
+}
+
+bool UpdateScenarioNameInTblTradeProcessAttributes(dao::Database& db, std::string_view oldScenario,
+                                                   std::string_view newScenario) {
+  return Reported("UpdateScenarioNameInTblTradeProcessAttributes", [&] {
+    db.Execute("UPDATE tblTradeProcessAttributes SET ScenarioName = ? WHERE ScenarioName = ?",
+               {dao::Value(newScenario), dao::Value(oldScenario)});
+  });
+}
+
+}  // namespace modTradeProcessTIMES

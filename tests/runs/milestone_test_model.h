@@ -1,0 +1,50 @@
+#pragma once
+// A model database that is the program's open database for the life of the object, with its
+// results years in the program's period lists, and a strict prompt.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/program_state.h"
+#include "platform/dao/database.h"
+#include "support/model_fixture.h"
+#include "support/strict_prompt.h"
+
+namespace runstest {
+
+class OpenModel {
+ public:
+  explicit OpenModel(std::vector<std::int32_t> resultsYears = {2005, 2010, 2015, 2020}) {
+    model_.Close();
+    core::ProgramState& state = core::State();
+    state.ModelDatabase = dao::Database::Open(model_.Path());
+    state.ModelDatabasePath = model_.Path();
+    SetResultsYears(std::move(resultsYears));
+  }
+  ~OpenModel() {
+    core::State().ModelDatabase.reset();
+    core::State().Periods = {};
+  }
+  OpenModel(const OpenModel&) = delete;
+  OpenModel& operator=(const OpenModel&) = delete;
+
+  static void SetResultsYears(std::vector<std::int32_t> years) {
+    core::State().Periods.ResultsPeriodYears = std::move(years);
+  }
+  dao::Database& Db() { return core::ModelDatabase(); }
+  std::vector<std::string> StoredDefault() {
+    std::vector<std::string> entries;
+    dao::Recordset rows = Db().OpenSnapshot(
+        "SELECT MilestoneYear || BeginYear || EndYear FROM tblDefaultMilestoneYears WHERE CaseName = '_DEFAULT' "
+        "ORDER BY MilestoneYear");
+    for (; !rows.Eof(); rows.MoveNext()) entries.push_back(rows.Get(0).ToText());
+    return entries;
+  }
+
+  testsupport::StrictPrompt prompt;
+
+ private:
+  testsupport::ModelFixture model_;
+};
+
+}  // namespace runstest

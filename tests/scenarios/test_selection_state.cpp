@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/open_model.h"
+#include "core/program_state.h"
+#include "home_page_double.h"
+#include "scenarios/base_model_password.h"
+#include "scenarios/case_queries.h"
+#include "scenarios/home_commands.h"
+#include "scenarios/selection_state.h"
+#include "scenarios/selection_values.h"
+
+namespace {
+
+using scenarios::CaseSelection;
+using scenarios::ListSnapshot;
+using scenarios::ScenarioSelection;
+using scenariotest::HomePageDouble;
+using Strings = std::vector<std::string>;
+
+ListSnapshot Rows(const std::vector<std::pair<std::string, int>>& rows) {
+  ListSnapshot list;
+  for (const auto& [name, icon] : rows) list.rows.push_back({name, {name, "", ""}, icon, false});
+  return list;
+}
+
+TEST(SelectionValues, ScenarioRowsGiveTheQuotedListsAndTheEditableScenario) {
+  struct Case {
+    const char* name;
+    ListSnapshot rows;
+    const char* all;
+    const char* noBase;
+    const char* editable;
+  };
+  const Case cases[] = {
+      {"only BASE", Rows({{"BASE", 15}}), "'BASE'", "'XXXXXXXXX'", ""},
+      {"BASE first, then S1", Rows({{"BASE", 17}, {"S1", 16}}), "'BASE', 'S1'", "'XXXXXXXXX', 'S1'", "BASE"},
+      {"a first row that is not BASE", Rows({{"AAA", 16}, {"BASE", 15}, {"S1", 18}}), "'AAA', 'BASE', 'S1'",
+       "'AAA', 'S1'", "S1"},
+      {"icon 18 above icon 17: the lower row", Rows({{"S1", 18}, {"BASE", 17}}), "'S1', 'BASE'", "'S1'", "BASE"},
+      {"no rows", Rows({}), "", "'XXXXXXXXX'", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScenarioSelection selection = scenarios::ScenarioSelectionOf(c.rows);
+    EXPECT_EQ(selection.sqlList, c.all);
+    EXPECT_EQ(selection.noBaseSqlList, c.noBase);
+    EXPECT_EQ(selection.editScenarioName, c.editable);
+    EXPECT_EQ(selection.names.size(), c.rows.rows.size());
+    const bool any = !c.rows.rows.empty();
+    EXPECT_EQ(selection.selected, any);
+    EXPECT_EQ(selection.buttons, (scenarios::CommandStates{{"cmdHomeDataBrowse", any}, {"cmdHomeDataEdit", any}}));
+  }
+}
+
+TEST(SelectionValues, CaseRowsGiveTheQuotedListsAndTheScenariosTheyRun) {
+  struct Case {
+    const char* name;
+    ListSnapshot rows;
+    const char* scenariosOfCases;  // what the query of the cases' scenarios gives
+    const char* all;
+    const char* noBase;
+    const char* scenarios;
+  };
+  const Case cases[] = {
+      {"no cases", Rows({}), "", "", "'XXXXXXXXX'", ""},
+      {"cases running only BASE", Rows({{"RUN1", 12}, {"RUN2", 12}}), "", "'RUN1', 'RUN2'", "'RUN1', 'RUN2'",
+       "'BASE', 'XXXXXXXXX'"},
+      {"cases running S1", Rows({{"RUN1", 12}}), "'S1'", "'RUN1'", "'RUN1'", "'BASE', 'S1'"},
+      {"a case named BASE first", Rows({{"BASE", 12}, {"RUN1", 12}}), "'S1', 'S2'", "'BASE', 'RUN1'",
+       "'XXXXXXXXX', 'RUN1'", "'BASE', 'S1', 'S2'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CaseSelection selection = scenarios::CaseSelectionOf(c.rows, c.scenariosOfCases);
+    EXPECT_EQ(selection.sqlList, c.all);
+    EXPECT_EQ(selection.noBaseSqlList, c.noBase);
+    EXPECT_EQ(selection.scenariosSqlList, c.scenarios);
+    const bool any = !c.rows.rows.empty();
+    EXPECT_EQ(selection.selected, any);
+    EXPECT_EQ(selection.buttons, (scenarios::CommandStates{
+                                     {"cmdHomeResults", any}, {"cmdHomeResultsData", any}, {"cmdHomeSyncScen", any}}));
+  }
+}
+
+class SelectionState : public coretest::OpenModelTest {
+ protected:
+  void SetUp() override {
+    OpenModelTest::SetUp();
+    model.Scenario("S1").Scenario("S2");
+    model.Case("ONLYBASE", 0, {"BASE"}).Case("RUN1", 0, {"BASE", "S2", "S1"}).Case("RUN2", 0, {"base", "S1"});
+    OpenModel();
+    scenarios::FillScenarioAndCaseLists();
+  }
+  void TearDown() override {
+    scenarios::SetBaseModelEditLogon({});
+    OpenModelTest::TearDown();
+  }
+  std::string Selected(const std::string& table, const std::string& key) {
+    return Db().Scalar("SELECT group_concat(" + key + ", ',') FROM (SELECT " + key + " FROM " + table +
+                       " WHERE Selected ORDER BY " + key + ")")
+        .TextOr();
+  }
+  void Select(scenariotest::RowList& list, const Strings& names) {
+    list.RemoveAllRows();
+    for (const std::string& name : names) list.AddRow({name, {name, "", ""}, 16, false});
+  }
+
+  HomePageDouble home;
+};
+
+TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
+  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"RUN2", "RUN1"}), "'S1', 'S2'");
+  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"ONLYBASE"}), "");
+  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {}), "");
+}
+
+TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLists) {
+  home.itemClears = home.menuUpdates = 0;
+  Select(home.selectedCases, {"ONLYBASE", "RUN2"});
+  ListUtils::BuildSelectedCasesSqlLists(home.selectedCases);
+  const core::ProgramState& state = core::State();
+  EXPECT_EQ(state.SelectedCaseNames, (Strings{"ONLYBASE", "RUN2"}));
+  EXPECT_EQ(state.SelectedCasesSqlList, "'ONLYBASE', 'RUN2'");
+  EXPECT_EQ(state.SelectedCasesNoBaseSqlList, "'ONLYBASE', 'RUN2'");
+  EXPECT_EQ(state.SelectedCasesScenariosSqlList, "'BASE', 'S1'");
+  EXPECT_TRUE(state.SelectedCasesPresent);
+  EXPECT_TRUE(home.On("cmdHomeSyncScen"));
+  EXPECT_EQ(home.itemClears, 1);
+  EXPECT_EQ(home.menuUpdates, 1);
+
+  Select(home.selectedScenarios, {"BASE", "S1"});
+  home.selectedScenarios.SetIcon(1, 18);
+  ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
+  EXPECT_EQ(state.EditScenarioName, "S1");
+  EXPECT_EQ(state.SelectedScenariosNoBaseSqlList, "'XXXXXXXXX', 'S1'");
+  Select(home.selectedScenarios, {});
+  ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
+  EXPECT_EQ(state.EditScenarioName, "");
+  EXPECT_EQ(state.SelectedScenariosSqlList, "");
+  EXPECT_FALSE(state.SelectedScenariosPresent);
+  EXPECT_FALSE(home.On("cmdHomeDataEdit"));
+  EXPECT_EQ(home.itemClears, 3);
+}
+
+TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
+  Select(home.selectedScenarios, {"S2"});
+  Select(home.selectedCases, {"RUN1", "RUN2"});
+  scenarios::SaveSelectedScenariosAndCases();
+  EXPECT_EQ(Selected("tblScenarios", "ScenarioName"), "S2");
+  EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1,RUN2");
+
+  scenarios::FillScenarioAndCaseLists();
+  EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S2"}));  // BASE always
+  EXPECT_EQ(home.selectedCases.Keys(), (Strings{"RUN1", "RUN2"}));
+  EXPECT_EQ(core::State().SelectedScenarioNames, (Strings{"BASE", "S2"}));
+
+  Select(home.selectedCases, {});
+  scenarios::SaveSelectedScenariosAndCases();
+  EXPECT_EQ(Selected("tblCases", "CaseName"), "");
+}
+
+TEST_F(SelectionState, AFailureInTheSecondStatementKeepsTheStoredSelection) {
+  Select(home.selectedScenarios, {"BASE", "S1"});
+  Select(home.selectedCases, {"RUN1"});
+  scenarios::SaveSelectedScenariosAndCases();
+  Exec({"CREATE TRIGGER refuse AFTER UPDATE OF Selected ON tblCases WHEN NEW.Selected "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
+
+  Select(home.selectedScenarios, {"BASE", "S2"});
+  Select(home.selectedCases, {"RUN2"});
+  prompt.Press(ui::Answer::OK);
+  scenarios::SaveSelectedScenariosAndCases();
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_TRUE(prompt.Texts()[0].starts_with("Error updating the selected cases or scenarios: ")) << prompt.Texts()[0];
+  EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1");              // as before
+  EXPECT_EQ(Selected("tblScenarios", "ScenarioName"), "BASE,S2");  // the other list is still stored
+  EXPECT_EQ(Db().TransactionDepth(), 0);
+}
+
+TEST_F(SelectionState, BaseIsAskedForOnlyWhenItHasAPassword) {
+  int asked = 0;
+  bool answer = false;
+  scenarios::SetBaseModelEditLogon([&] {
+    ++asked;
+    return answer;
+  });
+  for (const char* none : {"NULL", "''"}) {
+    Exec({std::string("UPDATE tblScenarios SET Password = ") + none + " WHERE ScenarioName = 'BASE'"});
+    EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword());
+  }
+  EXPECT_EQ(asked, 0);
+
+  Exec({"UPDATE tblScenarios SET Password = 'secret' WHERE ScenarioName = 'BASE'"});
+  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword());
+  answer = true;
+  EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword());
+  EXPECT_EQ(asked, 2);
+  scenarios::SetBaseModelEditLogon({});
+  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword());  // nobody to ask
+}
+
+}  // namespace
