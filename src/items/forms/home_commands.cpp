@@ -4,6 +4,7 @@
 
 #include "items/forms/frm_unit_conflict.h"
 #include "items/forms/frm_units.h"
+#include "items/forms/frm_units_settings.h"
 
 namespace items {
 
@@ -13,8 +14,17 @@ void ShowUnits() {
   editor.exec();
 }
 
-void ShowExportUnits() {}
-void ShowImportUnits() {}
+void ShowExportUnits() {
+  frmExportUnits dialog(QApplication::activeWindow());
+  dialog.FormLoad();
+  dialog.exec();
+}
+
+void ShowImportUnits() {
+  frmImportUnits dialog(QApplication::activeWindow());
+  dialog.FormLoad();
+  dialog.exec();
+}
 
 core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) {
   frmUnitConflict dialog(QApplication::activeWindow());

@@ -5,7 +5,8 @@
 
 namespace items {
 
-// Edit, Units...: the units editor over the active window.
+// Edit, Units...: the units editor; File, Export and Import, "&Units Settings...": the units
+// settings dialogs. Each over the active window.
 void ShowUnits();
 void ShowExportUnits();
 void ShowImportUnits();
