@@ -15,9 +15,11 @@
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "core/unit_conflict_port.h"
 #include "database/passwords.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "items/forms/frm_case_scen.h"
+#include "items/forms/home_commands.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -61,6 +63,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_ = new QWidget;
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
+  core::SetUnitConflictDialog(items::ShowUnitConflict);
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -107,6 +110,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 
 frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
+  core::SetUnitConflictDialog({});
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);

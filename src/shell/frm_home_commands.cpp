@@ -22,7 +22,7 @@
 #include "exchange/home_commands.h"
 #include "filters/home_commands.h"
 #include "grid/home_commands.h"
-#include "items/home_commands.h"
+#include "items/forms/home_commands.h"
 #include "library/home_commands.h"
 #include "newdb/home_commands.h"
 #include "platform/folders/paths.h"

@@ -1,0 +1,29 @@
+#pragma once
+// The capacity-to-activity factor box of the "Technology Units " dialogs: numbers only while
+// typing, and a text that is not a number refused when the box is left (unless for Cancel) and at
+// OK, with a beep, the message and the focus back in the box.
+
+#include <QObject>
+
+class QLineEdit;
+class QWidget;
+
+namespace items {
+
+class FactorBox : public QObject {
+ public:
+  FactorBox(QLineEdit* box, QWidget* cancelButton);
+
+  // True when the box holds a number, or is hidden or disabled; else refuses as described above.
+  bool Check();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* box_;
+  QWidget* cancel_;
+  bool checking_ = false;
+};
+
+}  // namespace items

@@ -1,0 +1,48 @@
+#include "items/forms/frm_comm_to_tech_unit.h"
+
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "items/forms/factor_box.h"
+#include "items/forms/unit_combo.h"
+#include "items/unit_conflict.h"
+#include "platform/dao/value.h"
+#include "ui_frmCOMMtoTECHUnit.h"
+#include "widgets/form_placement.h"
+
+frmCOMMtoTECHUnit::frmCOMMtoTECHUnit(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmCOMMtoTECHUnit>()) {
+  ui_->setupUi(this);
+  factor_ = new items::FactorBox(ui_->txtCapUnitValue, ui_->cmdCancel);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmCOMMtoTECHUnit::cmdOK_Click);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmCOMMtoTECHUnit::reject);
+}
+
+frmCOMMtoTECHUnit::~frmCOMMtoTECHUnit() = default;
+
+void frmCOMMtoTECHUnit::BeforeShow(const std::string& item, const std::string& unitId) {
+  dao::Database& db = core::ModelDatabase();
+  modFormUtilities::CentreForm(this);
+  cancel_ = true;
+  const std::string description = items::UnitDescriptionOf(db, unitId);
+  ui_->txtNewTACTUnit->setText(QString::fromStdString(description));
+  ui_->lblMessage->setText(QString::fromStdString(
+      items::CommToTechMessage(item, description, core::State().Family.CapacityParameterCaption)));
+  ui_->fraNewUnits->setTitle("Technology Units");
+  const std::vector<std::string> units = items::GroupUnitDescriptions(db, "TCAP");
+  items::FillUnitCombo(ui_->cboTechCapUnits, units, items::LastEntryContaining(units, description));
+  ui_->txtCapUnitValue->setText("1");
+}
+
+void frmCOMMtoTECHUnit::cmdOK_Click() {
+  if (!factor_->Check()) return;
+  tcapUnit_ = items::UnitIDOfDescription(core::ModelDatabase(),
+                                         modUtilities::TrimBlanks(ui_->cboTechCapUnits->currentText().toStdString()));
+  capUnitValue_ = dao::Value(ui_->txtCapUnitValue->text().toStdString()).ToDouble();
+  cancel_ = false;
+  accept();
+}
+
+void frmCOMMtoTECHUnit::reject() {
+  cancel_ = true;
+  QDialog::reject();
+}

@@ -1,0 +1,151 @@
+#include "items/forms/frm_units_settings.h"
+
+#include <QListWidget>
+
+#include <optional>
+
+#include "core/error_text.h"
+#include "core/money_units.h"
+#include "core/program_state.h"
+#include "exchange/units_file.h"
+#include "items/forms/money_status_mark.h"
+#include "items/units_settings.h"
+#include "platform/folders/paths.h"
+#include "platform/prompt/prompt.h"
+#include "ui_frmExportUnits.h"
+#include "ui_frmImportUnits.h"
+#include "widgets/event_guard.h"
+#include "widgets/form_placement.h"
+#include "widgets/key_filters.h"
+
+namespace {
+
+constexpr const char* kNotSingleMoney = "Not single Money unit/single Macro Money unit";
+
+void FillFileList(QListWidget* list) {
+  list->clear();
+  for (const std::string& name : items::UnitsFilesIn(items::WorkFolderPath())) list->addItem(QString::fromStdString(name));
+}
+
+// The money rule before an import or export: nullopt when the user chose to abort; else the note
+// (empty when the rule holds).
+std::optional<std::string> MoneyRuleNote(const std::string& operation, const char* note) {
+  const std::string advice = modUnits::CheckSingleMoneyUnits();
+  if (advice.empty()) return std::string();
+  if (ui::CurrentPrompt().Say(items::MoneyAbortQuestion(advice, operation), ui::Buttons::YesNo, ui::Icon::Question,
+                              kNotSingleMoney) == ui::Answer::Yes)
+    return std::nullopt;
+  return std::string(note);
+}
+
+}  // namespace
+
+frmImportUnits::frmImportUnits(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmImportUnits>()) {
+  ui_->setupUi(this);
+  connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmImportUnits::filUnitsFiles_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure("frmImportUnits::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure("frmImportUnits::cmdCheckMoneyUnits_Click",
+                               [this] { items::CheckMoneyUnits(ui_->lblMoneyUnitsStatus); });
+  });
+}
+
+frmImportUnits::~frmImportUnits() = default;
+
+void frmImportUnits::FormLoad() {
+  modFormUtilities::CentreForm(this);
+  FillFileList(ui_->filUnitsFiles);
+  filUnitsFiles_Click();
+  modUnits::DeleteUnitsWithoutGroup();
+  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits());
+}
+
+std::string frmImportUnits::SelectedFile() const {
+  const QList<QListWidgetItem*> selected = ui_->filUnitsFiles->selectedItems();
+  return selected.isEmpty() ? "" : selected.front()->text().toStdString();
+}
+
+void frmImportUnits::filUnitsFiles_Click() {
+  ui_->cmdOK->setEnabled(!SelectedFile().empty());
+  ui_->lblUnitsFile->setText(QString::fromStdString(items::ImportFromLine(items::WorkFolderPath(), SelectedFile())));
+}
+
+void frmImportUnits::cmdOK_Click() {
+  if (!items::MayImportUnits()) {
+    ui::CurrentPrompt().Beep();
+    core::ShowWarning("Importing Units Settings is not permitted if you do not know the password.");
+    return;
+  }
+  const std::optional<std::string> note = MoneyRuleNote("Import Units Settings", items::kImportMoneyNote);
+  if (!note) {
+    reject();
+    return;
+  }
+  {
+    ui::BusyCursor busy;
+    const std::string folder = items::WorkFolderPath();
+    ListUtils::ImportUnits({items::UnitsFileFormat(), folders::JoinPath(folder, SelectedFile()),
+                            folders::JoinPath(folder, "ImportUnits.log"), *note});
+    modUnits::DeleteUnitsWithoutGroup();
+  }
+  accept();
+}
+
+frmExportUnits::frmExportUnits(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmExportUnits>()) {
+  ui_->setupUi(this);
+  widgets::InstallNameWithSpacesFilter(ui_->txtUnitsFile);
+  connect(ui_->txtUnitsFile, &QLineEdit::textChanged, this, &frmExportUnits::txtUnitsFile_Change);
+  connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmExportUnits::filUnitsFiles_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure("frmExportUnits::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->cmdCheckMoneyUnits, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure("frmExportUnits::cmdCheckMoneyUnits_Click",
+                               [this] { items::CheckMoneyUnits(ui_->lblMoneyUnitsStatus); });
+  });
+}
+
+frmExportUnits::~frmExportUnits() = default;
+
+void frmExportUnits::FormLoad() {
+  modFormUtilities::CentreForm(this);
+  ui_->txtUnitsFile->setText(QString::fromStdString(items::ExportNameOfDatabase(core::State().ModelDatabasePath)));
+  txtUnitsFile_Change();
+  FillFileList(ui_->filUnitsFiles);
+  items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits());
+}
+
+void frmExportUnits::txtUnitsFile_Change() {
+  const std::string name = ui_->txtUnitsFile->text().toStdString();
+  ui_->cmdOK->setEnabled(!name.empty());
+  ui_->lblUnitsFile->setText(
+      QString::fromStdString("Export as " + items::ExportUnitsPath(items::WorkFolderPath(), name) + ":"));
+}
+
+void frmExportUnits::filUnitsFiles_Click() {
+  const QList<QListWidgetItem*> selected = ui_->filUnitsFiles->selectedItems();
+  if (!selected.isEmpty())
+    ui_->txtUnitsFile->setText(
+        QString::fromStdString(folders::GetFileBaseNameToFirstDot(selected.front()->text().toStdString())));
+}
+
+void frmExportUnits::cmdOK_Click() {
+  modUnits::DeleteUnitsWithoutGroup();
+  const std::optional<std::string> note = MoneyRuleNote("Export Units Settings", items::kExportMoneyNote);
+  if (!note) {
+    reject();
+    return;
+  }
+  const std::string path = items::ExportUnitsPath(items::WorkFolderPath(), ui_->txtUnitsFile->text().toStdString());
+  if (folders::FileExists(path) &&
+      ui::CurrentPrompt().Say("The file '" + path + "' already exists. Do you wish to overwrite it?",
+                              ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes)
+    return;
+  {
+    ui::BusyCursor busy;
+    ListUtils::ExportUnits(items::UnitsFileFormat(), path, *note);
+  }
+  accept();
+}

@@ -1,0 +1,26 @@
+#include "items/forms/money_status_mark.h"
+
+#include <QLabel>
+
+#include "core/money_units.h"
+#include "platform/prompt/prompt.h"
+
+namespace items {
+
+void ShowMoneyUnitsStatus(QLabel* mark, const std::string& advice) {
+  mark->setText(advice.empty() ? QString::fromUtf8("\u2714") : QString::fromUtf8("\u2718"));
+  mark->setStyleSheet(advice.empty() ? "color: rgb(0, 128, 0);" : "color: rgb(255, 0, 0);");
+}
+
+void CheckMoneyUnits(QLabel* mark) {
+  const std::string advice = modUnits::CheckSingleMoneyUnits();
+  ShowMoneyUnitsStatus(mark, advice);
+  if (advice.empty())
+    ui::CurrentPrompt().Say("This database contains just a single Money unit and a single Macro Money unit, as it should.",
+                            ui::Buttons::OK, ui::Icon::Information, "Single Money unit and single Macro Money unit");
+  else
+    ui::CurrentPrompt().Say(advice, ui::Buttons::OK, ui::Icon::Information,
+                            "Not single Money unit/single Macro Money unit");
+}
+
+}  // namespace items

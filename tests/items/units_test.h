@@ -1,0 +1,62 @@
+#pragma once
+// The TIMES template's unit catalogue open as the program's database for the units tests, with
+// REGION1 and a few items, and a snapshot of every unit table to tell that nothing changed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "support/model_fixture.h"
+#include "support/query_rows.h"
+#include "support/strict_prompt.h"
+#include "support/temp_settings.h"
+
+namespace unitstest {
+
+using testsupport::TextRow;
+using Rows = std::vector<TextRow>;
+
+class UnitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
+  void TearDown() override { core::State() = core::ProgramState{}; }
+
+  void Open() {
+    model.Close();
+    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    core::State().EditScenarioName = "BASE";
+  }
+  dao::Database& Db() { return core::ModelDatabase(); }
+  Rows Query(const std::string& sql, const dao::Params& params = {}) { return testsupport::QueryRows(Db(), sql, params); }
+  Rows GroupsOf(const std::string& unitId) {
+    return Query("SELECT UnitComponent FROM tblUNITGROUPS WHERE UnitID = ? ORDER BY UnitComponent", {unitId});
+  }
+  // Takes every unit out of the money group, with its registrations and defaults.
+  void EmptyMoneyGroup(const std::string& group) {
+    Db().Execute("DELETE FROM tblITEMSUNITS WHERE UnitComponent = ?", {group});
+    Db().Execute("DELETE FROM tblUNITDEFAULTS WHERE UnitComponent = ?", {group});
+    Db().Execute("DELETE FROM tblUNITGROUPS WHERE UnitComponent = ?", {group});
+  }
+  // Every row of the five unit tables, in key order.
+  std::map<std::string, Rows> UnitTables() {
+    std::map<std::string, Rows> tables;
+    for (const char* table : {"tblUNITS", "tblUNITGROUPS", "tblITEMSUNITS", "tblUNITDEFAULTS", "tblCAPUNITDEFAULTS"})
+    {
+      Rows rows = Query(std::string("SELECT * FROM ") + table);
+      std::sort(rows.begin(), rows.end());
+      tables[table] = rows;
+    }
+    return tables;
+  }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::StrictPrompt prompt;
+  testsupport::ModelFixture model;
+};
+
+}  // namespace unitstest
