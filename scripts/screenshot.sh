@@ -204,6 +204,20 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     done
   fi
   sleep 1
-  xwd -root -silent | /usr/bin/convert xwd:- "png:$ZORVEL_SCREENSHOT_OUT"
+  # Dialogs and message boxes show black inside on a picture of the root window alone, though the
+  # program has drawn them (a picture of the window itself holds its contents). So every window the
+  # window manager keeps is laid over the screen from the bottom one up, each taken by itself.
+  shots=$(mktemp -d)
+  xwd -root -silent | /usr/bin/convert xwd:- "png:$shots/screen.png"
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o "0x[0-9a-f]*"); do
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q "Map State: IsViewable" <<<"$info" || continue
+    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+    { xwd -id "$id" -silent | /usr/bin/convert xwd:- "png:$shots/window.png"; } 2>/dev/null || continue
+    /usr/bin/convert "$shots/screen.png" "$shots/window.png" -geometry "+$x+$y" -composite "png:$shots/screen.png"
+  done
+  mv "$shots/screen.png" "$ZORVEL_SCREENSHOT_OUT"
+  rm -rf "$shots"
 '
 echo "Saved $out"
