@@ -10,6 +10,13 @@
 
 namespace ListUtils {
 
+// What a reading of the file came to, for a caller that keeps it.
+struct UnitsImportCounts {
+  long records = 0;  // lines read
+  long good = 0;
+  long bad = 0;
+};
+
 // The five section headers in their order.
 const std::vector<std::string>& UnitsFileSections();
 
@@ -29,6 +36,8 @@ struct UnitsImportOptions {
   // The data dictionary import's form: rows the database has stay as they are, and no closing
   // message is shown; the log and the questions are as usual.
   bool addOnly = false;
+  // Optional: filled once the file has been read.
+  UnitsImportCounts* counts = nullptr;
 };
 
 // Reads the file into the open database in one transaction: components, units, groups and defaults

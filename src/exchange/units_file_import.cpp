@@ -245,6 +245,8 @@ bool ImportUnits(const UnitsImportOptions& options) {
       missing = CheckCompulsorySection(run, index, expected);
       if (missing || index == run.Sections.NotFound()) break;
     }
+    if (options.counts != nullptr)
+      *options.counts = {.records = run.RecordNumber, .good = run.GoodRecordCount, .bad = run.BadRecordCount};
     if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
     if (missing) {
       transaction.Rollback();

@@ -125,4 +125,59 @@ TEST_F(Driver, QuestionsTakeTheScriptedAnswers) {
   EXPECT_TRUE(Has(scripted.str(), "dialog: Ask | Go on? | yes")) << scripted.str();
 }
 
+TEST_F(Driver, UnitsFilesExportedAndImported) {
+  const std::string exported = folder.File("demo.unt");
+  const ToolRun run = Tool("xchg", Demo() + " export-units " + exported);
+  EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "outcome: complete")) << run.out;
+  EXPECT_TRUE(Has(run.out, "dialog:  | Units Settings information exported to disk as text file " + exported + ". | ok"))
+      << run.out;
+  const std::string units = testsupport::ReadFile(exported);
+  ASSERT_TRUE(units.starts_with("*** UNIT COMPONENTS ***\n")) << units;
+  // A line of three fields added to the UNITS section: one record rejected.
+  std::string rejected = units;
+  rejected.insert(rejected.find("*** UNITS ***\n") + 14, "XX\tthree\tfields\n");
+  testsupport::WriteFile(folder.File("rejected.unt"), rejected);
+  testsupport::WriteFile(folder.File("cut.unt"), "*** UNIT COMPONENTS ***\n");
+  const std::string before = testsupport::ReadFile(Demo());
+
+  const std::string good = "good: 57", imported = "dialog:  | 57 units settings records were successfully imported. | ok";
+  const std::string see = "dialog:  | 57 units settings records can be imported, but 1 records cannot be imported.\\n"
+                          "Do you wish to see the error log before deciding whether or not to proceed with the import? | ";
+  const std::string proceed = "dialog:  | Proceed with Import Units Settings? | ";
+  struct Case {
+    std::string file, options;
+    int code;
+    std::vector<std::string> lines, absent;
+  } cases[] = {
+      {"demo.unt", "", xchg::kCommitted, {"outcome: committed", good, "bad: 0", "records: 62", imported}, {"\nlog: "}},
+      {"demo.unt", " --add-only", xchg::kCommitted, {"outcome: committed", good, "bad: 0"}, {"dialog: ", "\nlog: "}},
+      {"rejected.unt", " --answers no,yes", xchg::kCommitted,
+       {"outcome: committed", good, "bad: 1", "records: 63", see + "no", proceed + "yes",
+        "dialog:  | 57 units records were successfully imported. | ok"}, {}},
+      {"rejected.unt", " --answers no,no", xchg::kNotCommitted,
+       {"outcome: rolled back", "bad: 1", proceed + "no", "dialog:  | Import Units Settings cancelled. | ok"}, {}},
+      {"rejected.unt", " --add-only --answers no,yes", xchg::kCommitted, {"outcome: committed", "bad: 1", proceed + "yes"},
+       {"dialog:  | 57 units records were successfully imported. | ok"}},
+      {"rejected.unt", "", xchg::kUnscripted, {"outcome: rolled back", see + "no", proceed + "no"}, {}},
+      {"cut.unt", "", xchg::kNotCommitted,
+       {"outcome: fatal", "reason: Fatal error: compulsory section '*** UNITS ***' is missing!", "records: 1",
+        "log: Fatal error: compulsory section '*** UNITS ***' is missing!"}, {}},
+      {"missing.unt", "", xchg::kNotCommitted, {"outcome: rolled back", "records: 0"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + c.options);
+    const ToolRun result = Tool("xchg", Demo() + " import-units " + folder.File(c.file) + c.options);
+    EXPECT_EQ(result.code, c.code) << result.out;
+    for (const std::string& line : c.lines) EXPECT_TRUE(Has(result.out, line)) << line << "\n" << result.out;
+    for (const std::string& text : c.absent)
+      EXPECT_EQ(result.out.find(text), std::string::npos) << text << "\n" << result.out;
+  }
+  const std::string logged = Tool("xchg", Demo() + " import-units " + folder.File("rejected.unt") + " --answers no,no").out;
+  EXPECT_NE(logged.find("log: Record 12 has wrong number of arguments"), std::string::npos) << logged;
+  EXPECT_EQ(Tool("xchg", Demo() + " import-units").code, xchg::kUsage);
+  EXPECT_EQ(Tool("xchg", Demo() + " export-units").code, xchg::kUsage);
+  EXPECT_EQ(testsupport::ReadFile(Demo()), before);  // every import went to a copy
+}
+
 }  // namespace

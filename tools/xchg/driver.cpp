@@ -22,6 +22,7 @@
 #include "xchg/fuzz.h"
 #include "xchg/quiet_port.h"
 #include "xchg/sections_reading.h"
+#include "xchg/units_commands.h"
 
 namespace xchg {
 
@@ -39,6 +40,7 @@ struct Arguments {
   std::string command;
   std::vector<std::string> operands;
   bool inPlace = false;
+  bool addOnly = false;
   std::vector<std::string> answers;
   int progressFd = -1;
   long cancelAt = 0;
@@ -55,7 +57,8 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
         return arguments[++i];
       };
       if (argument == "--in-place") parsed.inPlace = true;
-      else if (argument == "--answers") parsed.answers = ListUtils::CommaListToCollection(value());
+      else if (argument == "--add-only") parsed.addOnly = true;
+      else if (argument == "--answers") parsed.answers = ListUtils::SplitCommaList(value());  // repeated answers kept
       else if (argument == "--progress-fd") parsed.progressFd = std::stoi(value());
       else if (argument == "--cancel-at") parsed.cancelAt = std::stol(value());
       else if (argument == "--expect") parsed.expect = value();
@@ -76,7 +79,7 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
 
 int Usage(std::ostream& out) {
   out << "usage: xchg DATABASE COMMAND [OPERANDS] [--in-place] [--answers yes,no,...] [--progress-fd N] "
-         "[--cancel-at R] [--expect SIDECAR]\n"
+         "[--cancel-at R] [--expect SIDECAR] [--add-only]\n"
          "       xchg DATABASE fuzz TARGET [--seed S] [--runs N] [--max-bytes B] [--replay FILE]\n"
          "commands: fuzz";
   for (const auto& [name, command] : Commands()) out << ", " << name;
@@ -169,7 +172,10 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
 
 void RegisterCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
 
-void RegisterBuiltInCommands() { RegisterCommand("sections", SectionsCommand); }
+void RegisterBuiltInCommands() {
+  RegisterCommand("sections", SectionsCommand);
+  RegisterUnitsCommands();
+}
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   RegisterBuiltInCommands();
@@ -205,6 +211,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
       } else {
         ProgressSink progress(arguments.progressFd, arguments.cancelAt);
         Context context{core::ModelDatabase(), progress, work.string()};
+        context.addOnly = arguments.addOnly;
         if (!arguments.expect.empty())
           context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
         const CommandResult result = Commands()[arguments.command](context, arguments.operands);

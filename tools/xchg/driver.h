@@ -56,6 +56,7 @@ struct Context {
   ProgressSink& progress;
   std::string workFolder;
   int layout = 0;  // the layout the --expect sidecar names (2 old, 3 new); 0: told by the file
+  bool addOnly = false;  // --add-only: rows the database has stay as they are
 };
 
 using Command = std::function<CommandResult(Context&, const std::vector<std::string>& arguments)>;

@@ -1,0 +1,58 @@
+#include "xchg/units_commands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "exchange/units_file.h"
+
+namespace xchg {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// import-units FILE [--add-only]: the file read into the database in one transaction; the
+// outcome is "fatal" when a compulsory section is missing, else committed or rolled back.
+CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string>& operands) {
+  if (operands.size() != 1) throw std::invalid_argument("import-units takes one FILE");
+  CommandResult result;
+  result.counts = true;
+  ListUtils::UnitsImportCounts counts;
+  const std::string logPath = (fs::path(context.workFolder) / "ImportUnits.log").string();
+  std::error_code ignored;
+  fs::remove(logPath, ignored);
+  context.progress.Event("begin");
+  result.committed = ListUtils::ImportUnits(
+      {.filePath = operands[0], .logPath = logPath, .addOnly = context.addOnly, .counts = &counts});
+  context.progress.Event("end");
+  result.good = counts.good;
+  result.bad = counts.bad;
+  result.records = counts.records;
+  std::ifstream in(logPath, std::ios::binary);
+  result.log.assign(std::istreambuf_iterator<char>(in), {});
+  const bool fatal = !result.committed && result.log.find("compulsory section") != std::string::npos;
+  result.outcome = result.committed ? "committed" : fatal ? "fatal" : "rolled back";
+  if (fatal) result.reason = result.log.substr(0, result.log.find_first_of("\r\n"));
+  return result;
+}
+
+// export-units FILE: the database's unit tables written to FILE.
+CommandResult ExportUnitsCommand(Context&, const std::vector<std::string>& operands) {
+  if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
+  CommandResult result;
+  result.committed = ListUtils::ExportUnits(3, operands[0], {});
+  result.outcome = result.committed ? "complete" : "failed";
+  result.lines.push_back("file: " + operands[0]);
+  return result;
+}
+
+}  // namespace
+
+void RegisterUnitsCommands() {
+  RegisterCommand("import-units", ImportUnitsCommand);
+  RegisterCommand("export-units", ExportUnitsCommand);
+}
+
+}  // namespace xchg
