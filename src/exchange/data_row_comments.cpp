@@ -9,10 +9,6 @@ namespace ListUtils {
 
 namespace {
 
-void CancelPending(dao::Recordset& table) {
-  if (table.IsOpen() && table.EditMode()) table.CancelUpdate();
-}
-
 void StoreComment(exchange::ImportRun& run, dao::Recordset& data, dao::Recordset& comments,
                   const exchange::DataRowHandOver& handOver, const std::string& comment, std::string_view region,
                   std::string_view region2) {
@@ -62,8 +58,8 @@ void ProcessDataComment(exchange::ImportRun& run, dao::Recordset& data, dao::Rec
     try {
       StoreComment(run, data, comments, handOver, comment, region, region2);
     } catch (const std::exception& error) {
-      CancelPending(data);
-      CancelPending(comments);
+      exchange::CancelPendingEdit(data);
+      exchange::CancelPendingEdit(comments);
       failure = core::ErrorOf(error).description;
     }
   }

@@ -12,10 +12,6 @@ namespace exchange {
 
 namespace {
 
-void CancelPending(dao::Recordset& table) {
-  if (table.EditMode()) table.CancelUpdate();
-}
-
 std::string ItemField(int position) { return "Item" + std::to_string(position); }
 
 }  // namespace
@@ -83,10 +79,10 @@ dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRow
     table.Update();
     return table.LastModified();
   } catch (const dao::DbError& error) {
-    CancelPending(table);
+    exchange::CancelPendingEdit(table);
     if (error.Number() != dao::err::kDuplicateKey) throw;
   } catch (...) {
-    CancelPending(table);
+    exchange::CancelPendingEdit(table);
     throw;
   }
   dao::Params seekKey{dao::Value(key.Region), dao::Value(key.Region2)};
@@ -105,7 +101,7 @@ dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRow
     setValues(table);
     table.Update();
   } catch (...) {
-    CancelPending(table);
+    exchange::CancelPendingEdit(table);
     throw;
   }
   return table.LastModified();

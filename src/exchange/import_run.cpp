@@ -82,7 +82,11 @@ dao::Recordset& ImportRun::Lookup(std::optional<dao::Recordset>& lookup, std::st
 void ImportRun::CancelPendingEdits() {
   for (std::optional<dao::Recordset>* table :
        {&items_, &sets_, &tdata_, &tiddata_, &tdataComments_, &tiddataComments_, &itemsUnits_, &itemsComments_})
-    if (*table && (*table)->IsOpen() && (*table)->EditMode()) (*table)->CancelUpdate();
+    if (*table) CancelPendingEdit(**table);
+}
+
+void CancelPendingEdit(dao::Recordset& table) {
+  if (table.IsOpen() && table.EditMode()) table.CancelUpdate();
 }
 
 dao::Recordset& ImportRun::Items() { return Table(items_, "tblITEMS"); }

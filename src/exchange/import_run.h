@@ -144,4 +144,7 @@ class ImportRun {
   std::unordered_set<std::string> fpresid0Keys_;
 };
 
+// Drops an edit or an addition left open on the table by a failed write.
+void CancelPendingEdit(dao::Recordset& table);
+
 }  // namespace exchange

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/dao/sql_text.h"
 #include "runs/dd_context.h"
 #include "runs/dd_rows.h"
 
 namespace runs {
 
-// SQL text with the values bound to its "?" marks, in order.
-struct BoundSql {
-  std::string text;
-  dao::Params params;
-};
+using dao::BoundSql;
 
 // The sets query of a section: every member of every group that has a GAMSArgs, of the
 // components the family writes for a real region or for the trade file (section region
