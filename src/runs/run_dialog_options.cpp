@@ -90,17 +90,16 @@ std::optional<std::string> ChooseBasisFile(const BasisFileBox& box, bool save) {
 
 }  // namespace
 
-const std::array<RunOptionText, kRunOptionCount>& RunOptionTexts() {
-  static const std::array<RunOptionText, kRunOptionCount> texts = {{
-      {"Regenerate Base DD File", "RegenerateBaseDD", true},
-      {"Regenerate Non-Base DDS Files", "RegenerateNonBaseDDs", true},
-      {"Regenerate Rule-based DDSs", "RegenerateRuleBasedDDs", true},
-      {"Create Results For Import into ZORVEL", "ImportResultsIntoZorvel", true},
-      {"Suppress Pure Zero Time Series Results", "SuppressPureZeroTSResults", true},
-      {"Import Results Automatically", "ImportResultsAutomatically", true},
-      {"Automatic Repair && Compact after Import", kAutoRepairAndCompactKey,
-       std::string_view(kAutoRepairAndCompactDefault) == "True"},
-      {"", "DerivedEmissionsInDDFile", false},
+const std::array<RunOptionKey, kRunOptionCount>& RunOptionKeys() {
+  static const std::array<RunOptionKey, kRunOptionCount> texts = {{
+      {"RegenerateBaseDD", true},
+      {"RegenerateNonBaseDDs", true},
+      {"RegenerateRuleBasedDDs", true},
+      {"ImportResultsIntoZorvel", true},
+      {"SuppressPureZeroTSResults", true},
+      {"ImportResultsAutomatically", true},
+      {kAutoRepairAndCompactKey, std::string_view(kAutoRepairAndCompactDefault) == "True"},
+      {"DerivedEmissionsInDDFile", false},
   }};
   return texts;
 }
@@ -110,7 +109,7 @@ RememberedRunOptions ReadRunOptions() {
   options.restartMode = ModeOf(settings::GetSetting(kRunModelOptionSection, kGamsRestartModeOptionKey, "0"));
   options.saveMode = ModeOf(settings::GetSetting(kRunModelOptionSection, kGamsSaveModeOptionKey, "0"));
   for (std::size_t i = 0; i < kRunOptionCount; ++i) {
-    const RunOptionText& option = RunOptionTexts()[i];
+    const RunOptionKey& option = RunOptionKeys()[i];
     options.flags[i] =
         dao::Value(settings::GetSetting(kRunModelOptionSection, option.key, BooleanText(option.defaultValue)))
             .BoolOr(option.defaultValue);
@@ -126,7 +125,7 @@ void RememberRunOptions(const RunDialogState& state) {
     if (mode == kNoBasisFile || mode == kDefaultBasisFile)
       settings::SaveSetting(kRunModelOptionSection, key, std::to_string(mode));
   for (std::size_t i = 0; i < kRunOptionCount; ++i)
-    settings::SaveSetting(kRunModelOptionSection, RunOptionTexts()[i].key, BooleanText(state.OptionFlags[i]));
+    settings::SaveSetting(kRunModelOptionSection, RunOptionKeys()[i].key, BooleanText(state.OptionFlags[i]));
 }
 
 void SetRunOptionBoxes(RunDialogState& state, const std::array<bool, kRunOptionCount>& flags) {

@@ -13,13 +13,12 @@
 
 namespace runs {
 
-// The check box captions and the option keys of "Run Model Option", in RunOption order.
-struct RunOptionText {
-  const char* caption;  // "" for the option without a box
+// The option keys of "Run Model Option" with their defaults, in RunOption order.
+struct RunOptionKey {
   const char* key;
   bool defaultValue;
 };
-const std::array<RunOptionText, kRunOptionCount>& RunOptionTexts();
+const std::array<RunOptionKey, kRunOptionCount>& RunOptionKeys();
 
 inline constexpr const char* kGamsRestartModeOptionKey = "GamsRestartModeOption";
 inline constexpr const char* kGamsSaveModeOptionKey = "GamsSaveModeOption";

@@ -79,6 +79,10 @@ TEST_F(RunDialogWindow, ScenarioButtonsRefuseToMovePastBaseAndTheEnd) {
   ui().cmdMoveUp->click();
   EXPECT_EQ(form.BuildScenarioList("+", ""), "BASE+S1+S2+S3+S4");
   EXPECT_EQ(ui().lvCaseScenarios->currentItem()->text(0), "S3");
+
+  model.prompt.Press(ui::Answer::OK);
+  form.mnuPopupRegionsWithDataInScenario_Click();
+  EXPECT_EQ(model.prompt.Messages().back().title, "Regions with data in scenario S3");
 }
 
 TEST_F(RunDialogWindow, CancelledSubDialogsKeepTheValuesAndTheWindowsPlace) {
