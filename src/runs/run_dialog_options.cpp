@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "core/text_helpers.h"
 #include "platform/dao/value.h"
@@ -91,7 +92,7 @@ std::optional<std::string> ChooseBasisFile(const BasisFileBox& box, bool save) {
 }  // namespace
 
 const std::array<RunOptionKey, kRunOptionCount>& RunOptionKeys() {
-  static const std::array<RunOptionKey, kRunOptionCount> texts = {{
+  static const std::array<RunOptionKey, kRunOptionCount> keys = {{
       {"RegenerateBaseDD", true},
       {"RegenerateNonBaseDDs", true},
       {"RegenerateRuleBasedDDs", true},
@@ -101,7 +102,7 @@ const std::array<RunOptionKey, kRunOptionCount>& RunOptionKeys() {
       {kAutoRepairAndCompactKey, std::string_view(kAutoRepairAndCompactDefault) == "True"},
       {"DerivedEmissionsInDDFile", false},
   }};
-  return texts;
+  return keys;
 }
 
 RememberedRunOptions ReadRunOptions() {

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kRunDialogMilestoneMode = 0;  // the milestone-year dialog opened from the run dialog
-constexpr int kSmallestDescriptionWidth = 255;
+constexpr int kDescriptionWidthWhenUnread = 255;
 
 // The launch reports its steps in the dialog's progress line.
 class ProgressLine : public core::Progress {
@@ -140,7 +140,7 @@ void frmGAMS::Form_Load() {
   ui.chkDoNotRun->setChecked(false);
   setWindowTitle("Run Model");
   const int descriptionWidth = program.DescriptionWidths[1];
-  ui.txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
+  ui.txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kDescriptionWidthWhenUnread);
   ui.txtName->setMaxLength(program.ScenarioNameWidth);
   ui.lblProgress->clear();
   ui.cmdCancel->setText("Cancel");
