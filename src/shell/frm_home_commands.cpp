@@ -23,6 +23,8 @@
 #include "filters/home_commands.h"
 #include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
+#include "items/item_subsets_printout.h"
+#include "items/items_data_printout.h"
 #include "library/home_commands.h"
 #include "newdb/home_commands.h"
 #include "platform/folders/paths.h"
@@ -323,10 +325,12 @@ void frmHome::mnuFileImportTechFilters_Click() {
 void frmHome::mnuFilePrintItemSubsets_Click(int index) {
   switch (index) {
     case 0:
-      selector::PrintItemSubsets();
+      if (const auto inputs = selector::CurrentTabPrintoutInputs())
+        items::PrintItemSubsets(core::ModelDatabase(), *inputs, false);
       break;
     case 1:
-      selector::PrintItemsData();
+      if (const auto inputs = selector::CurrentTabPrintoutInputs())
+        items::PrintItemsData(core::ModelDatabase(), *inputs, false);
       break;
     case 2:
       Inform("The 'Print Item Subsets for Library Items' facility is pending.");

@@ -163,6 +163,11 @@ void DataPage::SetGridFilterApplied(bool applied, bool reload) {
   m_cselCurrent->SetDisableFilterRefresh(false);
 }
 
+std::optional<PrintoutInputs> DataPage::CurrentTabPrintoutInputs() {
+  if (!m_cselCurrent) return std::nullopt;
+  return m_cselCurrent->PrintoutInputsOfTab();
+}
+
 void DataPage::AfterRegionManagement(bool rebuildLists, bool regionAdded) {
   if (rebuildLists) {
     MarkAllSelectorsDirty();
