@@ -24,6 +24,7 @@
 #include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
 #include "library/home_commands.h"
+#include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/home_commands.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
