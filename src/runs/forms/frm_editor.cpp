@@ -30,6 +30,7 @@ QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, 
 
 frmEditor::frmEditor(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmEditor>()) {
   ui_->setupUi(this);
+  setWindowFlag(Qt::WindowMinMaxButtonsHint);
   widgets::NameIndexedControls(this);
   ConnectMenus();
 }
