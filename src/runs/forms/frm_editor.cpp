@@ -68,7 +68,6 @@ void frmEditor::ConnectMenus() {
 
 void frmEditor::Form_Load() {
   setWindowTitle(kCaption);
-  decision_.Abort = false;
   closing_.reset();
   ui_->txtEdit->clear();
   SetModified(false);
