@@ -11,7 +11,8 @@
 
 namespace modCaseAndRunModelUtils {
 
-// The picture of an ordinary scenario, which rows added through the picker take.
+// The pictures of BASE and of an ordinary scenario; rows added through the picker take the latter.
+inline constexpr int kBaseScenarioIcon = 15;
 inline constexpr int kScenarioIcon = 16;
 
 struct CaseScenarioRow {

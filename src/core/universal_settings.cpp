@@ -25,6 +25,10 @@ void Remember(std::string_view key, const dao::Value& value) {
   cache.Add(key, value);
 }
 
+void ReportWriteFailure(const dao::DbError& e) {
+  core::ShowWarning(core::UnexpectedErrorText("basGlob::SetTblUniversalValue", e, core::ContactNote::OwnLine));
+}
+
 }  // namespace
 
 dao::Value GetTblUniversalValue(std::string_view key) {
@@ -68,11 +72,27 @@ bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool le
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
     WriteTblUniversalRow(*universal, key, value, existed);
   } catch (const dao::DbError& e) {
-    core::ShowWarning(core::UnexpectedErrorText("basGlob::SetTblUniversalValue", e, core::ContactNote::OwnLine));
+    ReportWriteFailure(e);
     return existed;
   }
   if (!leaveCacheAlone) Remember(key, StoredValue(value));
   return existed;
+}
+
+bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>& values) {
+  try {
+    auto& universal = core::State().Recordsets.Universal;
+    if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
+    dao::TransactionGuard transaction(core::ModelDatabase());
+    bool existed = false;
+    for (const auto& [key, value] : values) WriteTblUniversalRow(*universal, key, value, existed);
+    transaction.Commit();
+  } catch (const dao::DbError& e) {
+    ReportWriteFailure(e);
+    return false;
+  }
+  for (const auto& [key, value] : values) Remember(key, StoredValue(value));
+  return true;
 }
 
 bool PutToTblUniversal(std::string_view key, const dao::Value& value) {

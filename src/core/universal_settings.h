@@ -3,7 +3,10 @@
 // "True" / "False"). Reads of the open model database are cached per open in
 // core::State().TblUniversalCache; keys ignore letter case.
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -19,6 +22,11 @@ dao::Value GetTblUniversalValue(std::string_view key);
 // `leaveCacheAlone`, refreshes the cache once the row is written. True when the key had a row,
 // False when one was added. A failed write leaves the cache as it was and shows a warning.
 bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool leaveCacheAlone = false);
+
+// Writes the keys' values in the given order in one transaction of the open model database, and
+// refreshes the cache once all are written. A failure rolls every key back, leaves the cache as
+// it was, shows the warning of SetTblUniversalValue and answers false.
+bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>& values);
 
 // Writes the key's row through `universal`, a tblUniversal table recordset on PrimaryKey of any
 // database: the row found by Seek is edited, else one is added (a Boolean as "True" / "False",

@@ -3,7 +3,6 @@
 namespace newdb {
 
 void ShowImportTIMESGAMSDD() {}
-bool ShowMappingNullsInDD(core::NullMappings& mappings) { return false; }
 void ShowZorUpdate() {}
 bool ShowAddPeriods() { return false; }
 bool ShowDeletePeriods() { return false; }

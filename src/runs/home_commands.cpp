@@ -7,6 +7,5 @@ void cmdHomeBatchRun_Click() {}
 void cmdViewLst_Click() {}
 void cmdViewQC_Click() {}
 void mnuViewCaseFile_Click() {}
-void mnuDefaultModelVariants_Click() {}
 
 }  // namespace runs

@@ -10,7 +10,8 @@ void cmdHomeBatchRun_Click();
 void cmdViewLst_Click();
 void cmdViewQC_Click();
 void mnuViewCaseFile_Click();
-// The database's default model variant and objective function options.
+// Built: the database's default model variant and objective function options, edited in the
+// model-variant dialog; OK stores them in one transaction.
 void mnuDefaultModelVariants_Click();
 
 }  // namespace runs

@@ -14,7 +14,6 @@ namespace modRunModelUtils {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr size_t kMostScenarios = 100;
 constexpr int kSubscriptOutOfRange = 9;
 
@@ -27,7 +26,7 @@ void Tell(const std::string& where, const std::exception& error, ui::Icon icon) 
 [[noreturn]] void SubscriptOutOfRange() { throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range"); }
 
 void AddLine(std::string& text, const std::string& line) {
-  if (!text.empty()) text += kLineBreak;
+  if (!text.empty()) text += kRunControlLineBreak;
   text += line;
 }
 
@@ -90,7 +89,7 @@ ModelVariantLines GetModelVariantLinesTIMES(const std::string& modelDesc) {
 }
 
 std::string GetObjectiveFunctionLinesTIMES(const std::string& objSetting, const std::string& discountSetting) {
-  std::string text = "$SET OBJ '" + modUtilities::TrimBlanks(objSetting) + "'" + kLineBreak;
+  std::string text = "$SET OBJ '" + modUtilities::TrimBlanks(objSetting) + "'" + kRunControlLineBreak;
   if (discountSetting != "0") text += "SET DISCSHIFT " + modUtilities::TrimBlanks(discountSetting);
   return text;
 }
@@ -119,7 +118,7 @@ std::optional<std::string> GetParameterBandParameterE(const MilestoneYearList& m
       b += separator + Part(entry, 0) + " " + Part(entry, 4);
       e += separator + Part(entry, 0) + " " + Part(entry, 8);
     }
-    return b + " /;" + kLineBreak + e + " /;";
+    return b + " /;" + kRunControlLineBreak + e + " /;";
   } catch (const std::exception& error) {
     Tell("modRunModelUtils::GetParameterBandParameterE", error, ui::Icon::None);
     return std::nullopt;

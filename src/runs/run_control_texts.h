@@ -11,6 +11,9 @@
 
 namespace modRunModelUtils {
 
+// The line end of the run control file, which also parts the lines of one replacement text.
+inline constexpr const char* kRunControlLineBreak = "\r\n";
+
 // For each region in order, "$INCLUDE <first scenario>+<region>.DD" and a ".DDS" line for every
 // later scenario; then the same for the pseudo-region TRADE. The scenario list is the run's
 // scenarios, each in single quotes, joined by ", ". More than 100 scenarios is an error: it is

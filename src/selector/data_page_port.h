@@ -3,7 +3,10 @@
 // (selector/forms/data_page.h) installs itself here for the life of the main window; while none
 // is installed the commands do nothing.
 
+#include <optional>
 #include <string>
+
+#include "selector/printout_inputs.h"
 
 namespace selector {
 
@@ -28,6 +31,8 @@ class DataPagePort {
   virtual void cmdMove_Click() = 0;
   virtual int SelectAllItems(bool prompt) = 0;
   virtual void SetGridFilterApplied(bool applied, bool reload) = 0;
+  // What the printouts read of the current tab; nothing without one.
+  virtual std::optional<PrintoutInputs> CurrentTabPrintoutInputs() = 0;
   // After Region Management, once the data page has been shown.
   virtual void AfterRegionManagement(bool rebuildLists, bool regionAdded) = 0;
   // Builds the tabs and selectors of the newly opened database and hands it to every selector;

@@ -56,8 +56,10 @@ void ApplyOrRemoveGridFilter() {}
 void mnuToolsResetCol_Click() {}
 void mnuToolsAddRowComboMemory_Click() {}
 void mnuFunctionsItem_Click(int index) {}
-void PrintItemSubsets() {}
-void PrintItemsData() {}
+std::optional<PrintoutInputs> CurrentTabPrintoutInputs() {
+  DataPagePort* page = CurrentDataPage();
+  return page ? page->CurrentTabPrintoutInputs() : std::nullopt;
+}
 void MarkAllSelectorsDirty() {
   if (DataPagePort* page = CurrentDataPage()) page->MarkAllSelectorsDirty();
 }

@@ -4,7 +4,10 @@
 // (data_page_port.h); the others are not built yet: each does nothing and answers as if nothing
 // were there.
 
+#include <optional>
 #include <string>
+
+#include "selector/printout_inputs.h"
 
 namespace selector {
 
@@ -52,9 +55,8 @@ void mnuToolsResetCol_Click();
 void mnuToolsAddRowComboMemory_Click();
 // Functions, an entry: works on the current grid selection.
 void mnuFunctionsItem_Click(int index);
-// The item-subset and item-data printouts of the current tab.
-void PrintItemSubsets();
-void PrintItemsData();
+// What the item-subset and item-data printouts read of the current tab; nothing without a tab.
+std::optional<PrintoutInputs> CurrentTabPrintoutInputs();
 // Marks item lists out of date, so that each is rebuilt when its tab is next shown.
 void MarkAllSelectorsDirty();
 void MarkComponentSelectorsDirty(const std::string& component);

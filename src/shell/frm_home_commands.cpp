@@ -23,7 +23,10 @@
 #include "filters/home_commands.h"
 #include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
+#include "items/item_subsets_printout.h"
+#include "items/items_data_printout.h"
 #include "library/home_commands.h"
+#include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/home_commands.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -323,10 +326,12 @@ void frmHome::mnuFileImportTechFilters_Click() {
 void frmHome::mnuFilePrintItemSubsets_Click(int index) {
   switch (index) {
     case 0:
-      selector::PrintItemSubsets();
+      if (const auto inputs = selector::CurrentTabPrintoutInputs())
+        items::PrintItemSubsets(core::ModelDatabase(), *inputs, false);
       break;
     case 1:
-      selector::PrintItemsData();
+      if (const auto inputs = selector::CurrentTabPrintoutInputs())
+        items::PrintItemsData(core::ModelDatabase(), *inputs, false);
       break;
     case 2:
       Inform("The 'Print Item Subsets for Library Items' facility is pending.");

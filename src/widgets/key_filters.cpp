@@ -197,6 +197,15 @@ int CaretOf(QWidget* box) {
   return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
+// True when text put in at the caret lands in the path's last segment.
+bool CaretInFileName(QWidget* box) {
+  const QLineEdit* edit = EditOf(box);
+  if (!edit) return true;
+  const int end = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+  const QString after = edit->text().mid(end);
+  return !after.contains('/') && !after.contains('\\');
+}
+
 }  // namespace
 
 void InstallKeyFilter(QWidget* box, KeyRule rule) {
@@ -229,6 +238,11 @@ void InstallIdentifierFilter(QWidget* box, bool keepCase) {
 }
 
 void InstallLowerCaseFilter(QWidget* box) { InstallKeyFilter(box, basGlob::LowerCaseKeyPress); }
+void InstallFileNameLowerCaseFilter(QWidget* box) {
+  InstallKeyFilter(box, [box](int& code) {
+    if (CaretInFileName(box)) basGlob::LowerCaseKeyPress(code);
+  });
+}
 void InstallNoQuotesFilter(QWidget* box) { InstallKeyFilter(box, basGlob::NoQuotesKeyPress); }
 void InstallNameWithSpacesFilter(QWidget* box) { InstallKeyFilter(box, basGlob::NameWithSpacesKeyPress); }
 

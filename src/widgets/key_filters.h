@@ -25,6 +25,9 @@ void InstallItemNameFilter(QWidget* box, std::string component, std::string kind
 void InstallComboItemNameFilter(QComboBox* combo);
 void InstallIdentifierFilter(QWidget* box, bool keepCase = false);
 void InstallLowerCaseFilter(QWidget* box);
+// A box holding a path: letters typed into its file name, after the last "/" (or "\"), become
+// small; letters typed into a folder name keep their case.
+void InstallFileNameLowerCaseFilter(QWidget* box);
 void InstallNoQuotesFilter(QWidget* box);
 void InstallNameWithSpacesFilter(QWidget* box);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/folders/text_files.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 
@@ -54,6 +55,19 @@ TEST(TextFiles, AWholeWriteReplacesTheFileAndLeavesNothingBeside) {
   std::string error;
   ASSERT_TRUE(folders::WriteWholeFile(dir.File("out.txt"), "new\n", error)) << error;
   EXPECT_EQ(ReadFile(dir.Path() / "out.txt"), "new\n");
+  EXPECT_EQ(testsupport::FilesIn(dir.Path()), std::set<std::string>{"out.txt"});
+}
+
+TEST(TextFiles, AWriteCutShortLeavesTheOlderFile) {
+  testsupport::TempDir dir;
+  WriteFile(dir.Path() / "out.txt", "older\n");
+  std::string error;
+  {
+    testsupport::FileSizeLimit limit(8);
+    EXPECT_FALSE(folders::WriteWholeFile(dir.File("out.txt"), "a text longer than the limit\n", error));
+  }
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadFile(dir.Path() / "out.txt"), "older\n");
   EXPECT_EQ(testsupport::FilesIn(dir.Path()), std::set<std::string>{"out.txt"});
 }
 

@@ -37,6 +37,12 @@ TEST(FormatValueForWidth, FitsTheColumnOrGoesScientific) {
       {dao::Value(10000000), 8, "1.00E+07"},
       {dao::Value(1234567.891), 8, "1234567"},  // below 10^7: cut
       {dao::Value(42), 8, "42"},
+      // The item data printout's year columns: at most ten characters.
+      {dao::Value(3.14159265358979), 11, "3.14159265"},
+      {dao::Value(12345678901.0), 11, "1.23E+10"},
+      {dao::Value(9999999999.0), 11, "9999999999"},
+      {dao::Value(-123456789.012), 11, "-123456789"},
+      {dao::Value::Null(), 11, "Null"},
   };
   for (const Case& each : cases) EXPECT_EQ(selector::FormatValueForWidth(each.value, each.width), each.text) << each.text;
 }

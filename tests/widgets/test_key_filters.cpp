@@ -303,3 +303,15 @@ TEST(DialogBox, EnterPressesTheDefaultButtonWhenThereIsOne) {
 }
 
 }  // namespace
+
+TEST_F(TypedBox, PathBoxesLowerOnlyTheFileName) {
+  widgets::InstallFileNameLowerCaseFilter(edit_);
+  edit_->setText("/home/Ann/Models/");
+  edit_->end(false);
+  QTest::keyClicks(edit_, "MyRun.GDX");
+  EXPECT_EQ(Text(), "/home/Ann/Models/myrun.gdx");
+  edit_->setCursorPosition(7);  // in the folder name "Ann"
+  QTest::keyClicks(edit_, "B");
+  EXPECT_EQ(Text(), "/home/ABnn/Models/myrun.gdx");
+  EXPECT_EQ(prompt_.BeepCount(), 0);
+}

@@ -111,7 +111,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes, std::string& error) {
   QSaveFile file(QString::fromStdString(FromStoredPath(path)));
-  if (!file.open(QIODevice::WriteOnly) ||
+  // Unbuffered, so that a write the file system cuts short is seen here: a buffered one is flushed
+  // at commit, which takes a short write for a whole one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
       file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
       !file.commit()) {
     error = file.errorString().toStdString();

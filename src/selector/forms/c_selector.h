@@ -19,6 +19,7 @@
 #include "platform/prompt/prompt.h"
 #include "selector/forms/item_panel.h"
 #include "selector/item_list_query.h"
+#include "selector/printout_inputs.h"
 #include "selector/selector_state.h"
 
 class QLabel;
@@ -165,6 +166,9 @@ class CSelector : public selector::SelectorState {
 
   // Chooses cluster entry k from the cluster menu.
   void ChangePageByMenu(int k);
+
+  // What the item-subset and item-data printouts read of the tab and the program-wide state.
+  selector::PrintoutInputs PrintoutInputsOfTab() const;
 
  private:
   bool IsSetsFilterChosen() const;

@@ -109,6 +109,7 @@ class DataPage : public QObject, public DataPagePort {
   void cmdMove_Click() override;
   int SelectAllItems(bool prompt) override;
   void SetGridFilterApplied(bool applied, bool reload) override;
+  std::optional<PrintoutInputs> CurrentTabPrintoutInputs() override;
   void AfterRegionManagement(bool rebuildLists, bool regionAdded) override;
 
   // --- The item lists' events ---

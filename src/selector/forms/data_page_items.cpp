@@ -164,6 +164,11 @@ void DataPage::SetGridFilterApplied(bool applied, bool reload) {
   m_cselCurrent->SetDisableFilterRefresh(false);
 }
 
+std::optional<PrintoutInputs> DataPage::CurrentTabPrintoutInputs() {
+  if (!m_cselCurrent) return std::nullopt;
+  return m_cselCurrent->PrintoutInputsOfTab();
+}
+
 void DataPage::AfterRegionManagement(bool rebuildLists, bool regionAdded) {
   const regions::RegionManagementReaction reaction = regions::ReactionAfterRegionManagement(
       {rebuildLists, regionAdded}, core::State().DataMode,

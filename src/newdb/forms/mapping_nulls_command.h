@@ -1,0 +1,12 @@
+#pragma once
+// Run, "Mapping of Nulls to GAMS DD..." of the main window.
+
+#include "core/program_state.h"
+
+namespace newdb {
+
+// Shows the null-mapping dialog over the active window with the given texts; OK copies the
+// dialog's choices into them and answers true, Cancel and the close box leave them and answer false.
+bool ShowMappingNullsInDD(core::NullMappings& mappings);
+
+}  // namespace newdb

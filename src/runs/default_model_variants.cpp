@@ -1,0 +1,60 @@
+// Run, "Default Model Variant and Objective Function Options...": the database's default model
+// variant, edited in the model-variant dialog and kept in tblUniversal.
+
+#include "cases/model_variant_spec.h"
+#include "core/program_state.h"
+#include "core/universal_settings.h"
+#include "core/value_helpers.h"
+#include "runs/home_commands.h"
+
+namespace runs {
+
+namespace {
+
+constexpr int kDatabaseDefaultsMode = 5;
+
+std::string Stored(const char* key) { return modUtilities::NullToEmpty(basGlob::GetTblUniversalValue(key)); }
+
+// The stored defaults; without a model description, the base model's with the standard objective.
+cases::ModelVariantValues StoredDefaults() {
+  cases::ModelVariantValues values;
+  values.ModelDesc = Stored("DefaultModelDesc");
+  if (values.ModelDesc.empty()) {
+    values.ModelDesc = core::State().DefaultModelDescription;
+    values.ObjSetting = "AUTO";
+    values.DiscountSetting = "0";
+    return values;
+  }
+  values.FIXBOH = Stored("DefaultFIXBOH");
+  values.FIXBOHRestartFile = Stored("DefaultFIXBOHRestartFile");
+  values.TimeStep = Stored("DefaultTimeStep");
+  values.Overlap = Stored("DefaultOverLap");
+  values.ObjSetting = Stored("DefaultObjSetting");
+  values.DiscountSetting = Stored("DefaultDiscountSetting");
+  return values;
+}
+
+}  // namespace
+
+void mnuDefaultModelVariants_Click() {
+  cases::ModelVariantSpecRequest request;
+  request.CallingMode = kDatabaseDefaultsMode;
+  request.CaseName = "_DEFAULT";
+  request.Values = StoredDefaults();
+  request.DatabaseDefaultMode = true;
+  const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
+  if (!chosen) return;
+  basGlob::SetTblUniversalValues({
+      {"DefaultModelName", dao::Value(chosen->ModelName)},
+      {"DefaultModelDesc", dao::Value(chosen->ModelDesc)},
+      {"DefaultFIXBOH", dao::Value(chosen->FIXBOH)},
+      {"DefaultFIXBOHRestartFile", dao::Value(chosen->FIXBOHRestartFile)},
+      {"DefaultTimeStep", dao::Value(chosen->TimeStep)},
+      {"DefaultOverLap", dao::Value(chosen->Overlap)},
+      {"DefaultObjSetting", dao::Value(chosen->ObjSetting)},
+      {"DefaultDiscountSetting", dao::Value(chosen->DiscountSetting)},
+      {"DefaultModelOptimizer", dao::Value(chosen->ModelOptimizer)},
+  });
+}
+
+}  // namespace runs

@@ -1,0 +1,109 @@
+#include "runs/run_dialog_commands.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cases/case_scen_picker.h"
+#include "cases/model_variant_spec.h"
+#include "core/error_text.h"
+#include "core/text_helpers.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/value_format.h"
+#include "platform/prompt/prompt.h"
+#include "runs/milestone_years.h"
+#include "runs/run_dialog_defaults.h"
+#include "runs/run_dialog_options.h"
+#include "runs/run_dialog_record.h"
+
+namespace runs {
+
+namespace {
+
+RunDialogLaunch& InstalledLaunch() {
+  static RunDialogLaunch launch;
+  return launch;
+}
+
+std::optional<std::string> PickCase(dao::Database& db, const std::string& runName) {
+  dao::Recordset cases = db.OpenSnapshot(
+      "SELECT CaseName, Description, CreateDate FROM tblCases WHERE (CaseName <> ?) AND ((StateOfWorld Is Null) OR "
+      "(StateOfWorld = '01')) ORDER BY CaseName",
+      {dao::Value(runName)});
+  cases::CaseScenPickerRequest request{
+      .calledForCase = true, .multiSelect = false, .caption = "Run Selection", .dateHeading = "Created", .rows = {}};
+  for (; !cases.Eof(); cases.MoveNext())
+    request.rows.push_back({cases.Get("CaseName").TextOr(), cases.Get("Description").TextOr(),
+                            dao::FormatValue(cases.Get("CreateDate"), "yyyy/mm/dd hh:nn")});
+  const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
+  if (!picked || picked->empty()) return std::nullopt;
+  return picked->front();
+}
+
+}  // namespace
+
+void cmdChangeCase_Click(dao::Database& db, RunDialogState& state) {
+  try {
+    const std::optional<std::string> picked = PickCase(db, state.Name);
+    if (!picked) return;
+    CaseFields fields;
+    ReadCaseFields(db, *picked, fields);
+    state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(*picked);
+    state.RunRegions = RunRegionsOfCase(db, *picked);
+    PopulateRunScenarios(db, state.Scenario, *picked, state.Scenarios);
+    state.Name = *picked;
+    RunNameChanged(state);
+    state.Description = fields.Description;
+    state.Comment = fields.Comment;
+    state.ModelDesc = fields.ModelDesc;
+    state.Model = fields.Model;
+    const std::string& restartFile = state.Model.FIXBOHRestartFile;
+    SetBasisRestartOptionButtonAndTextBox(state, !restartFile.empty(), restartFile);
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    ui::CurrentPrompt().Say(
+        "Error in frmGAMS cmdChangeCase_Click: " + std::to_string(info.number) + " " + info.description);
+  }
+}
+
+bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
+  const RunModelSettings& held = state.Model;
+  const cases::ModelVariantSpecRequest request{
+      .CallingMode = 0,
+      .CaseName = modUtilities::TrimBlanks(state.Name),
+      .Values = {.ModelName = held.ModelName,
+                 .ModelDesc = state.ModelDesc,
+                 .FIXBOH = held.FIXBOH,
+                 .FIXBOHRestartFile = held.FIXBOHRestartFile,
+                 .TimeStep = held.TimeStep,
+                 .Overlap = held.Overlap,
+                 .ObjSetting = held.ObjSetting,
+                 .DiscountSetting = held.DiscountSetting,
+                 .ModelOptimizer = {}},
+      .DatabaseDefaultMode = false,
+      .SetBasisRestartOptionButtonAndTextBox =
+          [&state](bool specified, const std::string& restartFile) {
+            SetBasisRestartOptionButtonAndTextBox(state, specified, restartFile);
+          },
+  };
+  const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
+  if (!chosen) return false;
+  state.ModelDesc = chosen->ModelDesc;
+  state.Model = {.ModelName = chosen->ModelName,
+                 .FIXBOH = chosen->FIXBOH,
+                 .FIXBOHRestartFile = chosen->FIXBOHRestartFile,
+                 .TimeStep = chosen->TimeStep,
+                 .Overlap = chosen->Overlap,
+                 .ObjSetting = chosen->ObjSetting,
+                 .DiscountSetting = chosen->DiscountSetting};
+  return true;
+}
+
+void SetRunDialogLaunch(RunDialogLaunch launch) { InstalledLaunch() = std::move(launch); }
+
+bool LaunchRun(RunDialogState& state, core::Progress& progress) {
+  return InstalledLaunch() && InstalledLaunch()(state, progress);
+}
+
+}  // namespace runs

@@ -1,0 +1,30 @@
+#pragma once
+// The run dialog's commands that need no window: starting from another case ("Change Run..."),
+// the model variant, and the hand-over of OK to the launch.
+
+#include <functional>
+
+#include "core/progress.h"
+#include "platform/dao/database.h"
+#include "runs/run_dialog_state.h"
+
+namespace runs {
+
+// Offers every other case (a stochastic one through its first state of world only) in the case
+// picker; the case picked becomes the starting point: its texts, model settings, milestone years,
+// regions and scenarios, with the restart option its FIXBOH restart file asks for. Cancel changes
+// nothing; an error shows "Error in frmGAMS cmdChangeCase_Click: " with its number and description.
+void cmdChangeCase_Click(dao::Database& db, RunDialogState& state);
+
+// "Specify Model Variant...": the model-variant dialog for the run, which may set the restart
+// option while it is open; its OK gives the model description and the held settings. True on OK.
+bool cmdSpecifyModelVariant_Click(RunDialogState& state);
+
+// What OK does: the launch of the run, given the dialog's state and its progress line. True when
+// the run was launched and the dialog closes; False keeps it open with the user's input.
+using RunDialogLaunch = std::function<bool(RunDialogState& state, core::Progress& progress)>;
+// Installed by the launch; until then OK launches nothing and the dialog stays open.
+void SetRunDialogLaunch(RunDialogLaunch launch);
+bool LaunchRun(RunDialogState& state, core::Progress& progress);
+
+}  // namespace runs

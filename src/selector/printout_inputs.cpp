@@ -1,0 +1,38 @@
+#include "selector/printout_inputs.h"
+
+#include <cstdio>
+
+#include "core/program_state.h"
+#include "platform/dao/value.h"
+#include "platform/folders/program_folders.h"
+
+namespace selector {
+
+namespace {
+
+std::string ShownDateNow() {
+  const dao::DateTime now = dao::DateTime::Now();
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", now.year, now.month, now.day, now.hour, now.minute);
+  return text;
+}
+
+}  // namespace
+
+void TakeProgramWideInputs(PrintoutInputs& inputs) {
+  const core::ProgramState& state = core::State();
+  inputs.dataMode = state.DataMode;
+  inputs.timesFamily = core::IsTimesFamily();
+  inputs.itemNameWidth = state.ItemNameWidth;
+  inputs.hideForSingleRegion = state.Flags.HideForSingleRegion;
+  inputs.selectedRegions = state.gcolSelectedRegions.Items();
+  inputs.selectedScenarios = state.SelectedScenarioNames;
+  inputs.selectedScenariosSqlList = state.SelectedScenariosSqlList;
+  inputs.periodColumnNames = state.Periods.PeriodColumnNames;
+  inputs.periodYears = state.Periods.PeriodYears;
+  inputs.databasePath = state.ModelDatabasePath;
+  inputs.workFolder = folders::ProgramPath(state.WorkFolder);
+  inputs.date = ShownDateNow();
+}
+
+}  // namespace selector
