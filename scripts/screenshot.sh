@@ -133,6 +133,14 @@ if [ -n "$datapage" ]; then
   [ -n "$regionsfilter" ] && steps="$steps click:681,52 wait:3"
   keys="$steps $keys"
 fi
+# Opening a database writes to it (its status, an upgrade): the picture is taken of a copy, so
+# that the file given stays as it was.
+if [ -n "$database" ] && [ -z "$grid" ]; then
+  copy=$(mktemp -d)
+  trap 'rm -rf "$copy"' EXIT
+  cp "$database" "$copy/"
+  database="$copy/$(basename "$database")"
+fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
 export ZORVEL_SCREENSHOT_DATA_PAGE="$datapage"
 export ZORVEL_SCREENSHOT_GRID="$grid"
