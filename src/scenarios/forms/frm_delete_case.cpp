@@ -10,7 +10,8 @@
 frmDeleteCase::frmDeleteCase(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmDeleteCase>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ui_->lblMessage->setMinimumWidth(380);
   ui_->imgIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));

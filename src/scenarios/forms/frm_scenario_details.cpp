@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 #include "core/program_state.h"
 #include "scenarios/scenario_details.h"
 #include "ui_frmScenarioDetails.h"
@@ -40,6 +42,11 @@ void frmScenarioDetails::FillScenarioList() {
                                             QString::fromStdString(row.modified)});
     ListUtils::SetItemIcon(item, row.icon);
   }
+  // The designed width of "Modified" holds its dates only in the designed font.
+  const int designed = list->columnWidth(2);
+  list->resizeColumnToContents(2);
+  list->setColumnWidth(2, std::max(designed, list->columnWidth(2)));
+  SizeDescriptionColumn();
 }
 
 // Widths the user has dragged stay for "Name" and "Modified".
