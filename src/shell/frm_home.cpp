@@ -24,7 +24,9 @@
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/base_model_password.h"
+#include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/forms/frm_scenario.h"
+#include "scenarios/home_commands.h"
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -94,6 +96,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
+  deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
+  scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -114,11 +118,12 @@ frmHome::~frmHome() {
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);
+  scenarios::SetDeleteCaseDialog(nullptr);
 }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
-void frmHome::RefreshModifyDates() {}
+void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(); }
 
 void frmHome::UnloadRES() {}
 

@@ -33,6 +33,7 @@ class QLabel;
 class QResizeEvent;
 class QTimer;
 class frmFolderLocations;
+class frmDeleteCase;
 class frmScenario;
 namespace grid {
 class SheetGridView;
@@ -85,7 +86,7 @@ class frmHome : public QMainWindow,
   selector::DataPage& DataPageController() const { return *dataPage_; }
   QWidget* Window() override { return this; }
   bool EditableScenarioMarked() override;
-  // Shows the scenarios' modify dates again; comes with the scenario and case commands.
+  // Shows the scenarios' modify dates again.
   void RefreshModifyDates() override;
   // Closes the energy system diagram window; comes with that window.
   void UnloadRES() override;
@@ -134,6 +135,8 @@ class frmHome : public QMainWindow,
   scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
   void SetEnabled(const scenarios::CommandStates& states) override;
   void ClearItems() override;
+  void FocusCommand(const std::string& name) override;
+  ListUtils::TabItemPositions DataTabItemPositions() override;
 
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
@@ -237,6 +240,7 @@ class frmHome : public QMainWindow,
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
   std::unique_ptr<frmScenario> scenarioDialog_;  // the scenario commands' dialog
+  std::unique_ptr<frmDeleteCase> deleteCaseDialog_;  // the case deletions' confirmation
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;
