@@ -12,7 +12,7 @@
 #include "core/collections.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
-#include "exchange/scenario_sections.h"
+#include "exchange/scenario_file_format.h"
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
 #include "scengen/sidecar.h"
@@ -21,6 +21,7 @@
 #include "xchg/answers_prompt.h"
 #include "xchg/fuzz.h"
 #include "xchg/quiet_port.h"
+#include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
 #include "xchg/units_commands.h"
 
@@ -66,7 +67,7 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
       else if (argument == "--runs") parsed.fuzz.runs = std::stol(value());
       else if (argument == "--max-bytes") parsed.fuzz.maxBytes = std::stoul(value());
       else if (argument == "--replay") parsed.fuzz.replay = value();
-      else if (argument.starts_with("--")) return false;
+      else if (argument.starts_with("--")) parsed.operands.push_back(argument);  // the command's own options
       else if (parsed.database.empty()) parsed.database = argument;
       else if (parsed.command.empty()) parsed.command = argument;
       else parsed.operands.push_back(argument);
@@ -175,6 +176,7 @@ void RegisterCommand(const std::string& name, Command command) { Commands()[name
 void RegisterBuiltInCommands() {
   RegisterCommand("sections", SectionsCommand);
   RegisterUnitsCommands();
+  RegisterScenarioImportCommand();
 }
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "exchange/data_record_writers.h"
-#include "exchange/scenario_sections.h"
+#include "exchange/scenario_file_format.h"
 #include "platform/prompt/prompt.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/fuzz.h"
@@ -115,6 +115,8 @@ int RecordsTarget(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace
+
+void RunRolledBack(const std::function<void(dao::Database&)>& work) { InRolledBackTransaction(work); }
 
 void RegisterBuiltInFuzzTargets() {
   RegisterFuzzTarget("sections", SectionsTarget);
