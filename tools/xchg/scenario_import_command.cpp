@@ -84,9 +84,9 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   return result;
 }
 
-// Random or mutated bytes imported with every region of the file selected; the run must end
-// committed or rolled back, with its log whole.
-int ImportScenarioTarget(const std::uint8_t* data, std::size_t size) {
+}  // namespace
+
+int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = fs::temp_directory_path() / ("xchg-fuzz-import-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const std::string input = (folder / "input.imp").string();
@@ -103,11 +103,6 @@ int ImportScenarioTarget(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
-}  // namespace
-
-void RegisterScenarioImportCommand() {
-  RegisterCommand("import-scenario", ImportScenarioCommand);
-  RegisterFuzzTarget("import-scenario", ImportScenarioTarget);
-}
+void RegisterScenarioImportCommand() { RegisterCommand("import-scenario", ImportScenarioCommand); }
 
 }  // namespace xchg

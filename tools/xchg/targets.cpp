@@ -12,6 +12,7 @@
 #include "platform/prompt/prompt.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/fuzz.h"
+#include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
 
 namespace xchg {
@@ -121,6 +122,7 @@ void RunRolledBack(const std::function<void(dao::Database&)>& work) { InRolledBa
 void RegisterBuiltInFuzzTargets() {
   RegisterFuzzTarget("sections", SectionsTarget);
   RegisterFuzzTarget("records", RecordsTarget);
+  RegisterFuzzTarget("import-scenario", ImportScenarioFuzzTarget);
 }
 
 }  // namespace xchg
