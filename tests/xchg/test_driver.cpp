@@ -243,3 +243,30 @@ TEST_F(ImportScenarioDriver, RegionsFromTheFirstLineAndTheSidecarsCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImportScenarioDriver, TheHeaderAndRegionsCatalogueGivesItsSidecars) {
+  for (const std::string layout : {"new", "old"}) {
+    for (const std::string variant :
+         {"under-five-lines", "scenario-out-of-order", "scenario-comment-misplaced", "shifted-years",
+          "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
+          "region-name-illegal", "unselected-region", "combined-section"}) {
+      SCOPED_TRACE(layout + " " + variant);
+      const std::string file = folder.File(variant + layout + ".imp");
+      const ToolRun generated = Tool("scengen", database + " " + file + " --layout " + layout + " --variant " +
+                                                    variant + " --items 0 --ts 0 --tid 0");
+      const bool otherLayout = layout == "old" ? variant == "region-9-sets" || variant == "combined-section"
+                                               : variant == "region-after-region";
+      EXPECT_EQ(generated.code, otherLayout ? 1 : 0);
+      if (otherLayout) continue;
+      // Yes to the years, to seeing the log, and to proceeding.
+      const ToolRun run = Import(file, "--regions-from-first-line --no-description-question --answers yes,yes --expect " +
+                                           file + ".expect.json");
+      EXPECT_TRUE(run.code == xchg::kCommitted || run.code == xchg::kNotCommitted) << run.out;
+      EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
+    }
+  }
+}
+
+}  // namespace

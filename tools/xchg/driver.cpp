@@ -14,6 +14,7 @@
 #include "core/program_state.h"
 #include "exchange/scenario_file_format.h"
 #include "platform/folders/program_folders.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "scengen/sidecar.h"
 #include "session/close_database.h"
@@ -203,6 +204,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   int code = kUnexpected;
   if (OpenModel(arguments.database, arguments.inPlace, work.string(), out)) {
     ui::SetCurrentPrompt(&prompt);
+    launcher::ScriptedLauncher launches;  // a log the user asks to see is noted, not opened
     try {
       if (arguments.command == "fuzz") {
         FuzzOptions options = arguments.fuzz;
@@ -237,6 +239,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
       code = kUnexpected;
     }
     for (const std::string& line : prompt.DialogLines()) out << line << "\n";
+    for (const launcher::ScriptedLauncher::Request& request : launches.Requests()) out << "launch: " << request.target << "\n";
     if (prompt.Unscripted() && code != kUsage) code = kUnscripted;
     QuietPort home;
     session::CloseDatabase(home);

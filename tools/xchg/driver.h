@@ -2,7 +2,8 @@
 // The headless exchange driver: opens a model database as the program does (a copy unless told
 // --in-place, settings in a temporary store), runs one exchange command with scripted answers,
 // and prints what the command did as `outcome:`, `reason:`, `good:`, `bad:`, `records:` and
-// `log:` lines, and a `dialog:` line per message shown. With --expect SIDECAR the file is read in the
+// `log:` lines, a `dialog:` line per message shown, and a `launch:` line per file it would have
+// opened in another program (the log the user asked to see). With --expect SIDECAR the file is read in the
 // sidecar's layout and the outcome, counts and log are compared with it.
 //
 // Exit codes: 0 committed (or a read-only command passed), 1 not committed, 2 usage, 3 a question

@@ -93,12 +93,15 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
   std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   InstallProvisionalRegionWrites();
   RunRolledBack([&](dao::Database&) {
-    const std::string log = (folder / "ImportScenario.log").string();
-    const ListUtils::ImportScenarioOutcome outcome =
-        ListUtils::ImportScenario({.Format = LayoutOfFirstLine(input), .FilePath = input, .LogPath = log,
-                                   .Scenario = "BASE", .RegionsFromFirstLine = true});
+    ListUtils::ImportScenarioArguments arguments;
+    arguments.Format = LayoutOfFirstLine(input);
+    arguments.FilePath = input;
+    arguments.LogPath = (folder / "ImportScenario.log").string();
+    arguments.Scenario = "BASE";
+    arguments.RegionsFromFirstLine = true;
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
     if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
-    if (!fs::exists(log)) throw std::logic_error("broken invariant: the log is put under its name");
+    if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");
   });
   return 0;
 }
