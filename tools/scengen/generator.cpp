@@ -8,6 +8,7 @@
 
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
+#include "exchange/scenario_file_format.h"
 #include "scengen/random.h"
 #include "scengen/sidecar.h"
 
@@ -30,10 +31,6 @@ std::vector<std::int32_t> Bits(std::int32_t flags) {
   for (int bit = 0; bit < 31; ++bit)
     if (flags & (std::int32_t{1} << bit)) bits.push_back(std::int32_t{1} << bit);
   return bits;
-}
-
-std::string Escaped(const std::string& text) {
-  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "{/n}"), "\t", "{/t}");
 }
 
 struct Item {
@@ -439,7 +436,7 @@ void Writer::WriteItems(const std::string& region) {
       std::string units;
       for (size_t k = 0; k < item.units.size(); ++k) units += (k ? "," : "") + item.units[k].second;
       Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units,
-            facts_.SetList(item.component, item.flags, true, ','), Escaped(item.comment)});
+            facts_.SetList(item.component, item.flags, true, ','), exchange::EscapeComment(item.comment)});
       if (!refused) good += 3;
       ExpectItemEntries(item, lineNumber_, lineNumber_);
     }
@@ -463,7 +460,7 @@ std::vector<std::string> Writer::DataFields(const Record& record) const {
   fields.insert(fields.end(), record.items.begin(), record.items.end());
   if (!record.tid && facts_.HasIECodes && options_.ie) fields.push_back("0");
   fields.insert(fields.end(), record.values.begin(), record.values.end());
-  if (!options_.oldLayout) fields.push_back(Escaped(record.comment));
+  if (!options_.oldLayout) fields.push_back(exchange::EscapeComment(record.comment));
   return fields;
 }
 
