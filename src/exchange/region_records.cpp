@@ -186,7 +186,7 @@ int ProcessScenarioRegionsInfoNew(exchange::ImportRun& run, std::string_view act
       continue;
     }
     group.RegionError = group.Region.empty() || !CheckRegionName(run, group.Region, record);
-    group.Description = DescriptionOrMissing(record.Field(2), group.Region);
+    group.Description = DescriptionOrMissing(exchange::UnescapeComment(record.Field(2)), group.Region);
     if (group.Region == kGlobal) {
       group.GroupFlags = 1;
     } else {

@@ -28,7 +28,8 @@ inline constexpr const char* kLibraryOperatorInfo = "LibraryOperatorInfo";
 // A line of the REGIONS or ITEMS section that is passed over: it begins with "*" but not "***".
 bool IsCommentLine(std::string_view line);
 
-// New-layout comments and descriptions: every CR LF written "{/n}", then every TAB "{/t}".
+// New-layout comments and descriptions (of the scenario, regions and items): every CR LF written
+// "{/n}", then every TAB "{/t}".
 std::string EscapeComment(std::string_view text);
 // "{/n}" read as CR LF, then "{/t}" as TAB.
 std::string UnescapeComment(std::string_view text);

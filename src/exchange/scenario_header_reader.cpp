@@ -64,7 +64,9 @@ void ScenarioLine(exchange::ImportRun& run, bool& fatal, bool noDescriptionQuest
   const exchange::ImportRecord& record = run.Record;
   const bool newLayout = run.Format != exchange::kOldLayout;
   ++run.GoodRecordCount;
-  std::string description = modUtilities::TrimBlanks(record.Field(3));
+  // New-layout descriptions are escaped as comments are.
+  std::string description = modUtilities::TrimBlanks(newLayout ? exchange::UnescapeComment(record.Field(3))
+                                                                : record.Field(3));
   if (description.empty()) description = "Description missing for " + run.TargetScenario;
   const std::string comment = newLayout ? exchange::UnescapeComment(record.CommentField(4)) : std::string();
   if (!noDescriptionQuestion) {

@@ -52,8 +52,8 @@ TEST_F(RegionRecords, RecordsOfBothLayouts) {
     std::string region;  // its row afterwards
     std::string row;
   } cases[] = {
-      {"created", false, {"NEWR\tNew region\tALL_REG,REG\tsay{/n}more{/t}x"}, 1, 0, "", "NEWR",
-       "NEWR|New region|3|say\r\nmore\tx"},
+      {"created", false, {"NEWR\tNew{/t}region\tALL_REG,REG\tsay{/n}more{/t}x"}, 1, 0, "", "NEWR",
+       "NEWR|New\tregion|3|say\r\nmore\tx"},
       {"upper-cased", false, {"newr7\tx\tALL_REG,REG\t"}, 1, 0, "", "NEWR7", "NEWR7|x|3|<null>"},
       {"updated", false, {"REGION2\tChanged\tall_reg, ext_reg\tnote"}, 1, 0, "", "REGION2", "REGION2|Changed|5|note"},
       {"_GLOBAL unchanged", false, {"_GLOBAL\tOther\t\t"}, 1, 0, "", "_GLOBAL", "_GLOBAL|Global region|1|<null>"},

@@ -94,7 +94,7 @@ Lines OneRegionFile(const std::string& scenarioLine, const std::string& periods)
 
 TEST_F(ScenarioImport, QuestionsOfTheScenarioSection) {
   const std::string same = "Scenario:\tNEWS\tNEWS\t";
-  const std::string differs = "Scenario:\tNEWS\tNew words\tone{/n}two{/t}three";
+  const std::string differs = "Scenario:\tNEWS\tNew{/t}words\tone{/n}two{/t}three";
   const std::vector<int> years(core::State().Periods.PeriodYears.begin(), core::State().Periods.PeriodYears.end());
   std::vector<int> more = years, fewer = years, shifted = years;
   more.push_back(years.back() + 5);
@@ -110,7 +110,7 @@ TEST_F(ScenarioImport, QuestionsOfTheScenarioSection) {
     long good;
     std::string description;  // stored afterwards
   } cases[] = {
-      {"description, yes", differs, Periods(), {ui::Answer::Yes}, 1, "", 3, "New words"},
+      {"description, yes", differs, Periods(), {ui::Answer::Yes}, 1, "", 3, "New\twords"},
       {"description, no", differs, Periods(), {ui::Answer::No}, 1, "", 3, "NEWS"},
       {"description, cancel", differs, Periods(), {ui::Answer::Cancel}, 1, "fatal", 1, "NEWS"},
       {"codes missing, yes", same, Periods({}, !ie), {ui::Answer::Yes}, 1, "", 4, "NEWS"},
@@ -146,6 +146,23 @@ TEST_F(ScenarioImport, QuestionsOfTheScenarioSection) {
   ListUtils::ImportScenario(Arguments(OneRegionFile(differs, Periods()), false, {"REGION1"}));
   EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblScenarios WHERE ScenarioName = 'NEWS'").ToText(),
             "one\r\ntwo\tthree");
+}
+
+TEST_F(ScenarioImport, OptionCodesDifferingEitherWay) {
+  const std::string same = "Scenario:\tNEWS\tNEWS\t";
+  for (const bool fileHasCodes : {true, false}) {
+    SCOPED_TRACE(fileHasCodes ? "codes in the file only" : "codes in the database only");
+    core::State().Flags.IEColumn = !fileHasCodes;
+    prompt.Clear();
+    prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
+    const ListUtils::ImportScenarioOutcome outcome =
+        ListUtils::ImportScenario(Arguments(OneRegionFile(same, Periods({}, fileHasCodes)), false, {"REGION1"}));
+    EXPECT_EQ(outcome.Good, 4);
+    EXPECT_EQ(prompt.Messages()[0].defaultButton, fileHasCodes ? 2 : 1);
+    EXPECT_TRUE(prompt.Texts()[0].starts_with(fileHasCodes ? "The import file contains Interpolate/Extrapolate"
+                                                           : "The import file does not contain Interpolate"))
+        << prompt.Texts()[0];
+  }
 }
 
 TEST_F(ScenarioImport, NoDescriptionQuestionWhenToldOrWhenNoneIsStored) {
@@ -269,6 +286,7 @@ TEST_F(ScenarioImport, ReadersGiveTheIndexOfTheNextSection) {
   EXPECT_EQ(read(body, scenario).first, 9);
   EXPECT_EQ(read({"x", "TID DATA\tr2"}, skip), std::make_pair(5, std::string("R2")));
   EXPECT_EQ(read({"x", "TID DATA"}, skip).first, 5);
+  EXPECT_EQ(read({"x", "TID TRADE"}, skip).first, 8);
   EXPECT_EQ(read({"x", ""}, skip).first, 9);
   prompt.Clear();
 }
@@ -283,6 +301,23 @@ TEST_F(ScenarioImport, WithoutARegionCollectionNothingIsImported) {
   EXPECT_EQ(prompt.Texts().back(), "Import Scenario for input.imp cancelled. No Selected Regions.");
   EXPECT_EQ(display.captions.back(), "Finished processing input.imp");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+}
+
+TEST_F(ScenarioImport, AnEmptyRegionCollectionSelectsNothing) {
+  prompt.Press(ui::Answer::OK);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(Arguments(ThreeRegionFile(), false, {}));
+  EXPECT_TRUE(outcome.Committed);
+  EXPECT_EQ(outcome.Good, 2);
+  EXPECT_TRUE(display.Shown("Skipping Items info for region REGION1 ..."));
+  EXPECT_EQ(display.captions.back(), "Finished processing input.imp");
+}
+
+TEST_F(ScenarioImport, AnUnreadableFileIsLoggedAndReachesTheCaller) {
+  ListUtils::ImportScenarioArguments arguments = Arguments({}, false);
+  arguments.FilePath = logFolder.File("missing.imp");
+  EXPECT_THROW(ListUtils::ImportScenario(arguments), std::exception);
+  EXPECT_TRUE(Logged("Unexpected error in ListUtils::ImportScenario near record 0: ")) << ImportLog();
+  EXPECT_EQ(Db().TransactionDepth(), 0);
 }
 
 // REGION3 is created, and a line of ten fields is one bad record.
