@@ -222,7 +222,11 @@ ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
                   ": " + core::ErrorOf(failure).description + kLineBreak);
     std::string ignored;
     run.CloseLog(ignored);
-    modMultiRegion::LoadRegionCollections();
+    try {
+      modMultiRegion::LoadRegionCollections();
+    } catch (const std::exception&) {
+      // The failure that ended the run is the one the caller hears of.
+    }
     throw;
   }
   Inform(outcome.Bad == 0 ? "All " + std::to_string(outcome.Good) + " scenario records were successfully imported."

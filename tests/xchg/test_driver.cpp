@@ -242,6 +242,17 @@ TEST_F(ImportScenarioDriver, RegionsFromTheFirstLineAndTheSidecarsCounts) {
   EXPECT_EQ(Import(file, "--layout").code, xchg::kUsage);
 }
 
+TEST_F(ImportScenarioDriver, ACancelFromTheProgressSinkRollsBack) {
+  const std::string file = Generate("long.imp", "--ts 300 --regions REGION1");
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  const ToolRun run = Import(file, "--regions REGION1 --no-description-question --cancel-at 150");
+  EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "outcome: cancelled")) << run.out;
+  EXPECT_TRUE(Has(run.out, "records: 200")) << run.out;
+  EXPECT_TRUE(Has(run.out, "log: Import Scenario cancelled by the user near record 200.")) << run.out;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -140,7 +141,11 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
 
 }  // namespace
 
-void ProgressSink::SetCaption(const std::string& caption) { Event("caption: " + OneLine(caption)); }
+void ProgressSink::SetCaption(const std::string& caption) {
+  if (const size_t at = caption.find("Record count = "); at != std::string::npos)
+    shown_ = std::strtol(caption.c_str() + at + 15, nullptr, 10);
+  Event("caption: " + OneLine(caption));
+}
 
 void ProgressSink::Event(const std::string& event) {
   if (fd_ < 0) return;

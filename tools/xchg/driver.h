@@ -29,15 +29,16 @@ class ProgressSink : public exchange::ProgressDisplay {
   ProgressSink(int fd, long cancelAt) : fd_(fd), cancelAt_(cancelAt) {}
   void SetCaption(const std::string& caption) override;
   void SetFraction(double) override {}
-  bool CancelRequested() override { return cancelAt_ > 0 && record_ && *record_ >= cancelAt_; }
+  bool CancelRequested() override { return cancelAt_ > 0 && (record_ ? *record_ : shown_) >= cancelAt_; }
   void Event(const std::string& event);
-  // The record number the command counts.
+  // The record number the command counts; without one, the "Record count = " of the last caption.
   void Follow(const long* record) { record_ = record; }
 
  private:
   int fd_;
   long cancelAt_;
   const long* record_ = nullptr;
+  long shown_ = 0;
 };
 
 struct CommandResult {
