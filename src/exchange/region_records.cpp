@@ -10,6 +10,7 @@
 #include "exchange/item_validators.h"
 #include "exchange/region_writes.h"
 #include "exchange/scenario_file_format.h"
+#include "exchange/scenario_header_reader.h"
 #include "exchange/section_file.h"
 #include "exchange/set_lists.h"
 
@@ -44,19 +45,6 @@ bool PassOver(exchange::ImportRun& run, int commentField) {
     return true;
   }
   return false;
-}
-
-int SectionEnd(exchange::ImportRun& run, int index, std::string& currentRegion) {
-  currentRegion = modUtilities::UpperCase(run.Record.Field(2));
-  return index;
-}
-
-void FatalRecord(exchange::ImportRun& run, bool& fatal, const std::string& first) {
-  const std::string text = first + kLineBreak + run.Record.Text + kLineBreak + "Import Scenario will be cancelled.";
-  ++run.BadRecordCount;
-  fatal = true;
-  run.Log.Write(text + kLineBreak);
-  core::ShowWarning(text);
 }
 
 std::string DescriptionOrMissing(const std::string& field, const std::string& region) {
@@ -158,13 +146,13 @@ int ProcessScenarioRegionsInfo(exchange::ImportRun& run, std::string_view activi
     if (exchange::IsCommentLine(record.Text) || record.Count == 0) continue;
     const int index = GetSectionIndex(run.Sections, record.Field(1));
     if (expected != 0)
-      FatalRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) + " expected to start with '" +
+      FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) + " expected to start with '" +
                                   kKeywords[expected] + "'!");
     else if (index == run.Sections.NotFound())
-      FatalRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) +
+      FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) +
                                   " expected to be a section header (eg *** ITEMS ***)");
     else
-      return SectionEnd(run, index, currentRegion);
+      return EndOfSection(run, index, currentRegion);
   }
   return run.Sections.NotFound();
 }
@@ -177,7 +165,7 @@ int ProcessScenarioRegionsInfoNew(exchange::ImportRun& run, std::string_view act
     const exchange::ImportRecord& record = run.Record;
     if (exchange::IsCommentLine(record.Text) || record.Count == 0) continue;
     if (const int index = GetSectionIndex(run.Sections, record.Field(1)); index != run.Sections.NotFound())
-      return SectionEnd(run, index, currentRegion);
+      return EndOfSection(run, index, currentRegion);
     if (PassOver(run, 4)) continue;
     exchange::RegionGroup group;
     group.Region = modUtilities::UpperCase(modUtilities::TrimBlanks(record.Field(1)));

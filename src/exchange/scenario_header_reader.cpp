@@ -26,15 +26,6 @@ void Refuse(exchange::ImportRun& run, bool& fatal) {
   run.Log.Write(std::string(kRefusal) + kLineBreak);
 }
 
-// A fatal line: logged and shown; the reading stops.
-void FatalLine(exchange::ImportRun& run, bool& fatal, const std::string& first) {
-  const std::string text = first + kLineBreak + run.Record.Text + kLineBreak + "Import Scenario will be cancelled.";
-  ++run.BadRecordCount;
-  fatal = true;
-  run.Log.Write(text + kLineBreak);
-  core::ShowWarning(text);
-}
-
 // A difference between the file and the database: logged with the line, then asked.
 void Ask(exchange::ImportRun& run, bool& fatal, const std::string& message, const std::string& question,
          bool yesByDefault) {
@@ -148,13 +139,20 @@ void CommentBlock(exchange::ImportRun& run) {
   if (!comment.empty()) UpdateScenario(run, "Comment = ?", {dao::Value(comment)});
 }
 
-// The index of the keyword line that ends a section: the current region taken from it.
-int SectionEnd(exchange::ImportRun& run, int index, std::string& currentRegion) {
+}  // namespace
+
+int EndOfSection(exchange::ImportRun& run, int index, std::string& currentRegion) {
   currentRegion = modUtilities::UpperCase(run.Record.Field(2));
   return index;
 }
 
-}  // namespace
+void FatalScenarioRecord(exchange::ImportRun& run, bool& fatal, const std::string& first) {
+  const std::string text = first + kLineBreak + run.Record.Text + kLineBreak + "Import Scenario will be cancelled.";
+  ++run.BadRecordCount;
+  fatal = true;
+  run.Log.Write(text + kLineBreak);
+  core::ShowWarning(text);
+}
 
 int ProcessScenarioInfo(exchange::ImportRun& run, std::string& currentRegion, bool& fatal,
                         bool noDescriptionQuestion) {
@@ -166,7 +164,7 @@ int ProcessScenarioInfo(exchange::ImportRun& run, std::string& currentRegion, bo
     if (record.Count == 0) continue;
     if (p < expected.size()) {
       if (record.Field(1) != expected[p]) {
-        FatalLine(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) + " expected to start with '" +
+        FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) + " expected to start with '" +
                                   expected[p] + "'!");
         break;
       }
@@ -182,8 +180,8 @@ int ProcessScenarioInfo(exchange::ImportRun& run, std::string& currentRegion, bo
       continue;
     }
     const int index = GetSectionIndex(run.Sections, record.Field(1));
-    if (index != run.Sections.NotFound()) return SectionEnd(run, index, currentRegion);
-    FatalLine(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) +
+    if (index != run.Sections.NotFound()) return EndOfSection(run, index, currentRegion);
+    FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) +
                               " expected to be a section header (eg *** ITEMS ***)");
   }
   return run.Sections.NotFound();
@@ -199,7 +197,7 @@ int SkipScenarioSection(exchange::ImportRun& run, std::string_view activity, std
     if (run.ShowProgress(activity)) break;
     const int index = GetSectionIndex(run.Sections, run.Record.Field(1));
     if (index != run.Sections.NotFound()) {
-      result = SectionEnd(run, index, currentRegion);
+      result = EndOfSection(run, index, currentRegion);
       break;
     }
     ++skipped;

@@ -23,4 +23,10 @@ int ProcessScenarioInfo(exchange::ImportRun& run, std::string& currentRegion, bo
 int SkipScenarioSection(exchange::ImportRun& run, std::string_view activity, std::string_view keyword,
                         std::string& currentRegion, bool& fatal);
 
+// What the scenario file's section readers share: the end of a section at the keyword of `index`,
+// the current region taken from that line; and a fatal record, logged with the line and shown
+// ("<first>", the line, "Import Scenario will be cancelled."), one bad record.
+int EndOfSection(exchange::ImportRun& run, int index, std::string& currentRegion);
+void FatalScenarioRecord(exchange::ImportRun& run, bool& fatal, const std::string& first);
+
 }  // namespace ListUtils
