@@ -8,11 +8,12 @@
 #include "exchange/comment_blocks.h"
 #include "exchange/item_record_checks.h"
 #include "exchange/item_validators.h"
-#include "exchange/region_writes.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/scenario_header_reader.h"
 #include "exchange/section_file.h"
 #include "exchange/set_lists.h"
+#include "regions/region_creation.h"
+#include "regions/region_maintenance.h"
 
 namespace ListUtils {
 
@@ -87,14 +88,14 @@ void ProcessScenarioThisRegionsInfo(exchange::ImportRun& run, exchange::RegionGr
   try {
     const dao::Value stored = run.Db.Scalar("SELECT Region FROM tblRegions WHERE Region = ? COLLATE NOCASE",
                                             {dao::Value(group.Region)});
-    exchange::RegionDetails details{.Region = stored.IsNullOrEmpty() ? group.Region : stored.ToText(),
-                                    .Description = group.Description,
-                                    .Comment = group.Comment,
-                                    .Internal = group.GroupFlags == 3};
+    const bool internal = group.GroupFlags == 3;
     std::string failure;
-    bool written = true;
-    if (stored.IsNullOrEmpty()) written = exchange::CreateRegionQuietly(details, failure);
-    else if (details.Region != kGlobal) written = exchange::UpdateRegionDetailsQuietly(details, failure);
+    bool written = true;  // the refused update of _GLOBAL is no failure
+    if (stored.IsNullOrEmpty())
+      written = modMultiRegion::CreateRegionQuietly(group.Region, group.Description, group.Comment, internal, failure);
+    else if (stored.ToText() != kGlobal)
+      written = modMultiRegion::UpdateRegionDetailsQuietly(stored.ToText(), group.Description, group.Comment, internal,
+                                                           failure);
     group.RegionError = !written;
     if (!written) {
       ++run.BadRecordCount;

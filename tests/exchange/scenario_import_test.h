@@ -1,7 +1,7 @@
 #pragma once
-// The scenario import's tests: the record engine's model (REGION1, REGION2, _GLOBAL; target NEWS)
-// with the driver's region writer installed, scenario files written from lines, and a progress
-// display that records its captions and can ask to cancel at a record.
+// The scenario import's tests: the record engine's model (REGION1, REGION2, _GLOBAL; target NEWS),
+// scenario files written from lines, and a progress display that records its captions and can ask
+// to cancel at a record.
 
 #include <algorithm>
 #include <string>
@@ -13,7 +13,6 @@
 #include "exchange/scenario_import.h"
 #include "support/files.h"
 #include "support/table_digests.h"
-#include "xchg/provisional_region_writes.h"
 
 namespace exchangetest {
 
@@ -58,7 +57,6 @@ class ScenarioImportTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    xchg::InstallProvisionalRegionWrites();
     prompt.Clear();  // the open's message
   }
 

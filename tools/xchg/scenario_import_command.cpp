@@ -12,7 +12,6 @@
 #include "exchange/scenario_import.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
-#include "xchg/provisional_region_writes.h"
 
 namespace xchg {
 
@@ -65,7 +64,6 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   ListUtils::ImportScenarioArguments arguments = ParseArguments(context, operands);
   arguments.LogPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   arguments.Progress = &context.progress;
-  InstallProvisionalRegionWrites();
   CommandResult result;
   context.progress.Event("begin");
   const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
@@ -91,7 +89,6 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
   fs::create_directories(folder);
   const std::string input = (folder / "input.imp").string();
   std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  InstallProvisionalRegionWrites();
   RunRolledBack([&](dao::Database&) {
     ListUtils::ImportScenarioArguments arguments;
     arguments.Format = LayoutOfFirstLine(input);
