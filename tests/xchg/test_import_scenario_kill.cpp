@@ -98,6 +98,7 @@ TEST(ImportScenarioKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixtur
   ASSERT_NE(testsupport::ChangedTables(before, after), "");
 
   std::mt19937 random(58);
+  int unchanged = 0;
   for (int kill = 0; kill < 20; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const std::string database = folder.File("killed.mdb");
@@ -115,6 +116,7 @@ TEST(ImportScenarioKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixtur
     }
     EXPECT_EQ(testsupport::IntegrityCheck(database), "ok");
     const testsupport::TableDigests left = Digests(database);
+    unchanged += left == before;
     EXPECT_TRUE(left == before || left == after) << "changed: " << testsupport::ChangedTables(before, left)
                                                   << "; not yet as after: " << testsupport::ChangedTables(after, left);
     for (const auto& entry : fs::recursive_directory_iterator(temporary)) {
@@ -123,6 +125,7 @@ TEST(ImportScenarioKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixtur
       }
     }
   }
+  EXPECT_GT(unchanged, 0) << "no kill came before the commit";
 }
 
 }  // namespace
