@@ -189,6 +189,23 @@ TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
   EXPECT_TRUE(launch.Requests().empty());
 }
 
+TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
+  Choose("C1");
+  model.Db().DropTable("tblCasesRegions");
+  const std::pair<void (*)(), std::string> viewers[] = {
+      {runs::cmdViewLst_Click, "Error Displaying the GAMS Listing file: 3078 "},
+      {runs::mnuViewCaseFile_Click, "Error Displaying the GAMS output file: 3078 "}};
+  for (const auto& [command, head] : viewers) {
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    command();
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_TRUE(Last().text.starts_with(head)) << Last().text;
+    EXPECT_EQ(Last().buttons, ui::Buttons::OK);
+  }
+  EXPECT_TRUE(launch.Requests().empty());
+}
+
 TEST_F(RunFileViewers, TheQualityCheckLogNeedsNoCase) {
   prompt.Press(ui::Answer::OK);
   runs::cmdViewQC_Click();
