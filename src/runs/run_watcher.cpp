@@ -22,18 +22,6 @@ constexpr const char* kLineBreak = "\r\n";
 
 RunWatcher* installed = nullptr;
 
-// Sets a run-state flag for the duration of one call.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
-
 void ShowEndMessage(const std::string& title) {
   ui::CurrentPrompt().Say(CurrentRunState().GamsEndMessage, ui::Buttons::OK, ui::Icon::Information, title);
 }
@@ -113,7 +101,8 @@ void RunWatcher::HandleTick() {
   const std::vector<std::string> cases =
       StoreRunStatus(core::ModelDatabase(), finished.caseName, finished.stem, status);
   ShowRunStatus(cases, scenarios::LookOf(status));
-  // A run whose case has gone while it was watched counts as failed.
+  // A case gone while its run was watched: a batch counts the run as failed and goes on, a single
+  // run only shows its end message.
   if (batch)
     FinishBatchRun(batchRun, scenarios::LookOf(cases.empty() ? scenarios::CaseStatus::Failed : status));
   else
@@ -133,8 +122,9 @@ void RunWatcher::FinishSingleRun(bool failed, bool caseFound) {
   if (!caseFound || !run.ImportResultsAutomatically) {
     ShowEndMessage("Model Run");
   } else if (!failed) {
-    FlagScope automatic(run.AutomaticImport);
+    run.AutomaticImport = true;
     window_.ImportSelectedCase();
+    run.AutomaticImport = false;
   } else {
     ShowEndMessage("Model Run and Automatic Import of Results");
   }
