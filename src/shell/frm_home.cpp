@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <exception>
@@ -47,7 +46,6 @@ namespace {
 
 constexpr int kDefaultWidth = 11300;  // twips
 constexpr int kDefaultHeight = 8500;
-constexpr int kRunWatchInterval = 5000;  // milliseconds
 
 // Runs one step of the shut-down; its failure must not keep the others from running.
 template <class Step>
@@ -84,9 +82,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   statusBar()->setObjectName("sbStatusBar");
   statusBar()->addWidget(keyDatabase_, 1);
   statusBar()->addWidget(keyScenario_, 1);
-  timGAMS_ = new QTimer(this);
-  timGAMS_->setObjectName("timGAMS");
-  timGAMS_->setInterval(kRunWatchInterval);
+  runWatcher_ = std::make_unique<runs::RunWatcher>(*this);
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
@@ -234,11 +230,9 @@ int frmHome::StopUpload(const std::string& sMessage) {
   const ui::Answer answer =
       ui::CurrentPrompt().Say(sMessage + "\nwill stop the results being uploaded from your current GAMS run.",
                               ui::Buttons::OKCancel, ui::Icon::Exclamation);
-  if (answer == ui::Answer::OK) timGAMS_->stop();
+  if (answer == ui::Answer::OK) runWatcher_->SetPollingGams(false);
   return static_cast<int>(answer);
 }
-
-bool frmHome::PollingGams() const { return timGAMS_->isActive(); }
 
 void frmHome::ApplySpreadTextTipSettings() {
   const core::ProgramOptions& options = core::State().Options;
