@@ -127,7 +127,7 @@ TEST_F(RunDialogWindow, EscCancelsAndOkClosesOnlyAfterALaunch) {
   EXPECT_TRUE(form.isVisible());
 
   bool launched = false;
-  runs::SetRunDialogLaunch([&](runs::RunDialogState& state, core::Progress&) { return launched = state.Name == "RUN12"; });
+  runs::SetRunDialogLaunch([&](runs::RunDialogState& state, runs::LaunchPorts&) { return launched = state.Name == "RUN12"; });
   ui().cmdOK->click();
   EXPECT_TRUE(launched);
   EXPECT_FALSE(form.isVisible());
