@@ -114,7 +114,7 @@ TEST_F(RunLaunch, RefusalsWriteNothing) {
        "You must have Milestone Years, and associated B and E specified!", {"milestone years"}},
       {"no region", [](auto& s, auto&) { s.RunRegions.clear(); }, {OK},
        "You must have at least one internal region specified!", {"regions"}},
-      {"stochastic variant without states of world", [](auto& s, auto&) { s.ModelDesc = "Stochastic TIMES"; }, {OK},
+      {"stochastic variant without states of world", [](auto& s, auto&) { s.ModelDesc = "Standard TIMES+Stochastic"; }, {OK},
        "You selected a stochastic model variant, but none of the selected scenarios contains stochastic data!\r\n"
        "Either select a non-stochastic model variant, or add a scenario that contains stochastic data.",
        {"scenarios"}},
@@ -288,7 +288,7 @@ class StochasticLaunch : public StandInRun {
 };
 
 TEST_F(StochasticLaunch, ACaseForEveryStateOfWorldAndFilesAfterTheStem) {
-  state.ModelDesc = "Stochastic TIMES";
+  state.ModelDesc = "Standard TIMES+Stochastic";
   state.Name = "RUNA-001";
   Mode("ok");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
@@ -314,7 +314,7 @@ TEST_F(StochasticLaunch, StochasticRefusals) {
        {"scenarios"}},
       {"a stochastic name without -001",
        [](auto& s, auto&) {
-         s.ModelDesc = "Stochastic TIMES";
+         s.ModelDesc = "Standard TIMES+Stochastic";
          s.Name = "RUNA";
        },
        {OK}, "ZORVEL requires Name for a stochastic run end to with '-001'.", {"name"}},
