@@ -266,6 +266,47 @@ TEST_F(StandInRun, AnOrdinaryRunIsStartedWatchedAndImported) {
   EXPECT_TRUE(fs::exists(root.GamsWork() / "END_GAMS"));
 }
 
+TEST_F(StandInRun, TheRunsEndByMode) {
+  struct Case {
+    const char* mode;
+    std::string status;
+    std::string endMessage;  // the start of the last message
+    bool imported;
+    bool errorFile;
+  };
+  const Case cases[] = {
+      {"error", "3", "Finished GAMS run RUN1\r\n*** Error detected", false, false},
+      {"infeasible", "3", "Finished GAMS run RUN1\r\n** Model status: INFEASIBLE **", false, false},
+      {"badlines", "0", "Finished GAMS run RUN1\r\n*** Status: Normal completion", true, true},
+      {"nozot", "1", "Finished GAMS run RUN1\r\n*** Status: Normal completion", false, false},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    Mode(c.mode);
+    prompt.Clear();
+    if (!first) prompt.Press(ui::Answer::Yes);  // the case of the run before is overwritten
+    first = false;
+    prompt.Press(c.errorFile ? ui::Answer::No : ui::Answer::OK);
+    const bool launched = Launch();
+    testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+    ASSERT_TRUE(launched);
+    ASSERT_TRUE(WaitUntilOff());
+    EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{c.status});
+    EXPECT_EQ(Column("SELECT count(*) FROM tblTIDRESULTS WHERE CaseName = 'RUN1'") != Strings{"0"}, c.imported);
+    EXPECT_EQ(fs::exists(root.GamsWork() / "RUN1.ERR"), c.errorFile);
+    const std::string& end = Last().text;
+    EXPECT_EQ(end.rfind(c.endMessage, 0), 0u) << end;
+    if (c.errorFile) {
+      EXPECT_NE(end.find("View error log file(s)?"), std::string::npos) << end;
+      fs::remove(root.GamsWork() / "RUN1.ERR");
+    }
+    if (std::string(c.mode) == "nozot") {
+      EXPECT_NE(end.find("Import not attempted."), std::string::npos) << end;
+    }
+  }
+}
+
 TEST_F(StandInRun, ARunWithoutMarkerIsWatchedUntilStopped) {
   Mode("nomarker");
   ASSERT_TRUE(Launch());
@@ -283,6 +324,9 @@ class StochasticLaunch : public StandInRun {
  protected:
   void Build(testsupport::ModelFixture& fixture) override {
     for (const char* world : {"W001", "W002", "W003"}) fixture.Item("_GLOBAL", "S", world, 0, "State", "S1");
+    // A region's objective per state of world: the state at word 1, the region at word 2.
+    fixture.Db().Execute("INSERT INTO tblGAMSTOZORVEL (Parameter, GAMSParam, TID, Total, NumArgs, `ItemPos-1`) "
+                         "VALUES ('REG_OBJ', 'SREG_OBJ', 1, 0, 1, 1)");
     fixture.Case("RUNA-OLD", 0, {"BASE"}, "Unrelated").Case("RUNA-004", 0, {"BASE"}, "Overwritten");
   }
 };
@@ -291,6 +335,7 @@ TEST_F(StochasticLaunch, ACaseForEveryStateOfWorldAndFilesAfterTheStem) {
   state.ModelDesc = "Standard TIMES+Stochastic";
   state.Name = "RUNA-001";
   Mode("ok");
+  WriteFile(root.Fixtures() / "RUNA.ZOT", "SREG_OBJ 1 REGION1 100\r\nSREG_OBJ 2 REGION1 200\r\nSREG_OBJ 3 REGION2 300\r\n");
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
   ASSERT_TRUE(Launch());
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
@@ -299,6 +344,10 @@ TEST_F(StochasticLaunch, ACaseForEveryStateOfWorldAndFilesAfterTheStem) {
   ASSERT_TRUE(WaitUntilOff());
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') FROM tblCases ORDER BY CaseName"),
             (Strings{"RUNA-001 01", "RUNA-002 02", "RUNA-003 03", "RUNA-OLD "}));
+  EXPECT_EQ(Column("SELECT CaseName || ' ' || Region || ' ' || Value FROM tblTIDRESULTS ORDER BY CaseName"),
+            (Strings{"RUNA-001 REGION1 100.0", "RUNA-002 REGION1 200.0", "RUNA-003 REGION2 300.0"}));
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'RUNA-00?' ORDER BY CaseName"),
+            (Strings{"0", "0", "0"}));
   for (const char* file : {"RUNA.GEN", "RUNA_TS.DDS", "RUNA.VDT"}) EXPECT_TRUE(fs::exists(root.GamsWork() / file)) << file;
   const std::string calls = ReadFile(root.GamsWork() / "ZOR_RUN.calls");
   EXPECT_NE(calls.find(" 'START' 'RUNA' "), std::string::npos) << calls;
