@@ -223,20 +223,6 @@ TEST_F(RunLaunch, AWriterFailureOrACancelRollsBack) {
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
-TEST_F(RunLaunch, AStartFailureLeavesTheRunPendingAndTheWatcherOff) {
-  launcher::ScriptedRunStarter starter;
-  starter.Answer({0, "The program nowhere was not found."});
-  prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(Launch());
-  EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program nowhere was not found.");
-  ASSERT_EQ(starter.Requests().size(), 1u);
-  EXPECT_EQ(starter.Requests()[0],
-            (launcher::ScriptedRunStarter::Request{(root.GamsWork() / "ZORRUN.sh").string(), root.GamsWork().string()}));
-  EXPECT_FALSE(watcher.PollingGams());
-  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"4"});
-  EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "Run Pending...");
-}
-
 // Runs of the stand-in, started by the program's run starter and watched to their end.
 class StandInRun : public LaunchTest {
  protected:
@@ -305,6 +291,18 @@ TEST_F(StandInRun, TheRunsEndByMode) {
       EXPECT_NE(end.find("Import not attempted."), std::string::npos) << end;
     }
   }
+}
+
+TEST_F(StandInRun, AStartFailureLeavesTheRunPendingAndTheWatcherOff) {
+  settings::SaveSetting("File Locations", "TerminalCommand", "/nowhere/terminal -e");
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(Launch());
+  EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /nowhere/terminal was not found.");
+  EXPECT_EQ(Last().icon, ui::Icon::Critical);
+  EXPECT_FALSE(watcher.PollingGams());
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"4"});
+  EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "Run Pending...");
+  EXPECT_TRUE(fs::exists(root.GamsWork() / "RUN1.GEN"));
 }
 
 TEST_F(StandInRun, ARunWithoutMarkerIsWatchedUntilStopped) {
