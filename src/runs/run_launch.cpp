@@ -42,7 +42,7 @@ void ShowError(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Butt
 // Removes every file of the folder whose name is `name` in any letter case.
 void RemoveIgnoringCase(const std::string& folder, const std::string& name) {
   while (const std::optional<std::string> found = FindEndMarker(folder, modUtilities::UpperCase(name)))
-    std::filesystem::remove(*found);
+    if (!std::filesystem::remove(*found)) return;
 }
 
 ListUtils::CaseRecord RecordOf(const RunDialogState& state) {
@@ -245,13 +245,13 @@ bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports) {
     ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
     return false;
   }
-  if (doNotRun) {
-    ShowCases(state, *input, created, false);
-    return true;
+  const bool started = !doNotRun && StartRun(state, *input, shellRelay);
+  try {
+    ShowCases(state, *input, created, started);
+  } catch (const std::exception& error) {
+    ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
   }
-  const bool started = StartRun(state, *input, shellRelay);
-  ShowCases(state, *input, created, started);
-  return started;
+  return doNotRun || started;
 }
 
 }  // namespace runs
