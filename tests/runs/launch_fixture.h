@@ -21,10 +21,10 @@
 #include "runs/run_launch.h"
 #include "runs/run_state.h"
 #include "scenarios/home_page_double.h"
-#include "support/environment.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
+#include "support/run_model.h"
 #include "support/run_root.h"
 #include "support/temp_settings.h"
 
@@ -45,19 +45,10 @@ class LaunchTest : public ::testing::Test {
   void SetUp() override {
     modMARKAL_TIMES::SetModelFamily(false);
     runs::CurrentRunState() = {};
-    model.Region("REGION2").Scenario("S1", "Scenario one");
-    model.Item("REGION1", "T", "PP1", 1, "Power plant").Item("REGION2", "T", "PP2", 1, "Power plant");
-    model.TimeIndependent({.region = "REGION1", .parameter = "PRC_CAPACT", .items = {"PP1"}}, 31.536)
-        .TimeIndependent({.region = "REGION2", .parameter = "PRC_CAPACT", .items = {"PP2"}, .scenario = "S1"}, 30.0)
-        .TimeIndependent({.region = "REGION1", .parameter = "G_DYEAR"}, 2010.0);
-    for (const char* entry : {"201020082012", "202020132027", "990100000000"})
-      model.Db().Execute("INSERT INTO tblDefaultMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) "
-                         "VALUES ('_DEFAULT', ?, ?, ?)",
-                         {std::string(entry).substr(0, 4), std::string(entry).substr(4, 4), std::string(entry).substr(8, 4)});
+    testsupport::BuildRunModel(model);
     Build(model);
     model.Close();
-    std::filesystem::copy_file(std::filesystem::path(testsupport::SourceFolder()) / "tests/fake_gams/Template.GEN",
-                               root.GamsSource() / "Template.GEN");
+    testsupport::CopyTestRunTemplate(root);
     ddtest::OpenForRuns(model.Path());
     core::State().Flags.RATRULEAware = true;
     core::State().Periods.ResultsPeriodCount = static_cast<int>(core::State().Periods.ResultsPeriodYears.size());

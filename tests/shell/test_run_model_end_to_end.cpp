@@ -21,12 +21,12 @@
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "shell/frm_home.h"
-#include "support/environment.h"
 #include "support/files.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
 #include "support/query_rows.h"
+#include "support/run_model.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -43,18 +43,10 @@ class RunModelFromHome : public ::testing::Test {
     core::State() = core::ProgramState{};
     root = std::make_unique<testsupport::RunRoot>("Main Root");
     modMARKAL_TIMES::SetModelFamily(false);
-    model.Region("REGION2").Scenario("S1", "Scenario one").SelectScenario("S1");
-    model.Item("REGION1", "T", "PP1", 1, "Power plant").Item("REGION2", "T", "PP2", 1, "Power plant");
-    model.TimeIndependent({.region = "REGION1", .parameter = "PRC_CAPACT", .items = {"PP1"}}, 31.536)
-        .TimeIndependent({.region = "REGION2", .parameter = "PRC_CAPACT", .items = {"PP2"}, .scenario = "S1"}, 30.0)
-        .TimeIndependent({.region = "REGION1", .parameter = "G_DYEAR"}, 2010.0);
-    for (const char* entry : {"201020082012", "202020132027", "990100000000"})
-      model.Db().Execute("INSERT INTO tblDefaultMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) "
-                         "VALUES ('_DEFAULT', ?, ?, ?)",
-                         {std::string(entry).substr(0, 4), std::string(entry).substr(4, 4), std::string(entry).substr(8, 4)});
+    testsupport::BuildRunModel(model);
+    model.SelectScenario("S1");
     model.Close();
-    fs::copy_file(fs::path(testsupport::SourceFolder()) / "tests/fake_gams/Template.GEN",
-                  root->GamsSource() / "Template.GEN");
+    testsupport::CopyTestRunTemplate(*root);
     home = std::make_unique<frmHome>();
     home->Watcher().timGAMS().setInterval(5);
     prompt.Text(model.Path()).Press(ui::Answer::OK);
