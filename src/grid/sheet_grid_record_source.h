@@ -39,6 +39,9 @@ struct RecordSource {
   bool IsEmpty() const { return from.empty(); }
 };
 
+// The query that counts the source's rows: its tables and conditions, bound with whereParams.
+std::string CountSql(const RecordSource& source);
+
 // A record source resolved against its base table: which grid column writes which field of the
 // base table (the alias map), where each key value is found among the fetched values, and the SQL
 // of the queries. Fetched rows hold the base table's rowid, the grid columns' values and, after
