@@ -75,6 +75,11 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
   ShowProcesses().SelectSingleLVItem("CHPBIO!REGION1", false);
   EXPECT_EQ(TimeSeriesRows(),
             (std::vector<std::string>{"BASE NCAP_COST REGION1 CHPBIO", "POLICY NCAP_COST REGION1 CHPBIO"}));
+  // The tab shows both grids, one above the other.
+  const QRect timeSeries = Control("vasT")->geometry();
+  const QRect timeIndependent = Control("vasTID")->geometry();
+  EXPECT_TRUE(Control("vasT")->isVisibleTo(Control("fraData")) && Control("vasTID")->isVisibleTo(Control("fraData")));
+  EXPECT_LT(timeSeries.bottom(), timeIndependent.top());
 
   Home().MenuEntry("mnuNavigateHome")->trigger();
   page.lvSelectedScenarios().SetCurrentRow(1);
