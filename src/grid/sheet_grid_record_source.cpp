@@ -122,8 +122,8 @@ std::string BoundLayout::OrderSql(bool excluding) const {
 }
 
 std::string BoundLayout::RowsByIdSql() const {
-  return "SELECT " + SelectList() + " FROM " + source_.from +
-         WhereClause(RowIdExpression() + " IN (SELECT value FROM json_each(?))");
+  return "SELECT " + SelectList() + " FROM " + source_.from + " WHERE " + RowIdExpression() +
+         " IN (SELECT value FROM json_each(?))";
 }
 
 }  // namespace grid

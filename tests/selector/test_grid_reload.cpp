@@ -59,6 +59,9 @@ TEST_F(GridReload, TheRowsQuestionCountsWhatTheGridsWouldShow) {
             "(To alter this value, invoke 'Tools, Options...' from the menu bar.)\n\n"
             "Would you like to apply a TS and TID Filter?");
   EXPECT_EQ(Page().CurrentTS()->MaxRows(), 1001);  // Browse Data: the rows alone
+  const grid::SheetGrid& timeSeries = *Page().CurrentTS()->vasTable();
+  EXPECT_EQ(timeSeries.CellText(7, 1001), "C999");  // a later block, read in the grid's order
+  EXPECT_EQ(timeSeries.CellText(7, 500), "C547");
   EXPECT_EQ(Page().CurrentTID()->MaxRows(), 1);
 }
 
