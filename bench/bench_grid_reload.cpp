@@ -15,11 +15,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "core/program_state.h"
@@ -33,6 +30,8 @@
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "selector/selector_state.h"
+#include "best_time.h"
+#include "raw_rows.h"
 
 namespace {
 
@@ -40,8 +39,6 @@ namespace fs = std::filesystem;
 
 constexpr int kProcesses = 10'000;
 constexpr int kYears = 100;
-
-std::map<std::string, double> g_best;  // seconds, best of the iterations
 
 void Build(dao::Database& db) {
   std::vector<int> years;
@@ -93,23 +90,7 @@ double RawQuery(const grid::RecordSource& source) {
     else
       sqlite3_bind_text(stmt, at, value.ToText().c_str(), -1, SQLITE_TRANSIENT);
   }
-  double sum = 0;
-  while (sqlite3_step(stmt) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-      sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c) : sqlite3_column_double(stmt, c);
-  sqlite3_finalize(stmt);
-  return sum;
-}
-
-template <class Work>
-void Record(benchmark::State& state, const std::string& name, Work work) {
-  double best = 1e300;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(work());
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  g_best[name] = best;
+  return bench::ReadEveryColumn(stmt);
 }
 
 }  // namespace
@@ -154,16 +135,19 @@ int main(int argc, char** argv) {
   }
   const grid::RecordSource source = grid.Model().Cells().Cache()->Layout().Source();
 
-  benchmark::RegisterBenchmark("reload/raw", [&](benchmark::State& s) { Record(s, "reload/raw", [&] { return RawQuery(source); }); })
-      ->Iterations(3);
-  benchmark::RegisterBenchmark("reload/grid", [&](benchmark::State& s) { Record(s, "reload/grid", [&] { return Reload(table); }); })
-      ->Iterations(3);
+  benchmark::RegisterBenchmark("reload/raw", [&](benchmark::State& s) {
+    bench::RecordBest(s, "reload/raw", [&] { benchmark::DoNotOptimize(RawQuery(source)); });
+  })->Iterations(3);
+  benchmark::RegisterBenchmark("reload/grid", [&](benchmark::State& s) {
+    bench::RecordBest(s, "reload/grid", [&] { benchmark::DoNotOptimize(Reload(table)); });
+  })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_best.size() == 2) {
-    std::printf("grid reload: %.3f s, raw query: %.3f s\n", g_best["reload/grid"], g_best["reload/raw"]);
-    std::printf("ratio: grid reload / raw query = %.2f\n", g_best["reload/grid"] / g_best["reload/raw"]);
+  if (bench::BestTimes().size() == 2) {
+    std::printf("grid reload: %.3f s, raw query: %.3f s\n", bench::BestTimes()["reload/grid"],
+                bench::BestTimes()["reload/raw"]);
+    bench::PrintRatio("grid reload / raw query", "reload/grid", "reload/raw");
   }
   state.ModelDatabase.reset();
   fs::remove_all(folder);
