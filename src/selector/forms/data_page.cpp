@@ -28,8 +28,8 @@
 #include "selector/forms/home_window.h"
 #include "selector/home_commands.h"
 #include "widgets/control_arrays.h"
-#include "widgets/twips.h"
 #include "widgets/event_guard.h"
+#include "widgets/twips.h"
 
 namespace selector {
 
