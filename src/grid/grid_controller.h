@@ -13,10 +13,10 @@
 // series of a database with it), then the years; in the data modes LibraryOperator and HasComment
 // follow the counted columns.
 //
-// Not built yet, entry points that leave the grid as it is: the column widths, the row marks and
-// colours (the grid lines keep the "Grid" colour), the add row's lists, the key-column captions,
-// the identical-rows table of the Results mode, and the compulsory rows (CreateItem,
-// DeleteIllegalParams).
+// Not built yet, entry points that leave the grid as it is: the column widths, the add row's lists
+// and its key cells, the key-column captions, the identical-rows table of the Results mode, and the
+// compulsory rows (CreateItem, DeleteIllegalParams). A new record is not yet registered with the
+// selectors' modified marks.
 
 #include <cstdint>
 #include <exception>
@@ -122,6 +122,21 @@ class CTable {
   // row.
   dao::BoundSql BuildFilterRowsWhere(const std::string& fieldExpr, const std::string& key) const;
 
+  // --- Rows and cell edits ---
+  // A change of the cells Col to Col2 of Row: a row of the edited scenario is saved (tagged "U"
+  // unless "N") and the scenario stamped; a row of another scenario becomes a new row of the
+  // edited scenario and the grid reloads; a key cell of the add row goes to the add row.
+  void ChangeData(int Col, int Col2, int Row);
+  // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
+  bool IsEditableRow(int row, std::string& sOperator) const;
+  bool IsEditableScenario(const std::string& sScenario) const;
+  // The last row in Edit Data.
+  bool IsAddRow(int row) const;
+  // The background of rows that cannot be edited, and the grid lines: the filter colours while
+  // the column filters are applied.
+  std::int32_t GetRowBackColor() const;
+  std::int32_t GetGridLineColor() const;
+
   // --- Compulsory rows ---
   // The item's compulsory rows for its sets, in the edited scenario.
   void CreateItem(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags,
@@ -155,12 +170,18 @@ class CTable {
   // Entry points of later work: they leave the grid as it is.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
   void ApplyColumnWidths();
+  // Marks, details buttons, decimals, locks and colours of every row: whole-grid settings and a
+  // row rule that derives each row's from its cells.
   void FormatDataRows();
+  void ClearAddRowChangeFlags();
+  // Grid row Row as a new record of the edited scenario; refusals are reported.
+  void AddRecord(int Row);
+  std::string FieldOfDataColumn(int col) const;
+  void ChangeAddRow(int col, int row, bool fromChange);
   void InitAddRow();
   void FillParameterListAll();
   void FillParameterListBySets();
   void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byParameterList);
-  std::int32_t GetGridLineColor() const;
 
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;
@@ -186,6 +207,7 @@ class CTable {
   std::int64_t m_dtLastClicked = 0;
   bool m_bMarkPending = false;
   int m_iPopupAction = 0;
+  int m_nAddRowCol = 0;  // the add-row column last handled
   // The selection as the last reload took it from the selector.
   dao::BoundSql m_sSQLRegionItems;
   bool m_bMultipleItemsSelected = false;

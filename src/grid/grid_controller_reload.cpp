@@ -344,8 +344,6 @@ void CTable::BuildIdenticalRowsTemp(const grid::RecordSource&) {}
 
 void CTable::ApplyColumnWidths() {}
 
-void CTable::FormatDataRows() {}
-
 void CTable::InitAddRow() {}
 
 void CTable::FillParameterListAll() {}
@@ -353,5 +351,3 @@ void CTable::FillParameterListAll() {}
 void CTable::FillParameterListBySets() {}
 
 void CTable::SetKeyColumnCaptions(const std::string&, std::optional<bool>) {}
-
-std::int32_t CTable::GetGridLineColor() const { return core::State().Options.GridColor; }
