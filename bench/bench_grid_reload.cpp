@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/model_family.h"
 #include "core/program_state.h"
 #include "database/period_columns.h"
 #include "grid/grid_controller.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   const fs::path model = folder / "Model.mdb";
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
-  core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+  modMARKAL_TIMES::SetModelFamily(false);
   Build(*dao::Database::Open(model.string()));
 
   core::ProgramState& state = core::State();

@@ -2,8 +2,7 @@
 // cluster, its place on the data page and its click stamps.
 #include "grid/grid_controller.h"
 
-#include <algorithm>
-
+#include "core/grid_column_widths.h"
 #include "core/program_state.h"
 #include "grid/data_frame.h"
 #include "grid/sheet_grid.h"
@@ -24,6 +23,7 @@ int PixelsOf(int twips) { return twips / grid::kTwipsPerPixel; }
 }  // namespace
 
 CTable::CTable() : m_dtLastClicked(g_clickClock) {
+  ListUtils::LoadGridColumnWidths(1);
   for (int i = 1; i <= kItemPositions; ++i) m_asItemCols.push_back("Item" + std::to_string(i));
   for (const char* key : {"CaseScenario", "Parameter", "Region", "Region2"}) m_colFilters.Add(key, DisplayFilter(key));
   for (const std::string& key : m_asItemCols) m_colFilters.Add(key, DisplayFilter(key));
@@ -74,7 +74,6 @@ void CTable::ChangeDatabase() {
     m_nDataCols = years + (state.Flags.IEColumn ? 12 : 11);
     m_nResultsCols = resultsYears + 11;
   }
-  m_abColHidden.assign(static_cast<size_t>(std::max(m_nDataCols, m_nResultsCols) + 3), false);
 }
 
 void CTable::ChangeCluster(int nCluster) {

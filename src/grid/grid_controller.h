@@ -13,8 +13,9 @@
 // series of a database with it), then the years; in the data modes LibraryOperator and HasComment
 // follow the counted columns.
 //
-// Not built yet, entry points that leave the grid as it is: the column widths, the add row's lists
-// and its key cells, the key-column captions, the identical-rows table of the Results mode, and the
+// Not built yet, entry points that leave the grid as it is: the add row's lists
+// and its key cells, the key-column captions (the reload applies the hide options in their place),
+// the identical-rows table of the Results mode, and the
 // compulsory rows (CreateItem, DeleteIllegalParams). A new record is not yet registered with the
 // selectors' modified marks.
 
@@ -137,6 +138,19 @@ class CTable {
   std::int32_t GetRowBackColor() const;
   std::int32_t GetGridLineColor() const;
 
+  // --- Columns ---
+  // After a user's drag of column Col (bRecord) or to re-apply: records the width of the column's
+  // kind, shared by both grids, and applies every kind's width to this grid.
+  void ColWidthChange(int Col, bool bRecord);
+  // Apply one hide option of the grid popup to this grid.
+  void SetHiddenRegionCol();
+  void SetHiddenIEColumn();
+  void SetHiddenEmptyNumericColumns();
+  // Toggle one hide option and apply it through the selector's grids.
+  void PopupHideRegionCol();
+  void PopupHideEmptyNumericColumns();
+  void PopupHideIEColumn();
+
   // --- Compulsory rows ---
   // The item's compulsory rows for its sets, in the edited scenario.
   void CreateItem(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags,
@@ -170,6 +184,9 @@ class CTable {
   // Entry points of later work: they leave the grid as it is.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
   void ApplyColumnWidths();
+  bool ColumnHidden(int col) const;
+  // Hides or shows a grid column and records what the grid reports.
+  void HideColumn(int col, bool hidden);
   // Marks, details buttons, decimals, locks and colours of every row: whole-grid settings and a
   // row rule that derives each row's from its cells.
   void FormatDataRows();

@@ -259,11 +259,10 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
       }
     }
     source = BuildRecordSourceSQL(modeWord, paramTable, true, false, {});
+    // One entry per grid column of the new source, whatever the number of years.
+    m_abColHidden.assign(source.columns.size() + 1, false);
     const int counted = results ? m_nResultsCols : m_nDataCols;
-    for (int c = 1; c <= counted; ++c) {
-      if (static_cast<size_t>(c) < m_abColHidden.size()) m_abColHidden[static_cast<size_t>(c)] = false;
-      m_vasTable->SetColumnHidden(c, false);
-    }
+    for (int c = 1; c <= counted; ++c) m_vasTable->SetColumnHidden(c, false);
   } catch (...) {
     FinishChangeItem(wasVisible);
     throw;
@@ -342,12 +341,8 @@ void CTable::SetUpAddRow() {
 
 void CTable::BuildIdenticalRowsTemp(const grid::RecordSource&) {}
 
-void CTable::ApplyColumnWidths() {}
-
 void CTable::InitAddRow() {}
 
 void CTable::FillParameterListAll() {}
 
 void CTable::FillParameterListBySets() {}
-
-void CTable::SetKeyColumnCaptions(const std::string&, std::optional<bool>) {}

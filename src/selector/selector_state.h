@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
+
+class CTable;
 
 namespace selector {
 
@@ -54,6 +57,9 @@ class SelectorState {
   std::string msNamedGroupsFilterName;  // the named items filter last applied
   std::string msNamedGroupsFilterNameAndDesc;
   bool mbUseTblRulesTempInSpreadRecordSource = false;
+
+  // The tab's grid controller whose id is the name exactly ("vasT", "vasTID"); nullptr when none.
+  virtual CTable* FindCtable(std::string_view sTableName) const;
 
   // --- Identity ---
   const std::string& Component() const { return msComponent; }

@@ -17,11 +17,24 @@
 #include "selector/selector_state.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
+#include "support/temp_settings.h"
 
 namespace gridtest {
 
 // Region -> its selected items.
 using Selection = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// A tab's selector that knows its grid controllers, as the data page's does.
+class TabSelector : public selector::SelectorState {
+ public:
+  using SelectorState::SelectorState;
+  CTable* FindCtable(std::string_view name) const override {
+    for (CTable* table : tables)
+      if (table->id() == name) return table;
+    return nullptr;
+  }
+  std::vector<CTable*> tables;
+};
 
 // P1 and P2 of REGION1, P1 of REGION2.
 inline const Selection kP1AndP2 = {{"REGION1", {"P1", "P2"}}, {"REGION2", {"P1"}}};
@@ -89,12 +102,13 @@ class GridControllerTest : public ::testing::Test {
 
   // A controller of the tab on its grid, bound to the open database, on the cluster given.
   CTable& Table(const std::string& component, bool tid, int cluster) {
-    selector_ = std::make_unique<selector::SelectorState>(component, false, 0);
+    selector_ = std::make_unique<TabSelector>(component, false, 0);
     table_ = std::make_unique<CTable>();
     table_->Construct(tid, &grid, &grid);
     table_->AddToSelector(component, selector_.get());
     table_->ChangeDatabase();
     table_->ChangeCluster(cluster);
+    selector_->tables = {table_.get()};
     return *table_;
   }
   // Selects items as region -> items, and builds the selector's condition as its list does.
@@ -129,10 +143,11 @@ class GridControllerTest : public ::testing::Test {
     return captions;
   }
 
+  testsupport::TempSettings settings_;  // the controllers read the column widths
   testsupport::StrictPrompt prompt;
   std::unique_ptr<testsupport::ModelFixture> model_;
   grid::SheetGrid grid;
-  std::unique_ptr<selector::SelectorState> selector_;
+  std::unique_ptr<TabSelector> selector_;
   std::unique_ptr<CTable> table_;
 };
 

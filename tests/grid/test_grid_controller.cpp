@@ -96,7 +96,7 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
   EXPECT_EQ(table.ClusterItemPos(), "2");
   Select({{"REGION1", {"_"}}});
   EXPECT_FALSE(table.ChangeItem());
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"Scenario", "Parameter", "Decimals", "Region", "Region2", "Item1",
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Scenario", "Parameter", "", "Region", "Region2", "Item1",
                                                   "Item2", "Item3", "Item4", "Item5", "Item6", "I/E", "2005", "2010",
                                                   "LibraryOperator", "HasComment"}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"BASE G_DRATE REGION1 _", "S1 G_DRATE REGION1 _"}));

@@ -7,12 +7,14 @@
 #include "results_test_model.h"
 #include "runs/results_import.h"
 #include "selector/selector_state.h"
+#include "support/temp_settings.h"
 
 namespace {
 
 TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   core::State() = core::ProgramState{};
   core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+  testsupport::TempSettings settings;
   runstest::ResultsModel model;
   const runs::ImportOutcome outcome = runs::ImportResults(
       model.Db(), model.Write("C1.ZOT", "VAR_CAP REG1 PRC1 1.5 2.5 3.5\nREG_OBJ REG1 42\n"), runs::ImportTarget{"C1", {}},
@@ -34,9 +36,9 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   results.msSQLRegionItemsForSpreadRecordSource = results.BuildSelectedItemsInList(results.ClusterItemPos());
   struct Grid {
     bool tid;
-    std::vector<std::string> row;  // case, parameter, region, item1, the values
-  } grids[] = {{false, {"C1", "VAR_CAP", "REG1", "PRC1", "1.5000", "2.5000", "3.5000"}},
-               {true, {"C1", "REG_OBJ", "REG1", "-", "42.0000"}}};
+    std::vector<std::string> row;  // case, parameter, region, item1, the values (Decimals 2)
+  } grids[] = {{false, {"C1", "VAR_CAP", "REG1", "PRC1", "1.50", "2.50", "3.50"}},
+               {true, {"C1", "REG_OBJ", "REG1", "-", "42.00"}}};
   for (const Grid& each : grids) {
     grid::SheetGrid sheet;
     CTable table;
