@@ -16,8 +16,7 @@
 // Not built yet, entry points that leave the grid as it is: the add row's lists
 // and its key cells, the key-column captions (the reload applies the hide options in their place),
 // the identical-rows table of the Results mode, and the
-// compulsory rows (CreateItem, DeleteIllegalParams). A new record is not yet registered with the
-// selectors' modified marks.
+// compulsory rows (CreateItem, DeleteIllegalParams).
 
 #include <cstdint>
 #include <exception>
@@ -194,6 +193,12 @@ class CTable {
   // Grid row Row as a new record of the edited scenario; refusals are reported.
   void AddRecord(int Row);
   std::string FieldOfDataColumn(int col) const;
+  void RegisterNewRecord(const std::string& parameter, const std::string& region,
+                         const std::vector<std::string>& items) const;
+  // Whether a row of these keys passes the grid's filter and row comparison; every row passes
+  // until the identical-rows table is built.
+  bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
+                        const std::string& region2, const std::vector<std::string>& items) const;
   void ChangeAddRow(int col, int row, bool fromChange);
   void InitAddRow();
   void FillParameterListAll();
@@ -225,6 +230,9 @@ class CTable {
   bool m_bMarkPending = false;
   int m_iPopupAction = 0;
   int m_nAddRowCol = 0;  // the add-row column last handled
+  // The add row's combo memory: the parameter and (entries 2 to 7) the items of the last row added.
+  std::string m_sMemoryParam;
+  std::string m_asMemoryKeys[9];
   // The selection as the last reload took it from the selector.
   dao::BoundSql m_sSQLRegionItems;
   bool m_bMultipleItemsSelected = false;

@@ -2,19 +2,10 @@
 // hidden on the user's request.
 #include "core/grid_column_widths.h"
 #include "core/program_state.h"
-#include "grid/column_hide_options.h"
+#include "grid/grid_options.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "selector/selector_state.h"
-
-namespace grid {
-
-ColumnHideOptions& HideOptions() {
-  static ColumnHideOptions options;
-  return options;
-}
-
-}  // namespace grid
 
 namespace {
 
@@ -82,19 +73,19 @@ void CTable::SetHiddenRegionCol() {
     oneRegion = core::State().gcolSelectedRegions.Count() == 1;
   else
     oneRegion = m_colRegionItemsSelected.Count() == 1;
-  HideColumn(kRegionColumn, !OnTradeTab() && oneRegion && grid::HideOptions().gbHideRegionColumn);
+  HideColumn(kRegionColumn, !OnTradeTab() && oneRegion && grid::Options().gbHideRegionColumn);
 }
 
 void CTable::SetHiddenIEColumn() {
   if (InResults()) return;
-  HideColumn(KeyColumnCount(), grid::HideOptions().gbHideIEColumn);
+  HideColumn(KeyColumnCount(), grid::Options().gbHideIEColumn);
 }
 
 void CTable::SetHiddenEmptyNumericColumns() {
   const core::PeriodColumns& periods = core::State().Periods;
   const int first = InResults() ? 12 : KeyColumnCount() + 1;
   const int last = InResults() ? 11 + periods.ResultsPeriodCount : KeyColumnCount() + periods.PeriodCount;
-  const bool hideEmpty = grid::HideOptions().gbHideEmptyNumericColumns;
+  const bool hideEmpty = grid::Options().gbHideEmptyNumericColumns;
   const int rows = m_vasTable->MaxRows();
   for (int c = first; c <= last; ++c) {
     // With the option off every period column shows, whatever it holds: no row need be read.
@@ -105,20 +96,20 @@ void CTable::SetHiddenEmptyNumericColumns() {
 }
 
 void CTable::PopupHideRegionCol() {
-  grid::ColumnHideOptions& options = grid::HideOptions();
+  grid::GridOptions& options = grid::Options();
   options.gbHideRegionColumn = !options.gbHideRegionColumn;
   for (const char* name : {"vasT", "vasTID"})
     if (CTable* table = m_cselParent->FindCtable(name)) table->SetHiddenRegionCol();
 }
 
 void CTable::PopupHideEmptyNumericColumns() {
-  grid::ColumnHideOptions& options = grid::HideOptions();
+  grid::GridOptions& options = grid::Options();
   options.gbHideEmptyNumericColumns = !options.gbHideEmptyNumericColumns;
   if (CTable* table = m_cselParent->FindCtable("vasT")) table->SetHiddenEmptyNumericColumns();
 }
 
 void CTable::PopupHideIEColumn() {
-  grid::ColumnHideOptions& options = grid::HideOptions();
+  grid::GridOptions& options = grid::Options();
   options.gbHideIEColumn = !options.gbHideIEColumn;
   if (CTable* table = m_cselParent->FindCtable("vasT")) table->SetHiddenIEColumn();
 }

@@ -5,9 +5,14 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/scenario_lookups.h"
+#include "exchange/bilateral_trade_names.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_options.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
+#include "regions/item_region_key.h"
+#include "selector/selector_lookup.h"
+#include "selector/selector_state.h"
 
 namespace {
 
@@ -214,11 +219,52 @@ void CTable::AddRecord(int Row) {
       const std::string number = std::to_string(info.number);
       core::ShowWarning("AddRecord Error: " + number + " " + info.description, "Error " + number);
     }
-    return;  // nothing was written: nothing to register or stamp
+    return;  // nothing was written: nothing to remember, register or stamp
   }
+  const std::string parameter = m_vasTable->CellText(2, Row);
+  const std::string region = m_vasTable->CellText(4, Row);
+  std::vector<std::string> items;
+  for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
+  if (FilterApplied() &&
+      !RowMatchesFilter(state.EditScenarioName, parameter, region, m_vasTable->CellText(5, Row), items))
+    ui::CurrentPrompt().Say("The record you entered in the Add Row has been saved to the database.\n\nNote: It is "
+                            "not displayed in the data spread because it does not satisfy the current Filter.",
+                            ui::Buttons::OK, ui::Icon::Information);
+  if (grid::Options().gbAddRowComboMemory) {
+    m_sMemoryParam = parameter;
+    for (size_t i = 0; i < items.size(); ++i) m_asMemoryKeys[i + 2] = items[i];
+  }
+  if (state.EditScenarioName != "BASE") RegisterNewRecord(parameter, region, items);
+  m_cselParent->UpdateCombo2(true);
+  m_cselParent->DisplayModifiedItemIndicators();
   basGlob::StampScenarioModified(state.EditScenarioName);
+}
+
+// Tells the tabs that list the row's items, and the parameter tab, that they changed: a bilateral
+// trade row only the trade tab, by its region.
+void CTable::RegisterNewRecord(const std::string& parameter, const std::string& region,
+                               const std::vector<std::string>& items) const {
+  if (modNewImportExcel::IsBiTradeSetName(parameter)) {
+    if (selector::SelectorState* trade = selector::FindSelector("H")) trade->RegisterRegionItemModifiedDirty(region);
+  } else {
+    dao::Reader components = core::ModelDatabase().OpenReader(
+        "SELECT Component1, Component2, Component3, Component4, Component5, Component6 FROM tblPARAMDATA "
+        "WHERE Parameter = ?",
+        {parameter});
+    if (components.Next())
+      for (int p = 0; p < static_cast<int>(items.size()); ++p)
+        if (selector::SelectorState* tab = selector::FindSelector(components.Get(p).TextOr()))
+          tab->RegisterRegionItemModifiedDirty(modMultiRegion::MakeItemRegionKey(items[static_cast<size_t>(p)], region));
+  }
+  if (selector::SelectorState* parameters = selector::FindSelector("P"))
+    parameters->RegisterRegionItemModifiedDirty(parameter);
 }
 
 // --- Entry points of later work ---
 
 void CTable::ChangeAddRow(int, int, bool) {}
+
+bool CTable::RowMatchesFilter(const std::string&, const std::string&, const std::string&, const std::string&,
+                              const std::vector<std::string>&) const {
+  return true;
+}

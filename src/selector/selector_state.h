@@ -60,6 +60,11 @@ class SelectorState {
 
   // The tab's grid controller whose id is the name exactly ("vasT", "vasTID"); nullptr when none.
   virtual CTable* FindCtable(std::string_view sTableName) const;
+  // Shows the "M" marks of the keys registered since they were last shown, in the tab's list.
+  virtual void DisplayModifiedItemIndicators() {}
+  // The applicability marks of the cluster entries, the current one only when bCurrentOnly. Not
+  // built yet: the marks come with the cluster marks.
+  virtual void UpdateCombo2(bool /*bCurrentOnly*/) {}
 
   // --- Identity ---
   const std::string& Component() const { return msComponent; }

@@ -1,7 +1,7 @@
 // The data grids' columns: a dragged width goes to its column kind in both grids, and the hide
 // options of the grid popup hold after every reload.
 
-#include "grid/column_hide_options.h"
+#include "grid/grid_options.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int kRegion = 4, kItem1 = 6, kIE = 12, k2005 = 13, k2010 = 14;
 class ColumnLayout : public gridtest::GridControllerTest {
  protected:
   void TearDown() override {
-    grid::HideOptions() = {};
+    grid::Options() = {};
     GridControllerTest::TearDown();
   }
   // The other grid of the same tab, time independent.
@@ -76,7 +76,7 @@ TEST_F(ColumnLayout, ADraggedWidthGoesToItsKindInBothGrids) {
 }
 
 TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
-  grid::ColumnHideOptions& options = grid::HideOptions();
+  grid::GridOptions& options = grid::Options();
   options.gbHideRegionColumn = true;
   struct Case {
     const char* what;
@@ -134,7 +134,7 @@ TEST_F(ColumnLayout, AHundredPeriodColumnsReloadAndHide) {
   model_ = std::make_unique<testsupport::ModelFixture>(testsupport::FixtureOptions{.years = years});
   model_->TimeSeries({.parameter = "NCAP_COST", .items = {"P1"}}, {1.0});
   OpenAsProgramDatabase();
-  grid::HideOptions().gbHideEmptyNumericColumns = true;
+  grid::Options().gbHideEmptyNumericColumns = true;
   CTable& table = Table("T", false, 31);
   Select({{"REGION1", {"P1"}}});
   EXPECT_FALSE(table.ChangeItem());

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "grid_controller_testing.h"
+#include "selector/selector_lookup.h"
 
 namespace {
 
@@ -95,8 +96,16 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
 }
 
 TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
+  gridtest::TabSelector parameters("P", false, 8);
+  selector::SetSelectorLookup([&](std::string_view component) -> selector::SelectorState* {
+    if (component == "T") return selector_.get();
+    return component == "P" ? &parameters : nullptr;
+  });
   CTable& table = EditP1("S");
   Type(table, k2005, RowOf("BASE", "NCAP_COST", "REGION1"), "9");
+  // The tabs that list the row's process and parameter hear of it.
+  EXPECT_TRUE(selector_->RegisteredModifiedKeys().Contains("P1!REGION1"));
+  EXPECT_TRUE(parameters.RegisteredModifiedKeys().Contains("NCAP_COST"));
   EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
   EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 9.0);
   EXPECT_EQ(Stored("IEOptCode", "S", "NCAP_COST", "REGION1").ToLong(), 0);
@@ -113,6 +122,7 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"NCAP_COST, P1 already exists, you cannot add it again!"});
   EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 9.0);
   EXPECT_EQ(ModifyDate("S"), "2001-01-01 00:00:00");
+  EXPECT_EQ(parameters.RegisteredModifiedKeys().Count(), 1u);  // nothing registered again
   EXPECT_EQ(grid.CellText(k2005, RowOf("BASE", "NCAP_COST", "REGION1")), "1.0000");
 
   // With BASE edited, a BASE row (tagged "L") is saved in place and shows no "M".
@@ -121,6 +131,7 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   Type(base, k2005, row, "3.25");
   EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION2").ToDouble(), 3.25);
   EXPECT_EQ(grid.RowHeaderText(row), "U");
+  selector::SetSelectorLookup({});
 }
 
 TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {

@@ -112,7 +112,7 @@ class CSelector : public selector::SelectorState {
   // no current row. `found` tells whether such a row was found.
   bool PositionItemsRecordset(const std::string& item, const std::string& region, bool& found);
   // Shows the "M" marks of the items edited since they were last shown, without a rebuild.
-  void DisplayModifiedItemIndicators();
+  void DisplayModifiedItemIndicators() override;
   // Collects the selected rows (every row when `takeEveryRow`) into the selection; false when
   // none was taken.
   bool CollectSelectedItems(bool takeEveryRow);

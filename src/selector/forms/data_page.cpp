@@ -27,6 +27,7 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/home_window.h"
 #include "selector/home_commands.h"
+#include "selector/selector_lookup.h"
 #include "widgets/control_arrays.h"
 #include "widgets/event_guard.h"
 #include "widgets/twips.h"
@@ -92,11 +93,13 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
             });
   SetCurrentDataPage(this);
   grid::SetDataFrameInnerHeight([this] { return widgets::Twips(Control("fraData")->contentsRect().height()); });
+  SetSelectorLookup([this](std::string_view component) -> SelectorState* { return GetCsel(component); });
 }
 
 DataPage::~DataPage() {
   if (CurrentDataPage() == this) SetCurrentDataPage(nullptr);
   grid::SetDataFrameInnerHeight({});
+  SetSelectorLookup({});
 }
 
 QWidget* DataPage::Control(const char* name) const { return home_.Window()->findChild<QWidget*>(name); }
