@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/add_row_lists.h"
 #include "grid/display_filter.h"
 #include "grid/sheet_grid_record_source.h"
 #include "platform/dao/keyed_collection.h"
@@ -200,6 +201,8 @@ class CTable {
   bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
   void ChangeAddRow(int col, int row, bool fromChange);
+  // The add-row column the cursor goes to next (grid/add_row_lists.h).
+  int GetNextAddRowCol() const;
   void InitAddRow();
   void FillParameterListAll();
   void FillParameterListBySets();
@@ -230,6 +233,7 @@ class CTable {
   bool m_bMarkPending = false;
   int m_iPopupAction = 0;
   int m_nAddRowCol = 0;  // the add-row column last handled
+  grid::AddRowLists m_addRowLists;
   // The add row's combo memory: the parameter and (entries 2 to 7) the items of the last row added.
   std::string m_sMemoryParam;
   std::string m_asMemoryKeys[9];

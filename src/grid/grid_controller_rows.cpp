@@ -260,6 +260,11 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
     parameters->RegisterRegionItemModifiedDirty(parameter);
 }
 
+int CTable::GetNextAddRowCol() const {
+  return grid::NextAddRowColumn(m_addRowLists, m_nAddRowCol, grid::Options().gbAddRowComboMemory,
+                                core::State().Flags.IEColumn ? 12 : 11);
+}
+
 // --- Entry points of later work ---
 
 void CTable::ChangeAddRow(int, int, bool) {}

@@ -198,3 +198,40 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AddRowLists, TheCursorGoesToTheNextColumnThatNeedsAChoice) {
+  // Item1 (position 1, column 6) and Item2 (position 2, column 7) are drop-down columns.
+  auto lists = [](long params, int combos, long item1Entries, long item2Entries) {
+    grid::AddRowLists l;
+    l.paramListCount = params;
+    l.keyComboCount = combos;
+    l.keyComboPositions = {1, 2};
+    l.keyListCounts[2] = item1Entries;
+    l.keyListCounts[3] = item2Entries;
+    return l;
+  };
+  struct Case {
+    const char* what;
+    grid::AddRowLists lists;
+    int lastColumn;
+    bool memory;
+    int column;
+  } cases[] = {
+      {"no parameter to offer", lists(0, -1, 0, 0), 2, false, 1},
+      {"no parameter chosen", lists(5, -1, 0, 0), 2, false, 2},
+      {"no drop-down key column", lists(5, 0, 0, 0), 2, false, 12},
+      {"an empty list stops at the column last handled", lists(5, 2, 0, 3), 2, false, 2},
+      {"a single entry is passed over", lists(5, 2, 1, 3), 2, false, 7},
+      {"many entries: that column", lists(5, 2, 3, 3), 2, false, 6},
+      {"columns handled already are passed over", lists(5, 2, 3, 3), 6, false, 7},
+      {"everything decided: the first value column", lists(5, 2, 1, 1), 2, false, 13},
+      {"memory: on to the value columns", lists(5, 2, 3, 3), 2, true, 13},
+      {"memory: an empty list later stops at the last choice", lists(5, 2, 3, 0), 2, true, 6},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(grid::NextAddRowColumn(each.lists, each.lastColumn, each.memory, 12), each.column) << each.what;
+}
+
+}  // namespace
