@@ -38,10 +38,11 @@ struct RowLook {
   grid::Colour editColour = 0;
 };
 
-std::string Trimmed(std::string text) {
-  const auto blank = [](char c) { return c == '\t' || c == '\r' || c == '\n'; };
-  std::erase_if(text, blank);
-  return text;
+// A value cell that shows nothing: Null, or a text of nothing but tabs and line breaks.
+bool Blank(const dao::Value& value) {
+  if (value.IsNullOrEmpty()) return true;
+  if (value.Type() != dao::ValueType::Text) return false;
+  return value.TextOr().find_first_not_of("\t\r\n") == std::string::npos;
 }
 
 // The row-header marks of a data row: its operator tag unless "N", "M" unless BASE, "?" when
@@ -55,9 +56,9 @@ std::string MarksOf(const RowLook& look, const grid::SheetGridRow& row) {
   for (int c = kFirstItemColumn; c <= kLastKeyColumn && !incomplete; ++c)
     incomplete = row.Text(c).find(kIncompleteItem) != std::string::npos;
   if (!incomplete) {
-    std::string values;
-    for (int c = look.tid ? 12 : look.firstYear; c <= (look.tid ? 12 : look.lastValue); ++c) values += row.Text(c);
-    incomplete = Trimmed(values).empty();
+    incomplete = true;
+    for (int c = look.tid ? 12 : look.firstYear; c <= (look.tid ? 12 : look.lastValue) && incomplete; ++c)
+      incomplete = Blank(row.Value(c));
   }
   return incomplete ? marks + "?" : marks;
 }
