@@ -13,10 +13,9 @@
 // series of a database with it), then the years; in the data modes LibraryOperator and HasComment
 // follow the counted columns.
 //
-// Not built yet, entry points that leave the grid as it is: the add row's lists
-// and its key cells, the key-column captions (the reload applies the hide options in their place),
-// the identical-rows table of the Results mode, and the
-// compulsory rows (CreateItem, DeleteIllegalParams).
+// Not built yet, entry points that leave the grid as it is: the add row's lists and its key cells,
+// the key-column captions (the reload applies the hide options in their place), the identical-rows
+// table of the Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
 
 #include <cstdint>
 #include <exception>
@@ -40,7 +39,8 @@ class SelectorState;
 
 class CTable {
  public:
-  // The ten column filters, empty; clicks stamped from now.
+  // The ten column filters, empty; clicks stamped from now; the column widths read from the
+  // settings.
   CTable();
 
   // Binds the controller to its grid: the time-independent one when bTID. The first controller
