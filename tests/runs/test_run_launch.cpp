@@ -150,6 +150,15 @@ TEST_F(RunLaunch, RefusalsWriteNothing) {
        "You have not specified a GAMS Restart File.\r\n\r\nThe [Modify...] button will be automatically clicked to "
        "enable you to select a valid GAMS Restart File.",
        {"restart file"}},
+      {"user restart file missing",
+       [](auto& s, auto&) {
+         s.BasisRestartMode = 2;
+         s.RestartFile.text = "/nowhere/base.gdx";
+       },
+       {OK},
+       "The GAMS Restart File '/nowhere/base.gdx' does not exist.\r\n\r\nThe [Modify...] button will be "
+       "automatically clicked to enable you to select a valid GAMS Restart File.",
+       {"restart file"}},
       {"an existing case answered No",
        [](auto&, dao::Database& db) {
          db.Execute("INSERT INTO tblCases (CaseName, Description, ModelDesc, Status) VALUES ('RUN1', 'Old', 'TIMES', 0)");
@@ -172,6 +181,24 @@ TEST_F(RunLaunch, EditorAbortLeavesTheDatabaseAsBeforeOk) {
   EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "Imported...");
   EXPECT_TRUE(fs::exists(root.GamsWork() / "RUN1.GEN"));
   EXPECT_FALSE(fs::exists(root.GamsWork() / "ZORRUN.sh"));
+}
+
+TEST_F(RunLaunch, TheReportDirectivesFileOfTheOtherFamilyIsCopiedAndEdited) {
+  launcher::ScriptedRunStarter starter;
+  state.EditRunRptInc = true;
+  state.DoNotRun = true;
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(Launch());
+  EXPECT_EQ(Last().text, "Your Report Directives File RUNRPT.INCis missing from the current Gams Source folder "
+                         "Gams_SrcTI. Check your current File Location settings. If unable to resolve problem, "
+                         "contact Veltrane!");
+  EXPECT_TRUE(Column("SELECT CaseName FROM tblCases").empty());
+
+  WriteFile(root.GamsSource() / "RUNRPT.INC", "report directives");
+  editorAnswers = {runs::GenEditorDecision::DoNotStartRun()};
+  EXPECT_TRUE(Launch());
+  EXPECT_EQ(edited, Strings{"RUNRPT.INC"});
+  EXPECT_EQ(ReadFile(root.GamsWork() / "RUNRPT.INC"), "report directives");
 }
 
 TEST_F(RunLaunch, CloseAndDoNotRunAnsweredNoKeepsTheRunPending) {
