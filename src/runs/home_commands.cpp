@@ -4,14 +4,26 @@
 
 #include "cases/home_commands.h"
 #include "core/program_state.h"
+#include "core/text_helpers.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "runs/stop_watching.h"
+#include "scenarios/home_events.h"
+#include "scenarios/home_page.h"
 
 namespace runs {
 
 namespace {
+
+constexpr size_t kModifiedColumn = 2;  // lvSelectedScenarios: Name, Description, Modified
+
+RunDialogOpener& InstalledOpener() {
+  static RunDialogOpener opener;
+  return opener;
+}
+
+bool IsDeleted(const std::string& scenario) { return modUtilities::UpperCase(scenario) == "_DELETED"; }
 
 // The warning of a database without results periods, naming the command; false after it.
 bool HasResultsPeriods(const std::string& command) {
@@ -27,8 +39,43 @@ bool HasResultsPeriods(const std::string& command) {
 
 void cmdHomeRunModel_Click() {
   if (!HasResultsPeriods("Run Model")) return;
-  if (CurrentRunWatcher().PollingGams()) AskToStopWatchedRun();
+  if (CurrentRunWatcher().PollingGams()) {
+    AskToStopWatchedRun();
+    return;
+  }
+  CurrentRunState().BatchRun = false;
+  const std::optional<std::string> scenario = ChooseRunScenario();
+  if (scenario && InstalledOpener()) InstalledOpener()(*scenario);
 }
+
+std::optional<std::string> ChooseRunScenario() {
+  scenarios::ListView& list = scenarios::CurrentHomePage().lvSelectedScenarios();
+  const scenarios::ListSnapshot rows = list.Snapshot();
+  if (rows.current && !IsDeleted(rows.rows[*rows.current].key)) return rows.rows[*rows.current].key;
+
+  std::optional<int> chosen;
+  int candidates = 0;
+  for (int row = 0; row < rows.Size(); ++row) {
+    if (IsDeleted(rows.rows[row].key)) continue;
+    ++candidates;
+    if (!chosen || rows.rows[row].Column(kModifiedColumn) > rows.rows[*chosen].Column(kModifiedColumn)) chosen = row;
+  }
+  if (!chosen) return std::nullopt;
+  const scenarios::ListRow& row = rows.rows[*chosen];
+  if (candidates > 1 &&
+      ui::CurrentPrompt().Say("You have not selected a scenario to run.\r\nThe most recently modified scenario is:\r\n    " +
+                                  modUtilities::TrimBlanks(row.Column(0)) + " : " +
+                                  modUtilities::TrimBlanks(row.Column(1)) +
+                                  "\r\nIs this the scenario that you wish to run?",
+                              ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+    return std::nullopt;
+  for (int other = 0; other < rows.Size(); ++other) list.SetHighlighted(other, other == *chosen);
+  list.SetCurrentRow(*chosen);
+  scenarios::lvSelectedScenarios_ItemClick();
+  return row.key;
+}
+
+void SetRunDialogOpener(RunDialogOpener opener) { InstalledOpener() = std::move(opener); }
 
 void cmdHomeBatchRun_Click() {
   if (!HasResultsPeriods("Batch Run")) return;

@@ -1,11 +1,24 @@
 #pragma once
 // What the main window starts of the model runs.
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace runs {
 
-// "Run Model..." (button and Run menu). So far what comes before the run dialog: the warning of a
-// database without results periods and, while a run is watched, the question whether to stop it.
+// "Run Model..." (button and Run menu): the warning of a database without results periods; while a
+// run is watched, the question whether to stop it; else a fresh run dialog for the scenario chosen
+// in lvSelectedScenarios, or proposed from it.
 void cmdHomeRunModel_Click();
+// The scenario the run dialog opens with: the current row of lvSelectedScenarios unless it is
+// _DELETED, else the most recently modified one (the upper one of equal dates), asked about when
+// there is more than one. The chosen row becomes the list's selected row. Nothing when the user
+// says No or the list holds no scenario.
+std::optional<std::string> ChooseRunScenario();
+// Shows a freshly loaded run dialog for the scenario, modally. Installed by the main window.
+using RunDialogOpener = std::function<void(const std::string& scenario)>;
+void SetRunDialogOpener(RunDialogOpener opener);
 // "Batch Run..." (button and Run menu): the same warning and question, else the batch run dialog.
 void cmdHomeBatchRun_Click();
 // "Batch Management": the stored-batches dialog, opened from the main window.

@@ -47,8 +47,8 @@ std::string WindowsArgumentText(const RelayRun& run, bool batMode) {
 // The sh relay's words, in the order of the Windows relay's arguments, with real paths; an empty
 // word stands where the Windows relay writes ''.
 std::vector<std::string> ShellWords(const RelayRun& run) {
-  const std::string saveFile = folders::LowerCaseFileName(folders::JoinPath(
-      runs::GamsSavePath(), modUtilities::TrimBlanks(run.runName) + "." + RunModeExtensions().BasisFileExtension));
+  // The save file the Windows relay names, in the save folder of this machine.
+  const std::string saveFile = folders::JoinPath(runs::GamsSavePath(), folders::GetFileName(run.saveFile));
   return {runs::GamsSourcePath(), "START", run.runName, runs::GamsSavePath(), saveFile, run.restartFile,
           run.stochastic ? "STOCH" : ""};
 }

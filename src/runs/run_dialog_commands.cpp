@@ -102,8 +102,8 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
 
 void SetRunDialogLaunch(RunDialogLaunch launch) { InstalledLaunch() = std::move(launch); }
 
-bool LaunchRun(RunDialogState& state, core::Progress& progress) {
-  return InstalledLaunch() && InstalledLaunch()(state, progress);
+bool LaunchRun(RunDialogState& state, LaunchPorts& ports) {
+  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(state, ports);
 }
 
 }  // namespace runs

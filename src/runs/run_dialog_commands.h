@@ -7,6 +7,7 @@
 #include "core/progress.h"
 #include "platform/dao/database.h"
 #include "runs/run_dialog_state.h"
+#include "runs/run_launch.h"
 
 namespace runs {
 
@@ -20,11 +21,11 @@ void cmdChangeCase_Click(dao::Database& db, RunDialogState& state);
 // option while it is open; its OK gives the model description and the held settings. True on OK.
 bool cmdSpecifyModelVariant_Click(RunDialogState& state);
 
-// What OK does: the launch of the run, given the dialog's state and its progress line. True when
-// the run was launched and the dialog closes; False keeps it open with the user's input.
-using RunDialogLaunch = std::function<bool(RunDialogState& state, core::Progress& progress)>;
-// Installed by the launch; until then OK launches nothing and the dialog stays open.
+// What OK does: the launch of the run, given the dialog's state and its ports. True when the run
+// was launched and the dialog closes; False keeps it open with the user's input.
+using RunDialogLaunch = std::function<bool(RunDialogState& state, LaunchPorts& ports)>;
+// Puts another launch in place of LaunchModelRun; an empty one restores it.
 void SetRunDialogLaunch(RunDialogLaunch launch);
-bool LaunchRun(RunDialogState& state, core::Progress& progress);
+bool LaunchRun(RunDialogState& state, LaunchPorts& ports);
 
 }  // namespace runs

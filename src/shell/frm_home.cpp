@@ -22,6 +22,8 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "runs/forms/frm_gams.h"
+#include "runs/home_commands.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/forms/frm_scenario.h"
@@ -90,6 +92,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetCurrentHomePage(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
+  runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
@@ -110,6 +113,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 
 frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
+  runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});

@@ -127,7 +127,7 @@ TEST_F(RunDialogWindow, EscCancelsAndOkClosesOnlyAfterALaunch) {
   EXPECT_TRUE(form.isVisible());
 
   bool launched = false;
-  runs::SetRunDialogLaunch([&](runs::RunDialogState& state, core::Progress&) { return launched = state.Name == "RUN12"; });
+  runs::SetRunDialogLaunch([&](runs::RunDialogState& state, runs::LaunchPorts&) { return launched = state.Name == "RUN12"; });
   ui().cmdOK->click();
   EXPECT_TRUE(launched);
   EXPECT_FALSE(form.isVisible());
@@ -135,6 +135,30 @@ TEST_F(RunDialogWindow, EscCancelsAndOkClosesOnlyAfterALaunch) {
 
   form.show();
   QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(form.Cancel());
+}
+
+TEST_F(RunDialogWindow, WhileOkWorksItsStepsShowAndCancelAsksItToStop) {
+  bool okEnabled = true;
+  QString shown;
+  runs::SetRunDialogLaunch([&](runs::RunDialogState&, runs::LaunchPorts& ports) {
+    okEnabled = ui().cmdOK->isEnabled();
+    ports.progress.Show("Please wait: Adding records for new Case RUN12", -1);
+    shown = ui().lblProgress->text();
+    EXPECT_FALSE(ports.progress.CancelRequested());
+    ui().cmdCancel->click();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    return !ports.progress.CancelRequested();
+  });
+  ui().cmdOK->click();
+  EXPECT_FALSE(okEnabled);
+  EXPECT_EQ(shown, "Please wait: Adding records for new Case RUN12");
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(ui().cmdOK->isEnabled());
+  EXPECT_TRUE(ui().lblProgress->text().isEmpty());
+
+  ui().cmdCancel->click();  // no longer at work: Cancel closes
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.Cancel());
 }

@@ -165,6 +165,9 @@ TEST(ShellRelay, QuotesAnAwkwardRootAndRunsTheStandInThroughTheRunStarter) {
   RelayRun run;
   run.relayFileName = "ZORRUN.CMD";
   run.runName = "RUN1";
+  run.saveFile = modRunModelUtils::WindowsSaveFileText(
+      modRunModelUtils::WindowsFolderText(modRunModelUtils::WindowsProgramFolderText(), core::State().GamsSaveFolder),
+      "RUN1", "gdx");
   std::string error, shellRelay;
   ASSERT_TRUE(modRunModelUtils::CreateRunBatchFiles(run, error, shellRelay));
 

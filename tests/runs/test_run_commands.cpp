@@ -132,6 +132,86 @@ TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
   EXPECT_EQ(run.EndingSignal(), 0);
 }
 
+// The Run command's choice of the scenario the run dialog opens with.
+class RunModelCommand : public WatcherTest {
+ protected:
+  void SetUp() override {
+    WatcherTest::SetUp();
+    runs::SetRunDialogOpener([this](const std::string& scenario) { opened.push_back(scenario); });
+  }
+  void TearDown() override {
+    runs::SetRunDialogOpener({});
+    WatcherTest::TearDown();
+  }
+  // A row of lvSelectedScenarios: name, description, modified.
+  void Selected(const std::string& name, const std::string& modified) {
+    home.selectedScenarios.AddRow({name, {name, " " + name + " text ", modified}, name == "BASE" ? 15 : 16});
+  }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(RunModelCommand, TheScenarioToOpenWith) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::optional<int> current;
+    std::vector<ui::Answer> answers;
+    std::vector<std::string> opened;
+    std::optional<int> selectedAfter;
+  };
+  const Case cases[] = {
+      {"a selected scenario", {{"BASE", "2024/01/01 00:00"}, {"S1", "2023/01/01 00:00"}}, 1, {}, {"S1"}, 1},
+      {"only BASE beside _DELETED, no question", {{"BASE", "2024/01/01 00:00"}, {"_deleted", "2025/01/01 00:00"}},
+       std::nullopt, {}, {"BASE"}, 0},
+      {"_DELETED selected counts as none", {{"BASE", "2024/01/01 00:00"}, {"_DELETED", "2025/01/01 00:00"}}, 1, {},
+       {"BASE"}, 0},
+      {"the newest of equal dates is the upper one",
+       {{"BASE", "2024/01/01 00:00"}, {"S1", "2024/06/01 10:00"}, {"S2", "2024/06/01 10:00"}}, std::nullopt,
+       {ui::Answer::Yes}, {"S1"}, 1},
+      {"No ends the command", {{"BASE", "2024/01/01 00:00"}, {"S1", "2024/06/01 10:00"}}, std::nullopt,
+       {ui::Answer::No}, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    home.selectedScenarios.RemoveAllRows();
+    home.selectedScenarios.SetCurrentRow(std::nullopt);
+    prompt.Clear();
+    opened.clear();
+    for (const auto& [name, modified] : c.rows) Selected(name, modified);
+    home.selectedScenarios.SetCurrentRow(c.current);
+    for (ui::Answer answer : c.answers) prompt.Press(answer);
+    runs::cmdHomeRunModel_Click();
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(home.selectedScenarios.Snapshot().current, c.selectedAfter ? c.selectedAfter : c.current);
+    if (!c.answers.empty()) {
+      EXPECT_EQ(Last().text,
+                "You have not selected a scenario to run.\r\nThe most recently modified scenario is:\r\n    S1 : S1 "
+                "text\r\nIs this the scenario that you wish to run?");
+      EXPECT_EQ(Last().buttons, ui::Buttons::YesNo);
+    } else {
+      EXPECT_TRUE(prompt.Messages().empty());
+    }
+  }
+}
+
+TEST_F(RunModelCommand, NoResultsPeriodsOrAWatchedRunOpenNoDialog) {
+  Selected("BASE", "2024/01/01 00:00");
+  core::State().Periods.ResultsPeriodCount = 0;
+  prompt.Press(ui::Answer::OK);
+  runs::cmdHomeRunModel_Click();
+  EXPECT_EQ(Last().title, "No Results Time Periods");
+  EXPECT_EQ(Last().text.rfind("You cannot carry out Run Model because", 0), 0u);
+
+  core::State().Periods.ResultsPeriodCount = 3;
+  watcher.SetPollingGams(true);
+  prompt.Press(ui::Answer::No);
+  runs::cmdHomeRunModel_Click();
+  EXPECT_NE(Last().text.find("Are you sure that you wish to stop the GAMS job"), std::string::npos);
+  EXPECT_TRUE(watcher.PollingGams());
+  EXPECT_TRUE(opened.empty());
+}
+
 class RunFileViewers : public WatcherTest {
  protected:
   void SetUp() override {

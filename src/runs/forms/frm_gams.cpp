@@ -1,5 +1,6 @@
 #include "runs/forms/frm_gams.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/regions_with_data.h"
+#include "runs/forms/frm_editor.h"
 #include "runs/run_dialog_commands.h"
 #include "runs/run_dialog_defaults.h"
 #include "runs/run_dialog_options.h"
@@ -31,15 +33,20 @@ constexpr int kDescriptionWidthWhenUnread = 255;
 // The launch reports its steps in the dialog's progress line.
 class ProgressLine : public core::Progress {
  public:
-  explicit ProgressLine(QLabel* label) : label_(label) {}
+  ProgressLine(QLabel* label, const bool& cancelRequested) : label_(label), cancelRequested_(cancelRequested) {}
   void Show(const std::string& text, double) override {
     label_->setText(QString::fromStdString(text));
+    label_->repaint();
     QCoreApplication::processEvents();
   }
-  bool CancelRequested() override { return false; }
+  bool CancelRequested() override {
+    QCoreApplication::processEvents();
+    return cancelRequested_;
+  }
 
  private:
   QLabel* label_;
+  const bool& cancelRequested_;
 };
 
 // Comments keep the CR LF line ends of the stored texts; the box shows plain line breaks.
@@ -242,16 +249,62 @@ std::string frmGAMS::SavepointLoadpointLines() const { return runs::SavepointLoa
 
 std::string frmGAMS::DefaultBasisFileName() const { return runs::DefaultBasisFileName(state_.Name); }
 
+void frmGAMS::ShowForScenario(const std::string& scenario) {
+  frmGAMS dialog(QApplication::activeWindow());
+  dialog.SetScenario(scenario);
+  dialog.exec();
+}
+
 void frmGAMS::cmdOK_Click() {
-  ProgressLine progress(ui_->lblProgress);
-  if (!runs::LaunchRun(state_, progress)) return;
+  if (launching_) return;
+  launching_ = true;
+  cancelRequested_ = false;
+  ui_->cmdOK->setEnabled(false);
+  ProgressLine progress(ui_->lblProgress, cancelRequested_);
+  runs::LaunchPorts ports{*this, [this](const std::string& path, bool doNotRun) { return EditRunFile(path, doNotRun); },
+                          progress};
+  const bool launched = runs::LaunchRun(state_, ports);
+  launching_ = false;
+  ui_->lblProgress->clear();
+  ShowState();
+  if (!launched) return;
   cancel_ = false;
   accept();
 }
 
 void frmGAMS::cmdCancel_Click() {
+  if (launching_) {
+    cancelRequested_ = true;
+    return;
+  }
   cancel_ = true;
   reject();
+}
+
+void frmGAMS::FocusName() {
+  if (!ui_->txtName->isVisible() || !ui_->txtName->isEnabled()) return;
+  ui_->txtName->setFocus();
+  ui_->txtName->end(false);
+}
+
+void frmGAMS::FocusScenarios() { ui_->lvCaseScenarios->setFocus(); }
+
+void frmGAMS::SpecifyMilestoneYears() {
+  ui_->cmdSpecifyMilestoneYears->setFocus();
+  cmdSpecifyMilestoneYears_Click();
+}
+
+void frmGAMS::SpecifyRegions() {
+  ui_->cmdRegions->setFocus();
+  cmdRegions_Click();
+}
+
+void frmGAMS::ChooseRestartFile() { cmdMoreFilesRestart_Click(); }
+
+runs::GenEditorDecision frmGAMS::EditRunFile(const std::string& path, bool doNotRun) {
+  frmEditor editor(this);
+  editor.EditMacro(path, doNotRun, 1);
+  return {editor.Abort(), editor.DoNotRun()};
 }
 
 void frmGAMS::cmdAddScen_Click() {
@@ -364,6 +417,11 @@ void frmGAMS::resizeEvent(QResizeEvent* event) {
 }
 
 void frmGAMS::done(int result) {
+  // The close box while OK is at work asks the work to stop, as Cancel does.
+  if (launching_) {
+    cancelRequested_ = true;
+    return;
+  }
   modFormUtilities::SaveFormPosition(this);
   QDialog::done(result);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "runs/run_dialog_state.h"
+#include "runs/run_launch.h"
 
 namespace Ui {
 class frmGAMS;
@@ -17,12 +18,16 @@ class frmGAMS;
 class QCheckBox;
 class QLineEdit;
 
-class frmGAMS : public QDialog {
+class frmGAMS : public QDialog, private runs::RunDialogPort {
   Q_OBJECT
 
  public:
   explicit frmGAMS(QWidget* parent = nullptr);
   ~frmGAMS() override;
+
+  // A freshly loaded dialog for the scenario, shown modally over the active window: the opener of
+  // the Run command.
+  static void ShowForScenario(const std::string& scenario);
 
   // Set by Cancel (or Esc) and cleared by a successful launch; the close box leaves it alone.
   bool Cancel() const { return cancel_; }
@@ -47,6 +52,8 @@ class frmGAMS : public QDialog {
 
   Ui::frmGAMS& Controls() { return *ui_; }
 
+  // The launch of the run. While it works OK is disabled, its steps show in lblProgress and Cancel
+  // asks it to stop at its next report; the dialog closes when the run was launched.
   void cmdOK_Click();
   void cmdCancel_Click();
   void cmdAddScen_Click();
@@ -80,6 +87,13 @@ class frmGAMS : public QDialog {
   static void ShowText(QLineEdit* box, const std::string& text);
   QCheckBox* OptionBox(runs::RunOption option) const;
   void ShowScenarioPopup();
+  // What the launch asks of the dialog when it refuses the input.
+  void FocusName() override;
+  void FocusScenarios() override;
+  void SpecifyMilestoneYears() override;
+  void SpecifyRegions() override;
+  void ChooseRestartFile() override;
+  runs::GenEditorDecision EditRunFile(const std::string& path, bool doNotRun);
 
   std::unique_ptr<Ui::frmGAMS> ui_;
   runs::RunDialogState state_;
@@ -87,4 +101,6 @@ class frmGAMS : public QDialog {
   bool loaded_ = false;
   bool placed_ = false;
   bool showing_ = false;  // while the state is written into the controls, their signals are no changes
+  bool launching_ = false;        // OK is at work
+  bool cancelRequested_ = false;  // Cancel was pressed while OK was at work
 };

@@ -1,0 +1,257 @@
+#include "runs/run_launch.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "cases/case_rows.h"
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/sql_text.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/launcher/run_starter.h"
+#include "platform/prompt/prompt.h"
+#include "platform/settings/user_settings.h"
+#include "runs/dd_driver.h"
+#include "runs/end_marker.h"
+#include "runs/launch_checks.h"
+#include "runs/relay_files.h"
+#include "runs/run_control_file.h"
+#include "runs/run_dialog_defaults.h"
+#include "runs/run_dialog_options.h"
+#include "runs/run_folders.h"
+#include "runs/run_state.h"
+#include "runs/run_watcher.h"
+#include "scenarios/case_deletion.h"
+#include "scenarios/case_records.h"
+#include "scenarios/case_status.h"
+#include "scenarios/home_page.h"
+#include "scenarios/list_upkeep.h"
+
+namespace runs {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr const char* kReportDirectivesFile = "RUNRPT.INC";
+
+void ShowError(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Critical); }
+
+// Removes every file of the folder whose name is `name` in any letter case.
+void RemoveIgnoringCase(const std::string& folder, const std::string& name) {
+  while (const std::optional<std::string> found = FindEndMarker(folder, modUtilities::UpperCase(name)))
+    if (!std::filesystem::remove(*found)) return;
+}
+
+ListUtils::CaseRecord RecordOf(const RunDialogState& state) {
+  ListUtils::CaseRecord record;
+  record.Description = state.Description;
+  record.Comment = state.Comment;
+  record.ModelName = state.Model.ModelName;
+  record.ModelDesc = state.ModelDesc;
+  record.FIXBOH = state.Model.FIXBOH;
+  record.FIXBOHRestartFile = state.Model.FIXBOHRestartFile;
+  record.TimeStep = state.Model.TimeStep;
+  record.Overlap = state.Model.Overlap;
+  record.ObjSetting = state.Model.ObjSetting;
+  record.DiscountSetting = state.Model.DiscountSetting;
+  record.Status = scenarios::CaseStatus::RunPending;
+  return record;
+}
+
+const char* YesNo(bool yes) { return yes ? "YES" : "NO"; }
+
+modRunModelUtils::RunInputs RunControlInputs(const RunDialogState& state, const LaunchInput& input) {
+  modRunModelUtils::RunInputs run;
+  run.runName = input.runName;
+  run.runDescription = state.Description;
+  run.scenarioList = BuildScenarioList(state.Scenarios, ", ", "'");
+  run.modelDescription = state.ModelDesc;
+  run.importResults = YesNo(state.Box(RunOption::ImportResultsIntoZorvel).ticked);
+  run.suppressPureZeroResults = YesNo(state.Box(RunOption::SuppressPureZeroTSResults).ticked);
+  run.milestoneYears = state.RunMilestoneYears;
+  run.startWord = "START";
+  run.regions = state.RunRegions;
+  run.savepointLoadpointLines = SavepointLoadpointLines(state);
+  run.fixboh = state.Model.FIXBOH;
+  run.timeStep = state.Model.TimeStep;
+  run.overlap = state.Model.Overlap;
+  run.objSetting = state.Model.ObjSetting;
+  run.discountSetting = state.Model.DiscountSetting;
+  return run;
+}
+
+modRunModelUtils::RelayRun RelayOf(const RunDialogState& state, const LaunchInput& input) {
+  const modRunModelUtils::RunModeFileExtensions& extensions = modRunModelUtils::RunModeExtensions();
+  const std::string program = modRunModelUtils::WindowsProgramFolderText();
+  const core::ProgramState& program_state = core::State();
+  modRunModelUtils::RelayRun relay;
+  relay.relayFileName = "ZORRUN." + extensions.RelayFileExtension;
+  relay.stochastic = input.stochastic;
+  relay.runName = input.runName;
+  relay.regions = state.RunRegions;
+  relay.sourcePath = modRunModelUtils::WindowsFolderText(program, program_state.GamsSourceFolder);
+  relay.saveFolder = modRunModelUtils::WindowsFolderText(program, program_state.GamsSaveFolder);
+  // The full name of a stochastic run, not its stem.
+  relay.saveFile = modRunModelUtils::WindowsSaveFileText(relay.saveFolder, state.Name, extensions.BasisFileExtension);
+  relay.exitLine = true;
+  return relay;
+}
+
+// The edit of a run file; false when the user gave the run up.
+bool Edit(LaunchPorts& ports, const std::string& path, bool& doNotRun) {
+  ui::CurrentPrompt().SetBusy(false);
+  const GenEditorDecision decision = ports.editor(path, doNotRun);
+  ui::CurrentPrompt().SetBusy(true);
+  return !ApplyEditorOutcome(decision, doNotRun);
+}
+
+// The other family's report directives file: copied from the GAMS source folder and edited.
+bool EditReportDirectives(LaunchPorts& ports, bool& doNotRun) {
+  const std::string source = folders::FindFileIgnoringCase(folders::JoinPath(GamsSourcePath(), kReportDirectivesFile));
+  if (!folders::FileExists(source)) {
+    ShowError(std::string("Your Report Directives File ") + kReportDirectivesFile +
+              "is missing from the current Gams Source folder " + core::State().GamsSourceFolder +
+              ". Check your current File Location settings. If unable to resolve problem, contact Veltrane!");
+    return false;
+  }
+  const std::string copy = GamsWorkFile(kReportDirectivesFile);
+  std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+  return Edit(ports, copy, doNotRun);
+}
+
+// What is written inside the transaction: the case, the run files, the edits and the options.
+// False when the launch stops (after its message); the caller rolls back.
+bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& ports, bool& doNotRun,
+              dao::DateTime& created, std::string& shellRelay) {
+  dao::Database& db = core::ModelDatabase();
+  for (const std::string& caseName : input.overwritten) scenarios::DeleteCaseRows(db, caseName, false, &ports.progress);
+
+  ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
+  if (!ListUtils::AddNewCase(db, input.caseNames, RecordOf(state), state.RunMilestoneYears, input.stochastic, created))
+    return false;
+  if (!modCaseAndRunModelUtils::AddNewCaseScenarios(db, state.Scenarios, input.caseNames)) return false;
+  ListUtils::AddNewCaseRegions(db, input.caseNames, state.RunRegions);
+  if (state.Flag(RunOption::ImportResultsIntoZorvel))
+    ListUtils::AddNewCaseItems(db, input.caseNames, state.RunRegions, input.scenarioNames);
+
+  const DdRun ddRun{input.runName, input.stochastic, state.Description, BuildScenarioList(state.Scenarios, "+", ""),
+                    state.RunRegions};
+  const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),
+                                       state.Flag(RunOption::RegenerateRuleBasedDDs)};
+  if (!modRunModelUtils::CreateDDSFilesNew(false, {ddRun}, regenerate, &ports.progress)) {
+    ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
+    return false;
+  }
+  if (!modRunModelUtils::CreateTIMESGenFile(RunControlInputs(state, input))) {
+    ShowError("Exiting frmGAMS::cmdOK_Click because of serious error attempting to create file needed for running model!");
+    return false;
+  }
+
+  doNotRun = state.DoNotRun;
+  if (state.EditGams && !Edit(ports, GamsWorkFile(input.runName + ".GEN"), doNotRun)) return false;
+  RemoveIgnoringCase(GamsWorkPath(), kReportDirectivesFile);
+  if (state.EditRunRptInc && !EditReportDirectives(ports, doNotRun)) return false;
+
+  std::string error;
+  if (!modRunModelUtils::CreateRunBatchFiles(RelayOf(state, input), error, shellRelay)) {
+    ShowError("Exiting frmGams::cmdOK_Click" + error);
+    return false;
+  }
+  RememberRunOptions(state);
+  return true;
+}
+
+// Starts the run whose files are committed: the old end marker goes, the relay is started, the
+// cases become "GAMS Running..." and the watcher is switched on. False, after the message, when
+// the run could not be started; the cases then stay "Run Pending...".
+bool StartRun(const RunDialogState& state, const LaunchInput& input, const std::string& shellRelay) {
+  try {
+    RemoveIgnoringCase(GamsWorkPath(), EndMarkerName(0));
+    RunState& run = CurrentRunState();
+    run.RunCaseName = state.Name;
+    run.RunStochasticStem = input.stochastic ? input.runName : std::string();
+    const launcher::RunStart started = launcher::CurrentRunStarter().Start(shellRelay, GamsWorkPath());
+    if (!started.Ok()) {
+      ShowError(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error);
+      return false;
+    }
+    run.RunProcessGroup = started.pid;
+    run.RunInTerminal = !settings::GetSetting("File Locations", "TerminalCommand").empty();
+    dao::Params params;
+    const std::string cases = dao::BindInList(input.caseNames, params);
+    core::ModelDatabase().Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + cases + ")", params);
+    CurrentRunWatcher().SetPollingGams(true);
+    return true;
+  } catch (const std::exception& error) {
+    ShowError(std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description);
+    return false;
+  }
+}
+
+// lvCases in case-name order, letter case ignored, keeping its highlights and current row.
+void SortCaseList() {
+  scenarios::ListView& cases = scenarios::CurrentHomePage().lvCases();
+  const scenarios::ListSnapshot before = cases.Snapshot();
+  std::vector<scenarios::ListRow> rows = before.rows;
+  std::stable_sort(rows.begin(), rows.end(), [](const scenarios::ListRow& a, const scenarios::ListRow& b) {
+    return modUtilities::UpperCase(a.key) < modUtilities::UpperCase(b.key);
+  });
+  if (rows == before.rows) return;
+  cases.SetCurrentRow(std::nullopt);
+  cases.RemoveAllRows();
+  for (const scenarios::ListRow& row : rows) cases.AddRow(row);
+  for (size_t row = 0; row < rows.size(); ++row) cases.SetHighlighted(static_cast<int>(row), rows[row].highlighted);
+  if (before.current) cases.SetCurrentRow(cases.Snapshot().FindExactly(before.rows[*before.current].key));
+}
+
+// The home page after the commit: the overwritten cases leave it, the run's cases join it.
+void ShowCases(const RunDialogState& state, const LaunchInput& input, const dao::DateTime& created, bool running) {
+  for (const std::string& caseName : input.overwritten) scenarios::UpdateListsAfterCaseDeleted(caseName, false);
+  const scenarios::CaseStatusLook look =
+      scenarios::LookOf(running ? scenarios::CaseStatus::GamsRunning : scenarios::CaseStatus::RunPending);
+  ListUtils::AddCasesToCasesListView(input.caseNames, state.Description, created, look.icon, look.text);
+  SortCaseList();
+}
+
+}  // namespace
+
+bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun) {
+  if (decision.Abort) return true;
+  if (decision.DoNotRun == doNotRun) return false;
+  const std::string question = std::string("You previously indicated that you ") +
+                               (doNotRun ? "did not want" : "wanted") + " to carry out " +
+                               "a model run, but have just indicated differently. Do you wish to carry out a model run?";
+  doNotRun = ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes;
+  return false;
+}
+
+bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports) {
+  dao::Database& db = core::ModelDatabase();
+  std::optional<LaunchInput> input;
+  bool doNotRun = state.DoNotRun;
+  dao::DateTime created;
+  std::string shellRelay;
+  try {
+    input = CheckLaunchInput(db, state, ports.dialog);
+    if (!input) return false;
+    ui::BusyCursor busy;
+    dao::TransactionGuard transaction(db);
+    if (!WriteRun(state, *input, ports, doNotRun, created, shellRelay)) return false;
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
+    return false;
+  }
+  const bool started = !doNotRun && StartRun(state, *input, shellRelay);
+  try {
+    ShowCases(state, *input, created, started);
+  } catch (const std::exception& error) {
+    ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
+  }
+  return doNotRun || started;
+}
+
+}  // namespace runs

@@ -1,0 +1,62 @@
+#pragma once
+// The launch of a model run from the run dialog's OK: the input is tested, the case is stored, the
+// run files are written, the run control file may be edited, and the run is started and watched.
+//
+// Everything from the deletion of overwritten cases to the remembered options is one database
+// transaction: a failure, a cancel or an abort in the editor leaves the database as it was before OK
+// (the files written so far stay, each complete). The cases are stored as "Run Pending..." and
+// become "GAMS Running..." only once the run has started.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/progress.h"
+#include "platform/dao/database.h"
+#include "runs/gen_editor_files.h"
+#include "runs/run_dialog_state.h"
+
+namespace runs {
+
+// What the launch asks of the run dialog when it refuses the input.
+class RunDialogPort {
+ public:
+  virtual ~RunDialogPort() = default;
+  // The name box gets the focus, the caret after its last character.
+  virtual void FocusName() = 0;
+  virtual void FocusScenarios() = 0;
+  // The buttons "Specify Milestone Years", "Regions..." and the restart file's "Modify...": focus
+  // and click.
+  virtual void SpecifyMilestoneYears() = 0;
+  virtual void SpecifyRegions() = 0;
+  virtual void ChooseRestartFile() = 0;
+};
+
+// One use of the GEN editor on a file, modal, starting from the caller's do-not-run choice.
+using GenEditor = std::function<GenEditorDecision(const std::string& path, bool doNotRun)>;
+
+struct LaunchPorts {
+  RunDialogPort& dialog;
+  GenEditor editor;
+  // The dialog's progress line; its cancel ends the work at the next report.
+  core::Progress& progress;
+};
+
+// True when the old engine reads the trimmed run name wholly as a number, within what the name box
+// admits: digits with a leading "-" and an exponent ("2020", "-5", "1E5"). "R2020", "20-20" are names.
+bool IsNumericRunName(const std::string& name);
+
+// Counts the rows of the scenarios and regions that hold the placeholder item "-none-" and, when
+// there are any, asks whether to go on. True to go on.
+bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>& scenarioNames,
+                               const std::vector<std::string>& regions);
+
+// After an editor use: an abort says so (true); a choice that differs from doNotRun is asked about
+// and the answer becomes doNotRun.
+bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun);
+
+// OK of the run dialog. True when the run was launched (or its files generated) and the dialog
+// closes; false keeps it open.
+bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports);
+
+}  // namespace runs

@@ -1,0 +1,100 @@
+#pragma once
+// The run launch in tests: a model with BASE and S1 in REGION1 and REGION2 (items, data, milestone
+// years and results years), open as the program's database with the run dialog's proposal loaded;
+// a program root holding the test template Template.GEN and the GAMS stand-in; the home page
+// double, the scripted prompt, a run watcher ticking every few milliseconds, and scripted doubles
+// of the dialog and the GEN editor.
+
+#include <QTest>
+
+#include <deque>
+#include <set>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dd_run_state.h"
+#include "platform/launcher/scripted_launcher.h"
+#include "run_watcher_fixture.h"
+#include "runs/relay_files.h"
+#include "runs/run_dialog_defaults.h"
+#include "runs/run_launch.h"
+#include "runs/run_state.h"
+#include "scenarios/home_page_double.h"
+#include "support/files.h"
+#include "support/model_fixture.h"
+#include "support/query_rows.h"
+#include "support/run_model.h"
+#include "support/run_root.h"
+#include "support/temp_settings.h"
+
+namespace runstest {
+
+class ScriptedDialog : public runs::RunDialogPort {
+ public:
+  void FocusName() override { calls.push_back("name"); }
+  void FocusScenarios() override { calls.push_back("scenarios"); }
+  void SpecifyMilestoneYears() override { calls.push_back("milestone years"); }
+  void SpecifyRegions() override { calls.push_back("regions"); }
+  void ChooseRestartFile() override { calls.push_back("restart file"); }
+  std::vector<std::string> calls;
+};
+
+class LaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    modMARKAL_TIMES::SetModelFamily(false);
+    runs::CurrentRunState() = {};
+    testsupport::BuildRunModel(model);
+    Build(model);
+    model.Close();
+    testsupport::CopyTestRunTemplate(root);
+    ddtest::OpenForRuns(model.Path());
+    core::State().Flags.RATRULEAware = true;
+    core::State().Periods.ResultsPeriodCount = static_cast<int>(core::State().Periods.ResultsPeriodYears.size());
+    core::State().TextEditorPath = "/usr/bin/editor";
+    modRunModelUtils::SetRunModeExtensions();
+    state.Scenario = "S1";
+    runs::LoadRunDialog(core::ModelDatabase(), state);
+    state.Name = "RUN1";
+    state.Description = "Run one";
+  }
+  void TearDown() override {
+    runs::CurrentRunState() = {};
+    ddtest::CloseForRuns();
+  }
+  // Rows added before the database is opened.
+  virtual void Build(testsupport::ModelFixture&) {}
+
+  bool Launch() {
+    runs::LaunchPorts ports{dialog, [this](const std::string& path, bool doNotRun) {
+                              edited.push_back(std::filesystem::path(path).filename().string());
+                              const runs::GenEditorDecision decision = editorAnswers.front();
+                              editorAnswers.pop_front();
+                              (void)doNotRun;
+                              return decision;
+                            },
+                            progress};
+    return runs::LaunchModelRun(state, ports);
+  }
+  dao::Database& Db() { return core::ModelDatabase(); }
+  std::vector<std::string> Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
+  std::set<std::string> WorkFiles() { return testsupport::FilesIn(root.GamsWork()); }
+  const ui::Message& Last() { return prompt.Messages().back(); }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::RunRoot root{"Run Root"};
+  testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
+  scenariotest::HomePageDouble home;
+  EventLoopPrompt prompt;
+  launcher::ScriptedLauncher launch;
+  RecordingWindow window;
+  runs::RunWatcher watcher{window, kTestInterval};
+  ddtest::RecordedProgress progress;
+  ScriptedDialog dialog;
+  std::deque<runs::GenEditorDecision> editorAnswers;
+  std::vector<std::string> edited;
+  runs::RunDialogState state;
+};
+
+}  // namespace runstest

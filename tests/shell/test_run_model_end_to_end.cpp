@@ -1,0 +1,109 @@
+// A model run from the main window: the Run Model button opens the run dialog for the selected
+// scenario, its OK writes the case and the run files and starts the GAMS stand-in, the watcher
+// finds the end marker and the results are imported into the case.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/model_family.h"
+#include "core/open_recordsets.h"
+#include "core/program_state.h"
+#include "platform/launcher/shell_word.h"
+#include "platform/qtlauncher/qt_run_starter.h"
+#include "runs/forms/frm_gams.h"
+#include "runs/run_state.h"
+#include "runs/run_watcher.h"
+#include "shell/frm_home.h"
+#include "support/files.h"
+#include "support/modal_dialog.h"
+#include "support/model_fixture.h"
+#include "support/qt_application.h"
+#include "support/query_rows.h"
+#include "support/run_model.h"
+#include "support/run_root.h"
+#include "support/strict_prompt.h"
+#include "support/temp_settings.h"
+#include "ui_frmGAMS.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class RunModelFromHome : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::State() = core::ProgramState{};
+    root = std::make_unique<testsupport::RunRoot>("Main Root");
+    modMARKAL_TIMES::SetModelFamily(false);
+    testsupport::BuildRunModel(model);
+    model.SelectScenario("S1");
+    model.Close();
+    testsupport::CopyTestRunTemplate(*root);
+    home = std::make_unique<frmHome>();
+    home->Watcher().timGAMS().setInterval(5);
+    prompt.Text(model.Path()).Press(ui::Answer::OK);
+    home->MenuEntry("mnuFileItem(1)")->trigger();
+    ASSERT_TRUE(core::State().ModelDatabase);
+  }
+  void TearDown() override {
+    home.reset();
+    basGlob::CloseRecordsets();
+    runs::CurrentRunState() = {};
+    root.reset();
+    core::State() = core::ProgramState{};
+  }
+
+  // Presses Run Model and, in the run dialog it opens, sets the run name and presses OK.
+  void RunModel(const std::string& name) {
+    testsupport::WhenModalShows<frmGAMS>([name](frmGAMS& dialog) {
+      dialog.Controls().txtName->setText(QString::fromStdString(name));
+      dialog.Controls().txtDescription->setText("End to end");
+      dialog.Controls().cmdOK->click();
+    });
+    home->findChild<QPushButton*>("cmdHomeRunModel")->click();
+  }
+  Strings Column(const std::string& sql) { return testsupport::QueryColumn(*core::State().ModelDatabase, sql); }
+
+  testsupport::TempSettings settings;
+  testsupport::StrictPrompt prompt;
+  testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
+  std::unique_ptr<testsupport::RunRoot> root;
+  launcher::QtRunStarter starter;
+  std::unique_ptr<frmHome> home;
+};
+
+TEST_F(RunModelFromHome, TheRunIsStartedWatchedAndImported) {
+  // No scenario is current: S1, the newest, is proposed; then the closing message of the import.
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
+  RunModel("RUN1");
+  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  EXPECT_EQ(home->findChild<QPushButton*>("cmdHomeRunModel")->text(), "Stop Run");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !home->Watcher().PollingGams(); }, 10000));
+
+  for (const char* file : {"RUN1.GEN", "ZORRUN.sh", "ZORRUN.CMD", "BASE+REGION1.DD", "S1+REGION1.DDS",
+                           "BASE+TRADE.DD", "RUN1_TS.DDS", "RUN1.VDT", "END_GAMS"})
+    EXPECT_TRUE(fs::exists(root->GamsWork() / file)) << file;
+  const std::string save = (root->GamsSave() / "run1.gdx").string();
+  EXPECT_EQ(testsupport::ReadFile(root->GamsWork() / "ZOR_RUN.calls"),
+            launcher::ShellWord(root->GamsSource().string()) + " 'START' 'RUN1' " +
+                launcher::ShellWord(root->GamsSave().string()) + " " + launcher::ShellWord(save) + " '' ''\n");
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"0"});
+  EXPECT_EQ(Column("SELECT Region FROM tblTIDRESULTS WHERE CaseName = 'RUN1' AND Parameter = 'REG_OBJ' ORDER BY Region"),
+            (Strings{"REGION1", "REGION2"}));
+  EXPECT_EQ(prompt.Messages().back().text.rfind("Finished GAMS run RUN1\r\n*** Status: Normal completion", 0), 0u)
+      << prompt.Messages().back().text;
+  QTreeWidget* cases = home->findChild<QTreeWidget*>("lvCases");
+  ASSERT_EQ(cases->topLevelItemCount(), 1);
+  EXPECT_EQ(cases->topLevelItem(0)->text(4), "Imported...");
+  EXPECT_EQ(home->findChild<QPushButton*>("cmdHomeRunModel")->text(), "Run Model...");
+}
+
+}  // namespace
