@@ -19,6 +19,7 @@
 #include "session/close_database.h"
 #include "session/open_database.h"
 #include "xchg/answers_prompt.h"
+#include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
 #include "xchg/quiet_port.h"
 #include "xchg/sections_reading.h"
@@ -66,7 +67,7 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
       else if (argument == "--runs") parsed.fuzz.runs = std::stol(value());
       else if (argument == "--max-bytes") parsed.fuzz.maxBytes = std::stoul(value());
       else if (argument == "--replay") parsed.fuzz.replay = value();
-      else if (argument.starts_with("--")) return false;
+      else if (argument.starts_with("--") && parsed.command.empty()) return false;  // after it: the command's
       else if (parsed.database.empty()) parsed.database = argument;
       else if (parsed.command.empty()) parsed.command = argument;
       else parsed.operands.push_back(argument);
@@ -175,6 +176,7 @@ void RegisterCommand(const std::string& name, Command command) { Commands()[name
 void RegisterBuiltInCommands() {
   RegisterCommand("sections", SectionsCommand);
   RegisterUnitsCommands();
+  RegisterExcelCommands();
 }
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {

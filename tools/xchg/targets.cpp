@@ -11,6 +11,7 @@
 #include "exchange/scenario_sections.h"
 #include "platform/prompt/prompt.h"
 #include "xchg/answers_prompt.h"
+#include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
 #include "xchg/sections_reading.h"
 
@@ -119,6 +120,7 @@ int RecordsTarget(const std::uint8_t* data, std::size_t size) {
 void RegisterBuiltInFuzzTargets() {
   RegisterFuzzTarget("sections", SectionsTarget);
   RegisterFuzzTarget("records", RecordsTarget);
+  RegisterExcelFuzzTarget();
 }
 
 }  // namespace xchg
