@@ -209,5 +209,55 @@ TEST_F(ImportCleanUps, TimeSliceListsByTheirBits) {
   EXPECT_EQ(timeSlices.TimeSlicesWithFlag4(), (std::vector<std::string>{"SLICE_D"}));
 }
 
+TEST_F(ImportCleanUps, AFRowsGoOnlyWhereTheSameTechnologyHasAFZYRowsInTheSameRegion) {
+  core::State().Family.ModelFamilyName = core::kMarkalFamilyName;
+  Exec("INSERT INTO tblPARAMDATA (Parameter, TID, Component1, Component1RegionNum, GroupFlags1) "
+       "VALUES ('AF', 0, 'T', 1, 1), ('AF(Z)(Y)', 0, 'T', 1, 1)");
+  const struct {
+    const char* scenario;
+    const char* region;
+    const char* parameter;
+    const char* item1;
+    const char* item2;
+  } rows[] = {
+      {"NEWS", "REGION1", "AF", "PP1", "-"},      {"NEWS", "REGION1", "AF", "PP1", "D"},
+      {"NEWS", "REGION1", "AF(Z)(Y)", "PP1", "-"}, {"NEWS", "REGION2", "AF", "PP2", "-"},
+      {"NEWS", "REGION1", "AF(Z)(Y)", "PP2", "-"}, {"NEWS", "REGION1", "AF(Z)(Y)", "PP3", "-"},
+      {"BASE", "REGION1", "AF", "PP1", "-"},
+  };
+  for (const auto& row : rows)
+    Exec("INSERT INTO tblTDATA (ScenarioName, Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, Item6) "
+         "VALUES (?, ?, '-', ?, ?, ?, '-', '-', '-', '-')",
+         {dao::Value(row.scenario), dao::Value(row.region), dao::Value(row.parameter), dao::Value(row.item1),
+          dao::Value(row.item2)});
+  const std::string book = Book(WorkbookBuilder().Sheet("TS", {{"TS DATA", "REGION1"}}));
+
+  EXPECT_TRUE(Import(book).Committed);
+
+  EXPECT_EQ(Column("SELECT ScenarioName || ' ' || Region || ' ' || Parameter || ' ' || Item1 FROM tblTDATA "
+                   "WHERE Parameter LIKE 'AF*' ORDER BY ScenarioName, Region, Parameter, Item1"),
+            (std::vector<std::string>{"BASE REGION1 AF PP1", "NEWS REGION1 AF(Z)(Y) PP1", "NEWS REGION1 AF(Z)(Y) PP2",
+                                      "NEWS REGION1 AF(Z)(Y) PP3", "NEWS REGION2 AF PP2"}));
+  EXPECT_NE(ImportLog().find("seconds.\n    2 AF parameter instances will be deleted if you proceed with the Import.\n"),
+            std::string::npos)
+      << ImportLog();
+}
+
+TEST_F(ImportCleanUps, AnUnexpectedFailureRollsBackLogsAndReachesTheCaller) {
+  const std::string book = Book(WorkbookBuilder().Sheet("TS", {{"TS DATA", "REGION1"}}));
+  auto readers = FakeReaders();
+  readers.ProcessExcelTSDataNew = [](DataImport::WorkbookRun& shared, DataImport::SheetVisit&) {
+    shared.Run.Db.Execute("UPDATE tblScenarios SET Description = 'changed' WHERE ScenarioName = 'NEWS'");
+    throw std::runtime_error("the disk went away");
+  };
+
+  EXPECT_THROW(DataImport::ImportExcelData(Db(), book, options, lookups, readers), std::runtime_error);
+
+  EXPECT_EQ(Db().TransactionDepth(), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblScenarios WHERE Description = 'changed'"), "0");
+  EXPECT_TRUE(ImportLog().ends_with("\nUnexpected error in DataImport::ImportExcelData: the disk went away\n"))
+      << ImportLog();
+}
+
 }  // namespace
 }  // namespace exchangetest
