@@ -193,5 +193,21 @@ TEST_F(WorkbookImportLogs, TheOtherFamilyLogsItsOptionsSkipsRegionSheetsAndCheck
                 end);
 }
 
+TEST_F(WorkbookImportLogs, CleanUpsRunAfterAFatalDataSheetButNotAfterAFatalItemSheet) {
+  const std::string book =
+      Book(WorkbookBuilder().Sheet("Items", {{"ITEMS", "REGION1"}}).Sheet("TS", {{"TS DATA", "REGION1"}}));
+  options.IgnoreTechnologyWhereFPRESID0 = true;
+  for (const auto& [reader, cleaned] : {std::pair{"ItemDataRegionLists", false}, std::pair{"TSDataNew", true}}) {
+    SCOPED_TRACE(reader);
+    effects.clear();
+    effects[reader].fatal = true;
+    prompt.Press(ui::Answer::No);
+    EXPECT_EQ(Import(book).Outcome, "fatal");
+    EXPECT_EQ(ImportLog().find("None of the Technologies in the XLS has first period RESID=0.") != std::string::npos,
+              cleaned);
+    EXPECT_EQ(ImportLog().find("(TS)") != std::string::npos, cleaned);
+  }
+}
+
 }  // namespace
 }  // namespace exchangetest

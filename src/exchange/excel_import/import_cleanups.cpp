@@ -23,13 +23,13 @@ long long DeleteOrphanedItems() {
   return deleted;
 }
 
+}  // namespace
+
 std::string SecondsText(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", seconds);
   return text;
 }
-
-}  // namespace
 
 void DeleteAllTargetScenarioData(dao::Database& db, exchange::ProgressDisplay* progress, exchange::ImportLog& log,
                                  const std::string& scenario, const std::vector<std::string>& regions) {

@@ -30,6 +30,9 @@ void DeleteIgnoreTechnologyWhereFPRESID0(exchange::ImportRun& run);
 // has AF(Z)(Y) rows in the same region, logging the check, its time and the number of rows.
 void DeleteAFWhereAFZYInDataBase(exchange::ImportRun& run, const std::function<double()>& seconds);
 
+// Elapsed seconds as the logs give them: at least one digit before the point, two after.
+std::string SecondsText(double seconds);
+
 // Runs a clean-up of a workbook run in a savepoint. A failure undoes the whole clean-up, is shown
 // as a warning and logged as "Unexpected error in <where>: <number> <description> Please contact
 // Veltrane!", and counts one error.

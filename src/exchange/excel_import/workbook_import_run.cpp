@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,12 +49,6 @@ std::string Replace(std::string text, std::string_view from, std::string_view to
 std::string Blanked(const std::string& list) { return Replace(list, ",", "  "); }
 
 std::string YesNo(bool value) { return value ? "YES" : "NO"; }
-
-std::string TwoDecimals(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value);
-  return text;
-}
 
 // Cell B1 as it stands, for the sheet lines; an error value gives "".
 std::string RawCellB1(const exchange::Worksheet& sheet) {
@@ -128,6 +121,7 @@ class WorkbookImport {
   std::optional<dao::TransactionGuard> transaction_;
   std::set<std::string> failedSheets_;
   std::optional<Cancel> cancel_;
+  bool secondSweepRan_ = false;
   bool setMembershipsChanged_ = false;
   double start_ = 0;
 };
@@ -144,7 +138,7 @@ ExcelImportResult WorkbookImport::Run() {
         modNewImportExcel::DeleteAllTargetScenarioData(db_, options_.Progress, run_.Log, options_.TargetScenario,
                                                        options_.SelectedRegions);
       ClassifyAndSweep();
-      if (!cancel_ && !shared_->Fatal) CleanUps();
+      if (secondSweepRan_ && !cancel_) CleanUps();  // also when a data sheet's reader set the fatal flag
       FinishLog();
     } catch (const std::exception& error) {
       transaction_.reset();
@@ -227,7 +221,10 @@ void WorkbookImport::ClassifyAndSweep() {
       run_.Log.Write("Note: " + options_.Captions.DeleteDataForItemsOnSheets +
                      " applies only to CommData and ProcData sheets; nothing was deleted.");
     FirstSweep();
-    if (!shared_->Fatal && !cancel_) SecondSweep();
+    if (!shared_->Fatal && !cancel_) {
+      SecondSweep();
+      secondSweepRan_ = true;
+    }
   } catch (const workbook::Cancelled&) {
     throw;
   } catch (const workbook::Error& error) {
@@ -464,7 +461,7 @@ void WorkbookImport::FinishLog() {
     run_.Log.Write("Import Model Data from Excel cancelled by the user near record " + std::to_string(cancel_->record) +
                    " of worksheet " + cancel_->sheet + ".");
   run_.Log.Write("");
-  run_.Log.Write("Time taken for Import Model Data from Excel = " + TwoDecimals(options_.Clock.Seconds() - start_) +
+  run_.Log.Write("Time taken for Import Model Data from Excel = " + modNewImportExcel::SecondsText(options_.Clock.Seconds() - start_) +
                  " secs");
   std::string error;
   if (!run_.CloseLog(error)) throw std::runtime_error(error);
