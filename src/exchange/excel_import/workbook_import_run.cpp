@@ -1,7 +1,6 @@
 #include "exchange/excel_import/workbook_import_run.h"
 
 #include <cassert>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -9,10 +8,10 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
-#include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "exchange/excel_import/import_cleanups.h"
+#include "exchange/excel_import/import_log_header.h"
+#include "exchange/excel_import/import_questions.h"
 #include "exchange/excel_import/region_checks.h"
 #include "exchange/excel_import/sheet_classification.h"
 #include "exchange/excel_import/worksheet_conventions.h"
@@ -22,41 +21,19 @@
 
 namespace DataImport {
 
-ImportClock ImportClock::System() {
-  return {[] {
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            return local;
-          },
-          [] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-          }};
-}
-
 namespace {
 
 using modUtilities::TrimBlanks;
 using modUtilities::UpperCase;
 
-std::string Replace(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 // A region list as the sheet lines show it: its commas replaced by two blanks.
-std::string Blanked(const std::string& list) { return Replace(list, ",", "  "); }
-
-std::string YesNo(bool value) { return value ? "YES" : "NO"; }
+std::string Blanked(const std::string& list) { return modUtilities::ReplaceAll(list, ",", "  "); }
 
 // Cell B1 as it stands, for the sheet lines; an error value gives "".
 std::string RawCellB1(const exchange::Worksheet& sheet) {
   const workbook::Cell b1 = sheet.FirstRow().At(1, 2);
   return b1.kind == workbook::CellKind::Error ? std::string() : workbook::CellText(b1);
 }
-
-bool IsMarkalFamily() { return core::State().Family.ModelFamilyName == core::kMarkalFamilyName; }
 
 struct Cancel {
   long record = 0;
@@ -83,7 +60,6 @@ class WorkbookImport {
   ExcelImportResult Run();
 
  private:
-  void WriteHeader();
   bool OpenWorkbook();
   void Unreadable(const std::string& reason);
   void ClassifyAndSweep();
@@ -127,7 +103,7 @@ class WorkbookImport {
 };
 
 ExcelImportResult WorkbookImport::Run() {
-  WriteHeader();
+  WriteLogHeader(run_.Log, path_, options_);
   start_ = options_.Clock.Seconds();
   if (OpenWorkbook()) {
     transaction_.emplace(db_);
@@ -156,36 +132,6 @@ ExcelImportResult WorkbookImport::Run() {
   if (cancel_) CancelRun();
   else DecideOutcome();
   return result_;
-}
-
-void WorkbookImport::WriteHeader() {
-  const std::tm now = options_.Clock.LocalNow();
-  char date[16], time[16];
-  std::strftime(date, sizeof date, "%Y/%m/%d", &now);
-  std::strftime(time, sizeof time, "%H:%M:%S", &now);
-  exchange::ImportLog& log = run_.Log;
-  const OptionCaptions& captions = options_.Captions;
-  log.Write("Log File created on " + std::string(date) + " at " + time + " using " + path_);
-  log.Write("");
-  log.Write("Regions selected for import: " + ListUtils::BuildQuotedSqlList(options_.SelectedRegions));
-  log.Write("Target Scenario: " + options_.TargetScenario);
-  log.Write("");
-  if (core::IsTimesFamily()) log.Write(captions.IEOptCodeSpecified + ": " + YesNo(options_.IEOptCodeSpecified));
-  log.Write(captions.StrongChecking + ": " + YesNo(options_.StrongChecking));
-  const std::string* option = options_.MergeDeleteOption == kMergeOverwrite ? &captions.MergeOverwrite
-                              : options_.MergeDeleteOption == kDeleteDataForItemsOnSheets
-                                  ? &captions.DeleteDataForItemsOnSheets
-                              : options_.MergeDeleteOption == kDeleteAllScenarioDataBeforeImport
-                                  ? &captions.DeleteAllScenarioDataBeforeImport
-                                  : nullptr;
-  if (option) log.Write("User option: " + *option);
-  if (IsMarkalFamily()) {
-    log.Write(captions.UseLifeToSetResid + ": " + YesNo(options_.UseLifeToSetResid));
-    log.Write(captions.SetIBONDUPwhereRESID + ": " + YesNo(options_.SetIBONDUPwhereRESID));
-    log.Write(captions.IgnoreTechnologyWhereFPRESID0 + ": " + YesNo(options_.IgnoreTechnologyWhereFPRESID0));
-    log.Write(captions.CreateCompulsoryParams + ": " + YesNo(options_.CreateCompulsoryParams));
-    log.Write("");
-  }
 }
 
 bool WorkbookImport::OpenWorkbook() {
@@ -492,10 +438,8 @@ void WorkbookImport::DecideOutcome() {
   if (!shared_ || shared_->Fatal) {
     RollBack("fatal", "a sheet reader found an error that cancels the workbook");
     result_.AbortFurtherImports =
-        ui::CurrentPrompt().Say("Fatal error while processing Excel File " + path_ + " . See file " + log +
-                                    " for details.\nImport of this Excel File will be cancelled and no records will be "
-                                    "imported.\nDo you wish to abort further Imports?",
-                                ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes;
+        ui::CurrentPrompt().Say(FatalErrorQuestion(path_, log), ui::Buttons::YesNo, ui::Icon::Question) ==
+        ui::Answer::Yes;
     return;
   }
   const long errors = run_.BadRecordCount;
@@ -505,25 +449,13 @@ void WorkbookImport::DecideOutcome() {
   if (options_.ErrorOption == kImportErrorFreeFiles) return RollBack("rolled back", problems);
   assert(options_.ErrorOption == kPromptUserToDecide);
 
-  std::string question = "Processing of Excel File " + path_ + " shows that: \n\n";
-  if (skipped > 0)
-    question += "  " + std::to_string(skipped) + " ZORVEL sheet(s) were skipped for region-related reasons.\n";
-  if (errors > 0)
-    question += "  There are " + std::to_string(errors) + " errors and " + std::to_string(run_.GoodRecordCount) +
-                " data record(s) can be imported.\n";
-  if (IsMarkalFamily() && setMembershipsChanged_)
-    question += "\nSome of these errors are related to TS/TID data parameters becoming inappropriate as a result of "
-                "Set Membership changes. If you decide to proceed with the Import, all inappropriate TS/TID data "
-                "parameters will deleted from the database.\n";
-  question += "\nDo you wish to see the logfile before deciding whether or not to proceed with the Import?";
+  const std::string question =
+      ProblemsQuestion(path_, skipped, errors, run_.GoodRecordCount, IsMarkalFamily() && setMembershipsChanged_);
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
     modFormUtilities::DisplayTextEditor(log);
 
-  const ui::Answer answer = ui::CurrentPrompt().Say(
-      "Do you wish to Import Excel File " + path_ +
-          " ?\n\nClick 'Yes' to do the Import.\nClick 'No' to cancel the Import.\nClick 'Cancel' to cancel the "
-          "Import, and to abort further Imports.",
-      ui::Buttons::YesNoCancel, ui::Icon::Question, {}, 2);
+  const ui::Answer answer =
+      ui::CurrentPrompt().Say(ImportQuestion(path_), ui::Buttons::YesNoCancel, ui::Icon::Question, {}, 2);
   if (answer == ui::Answer::Yes) return Commit();
   RollBack("rolled back", problems + ", declined by the user");
   result_.AbortFurtherImports = answer == ui::Answer::Cancel;
