@@ -31,22 +31,26 @@ void UpdateIndexOrderForCOM_CUMNETandPRD_Instances() {
   }
 }
 
+void AddProcPCGWhereMissing(dao::Database& database, const std::vector<std::string>& regions) {
+  dao::Recordset items = database.OpenTable("tblITEMS", "PrimaryKey");
+  for (const std::string& region : regions) {
+    items.Seek("=", {dao::Value(region), dao::Value("<ProcPCG>")});
+    if (!items.NoMatch()) continue;
+    items.AddNew();
+    items.Set("Component", dao::Value("D"));
+    items.Set("Region", dao::Value(region));
+    items.Set("Item", dao::Value("<ProcPCG>"));
+    items.Set("Description", dao::Value("PCG placeholder for PRC_ACTUNT"));
+    items.Update();
+  }
+  items.Close();
+}
+
 void EnsureProcPCGInEachInternalRegion() {
   try {
     dao::Database& database = core::ModelDatabase();
     dao::TransactionGuard transaction(database);
-    dao::Recordset items = database.OpenTable("tblITEMS", "PrimaryKey");
-    for (const auto& entry : core::State().gcolInternalRegions) {
-      items.Seek("=", {dao::Value(entry.item), dao::Value("<ProcPCG>")});
-      if (!items.NoMatch()) continue;
-      items.AddNew();
-      items.Set("Component", dao::Value("D"));
-      items.Set("Region", dao::Value(entry.item));
-      items.Set("Item", dao::Value("<ProcPCG>"));
-      items.Set("Description", dao::Value("PCG placeholder for PRC_ACTUNT"));
-      items.Update();
-    }
-    items.Close();
+    AddProcPCGWhereMissing(database, core::State().gcolInternalRegions.Items());
     transaction.Commit();
   } catch (const std::exception& error) {
     core::ShowWarning(

@@ -3,6 +3,11 @@
 // a database that is in order and then says nothing; each that changes rows does so in one
 // transaction, so that a failure leaves the database as it was.
 
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+
 namespace modDatabase {
 
 // Moves the first year index of COM_CUMNET and COM_CUMPRD rows of tblTIDDATA from Item1 to Item4,
@@ -13,6 +18,10 @@ void UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
 // Adds the item "<ProcPCG>" (the primary-commodity-group placeholder of PRC_ACTUNT rows) to every
 // internal region that lacks it. A failure adds nothing and is reported.
 void EnsureProcPCGInEachInternalRegion();
+
+// The same for the given regions, in the caller's transaction: region creation and the switch to
+// internal run it before they commit. Failures reach the caller.
+void AddProcPCGWhereMissing(dao::Database& database, const std::vector<std::string>& regions);
 
 }  // namespace modDatabase
 

@@ -31,8 +31,8 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "regions/forms/frm_region.h"
 #include "regions/forms/frm_select_regions.h"
-#include "regions/home_commands.h"
 #include "regions/regions_with_data.h"
 #include "runs/forms/default_milestone_years_command.h"
 #include "runs/forms/import_case_command.h"
@@ -539,7 +539,7 @@ void frmHome::cboTypeData_Click() {
 
 void frmHome::mnuEditRegionManagement_Click() {
   const regions::RegionManagementResult result = regions::ShowRegionManagement();
-  if (core::State().DataMode != 0) selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
+  selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
 }
 
 void frmHome::mnuPopupRegionsWithDataInScenario_Click() {

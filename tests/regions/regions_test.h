@@ -1,6 +1,6 @@
 #pragma once
 // A model database open as the program's database for the region tests: the TIMES template with
-// "-", "_GLOBAL" and REGION1, built up through the fixture before Open().
+// "-", "_GLOBAL" and REGION1, built up through the fixture before Open(), with its year columns.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/period_columns.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
@@ -27,7 +28,10 @@ class RegionsTest : public ::testing::Test {
   void Open(bool otherFamily = false) {
     model.Close();
     modMARKAL_TIMES::SetModelFamily(otherFamily);
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    core::ProgramState& state = core::State();
+    state.ModelDatabase = dao::Database::Open(model.Path());
+    state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
+    state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, !otherFamily);
     modMultiRegion::LoadRegionCollections();
     core::State().gcolSelectedRegions = core::State().gcolRegions;
   }

@@ -87,6 +87,8 @@ class Database {
   // --- Table definitions -------------------------------------------------------------------
   std::vector<std::string> TableNames() const;  // user tables and linked views, not sqlite_ or zsys tables
   bool TableExists(std::string_view table) const;                       // letter case ignored
+  // True for a view made by CreateLinkedView, which reads another database; false for a table.
+  bool IsLinkedView(std::string_view table) const;
   bool FieldExists(std::string_view table, std::string_view field) const;
   TableDef GetTableDef(std::string_view table) const;                  // 3078 when missing
   // The declared size of a Text field (VARCHAR(n)); other types give the old engine's sizes

@@ -499,6 +499,11 @@ bool Database::TableExists(std::string_view table) const {
   return !detail::StartsWithNoCase(table, "zsys") && detail::ResolveTable(impl_->db, table).has_value();
 }
 
+bool Database::IsLinkedView(std::string_view table) const {
+  const auto ref = detail::ResolveTable(impl_->db, table);
+  return ref && ref->isView;
+}
+
 bool Database::FieldExists(std::string_view table, std::string_view field) const {
   const auto ref = detail::ResolveTable(impl_->db, table);
   if (!ref) return false;

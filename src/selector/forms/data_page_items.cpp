@@ -18,6 +18,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "platform/prompt/prompt.h"
+#include "regions/region_management.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/home_window.h"
@@ -169,15 +170,13 @@ std::optional<PrintoutInputs> DataPage::CurrentTabPrintoutInputs() {
 }
 
 void DataPage::AfterRegionManagement(bool rebuildLists, bool regionAdded) {
-  if (rebuildLists) {
-    MarkAllSelectorsDirty();
-    ChangeCurrentGroup();
-  } else if (regionAdded) {
-    for (const char* component : {"W", "D", "G"}) MarkComponentSelectorsDirty(component);
-    if (m_cselCurrent && (m_cselCurrent->IsOnParameterTab() || m_cselCurrent->IsOnGlobalTab() ||
-                          m_cselCurrent->IsOnTradeTab()))
-      m_cselCurrent->ChangeGroup();
-  }
+  const regions::RegionManagementReaction reaction = regions::ReactionAfterRegionManagement(
+      {rebuildLists, regionAdded}, core::State().DataMode,
+      m_cselCurrent &&
+          (m_cselCurrent->IsOnParameterTab() || m_cselCurrent->IsOnGlobalTab() || m_cselCurrent->IsOnTradeTab()));
+  if (reaction.markAllDirty) MarkAllSelectorsDirty();
+  for (const std::string& component : reaction.dirtyComponents) MarkComponentSelectorsDirty(component);
+  if (reaction.rebuildCurrentList) ChangeCurrentGroup();
 }
 
 }  // namespace selector

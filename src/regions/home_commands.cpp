@@ -1,7 +1,0 @@
-#include "regions/home_commands.h"
-
-namespace regions {
-
-RegionManagementResult ShowRegionManagement() { return {}; }
-
-}  // namespace regions

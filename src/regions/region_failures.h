@@ -1,0 +1,23 @@
+#pragma once
+// The messages with which region creation, update, switch and deletion report a failure: a lead
+// line, "ERROR #<number> - <description>" and, for most, a closing request to try again.
+
+#include <exception>
+#include <string>
+
+namespace regions {
+
+inline constexpr const char* kLineBreak = "\r\n";
+
+// "ERROR #<number> - <description>" of a caught error.
+std::string ErrorNumberText(const std::exception& error);
+
+// A duplicate key (3022 or 3399): the region name is taken, in some letter case.
+bool IsNameTaken(const std::exception& error);
+void ShowRegionAlreadyExists();
+
+// The lead, an empty line, the error, an empty line and "Please rectify problem and try again.",
+// as a warning under the title.
+void ShowRegionFailure(const std::string& lead, const std::exception& error, const std::string& title);
+
+}  // namespace regions
