@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the workbench on a virtual screen, waits until its main window shows and saves a picture
 # of the screen, so that anyone can see what a modeller sees.
-#   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"] [--grid]
+#   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"] [--grid] [--form NAME [--form-arg TEXT]]
 #                         [--data-page [--tab CAPTION] [--items NAME,...] [--regions-filter]]
 # Options may stand before or after OUT.png and DATABASE.
 # With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
@@ -14,6 +14,10 @@
 # "type:<text>" to type a word.
 # With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
 # window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
+# With --form NAME the picture is of one dialog in place of the main window: the developer's form
+# view (tools/formview) opens DATABASE, or the demonstration model, and shows the dialog of that form
+# name filled as its first caller fills it (--form-arg gives the filler its argument, such as a
+# case name; "build/app/tools/formview/formview --list" names the dialogs). --keys then act on it.
 # With --data-page (DATABASE needed) the picture is of the data page: after the opening the script
 # chooses View, "&Browse Data" (Ctrl+B), which opens the process tab, and enlarges the window so
 # that every tab shows. --tab CAPTION then chooses the tab of that caption through the View menu
@@ -25,7 +29,7 @@
 set -euo pipefail
 set -f  # the steps are split at blanks, never expanded as file patterns
 usage() {
-  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid]" \
+  echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid] [--form NAME [--form-arg TEXT]]" \
     "[--data-page [--tab CAPTION] [--items NAME,...] [--regions-filter]]" >&2
   exit 2
 }
@@ -35,6 +39,8 @@ datapage=""
 tab=""
 items=""
 regionsfilter=""
+form=""
+formarg=""
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -58,6 +64,11 @@ while [ $# -gt 0 ]; do
     --regions-filter)
       regionsfilter=1
       shift
+      ;;
+    --form | --form-arg)
+      [ $# -ge 2 ] || usage
+      [ "$1" = --form ] && form="$2" || formarg="$2"
+      shift 2
       ;;
     --tab | --items)
       [ $# -ge 2 ] || usage
@@ -89,7 +100,20 @@ if [ -n "$database" ] && [ ! -f "$database" ]; then
   echo "No such database: $database" >&2
   exit 1
 fi
-[ -n "$grid" ] && [ -z "$database" ] && database="$PWD/build/app/bin/DemoModel.mdb"
+{ [ -n "$grid" ] || [ -n "$form" ]; } && [ -z "$database" ] && database="$PWD/build/app/bin/DemoModel.mdb"
+if [ -n "$form" ] && { [ -n "$grid" ] || [ -n "$datapage" ]; }; then
+  echo "--form goes neither with --grid nor with --data-page." >&2
+  exit 2
+fi
+if [ -n "$formarg" ] && [ -z "$form" ]; then
+  echo "--form-arg goes with --form." >&2
+  exit 2
+fi
+if [ -n "$form" ] && ! build/app/tools/formview/formview --list | grep -q "^$form "; then
+  echo "formview knows no dialog $form; it knows:" >&2
+  build/app/tools/formview/formview --list >&2
+  exit 2
+fi
 if [ -z "$datapage" ] && { [ -n "$tab" ] || [ -n "$items" ] || [ -n "$regionsfilter" ]; }; then
   echo "--tab, --items and --regions-filter go with --data-page." >&2
   exit 2
@@ -133,9 +157,17 @@ if [ -n "$datapage" ]; then
   [ -n "$regionsfilter" ] && steps="$steps click:681,52 wait:3"
   keys="$steps $keys"
 fi
+# Opening a database writes to it (its status, an upgrade): the picture is taken of a copy, so
+# that the file given stays as it was.
+if [ -n "$database" ] && [ -z "$grid" ]; then
+  copy=$(mktemp -d)
+  trap 'rm -rf "$copy"' EXIT
+  cp "$database" "$copy/"
+  database="$copy/$(basename "$database")"
+fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
 export ZORVEL_SCREENSHOT_DATA_PAGE="$datapage"
-export ZORVEL_SCREENSHOT_GRID="$grid"
+export ZORVEL_SCREENSHOT_GRID="$grid" ZORVEL_SCREENSHOT_FORM="$form" ZORVEL_SCREENSHOT_FORM_ARG="$formarg"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail -f
   # A window manager draws the title bars, so that the captions show.
@@ -144,6 +176,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   if [ -n "$ZORVEL_SCREENSHOT_GRID" ]; then
     build/app/tools/gridview/gridview "$ZORVEL_SCREENSHOT_DATABASE" >/dev/null &
     window="^gridview"
+  elif [ -n "$ZORVEL_SCREENSHOT_FORM" ]; then
+    # The dialog of the form view is its only window, whatever its caption.
+    build/app/tools/formview/formview "$ZORVEL_SCREENSHOT_FORM" "$ZORVEL_SCREENSHOT_DATABASE" \
+      ${ZORVEL_SCREENSHOT_FORM_ARG:+"$ZORVEL_SCREENSHOT_FORM_ARG"} 2>/dev/null &
+    window=""
   else
     build/app/bin/zorvel &
     window="Energy Modelling"
@@ -151,13 +188,16 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   program=$!
   trap "kill $program $manager 2>/dev/null || true" EXIT
   # The splash shows for four seconds before the main window.
-  if ! timeout 60 xdotool search --sync --onlyvisible --name "$window" >/dev/null; then
+  find_window() {
+    if [ -n "$window" ]; then xdotool search "$@" --onlyvisible --name "$window"; else xdotool search "$@" --onlyvisible --pid "$program"; fi
+  }
+  if ! timeout 60 bash -c "$(declare -f find_window); window=\"$window\" program=$program; find_window --sync" >/dev/null; then
     echo "The window did not show within a minute." >&2
     exit 1
   fi
   sleep 1
-  home=$(xdotool search --onlyvisible --name "$window" | head -n 1)
-  if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ] && [ -z "$ZORVEL_SCREENSHOT_GRID" ]; then
+  home=$(find_window | head -n 1)
+  if [ -n "$ZORVEL_SCREENSHOT_DATABASE" ] && [ -z "$ZORVEL_SCREENSHOT_GRID" ] && [ -z "$ZORVEL_SCREENSHOT_FORM" ]; then
     xdotool windowactivate --sync "$home"
     xdotool key --clearmodifiers ctrl+o
     if ! timeout 20 xdotool search --sync --onlyvisible --name "^Open Database$" >/dev/null; then

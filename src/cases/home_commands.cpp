@@ -2,6 +2,7 @@
 
 namespace cases {
 
-void ShowBatchManagement() {}
+void ShowBatchRun() {}
+void ShowBatchManagement(int) {}
 
 }  // namespace cases

@@ -1,8 +1,11 @@
 #pragma once
-// Batch Management, from the home page. Not built yet: it does nothing.
+// The batch dialogs, from the home page. Not built yet: each does nothing.
 
 namespace cases {
 
-void ShowBatchManagement();
+// The batch run dialog, shown modally; the Batch Run command has set the run state's BatchRun.
+void ShowBatchRun();
+// The stored-batches dialog, shown modally; `callingButton` 0 when opened from the main window.
+void ShowBatchManagement(int callingButton);
 
 }  // namespace cases

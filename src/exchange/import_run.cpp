@@ -57,7 +57,11 @@ bool ImportRun::ShowProgress(std::string_view activity) {
   if (!progress_ || RecordNumber % 100 != 0) return Cancelled;
   ShowActivity(activity);
   progress_->SetFraction(input_.Fraction());
-  if (progress_->CancelRequested()) Cancelled = true;
+  return CheckCancel();
+}
+
+bool ImportRun::CheckCancel() {
+  if (progress_ && !Cancelled && progress_->CancelRequested()) Cancelled = true;
   return Cancelled;
 }
 

@@ -62,6 +62,9 @@ class ImportRun {
   bool LibraryOperatorInfo = false;  // the records carry a library operator
   bool FileHasIEOptCodes = false;    // time-series records carry an I/E option code behind Item6
   int PeriodsToRead = 0;             // value fields of a time-series record; the period count at first
+  int FilePeriodCount = 0;           // years of the scenario file's "Time Periods:" line
+  // Regions whose creation or update failed: their later sections are skipped.
+  std::vector<std::string> UnwrittenRegions;
   SectionHeaderTable Sections;
   ImportLog Log;
 
@@ -85,6 +88,8 @@ class ImportRun {
   // The same every 100th record, with the share of the file read; True (and Cancelled set) once
   // the user asked to cancel.
   bool ShowProgress(std::string_view activity);
+  // Asks the display whether the user wants to stop; True (and Cancelled set) once asked.
+  bool CheckCancel();
 
   // --- Log and counters ---------------------------------------------------------------
   // "Record <n> has error: <problem>" with the record; one more bad record.

@@ -6,6 +6,7 @@
 #include "core/error_text.h"
 #include "core/text_helpers.h"
 #include "exchange/item_validators.h"
+#include "exchange/scenario_file_format.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/nocase.h"
 
@@ -125,8 +126,7 @@ exchange::ItemDeclaration CheckItemDeclarationRecord(exchange::ImportRun& run, s
                                           modUtilities::TrimBlanks(record.Field(6)), ',', false,
                                           declaration.GroupFlags);
   if (record.Count > 6)
-    declaration.Comment = modUtilities::ReplaceAll(
-        modUtilities::ReplaceAll(modUtilities::TrimBlanks(record.CommentField(7)), "{/n}", kLineBreak), "{/t}", "\t");
+    declaration.Comment = exchange::UnescapeComment(modUtilities::TrimBlanks(record.CommentField(7)));
   return declaration;
 }
 

@@ -47,7 +47,7 @@ void LogRefusal(exchange::ImportRun& run, const std::string& heading, const std:
 
 }  // namespace
 
-bool IsValidItemName(std::string_view name, std::string& rules, bool admitPseudoRegions) {
+bool IsValidItemName(std::string_view name, std::string& rules, bool admitPseudoRegions, int width) {
   rules.clear();
   if (admitPseudoRegions && (name == "_GLOBAL" || name == "_LIBRARY")) return true;
   std::string positions;
@@ -63,7 +63,7 @@ bool IsValidItemName(std::string_view name, std::string& rules, bool admitPseudo
                        ". The second and subsequent characters of an Item Name must be alphanumeric, else one of "
                        "'_', '-', '&', '.'.");
   const std::size_t length = core::CharacterCount(name);
-  const int width = core::State().ItemNameWidth;
+  if (width == 0) width = core::State().ItemNameWidth;
   if (length > static_cast<std::size_t>(width))
     AddRule(rules, "This Item Name comprises " + std::to_string(length) +
                        " characters. An Item Name must not exceed " + std::to_string(width) + " characters.");

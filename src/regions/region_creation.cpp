@@ -138,18 +138,39 @@ void AfterCreation(const std::string& region) {
 
 }  // namespace
 
+// The region and its template copy in one transaction of their own; false when cancelled. A failure
+// reaches the caller with nothing written.
+bool WriteNewRegionWhole(const std::string& region, const std::string& description, const std::string& comment,
+                         bool internal, core::Progress* progress) {
+  dao::Database& db = core::ModelDatabase();
+  dao::TransactionGuard transaction(db);
+  if (!WriteNewRegion(db, region, description, comment, internal, progress)) return false;
+  transaction.Commit();
+  return true;
+}
+
 bool CreateRegion(const std::string& region, const std::string& description, const std::string& comment,
                   bool internal, core::Progress* progress) {
-  dao::Database& db = core::ModelDatabase();
   try {
-    dao::TransactionGuard transaction(db);
-    if (!WriteNewRegion(db, region, description, comment, internal, progress)) return false;
-    transaction.Commit();
+    if (!WriteNewRegionWhole(region, description, comment, internal, progress)) return false;
   } catch (const std::exception& error) {
     ReportCreationFailure(error);
     return false;
   }
   AfterCreation(region);
+  return true;
+}
+
+bool CreateRegionQuietly(const std::string& region, const std::string& description, const std::string& comment,
+                         bool internal, std::string& failure) {
+  failure.clear();
+  try {
+    WriteNewRegionWhole(region, description, comment, internal, nullptr);
+  } catch (const std::exception& error) {
+    failure = regions::RegionFailureText(error);
+    return false;
+  }
+  LoadRegionCollections();
   return true;
 }
 

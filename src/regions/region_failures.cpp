@@ -14,6 +14,10 @@ bool IsNameTaken(const std::exception& error) {
   return number == 3022 || number == 3399;
 }
 
+std::string RegionFailureText(const std::exception& error) {
+  return IsNameTaken(error) ? "Region Already Exists" : ErrorNumberText(error);
+}
+
 void ShowRegionAlreadyExists() {
   core::ShowWarning("The name you have chosen for this region already exists. Please choose a unique name and try again.",
                     "Region Already Exists");

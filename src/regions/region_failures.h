@@ -16,6 +16,10 @@ std::string ErrorNumberText(const std::exception& error);
 bool IsNameTaken(const std::exception& error);
 void ShowRegionAlreadyExists();
 
+// The failure in one line, for a caller that reports it itself: "Region Already Exists" for a taken
+// name, else "ERROR #<number> - <description>".
+std::string RegionFailureText(const std::exception& error);
+
 // The lead, an empty line, the error, an empty line and "Please rectify problem and try again.",
 // as a warning under the title.
 void ShowRegionFailure(const std::string& lead, const std::exception& error, const std::string& title);

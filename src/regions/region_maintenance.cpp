@@ -65,33 +65,40 @@ void ReplaceSelectedRegion(const std::string& oldName, const std::string& newNam
   if (!selected.Contains(newName)) selected.Add(newName, newName);
 }
 
+// The region's new details in one transaction of their own; a failure reaches the caller with
+// nothing changed.
+void WriteRegionDetails(const std::string& oldName, const std::string& newName, const std::string& description,
+                        const std::string& comment, bool internal) {
+  const bool times = core::IsTimesFamily();
+  const bool renamed = newName != oldName;
+  dao::Database& db = core::ModelDatabase();
+  dao::TransactionGuard transaction(db);
+  std::string sql = "UPDATE tblRegions SET Description = ?, ";
+  dao::Params params{description};
+  if (renamed) {
+    sql += "Region = ?, ";
+    params.emplace_back(newName);
+  }
+  if (times) {
+    sql += "GroupFlags = ?, ";
+    params.emplace_back(internal ? 3 : 5);
+  }
+  sql += "Comment = ? WHERE (Region = ?)";
+  params.push_back(comment.empty() ? dao::Value::Null() : dao::Value(comment));
+  params.emplace_back(oldName);
+  db.Execute(sql, params);
+  if (renamed) RenameRegionRows(db, oldName, newName);
+  if (times && internal) modDatabase::AddProcPCGWhereMissing(db, {newName});
+  transaction.Commit();
+}
+
 }  // namespace
 
 bool UpdateRegionDetails(const std::string& oldName, const std::string& newName, const std::string& description,
                          const std::string& comment, bool internal) {
   if (oldName == kGlobalRegion) return false;
-  const bool times = core::IsTimesFamily();
-  const bool renamed = newName != oldName;
-  dao::Database& db = core::ModelDatabase();
   try {
-    dao::TransactionGuard transaction(db);
-    std::string sql = "UPDATE tblRegions SET Description = ?, ";
-    dao::Params params{description};
-    if (renamed) {
-      sql += "Region = ?, ";
-      params.emplace_back(newName);
-    }
-    if (times) {
-      sql += "GroupFlags = ?, ";
-      params.emplace_back(internal ? 3 : 5);
-    }
-    sql += "Comment = ? WHERE (Region = ?)";
-    params.push_back(comment.empty() ? dao::Value::Null() : dao::Value(comment));
-    params.emplace_back(oldName);
-    db.Execute(sql, params);
-    if (renamed) RenameRegionRows(db, oldName, newName);
-    if (times && internal) modDatabase::AddProcPCGWhereMissing(db, {newName});
-    transaction.Commit();
+    WriteRegionDetails(oldName, newName, description, comment, internal);
   } catch (const std::exception& error) {
     if (regions::IsNameTaken(error))
       regions::ShowRegionAlreadyExists();
@@ -100,7 +107,21 @@ bool UpdateRegionDetails(const std::string& oldName, const std::string& newName,
                                  "Could Not Update Region Details");
     return false;
   }
-  if (renamed) ReplaceSelectedRegion(oldName, newName);
+  if (newName != oldName) ReplaceSelectedRegion(oldName, newName);
+  LoadRegionCollections();
+  return true;
+}
+
+bool UpdateRegionDetailsQuietly(const std::string& region, const std::string& description, const std::string& comment,
+                                bool internal, std::string& failure) {
+  failure.clear();
+  if (region == kGlobalRegion) return false;
+  try {
+    WriteRegionDetails(region, region, description, comment, internal);
+  } catch (const std::exception& error) {
+    failure = regions::RegionFailureText(error);
+    return false;
+  }
   LoadRegionCollections();
   return true;
 }

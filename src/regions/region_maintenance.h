@@ -18,6 +18,10 @@ namespace modMultiRegion {
 // change nothing. On success the selected regions follow a rename and the collections are reloaded.
 bool UpdateRegionDetails(const std::string& oldName, const std::string& newName, const std::string& description,
                          const std::string& comment, bool internal);
+// The same for an import, without a name change and without a message: a failure gives False with
+// its text in `failure` (empty for "_GLOBAL", which is refused as above).
+bool UpdateRegionDetailsQuietly(const std::string& region, const std::string& description, const std::string& comment,
+                                bool internal, std::string& failure);
 
 // Makes the region internal (kind 3, with "<ProcPCG>") or external (kind 5) and moves its name
 // between the internal and external collections, without reloading them. False, changing nothing,

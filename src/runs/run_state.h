@@ -2,11 +2,23 @@
 // What the run watcher, the batch dialog and the results import share while runs end and their
 // results are read: one record for the whole program run.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/progress.h"
 
 namespace runs {
+
+class BatchRunWindow;
+
+// One run of a batch as the batch dialog set it up.
+struct BatchRunEntry {
+  std::string caseName;      // for a stochastic run the name ending "-001"
+  std::string scenarioList;  // as the summary log shows it
+  bool stochastic = false;
+  std::vector<std::string> regions;
+};
 
 struct RunState {
   // The closing message the results import collects; the watcher writes it to the batch log.
@@ -23,6 +35,25 @@ struct RunState {
   bool BatchRun = false;
   // The batch dialog's progress label while it is open; nothing otherwise.
   core::Progress* BatchProgress = nullptr;
+  // The batch dialog's side of the watcher while it is open; nothing otherwise.
+  BatchRunWindow* BatchWindow = nullptr;
+
+  // The single run started last: its case name (for a stochastic run the one ending "-001") and its
+  // stochastic stem ("" for an ordinary run).
+  std::string RunCaseName;
+  std::string RunStochasticStem;
+  // The process group of the run started last (0 when none is known) and whether it was started in
+  // a terminal window, where the user can interrupt it.
+  std::int64_t RunProcessGroup = 0;
+  bool RunInTerminal = false;
+
+  // The batch: its runs in order (their count is core::State().BatchRunCount), the 1-based run
+  // whose end is awaited, the summary log and the failure log of the run being finished, both in
+  // the program's work folder.
+  std::vector<BatchRunEntry> BatchRunTables;
+  int BatchRunIndex = 0;
+  std::string BatchRunSummaryLog;
+  std::string BatchLogFile;
 };
 
 RunState& CurrentRunState();

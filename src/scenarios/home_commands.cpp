@@ -12,7 +12,6 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
 #include "scenarios/row_copies.h"
-#include "scenarios/scenario_dialog.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -36,26 +35,6 @@ void ScenariosMoved(HomePage& home, bool caption) {
   if (caption) home.SetCaption("");
 }
 
-// The scenario dialog on the scenario; after OK the scenario list is filled again with the written
-// scenario as if clicked, and a renamed scenario's selected copy and case rows take its new name.
-void OpenScenarioDialog(ScenarioDialogMode mode, const std::string& scenario) {
-  ScenarioDialog& dialog = CurrentScenarioDialog();
-  dialog.BeforeShow(mode, scenario, "");
-  dialog.Show();
-  if (dialog.m_bCancelled()) return;
-  const std::string written = dialog.m_sNewScenario();
-  ListUtils::RefreshScenarioListsAndSelect(written);
-  if (mode != ScenarioDialogMode::Edit || written == scenario) return;
-  HomePage& home = CurrentHomePage();
-  ListUtils::UpdateSelectedScenarioRow(home.lvScenarios(), home.lvSelectedScenarios(), scenario,
-                                       ListUtils::ScenarioChange::Renamed);
-  ListUtils::UpdateCaseListsForScenario(home.lvCases(), home.lvSelectedCases(), scenario,
-                                        ListUtils::ScenarioChange::Renamed);
-  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
-  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
-  home.SetCaption("");
-}
-
 void CasesMoved(HomePage& home) {
   ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
   EnableCaseMoveButtons(true);
@@ -71,13 +50,6 @@ bool RemoveCurrentRow(ListView& list) {
 }
 
 }  // namespace
-
-void cmdHomeCreateScen_Click() { OpenScenarioDialog(ScenarioDialogMode::New, ""); }
-void cmdHomeCopyScen_Click() { OpenScenarioDialog(ScenarioDialogMode::Copy, core::State().CurrentScenarioName); }
-void cmdHomeDeleteScen_Click() {}
-void cmdHomeEditScen_Click() { OpenScenarioDialog(ScenarioDialogMode::Edit, core::State().CurrentScenarioName); }
-void DeleteCases() {}
-void DeleteAllCases() {}
 
 void cmdAddScen_Click() {
   HomePage& home = CurrentHomePage();

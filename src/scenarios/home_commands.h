@@ -1,6 +1,7 @@
 #pragma once
-// The home page's scenario and case commands and lists. New, Copy and Edit scenario open the
-// scenario dialog; the scenario deletion and the case deletions are not built yet: each does nothing.
+// The home page's scenario and case commands and lists. They act on the installed home page; New,
+// Copy and Edit scenario open the scenario dialog, the case deletions the dialog of
+// delete_case_dialog.h.
 
 #include <string>
 
@@ -8,14 +9,27 @@
 
 namespace scenarios {
 
-// The scenario buttons "New...", "Copy ...", "Delete", "Edit..." and the Edit menu entries; Copy and
-// Edit act on the scenario last clicked in the scenario list.
+// The scenario dialog for a new scenario with the proposed name and description (empty from the
+// New button, an importer's otherwise): true when it was created, false when the user cancelled.
+// The new scenario becomes the scenario list's current row as if clicked; ">" gets the focus.
+bool NewScenario(const std::string& sScenario, const std::string& sDescription);
+// The scenario buttons "New...", "Copy ...", "Delete", "Edit..." and the Edit menu entries; Copy,
+// Edit and Delete act on the scenario last clicked in the scenario list (Delete does nothing without
+// one). New, Copy and Edit run the dialog and what follows it in one transaction; Edit stamps the
+// scenario's modify date. Delete asks, then deletes the scenario's cases, moves the items that
+// other cases still need into _DELETED, deletes the scenario and empties _DELETED, all in one
+// transaction, and brings the lists up to date after it.
 void cmdHomeCreateScen_Click();
 void cmdHomeCopyScen_Click();
 void cmdHomeDeleteScen_Click();
 void cmdHomeEditScen_Click();
+// The return to the home page: the "Modified" columns of both scenario lists read again.
+void RefreshModifyDates();
+
 // The case deletions of the case buttons and of the Edit menu (New, Copy and Edit are in
-// case_commands.h).
+// case_commands.h): "Delete..." for the highlighted cases (all of them: as Delete All), and
+// "Delete All Cases...". Each asks through the dialog, deletes in one transaction, updates the
+// lists and, when chosen, repairs and compacts the database, which reopens it.
 void DeleteCases();
 void DeleteAllCases();
 

@@ -1,12 +1,13 @@
 #pragma once
 // What the scenario and case operations need of the main window's home page: its four lists, the
-// case-selection flags it keeps, the enabled state of its named commands, its caption, the item
-// lists of the data tabs and the menu update. The main window installs itself at start-up; tests
-// install a double.
+// case-selection flags it keeps, the enabled state and focus of its named commands, its caption, the
+// item lists and item positions of the data tabs and the menu update. The main window installs
+// itself at start-up; tests install a double.
 
 #include <map>
 #include <string>
 
+#include "scenarios/item_deletion.h"
 #include "scenarios/list_view.h"
 
 namespace scenarios {
@@ -39,6 +40,10 @@ class HomePage {
   virtual void ClearItems() = 0;
   // Menus, toolbar and buttons from the state of the program.
   virtual void UpdateMenus() = 0;
+  // Gives the named button the focus when it is enabled.
+  virtual void FocusCommand(const std::string& name) = 0;
+  // Where each data tab keeps its items, by component letter (empty while no tabs are built).
+  virtual ListUtils::TabItemPositions DataTabItemPositions() = 0;
 };
 
 // The installed home page. Raises std::logic_error when none is installed.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <exception>
@@ -24,7 +23,9 @@
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/base_model_password.h"
+#include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/forms/frm_scenario.h"
+#include "scenarios/home_commands.h"
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr int kDefaultWidth = 11300;  // twips
 constexpr int kDefaultHeight = 8500;
-constexpr int kRunWatchInterval = 5000;  // milliseconds
 
 // Runs one step of the shut-down; its failure must not keep the others from running.
 template <class Step>
@@ -82,9 +82,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   statusBar()->setObjectName("sbStatusBar");
   statusBar()->addWidget(keyDatabase_, 1);
   statusBar()->addWidget(keyScenario_, 1);
-  timGAMS_ = new QTimer(this);
-  timGAMS_->setObjectName("timGAMS");
-  timGAMS_->setInterval(kRunWatchInterval);
+  runWatcher_ = std::make_unique<runs::RunWatcher>(*this);
   ConnectCommands();
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
@@ -94,6 +92,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
+  deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
+  scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -114,11 +114,12 @@ frmHome::~frmHome() {
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);
+  scenarios::SetDeleteCaseDialog(nullptr);
 }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
-void frmHome::RefreshModifyDates() {}
+void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(); }
 
 void frmHome::UnloadRES() {}
 
@@ -229,11 +230,9 @@ int frmHome::StopUpload(const std::string& sMessage) {
   const ui::Answer answer =
       ui::CurrentPrompt().Say(sMessage + "\nwill stop the results being uploaded from your current GAMS run.",
                               ui::Buttons::OKCancel, ui::Icon::Exclamation);
-  if (answer == ui::Answer::OK) timGAMS_->stop();
+  if (answer == ui::Answer::OK) runWatcher_->SetPollingGams(false);
   return static_cast<int>(answer);
 }
-
-bool frmHome::PollingGams() const { return timGAMS_->isActive(); }
 
 void frmHome::ApplySpreadTextTipSettings() {
   const core::ProgramOptions& options = core::State().Options;

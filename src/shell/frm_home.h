@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "runs/run_watcher.h"
+#include "runs/run_watcher_ports.h"
 #include "selector/forms/home_window.h"
 #include "scenarios/home_page.h"
 #include "session/main_window_port.h"
@@ -31,8 +33,8 @@ class QAction;
 class QCloseEvent;
 class QLabel;
 class QResizeEvent;
-class QTimer;
 class frmFolderLocations;
+class frmDeleteCase;
 class frmScenario;
 namespace grid {
 class SheetGridView;
@@ -45,7 +47,8 @@ class frmOptions;
 class frmHome : public QMainWindow,
                 public session::MainWindowPort,
                 public scenarios::HomePage,
-                public selector::HomeWindow {
+                public selector::HomeWindow,
+                public runs::RunWatcherWindow {
   Q_OBJECT
 
  public:
@@ -64,9 +67,9 @@ class frmHome : public QMainWindow,
 
   void Form_Load();
   // Asks before an action that would stop watching a model run: 1 (OK) or 2 (Cancel); 1 without
-  // asking when no run is watched. OK stops the run watcher.
+  // asking when no run is watched. OK switches the run watcher off.
   int StopUpload(const std::string& sMessage) override;
-  bool PollingGams() const;
+  bool PollingGams() const { return runWatcher_->PollingGams(); }
   void ApplySpreadTextTipSettings();
 
   // Menus, popups, toolbar and home-page buttons from the open database, the page, the data mode,
@@ -85,7 +88,7 @@ class frmHome : public QMainWindow,
   selector::DataPage& DataPageController() const { return *dataPage_; }
   QWidget* Window() override { return this; }
   bool EditableScenarioMarked() override;
-  // Shows the scenarios' modify dates again; comes with the scenario and case commands.
+  // Shows the scenarios' modify dates again.
   void RefreshModifyDates() override;
   // Closes the energy system diagram window; comes with that window.
   void UnloadRES() override;
@@ -134,6 +137,8 @@ class frmHome : public QMainWindow,
   scenarios::CaseSelectionFlags& CaseFlags() override { return caseFlags_; }
   void SetEnabled(const scenarios::CommandStates& states) override;
   void ClearItems() override;
+  void FocusCommand(const std::string& name) override;
+  ListUtils::TabItemPositions DataTabItemPositions() override;
 
   // An entry of the menus, the popups or the toolbar by its name; nullptr when there is none.
   QAction* MenuEntry(std::string_view name) const;
@@ -141,8 +146,14 @@ class frmHome : public QMainWindow,
   // The recent databases read at start-up, slot 1 first; empty for an empty slot.
   const std::array<std::string, 4>& RecentDatabases() const { return recentDatabases_; }
   frmSplash* Splash() const { return splash_; }
-  // The run watcher: on while a model run or a batch is watched.
-  QTimer* timGAMS() const { return timGAMS_; }
+  // The run watcher, with its timer timGAMS: on while a model run or a batch is watched.
+  runs::RunWatcher& Watcher() const { return *runWatcher_; }
+
+  // What the run watcher asks of the window.
+  void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override;
+  void EnableFolderLocations(bool enabled) override;
+  void BringForward() override;
+  void ImportSelectedCase() override;
 
   Hooks hooks;
 
@@ -219,7 +230,7 @@ class frmHome : public QMainWindow,
 
   QWidget* client_;
   QPointer<frmSplash> splash_;
-  QTimer* timGAMS_;
+  std::unique_ptr<runs::RunWatcher> runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;
   std::unique_ptr<shell::HomeListView> lvScenarios_;
@@ -237,6 +248,7 @@ class frmHome : public QMainWindow,
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
   std::unique_ptr<frmScenario> scenarioDialog_;  // the scenario commands' dialog
+  std::unique_ptr<frmDeleteCase> deleteCaseDialog_;  // the case deletions' confirmation
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;

@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "cases/home_commands.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/model_family.h"
@@ -36,6 +35,7 @@
 #include "regions/regions_with_data.h"
 #include "runs/forms/default_milestone_years_command.h"
 #include "runs/forms/import_case_command.h"
+#include "runs/forms/run_file_viewers.h"
 #include "runs/home_commands.h"
 #include "runs/timeslice_order.h"
 #include "scenarios/case_commands.h"
@@ -231,7 +231,7 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i <= 11; ++i) On(Member("mnuHelpItem", i).c_str(), [this, i] { mnuHelpItem_Click(i); });
 
   // The rest of the home page and the data page.
-  On("cmdBatchManagement", cases::ShowBatchManagement);
+  On("cmdBatchManagement", runs::cmdBatchManagement_Click);
   On("cmdHomeImportCase", runs::cmdHomeImportCase_Click);
   const std::pair<const char*, void (*)()> moves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},

@@ -1,6 +1,7 @@
 // The home page's four lists: their clicks, double-clicks, popups and column sorts go to the
 // scenario and case handlers, and the enabled states those work out are applied to the named
 // buttons and menu entries.
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "scenarios/home_events.h"
+#include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 #include "widgets/event_guard.h"
@@ -80,3 +82,16 @@ void frmHome::SetEnabled(const scenarios::CommandStates& states) {
 }
 
 void frmHome::ClearItems() { dataPage_->ClearItems(); }
+
+void frmHome::FocusCommand(const std::string& name) {
+  auto* button = client_->findChild<QAbstractButton*>(QString::fromStdString(name));
+  if (button && button->isEnabled()) button->setFocus();
+}
+
+ListUtils::TabItemPositions frmHome::DataTabItemPositions() {
+  ListUtils::TabItemPositions tabs;
+  for (const auto& selector : dataPage_->Selectors())
+    if (!tabs.Contains(selector->Component()))
+      tabs.Add(selector->Component(), {selector->ClusterItemPos(), selector->Cluster()});
+  return tabs;
+}

@@ -8,8 +8,6 @@ namespace {
 
 using testsupport::WorkbookBuilder;
 
-const std::vector<std::string> kTables = {"tblITEMS", "tblSETS", "tblTDATA", "tblTIDDATA"};
-
 class ImportCleanUps : public WorkbookImportTest {
  protected:
   // Data rows of `scenario` in both regions, one of each with Item2 "_".
@@ -44,7 +42,7 @@ TEST_F(ImportCleanUps, OptionTwoDeletesOnlyWhenTheWorkbookIsCommitted) {
     void SetFraction(double) override {}
     bool CancelRequested() override { return true; }
   } cancelling;
-  const testsupport::Digests before = testsupport::TableDigests(Db(), kTables);
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   const struct {
     const char* what;
     std::string book;
@@ -65,7 +63,7 @@ TEST_F(ImportCleanUps, OptionTwoDeletesOnlyWhenTheWorkbookIsCommitted) {
     options.Progress = c.progress;
     for (const ui::Answer answer : c.answers) prompt.Press(answer);
     EXPECT_FALSE(Import(c.book).Committed);
-    EXPECT_EQ(testsupport::TableDigests(Db(), kTables), before);
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   }
 
   options.Progress = nullptr;
@@ -97,20 +95,21 @@ TEST_F(ImportCleanUps, DeletingAllInformationKeepsWhatBaseDeclaresInRegionDash) 
 
 TEST_F(ImportCleanUps, AnEmptySelectionDeletesNothingAndStillLogsItsLines) {
   AddDataRows(kTarget);
-  const testsupport::Digests before = testsupport::TableDigests(Db(), {"tblSETS", "tblTDATA", "tblTIDDATA"});
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   exchange::ImportLog log(logFolder.File("delete.log"));
 
   modNewImportExcel::DeleteAllTargetScenarioData(Db(), nullptr, log, kTarget, {});
   std::string error;
   ASSERT_TRUE(log.Close(error));
 
-  EXPECT_EQ(testsupport::TableDigests(Db(), {"tblSETS", "tblTDATA", "tblTIDDATA"}), before);
+  // Only the items that nothing declared before (NOSET) go: the orphan clean-up still runs.
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "tblITEMS");
   const std::string text = FileBytes(log.Path());
   EXPECT_NE(text.find("\n** Deleting All Information in Target Scenario NEWS and Region(s) 'XXXXXXXXXXXXXXXXX'.\n\n"
                       "Deleted 0 records from tblSETS for Scenario 'NEWS' and Region(s) 'XXXXXXXXXXXXXXXXX'.\n"
                       "Deleted 0 records from tblTDATA for Scenario 'NEWS' and Region(s) 'XXXXXXXXXXXXXXXXX'.\n"
                       "Deleted 0 records from tblTIDDATA for Scenario 'NEWS' and Region(s) 'XXXXXXXXXXXXXXXXX'.\n"
-                      "Deleted "),
+                      "Deleted 1 records from tblITEMS that are no longer needed for Data (or Results).\n"),
             std::string::npos)
       << text;
 }
@@ -145,7 +144,7 @@ TEST_F(ImportCleanUps, AFailingCleanUpIsUndoneWarnedAndCountedAsOneError) {
   readers.ProcessExcelTSDataNew = [](DataImport::WorkbookRun& shared, DataImport::SheetVisit&) {
     shared.Run.AddFPRESID0("REGION1", "PP1");
   };
-  const testsupport::Digests before = testsupport::TableDigests(Db(), kTables);
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
 
@@ -153,7 +152,7 @@ TEST_F(ImportCleanUps, AFailingCleanUpIsUndoneWarnedAndCountedAsOneError) {
 
   EXPECT_TRUE(result.Committed);
   EXPECT_EQ(result.ErrorCount, 1);
-  EXPECT_EQ(testsupport::TableDigests(Db(), kTables), before);
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   const std::string& warning = prompt.Messages()[0].text;
   EXPECT_TRUE(warning.starts_with("Unexpected error in modNewImportExcel::DeleteIgnoreTechnologyWhereFPRESID0: "));

@@ -182,7 +182,27 @@ TEST_F(RegionCreation, AFailedCreationWritesNothing) {
     EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT * FROM tblRegions ORDER BY Region"), regionsBefore);
     EXPECT_EQ(core::State().gcolSelectedRegions.Items(), selectedBefore);
     EXPECT_EQ(core::State().gcolInternalRegions.Items(), internalBefore);
+
+    // The import's form shows nothing and hands the failure back.
+    prompt.Clear();
+    std::string failure;
+    EXPECT_FALSE(modMultiRegion::CreateRegionQuietly(c.region, "New", "Comment", true, failure));
+    EXPECT_TRUE(prompt.Messages().empty());
+    EXPECT_NE(failure.find(std::string(c.title) == "Region Already Exists" ? c.title : c.error), std::string::npos)
+        << failure;
+    EXPECT_EQ(regionstest::RowsNamingNone(Db(), {}), before);
   }
+}
+
+TEST_F(RegionCreation, TheQuietFormCreatesWithoutSelecting) {
+  Open();
+  const Names selectedBefore = core::State().gcolSelectedRegions.Items();
+  std::string failure = "stale";
+  EXPECT_TRUE(modMultiRegion::CreateRegionQuietly("NEWREG", "New", "", false, failure));
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(Kind("NEWREG"), 5);
+  EXPECT_TRUE(core::State().gcolExternalRegions.Contains("NEWREG"));
+  EXPECT_EQ(core::State().gcolSelectedRegions.Items(), selectedBefore);
 }
 
 TEST_F(RegionCreation, ACancelUndoesTheCreation) {

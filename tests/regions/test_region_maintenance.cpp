@@ -165,6 +165,20 @@ TEST_F(RegionMaintenance, DetailsAreWrittenOrRefusedWhole) {
   EXPECT_TRUE(core::State().gcolSelectedRegions.Contains("REGION2"));
 }
 
+TEST_F(RegionMaintenance, TheQuietUpdateHandsItsFailureBack) {
+  std::string failure;
+  ASSERT_TRUE(modMultiRegion::UpdateRegionDetailsQuietly("REGION2", "Home", "note", true, failure));
+  EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT Description, GroupFlags, Comment FROM tblRegions WHERE Region = 'REGION2'"),
+            (std::vector<testsupport::TextRow>{{"Home", "3", "note"}}));
+  EXPECT_FALSE(modMultiRegion::UpdateRegionDetailsQuietly("_GLOBAL", "Changed", "", true, failure));
+  EXPECT_EQ(failure, "");
+  Db().Execute("CREATE TEMP TRIGGER zNoUpdate BEFORE UPDATE ON tblRegions BEGIN SELECT RAISE(ABORT, 'held'); END");
+  EXPECT_FALSE(modMultiRegion::UpdateRegionDetailsQuietly("REGION2", "Other", "", true, failure));
+  EXPECT_NE(failure.find("held"), std::string::npos) << failure;
+  EXPECT_TRUE(prompt.Messages().empty());
+  EXPECT_EQ(Db().Scalar("SELECT Description FROM tblRegions WHERE Region = 'REGION2'").ToText(), "Home");
+}
+
 TEST_F(RegionMaintenance, TheSwitchMovesTheNameWithoutAReload) {
   core::ProgramState& state = core::State();
   ASSERT_TRUE(modMultiRegion::ToggleRegionStatus("REGION1", false));

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "core/model_family.h"
-#include "database/session_port.h"
+#include "compaction_double.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "results_test_model.h"
@@ -25,19 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using scenariotest::CaseRow;
-
-class CompactionDouble : public database::SessionPort {
- public:
-  CompactionDouble() { database::SetCurrentSession(this); }
-  ~CompactionDouble() override { database::SetCurrentSession(nullptr); }
-  bool CompactAndReopen() override {
-    ++compactions;
-    return true;
-  }
-  void ReopenDatabase() override {}
-  void SwitchMainDatabase(const std::string&) override {}
-  int compactions = 0;
-};
 
 class ImportCaseCommand : public ::testing::Test {
  protected:
@@ -65,7 +52,7 @@ class ImportCaseCommand : public ::testing::Test {
   scenariotest::HomePageDouble home;
   testsupport::StrictPrompt prompt;
   launcher::ScriptedLauncher launch;
-  CompactionDouble session;
+  runstest::CompactionDouble session;
 };
 
 TEST_F(ImportCaseCommand, AMissingResultsFileGivesOneWarningAndChangesNothing) {

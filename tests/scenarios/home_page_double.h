@@ -82,6 +82,8 @@ class HomePageDouble : public scenarios::HomePage {
   void SetCaption(const std::string&) override { ++captions; }
   void ClearItems() override { ++itemClears; }
   void UpdateMenus() override { ++menuUpdates; }
+  void FocusCommand(const std::string& name) override { focused = name; }
+  ListUtils::TabItemPositions DataTabItemPositions() override { return tabs; }
 
   // The state last given to the command; the test fails on one never set.
   bool On(const std::string& name) const { return enabled.at(name); }
@@ -95,6 +97,8 @@ class HomePageDouble : public scenarios::HomePage {
   int captions = 0;
   int itemClears = 0;
   int menuUpdates = 0;
+  std::string focused;
+  ListUtils::TabItemPositions tabs;
 };
 
 // A scenario row of lvScenarios (four columns) or a case row of lvCases (five columns).

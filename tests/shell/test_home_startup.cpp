@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -178,12 +179,22 @@ TEST_F(HomeStartUp, StopUploadAsksOnlyWhileARunIsWatched) {
   EXPECT_EQ(home.StopUpload("Opening this database"), 1);
   EXPECT_TRUE(prompt.Messages().empty());
 
-  home.timGAMS()->start();
+  const auto caption = [&home](const char* button) {
+    return home.findChild<QPushButton*>(button)->text().toStdString();
+  };
+  home.Watcher().SetPollingGams(true);
+  EXPECT_TRUE(home.Watcher().timGAMS().isActive());
+  EXPECT_EQ(home.Watcher().timGAMS().objectName(), "timGAMS");
+  EXPECT_EQ(caption("cmdHomeRunModel"), "Stop Run");
+  EXPECT_EQ(caption("cmdHomeBatchRun"), "Stop Run");
   prompt.Press(ui::Answer::Cancel).Press(ui::Answer::OK);
   EXPECT_EQ(home.StopUpload("Opening this database"), 2);
   EXPECT_TRUE(home.PollingGams());
   EXPECT_EQ(home.StopUpload("Opening this database"), 1);
   EXPECT_FALSE(home.PollingGams());
+  EXPECT_FALSE(home.Watcher().timGAMS().isActive());
+  EXPECT_EQ(caption("cmdHomeRunModel"), "Run Model...");
+  EXPECT_EQ(caption("cmdHomeBatchRun"), "Batch Run...");
   EXPECT_EQ(prompt.Messages().at(0).text,
             "Opening this database\nwill stop the results being uploaded from your current GAMS run.");
   EXPECT_EQ(prompt.Messages().at(0).buttons, ui::Buttons::OKCancel);

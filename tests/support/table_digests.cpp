@@ -1,29 +1,63 @@
 #include "support/table_digests.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <vector>
 
 #include "platform/dao/recordset.h"
 
 namespace testsupport {
 
-Digests TableDigests(dao::Database& db, const std::vector<std::string>& tables) {
-  Digests digests;
-  for (const std::string& table : tables) {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-    const auto add = [&](const std::string& text) {
-      for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-      hash = (hash ^ 0xFF) * 1099511628211ull;
-    };
-    long long rows = 0;
-    for (auto row = db.OpenReader("SELECT * FROM " + table + " ORDER BY rowid"); row.Next(); ++rows)
-      for (int i = 0; i < row.FieldCount(); ++i) add(row.Get(i).IsNull() ? "<null>" : row.Get(i).ToText());
-    digests[table] = std::to_string(rows) + " rows " + std::to_string(hash);
+namespace {
+
+// FNV-1a, the same on every run and compiler.
+constexpr std::uint64_t kOffsetBasis = 1469598103934665603ULL;
+
+std::uint64_t Hash(const std::string& text, std::uint64_t hash) {
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ULL;
+  return hash;
+}
+
+std::string RowText(const dao::Reader& row) {
+  std::string text;
+  for (int i = 0; i < row.FieldCount(); ++i) {
+    const dao::Value value = row.Get(i);
+    text += value.IsNull() ? std::string("\x01") : value.ToText();
+    text += '\x1f';
+  }
+  return text;
+}
+
+}  // namespace
+
+TableDigests DigestTables(dao::Database& db) {
+  TableDigests digests;
+  for (const std::string& table : db.TableNames()) {
+    std::vector<std::string> rows;
+    for (auto row = db.OpenReader("SELECT * FROM \"" + table + "\""); row.Next();) rows.push_back(RowText(row));
+    std::sort(rows.begin(), rows.end());
+    TableDigest& digest = digests[table];
+    digest.rows = static_cast<long long>(rows.size());
+    digest.hash = kOffsetBasis;
+    for (const std::string& row : rows) digest.hash = Hash(row + '\x1e', digest.hash);
   }
   return digests;
 }
 
-Digests TableDigests(const std::string& databasePath, const std::vector<std::string>& tables) {
-  return TableDigests(*dao::Database::Open(databasePath, dao::OpenMode::ReadOnly), tables);
+TableDigests DigestTables(const std::string& databasePath) {
+  auto db = dao::Database::Open(databasePath, dao::OpenMode::ReadOnly);
+  return DigestTables(*db);
+}
+
+std::string ChangedTables(const TableDigests& before, const TableDigests& after) {
+  std::string changed;
+  const auto add = [&](const std::string& table) { changed += (changed.empty() ? "" : ", ") + table; };
+  for (const auto& [table, digest] : before) {
+    const auto found = after.find(table);
+    if (found == after.end() || !(found->second == digest)) add(table);
+  }
+  for (const auto& [table, digest] : after)
+    if (!before.contains(table)) add(table);
+  return changed;
 }
 
 }  // namespace testsupport

@@ -1,19 +1,33 @@
 #pragma once
-// A digest of each table's rows (every column, in rowid order), to tell whether work that was
-// rolled back, refused or killed left a table exactly as it was.
+// What a database holds, table by table, to tell "unchanged" from "changed" without listing rows:
+// each table's row count and a hash of its rows sorted, so that row order does not count.
+//
+//   const testsupport::TableDigests before = testsupport::DigestTables(db);
+//   ... work that must leave the database as it was ...
+//   EXPECT_EQ(testsupport::DigestTables(db), before);
 
+#include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "platform/dao/database.h"
 
 namespace testsupport {
 
-using Digests = std::map<std::string, std::string>;  // by table: its row count and a hash of its rows
+struct TableDigest {
+  long long rows = 0;
+  std::uint64_t hash = 0;
+  bool operator==(const TableDigest&) const = default;
+};
 
-Digests TableDigests(dao::Database& db, const std::vector<std::string>& tables);
-// The same of a closed database file, opened read-only.
-Digests TableDigests(const std::string& databasePath, const std::vector<std::string>& tables);
+using TableDigests = std::map<std::string, TableDigest>;
+
+// Every user table of the database.
+TableDigests DigestTables(dao::Database& db);
+// The same of a closed database file.
+TableDigests DigestTables(const std::string& databasePath);
+
+// The tables whose digests differ, joined by ", " (for failure messages).
+std::string ChangedTables(const TableDigests& before, const TableDigests& after);
 
 }  // namespace testsupport

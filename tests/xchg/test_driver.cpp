@@ -8,6 +8,7 @@
 
 #include "platform/prompt/prompt.h"
 #include "support/files.h"
+#include "support/table_digests.h"
 #include "support/temp_dir.h"
 #include "xchg/driver.h"
 
@@ -178,6 +179,105 @@ TEST_F(Driver, UnitsFilesExportedAndImported) {
   EXPECT_EQ(Tool("xchg", Demo() + " import-units").code, xchg::kUsage);
   EXPECT_EQ(Tool("xchg", Demo() + " export-units").code, xchg::kUsage);
   EXPECT_EQ(testsupport::ReadFile(Demo()), before);  // every import went to a copy
+}
+
+}  // namespace
+
+namespace {
+
+// The driver's scenario import on a database that the open has brought up to date: refusals leave
+// it unchanged.
+class ImportScenarioDriver : public Driver {
+ protected:
+  void SetUp() override {
+    fs::copy_file(Demo(), database);
+    testsupport::WriteFile(folder.File("empty.imp"), "");
+    Tool("xchg", database + " sections " + folder.File("empty.imp") + " --in-place");
+  }
+  ToolRun Import(const std::string& file, const std::string& options) {
+    return Tool("xchg", database + " import-scenario " + file + " --scenario BASE --in-place " + options);
+  }
+  const std::string database = folder.File("model.mdb");
+};
+
+TEST_F(ImportScenarioDriver, FatalVariantsAreRefusedUnchanged) {
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  for (const std::string layout : {"new", "old"}) {
+    for (const std::string variant : {"empty", "first-field-case", "end-after-scenario", "items-after-scenario"}) {
+      SCOPED_TRACE(layout + " " + variant);
+      const std::string file = Generate(variant + layout + ".imp", "--layout " + layout + " --variant " + variant);
+      const ToolRun run = Import(file, "--regions REGION1 --no-description-question --expect " + file + ".expect.json");
+      EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+      EXPECT_TRUE(Has(run.out, "outcome: fatal")) << run.out;
+      EXPECT_NE(run.out.find("| Fatal error: Import Scenario for " + variant + layout + ".imp cancelled.\\nSee file "),
+                std::string::npos)
+          << run.out;
+      EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
+    }
+  }
+}
+
+TEST_F(ImportScenarioDriver, RandomBytesEndInTheCompulsorySectionRefusal) {
+  std::string noise(3000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+  const std::string random = folder.File("random.imp");
+  testsupport::WriteFile(random, noise);
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  const ToolRun run = Import(random, "--regions-from-first-line");
+  EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "log: Fatal error: compulsory section '*** SCENARIO ***' is missing!")) << run.out;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
+
+  const ToolRun fuzz = Tool("xchg", database + " fuzz import-scenario --runs 60 --seed 7");
+  EXPECT_EQ(fuzz.code, 0) << fuzz.out;
+}
+
+TEST_F(ImportScenarioDriver, RegionsFromTheFirstLineAndTheSidecarsCounts) {
+  const std::string file = Generate("two.imp", "--regions REGION1,REGION2 --seed 9");
+  const ToolRun run = Import(file, "--regions-from-first-line --answers yes");
+  EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "regions: REGION1,REGION2")) << run.out;
+  EXPECT_TRUE(Has(run.out, "good: 4")) << run.out;  // the sidecar's SCENARIO 2 and REGIONS 2
+  EXPECT_TRUE(Has(run.out, "dialog:  | All 4 scenario records were successfully imported. | ok")) << run.out;
+  EXPECT_EQ(Import(file, "--layout").code, xchg::kUsage);
+}
+
+TEST_F(ImportScenarioDriver, ACancelFromTheProgressSinkRollsBack) {
+  const std::string file = Generate("long.imp", "--ts 300 --regions REGION1");
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  const ToolRun run = Import(file, "--regions REGION1 --no-description-question --cancel-at 150");
+  EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "outcome: cancelled")) << run.out;
+  EXPECT_TRUE(Has(run.out, "records: 200")) << run.out;
+  EXPECT_TRUE(Has(run.out, "log: Import Scenario cancelled by the user near record 200.")) << run.out;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImportScenarioDriver, TheHeaderAndRegionsCatalogueGivesItsSidecars) {
+  for (const std::string layout : {"new", "old"}) {
+    for (const std::string variant :
+         {"under-five-lines", "scenario-out-of-order", "scenario-comment-misplaced", "shifted-years",
+          "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
+          "region-name-illegal", "unselected-region", "combined-section"}) {
+      SCOPED_TRACE(layout + " " + variant);
+      const std::string file = folder.File(variant + layout + ".imp");
+      const ToolRun generated = Tool("scengen", database + " " + file + " --layout " + layout + " --variant " +
+                                                    variant + " --items 0 --ts 0 --tid 0");
+      const bool otherLayout = layout == "old" ? variant == "region-9-sets" || variant == "combined-section"
+                                               : variant == "region-after-region";
+      EXPECT_EQ(generated.code, otherLayout ? 1 : 0);
+      if (otherLayout) continue;
+      // Yes to the years, to seeing the log, and to proceeding.
+      const ToolRun run = Import(file, "--regions-from-first-line --no-description-question --answers yes,yes --expect " +
+                                           file + ".expect.json");
+      EXPECT_TRUE(run.code == xchg::kCommitted || run.code == xchg::kNotCommitted) << run.out;
+      EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
+    }
+  }
 }
 
 }  // namespace

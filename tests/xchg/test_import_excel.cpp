@@ -25,8 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kTables = {"tblITEMS", "tblSETS", "tblTDATA", "tblTIDDATA", "tblScenarios"};
-
 std::string Xchg() { return std::string(std::getenv("ZORVEL_BUILD_DIR")) + "/tools/xchg/xchg"; }
 
 struct ToolRun {
@@ -73,7 +71,7 @@ TEST(ImportExcel, RandomBytesEndFatalWithACompleteLogAndTheDatabaseUnchanged) {
   testsupport::ModelFixture model;
   BuildTarget(model, 10);
   OpenOnce(model.Path(), dir);
-  const testsupport::Digests before = testsupport::TableDigests(model.Path(), kTables);
+  const testsupport::TableDigests before = testsupport::DigestTables(model.Path());
   const std::string random = dir.File("random.xlsx");
   std::mt19937 bytes(7);
   std::ofstream out(random, std::ios::binary);
@@ -89,7 +87,7 @@ TEST(ImportExcel, RandomBytesEndFatalWithACompleteLogAndTheDatabaseUnchanged) {
   const std::string log = testsupport::ReadFile(dir.File("import.log"));
   EXPECT_NE(log.find("**** Unable to read workbook " + random + ": "), std::string::npos) << log;
   EXPECT_TRUE(log.ends_with("\nTime taken for Import Model Data from Excel = 0.00 secs\n")) << log;
-  EXPECT_EQ(testsupport::TableDigests(model.Path(), kTables), before);
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(model.Path())), "");
 }
 
 TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
@@ -98,7 +96,7 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   BuildTarget(model, 100000);
   OpenOnce(model.Path(), dir);
   const std::string book = OneSheetBook(dir);
-  const testsupport::Digests before = testsupport::TableDigests(model.Path(), kTables);
+  const testsupport::TableDigests before = testsupport::DigestTables(model.Path());
   const std::string log = dir.File("import.log");
   const auto command = [&](const std::string& database) {
     return "exec " + Xchg() + " " + database + " import-excel " + book + " --scenario NEWS --merge 2 --in-place " +
@@ -112,7 +110,7 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   const auto began = std::chrono::steady_clock::now();
   ASSERT_EQ(whole.Wait(), 0);
   const auto took = std::chrono::steady_clock::now() - began;
-  const testsupport::Digests after = testsupport::TableDigests(finished, kTables);
+  const testsupport::TableDigests after = testsupport::DigestTables(finished);
   ASSERT_NE(after, before);
   fs::remove(log);
 
@@ -130,7 +128,7 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
     child.Kill();
 
     EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
-    const testsupport::Digests digests = testsupport::TableDigests(copy, kTables);
+    const testsupport::TableDigests digests = testsupport::DigestTables(copy);
     EXPECT_TRUE(digests == before || digests == after);
     digests == before ? ++killedBefore : ++killedAfter;
     if (fs::exists(log)) {

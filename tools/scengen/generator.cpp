@@ -8,6 +8,7 @@
 
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
+#include "exchange/scenario_file_format.h"
 #include "scengen/random.h"
 #include "scengen/sidecar.h"
 
@@ -30,10 +31,6 @@ std::vector<std::int32_t> Bits(std::int32_t flags) {
   for (int bit = 0; bit < 31; ++bit)
     if (flags & (std::int32_t{1} << bit)) bits.push_back(std::int32_t{1} << bit);
   return bits;
-}
-
-std::string Escaped(const std::string& text) {
-  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "{/n}"), "\t", "{/t}");
 }
 
 struct Item {
@@ -78,10 +75,12 @@ class Writer {
   void Lines(const std::string& text);  // a comment block's lines
   void WriteScenario();
   void WriteRegions();
+  void PlantRegionRecord();
   void WriteItems(const std::string& region);
   void WriteData(const std::vector<std::string>& header, const std::vector<Record>& records);
   std::vector<std::string> SectionHeader(const std::string& keyword, const std::string& region) const;
   std::string JoinedRegions() const;
+  std::vector<std::string> HeaderRegions() const;
   void ExpectItemEntries(const Item& item, long unitsLine, long groupLine);
   void PlantVariant();
   std::vector<std::string> DataFields(const Record& record) const;
@@ -100,6 +99,7 @@ class Writer {
   Sidecar sidecar_;
   long lineNumber_ = 0;
   long regionsLine_ = 0;
+  std::string plantedRegion_;  // a region the variant's faulty region record declares
 };
 
 constexpr const char* kUnknownParameter = "NOSUCHPARAM";
@@ -265,8 +265,13 @@ void Writer::Lines(const std::string& text) {
 
 void Writer::WriteScenario() {
   Line(SectionHeader("SCENARIO", ""));
+  if (options_.variant == "scenario-out-of-order") {
+    Line({"Created By:", "Export from database scengen"});
+    sidecar_.fatal = true;
+    sidecar_.log.push_back({lineNumber_, "Fatal error: record 2 expected to start with 'Creation Date:'!"});
+  }
   Line({"Creation Date:", "2026/01/01", "00:00:00"});
-  Line({"Created By:", "Export from database scengen"});
+  if (options_.variant != "scenario-out-of-order") Line({"Created By:", "Export from database scengen"});
   Line({"ZORVEL Version:", "6.0.0"});
   const std::string comment = "Generated scenario";
   std::vector<std::string> scenario = {"Scenario:", options_.scenario, "Generated"};
@@ -275,9 +280,26 @@ void Writer::WriteScenario() {
   Line(scenario);
   std::vector<std::string> periods = {"Time Periods:"};
   if (facts_.HasIECodes && options_.ie) periods.push_back("0");
-  for (int year : years_) periods.push_back(std::to_string(year));
+  for (int year : years_) periods.push_back(std::to_string(year + (options_.variant == "shifted-years" ? 5 : 0)));
   Line(periods);
   sidecar_.goodBySection["SCENARIO"] = 2;
+  if (options_.variant == "shifted-years") {
+    sidecar_.questions.push_back({"Proceed with Import Scenario, taking the values by position?", "yes"});
+    sidecar_.log.push_back({lineNumber_, "Record " + std::to_string(lineNumber_) + " lists years ("});
+    sidecar_.goodBySection["SCENARIO"] += 1;
+  }
+  if (options_.variant == "scenario-comment-misplaced") {
+    // The old layout without its comment block; the new layout with one.
+    if (!options_.oldLayout) Line({"Comment:"});
+    // The old layout's reader meets the REGIONS header after the closing empty line.
+    const long line = options_.oldLayout ? lineNumber_ + 2 : lineNumber_;
+    sidecar_.fatal = true;
+    sidecar_.log.push_back({line, "Fatal error: record " + std::to_string(line) +
+                                      (options_.oldLayout ? " expected to start with 'Comment:'!"
+                                                          : " expected to be a section header (eg *** ITEMS ***)")});
+    Line({});
+    return;
+  }
   if (options_.oldLayout) {
     Line({"Comment:"});
     Lines(comment);
@@ -309,7 +331,77 @@ void Writer::WriteRegions() {
       good += 1;
     }
   }
+  PlantRegionRecord();
   if (!options_.oldLayout) Line({});
+}
+
+// The variant's faulty region record, last in the REGIONS section, for a region that the first
+// line names (but for "unselected-region"); no other section names it.
+void Writer::PlantRegionRecord() {
+  const std::string& variant = options_.variant;
+  if (plantedRegion_.empty()) return;
+  const std::string& name = plantedRegion_;
+  const auto expect = [&](long line, const std::string& first) {
+    sidecar_.log.push_back({line, first});
+    sidecar_.bad += 1;
+  };
+  const auto skipped = [&](long line) {
+    // An old "Region:" record of the wrong shape leaves the group without a name.
+    const std::string group = options_.oldLayout && variant == "region-fields-short" ? "" : name;
+    expect(line, "Group of records (for Region " + group + ") ending near record " + std::to_string(line) +
+                     " skipped over because of errors.");
+  };
+  const std::string sets = variant == "region-sets-not-region" ? "NRG" : "ALL_REG,REG";
+  if (variant == "region-10-fields") {
+    std::vector<std::string> fields = {options_.oldLayout ? "Region:" : name};
+    while (fields.size() < 10) fields.push_back("f");
+    Line(fields);
+    expect(lineNumber_, "Record " + std::to_string(lineNumber_) + " has error: more than 9 fields");
+  } else if (variant == "region-9-sets") {
+    Line({name, "Planted", "A,B,C,D,E,F,G,H,I", ""});
+    expect(lineNumber_, "Record " + std::to_string(lineNumber_) + " has error: more than 8 sets");
+  } else if (!options_.oldLayout) {
+    Line(variant == "region-fields-short" ? std::vector<std::string>{name}
+                                          : std::vector<std::string>{name, "Planted", sets, ""});
+    const std::string record = "Record " + std::to_string(lineNumber_);
+    if (variant == "unselected-region")
+      sidecar_.log.push_back({lineNumber_, "Group of records (for Region " + name + ") ending near record " +
+                                               std::to_string(lineNumber_) + " skipped: not a selected region."});
+    else if (variant == "region-fields-short")
+      expect(lineNumber_, record + " for Region " + name + " has wrong number of arguments");
+    else if (variant == "region-sets-not-region")
+      expect(lineNumber_, record + " for Region " + name + " has Set Membership problems as follows:");
+    else
+      expect(lineNumber_, record + " for Region " + name + " has illegal Region Name, as follows:");
+    if (variant != "unselected-region") skipped(lineNumber_);
+  } else {
+    if (variant == "region-fields-short") Line({"Region:", name});
+    else Line({"Region:", name, "Planted"});
+    const long regionLine = lineNumber_;
+    if (variant == "region-after-region") {
+      Line({"Region:", name, "Planted"});
+      sidecar_.fatal = true;
+      sidecar_.log.push_back({lineNumber_, "Fatal error: record " + std::to_string(lineNumber_) +
+                                               " expected to start with 'Sets:'!"});
+      return;
+    }
+    Line({"Sets:", sets == "NRG" ? "NRG" : "ALL_REG", "REG"});
+    Line({"Comment:"});
+    Line({"End Comment:"});
+    Line({"*"});
+    const std::string record = "Record " + std::to_string(regionLine);
+    if (variant == "unselected-region")
+      sidecar_.log.push_back({lineNumber_, "Group of records (for Region " + name + ") ending near record " +
+                                               std::to_string(lineNumber_ - 1) + " skipped: not a selected region."});
+    else if (variant == "region-fields-short")
+      expect(regionLine, record + " has wrong number of arguments");
+    else if (variant == "region-sets-not-region")
+      expect(regionLine + 1, "Record " + std::to_string(regionLine + 1) + " for Region " + name +
+                                 " has Set Membership problems as follows:");
+    else
+      expect(regionLine, record + " for Region " + name + " has illegal Region Name, as follows:");
+    if (variant != "unselected-region") skipped(lineNumber_ - 1);
+  }
 }
 
 void Writer::WriteItems(const std::string& region) {
@@ -344,7 +436,7 @@ void Writer::WriteItems(const std::string& region) {
       std::string units;
       for (size_t k = 0; k < item.units.size(); ++k) units += (k ? "," : "") + item.units[k].second;
       Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units,
-            facts_.SetList(item.component, item.flags, true, ','), Escaped(item.comment)});
+            facts_.SetList(item.component, item.flags, true, ','), exchange::EscapeComment(item.comment)});
       if (!refused) good += 3;
       ExpectItemEntries(item, lineNumber_, lineNumber_);
     }
@@ -368,7 +460,7 @@ std::vector<std::string> Writer::DataFields(const Record& record) const {
   fields.insert(fields.end(), record.items.begin(), record.items.end());
   if (!record.tid && facts_.HasIECodes && options_.ie) fields.push_back("0");
   fields.insert(fields.end(), record.values.begin(), record.values.end());
-  if (!options_.oldLayout) fields.push_back(Escaped(record.comment));
+  if (!options_.oldLayout) fields.push_back(exchange::EscapeComment(record.comment));
   return fields;
 }
 
@@ -414,8 +506,16 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
 
 std::string Writer::JoinedRegions() const {
   std::string joined;
-  for (const std::string& region : regions_) joined += (joined.empty() ? "" : ",") + region;
+  for (const std::string& region : HeaderRegions()) joined += (joined.empty() ? "" : ",") + region;
   return joined;
+}
+
+// The regions the file's first line names: the generated ones and a planted region that the
+// import is to select.
+std::vector<std::string> Writer::HeaderRegions() const {
+  std::vector<std::string> regions = regions_;
+  if (!plantedRegion_.empty() && options_.variant != "unselected-region") regions.push_back(plantedRegion_);
+  return regions;
 }
 
 // The header line of a section: the keyword (starred in the old layout) and the region, or, for
@@ -423,7 +523,10 @@ std::string Writer::JoinedRegions() const {
 std::vector<std::string> Writer::SectionHeader(const std::string& keyword, const std::string& region) const {
   std::vector<std::string> header = {options_.oldLayout ? "*** " + keyword + " ***" : keyword};
   if (!region.empty()) header.push_back(region);
-  else if (options_.oldLayout) header.insert(header.end(), regions_.begin(), regions_.end());
+  else if (options_.oldLayout) {
+    const std::vector<std::string> regions = HeaderRegions();
+    header.insert(header.end(), regions.begin(), regions.end());
+  }
   else header.push_back(JoinedRegions());
   return header;
 }
@@ -545,6 +648,19 @@ Output Writer::Run() {
     }
   }
   PlantVariant();
+  static const std::set<std::string> kRegionVariants = {
+      "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
+      "region-name-illegal", "unselected-region",      "region-after-region"};
+  if (kRegionVariants.contains(options_.variant))
+    plantedRegion_ = options_.variant == "region-name-illegal" ? "ZZPLANTED11" : "ZZPLANTED";
+  if ((options_.variant == "region-9-sets" || options_.variant == "combined-section") && options_.oldLayout) {
+    output.error = "variant " + options_.variant + " is of the new layout";
+    return output;
+  }
+  if (options_.variant == "region-after-region" && !options_.oldLayout) {
+    output.error = "variant " + options_.variant + " is of the old layout";
+    return output;
+  }
 
   sidecar_.layout = options_.oldLayout ? "old" : "new";
   sidecar_.variant = options_.variant;
@@ -566,6 +682,12 @@ Output Writer::Run() {
     fatal(regionsKeyword);
     --lineNumber_;
     WriteItems(regions_.front());
+  } else if (options_.variant == "under-five-lines") {
+    Line(SectionHeader("SCENARIO", ""));
+    Line({"Creation Date:", "2026/01/01", "00:00:00"});
+    Line({"Created By:", "Export from database scengen"});
+    Line({"ZORVEL Version:", "6.0.0"});
+    fatal(regionsKeyword);
   } else {
     WriteScenario();
     WriteRegions();
@@ -573,6 +695,13 @@ Output Writer::Run() {
       WriteItems(region);
       WriteData(SectionHeader("TS DATA", region), ts_[region]);
       WriteData(SectionHeader("TID DATA", region), tid_[region]);
+    }
+    if (options_.variant == "combined-section") {
+      Line({"TS&TID DATA", regions_.front()});
+      sidecar_.log.push_back({lineNumber_, "Record " + std::to_string(lineNumber_) +
+                                               " has error: section 'TS&TID DATA' cannot be imported"});
+      sidecar_.bad += 1;
+      Line({});
     }
     WriteData(SectionHeader("TS TRADE", ""), tsTrade_);
     WriteData(SectionHeader("TID TRADE", ""), tidTrade_);
@@ -600,7 +729,11 @@ Output Writer::Run() {
 const std::vector<std::string>& Variants() {
   static const std::vector<std::string> kVariants = {
       "empty",        "first-field-case", "end-after-scenario", "items-after-scenario", "unknown-unit",
-      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc"};
+      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc",
+      // The SCENARIO and REGIONS sections' catalogue.
+      "under-five-lines", "scenario-out-of-order", "scenario-comment-misplaced", "shifted-years",
+      "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
+      "region-name-illegal", "unselected-region", "combined-section"};
   return kVariants;
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,9 @@
 #include "core/collections.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
-#include "exchange/scenario_sections.h"
+#include "exchange/scenario_file_format.h"
 #include "platform/folders/program_folders.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "scengen/sidecar.h"
 #include "session/close_database.h"
@@ -22,6 +24,7 @@
 #include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
 #include "xchg/quiet_port.h"
+#include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
 #include "xchg/units_commands.h"
 
@@ -67,7 +70,7 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
       else if (argument == "--runs") parsed.fuzz.runs = std::stol(value());
       else if (argument == "--max-bytes") parsed.fuzz.maxBytes = std::stoul(value());
       else if (argument == "--replay") parsed.fuzz.replay = value();
-      else if (argument.starts_with("--") && parsed.command.empty()) return false;  // after it: the command's
+      else if (argument.starts_with("--")) parsed.operands.push_back(argument);  // the command's own options
       else if (parsed.database.empty()) parsed.database = argument;
       else if (parsed.command.empty()) parsed.command = argument;
       else parsed.operands.push_back(argument);
@@ -139,7 +142,11 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
 
 }  // namespace
 
-void ProgressSink::SetCaption(const std::string& caption) { Event("caption: " + OneLine(caption)); }
+void ProgressSink::SetCaption(const std::string& caption) {
+  if (const size_t at = caption.find("Record count = "); at != std::string::npos)
+    shown_ = std::strtol(caption.c_str() + at + 15, nullptr, 10);
+  Event("caption: " + OneLine(caption));
+}
 
 void ProgressSink::Event(const std::string& event) {
   if (fd_ < 0) return;
@@ -177,6 +184,7 @@ void RegisterBuiltInCommands() {
   RegisterCommand("sections", SectionsCommand);
   RegisterUnitsCommands();
   RegisterExcelCommands();
+  RegisterScenarioImportCommand();
 }
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
@@ -203,6 +211,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   int code = kUnexpected;
   if (OpenModel(arguments.database, arguments.inPlace, work.string(), out)) {
     ui::SetCurrentPrompt(&prompt);
+    launcher::ScriptedLauncher launches;  // a log the user asks to see is noted, not opened
     try {
       if (arguments.command == "fuzz") {
         FuzzOptions options = arguments.fuzz;
@@ -237,6 +246,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
       code = kUnexpected;
     }
     for (const std::string& line : prompt.DialogLines()) out << line << "\n";
+    for (const launcher::ScriptedLauncher::Request& request : launches.Requests()) out << "launch: " << request.target << "\n";
     if (prompt.Unscripted() && code != kUsage) code = kUnscripted;
     QuietPort home;
     session::CloseDatabase(home);

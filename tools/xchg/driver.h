@@ -2,7 +2,8 @@
 // The headless exchange driver: opens a model database as the program does (a copy unless told
 // --in-place, settings in a temporary store), runs one exchange command with scripted answers,
 // and prints what the command did as `outcome:`, `reason:`, `good:`, `bad:`, `records:` and
-// `log:` lines, and a `dialog:` line per message shown. With --expect SIDECAR the file is read in the
+// `log:` lines, a `dialog:` line per message shown, and a `launch:` line per file it would have
+// opened in another program (the log the user asked to see). With --expect SIDECAR the file is read in the
 // sidecar's layout and the outcome, counts and log are compared with it.
 //
 // Exit codes: 0 committed (or a read-only command passed), 1 not committed, 2 usage, 3 a question
@@ -28,15 +29,16 @@ class ProgressSink : public exchange::ProgressDisplay {
   ProgressSink(int fd, long cancelAt) : fd_(fd), cancelAt_(cancelAt) {}
   void SetCaption(const std::string& caption) override;
   void SetFraction(double) override {}
-  bool CancelRequested() override { return cancelAt_ > 0 && record_ && *record_ >= cancelAt_; }
+  bool CancelRequested() override { return cancelAt_ > 0 && (record_ ? *record_ : shown_) >= cancelAt_; }
   void Event(const std::string& event);
-  // The record number the command counts.
+  // The record number the command counts; without one, the "Record count = " of the last caption.
   void Follow(const long* record) { record_ = record; }
 
  private:
   int fd_;
   long cancelAt_;
   const long* record_ = nullptr;
+  long shown_ = 0;
 };
 
 struct CommandResult {

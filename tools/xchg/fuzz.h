@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -26,6 +27,9 @@ void RegisterBuiltInFuzzTargets();
 // The database the targets work on while a loop or replay runs.
 dao::Database& FuzzDatabase();
 void SetFuzzDatabase(dao::Database* db);
+// Runs the work in a transaction that is rolled back, with dialogs answered by their safe button,
+// and raises a broken invariant when the transaction does not come out whole.
+void RunRolledBack(const std::function<void(dao::Database&)>& work);
 // The registered target of that name; nullptr when there is none.
 FuzzTarget FindFuzzTarget(const std::string& name);
 

@@ -8,11 +8,12 @@
 #include <stdexcept>
 
 #include "exchange/data_record_writers.h"
-#include "exchange/scenario_sections.h"
+#include "exchange/scenario_file_format.h"
 #include "platform/prompt/prompt.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
+#include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
 
 namespace xchg {
@@ -117,9 +118,12 @@ int RecordsTarget(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
+void RunRolledBack(const std::function<void(dao::Database&)>& work) { InRolledBackTransaction(work); }
+
 void RegisterBuiltInFuzzTargets() {
   RegisterFuzzTarget("sections", SectionsTarget);
   RegisterFuzzTarget("records", RecordsTarget);
+  RegisterFuzzTarget("import-scenario", ImportScenarioFuzzTarget);
   RegisterExcelFuzzTarget();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/launcher/run_starter.h"
 
+#include <signal.h>
+
 #include <stdexcept>
 
 namespace launcher {
@@ -16,5 +18,9 @@ RunStarter& CurrentRunStarter() {
 void SetCurrentRunStarter(RunStarter* starter) { g_current = starter; }
 
 RunStarter* InstalledRunStarter() { return g_current; }
+
+bool InterruptRunGroup(std::int64_t groupId) {
+  return groupId > 0 && ::kill(static_cast<pid_t>(-groupId), SIGINT) == 0;
+}
 
 }  // namespace launcher

@@ -31,4 +31,8 @@ void SetCurrentRunStarter(RunStarter* starter);
 // The current run starter, or nullptr when none is installed.
 RunStarter* InstalledRunStarter();
 
+// Interrupts a started run as Ctrl-C in its terminal would: SIGINT to every process of its group.
+// False when no process of the group is left to signal.
+bool InterruptRunGroup(std::int64_t groupId);
+
 }  // namespace launcher

@@ -1,6 +1,5 @@
 #pragma once
-// The scenario details dialog (frmScenarioDetails), as the pickers open it. Not built yet: it does
-// nothing.
+// The scenario details dialog (frmScenarioDetails) as its callers open it.
 
 #include <string>
 

@@ -1,0 +1,198 @@
+#include "exchange/region_records.h"
+
+#include <exception>
+
+#include "core/collections.h"
+#include "core/error_text.h"
+#include "core/text_helpers.h"
+#include "exchange/comment_blocks.h"
+#include "exchange/item_record_checks.h"
+#include "exchange/item_validators.h"
+#include "exchange/scenario_file_format.h"
+#include "exchange/scenario_header_reader.h"
+#include "exchange/section_file.h"
+#include "exchange/set_lists.h"
+#include "regions/region_creation.h"
+#include "regions/region_maintenance.h"
+
+namespace ListUtils {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr const char* kGlobal = "_GLOBAL";
+constexpr int kMaxRegionFields = 9;
+constexpr int kMaxRegionSets = 8;
+
+std::string GroupHeading(const exchange::ImportRun& run, const std::string& region) {
+  return "Group of records (for Region " + region + ") ending near record " + std::to_string(run.RecordNumber);
+}
+
+void LogSkippedUnselected(exchange::ImportRun& run, const std::string& region) {
+  run.Log.Write(GroupHeading(run, region) + " skipped: not a selected region." + kLineBreak);
+}
+
+// Lines that are passed over, and records refused before they are looked at: true when the
+// reader goes on with its next line.
+bool PassOver(exchange::ImportRun& run, int commentField) {
+  const exchange::ImportRecord& record = run.Record;
+  if (exchange::IsCommentLine(record.Text) || record.Count == 0) return true;
+  if (record.Count > kMaxRegionFields) {
+    run.RejectRecord(record, "more than " + std::to_string(kMaxRegionFields) + " fields");
+    return true;
+  }
+  if (const std::string problem = record.Problem(commentField); !problem.empty()) {
+    run.RejectRecord(record, problem);
+    return true;
+  }
+  return false;
+}
+
+std::string DescriptionOrMissing(const std::string& field, const std::string& region) {
+  const std::string description = modUtilities::TrimBlanks(field);
+  return description.empty() ? "Description missing for region " + region : description;
+}
+
+}  // namespace
+
+bool CheckRegionName(exchange::ImportRun& run, std::string_view region, const exchange::ImportRecord& record) {
+  std::string rules;
+  if (modNewImportExcel::IsValidItemName(region, rules, true, exchange::kRegionNameWidth)) return true;
+  run.Log.WriteRecordEntry("Record " + std::to_string(run.RecordNumber) + " for Region " + std::string(region) +
+                               " has illegal Region Name, as follows:" + kLineBreak + rules,
+                           record.Text);
+  ++run.BadRecordCount;
+  return false;
+}
+
+void ParseRegionRecord(exchange::ImportRun& run, exchange::RegionGroup& group, const exchange::ImportRecord& record) {
+  group.RegionError = false;
+  if (record.Count != 3) {
+    run.Log.WriteRecordEntry("Record " + std::to_string(run.RecordNumber) + " has wrong number of arguments",
+                             record.Text);
+    ++run.BadRecordCount;
+    group.RegionError = true;
+    return;
+  }
+  group.Region = modUtilities::TrimBlanks(record.Field(2));
+  group.Description = DescriptionOrMissing(record.Field(3), group.Region);
+  if (!CheckRegionName(run, group.Region, record)) group.RegionError = true;
+}
+
+void ProcessScenarioThisRegionsInfo(exchange::ImportRun& run, exchange::RegionGroup& group, bool writeAnyway) {
+  if (!writeAnyway && (group.RegionError || group.SetsError)) {
+    ++run.BadRecordCount;
+    run.Log.Write(GroupHeading(run, group.Region) + " skipped over because of errors." + kLineBreak);
+    return;
+  }
+  try {
+    const dao::Value stored = run.Db.Scalar("SELECT Region FROM tblRegions WHERE Region = ? COLLATE NOCASE",
+                                            {dao::Value(group.Region)});
+    const bool internal = group.GroupFlags == 3;
+    std::string failure;
+    bool written = true;  // the refused update of _GLOBAL is no failure
+    if (stored.IsNullOrEmpty())
+      written = modMultiRegion::CreateRegionQuietly(group.Region, group.Description, group.Comment, internal, failure);
+    else if (stored.ToText() != kGlobal)
+      written = modMultiRegion::UpdateRegionDetailsQuietly(stored.ToText(), group.Description, group.Comment, internal,
+                                                           failure);
+    group.RegionError = !written;
+    if (!written) {
+      ++run.BadRecordCount;
+      run.Log.Write(GroupHeading(run, group.Region) + " not written: " + failure + kLineBreak);
+      run.UnwrittenRegions.push_back(group.Region);
+      return;
+    }
+  } catch (const std::exception& error) {
+    ++run.BadRecordCount;
+    --run.GoodRecordCount;
+    run.Log.Write("Unexpected error in ListUtils::ProcessScenarioThisRegionsInfo near record " +
+                  std::to_string(run.RecordNumber) + ": " + kLineBreak + core::ErrorOf(error).description + kLineBreak);
+    group.RegionError = true;
+    run.UnwrittenRegions.push_back(group.Region);
+    return;
+  }
+  if (run.Format == exchange::kOldLayout) run.GoodRecordCount += 4 + group.CommentLineCount;
+  else if (run.Format == exchange::kNewLayout) run.GoodRecordCount += 1;
+}
+
+int ProcessScenarioRegionsInfo(exchange::ImportRun& run, std::string_view activity, std::string& currentRegion,
+                               bool& fatal) {
+  static const std::string kKeywords[] = {"Region:", "Sets:", "Comment:"};
+  fatal = false;
+  int expected = 0;
+  exchange::RegionGroup group;
+  bool selected = false;
+  while (!fatal && run.ReadRecord()) {
+    if (run.ShowProgress(activity)) break;
+    const exchange::ImportRecord& record = run.Record;
+    if (record.Field(1) == kKeywords[expected]) {
+      if (PassOver(run, 0)) continue;
+      if (expected == 0) {
+        group = {};
+        ParseRegionRecord(run, group, record);
+        selected = IsInCollection(group.Region, run.SelectedRegions);
+      } else if (expected == 1) {
+        if (group.Region == kGlobal) group.GroupFlags = 1;
+        else if (selected && !group.RegionError)
+          CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, record, true);
+      } else {
+        group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount);
+        if (selected || group.RegionError) ProcessScenarioThisRegionsInfo(run, group);
+        else LogSkippedUnselected(run, group.Region);
+      }
+      expected = (expected + 1) % 3;
+      continue;
+    }
+    if (exchange::IsCommentLine(record.Text) || record.Count == 0) continue;
+    const int index = GetSectionIndex(run.Sections, record.Field(1));
+    if (expected != 0)
+      FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) + " expected to start with '" +
+                                  kKeywords[expected] + "'!");
+    else if (index == run.Sections.NotFound())
+      FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) +
+                                  " expected to be a section header (eg *** ITEMS ***)");
+    else
+      return EndOfSection(run, index, currentRegion);
+  }
+  return run.Sections.NotFound();
+}
+
+int ProcessScenarioRegionsInfoNew(exchange::ImportRun& run, std::string_view activity, std::string& currentRegion,
+                                  bool& fatal) {
+  fatal = false;
+  while (run.ReadRecord()) {
+    if (run.ShowProgress(activity)) break;
+    const exchange::ImportRecord& record = run.Record;
+    if (exchange::IsCommentLine(record.Text) || record.Count == 0) continue;
+    if (const int index = GetSectionIndex(run.Sections, record.Field(1)); index != run.Sections.NotFound())
+      return EndOfSection(run, index, currentRegion);
+    if (PassOver(run, 4)) continue;
+    exchange::RegionGroup group;
+    group.Region = modUtilities::UpperCase(modUtilities::TrimBlanks(record.Field(1)));
+    if (!group.Region.empty() && !IsInCollection(group.Region, run.SelectedRegions)) {
+      LogSkippedUnselected(run, group.Region);
+      continue;
+    }
+    group.RegionError = group.Region.empty() || !CheckRegionName(run, group.Region, record);
+    group.Description = DescriptionOrMissing(exchange::UnescapeComment(record.Field(2)), group.Region);
+    if (group.Region == kGlobal) {
+      group.GroupFlags = 1;
+    } else {
+      exchange::ImportRecord sets;
+      SplitCommaListIntoRecordFields(modUtilities::UpperCase(modUtilities::TrimBlanks(record.Field(3))), sets);
+      sets.Text = record.Text;
+      if (sets.Count - 1 > kMaxRegionSets) {
+        run.RejectRecord(record, "more than " + std::to_string(kMaxRegionSets) + " sets");
+        continue;
+      }
+      if (!group.RegionError)
+        CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, sets, true);
+    }
+    group.Comment = exchange::UnescapeComment(modUtilities::TrimBlanks(record.CommentField(4)));
+    ProcessScenarioThisRegionsInfo(run, group);
+  }
+  return run.Sections.NotFound();
+}
+
+}  // namespace ListUtils

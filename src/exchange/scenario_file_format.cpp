@@ -1,0 +1,51 @@
+#include "exchange/scenario_file_format.h"
+
+#include "core/text_helpers.h"
+
+namespace exchange {
+
+SectionHeaderTable ScenarioFileSections(int format) {
+  SectionHeaderTable table;
+  if (format == kOldLayout)
+    table.Keywords = {"*** SCENARIO ***", "*** REGIONS ***",  "*** ITEMS ***",    "*** TS DATA ***",
+                      "*** TID DATA ***", "*** TS TRADE ***", "*** TID TRADE ***"};
+  else
+    table.Keywords = {"SCENARIO", "REGIONS",      "ITEMS",    "TS&TID DATA", "TS DATA",
+                      "TID DATA", "TS&TID TRADE", "TS TRADE", "TID TRADE"};
+  table.Compulsory.assign(table.Keywords.size(), false);
+  table.Compulsory[0] = table.Compulsory[1] = true;
+  return table;
+}
+
+std::string PlainSectionKeyword(std::string_view keyword) {
+  if (keyword.size() > 8 && keyword.starts_with("*** ") && keyword.ends_with(" ***"))
+    keyword = keyword.substr(4, keyword.size() - 8);
+  return std::string(keyword);
+}
+
+std::string StarredSectionKeyword(std::string_view keyword) {
+  return "*** " + PlainSectionKeyword(keyword) + " ***";
+}
+
+const std::vector<std::string>& ScenarioSectionKeywords(int format) {
+  static const std::vector<std::string> kNew = {"Creation Date:", "Created By:", "ZORVEL Version:", "Scenario:",
+                                                "Time Periods:"};
+  static const std::vector<std::string> kOld = [] {
+    std::vector<std::string> keywords = kNew;
+    keywords.push_back("Comment:");
+    return keywords;
+  }();
+  return format == kOldLayout ? kOld : kNew;
+}
+
+bool IsCommentLine(std::string_view line) { return line.starts_with("*") && !line.starts_with("***"); }
+
+std::string EscapeComment(std::string_view text) {
+  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "{/n}"), "\t", "{/t}");
+}
+
+std::string UnescapeComment(std::string_view text) {
+  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "{/n}", "\r\n"), "{/t}", "\t");
+}
+
+}  // namespace exchange

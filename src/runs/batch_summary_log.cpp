@@ -1,0 +1,31 @@
+#include "runs/batch_summary_log.h"
+
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/db_error.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/folders/text_files.h"
+
+namespace runs {
+
+namespace {
+
+constexpr int kPathFileAccessError = 75;
+
+}  // namespace
+
+std::string BatchRunSummaryLogPath() {
+  return folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "BatchRunSummary.log");
+}
+
+void AppendToBatchSummary(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  std::string error;
+  if (folders::FileExists(path) && !folders::ReadTextFile(path, text, error))
+    throw dao::DbError(kPathFileAccessError, error);
+  for (const std::string& line : lines) text += modUtilities::ReplaceAll(line, "\r\n", "\n") + "\n";
+  if (!folders::WriteWholeFile(path, text, error)) throw dao::DbError(kPathFileAccessError, error);
+}
+
+}  // namespace runs

@@ -1,0 +1,86 @@
+#pragma once
+// The run watcher: the program does not wait for GAMS. After a single run or a batch has been
+// started, the timer timGAMS looks for the end marker in the GAMS work folder. When it is there the
+// watcher turns its text into the run's end message, decides whether the run failed, stores the
+// case statuses, shows them in the case list (in a batch also in the batch dialog and the summary
+// log), and imports the results when the user asked for it.
+//
+// A tick stops the timer while it runs and starts it again at its end only while still watching,
+// so that a message box (whose event loop delivers timer events) never meets a second tick, and a
+// lasting failure shows once per tick. Constructing one makes it the program's watcher; destroying
+// it uninstalls it.
+
+#include <QDateTime>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runs/run_watcher_ports.h"
+#include "scenarios/case_status.h"
+
+class QTimer;
+
+namespace runs {
+
+class RunWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  // The date and time the summary log and the batch dialog show.
+  using Clock = std::function<QDateTime()>;
+  static constexpr std::chrono::milliseconds kInterval{5000};
+
+  // Without a clock the system's time is used.
+  RunWatcher(RunWatcherWindow& window, std::chrono::milliseconds interval = kInterval, Clock clock = {});
+  ~RunWatcher() override;
+  RunWatcher(const RunWatcher&) = delete;
+  RunWatcher& operator=(const RunWatcher&) = delete;
+
+  // frmHome::PollingGams: true while a run or a batch is watched.
+  bool PollingGams() const { return watching_; }
+  // On: the timer runs and the run buttons read "Stop Run"; in a batch (the run state's BatchRun)
+  // run 1 is awaited and a new summary log begun, which raises when it cannot be written. Off: the
+  // timer stops and the buttons get their captions back. Switching off never stops GAMS.
+  void SetPollingGams(bool on);
+  // One tick: handles the end of the awaited run when its marker is there.
+  void timGAMS_Timer();
+
+  QTimer& timGAMS() const { return *timer_; }
+
+ signals:
+  // A run's end has been handled: its status stored, its results imported when asked.
+  void RunEndHandled();
+
+ private:
+  struct FinishedRun {
+    std::string caseName;
+    std::string stem;  // "" for an ordinary run
+  };
+
+  void HandleTick();
+  // Steps of a single run and of a batch run: the end message (and in a batch the summary log);
+  // true when the run failed.
+  bool ReadSingleRunEnd(const std::string& markerPath);
+  bool ReadBatchRunEnd(int run, const std::string& markerPath);
+  void FinishSingleRun(bool failed, bool caseFound);
+  void FinishBatchRun(int run, const scenarios::CaseStatusLook& look);
+  void ImportBatchResults();
+  void BeginBatchSummary();
+  // The batch dialog's label, when the dialog is open.
+  void ShowBatchProgress(const std::string& text);
+  std::string Now() const;
+
+  RunWatcherWindow& window_;
+  Clock clock_;
+  QTimer* timer_;
+  bool watching_ = false;
+  bool ticking_ = false;
+};
+
+// The program's watcher. Raises std::logic_error when none is installed.
+RunWatcher& CurrentRunWatcher();
+
+}  // namespace runs

@@ -1,0 +1,139 @@
+// The run watcher's batch: the summary log from the start, each run's end, and the end of the
+// batch with the automatic import of its results and the compaction.
+
+#include <QCoreApplication>
+
+#include <filesystem>
+
+#include "core/external_viewers.h"
+#include "core/program_state.h"
+#include "core/quoted_sql_list.h"
+#include "database/session_port.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+#include "runs/batch_summary_log.h"
+#include "runs/end_marker.h"
+#include "runs/run_state.h"
+#include "runs/run_watcher.h"
+#include "runs/run_watcher_settings.h"
+#include "scenarios/home_events.h"
+#include "scenarios/home_page.h"
+
+namespace runs {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+int BatchRunCount() { return core::State().BatchRunCount; }
+
+// "<n> (<case>)" of batch run n.
+std::string RunAndCase(int run) {
+  return std::to_string(run) + " (" + CurrentRunState().BatchRunTables.at(static_cast<size_t>(run - 1)).caseName + ")";
+}
+
+// True when the case list shows the case as finished without failure, its results not imported.
+bool AwaitsImport(const std::string& caseName) {
+  const scenarios::ListSnapshot cases = scenarios::CurrentHomePage().lvCases().Snapshot();
+  const std::optional<int> row = cases.Find(caseName);
+  return row && cases.rows.at(*row).icon == scenarios::LookOf(scenarios::CaseStatus::NotImported).icon;
+}
+
+}  // namespace
+
+void RunWatcher::ShowBatchProgress(const std::string& text) {
+  if (BatchRunWindow* batch = CurrentRunState().BatchWindow) batch->SetProgress(text);
+}
+
+void RunWatcher::BeginBatchSummary() {
+  RunState& run = CurrentRunState();
+  run.BatchRunIndex = 1;
+  run.BatchRunSummaryLog = BatchRunSummaryLogPath();
+  std::filesystem::remove(run.BatchRunSummaryLog);
+  const std::string line = "++++ Started a batch of " + std::to_string(BatchRunCount()) + " runs at " + Now();
+  ShowBatchProgress(line);
+  AppendToBatchSummary(run.BatchRunSummaryLog, {line, "", ""});
+}
+
+bool RunWatcher::ReadBatchRunEnd(int run, const std::string& markerPath) {
+  RunState& state = CurrentRunState();
+  const BatchRunEntry& entry = state.BatchRunTables.at(static_cast<size_t>(run - 1));
+  state.BatchLogFile = folders::JoinPath(folders::ProgramPath(core::State().WorkFolder),
+                                         "BATCH" + std::to_string(run) + ".LOG");
+  std::vector<std::string> lines = {
+      state.GamsEndMessage + " involving scenarios " + entry.scenarioList,
+      std::string(state.GamsEndMessage.size(), ' ') + " and regions " + ListUtils::BuildQuotedSqlList(entry.regions)};
+  const bool failureLog = folders::FileExists(state.BatchLogFile);
+  bool failed = failureLog;
+  if (failureLog) {
+    lines.push_back("Run failed - see file " + state.BatchLogFile + " for details.");
+  } else {
+    const std::vector<std::string> marker = ReadEndMarker(markerPath);
+    for (const std::string& line : marker) {
+      lines.push_back(line);
+      state.GamsEndMessage += kLineBreak + line;
+    }
+    failed = MarkerTellsFailure(marker);
+  }
+  const std::string finished = "Finished run " + std::to_string(run) + " of batch of " +
+                               std::to_string(BatchRunCount()) + " runs at " + Now();
+  ShowBatchProgress(finished);
+  lines.insert(lines.end(), {finished, "", ""});
+  AppendToBatchSummary(state.BatchRunSummaryLog, lines);
+  return failed;
+}
+
+void RunWatcher::FinishBatchRun(int run, const scenarios::CaseStatusLook& look) {
+  RunState& state = CurrentRunState();
+  if (BatchRunWindow* batch = state.BatchWindow) batch->SetRunIcon(run, look.icon);
+  if (run < BatchRunCount()) {
+    state.BatchRunIndex = run + 1;
+    return;
+  }
+  SetPollingGams(false);
+  if (state.ImportResultsAutomatically) ImportBatchResults();
+  if (BatchRunWindow* batch = state.BatchWindow) batch->ShowBatchOver();
+  const bool autoRepair = ReadRunFlag(kBatchRunOptionSection, kAutoRepairAndCompactKey, true);
+  if (autoRepair) {
+    if (BatchRunWindow* batch = state.BatchWindow) batch->Unload();
+    QCoreApplication::processEvents();
+    database::CurrentSession().CompactAndReopen();
+  }
+  std::string question = "Finished Batch Run involving " + std::to_string(BatchRunCount()) + " GAMS runs.";
+  if (autoRepair) question += std::string(kLineBreak) + "Automatic Repair and Compact of the Database was carried out.";
+  question += std::string(kLineBreak) + "Do you wish to see the BatchRunSummary logfile?";
+  if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(state.BatchRunSummaryLog);
+}
+
+void RunWatcher::ImportBatchResults() {
+  RunState& state = CurrentRunState();
+  const std::string count = std::to_string(BatchRunCount());
+  const std::string started = "++++ Started Automatic Import of Results for batch of " + count + " runs at " + Now();
+  ShowBatchProgress(started);
+  AppendToBatchSummary(state.BatchRunSummaryLog, {started, ""});
+  for (int run = 1; run <= BatchRunCount(); ++run) {
+    const std::string& caseName = state.BatchRunTables.at(static_cast<size_t>(run - 1)).caseName;
+    std::string line;
+    if (AwaitsImport(caseName)) {
+      scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
+      state.BatchImport = state.AutomaticImport = true;
+      window_.ImportSelectedCase();
+      state.BatchImport = state.AutomaticImport = false;
+      if (BatchRunWindow* batch = state.BatchWindow)
+        batch->SetRunIcon(run, scenarios::LookOf(scenarios::CaseStatus::Imported).icon);
+      ShowBatchProgress("Finished Import of Results for GAMS Run " + RunAndCase(run));
+      line = "Import of Results for GAMS Run " + RunAndCase(run) + ":" + state.ImportMessage;
+    } else {
+      line = "GAMS Run " + RunAndCase(run) + " failed. Import of Results not attempted.";
+      ShowBatchProgress(line);
+    }
+    AppendToBatchSummary(state.BatchRunSummaryLog, {line, ""});
+  }
+  const std::string finished = "++++ Finished Automatic Import of Results for batch of " + count + " runs at " + Now();
+  ShowBatchProgress(finished);
+  AppendToBatchSummary(state.BatchRunSummaryLog, {finished});
+}
+
+}  // namespace runs

@@ -1,0 +1,36 @@
+#pragma once
+// What the run watcher asks of the windows around it. The main window implements RunWatcherWindow
+// for the watcher's whole life (the case list itself goes through scenarios::HomePage); the batch
+// dialog implements BatchRunWindow and puts itself in the run state while it is open.
+
+#include <string>
+
+namespace runs {
+
+class RunWatcherWindow {
+ public:
+  virtual ~RunWatcherWindow() = default;
+  // The captions of the buttons "Run Model..." and "Batch Run...".
+  virtual void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) = 0;
+  // The Tools menu's "File Locatio&ns...".
+  virtual void EnableFolderLocations(bool enabled) = 0;
+  // Shows the main window and brings it forward; nothing while a modal window is open.
+  virtual void BringForward() = 0;
+  // The "Import..." command on the case highlighted first, as the run state's flags ask.
+  virtual void ImportSelectedCase() = 0;
+};
+
+class BatchRunWindow {
+ public:
+  virtual ~BatchRunWindow() = default;
+  // Its progress label, repainted at once.
+  virtual void SetProgress(const std::string& text) = 0;
+  // The picture of batch run `run` (1-based) in its case list.
+  virtual void SetRunIcon(int run, int icon) = 0;
+  // The end of the batch: Run enabled again, Cancel captioned "Close".
+  virtual void ShowBatchOver() = 0;
+  // Closes the dialog.
+  virtual void Unload() = 0;
+};
+
+}  // namespace runs

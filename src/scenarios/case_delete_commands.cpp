@@ -1,0 +1,99 @@
+// The home page's Delete and Delete All Cases commands (home_commands.h).
+
+#include <optional>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/quoted_sql_list.h"
+#include "core/text_helpers.h"
+#include "database/session_port.h"
+#include "platform/prompt/prompt.h"
+#include "scenarios/case_deletion.h"
+#include "scenarios/case_status.h"
+#include "scenarios/delete_case_dialog.h"
+#include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
+#include "scenarios/home_page.h"
+#include "scenarios/selection_state.h"
+
+namespace scenarios {
+
+namespace {
+
+constexpr const char* kCompactedLine = "\n\nThe database has been Repaired and Compacted.";
+constexpr const char* kRememberedWords = " and Case Definitions have been remembered";
+
+void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
+
+// Repairs and compacts the database, reopening it (which fills the home lists again): the closing
+// line of the message, empty when the compaction failed (it has been reported).
+std::string RepairAndCompact() {
+  return database::CurrentSession().CompactAndReopen() ? kCompactedLine : "";
+}
+
+std::string ConfirmationOf(const std::vector<std::string>& names) {
+  HomePage& home = CurrentHomePage();
+  if (home.CaseFlags().mbMultipleCasesSelected)
+    return "Confirm deletion of the " + std::to_string(names.size()) + " Cases:\n" +
+           ListUtils::BuildQuotedSqlList(names, false, true) + "\n";
+  const ListSnapshot cases = home.lvCases().Snapshot();
+  const ListRow& first = cases.rows.at(*GetFirstSelectedCase());
+  return "Confirm deletion of Case " + modUtilities::TrimBlanks(first.key) + ":\n    " + first.Column(1) + "\n";
+}
+
+}  // namespace
+
+void DeleteCases() {
+  HomePage& home = CurrentHomePage();
+  RefreshCaseSelectionFlags();
+  const std::vector<std::string> names = GetSelectedCaseNames();
+  if (names.empty()) {
+    core::ShowWarning("You have not selected a Case to delete!");
+    return;
+  }
+  if (static_cast<int>(names.size()) == home.lvCases().Snapshot().Size()) {
+    DeleteAllCases();
+    return;
+  }
+  DeleteCaseRequest request{"Confirm Deletion of Case(s)", ConfirmationOf(names), true, true};
+  if (!home.CaseFlags().mbMultipleCasesSelected) {
+    const int first = *GetFirstSelectedCase();
+    request.RememberCaseDefn =
+        home.lvCases().Snapshot().rows.at(first).icon != LookOf(CaseStatus::RememberedCaseDefn).icon;
+    request.AutoRepairAndCompact = false;
+  }
+  const DeleteCaseChoice choice = CurrentDeleteCaseDialog().Show(request);
+  if (choice.Cancel) return;
+
+  ui::BusyCursor busy;
+  if (!ListUtils::DeleteCasesInList(names, choice.RememberCaseDefn)) return;
+  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  EnableCaseMoveButtons(true);
+  if (!choice.AutoRepairAndCompact) return;
+  const std::string compacted = RepairAndCompact();
+  Inform("The selected Case(s) " + ListUtils::BuildQuotedSqlList(names, false, true) + " have been Deleted" +
+         (choice.RememberCaseDefn ? kRememberedWords : "") + "." + compacted);
+}
+
+void DeleteAllCases() {
+  if (core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
+    core::ShowWarning("There are no Cases to delete!", "No Cases to delete");
+    return;
+  }
+  const DeleteCaseChoice choice = CurrentDeleteCaseDialog().Show(
+      {"Confirm Deletion of All Cases",
+       "Please confirm that you wish to delete ALL Cases.\nNOTE: This deletion cannot be undone!", true, true});
+  if (choice.Cancel) return;
+
+  std::string text;
+  {
+    ui::BusyCursor busy;
+    if (!ListUtils::DeleteAllCases(choice.RememberCaseDefn)) return;
+    UpdateAllCasesInLvCases(choice.RememberCaseDefn);
+    text = std::string("All Cases have been Deleted") + (choice.RememberCaseDefn ? kRememberedWords : "") + ".";
+    if (choice.AutoRepairAndCompact) text += RepairAndCompact();
+  }
+  Inform(text);
+}
+
+}  // namespace scenarios

@@ -1,0 +1,18 @@
+#pragma once
+// The scenario drop-down of the dialogs, filled with scenarios::ScenarioComboEntriesOf. The entries
+// line up only in a fixed-pitch font.
+
+#include <QComboBox>
+
+#include <string>
+#include <vector>
+
+namespace ListUtils {
+
+// Empties the combo and fills it; `scenarioNames` empty lists every scenario. The entry beginning
+// with `sScenarioToSelect` is selected, none when no entry does. A failure is shown as its number
+// and description and leaves the combo empty.
+void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
+                           const std::vector<std::string>& scenarioNames, bool bWithDescription, bool bIncludeDeleted);
+
+}  // namespace ListUtils

@@ -1,0 +1,26 @@
+#pragma once
+// The entries of the scenario drop-downs that item, copy, import and export dialogs fill
+// (frmHome's scenario combo filler): the scenarios in name order, never _TMPSCEN, _DELETED only
+// when asked, each the name alone or the name padded to the item-name width, a blank and the
+// description; and which entry the caller's text selects.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+
+namespace scenarios {
+
+struct ScenarioComboEntries {
+  std::vector<std::string> texts;
+  std::optional<int> selected;  // none when no entry begins with the text to select
+};
+
+// `scenarioNames` empty: every scenario; else only those. The first entry that begins with
+// `toSelect` (letter case ignored) is selected: an empty text selects the first. Failures raise.
+ScenarioComboEntries ScenarioComboEntriesOf(dao::Database& db, const std::string& toSelect,
+                                            const std::vector<std::string>& scenarioNames, bool withDescription,
+                                            bool includeDeleted);
+
+}  // namespace scenarios

@@ -1,0 +1,205 @@
+// The home page's scenario commands New, Copy, Edit and Delete, the entry by which importers create
+// their target scenario, and the refresh of the modify dates (home_commands.h).
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "core/collections.h"
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/scenario_lookups.h"
+#include "platform/dao/db_error.h"
+#include "platform/dao/nocase.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/value_format.h"
+#include "platform/prompt/prompt.h"
+#include "scenarios/case_deletion.h"
+#include "scenarios/deleted_items.h"
+#include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
+#include "scenarios/home_page.h"
+#include "scenarios/item_deletion.h"
+#include "scenarios/list_fill.h"
+#include "scenarios/list_upkeep.h"
+#include "scenarios/scenario_dialog.h"
+#include "scenarios/selection_state.h"
+
+namespace scenarios {
+
+namespace {
+
+constexpr const char* kDateFormat = "yyyy/mm/dd hh:nn";
+constexpr int kScenarioModifiedColumn = 3;
+constexpr int kSelectedScenarioModifiedColumn = 2;
+
+// Opens the scenario dialog inside one transaction that `afterOK` still belongs to: false, with
+// nothing kept, when the dialog was cancelled. The dialog's own transaction is a savepoint in it.
+bool RunScenarioDialog(ScenarioDialogMode mode, const std::string& scenario, const std::string& description,
+                       const std::function<void(const std::string& written)>& afterOK, std::string& written) {
+  dao::TransactionGuard transaction(core::ModelDatabase());
+  ScenarioDialog& dialog = CurrentScenarioDialog();
+  dialog.BeforeShow(mode, scenario, description);
+  dialog.Show();
+  if (dialog.m_bCancelled()) return false;
+  written = dialog.m_sNewScenario();
+  if (afterOK) afterOK(written);
+  transaction.Commit();
+  return true;
+}
+
+// The written scenario becomes the current, highlighted row of the refilled scenario list, as if
+// clicked; the scenario selection is rebuilt and the move buttons set.
+void ShowWrittenScenario(const std::string& written) {
+  HomePage& home = CurrentHomePage();
+  ListUtils::RefreshScenarioListsAndSelect(written);
+  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  SelectScenControlEnable(true);
+}
+
+// The scenario's description as stored, for the confirmation of its deletion.
+std::string DescriptionOf(const std::string& scenario) {
+  return core::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = ?", {scenario}).TextOr();
+}
+
+std::string DeleteConfirmation(const std::string& scenario, const std::string& cases) {
+  std::string text = "Confirm deletion of Scenario\n\n    " + scenario + ": " + DescriptionOf(scenario) + "\n";
+  if (!cases.empty())
+    text += "\nNOTE: The following Cases involving this Scenario will also be deleted:\n\n        " + cases;
+  return text;
+}
+
+// Step 4 of the deletion, in one transaction: false when it failed (reported) and nothing changed.
+bool DeleteScenarioRows(const std::string& scenario, const std::vector<std::string>& cases) {
+  dao::Database& db = core::ModelDatabase();
+  try {
+    dao::TransactionGuard transaction(db);
+    for (const std::string& caseName : cases) DeleteCaseRows(db, caseName, false, nullptr);
+    ListUtils::MoveCaseItemsOfScenarioToDeleted(scenario, CurrentHomePage().DataTabItemPositions());
+    // The scenario's set memberships, comments and data rows go by the cascades of its row.
+    std::vector<const char*> tables = {"tblScenarios", "tblTradeProcessAttributes"};
+    if (core::State().Flags.ExcelImportSettings) {
+      tables.push_back("tblImportFromExcelSettings");
+      tables.push_back("tblImportFromExcelFiles");
+    }
+    for (const char* table : tables)
+      db.Execute(std::string("DELETE FROM ") + table + " WHERE ScenarioName = ?", {scenario});
+    if (!ListUtils::EmptyDeletedScenario()) return false;
+    transaction.Commit();
+    return true;
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning("Error deleting the scenario: " + std::to_string(info.number) + " " + info.description);
+    return false;
+  }
+}
+
+// Step 5 of the deletion: the neighbour of the deleted row (or the new last row) as if clicked, the
+// scenario and its cases out of every list, the selections rebuilt.
+void ShowScenarioDeleted(const std::string& scenario, const std::vector<std::string>& cases) {
+  HomePage& home = CurrentHomePage();
+  ListView& all = home.lvScenarios();
+  const int position = all.Snapshot().current.value_or(0);
+  ListUtils::PopulateScenariosListView(all);
+  if (const int size = all.Snapshot().Size(); size > 0) {
+    const int row = std::min(position, size - 1);
+    all.SetHighlighted(row, true);
+    all.SetCurrentRow(row);
+    lvScenarios_ItemClick(row);
+  }
+  for (const std::string& caseName : cases) UpdateListsAfterCaseDeleted(caseName, false);
+  ListUtils::UpdateSelectedScenarioRow(all, home.lvSelectedScenarios(), scenario, ListUtils::ScenarioChange::Deleted);
+  ListUtils::UpdateCaseListsForScenario(home.lvCases(), home.lvSelectedCases(), scenario,
+                                        ListUtils::ScenarioChange::Deleted);
+  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  SelectScenControlEnable(true);
+  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  EnableCaseMoveButtons(true);
+  // The deleted scenario may have been the editable one: the status bar no longer names it.
+  home.SetCaption("");
+}
+
+}  // namespace
+
+bool NewScenario(const std::string& sScenario, const std::string& sDescription) {
+  std::string written;
+  if (!RunScenarioDialog(ScenarioDialogMode::New, sScenario, sDescription, {}, written)) return false;
+  ShowWrittenScenario(written);
+  CurrentHomePage().FocusCommand("cmdAddScen");
+  return true;
+}
+
+void cmdHomeCreateScen_Click() { NewScenario("", ""); }
+
+void cmdHomeCopyScen_Click() {
+  const std::string source = core::State().CurrentScenarioName;
+  if (source == "BASE") {
+    core::ShowWarning("You cannot copy the BASE scenario!");
+    return;
+  }
+  std::string written;
+  if (!RunScenarioDialog(ScenarioDialogMode::Copy, source, "", {}, written)) return;
+  ShowWrittenScenario(written);
+  CurrentHomePage().FocusCommand("cmdAddScen");
+}
+
+void cmdHomeEditScen_Click() {
+  const std::string former = core::State().CurrentScenarioName;
+  std::string written;
+  const auto stamp = [](const std::string& name) {
+    if (!basGlob::StampScenarioModified(name))
+      throw dao::DbError(dao::err::kNotInCollection, "The modify date of " + name + " could not be stamped.");
+  };
+  if (!RunScenarioDialog(ScenarioDialogMode::Edit, former, "", stamp, written)) return;
+  HomePage& home = CurrentHomePage();
+  ListUtils::RefreshScenarioListsAndSelect(written);
+  ListUtils::UpdateSelectedScenarioRow(home.lvScenarios(), home.lvSelectedScenarios(), former,
+                                       ListUtils::ScenarioChange::Renamed);
+  ListUtils::UpdateCaseListsForScenario(home.lvCases(), home.lvSelectedCases(), former,
+                                        ListUtils::ScenarioChange::Renamed);
+  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  SelectScenControlEnable(true);
+  home.SetCaption("");
+}
+
+void cmdHomeDeleteScen_Click() {
+  const std::string scenario = core::State().CurrentScenarioName;
+  if (scenario.empty()) return;
+  if (dao::EqualsNoCase(scenario, "BASE") || dao::EqualsNoCase(scenario, "_DELETED")) {
+    core::ShowWarning("You cannot delete the " + scenario + " scenario!");
+    return;
+  }
+  const std::string caseList = ListUtils::GetCasesOfScenario(core::ModelDatabase(), scenario, ",");
+  if (ui::CurrentPrompt().Say(DeleteConfirmation(scenario, caseList), ui::Buttons::OKCancel, ui::Icon::Exclamation) !=
+      ui::Answer::OK)
+    return;
+  const std::vector<std::string> cases = ListUtils::SplitCommaList(caseList);
+  {
+    ui::BusyCursor busy;
+    if (!DeleteScenarioRows(scenario, cases)) return;
+  }
+  ShowScenarioDeleted(scenario, cases);
+}
+
+void RefreshModifyDates() {
+  HomePage& home = CurrentHomePage();
+  try {
+    dao::Reader rows = core::ModelDatabase().OpenReader("SELECT ScenarioName, ModifyDate FROM tblScenarios");
+    const ListSnapshot all = home.lvScenarios().Snapshot();
+    const ListSnapshot selected = home.lvSelectedScenarios().Snapshot();
+    while (rows.Next()) {
+      const std::string name = rows.Get(0).TextOr();
+      const std::string modified = dao::FormatValue(rows.Get(1), kDateFormat);
+      if (const std::optional<int> row = all.Find(name))
+        home.lvScenarios().SetColumnText(*row, kScenarioModifiedColumn, modified);
+      if (const std::optional<int> row = selected.Find(name))
+        home.lvSelectedScenarios().SetColumnText(*row, kSelectedScenarioModifiedColumn, modified);
+    }
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    ui::CurrentPrompt().Say("Refresh date error: " + std::to_string(info.number) + " " + info.description);
+  }
+}
+
+}  // namespace scenarios

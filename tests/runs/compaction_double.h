@@ -1,0 +1,23 @@
+#pragma once
+// A session port for tests that counts the compactions asked of it. Constructing one installs it.
+
+#include <string>
+
+#include "database/session_port.h"
+
+namespace runstest {
+
+class CompactionDouble : public database::SessionPort {
+ public:
+  CompactionDouble() { database::SetCurrentSession(this); }
+  ~CompactionDouble() override { database::SetCurrentSession(nullptr); }
+  bool CompactAndReopen() override {
+    ++compactions;
+    return true;
+  }
+  void ReopenDatabase() override {}
+  void SwitchMainDatabase(const std::string&) override {}
+  int compactions = 0;
+};
+
+}  // namespace runstest

@@ -1,0 +1,134 @@
+#pragma once
+// The run watcher in tests: the results model as the program's database with its cases in the case
+// list, a program root for the run files, recording doubles of the main window and the batch dialog,
+// the scripted prompt and launcher, and a watcher ticking every few milliseconds.
+
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "compaction_double.h"
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "platform/launcher/scripted_launcher.h"
+#include "results_test_model.h"
+#include "runs/forms/import_case_command.h"
+#include "runs/run_state.h"
+#include "runs/run_watcher.h"
+#include "scenarios/home_page_double.h"
+#include "support/qt_application.h"
+#include "support/run_root.h"
+#include "support/strict_prompt.h"
+#include "support/temp_settings.h"
+
+namespace runstest {
+
+class RecordingWindow : public runs::RunWatcherWindow {
+ public:
+  void SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) override {
+    captions = {runModel, batchRun};
+  }
+  void EnableFolderLocations(bool enabled) override { folderLocations = enabled; }
+  void BringForward() override { ++broughtForward; }
+  void ImportSelectedCase() override {
+    ++imports;
+    if (beforeImport) beforeImport();
+    runs::cmdHomeImportCase_Click();
+  }
+
+  std::vector<std::string> captions;
+  bool folderLocations = false;
+  int broughtForward = 0;
+  int imports = 0;
+  std::function<void()> beforeImport;
+};
+
+class RecordingBatchWindow : public runs::BatchRunWindow {
+ public:
+  void SetProgress(const std::string& text) override { progress.push_back(text); }
+  void SetRunIcon(int run, int icon) override { icons[run].push_back(icon); }
+  void ShowBatchOver() override { ++over; }
+  void Unload() override {
+    ++unloaded;
+    runs::CurrentRunState().BatchWindow = nullptr;
+  }
+
+  std::vector<std::string> progress;
+  std::map<int, std::vector<int>> icons;  // the pictures each run was given, in order
+  int over = 0;
+  int unloaded = 0;
+};
+
+inline constexpr std::chrono::milliseconds kTestInterval{5};
+
+// The scripted prompt; with `eventLoopWhileShown` each message box runs the event loop that long
+// before it answers, as a modal box does, and `whileShown` too; the deepest nesting of boxes is kept.
+class EventLoopPrompt : public testsupport::StrictPrompt {
+ public:
+  ui::Answer Show(const ui::Message& message) override {
+    ++depth_;
+    deepest = std::max(deepest, depth_);
+    if (eventLoopWhileShown > 0) QTest::qWait(eventLoopWhileShown);
+    if (whileShown) whileShown();
+    const ui::Answer answer = StrictPrompt::Show(message);
+    --depth_;
+    return answer;
+  }
+
+  int eventLoopWhileShown = 0;
+  std::function<void()> whileShown;
+  int deepest = 0;
+
+ private:
+  int depth_ = 0;
+};
+
+class WatcherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    modMARKAL_TIMES::SetModelFamily(false);
+    runs::CurrentRunState() = {};
+    core::State().TextEditorPath = "/usr/bin/editor";
+    model.OpenAsProgramDatabase();
+    core::State().Periods.ResultsPeriodCount = 3;
+  }
+  void TearDown() override {
+    runs::CurrentRunState() = {};
+    core::State().TextEditorPath.clear();
+    core::State().BatchRunCount = 0;
+    core::State().Periods.ResultsPeriodCount = 0;
+  }
+
+  // A case of the model at status 2 "GAMS Running...", with its row in the case list.
+  void RunningCase(const std::string& name, const dao::Value& stateOfWorld = dao::Value::Null()) {
+    if (name != "C1") model.Case(name, stateOfWorld.IsNull() ? "Standard TIMES" : "Stochastic TIMES", stateOfWorld);
+    model.Db().Execute("UPDATE tblCases SET Status = 2 WHERE CaseName = ?", {name});
+    home.cases.AddRow(scenariotest::CaseRow(name, "GAMS Running...", 14));
+  }
+  void Drop(const std::string& name, const std::string& text = {}) { testsupport::WriteFile(root.GamsWork() / name, text); }
+  // Runs the event loop until the watcher is off; false when it stays on.
+  bool WaitUntilOff() {
+    return QTest::qWaitFor([this] { return !watcher.PollingGams(); }, 5000);
+  }
+  int Icon(const std::string& caseName) {
+    return home.cases.list.rows.at(*home.cases.list.Find(caseName)).icon;
+  }
+  const ui::Message& Last() { return prompt.Messages().back(); }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::RunRoot root;
+  ResultsModel model;
+  scenariotest::HomePageDouble home;
+  EventLoopPrompt prompt;
+  launcher::ScriptedLauncher launch;
+  CompactionDouble session;
+  RecordingWindow window;
+  runs::RunWatcher watcher{window, kTestInterval, [] { return QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)); }};
+};
+
+}  // namespace runstest

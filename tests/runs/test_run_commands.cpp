@@ -1,0 +1,222 @@
+// The run commands of the home page: Batch Run with its warning and its question while a run is
+// watched (a run without a terminal window is interrupted, one in a terminal is left to the user),
+// and the viewers of a case's run files.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "runs/forms/run_file_viewers.h"
+#include "runs/home_commands.h"
+#include "run_watcher_fixture.h"
+#include "scenarios/home_events.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using launcher::ScriptedLauncher;
+using runstest::WatcherTest;
+
+const char* const kStopQuestionEnd =
+    "\r\n\r\nAre you sure that you wish to stop the GAMS job that is currently running?";
+
+// A sleeping child leading its own process group, as a started run does.
+class SleepingRun {
+ public:
+  SleepingRun() {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setpgid(0, 0);
+      ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::setpgid(pid_, pid_);
+  }
+  ~SleepingRun() {
+    if (!reaped_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  SleepingRun(const SleepingRun&) = delete;
+  SleepingRun& operator=(const SleepingRun&) = delete;
+
+  pid_t Group() const { return pid_; }
+  // The signal that ended the child within a second; 0 while it still runs.
+  int EndingSignal() {
+    int status = 0;
+    for (int wait = 0; wait < 100; ++wait) {
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        reaped_ = true;
+        return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+      }
+      ::usleep(10000);
+    }
+    return 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool reaped_ = false;
+};
+
+using RunCommands = WatcherTest;
+
+TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
+  core::State().Periods.ResultsPeriodCount = 0;
+  for (bool watching : {false, true}) {
+    SCOPED_TRACE(watching);
+    watcher.SetPollingGams(watching);
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    runs::cmdHomeBatchRun_Click();
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(Last().title, "No Results Time Periods");
+    EXPECT_EQ(Last().text,
+              "You cannot carry out Batch Run because this database does not have any Results Time Periods "
+              "specified.\r\nYou should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!");
+    EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
+    EXPECT_EQ(watcher.PollingGams(), watching);
+    EXPECT_FALSE(runs::CurrentRunState().BatchRun);
+  }
+}
+
+TEST_F(RunCommands, BatchRunOpensTheBatchDialogWhenNothingIsWatched) {
+  runs::cmdHomeBatchRun_Click();
+  EXPECT_TRUE(runs::CurrentRunState().BatchRun);
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(RunCommands, NoToTheStopQuestionKeepsWatching) {
+  SleepingRun run;
+  runs::CurrentRunState().RunProcessGroup = run.Group();
+  watcher.SetPollingGams(true);
+  prompt.Press(ui::Answer::No);
+  runs::cmdHomeBatchRun_Click();
+  EXPECT_EQ(Last().text, "To stop the GAMS job that is currently running, ZORVEL will interrupt it, as Ctrl-C would." +
+                             std::string(kStopQuestionEnd));
+  EXPECT_EQ(Last().buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(Last().icon, ui::Icon::Question);
+  EXPECT_EQ(Last().defaultButton, 2);
+  EXPECT_TRUE(watcher.PollingGams());
+  EXPECT_EQ(run.EndingSignal(), 0);
+  EXPECT_FALSE(runs::CurrentRunState().BatchRun);
+}
+
+TEST_F(RunCommands, YesInterruptsARunWithoutTerminalAndStopsWatching) {
+  SleepingRun run;
+  runs::CurrentRunState().RunProcessGroup = run.Group();
+  watcher.SetPollingGams(true);
+  prompt.Press(ui::Answer::Yes);
+  runs::cmdHomeBatchRun_Click();
+  EXPECT_FALSE(watcher.PollingGams());
+  EXPECT_EQ(window.captions, (std::vector<std::string>{"Run Model...", "Batch Run..."}));
+  EXPECT_EQ(run.EndingSignal(), SIGINT);
+}
+
+TEST_F(RunCommands, YesLeavesARunInATerminalToTheUser) {
+  SleepingRun run;
+  runs::RunState& state = runs::CurrentRunState();
+  state.RunProcessGroup = run.Group();
+  state.RunInTerminal = true;
+  watcher.SetPollingGams(true);
+  prompt.Press(ui::Answer::Yes);
+  runs::cmdHomeRunModel_Click();
+  EXPECT_EQ(Last().text,
+            "To stop the GAMS job that is currently running, you first need to enter Ctrl-C in the terminal window "
+            "where the GAMS run is occurring. When the GAMS run has stopped, click on the 'Yes' button." +
+                std::string(kStopQuestionEnd));
+  EXPECT_FALSE(watcher.PollingGams());
+  EXPECT_EQ(run.EndingSignal(), 0);
+}
+
+class RunFileViewers : public WatcherTest {
+ protected:
+  void SetUp() override {
+    WatcherTest::SetUp();
+    model.Case("S-001", "Stochastic TIMES", "01").Case("S-002", "Stochastic TIMES", "02");
+    for (const char* name : {"C1", "S-001", "S-002"}) home.cases.AddRow(scenariotest::CaseRow(name, "Imported...", 12));
+  }
+  void Choose(const std::string& caseName) {
+    scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
+  }
+  ScriptedLauncher::Request Editor(const std::string& file) {
+    return {ScriptedLauncher::Kind::Program, "/usr/bin/editor \"" + (root.GamsWork() / file).string() + "\""};
+  }
+};
+
+TEST_F(RunFileViewers, WithoutAChosenCaseTheCaseViewersDoNothing) {
+  Drop("C1.LST");
+  Drop("C1.OUT");
+  runs::cmdViewLst_Click();
+  runs::mnuViewCaseFile_Click();
+  EXPECT_TRUE(launch.Requests().empty());
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(RunFileViewers, AStochasticCaseShowsItsStemsListingAndItsOwnOutput) {
+  Drop("S.LST");
+  Drop("S-002.OUT");
+  Choose("S-002");
+  runs::cmdViewLst_Click();
+  runs::mnuViewCaseFile_Click();
+  EXPECT_EQ(launch.Requests(), (std::vector<ScriptedLauncher::Request>{Editor("S.LST"), Editor("S-002.OUT")}));
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(RunFileViewers, AMissingFileIsNamedOnceAndOpensNothing) {
+  struct Case {
+    const char* caseName;
+    void (*command)();
+    std::string warning;
+  } cases[] = {
+      {"S-002", runs::cmdViewLst_Click, "The *.LST file associated with case S is missing!"},
+      {"S-002", runs::mnuViewCaseFile_Click, "The *.OUT file associated with case S-002 is missing!"},
+      {"C1", runs::cmdViewLst_Click, "The *.LST file associated with case C1 is missing!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    Choose(c.caseName);
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    c.command();
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(Last().text, c.warning);
+    EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
+  }
+  EXPECT_TRUE(launch.Requests().empty());
+}
+
+TEST_F(RunFileViewers, AFailureIsShownOnceWithTheViewersText) {
+  Choose("C1");
+  model.Db().DropTable("tblCasesRegions");
+  const std::pair<void (*)(), std::string> viewers[] = {
+      {runs::cmdViewLst_Click, "Error Displaying the GAMS Listing file: 3078 "},
+      {runs::mnuViewCaseFile_Click, "Error Displaying the GAMS output file: 3078 "}};
+  for (const auto& [command, head] : viewers) {
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    command();
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_TRUE(Last().text.starts_with(head)) << Last().text;
+    EXPECT_EQ(Last().buttons, ui::Buttons::OK);
+  }
+  EXPECT_TRUE(launch.Requests().empty());
+}
+
+TEST_F(RunFileViewers, TheQualityCheckLogNeedsNoCase) {
+  prompt.Press(ui::Answer::OK);
+  runs::cmdViewQC_Click();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(Last().text, "The GAMS Quality Assurance Check File (QA_CHECK.LOG) is missing!");
+  EXPECT_EQ(Last().icon, ui::Icon::Information);
+  EXPECT_TRUE(launch.Requests().empty());
+
+  Drop("QA_CHECK.LOG", "checks\n");
+  runs::cmdViewQC_Click();
+  EXPECT_EQ(launch.Requests(), std::vector<ScriptedLauncher::Request>{Editor("QA_CHECK.LOG")});
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "home_page_double.h"
+#include "scenarios/delete_case_dialog.h"
+#include "scenarios/home_commands.h"
+#include "scenarios/home_events.h"
+#include "session/main_window_session.h"
+#include "session/open_test.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The main window of the session, filling the home lists as the real one does at every open.
+class ListFillingPort : public sessiontest::RecordingPort {
+ public:
+  void FillScenarioAndCaseLists() override {
+    RecordingPort::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists();
+  }
+};
+
+class CompactingDialog : public scenarios::DeleteCaseDialog {
+ public:
+  CompactingDialog() { scenarios::SetDeleteCaseDialog(this); }
+  ~CompactingDialog() override { scenarios::SetDeleteCaseDialog(nullptr); }
+  scenarios::DeleteCaseChoice Show(const scenarios::DeleteCaseRequest&) override { return {false, false, true}; }
+};
+
+class CaseDeletionCompaction : public sessiontest::OpenTest {
+ protected:
+  scenariotest::HomePageDouble lists;
+  ListFillingPort window;
+  session::MainWindowSession session{window};
+  CompactingDialog dialog;
+};
+
+TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilledFromIt) {
+  model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"}).SelectCase("RUN3");
+  model.Close();
+  prompt.Press(ui::Answer::OK);  // the status message of the first open
+  core::State().ModelDatabasePath = model.Path();
+  session::OpenDatabase(window, model.Path());
+  ASSERT_EQ(lists.cases.Keys(), (Strings{"RUN1", "RUN2", "RUN3"}));
+  for (const char* name : {"RUN1", "RUN2"}) lists.cases.SetHighlighted(*lists.cases.list.Find(name), true);
+  window.calls.clear();
+
+  prompt.Press(ui::Answer::OK);
+  scenarios::DeleteCases();
+  EXPECT_EQ(prompt.Texts().back(),
+            "The selected Case(s) 'RUN1', 'RUN2' have been Deleted.\n\nThe database has been Repaired and Compacted.");
+  EXPECT_TRUE(window.Called("FillScenarioAndCaseLists"));
+  ASSERT_TRUE(core::State().ModelDatabase);
+  EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
+  EXPECT_EQ(lists.cases.Keys(), Strings{"RUN3"});
+  EXPECT_EQ(lists.selectedCases.Keys(), Strings{"RUN3"});
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "dbinfo/tool_database.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <system_error>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "platform/folders/program_folders.h"
+#include "platform/settings/user_settings.h"
+#include "session/close_database.h"
+#include "session/open_database.h"
+
+namespace fs = std::filesystem;
+
+namespace dbinfo {
+
+ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database, bool inPlace,
+                           const std::string& password)
+    : work_(fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))), home_(password) {
+  fs::create_directories(work_);
+  std::string path = database;
+  if (!inPlace) {
+    path = (work_ / fs::path(database).filename()).string();
+    std::error_code copyError;
+    fs::copy_file(database, path, copyError);
+    if (copyError) {
+      std::cerr << tool << ": could not copy " << database << ": " << copyError.message() << "\n";
+      return;
+    }
+  }
+  copied_ = true;
+  modMARKAL_TIMES::SetModelFamily(false);
+  settings::UseFolder(work_.string());
+  fs::create_directories(folders::ProgramRoot());  // the program makes it at its start
+  core::State().MinDatabaseVersion = "6.3";
+  ui::SetCurrentPrompt(&prompt_);
+  core::State().ModelDatabasePath = path;
+  session::OpenDatabase(home_, path);
+  opened_ = session::DatabaseIsOpen();
+}
+
+ToolDatabase::~ToolDatabase() {
+  if (ui::InstalledPrompt() == &prompt_) {
+    session::CloseDatabase(home_);
+    ui::SetCurrentPrompt(nullptr);
+  }
+  std::error_code ignored;
+  fs::remove_all(work_, ignored);
+}
+
+}  // namespace dbinfo

@@ -1,0 +1,35 @@
+#pragma once
+// A model database opened by a developer tool as the program opens it, repairs and all, with the
+// console standing in for the main window: on a copy in a temporary folder unless in place, with
+// the settings the open reads and writes kept in that folder, so the user's own are left alone.
+// The database is closed and the folder removed when the object goes.
+
+#include <filesystem>
+#include <string>
+
+#include "dbinfo/console_port.h"
+#include "dbinfo/console_prompt.h"
+
+namespace dbinfo {
+
+class ToolDatabase {
+ public:
+  // `tool` names the tool in the message of a file that cannot be copied.
+  ToolDatabase(const std::string& tool, const std::string& database, bool inPlace, const std::string& password);
+  ~ToolDatabase();
+  ToolDatabase(const ToolDatabase&) = delete;
+  ToolDatabase& operator=(const ToolDatabase&) = delete;
+
+  // False when the file could not be copied, which has been told; the open was then not tried.
+  bool Copied() const { return copied_; }
+  bool Opened() const { return opened_; }
+
+ private:
+  std::filesystem::path work_;
+  ConsolePrompt prompt_;
+  ConsolePort home_;
+  bool copied_ = false;
+  bool opened_ = false;
+};
+
+}  // namespace dbinfo

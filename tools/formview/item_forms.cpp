@@ -1,0 +1,69 @@
+// The pickers that formview shows, each filled as its first caller fills it: the case scenario
+// list's Add, the process dialog's input commodities, the energy system diagram's commodity and the
+// grid's pick of an interpolation option.
+
+#include <cstdio>
+
+#include "cases/case_scen_picker.h"
+#include "cases/case_scenario_list.h"
+#include "core/program_state.h"
+#include "formview/form_registry.h"
+#include "items/forms/frm_case_scen.h"
+#include "items/forms/frm_choose.h"
+#include "items/forms/frm_io.h"
+#include "items/forms/frm_select_items.h"
+#include "platform/dao/recordset.h"
+
+namespace {
+
+std::vector<std::string> Column(const std::string& sql) {
+  std::vector<std::string> values;
+  dao::Reader rows = core::ModelDatabase().OpenReader(sql);
+  while (rows.Next()) values.push_back(rows.Get(0).TextOr());
+  return values;
+}
+
+void ShowCaseScen(const std::string&) {
+  cases::SetCaseScenPicker(&frmCaseScen::Pick);
+  modCaseAndRunModelUtils::CaseScenarioList list;
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(core::ModelDatabase(), list);
+}
+
+void ShowSelectItems(const std::string& argument) {
+  const std::string region = argument.empty() ? "REGION1" : argument;
+  frmSelectItems& picker = frmSelectItems::Instance();
+  picker.SetCaption("Input Commodity Selection for region " + region + " - multi-select allowed");
+  picker.BeforeShow(region, {}, "");
+  picker.Show();
+}
+
+void ShowIO(const std::string&) {
+  frmIO& picker = frmIO::Instance();
+  picker.AddItems(Column("SELECT DISTINCT Item FROM tblITEMS WHERE Component = 'E' ORDER BY Item"), 0);
+  picker.Show();
+}
+
+// The option codes as the grid lists them: the code padded to four, two blanks, its action.
+void ShowChoose(const std::string&) {
+  std::vector<std::string> lines;
+  dao::Reader rows =
+      core::ModelDatabase().OpenReader("SELECT IEOptCode, IEAction FROM tblInterExtrapolateOptions ORDER BY IEOptCode");
+  while (rows.Next()) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%-4s", rows.Get(0).TextOr().c_str());
+    lines.push_back(std::string(code) + "  " + rows.Get(1).TextOr());
+  }
+  frmChoose& picker = frmChoose::Instance();
+  picker.SetCaption("Interpolate/Extrapolate Option Selection");
+  picker.AddItems(lines, -1);
+  picker.Show();
+}
+
+[[maybe_unused]] const bool registered = formview::RegisterForms({
+    {"frmCaseScen", "(none: the scenarios a new case may add)", ShowCaseScen},
+    {"frmSelectItems", "the region (default REGION1)", ShowSelectItems},
+    {"frmIO", "(none: the commodities)", ShowIO},
+    {"frmChoose", "(none: the interpolation option codes)", ShowChoose},
+});
+
+}  // namespace

@@ -1,0 +1,35 @@
+// formview NAME DATABASE [ARGUMENT] | formview --list
+//
+// Opens the database as tools/dbinfo does (a copy, the console standing in for the main window),
+// then shows the named dialog modally, filled as its first caller fills it, until it is closed.
+// scripts/screenshot.sh --form NAME takes its picture. --list names the dialogs it knows.
+
+#include <QApplication>
+
+#include <iostream>
+#include <string>
+
+#include "dbinfo/tool_database.h"
+#include "formview/form_registry.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && arguments[0] == "--list") {
+    for (const formview::FormEntry* form : formview::Forms()) std::cout << form->name << "  " << form->argument << "\n";
+    return 0;
+  }
+  if (arguments.size() < 2 || arguments.size() > 3) {
+    std::cerr << "usage: formview NAME DATABASE [ARGUMENT] | formview --list\n";
+    return 2;
+  }
+  const formview::FormEntry* form = formview::FindForm(arguments[0]);
+  if (!form) {
+    std::cerr << "formview: no dialog " << arguments[0] << " (formview --list names them)\n";
+    return 2;
+  }
+  QApplication app(argc, argv);
+  dbinfo::ToolDatabase database("formview", arguments[1], false, "");
+  if (!database.Opened()) return 1;
+  form->show(arguments.size() == 3 ? arguments[2] : std::string());
+  return 0;
+}

@@ -1,0 +1,108 @@
+#include "xchg/scenario_import_command.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "core/collections.h"
+#include "exchange/scenario_import.h"
+#include "xchg/driver.h"
+#include "xchg/fuzz.h"
+
+namespace xchg {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The layout the first line names: new for a first field "SCENARIO", else old.
+int LayoutOfFirstLine(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  const std::string first = line.substr(0, line.find_first_of("\t\r"));
+  return first == "SCENARIO" ? exchange::kNewLayout : exchange::kOldLayout;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+ListUtils::ImportScenarioArguments ParseArguments(const Context& context, const std::vector<std::string>& operands) {
+  ListUtils::ImportScenarioArguments arguments;
+  for (size_t i = 0; i < operands.size(); ++i) {
+    const std::string& operand = operands[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= operands.size()) throw std::invalid_argument(operand + " takes a value");
+      return operands[++i];
+    };
+    if (operand == "--scenario") arguments.Scenario = value();
+    else if (operand == "--regions") arguments.Regions = ListUtils::CommaListToCollection(value());
+    else if (operand == "--regions-from-first-line") arguments.RegionsFromFirstLine = true;
+    else if (operand == "--single-region") arguments.SingleRegion = true;
+    else if (operand == "--strong") arguments.StrongChecking = true;
+    else if (operand == "--no-description-question") arguments.NoDescriptionQuestion = true;
+    else if (operand == "--layout") arguments.Format = value() == "old" ? exchange::kOldLayout : exchange::kNewLayout;
+    else if (operand.starts_with("--") || !arguments.FilePath.empty())
+      throw std::invalid_argument("import-scenario: unknown operand " + operand);
+    else arguments.FilePath = operand;
+  }
+  if (arguments.FilePath.empty() || arguments.Scenario.empty())
+    throw std::invalid_argument("import-scenario takes FILE --scenario S");
+  const bool layoutGiven = std::find(operands.begin(), operands.end(), "--layout") != operands.end();
+  if (!layoutGiven)
+    arguments.Format = context.layout != 0 ? context.layout : LayoutOfFirstLine(arguments.FilePath);
+  return arguments;
+}
+
+CommandResult ImportScenarioCommand(Context& context, const std::vector<std::string>& operands) {
+  ListUtils::ImportScenarioArguments arguments = ParseArguments(context, operands);
+  arguments.LogPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
+  arguments.Progress = &context.progress;
+  CommandResult result;
+  context.progress.Event("begin");
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+  context.progress.Event("end");
+  result.committed = outcome.Committed;
+  result.outcome = outcome.Committed ? "committed" : outcome.Reason == "fatal" ? "fatal" : outcome.Reason;
+  result.counts = outcome.Reason != "fatal";
+  result.good = outcome.Good;
+  result.bad = outcome.Bad;
+  result.records = outcome.Records;
+  result.log = FileText(outcome.LogPath);
+  result.lines.push_back("regions: " + ListUtils::JoinWithCommas(outcome.Regions));
+  result.reason = outcome.Reason;
+  if (const size_t fatal = result.log.find("Fatal error"); outcome.Reason == "fatal" && fatal != std::string::npos)
+    result.reason = result.log.substr(fatal, result.log.find('\n', fatal) - fatal);
+  return result;
+}
+
+}  // namespace
+
+int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
+  const fs::path folder = fs::temp_directory_path() / ("xchg-fuzz-import-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string input = (folder / "input.imp").string();
+  std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  RunRolledBack([&](dao::Database&) {
+    ListUtils::ImportScenarioArguments arguments;
+    arguments.Format = LayoutOfFirstLine(input);
+    arguments.FilePath = input;
+    arguments.LogPath = (folder / "ImportScenario.log").string();
+    arguments.Scenario = "BASE";
+    arguments.RegionsFromFirstLine = true;
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
+    if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");
+  });
+  return 0;
+}
+
+void RegisterScenarioImportCommand() { RegisterCommand("import-scenario", ImportScenarioCommand); }
+
+}  // namespace xchg
