@@ -104,7 +104,7 @@ class WorkbookImport {
 
 ExcelImportResult WorkbookImport::Run() {
   WriteLogHeader(run_.Log, path_, options_);
-  start_ = options_.Clock.Seconds();
+  start_ = options_.Clock.Seconds();  // a workbook that cannot be read is timed from here
   if (OpenWorkbook()) {
     transaction_.emplace(db_);
     try {
@@ -171,8 +171,6 @@ void WorkbookImport::ClassifyAndSweep() {
       SecondSweep();
       secondSweepRan_ = true;
     }
-  } catch (const workbook::Cancelled&) {
-    throw;
   } catch (const workbook::Error& error) {
     Unreadable(error.Description());
   }
