@@ -25,6 +25,7 @@
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "platform/dao/database.h"
+#include "raw_rows.h"
 
 namespace {
 
@@ -100,20 +101,10 @@ std::string RawSelect() {
   return sql;
 }
 
-// Steps the statement and reads every column of every row.
-double ReadAll(sqlite3_stmt* stmt) {
-  double sum = 0;
-  while (sqlite3_step(stmt) == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-      sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c) : sqlite3_column_double(stmt, c);
-  sqlite3_finalize(stmt);
-  return sum;
-}
-
 double RawQuery(const std::string& sql) {
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(g_db->Handle(), sql.c_str(), -1, &stmt, nullptr);
-  return ReadAll(stmt);
+  return bench::ReadEveryColumn(stmt);
 }
 
 double RawFirstScreen() {

@@ -1,17 +1,32 @@
 #pragma once
 // The controller of one data grid of the data page. Each tab's selector owns two: the time-series
 // one on the grid vasT and the time-independent one on vasTID; every tab's pair drives the same
-// two grids. The sheet grid facade is both the grid and its data control.
+// two grids, and only the visible tab's pair acts on them. The sheet grid facade is both the grid
+// and its data control.
 //
-// Built so far: the binding to its grid and its selector, the grid's visibility. ChangeDatabase,
-// ChangeCluster, ChangeItem, DroppedDown and FilterEmpty are the points where the reload and the
-// column filters take over (CountNumberOfRowsFromSpreadRecordSource counts nothing until then),
-// CreateItem and DeleteIllegalParams those of the compulsory rows; until then they leave the grid
-// as it is.
+// A reload (ChangeItem) describes the grid's rows in parts (select list, tables, conditions with
+// their bound values, order; grid/sheet_grid_record_source.h): the grid reads its rows from that
+// description, and the row-limit prompt counts with the same description.
+//
+// Grid columns: 0 row header, 1 scenario (case in Results), 2 parameter, 3 decimals, 4 region,
+// 5 second region, 6..11 Item1..Item6, 12 the value (time-independent) or the I/E code (time
+// series of a database with it), then the years; in the data modes LibraryOperator and HasComment
+// follow the counted columns.
+//
+// Not built yet, entry points that leave the grid as it is: the add row's lists and its key cells,
+// the key-column captions (the reload applies the hide options in their place), the identical-rows
+// table of the Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "grid/add_row_lists.h"
+#include "grid/display_filter.h"
+#include "grid/sheet_grid_record_source.h"
+#include "platform/dao/keyed_collection.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
 
@@ -24,7 +39,12 @@ class SelectorState;
 
 class CTable {
  public:
-  // Binds the controller to its grid: the time-independent one when bTID.
+  // The ten column filters, empty; clicks stamped from now; the column widths read from the
+  // settings.
+  CTable();
+
+  // Binds the controller to its grid: the time-independent one when bTID. The first controller
+  // on a grid gives it its one-time settings and records its place.
   void Construct(bool bTID, grid::SheetGrid* datTable, grid::SheetGrid* vasTable);
   // The tab's selector and its component letter ("P" on the parameter tab, "H" on the trade tab).
   void AddToSelector(const std::string& sComponent1, selector::SelectorState* cSel);
@@ -35,34 +55,193 @@ class CTable {
   std::string id() const;
   const std::string& Tabtype() const { return m_sComponent; }
   selector::SelectorState* Selector() const { return m_cselParent; }
+  // Data rows, and the add row in Edit Data.
+  int MaxRows() const;
   bool Visible() const;
   void SetVisible(bool visible);
 
+  // --- The database and the cluster ---
+  // Counts the grid's columns for the open database; loads no rows.
   void ChangeDatabase();
-  void ChangeCluster(int cluster);
-  // Reloads the grid for the selector's selection; groupFlags are the current item's set flags
-  // (Empty when not given).
+  // The counted columns: up to the last value column, in the data modes and in Results.
+  int DataCols() const { return m_nDataCols; }
+  int ResultsCols() const { return m_nResultsCols; }
+  // Points the grid at one of the tab's parameter clusters (tblCLUSTERS) and so at the Item
+  // column of the cluster's items; an unknown cluster is reported and changes nothing.
+  void ChangeCluster(int nCluster);
+  int Cluster() const { return m_nCluster; }
+  const std::string& ClusterItemPos() const { return m_sClusterItemPos; }
+
+  // --- Reload ---
+  // Reloads the grid for its selector's selection, the data mode, the cluster, the scenarios or
+  // cases shown, the column filters and the sort. True when the grid shows no row. keepWorkTables:
+  // a re-sort in Results reads the identical-rows table as it is. The set flags and the trade-tab
+  // flag have no effect.
   bool ChangeItem(const dao::Value& groupFlags = {}, bool keepWorkTables = false, bool fromTradeTab = false);
-  bool DroppedDown() const;
-  void SetDroppedDown(bool droppedDown);
+  // The rows the grid would show for the selection condition (an empty text: the grid's own),
+  // without its column filters. Errors reach the caller.
+  long long CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const;
+  // The grid column the rows are ordered by (0: parameter order).
+  long SortColumn() const { return m_lSortCol; }
+  void SetSortColumn(long column) { m_lSortCol = column; }
+  // The LibraryOperator code whose rows alone are shown; empty for all rows.
+  void SetOperatorFilter(const std::string& code) { m_sOperatorFilter = code; }
+  // The parameter scope of the add row's parameter list: global parameters only, local only, or
+  // both, by the regions of the selection.
+  std::string GlobalParamCondition() const;
+
+  // --- Place on the data page ---
+  bool DroppedDown() const { return m_bDroppedDown; }
+  // True enlarges the grid over the data frame, False puts it back where it was.
+  void SetDroppedDown(bool bNewValue);
+  // Puts the grid in its designed slot (both slots when bDoubleHeight); it is no longer enlarged.
+  void PostChangeItem(bool bDoubleHeight);
+
+  // --- Clicks and the grid popup ---
+  // The stamp of the last click on the grid; both controllers of a tab start with the same stamp
+  // and every click gets a later one than any before, so ties never happen after a click.
+  std::int64_t LastClicked() const { return m_dtLastClicked; }
+  void StampClick();
+  int PopupAction() const { return m_iPopupAction; }
+  void SetPopupAction(int action) { m_iPopupAction = action; }
+
+  // --- Column filters ---
+  // Whether the column filters narrow the rows, for the current data mode.
+  bool FilterApplied() const;
+  // Stores the flag for the current data mode; an empty filter is never applied.
+  void SetFilterApplied(bool bNewValue);
+  // No column has a single filter text and the row comparison shows all rows.
+  bool FilterEmpty() const;
+  // The column filters, their captions taken from the grid's header first; the grid's own
+  // objects, so that what the caller writes changes the grid's filter.
+  dao::KeyedCollection<DisplayFilter>& Filters();
+  // The text of the first selected cell becomes its column's only filter text; False outside the
+  // filterable columns (1, 2, 4 to 11) and the header row.
+  bool FilterBySelection();
+  // The condition that one column filter's rows put on `fieldExpr`, with its bound values:
+  // " AND ((f c1) OR (f c2)) "; the empty text when a row leaves the column free or there is no
+  // row.
+  dao::BoundSql BuildFilterRowsWhere(const std::string& fieldExpr, const std::string& key) const;
+
+  // --- Rows and cell edits ---
+  // A change of the cells Col to Col2 of Row: a row of the edited scenario is saved (tagged "U"
+  // unless "N") and the scenario stamped; a row of another scenario becomes a new row of the
+  // edited scenario and the grid reloads; a key cell of the add row goes to the add row.
+  void ChangeData(int Col, int Col2, int Row);
+  // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
+  bool IsEditableRow(int row, std::string& sOperator) const;
+  bool IsEditableScenario(const std::string& sScenario) const;
+  // The last row in Edit Data.
+  bool IsAddRow(int row) const;
+  // The background of rows that cannot be edited, and the grid lines: the filter colours while
+  // the column filters are applied.
+  std::int32_t GetRowBackColor() const;
+  std::int32_t GetGridLineColor() const;
+
+  // --- Columns ---
+  // After a user's drag of column Col (bRecord) or to re-apply: records the width of the column's
+  // kind, shared by both grids, and applies every kind's width to this grid.
+  void ColWidthChange(int Col, bool bRecord);
+  // Apply one hide option of the grid popup to this grid.
+  void SetHiddenRegionCol();
+  void SetHiddenIEColumn();
+  void SetHiddenEmptyNumericColumns();
+  // Toggle one hide option and apply it through the selector's grids.
+  void PopupHideRegionCol();
+  void PopupHideEmptyNumericColumns();
+  void PopupHideIEColumn();
+
+  // --- Compulsory rows ---
   // The item's compulsory rows for its sets, in the edited scenario.
   void CreateItem(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags,
                   const std::string& capUnit);
   // Deletes the item's rows of parameters that its sets no longer allow, in the edited scenario.
   void DeleteIllegalParams(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags);
-  // The rows the grid would show for the selection condition, without its column filters.
-  long long CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& condition) const;
-  // Whether the grid's column filter is applied.
-  bool FilterApplied() const { return m_bFilterApplied; }
-  void SetFilterApplied(bool applied) { m_bFilterApplied = applied; }
-  // True when no column filter holds a criterion.
-  bool FilterEmpty() const;
 
  private:
-  bool m_bTID = false;
-  grid::SheetGrid* m_datTable = nullptr;
-  grid::SheetGrid* m_vasTable = nullptr;
+  bool OnParameterTab() const;
+  bool OnTradeTab() const;
+  bool OnStochasticTab() const;
+  void ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::optional<int>& savedTop);
+
+  // Reload.
+  void TakeSelection();
+  dao::BoundSql ItemRegionCondition(const dao::BoundSql& selection) const;
+  static dao::BoundSql StochasticItemCondition(const dao::BoundSql& condition);
+  grid::RecordSource BuildRecordSourceSQL(const std::string& modeWord, const std::string& paramTable, bool captions,
+                                          bool counting, const dao::BoundSql& overrideCondition) const;
+  dao::BoundSql ColumnFilterCondition(const std::string& dataTable) const;
+  // A stored criterion as the condition after a field, operands bound; a criterion outside the
+  // filter language raises the syntax error 3075.
+  static dao::BoundSql CriterionCondition(const std::string& criterion);
+  // The column filter at a 0-based place of m_colFilters.
+  DisplayFilter& FilterAt(int index);
+  bool FinishChangeItem(bool wasVisible);
+  void ShowReloadError(const std::exception& error) const;
+  void ResetColumnHeaderStyles();
+  void SetUpAddRow();
+
+  // Entry points of later work: they leave the grid as it is.
+  void BuildIdenticalRowsTemp(const grid::RecordSource& source);
+  void ApplyColumnWidths();
+  bool ColumnHidden(int col) const;
+  // Hides or shows a grid column and records what the grid reports.
+  void HideColumn(int col, bool hidden);
+  // Marks, details buttons, decimals, locks and colours of every row: whole-grid settings and a
+  // row rule that derives each row's from its cells.
+  void FormatDataRows();
+  void ClearAddRowChangeFlags();
+  // Grid row Row as a new record of the edited scenario; refusals are reported.
+  void AddRecord(int Row);
+  std::string FieldOfDataColumn(int col) const;
+  void RegisterNewRecord(const std::string& parameter, const std::string& region,
+                         const std::vector<std::string>& items) const;
+  // Whether a row of these keys passes the grid's filter and row comparison; every row passes
+  // until the identical-rows table is built.
+  bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
+                        const std::string& region2, const std::vector<std::string>& items) const;
+  void ChangeAddRow(int col, int row, bool fromChange);
+  // The add-row column the cursor goes to next (grid/add_row_lists.h).
+  int GetNextAddRowCol() const;
+  void InitAddRow();
+  void FillParameterListAll();
+  void FillParameterListBySets();
+  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byParameterList);
+
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;
-  bool m_bFilterApplied = false;
+  std::string m_sOperatorFilter;
+  grid::SheetGrid* m_datTable = nullptr;
+  grid::SheetGrid* m_vasTable = nullptr;
+  int m_nCluster = 0;
+  std::string m_sClusterItemPos;
+  bool m_bTID = false;
+  std::string m_sTablePrefix;
+  int m_nDataCols = 0;
+  int m_nResultsCols = 0;
+  std::vector<bool> m_abColHidden;  // per grid column
+  long m_lSortCol = 0;
+  bool m_bFilterAppliedData = false;
+  bool m_bFilterAppliedResults = false;
+  dao::KeyedCollection<DisplayFilter> m_colFilters;
+  std::vector<std::string> m_asItemCols;  // "Item1" .. "Item6"
+  // Pixels; empty on a grid that another tab's controller set up, until the grid is enlarged.
+  std::optional<int> m_vNormalHeight;
+  std::optional<int> m_vNormalTop;
+  bool m_bDroppedDown = false;
+  std::int64_t m_dtLastClicked = 0;
+  bool m_bMarkPending = false;
+  int m_iPopupAction = 0;
+  int m_nAddRowCol = 0;  // the add-row column last handled
+  grid::AddRowLists m_addRowLists;
+  // The add row's combo memory: the parameter and (entries 2 to 7) the items of the last row added.
+  std::string m_sMemoryParam;
+  std::string m_asMemoryKeys[9];
+  // The selection as the last reload took it from the selector.
+  dao::BoundSql m_sSQLRegionItems;
+  bool m_bMultipleItemsSelected = false;
+  int m_iNumItemsSelected = 0;
+  dao::KeyedCollection<std::vector<std::string>> m_colRegionItemsSelected;
+  dao::KeyedCollection<std::string> m_colRegionsSelected;
+  std::string m_sItemRegion;
 };

@@ -14,6 +14,14 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
   return out;
 }
 
+// " WHERE (where) AND extra", either part left out when empty.
+std::string WhereClauseOf(const RecordSource& source, const std::string& extra) {
+  std::vector<std::string> terms;
+  if (!source.where.empty()) terms.push_back("(" + source.where + ")");
+  if (!extra.empty()) terms.push_back(extra);
+  return terms.empty() ? "" : " WHERE " + Joined(terms, " AND ");
+}
+
 std::string Excluding(const std::string& rowid, bool excluding) {
   return excluding ? rowid + " NOT IN (SELECT value FROM json_each(?))" : "";
 }
@@ -89,12 +97,11 @@ std::string BoundLayout::SelectList() const {
   return list;
 }
 
-std::string BoundLayout::WhereClause(const std::string& extra) const {
-  std::vector<std::string> terms;
-  if (!source_.where.empty()) terms.push_back("(" + source_.where + ")");
-  if (!extra.empty()) terms.push_back(extra);
-  return terms.empty() ? "" : " WHERE " + Joined(terms, " AND ");
+std::string CountSql(const RecordSource& source) {
+  return "SELECT Count(*) FROM " + source.from + WhereClauseOf(source, "");
 }
+
+std::string BoundLayout::WhereClause(const std::string& extra) const { return WhereClauseOf(source_, extra); }
 
 std::string BoundLayout::OrderClause() const {
   std::vector<std::string> order = source_.orderBy;
@@ -102,7 +109,7 @@ std::string BoundLayout::OrderClause() const {
   return " ORDER BY " + Joined(order, ", ");
 }
 
-std::string BoundLayout::CountSql() const { return "SELECT Count(*) FROM " + source_.from + WhereClause(""); }
+std::string BoundLayout::CountSql() const { return grid::CountSql(source_); }
 
 std::string BoundLayout::FirstRowsSql(bool excluding) const {
   return "SELECT " + SelectList() + " FROM " + source_.from + WhereClause(Excluding(RowIdExpression(), excluding)) +
@@ -115,8 +122,8 @@ std::string BoundLayout::OrderSql(bool excluding) const {
 }
 
 std::string BoundLayout::RowsByIdSql() const {
-  return "SELECT " + SelectList() + " FROM " + source_.from +
-         WhereClause(RowIdExpression() + " IN (SELECT value FROM json_each(?))");
+  return "SELECT " + SelectList() + " FROM " + source_.from + " WHERE " + RowIdExpression() +
+         " IN (SELECT value FROM json_each(?))";
 }
 
 }  // namespace grid

@@ -28,7 +28,8 @@ struct SourceColumn {
 
 struct RecordSource {
   std::vector<SourceColumn> columns;
-  std::string from;                          // without "FROM"; names the base table by its own name
+  std::string from;                          // without "FROM"; names the base table by its own name;
+                                             // its joins give at most one row per base-table row
   std::string where;                         // without "WHERE"; empty for every row
   dao::Params whereParams;                   // bound to the "?" of `where`, in order
   std::vector<std::string> orderBy;          // the base table's rowid is appended, so the order is total
@@ -38,6 +39,9 @@ struct RecordSource {
 
   bool IsEmpty() const { return from.empty(); }
 };
+
+// The query that counts the source's rows: its tables and conditions, bound with whereParams.
+std::string CountSql(const RecordSource& source);
 
 // A record source resolved against its base table: which grid column writes which field of the
 // base table (the alias map), where each key value is found among the fetched values, and the SQL
@@ -70,7 +74,9 @@ class BoundLayout {
   std::string CountSql() const;
   std::string FirstRowsSql(bool excluding) const;  // ... LIMIT ? OFFSET ? after the exclusion
   std::string OrderSql(bool excluding) const;      // the rowids alone, in order
-  std::string RowsByIdSql() const;                 // its last parameter: a JSON array of rowids
+  // The rows of the rowids given, without the conditions (the count and the order applied them):
+  // its one parameter is a JSON array of rowids.
+  std::string RowsByIdSql() const;
   std::string RowIdExpression() const;
 
  private:

@@ -103,9 +103,7 @@ RowCache::Block RowCache::ReadByRowIds(long long first, long long count) {
     placeOf[id] = static_cast<size_t>(i);
   }
   if (ids.empty()) return block;
-  dao::Params params = layout_->Source().whereParams;
-  params.emplace_back(JsonArray(ids));
-  for (auto reader = db_.OpenReader(layout_->RowsByIdSql(), params); reader.Next();) {
+  for (auto reader = db_.OpenReader(layout_->RowsByIdSql(), {JsonArray(ids)}); reader.Next();) {
     auto it = placeOf.find(reader.GetLong(0));
     if (it != placeOf.end()) block[it->second] = RowFromReader(reader);
   }

@@ -5,10 +5,11 @@
 //
 // The first block is read with LIMIT, which costs the database no more than the first screen of
 // the raw query. Any other block first takes a snapshot of the order: the rowids of every row,
-// sorted once, so that each block is then read by its rowids. A row keeps its place and number
-// until the next refresh, whatever is written meanwhile: rows written or deleted through the grid
-// are pinned (kept in memory at their place) and left out of the queries, as are rows inserted
-// since the count.
+// sorted once, so that each block is then read by its rowids alone; the conditions, which may
+// bind thousands of values, are evaluated by the count and the snapshot only. A row keeps its
+// place and number until the next refresh, whatever is written meanwhile: rows written or deleted
+// through the grid are pinned (kept in memory at their place) and left out of the queries, as are
+// rows inserted since the count.
 
 #include <list>
 #include <map>

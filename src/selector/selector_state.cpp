@@ -26,6 +26,8 @@ SelectorState::SelectorState(std::string component, bool hasDefaultUnits, int pa
 
 SelectorState::~SelectorState() = default;
 
+CTable* SelectorState::FindCtable(std::string_view) const { return nullptr; }
+
 SelectorState::ModeSettings& SelectorState::SettingsForDataMode(int dataMode) {
   return dataMode == kResults ? results_ : dataModes_;
 }

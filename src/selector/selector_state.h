@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
+
+class CTable;
 
 namespace selector {
 
@@ -54,6 +57,14 @@ class SelectorState {
   std::string msNamedGroupsFilterName;  // the named items filter last applied
   std::string msNamedGroupsFilterNameAndDesc;
   bool mbUseTblRulesTempInSpreadRecordSource = false;
+
+  // The tab's grid controller whose id is the name exactly ("vasT", "vasTID"); nullptr when none.
+  virtual CTable* FindCtable(std::string_view sTableName) const;
+  // Shows the "M" marks of the keys registered since they were last shown, in the tab's list.
+  virtual void DisplayModifiedItemIndicators() {}
+  // The applicability marks of the cluster entries, the current one only when bCurrentOnly. Not
+  // built yet: the marks come with the cluster marks.
+  virtual void UpdateCombo2(bool /*bCurrentOnly*/) {}
 
   // --- Identity ---
   const std::string& Component() const { return msComponent; }

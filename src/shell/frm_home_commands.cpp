@@ -243,7 +243,8 @@ void frmHome::ConnectCommands() {
   On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
   On("mnuPopupRegionsWithDataInScenario", [this] { mnuPopupRegionsWithDataInScenario_Click(); });
-  connect(client_->findChild<QComboBox*>("cboTypeData"), qOverload<int>(&QComboBox::activated), this,
+  // Also when a selector shows its grids by choosing the entry in code: the grids are laid out anew.
+  connect(client_->findChild<QComboBox*>("cboTypeData"), &QComboBox::currentIndexChanged, this,
           [this] { widgets::RunTellingFailure("frmHome::cboTypeData_Click", [this] { cboTypeData_Click(); }); });
 }
 

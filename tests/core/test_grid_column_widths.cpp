@@ -54,6 +54,16 @@ TEST_F(GridColumnWidths, AWidthOfZeroNeverReplacesAGoodStoredWidth) {
   ListUtils::LoadGridColumnWidths(1);
   EXPECT_EQ(core::State().gdColWidths[4], 9);
   EXPECT_EQ(core::State().gdColWidths[2], 18);
+  // The scenario column saved as 0 by a run that ended without a database: the standard width of
+  // 12-character names.
+  settings::SaveSetting("Columns", "SCENARIO_COL", "0");
+  core::State().ScenarioNameWidth = 12;
+  ListUtils::LoadGridColumnWidths(1);
+  EXPECT_EQ(core::State().gdColWidths[1], 13.5);
+  core::State().Flags.IEColumn = true;
+  ListUtils::SaveGridColumnWidths();
+  EXPECT_EQ(settings::GetSetting("Columns", "SCENARIO_COL"), "13.5");
+  EXPECT_EQ(settings::GetSetting("Columns", "IEOPTCODE"), "6");
 }
 
 TEST_F(GridColumnWidths, StandardWidthsLeaveTheIEColumnAloneWhenThereIsNone) {

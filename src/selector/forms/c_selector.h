@@ -52,7 +52,7 @@ class CSelector : public selector::SelectorState {
   // Files the controller under its id and tells it its selector.
   void AddTable(std::unique_ptr<CTable> table);
   // The controller whose id is the name exactly (letter case counts); nullptr when none.
-  CTable* FindCtable(std::string_view sTableName) const;
+  CTable* FindCtable(std::string_view sTableName) const override;
   const std::vector<std::unique_ptr<CTable>>& Tables() const { return m_colCTables; }
   // The number of the first cluster entry (not the chosen one); 0 when there is none.
   std::int16_t Cluster() const;
@@ -113,7 +113,7 @@ class CSelector : public selector::SelectorState {
   // no current row. `found` tells whether such a row was found.
   bool PositionItemsRecordset(const std::string& item, const std::string& region, bool& found);
   // Shows the "M" marks of the items edited since they were last shown, without a rebuild.
-  void DisplayModifiedItemIndicators();
+  void DisplayModifiedItemIndicators() override;
   // Collects the selected rows (every row when `takeEveryRow`) into the selection; false when
   // none was taken.
   bool CollectSelectedItems(bool takeEveryRow);

@@ -18,6 +18,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "grid/data_frame.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/db_error.h"
@@ -26,8 +27,10 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/home_window.h"
 #include "selector/home_commands.h"
+#include "selector/selector_lookup.h"
 #include "widgets/control_arrays.h"
 #include "widgets/event_guard.h"
+#include "widgets/twips.h"
 
 namespace selector {
 
@@ -89,10 +92,14 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
               widgets::RunTellingFailure("frmHome::" + name + "_Click", [&] { (this->*handler)(); });
             });
   SetCurrentDataPage(this);
+  grid::SetDataFrameInnerHeight([this] { return widgets::Twips(Control("fraData")->contentsRect().height()); });
+  SetSelectorLookup([this](std::string_view component) -> SelectorState* { return GetCsel(component); });
 }
 
 DataPage::~DataPage() {
   if (CurrentDataPage() == this) SetCurrentDataPage(nullptr);
+  grid::SetDataFrameInnerHeight({});
+  SetSelectorLookup({});
 }
 
 QWidget* DataPage::Control(const char* name) const { return home_.Window()->findChild<QWidget*>(name); }

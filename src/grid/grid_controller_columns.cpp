@@ -1,0 +1,127 @@
+// The grid controller's columns: the widths by column kind shared by both grids, and the columns
+// hidden on the user's request.
+#include "core/grid_column_widths.h"
+#include "core/program_state.h"
+#include "grid/grid_options.h"
+#include "grid/grid_controller.h"
+#include "grid/sheet_grid.h"
+#include "selector/selector_state.h"
+
+namespace {
+
+constexpr int kResults = 3;
+constexpr int kRegionColumn = 4;
+constexpr int kRegion2Column = 5;
+constexpr int kLastKeyColumn = 11;
+constexpr int kPeriodKind = 12, kValueKind = 13, kIEKind = 14;
+
+bool InResults() { return core::State().DataMode == kResults; }
+
+// The time-series grid's last column before the years in the data modes: 12 with the I/E column.
+int KeyColumnCount() { return core::State().Flags.IEColumn ? 12 : 11; }
+
+}  // namespace
+
+void CTable::ColWidthChange(int Col, bool bRecord) {
+  auto& widths = core::State().gdColWidths;
+  if (bRecord) {
+    const double width = m_vasTable->ColWidth(Col);
+    if (Col > kLastKeyColumn) {
+      if (m_bTID)
+        widths[kValueKind] = width;
+      else if (!InResults() && Col == 12 && core::State().Flags.IEColumn)
+        widths[kIEKind] = width;
+      else
+        widths[kPeriodKind] = width;
+    } else if (Col >= 1 && Col != 3) {
+      widths[static_cast<size_t>(Col)] = width;
+    }
+  }
+  ApplyColumnWidths();
+}
+
+void CTable::ApplyColumnWidths() {
+  const auto& widths = core::State().gdColWidths;
+  for (int c = 0; c <= kLastKeyColumn; ++c) {
+    if (c == kRegion2Column && ColumnHidden(c)) continue;  // a hidden second region keeps its width
+    m_vasTable->SetColWidth(c, widths[static_cast<size_t>(c)]);
+  }
+  if (m_bTID) {
+    m_vasTable->SetColWidth(InResults() ? m_nResultsCols : m_nDataCols, widths[kValueKind]);
+  } else if (InResults()) {
+    for (int c = 12; c <= m_nResultsCols; ++c) m_vasTable->SetColWidth(c, widths[kPeriodKind]);
+  } else {
+    if (core::State().Flags.IEColumn) m_vasTable->SetColWidth(12, widths[kIEKind]);
+    for (int c = KeyColumnCount() + 1; c <= m_nDataCols; ++c) m_vasTable->SetColWidth(c, widths[kPeriodKind]);
+  }
+  m_vasTable->SetColumnCaption(3, "");
+}
+
+bool CTable::ColumnHidden(int col) const {
+  return col >= 0 && static_cast<size_t>(col) < m_abColHidden.size() && m_abColHidden[static_cast<size_t>(col)];
+}
+
+void CTable::HideColumn(int col, bool hidden) {
+  m_vasTable->SetColumnHidden(col, hidden);
+  if (static_cast<size_t>(col) >= m_abColHidden.size()) m_abColHidden.resize(static_cast<size_t>(col) + 1, false);
+  m_abColHidden[static_cast<size_t>(col)] = m_vasTable->IsColumnHidden(col);
+}
+
+void CTable::SetHiddenRegionCol() {
+  bool oneRegion = false;
+  if (OnParameterTab())
+    oneRegion = core::State().gcolSelectedRegions.Count() == 1;
+  else
+    oneRegion = m_colRegionItemsSelected.Count() == 1;
+  HideColumn(kRegionColumn, !OnTradeTab() && oneRegion && grid::Options().gbHideRegionColumn);
+}
+
+void CTable::SetHiddenIEColumn() {
+  if (InResults()) return;
+  HideColumn(KeyColumnCount(), grid::Options().gbHideIEColumn);
+}
+
+void CTable::SetHiddenEmptyNumericColumns() {
+  const core::PeriodColumns& periods = core::State().Periods;
+  const int first = InResults() ? 12 : KeyColumnCount() + 1;
+  const int last = InResults() ? 11 + periods.ResultsPeriodCount : KeyColumnCount() + periods.PeriodCount;
+  const bool hideEmpty = grid::Options().gbHideEmptyNumericColumns;
+  const int rows = m_vasTable->MaxRows();
+  for (int c = first; c <= last; ++c) {
+    // With the option off every period column shows, whatever it holds: no row need be read.
+    bool numeric = !hideEmpty;
+    for (int r = 1; r <= rows && !numeric; ++r) numeric = m_vasTable->CellValue(c, r).IsNumeric();
+    HideColumn(c, !numeric);
+  }
+}
+
+void CTable::PopupHideRegionCol() {
+  grid::GridOptions& options = grid::Options();
+  options.gbHideRegionColumn = !options.gbHideRegionColumn;
+  for (const char* name : {"vasT", "vasTID"})
+    if (CTable* table = m_cselParent->FindCtable(name)) table->SetHiddenRegionCol();
+}
+
+void CTable::PopupHideEmptyNumericColumns() {
+  grid::GridOptions& options = grid::Options();
+  options.gbHideEmptyNumericColumns = !options.gbHideEmptyNumericColumns;
+  if (CTable* table = m_cselParent->FindCtable("vasT")) table->SetHiddenEmptyNumericColumns();
+}
+
+void CTable::PopupHideIEColumn() {
+  grid::GridOptions& options = grid::Options();
+  options.gbHideIEColumn = !options.gbHideIEColumn;
+  if (CTable* table = m_cselParent->FindCtable("vasT")) table->SetHiddenIEColumn();
+}
+
+// Until the key-column captions are built, the reload ends with their last step: the hide options,
+// and outside Results the library operator and comment columns hidden.
+void CTable::SetKeyColumnCaptions(const std::string&, std::optional<bool>) {
+  SetHiddenRegionCol();
+  if (!m_bTID) {
+    SetHiddenEmptyNumericColumns();
+    if (core::State().Flags.IEColumn) SetHiddenIEColumn();
+  }
+  if (!InResults())
+    for (int c = m_nDataCols + 1; c <= m_nDataCols + 2; ++c) HideColumn(c, true);
+}

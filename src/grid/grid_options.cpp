@@ -1,0 +1,10 @@
+#include "grid/grid_options.h"
+
+namespace grid {
+
+GridOptions& Options() {
+  static GridOptions options;
+  return options;
+}
+
+}  // namespace grid

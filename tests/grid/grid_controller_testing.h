@@ -1,0 +1,167 @@
+#pragma once
+// A parameter grid's controller over a small model, as the data page drives it: its selector's
+// selection set as the item list sets it, the program state a database open and the home page
+// set, and the rows it shows.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/program_state.h"
+#include "grid/grid_controller.h"
+#include "grid/sheet_grid.h"
+#include "selector/selector_state.h"
+#include "support/model_fixture.h"
+#include "support/strict_prompt.h"
+#include "support/temp_settings.h"
+
+namespace gridtest {
+
+// Region -> its selected items.
+using Selection = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// A tab's selector that knows its grid controllers, as the data page's does.
+class TabSelector : public selector::SelectorState {
+ public:
+  using SelectorState::SelectorState;
+  CTable* FindCtable(std::string_view name) const override {
+    for (CTable* table : tables)
+      if (table->id() == name) return table;
+    return nullptr;
+  }
+  std::vector<CTable*> tables;
+};
+
+// P1 and P2 of REGION1, P1 of REGION2.
+inline const Selection kP1AndP2 = {{"REGION1", {"P1", "P2"}}, {"REGION2", {"P1"}}};
+
+inline constexpr int kEdit = 1, kBrowse = 2, kResults = 3;
+
+// Regions REGION1 and REGION2, scenarios BASE and S; processes P1 (both regions) and P2. Time
+// series: NCAP_COST and ACT_BND (cluster 31 at position 1), UC_ACT with P1 at position 3 (cluster
+// 33); time independent: PRC_CAPACT, a stochastic row (cluster 81, position 6) and a _GLOBAL row
+// (cluster 1 of the global tab, position 2).
+class GridControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::State() = core::ProgramState{};
+    core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+    model_ = std::make_unique<testsupport::ModelFixture>();
+    testsupport::ModelFixture& model = *model_;
+    model.Region("REGION2").Scenario("S");
+    for (const char* region : {"REGION1", "REGION2"}) model.Item(region, "T", "P1", 1);
+    model.Item("REGION1", "T", "P2", 1).Item("REGION1", "C", "UC1", 1);
+    model.TimeSeries({.parameter = "NCAP_COST", .items = {"P1"}}, {1.0})
+        .TimeSeries({.region = "REGION2", .parameter = "NCAP_COST", .items = {"P1"}}, {2.0})
+        .TimeSeries({.parameter = "NCAP_COST", .items = {"P2"}}, {3.0})
+        .TimeSeries({.parameter = "ACT_BND", .items = {"P1"}, .scenario = "S"}, {4.0})
+        .TimeSeries({.region = "REGION2", .parameter = "ACT_BND", .items = {"P1"}, .scenario = "S"}, {5.0})
+        .TimeSeries({.parameter = "UC_ACT", .items = {"UC1", "-", "P1"}}, {6.0})
+        .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"P1"}}, 31.536)
+        .TimeIndependent({.parameter = "SW_SPROB", .items = {"-", "-", "-", "-", "-", "SOW1"}}, 0.5)
+        .TimeIndependent({.region = "_GLOBAL", .parameter = "G_DYEAR", .items = {"-", "_"}}, 2005.0);
+    model.Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE Region = 'REGION2' AND Parameter = 'NCAP_COST'");
+    OpenAsProgramDatabase();
+  }
+  void TearDown() override { core::State() = core::ProgramState{}; }
+
+  // Makes the fixture the program's open database, with its years, both scenarios selected, Browse
+  // Data, every region.
+  void OpenAsProgramDatabase() {
+    testsupport::ModelFixture& model = *model_;
+    model.Close();
+    core::ProgramState& state = core::State();
+    state.ModelDatabase = dao::Database::Open(model.Path());
+    state.Periods = {};
+    state.gcolRegions.Clear();
+    state.gcolSelectedRegions.Clear();
+    state.Flags.IEColumn = true;
+    state.Flags.IsGlobalParam = true;
+    state.Periods.PeriodCount = static_cast<std::int16_t>(model.Years().size());
+    state.Periods.ResultsPeriodCount = state.Periods.PeriodCount;
+    for (int year : model.Years()) {
+      state.Periods.PeriodColumnNames.push_back("T" + std::to_string(year));
+      state.Periods.PeriodYears.push_back(year);
+    }
+    state.Periods.ResultsPeriodColumnNames = state.Periods.PeriodColumnNames;
+    state.Periods.ResultsPeriodYears = state.Periods.PeriodYears;
+    state.SelectedScenarioNames = {"BASE", "S"};
+    state.ParamsDisplayMode = 1;
+    state.DataMode = kBrowse;
+    for (const char* region : {"REGION1", "REGION2"}) {
+      state.gcolRegions.Add(region, region);
+      state.gcolSelectedRegions.Add(region, region);
+    }
+    state.Options.GridColor = 0x808080;
+    state.Options.GridFilterColor = 0xC0FFFF;
+  }
+
+  // A controller of the tab on its grid, bound to the open database, on the cluster given.
+  CTable& Table(const std::string& component, bool tid, int cluster) {
+    selector_ = std::make_unique<TabSelector>(component, false, 0);
+    table_ = std::make_unique<CTable>();
+    table_->Construct(tid, &grid, &grid);
+    table_->AddToSelector(component, selector_.get());
+    table_->ChangeDatabase();
+    table_->ChangeCluster(cluster);
+    selector_->tables = {table_.get()};
+    return *table_;
+  }
+  // Selects items as region -> items, and builds the selector's condition as its list does.
+  void Select(const Selection& selection) {
+    selector::SelectorState& s = *selector_;
+    s.mcolRegionItemsSelected.Clear();
+    s.mcolRegionsSelected.Clear();
+    s.miNumItemsSelected = 0;
+    for (const auto& [region, items] : selection)
+      for (const std::string& item : items) {
+        s.GetOrAddRegionCollection(region).push_back(item);
+        ++s.miNumItemsSelected;
+      }
+    s.mbMultipleItemsSelected = s.miNumItemsSelected > 1;
+    s.msSQLRegionItemsForSpreadRecordSource = s.BuildSelectedItemsInList(s.ClusterItemPos());
+  }
+
+  // Each record row as "scenario parameter region item...", items "-" left out.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= grid.RecordCount() && r <= grid.MaxRows(); ++r) {
+      std::string row = grid.CellText(1, r) + " " + grid.CellText(2, r) + " " + grid.CellText(4, r);
+      for (int c = 6; c <= 11; ++c)
+        if (grid.CellText(c, r) != "-") row += " " + grid.CellText(c, r);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (int c = 1; c <= grid.MaxCols(); ++c) captions.push_back(grid.ColumnCaption(c));
+    return captions;
+  }
+
+  testsupport::TempSettings settings_;  // the controllers read the column widths
+  testsupport::StrictPrompt prompt;
+  std::unique_ptr<testsupport::ModelFixture> model_;
+  grid::SheetGrid grid;
+  std::unique_ptr<TabSelector> selector_;
+  std::unique_ptr<CTable> table_;
+};
+
+// Writes the filter rows as the filter dialog does: every column of every row, the empty text
+// where a row has no criterion for the column.
+inline void SetFilterRows(CTable& table, const std::vector<std::map<std::string, std::string>>& rows) {
+  auto& filters = table.Filters();
+  for (const auto& entry : filters) filters.Item(entry.item.ItemName()).ClearFilterRows();
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (const auto& entry : filters) {
+      const std::string key = entry.item.ItemName();
+      const auto found = rows[r].find(key);
+      filters.Item(key).SetFilterRows(static_cast<int>(r + 1), found == rows[r].end() ? "" : found->second);
+    }
+}
+
+}  // namespace gridtest
