@@ -111,6 +111,7 @@ dao::Recordset& ImportRun::UnitComponents() {
 }
 dao::Recordset& ImportRun::Units() { return Lookup(units_, "SELECT * FROM tblUNITS ORDER BY UnitID"); }
 dao::Recordset& ImportRun::UnitGroups() {
+  if (sharedUnitGroups_) return *sharedUnitGroups_;
   return Lookup(unitGroups_, "SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
 }
 dao::Recordset& ImportRun::UnitDefaults() {

@@ -55,7 +55,7 @@ class ImportRun {
   ImportRun(dao::Database& db, ImportRunOptions options);
 
   dao::Database& Db;
-  const int Format;
+  int Format;  // a workbook's is known once its sheets are classified
   const std::string TargetScenario;
   std::vector<std::string> SelectedRegions;
   const bool StrongChecking;
@@ -123,6 +123,8 @@ class ImportRun {
   dao::Recordset& UnitComponents();  // tblUNITCOMPONENTS by UnitComponent
   dao::Recordset& Units();           // tblUNITS by UnitID
   dao::Recordset& UnitGroups();      // tblUNITGROUPS by UnitComponent, UnitID
+  // Makes UnitGroups() the lookup of an import of several files, which outlives the run.
+  void ShareUnitGroups(dao::Recordset& lookup) { sharedUnitGroups_ = &lookup; }
   dao::Recordset& UnitDefaults();    // tblUNITDEFAULTS by Component, GroupFlags DESC, UnitComponent
   dao::Recordset& CapunitDefaults(); // tblCAPUNITDEFAULTS by Component, GroupFlags
 
@@ -145,6 +147,7 @@ class ImportRun {
   std::optional<dao::Recordset> itemsUnits_, itemsComments_;
   std::optional<dao::Recordset> setNames_, setTree_, unitComponents_, units_, unitGroups_, unitDefaults_,
       capunitDefaults_;
+  dao::Recordset* sharedUnitGroups_ = nullptr;
   std::vector<std::pair<std::string, std::string>> fpresid0_;
   std::unordered_set<std::string> fpresid0Keys_;
 };

@@ -21,6 +21,7 @@
 #include "session/close_database.h"
 #include "session/open_database.h"
 #include "xchg/answers_prompt.h"
+#include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
 #include "xchg/quiet_port.h"
 #include "xchg/scenario_import_command.h"
@@ -182,6 +183,7 @@ void RegisterCommand(const std::string& name, Command command) { Commands()[name
 void RegisterBuiltInCommands() {
   RegisterCommand("sections", SectionsCommand);
   RegisterUnitsCommands();
+  RegisterExcelCommands();
   RegisterScenarioImportCommand();
 }
 

@@ -11,6 +11,7 @@
 #include "exchange/scenario_file_format.h"
 #include "platform/prompt/prompt.h"
 #include "xchg/answers_prompt.h"
+#include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
 #include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
@@ -123,6 +124,7 @@ void RegisterBuiltInFuzzTargets() {
   RegisterFuzzTarget("sections", SectionsTarget);
   RegisterFuzzTarget("records", RecordsTarget);
   RegisterFuzzTarget("import-scenario", ImportScenarioFuzzTarget);
+  RegisterExcelFuzzTarget();
 }
 
 }  // namespace xchg

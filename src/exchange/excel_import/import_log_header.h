@@ -1,0 +1,17 @@
+#pragma once
+// The first lines of a workbook's import log: when and from which file, the regions, the target
+// scenario, and the options with the captions of the dialog's controls.
+
+#include <string>
+
+#include "exchange/excel_import/excel_import_options.h"
+#include "exchange/import_log.h"
+
+namespace DataImport {
+
+void WriteLogHeader(exchange::ImportLog& log, const std::string& workbookPath, const ExcelImportOptions& options);
+
+// The other model family, whose imports log more options, skip region sheets and check AF rows.
+bool IsMarkalFamily();
+
+}  // namespace DataImport

@@ -1,0 +1,7 @@
+#include "exchange/excel_import/sheet_readers.h"
+
+namespace DataImport {
+
+SheetReaders StandardSheetReaders() { return {}; }
+
+}  // namespace DataImport

@@ -1,0 +1,39 @@
+#include "exchange/excel_import/target_scenario_cases.h"
+
+#include <stdexcept>
+
+#include "scenarios/case_deletion.h"
+#include "scenarios/deleted_items.h"
+
+namespace modNewImportExcel {
+
+namespace {
+
+constexpr bool kRememberCaseDefinitions = true;
+
+}  // namespace
+
+void DeleteCasesAndResultsForTargetScenario(dao::Database& db, const std::string& target,
+                                            const std::vector<std::string>& caseNames,
+                                            const ListUtils::TabItemPositions& tabs) {
+  const bool base = target == "BASE";
+  {
+    dao::TransactionGuard transaction(db);
+    if (base) {
+      scenarios::DeleteAllCaseRows(db, kRememberCaseDefinitions);
+    } else {
+      for (const std::string& caseName : caseNames)
+        scenarios::DeleteCaseRows(db, caseName, kRememberCaseDefinitions, nullptr);
+      ListUtils::MoveCaseItemsOfScenarioToDeleted(target, tabs);
+    }
+    if (!ListUtils::EmptyDeletedScenario()) throw std::runtime_error("the scenario _DELETED could not be emptied");
+    transaction.Commit();
+  }
+  if (base) {
+    scenarios::UpdateAllCasesInLvCases(kRememberCaseDefinitions);
+  } else {
+    for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(caseName, kRememberCaseDefinitions);
+  }
+}
+
+}  // namespace modNewImportExcel

@@ -1,0 +1,196 @@
+// The driver's workbook import: an unreadable file, mutated workbooks fed to the fuzz target, and
+// a child killed while it imports a workbook with merge/delete option 2.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "../exchange/engine_test.h"
+#include "support/files.h"
+#include "support/killed_child.h"
+#include "support/model_fixture.h"
+#include "support/table_digests.h"
+#include "support/temp_dir.h"
+#include "support/workbook_builder.h"
+#include "xchg/fuzz.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Xchg() { return std::string(std::getenv("ZORVEL_BUILD_DIR")) + "/tools/xchg/xchg"; }
+
+struct ToolRun {
+  int code = -1;
+  std::string out;
+};
+
+ToolRun RunXchg(const std::string& arguments) {
+  ToolRun run;
+  FILE* pipe = ::popen((Xchg() + " " + arguments + " 2>/dev/null").c_str(), "r");
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A model whose target NEWS holds `rows` time-series rows, half in each of two regions.
+void BuildTarget(testsupport::ModelFixture& model, int rows) {
+  model.Region("REGION2").Scenario("NEWS");
+  model.Db().Execute(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+      "INSERT INTO tblTDATA (ScenarioName, Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, Item6, "
+      "T2005) SELECT 'NEWS', CASE WHEN i % 2 = 0 THEN 'REGION1' ELSE 'REGION2' END, '-', 'COM_PROJ', 'P' || i, "
+      "'-', '-', '-', '-', '-', i FROM n",
+      {dao::Value(rows)});
+  model.Close();
+}
+
+// The first open of a database by the program completes it (the reserved scenarios and their
+// rows); a read-only command does that before the digests are taken.
+void OpenOnce(const std::string& database, const testsupport::TempDir& dir) {
+  ASSERT_EQ(RunXchg(database + " export-units " + dir.File("units.unt") + " --in-place").code, 0);
+}
+
+std::string OneSheetBook(const testsupport::TempDir& dir) {
+  const std::string path = dir.File("one.xlsx");
+  testsupport::WorkbookBuilder().Sheet("TS", {{"TS DATA", "REGION1,REGION2"}, {"REGION1", "COM_PROJ"}}).Save(path);
+  return path;
+}
+
+TEST(ImportExcel, RandomBytesEndFatalWithACompleteLogAndTheDatabaseUnchanged) {
+  testsupport::TempDir dir;
+  testsupport::ModelFixture model;
+  BuildTarget(model, 10);
+  OpenOnce(model.Path(), dir);
+  const testsupport::TableDigests before = testsupport::DigestTables(model.Path());
+  const std::string random = dir.File("random.xlsx");
+  std::mt19937 bytes(7);
+  std::ofstream out(random, std::ios::binary);
+  for (int i = 0; i < 5000; ++i) out.put(static_cast<char>(bytes()));
+  out.close();
+
+  const ToolRun run = RunXchg(model.Path() + " import-excel " + random +
+                              " --scenario NEWS --merge 2 --in-place --answers no --log " + dir.File("import.log"));
+
+  EXPECT_EQ(run.code, 1) << run.out;
+  EXPECT_NE(run.out.find("outcome: fatal\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("format: 0\n"), std::string::npos) << run.out;
+  const std::string log = testsupport::ReadFile(dir.File("import.log"));
+  EXPECT_NE(log.find("**** Unable to read workbook " + random + ": "), std::string::npos) << log;
+  EXPECT_TRUE(log.ends_with("\nTime taken for Import Model Data from Excel = 0.00 secs\n")) << log;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(model.Path())), "");
+}
+
+TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
+  testsupport::TempDir dir;
+  testsupport::ModelFixture model;
+  BuildTarget(model, 100000);
+  OpenOnce(model.Path(), dir);
+  const std::string book = OneSheetBook(dir);
+  const testsupport::TableDigests before = testsupport::DigestTables(model.Path());
+  const std::string log = dir.File("import.log");
+  const auto command = [&](const std::string& database) {
+    return "exec " + Xchg() + " " + database + " import-excel " + book + " --scenario NEWS --merge 2 --in-place " +
+           "--log " + log + " --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
+  };
+
+  const std::string finished = dir.File("finished.mdb");
+  fs::copy_file(model.Path(), finished);
+  testsupport::KilledChild whole("/bin/sh", {"-c", command(finished)});
+  ASSERT_TRUE(whole.WaitForPhase("begin"));
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_EQ(whole.Wait(), 0);
+  const auto took = std::chrono::steady_clock::now() - began;
+  const testsupport::TableDigests after = testsupport::DigestTables(finished);
+  ASSERT_NE(after, before);
+  fs::remove(log);
+
+  std::mt19937 random(68);
+  int killedBefore = 0, killedAfter = 0;
+  for (int kill = 0; kill < 20; ++kill) {
+    SCOPED_TRACE(kill);
+    const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
+    fs::copy_file(model.Path(), copy);
+    testsupport::KilledChild child("/bin/sh", {"-c", command(copy)});
+    ASSERT_TRUE(child.WaitForPhase("begin"));
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(took) *
+                      std::uniform_real_distribution<double>(0, 1.1)(random);
+    std::this_thread::sleep_for(wait);
+    child.Kill();
+
+    EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
+    const testsupport::TableDigests digests = testsupport::DigestTables(copy);
+    EXPECT_TRUE(digests == before || digests == after);
+    digests == before ? ++killedBefore : ++killedAfter;
+    if (fs::exists(log)) {
+      EXPECT_TRUE(testsupport::ReadFile(log).ends_with(" secs\n"));
+      fs::remove(log);
+    }
+  }
+  RecordProperty("killed before the commit", killedBefore);
+  RecordProperty("killed after the commit", killedAfter);
+}
+
+class ExcelFuzz : public exchangetest::EngineTest {};
+
+// Bytes flipped, runs of bytes overwritten, the text cut short.
+std::string Mutate(std::string bytes, std::mt19937& random) {
+  const int edits = 1 + static_cast<int>(random() % 4);
+  for (int e = 0; e < edits && !bytes.empty(); ++e) {
+    const std::size_t at = random() % bytes.size();
+    switch (random() % 3) {
+      case 0: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8))); break;
+      case 1: bytes.replace(at, std::min<std::size_t>(8, bytes.size() - at), 8, static_cast<char>(random())); break;
+      default: bytes.resize(at);
+    }
+  }
+  return bytes;
+}
+
+// The builder's workbooks with one part's XML mutated, or the archive's bytes mutated.
+TEST_F(ExcelFuzz, MutatedWorkbooksNeverBreakTheRun) {
+  const std::vector<testsupport::WorkbookBuilder> books = {
+      testsupport::WorkbookBuilder()
+          .Sheet("Items", {{"ITEMS", "REGION1"}, {"REGION1", "Item:", "PP1"}})
+          .Sheet("TS", {{"TS DATA", "REGION1,REGION2"}, {"REGION1", "COM_PROJ", "ELC", 1, 2}}),
+      testsupport::WorkbookBuilder()
+          .Sheet("Regions", {{"*** REGIONS ***", "REGION1"}})
+          .Sheet("Trade", {{"*** TS TRADE ***", "REGION1", "REGION2"}, {"x", "y"}}),
+  };
+  xchg::SetFuzzDatabase(&Db());
+  const xchg::FuzzTarget target = xchg::FindFuzzTarget("excel");
+  ASSERT_TRUE(target);
+  std::mt19937 random(68);
+  const std::string path = logFolder.File("mutated.xlsx");
+  int runs = 0;
+  for (const testsupport::WorkbookBuilder& book : books) {
+    const std::map<std::string, std::string> parts = book.Parts();
+    for (int i = 0; i < 60; ++i, ++runs) {
+      SCOPED_TRACE(runs);
+      testsupport::WorkbookBuilder mutated = book;
+      if (i % 2 == 0) {
+        auto part = parts.begin();
+        std::advance(part, random() % parts.size());
+        mutated.Part(part->first, Mutate(part->second, random));
+      }
+      mutated.Save(path);
+      std::string bytes = testsupport::ReadFile(path);
+      if (i % 2 == 1) bytes = Mutate(bytes, random);
+      EXPECT_NO_THROW(target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+  }
+  xchg::SetFuzzDatabase(nullptr);
+  EXPECT_EQ(runs, 120);
+  EXPECT_EQ(Db().TransactionDepth(), 0);
+}
+
+}  // namespace
