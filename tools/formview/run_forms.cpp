@@ -1,0 +1,73 @@
+// The run dialogs that formview shows: the run dialog as the Run Model command opens it for a
+// scenario, and the GEN file editor on the run control file that the run dialog's OK writes for
+// the run it proposes.
+
+#include <QTemporaryDir>
+
+#include <string>
+
+#include "core/text_helpers.h"
+#include "formview/form_registry.h"
+#include "platform/folders/paths.h"
+#include "runs/forms/frm_editor.h"
+#include "runs/forms/frm_gams.h"
+#include "runs/run_control_file.h"
+#include "scenarios/run_templates.h"
+
+namespace {
+
+constexpr const char* kDefaultScenario = "POLICY";
+
+void ShowRunDialog(const std::string& argument) {
+  frmGAMS dialog;
+  dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
+  dialog.exec();
+}
+
+// What the run dialog's OK hands to the run control file for the run the dialog holds.
+modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
+  const runs::RunDialogState& run = dialog.State();
+  const auto yesNo = [&run](runs::RunOption option) { return run.Box(option).ticked ? "YES" : "NO"; };
+  return {.runName = modUtilities::TrimBlanks(run.Name),
+          .runDescription = run.Description,
+          .scenarioList = dialog.BuildScenarioList(", ", "'"),
+          .modelDescription = run.ModelDesc,
+          .importResults = yesNo(runs::RunOption::ImportResultsIntoZorvel),
+          .suppressPureZeroResults = yesNo(runs::RunOption::SuppressPureZeroTSResults),
+          .milestoneYears = run.RunMilestoneYears,
+          .startWord = "START",
+          .regions = run.RunRegions,
+          .savepointLoadpointLines = dialog.SavepointLoadpointLines(),
+          .fixboh = run.Model.FIXBOH,
+          .timeStep = run.Model.TimeStep,
+          .overlap = run.Model.Overlap,
+          .objSetting = run.Model.ObjSetting,
+          .discountSetting = run.Model.DiscountSetting};
+}
+
+// The run dialog proposes the run for POLICY; its run control file is written from the template
+// (the argument, else the GAMS source folder's Template.GEN as a run finds it) into a folder of
+// the tool's own, so that the GAMS work folder stays as it was, and shown in the editor as the
+// launch shows it. A file that cannot be written has been told, and nothing is shown.
+void ShowEditor(const std::string& argument) {
+  frmGAMS dialog;
+  dialog.SetScenario(kDefaultScenario);
+  dialog.Form_Load();
+  const modRunModelUtils::RunInputs run = RunControlInputs(dialog);
+
+  std::string templatePath = argument;
+  if (templatePath.empty() && !ListUtils::CreateMissingTemplateFromDefault("Template.GEN", templatePath)) return;
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return;
+  const std::string gen = folders::JoinPath(folder.path().toStdString(), run.runName + ".GEN");
+  if (!modRunModelUtils::CreateFileFromTemplate(templatePath, gen, run)) return;
+  frmEditor editor;
+  editor.EditMacro(gen, dialog.State().DoNotRun, 1);
+}
+
+[[maybe_unused]] const bool registered = formview::RegisterForms({
+    {"frmGAMS", "the scenario the run is for (default POLICY)", ShowRunDialog},
+    {"frmEditor", "the Template.GEN of the run control file (default the GAMS source folder's)", ShowEditor},
+});
+
+}  // namespace
