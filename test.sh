@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVEL_BUILD_TESTS=ON >/dev/null
+# Line tables only (-g1): backtraces keep their files and lines, and the many test programs build
+# in far less time than with full debug information.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+  -DZORVEL_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
