@@ -25,6 +25,7 @@
 
 #include "grid/add_row_lists.h"
 #include "grid/display_filter.h"
+#include "grid/grid_functions.h"
 #include "grid/sheet_grid_record_source.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/sql_text.h"
@@ -128,6 +129,9 @@ class CTable {
   // unless "N") and the scenario stamped; a row of another scenario becomes a new row of the
   // edited scenario and the grid reloads; a key cell of the add row goes to the add row.
   void ChangeData(int Col, int Col2, int Row);
+  // The arithmetic function of key code Code (113 to 122, grid/grid_functions.h) on the grid's
+  // selection, all rows written in one transaction; every outcome is told by message boxes.
+  void ApplyFunctionToSelection(int Code);
   // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
   bool IsEditableRow(int row, std::string& sOperator) const;
   bool IsEditableScenario(const std::string& sScenario) const;
@@ -193,6 +197,16 @@ class CTable {
   void ClearAddRowChangeFlags();
   // Grid row Row as a new record of the edited scenario; refusals are reported.
   void AddRecord(int Row);
+  // AddRecord's parts: the insert, which raises the database's refusal, and what follows a
+  // written record (the add row's memory, the tabs' modified items, the stamp).
+  void InsertNewRecord(int Row);
+  void AfterNewRecord(int Row);
+  // Flags the cells Col to Col2 of a row of the edited scenario, tags it "U" unless "N" and
+  // writes it; raises the database's refusal.
+  void SaveEditedRow(int Col, int Col2, int Row);
+  // A typed constant: its value when numeric; a text that is not a number is refused with a
+  // message, an empty one silently.
+  bool ValidateNumericEntry(const std::string& sEntry, double& dValue) const;
   std::string FieldOfDataColumn(int col) const;
   void RegisterNewRecord(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items) const;
@@ -244,4 +258,6 @@ class CTable {
   dao::KeyedCollection<std::vector<std::string>> m_colRegionItemsSelected;
   dao::KeyedCollection<std::string> m_colRegionsSelected;
   std::string m_sItemRegion;
+  // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
+  grid::FunctionInputs m_asFunctionInputs;
 };

@@ -162,14 +162,8 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     ChangeItem();
     return;
   }
-  for (int c = Col; c <= Col2; ++c) m_vasTable->SetChangeFlag(c, Row, true);
-  const int operatorColumn = m_nDataCols + 1;
-  if (m_vasTable->CellText(operatorColumn, Row) != "N") {
-    m_vasTable->SetCellText(operatorColumn, Row, "U");
-    m_vasTable->SetChangeFlag(operatorColumn, Row, true);
-  }
   try {
-    m_vasTable->SaveRow(Row);
+    SaveEditedRow(Col, Col2, Row);
   } catch (const std::exception& error) {
     // The grid would go on showing what the database refused: say so and show what is stored.
     core::ShowWarning(core::UnexpectedErrorText("CTable::ChangeData", error));
@@ -177,6 +171,16 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     return;
   }
   basGlob::StampScenarioModified(editScenario);
+}
+
+void CTable::SaveEditedRow(int Col, int Col2, int Row) {
+  for (int c = Col; c <= Col2; ++c) m_vasTable->SetChangeFlag(c, Row, true);
+  const int operatorColumn = m_nDataCols + 1;
+  if (m_vasTable->CellText(operatorColumn, Row) != "N") {
+    m_vasTable->SetCellText(operatorColumn, Row, "U");
+    m_vasTable->SetChangeFlag(operatorColumn, Row, true);
+  }
+  m_vasTable->SaveRow(Row);
 }
 
 // --- A new record ---
@@ -194,19 +198,8 @@ std::string CTable::FieldOfDataColumn(int col) const {
 }
 
 void CTable::AddRecord(int Row) {
-  const core::ProgramState& state = core::State();
-  grid::NamedValues values;
-  for (int c = 1; c <= m_nDataCols; ++c) {
-    if (c == kDecimalsColumn) continue;  // the parameter's, never written
-    const std::string text = m_vasTable->CellText(c, Row);
-    values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
-  }
-  values.front().second = state.EditScenarioName;
-  if (!m_bTID && state.Flags.IEColumn)
-    for (auto& [name, value] : values)
-      if (name == "I/E" && value.IsNull()) value = "0";
   try {
-    m_vasTable->AddNew(values);
+    InsertNewRecord(Row);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     if (info.number == dao::err::kDuplicateKey) {
@@ -222,6 +215,26 @@ void CTable::AddRecord(int Row) {
     }
     return;  // nothing was written: nothing to remember, register or stamp
   }
+  AfterNewRecord(Row);
+}
+
+void CTable::InsertNewRecord(int Row) {
+  const core::ProgramState& state = core::State();
+  grid::NamedValues values;
+  for (int c = 1; c <= m_nDataCols; ++c) {
+    if (c == kDecimalsColumn) continue;  // the parameter's, never written
+    const std::string text = m_vasTable->CellText(c, Row);
+    values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
+  }
+  values.front().second = state.EditScenarioName;
+  if (!m_bTID && state.Flags.IEColumn)
+    for (auto& [name, value] : values)
+      if (name == "I/E" && value.IsNull()) value = "0";
+  m_vasTable->AddNew(values);
+}
+
+void CTable::AfterNewRecord(int Row) {
+  const core::ProgramState& state = core::State();
   const std::string parameter = m_vasTable->CellText(2, Row);
   const std::string region = m_vasTable->CellText(4, Row);
   std::vector<std::string> items;
