@@ -132,6 +132,15 @@ class CTable {
   // The arithmetic function of key code Code (113 to 122, grid/grid_functions.h) on the grid's
   // selection, all rows written in one transaction; every outcome is told by message boxes.
   void ApplyFunctionToSelection(int Code);
+  // Deletes the selected whole rows of the edited scenario after a confirmation, in one
+  // transaction. False when the selection holds value cells only (or nothing): the caller clears
+  // them.
+  bool RemoveRecord();
+  // One row for the confirmation of its deletion: parameter, regions and used items.
+  std::string DescribeRow(int Row) const;
+  // A new record of the edited scenario from cell values by grid column (1 to DataCols(); entry 0
+  // unused): no I/E default, no stamp; the caller reloads. Refusals are reported.
+  void AddRecord2(const std::vector<std::string>& Values);
   // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
   bool IsEditableRow(int row, std::string& sOperator) const;
   bool IsEditableScenario(const std::string& sScenario) const;
@@ -200,6 +209,9 @@ class CTable {
   // AddRecord's parts: the insert, which raises the database's refusal, and what follows a
   // written record (the add row's memory, the tabs' modified items, the stamp).
   void InsertNewRecord(int Row);
+  // The message of a refused new record: "AddRecord" or "AddRecord2" names the caller.
+  void ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
+                              const std::vector<std::string>& items, const std::string& where) const;
   void AfterNewRecord(int Row);
   // Flags the cells Col to Col2 of a row of the edited scenario, tags it "U" unless "N" and
   // writes it; raises the database's refusal.

@@ -201,21 +201,29 @@ void CTable::AddRecord(int Row) {
   try {
     InsertNewRecord(Row);
   } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    if (info.number == dao::err::kDuplicateKey) {
-      std::string text = m_vasTable->CellText(2, Row);
-      for (int c = kFirstItemColumn; c < kFirstItemColumn + 4; ++c)
-        if (const std::string item = m_vasTable->CellText(c, Row); item != "-") text += ", " + item;
-      core::ShowWarning(text + " already exists, you cannot add it again!");
-    } else if (info.number == dao::err::kRelatedRecordRequired) {
-      core::ShowWarning("You are attempting to add a new parameter which contains an invalid Item.", "Invalid Item");
-    } else {
-      const std::string number = std::to_string(info.number);
-      core::ShowWarning("AddRecord Error: " + number + " " + info.description, "Error " + number);
-    }
+    std::vector<std::string> items;
+    for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
+    ReportNewRecordRefusal(error, m_vasTable->CellText(2, Row), items, "AddRecord");
     return;  // nothing was written: nothing to remember, register or stamp
   }
   AfterNewRecord(Row);
+}
+
+void CTable::ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
+                                    const std::vector<std::string>& items, const std::string& where) const {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  if (info.number == dao::err::kDuplicateKey) {
+    std::string text = parameter;
+    for (size_t p = 0; p < 4 && p < items.size(); ++p)
+      if (items[p] != "-") text += ", " + items[p];
+    core::ShowWarning(text + " already exists, you cannot add it again!");
+  } else if (info.number == dao::err::kRelatedRecordRequired) {
+    core::ShowWarning("You are attempting to add a new parameter which contains an invalid Item.", "Invalid Item");
+  } else {
+    const std::string number = std::to_string(info.number);
+    ui::CurrentPrompt().Say(where + " Error: " + number + " " + info.description, ui::Buttons::OK,
+                            where == "AddRecord" ? ui::Icon::Exclamation : ui::Icon::Critical, "Error " + number);
+  }
 }
 
 void CTable::InsertNewRecord(int Row) {

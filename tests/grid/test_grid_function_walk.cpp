@@ -1,10 +1,6 @@
 // The arithmetic functions run by a grid's controller on its selection: what they ask, what they
 // refuse, and which rows they write.
 
-#include <QItemSelection>
-
-#include "grid/sheet_grid_model.h"
-#include "grid/sheet_grid_numbering.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -38,12 +34,6 @@ class FunctionWalkTest : public gridtest::GridControllerTest {
     return core::ModelDatabase().Scalar(
         "SELECT " + field + " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND Region = ? AND Item1 = 'P1'",
         {scenario, parameter, region});
-  }
-  void AddBlock(grid::Block b) {
-    if (b.col1 == -1) b.col1 = 1, b.col2 = grid.MaxCols();
-    grid.Selection().select(QItemSelection(grid.Model().index(grid::ModelRow(b.row1), grid::ModelColumn(b.col1)),
-                                           grid.Model().index(grid::ModelRow(b.row2), grid::ModelColumn(b.col2))),
-                            QItemSelectionModel::Select);
   }
   void SelectRows(int row1, int row2) { grid.SetSelection({-1, row1, -1, row2}); }
 };
@@ -149,8 +139,7 @@ TEST_F(FunctionWalkTest, RefusesWhatItCannotDo) {
     if (c.reply || std::string(c.texts.front()).rfind("Enter", 0) == 0) prompt.Text(c.reply);
     const bool message = c.texts.back().rfind("Enter", 0) != 0;
     if (message) prompt.Press(ui::Answer::OK);
-    grid.ClearSelection();
-    for (const grid::Block& b : c.blocks) AddBlock(b);
+    SelectBlocks(c.blocks);
     table.ApplyFunctionToSelection(c.code);
     EXPECT_EQ(prompt.Texts(), c.texts);
     EXPECT_EQ(prompt.BeepCount(), c.beeps);
