@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "grid/add_row_lists.h"
+#include "grid/clipboard_text.h"
 #include "grid/display_filter.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid_record_source.h"
@@ -132,6 +133,22 @@ class CTable {
   // The arithmetic function of key code Code (113 to 122, grid/grid_functions.h) on the grid's
   // selection, all rows written in one transaction; every outcome is told by message boxes.
   void ApplyFunctionToSelection(int Code);
+  // A double click on a cell: on the add row's header it adds the row, on a data row's header it
+  // deletes the selected rows; other cells do nothing.
+  void SpreadDblClick(int Col, int Row);
+  // A key pressed in the grid, as the grid reports it (grid/sheet_grid_key_codes.h): Insert, Down
+  // and Right add the add row, Delete deletes rows or clears values, F2 to F11 run the
+  // arithmetic functions. KeyCode set to 0 swallows the key.
+  void KeyDown(int& KeyCode, int Shift);
+  // The clipboard's lines as new rows of the edited scenario (the first field of a line, the row
+  // header, is dropped; the others fill the columns from 1): all or nothing in one transaction,
+  // refused lines listed with their numbers and reasons; then the grid reloads.
+  void PasteClipboard();
+  // The clipboard the paste reads; the system clipboard until set.
+  void SetClipboard(grid::ClipboardText* clipboard) { m_clipboard = clipboard; }
+  // The part of sText before the first sSeparator, which sText loses with the separator; the
+  // whole text when there is none.
+  static std::string SplitOff(std::string& sText, const std::string& sSeparator);
   // Deletes the selected whole rows of the edited scenario after a confirmation, in one
   // transaction. False when the selection holds value cells only (or nothing): the caller clears
   // them.
@@ -193,6 +210,12 @@ class CTable {
   void ShowReloadError(const std::exception& error) const;
   void ResetColumnHeaderStyles();
   void SetUpAddRow();
+
+  // Checks of a completed add row before it is added: a capacity unit that conflicts with the
+  // item's, and a trade row's other direction. Entry points that let every row pass.
+  bool UnitConflictCheck(const std::string& parameter, const std::string& region,
+                         const std::vector<std::string>& items);
+  bool CheckBiTradeRow(int Row);
 
   // Entry points of later work: they leave the grid as it is.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
@@ -272,4 +295,5 @@ class CTable {
   std::string m_sItemRegion;
   // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
   grid::FunctionInputs m_asFunctionInputs;
+  grid::ClipboardText* m_clipboard = nullptr;
 };
