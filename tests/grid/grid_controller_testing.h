@@ -141,6 +141,21 @@ class GridControllerTest : public ::testing::Test {
     }
     return rows;
   }
+  // The first record row of these keys; 0 when none.
+  int RowOf(const std::string& scenario, const std::string& parameter, const std::string& region) const {
+    for (int r = 1; r <= grid.RecordCount(); ++r)
+      if (grid.CellText(1, r) == scenario && grid.CellText(2, r) == parameter && grid.CellText(4, r) == region)
+        return r;
+    return 0;
+  }
+  // A field of the stored time-series row of these keys.
+  dao::Value StoredTs(const std::string& field, const std::string& scenario, const std::string& parameter,
+                    const std::string& region, const std::string& item1 = "P1") const {
+    return core::ModelDatabase().Scalar("SELECT " + field +
+                                            " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND "
+                                            "Region = ? AND Item1 = ?",
+                                        {scenario, parameter, region, item1});
+  }
   // Selects the blocks as a user makes them one after the other (columns -1: whole rows).
   void SelectBlocks(const std::vector<grid::Block>& blocks) {
     grid.ClearSelection();

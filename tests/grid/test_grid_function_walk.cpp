@@ -23,18 +23,6 @@ class FunctionWalkTest : public gridtest::GridControllerTest {
     table.ChangeItem();
     return table;
   }
-  int RowOf(const std::string& scenario, const std::string& parameter, const std::string& region) {
-    for (int r = 1; r <= grid.RecordCount(); ++r)
-      if (grid.CellText(1, r) == scenario && grid.CellText(2, r) == parameter && grid.CellText(4, r) == region)
-        return r;
-    return 0;
-  }
-  dao::Value Stored(const std::string& field, const std::string& scenario, const std::string& parameter,
-                    const std::string& region) {
-    return core::ModelDatabase().Scalar(
-        "SELECT " + field + " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND Region = ? AND Item1 = 'P1'",
-        {scenario, parameter, region});
-  }
   void SelectRows(int row1, int row2) { grid.SetSelection({-1, row1, -1, row2}); }
 };
 
@@ -45,10 +33,10 @@ TEST_F(FunctionWalkTest, InterpolatesARowOfTheEditedScenarioByItsYears) {
   const int row = RowOf("S", "ACT_BND", "REGION1");
   grid.SetSelection({k2005, row, k2020, row});
   table.ApplyFunctionToSelection(kF3);
-  EXPECT_EQ(Stored("T2010", "S", "ACT_BND", "REGION1").ToDouble(), 20.0);
-  EXPECT_EQ(Stored("T2015", "S", "ACT_BND", "REGION1").ToDouble(), 30.0);
-  EXPECT_TRUE(Stored("T2025", "S", "ACT_BND", "REGION1").IsNull());
-  EXPECT_EQ(Stored("LibraryOperator", "S", "ACT_BND", "REGION1").TextOr(), "U");
+  EXPECT_EQ(StoredTs("T2010", "S", "ACT_BND", "REGION1").ToDouble(), 20.0);
+  EXPECT_EQ(StoredTs("T2015", "S", "ACT_BND", "REGION1").ToDouble(), 30.0);
+  EXPECT_TRUE(StoredTs("T2025", "S", "ACT_BND", "REGION1").IsNull());
+  EXPECT_EQ(StoredTs("LibraryOperator", "S", "ACT_BND", "REGION1").TextOr(), "U");
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
@@ -59,11 +47,11 @@ TEST_F(FunctionWalkTest, WritesEachSelectedRowOnceAndOtherScenariosAsNewRows) {
   prompt.Text("2");
   table.ApplyFunctionToSelection(kF8);
   EXPECT_EQ(prompt.Inputs().at(0).defaultText, "1.0");
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION1").ToDouble(), 8.0);
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 10.0);
-  EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
-  EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 2.0);
-  EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION2").ToDouble(), 4.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION1").ToDouble(), 8.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 10.0);
+  EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 2.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION2").ToDouble(), 4.0);
   EXPECT_EQ(grid.RecordCount(), 6);  // reloaded
   EXPECT_TRUE(prompt.Messages().empty());
 
@@ -75,8 +63,8 @@ TEST_F(FunctionWalkTest, WritesEachSelectedRowOnceAndOtherScenariosAsNewRows) {
   EXPECT_EQ(prompt.Inputs().at(1).defaultText, "2");
   EXPECT_EQ(prompt.Texts().back(), "2 row(s) had data that could not be fitted geometrically.");
   EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
-  EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 6.0);
-  EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 6.0);
+  EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
   EXPECT_EQ(grid.CellText(k2005, RowOf("BASE", "NCAP_COST", "REGION1")), "1.0000");
 }
 
@@ -96,8 +84,8 @@ TEST_F(FunctionWalkTest, AFailureHalfwayLeavesEveryRowAsStored) {
   table.ApplyFunctionToSelection(kF10);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in CTable::ApplyFunctionToSelection: ", 0), 0u);
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION1").ToDouble(), 4.0);
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 5.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION1").ToDouble(), 4.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 5.0);
   EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA WHERE ScenarioName = 'S' AND "
                                          "Parameter = 'NCAP_COST'").ToLong(), 0);
   EXPECT_EQ(grid.CellText(k2005, RowOf("S", "ACT_BND", "REGION1")), "4.0000");
@@ -161,10 +149,10 @@ TEST_F(FunctionWalkTest, OneCellMultipliesItselfAndTheCellsToItsRight) {
   grid.SetActiveCell(k2010, row);
   prompt.Text("10");
   table.ApplyFunctionToSelection(kF8);
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 5.0);
-  EXPECT_EQ(Stored("T2010", "S", "ACT_BND", "REGION2").ToDouble(), 10.0);
-  EXPECT_TRUE(Stored("T2015", "S", "ACT_BND", "REGION2").IsNull());
-  EXPECT_EQ(Stored("T2030", "S", "ACT_BND", "REGION2").ToDouble(), 30.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 5.0);
+  EXPECT_EQ(StoredTs("T2010", "S", "ACT_BND", "REGION2").ToDouble(), 10.0);
+  EXPECT_TRUE(StoredTs("T2015", "S", "ACT_BND", "REGION2").IsNull());
+  EXPECT_EQ(StoredTs("T2030", "S", "ACT_BND", "REGION2").ToDouble(), 30.0);
   EXPECT_EQ(grid.CellText(kLastYear, row), "30.0000");
 }
 

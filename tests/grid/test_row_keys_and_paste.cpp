@@ -40,13 +40,6 @@ class RowKeysTest : public gridtest::GridControllerTest {
     grid.SetCellText(6, row, "P2");
     grid.SetCellText(k2005, row, "7");
   }
-  dao::Value Stored(const std::string& field, const std::string& scenario, const std::string& parameter,
-                    const std::string& region, const std::string& item = "P1") {
-    return core::ModelDatabase().Scalar("SELECT " + field +
-                                            " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND "
-                                            "Region = ? AND Item1 = ?",
-                                        {scenario, parameter, region, item});
-  }
   long long CountOf(const std::string& scenario) {
     return core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA WHERE ScenarioName = ?", {scenario}).ToLong();
   }
@@ -92,8 +85,8 @@ TEST_F(RowKeysTest, TheCompletedAddRowIsAddedByDoubleClickInsertDownAndRight) {
     table.ChangeItem();
     FillAddRow();
     way.add();
-    EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1", "P2").ToDouble(), 7.0);
-    EXPECT_EQ(Stored("IEOptCode", "S", "NCAP_COST", "REGION1", "P2").ToLong(), 0);
+    EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1", "P2").ToDouble(), 7.0);
+    EXPECT_EQ(StoredTs("IEOptCode", "S", "NCAP_COST", "REGION1", "P2").ToLong(), 0);
     EXPECT_TRUE(Stamped());
   }
   // Down in a key column adds nothing.
@@ -152,17 +145,17 @@ TEST_F(RowKeysTest, DeleteClearsValueCellsOfTheEditedScenario) {
   grid.ClearSelection();
   grid.SetActiveCell(k2005, 1);
   Key(table, kDelete);
-  EXPECT_TRUE(Stored("T2005", "S", "ACT_BND", "REGION1").IsNull());
+  EXPECT_TRUE(StoredTs("T2005", "S", "ACT_BND", "REGION1").IsNull());
   // The same on a BASE row does nothing.
   grid.SetActiveCell(k2005, 3);
   Key(table, kDelete);
-  EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
+  EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
 
   // A block of year cells over rows of S and BASE empties those of S only.
   SelectBlocks({{k2005, 2, k2010, 4}});
   EXPECT_EQ(Key(table, kDelete), kDelete);
-  EXPECT_TRUE(Stored("T2005", "S", "ACT_BND", "REGION2").IsNull());
-  EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
+  EXPECT_TRUE(StoredTs("T2005", "S", "ACT_BND", "REGION2").IsNull());
+  EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
   EXPECT_EQ(CountOf("S"), 2);
   EXPECT_TRUE(prompt.Messages().size() == 1);
 }
@@ -182,8 +175,8 @@ TEST_F(RowKeysTest, PastedLinesBecomeRowsOfTheEditedScenarioAllOrNothing) {
   // On the add row selected whole: two rows of S, stamped and shown.
   SelectBlocks({{kAll, AddRow(), kAll, AddRow()}});
   EXPECT_EQ(Key(table, kV, kCtrl), 0);
-  EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1", "P2").ToDouble(), 7.0);
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION1", "P2").ToDouble(), 8.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1", "P2").ToDouble(), 7.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION1", "P2").ToDouble(), 8.0);
   EXPECT_EQ(CountOf("BASE"), core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong() - 4);
   EXPECT_TRUE(Stamped());
   EXPECT_EQ(grid.RecordCount(), 7);
