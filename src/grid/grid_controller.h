@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "grid/add_row_lists.h"
+#include "grid/clipboard_text.h"
 #include "grid/display_filter.h"
+#include "grid/grid_functions.h"
 #include "grid/sheet_grid_record_source.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/sql_text.h"
@@ -128,6 +130,34 @@ class CTable {
   // unless "N") and the scenario stamped; a row of another scenario becomes a new row of the
   // edited scenario and the grid reloads; a key cell of the add row goes to the add row.
   void ChangeData(int Col, int Col2, int Row);
+  // The arithmetic function of key code Code (113 to 122, grid/grid_functions.h) on the grid's
+  // selection, all rows written in one transaction; every outcome is told by message boxes.
+  void ApplyFunctionToSelection(int Code);
+  // A double click on a cell: on the add row's header it adds the row, on a data row's header it
+  // deletes the selected rows; other cells do nothing.
+  void SpreadDblClick(int Col, int Row);
+  // A key pressed in the grid, as the grid reports it (grid/sheet_grid_key_codes.h): Insert, Down
+  // and Right add the add row, Delete deletes rows or clears values, F2 to F11 run the
+  // arithmetic functions. KeyCode set to 0 swallows the key.
+  void KeyDown(int& KeyCode, int Shift);
+  // The clipboard's lines as new rows of the edited scenario (the first field of a line, the row
+  // header, is dropped; the others fill the columns from 1): all or nothing in one transaction,
+  // refused lines listed with their numbers and reasons; then the grid reloads.
+  void PasteClipboard();
+  // The clipboard the paste reads; the system clipboard until set.
+  void SetClipboard(grid::ClipboardText* clipboard) { m_clipboard = clipboard; }
+  // The part of sText before the first sSeparator, which sText loses with the separator; the
+  // whole text when there is none.
+  static std::string SplitOff(std::string& sText, const std::string& sSeparator);
+  // Deletes the selected whole rows of the edited scenario after a confirmation, in one
+  // transaction. False when the selection holds value cells only (or nothing): the caller clears
+  // them.
+  bool RemoveRecord();
+  // One row for the confirmation of its deletion: parameter, regions and used items.
+  std::string DescribeRow(int Row) const;
+  // A new record of the edited scenario from cell values by grid column (1 to DataCols(); entry 0
+  // unused): no I/E default, no stamp; the caller reloads. Refusals are reported.
+  void AddRecord2(const std::vector<std::string>& Values);
   // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
   bool IsEditableRow(int row, std::string& sOperator) const;
   bool IsEditableScenario(const std::string& sScenario) const;
@@ -181,6 +211,12 @@ class CTable {
   void ResetColumnHeaderStyles();
   void SetUpAddRow();
 
+  // Checks of a completed add row before it is added: a capacity unit that conflicts with the
+  // item's, and a trade row's other direction. Entry points that let every row pass.
+  bool UnitConflictCheck(const std::string& parameter, const std::string& region,
+                         const std::vector<std::string>& items);
+  bool CheckBiTradeRow(int Row);
+
   // Entry points of later work: they leave the grid as it is.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
   void ApplyColumnWidths();
@@ -193,6 +229,19 @@ class CTable {
   void ClearAddRowChangeFlags();
   // Grid row Row as a new record of the edited scenario; refusals are reported.
   void AddRecord(int Row);
+  // AddRecord's parts: the insert, which raises the database's refusal, and what follows a
+  // written record (the add row's memory, the tabs' modified items, the stamp).
+  void InsertNewRecord(int Row);
+  // The message of a refused new record: "AddRecord" or "AddRecord2" names the caller.
+  void ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
+                              const std::vector<std::string>& items, const std::string& where) const;
+  void AfterNewRecord(int Row);
+  // Flags the cells Col to Col2 of a row of the edited scenario, tags it "U" unless "N" and
+  // writes it; raises the database's refusal.
+  void SaveEditedRow(int Col, int Col2, int Row);
+  // A typed constant: its value when numeric; a text that is not a number is refused with a
+  // message, an empty one silently.
+  bool ValidateNumericEntry(const std::string& sEntry, double& dValue) const;
   std::string FieldOfDataColumn(int col) const;
   void RegisterNewRecord(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items) const;
@@ -244,4 +293,7 @@ class CTable {
   dao::KeyedCollection<std::vector<std::string>> m_colRegionItemsSelected;
   dao::KeyedCollection<std::string> m_colRegionsSelected;
   std::string m_sItemRegion;
+  // The last entries of the arithmetic functions' prompts: growth, multiplier, divisor, addend.
+  grid::FunctionInputs m_asFunctionInputs;
+  grid::ClipboardText* m_clipboard = nullptr;
 };

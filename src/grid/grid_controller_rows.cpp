@@ -162,14 +162,8 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     ChangeItem();
     return;
   }
-  for (int c = Col; c <= Col2; ++c) m_vasTable->SetChangeFlag(c, Row, true);
-  const int operatorColumn = m_nDataCols + 1;
-  if (m_vasTable->CellText(operatorColumn, Row) != "N") {
-    m_vasTable->SetCellText(operatorColumn, Row, "U");
-    m_vasTable->SetChangeFlag(operatorColumn, Row, true);
-  }
   try {
-    m_vasTable->SaveRow(Row);
+    SaveEditedRow(Col, Col2, Row);
   } catch (const std::exception& error) {
     // The grid would go on showing what the database refused: say so and show what is stored.
     core::ShowWarning(core::UnexpectedErrorText("CTable::ChangeData", error));
@@ -177,6 +171,16 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     return;
   }
   basGlob::StampScenarioModified(editScenario);
+}
+
+void CTable::SaveEditedRow(int Col, int Col2, int Row) {
+  for (int c = Col; c <= Col2; ++c) m_vasTable->SetChangeFlag(c, Row, true);
+  const int operatorColumn = m_nDataCols + 1;
+  if (m_vasTable->CellText(operatorColumn, Row) != "N") {
+    m_vasTable->SetCellText(operatorColumn, Row, "U");
+    m_vasTable->SetChangeFlag(operatorColumn, Row, true);
+  }
+  m_vasTable->SaveRow(Row);
 }
 
 // --- A new record ---
@@ -194,6 +198,35 @@ std::string CTable::FieldOfDataColumn(int col) const {
 }
 
 void CTable::AddRecord(int Row) {
+  try {
+    InsertNewRecord(Row);
+  } catch (const std::exception& error) {
+    std::vector<std::string> items;
+    for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
+    ReportNewRecordRefusal(error, m_vasTable->CellText(2, Row), items, "AddRecord");
+    return;  // nothing was written: nothing to remember, register or stamp
+  }
+  AfterNewRecord(Row);
+}
+
+void CTable::ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
+                                    const std::vector<std::string>& items, const std::string& where) const {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  if (info.number == dao::err::kDuplicateKey) {
+    std::string text = parameter;
+    for (size_t p = 0; p < 4 && p < items.size(); ++p)
+      if (items[p] != "-") text += ", " + items[p];
+    core::ShowWarning(text + " already exists, you cannot add it again!");
+  } else if (info.number == dao::err::kRelatedRecordRequired) {
+    core::ShowWarning("You are attempting to add a new parameter which contains an invalid Item.", "Invalid Item");
+  } else {
+    const std::string number = std::to_string(info.number);
+    ui::CurrentPrompt().Say(where + " Error: " + number + " " + info.description, ui::Buttons::OK,
+                            where == "AddRecord" ? ui::Icon::Exclamation : ui::Icon::Critical, "Error " + number);
+  }
+}
+
+void CTable::InsertNewRecord(int Row) {
   const core::ProgramState& state = core::State();
   grid::NamedValues values;
   for (int c = 1; c <= m_nDataCols; ++c) {
@@ -205,23 +238,11 @@ void CTable::AddRecord(int Row) {
   if (!m_bTID && state.Flags.IEColumn)
     for (auto& [name, value] : values)
       if (name == "I/E" && value.IsNull()) value = "0";
-  try {
-    m_vasTable->AddNew(values);
-  } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    if (info.number == dao::err::kDuplicateKey) {
-      std::string text = m_vasTable->CellText(2, Row);
-      for (int c = kFirstItemColumn; c < kFirstItemColumn + 4; ++c)
-        if (const std::string item = m_vasTable->CellText(c, Row); item != "-") text += ", " + item;
-      core::ShowWarning(text + " already exists, you cannot add it again!");
-    } else if (info.number == dao::err::kRelatedRecordRequired) {
-      core::ShowWarning("You are attempting to add a new parameter which contains an invalid Item.", "Invalid Item");
-    } else {
-      const std::string number = std::to_string(info.number);
-      core::ShowWarning("AddRecord Error: " + number + " " + info.description, "Error " + number);
-    }
-    return;  // nothing was written: nothing to remember, register or stamp
-  }
+  m_vasTable->AddNew(values);
+}
+
+void CTable::AfterNewRecord(int Row) {
+  const core::ProgramState& state = core::State();
   const std::string parameter = m_vasTable->CellText(2, Row);
   const std::string region = m_vasTable->CellText(4, Row);
   std::vector<std::string> items;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QItemSelection>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include "core/program_state.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
+#include "grid/sheet_grid_model.h"
+#include "grid/sheet_grid_numbering.h"
 #include "selector/selector_state.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
@@ -136,6 +140,31 @@ class GridControllerTest : public ::testing::Test {
       rows.push_back(row);
     }
     return rows;
+  }
+  // The first record row of these keys; 0 when none.
+  int RowOf(const std::string& scenario, const std::string& parameter, const std::string& region) const {
+    for (int r = 1; r <= grid.RecordCount(); ++r)
+      if (grid.CellText(1, r) == scenario && grid.CellText(2, r) == parameter && grid.CellText(4, r) == region)
+        return r;
+    return 0;
+  }
+  // A field of the stored time-series row of these keys.
+  dao::Value StoredTs(const std::string& field, const std::string& scenario, const std::string& parameter,
+                    const std::string& region, const std::string& item1 = "P1") const {
+    return core::ModelDatabase().Scalar("SELECT " + field +
+                                            " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND "
+                                            "Region = ? AND Item1 = ?",
+                                        {scenario, parameter, region, item1});
+  }
+  // Selects the blocks as a user makes them one after the other (columns -1: whole rows).
+  void SelectBlocks(const std::vector<grid::Block>& blocks) {
+    grid.ClearSelection();
+    for (grid::Block b : blocks) {
+      if (b.col1 == -1) b.col1 = 1, b.col2 = grid.MaxCols();
+      grid.Selection().select(QItemSelection(grid.Model().index(grid::ModelRow(b.row1), grid::ModelColumn(b.col1)),
+                                             grid.Model().index(grid::ModelRow(b.row2), grid::ModelColumn(b.col2))),
+                              QItemSelectionModel::Select);
+    }
   }
   std::vector<std::string> Captions() const {
     std::vector<std::string> captions;

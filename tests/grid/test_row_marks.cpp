@@ -35,18 +35,6 @@ class RowMarksTest : public RowMarks {
     table.ChangeItem();
     return table;
   }
-  int RowOf(const std::string& scenario, const std::string& parameter, const std::string& region) {
-    for (int r = 1; r <= grid.RecordCount(); ++r)
-      if (grid.CellText(1, r) == scenario && grid.CellText(2, r) == parameter && grid.CellText(4, r) == region)
-        return r;
-    return 0;
-  }
-  dao::Value Stored(const std::string& field, const std::string& scenario, const std::string& parameter,
-                    const std::string& region) {
-    return core::ModelDatabase().Scalar(
-        "SELECT " + field + " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND Region = ? AND Item1 = 'P1'",
-        {scenario, parameter, region});
-  }
   std::string ModifyDate(const std::string& scenario) {
     return core::ModelDatabase()
         .Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {scenario})
@@ -68,8 +56,8 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
   int row = RowOf("S", "ACT_BND", "REGION1");
   EXPECT_EQ(grid.RowHeaderText(row), "LM");
   Type(table, k2010, row, "7.5");
-  EXPECT_EQ(Stored("T2010", "S", "ACT_BND", "REGION1").ToDouble(), 7.5);
-  EXPECT_EQ(Stored("LibraryOperator", "S", "ACT_BND", "REGION1").TextOr(), "U");
+  EXPECT_EQ(StoredTs("T2010", "S", "ACT_BND", "REGION1").ToDouble(), 7.5);
+  EXPECT_EQ(StoredTs("LibraryOperator", "S", "ACT_BND", "REGION1").TextOr(), "U");
   EXPECT_EQ(grid.RowHeaderText(row), "UM");
   EXPECT_NE(ModifyDate("S"), "2001-01-01 00:00:00");
   EXPECT_EQ(ModifyDate("BASE"), "2001-01-01 00:00:00");
@@ -77,8 +65,8 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
   // Tagged "N": the tag stays.
   row = RowOf("S", "ACT_BND", "REGION2");
   Type(table, k2005, row, "8");
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 8.0);
-  EXPECT_EQ(Stored("LibraryOperator", "S", "ACT_BND", "REGION2").TextOr(), "N");
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 8.0);
+  EXPECT_EQ(StoredTs("LibraryOperator", "S", "ACT_BND", "REGION2").TextOr(), "N");
   EXPECT_EQ(grid.RowHeaderText(row), "M");
 
   // A value the field cannot hold is reported and the grid shows what is stored.
@@ -87,7 +75,7 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in CTable::ChangeData: ", 0), 0u);
   EXPECT_EQ(grid.CellText(k2005, RowOf("S", "ACT_BND", "REGION2")), "8.0000");
-  EXPECT_EQ(Stored("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 8.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 8.0);
 
   // A value typed into the add row stays there.
   const long long rows = core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
@@ -106,9 +94,9 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   // The tabs that list the row's process and parameter hear of it.
   EXPECT_TRUE(selector_->RegisteredModifiedKeys().Contains("P1!REGION1"));
   EXPECT_TRUE(parameters.RegisteredModifiedKeys().Contains("NCAP_COST"));
-  EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
-  EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 9.0);
-  EXPECT_EQ(Stored("IEOptCode", "S", "NCAP_COST", "REGION1").ToLong(), 0);
+  EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 9.0);
+  EXPECT_EQ(StoredTs("IEOptCode", "S", "NCAP_COST", "REGION1").ToLong(), 0);
   const int added = RowOf("S", "NCAP_COST", "REGION1");
   ASSERT_GT(added, 0);
   EXPECT_GT(RowOf("BASE", "NCAP_COST", "REGION1"), 0);
@@ -120,7 +108,7 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   prompt.Press(ui::Answer::OK);
   Type(table, k2005, RowOf("BASE", "NCAP_COST", "REGION1"), "10");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"NCAP_COST, P1 already exists, you cannot add it again!"});
-  EXPECT_EQ(Stored("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 9.0);
+  EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 9.0);
   EXPECT_EQ(ModifyDate("S"), "2001-01-01 00:00:00");
   EXPECT_EQ(parameters.RegisteredModifiedKeys().Count(), 1u);  // nothing registered again
   EXPECT_EQ(grid.CellText(k2005, RowOf("BASE", "NCAP_COST", "REGION1")), "1.0000");
@@ -129,7 +117,7 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   CTable& base = EditP1("BASE");
   const int row = RowOf("BASE", "NCAP_COST", "REGION2");
   Type(base, k2005, row, "3.25");
-  EXPECT_EQ(Stored("T2005", "BASE", "NCAP_COST", "REGION2").ToDouble(), 3.25);
+  EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION2").ToDouble(), 3.25);
   EXPECT_EQ(grid.RowHeaderText(row), "U");
   selector::SetSelectorLookup({});
 }

@@ -1,0 +1,148 @@
+// The grid controller's arithmetic functions (keys F2 to F11): the computations are in
+// grid/grid_functions.h; here the selection is taken, the constant asked for, and the rows written.
+#include <algorithm>
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/scenario_lookups.h"
+#include "grid/grid_controller.h"
+#include "grid/sheet_grid.h"
+#include "platform/dao/db_error.h"
+#include "platform/prompt/prompt.h"
+
+namespace {
+
+constexpr int kEditData = 1;
+
+// Errors by which the database refuses one row; the walk skips that row and goes on. Any other
+// error ends the call.
+bool IsRowRefusal(int number) {
+  switch (number) {
+    case dao::err::kDuplicateKey:
+    case dao::err::kRelatedRecordRequired:
+    case dao::err::kRequiredFieldNull:
+    case dao::err::kValidationRule:
+    case dao::err::kFieldTooSmall:
+    case dao::err::kTypeMismatch:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
+
+}  // namespace
+
+bool CTable::ValidateNumericEntry(const std::string& sEntry, double& dValue) const {
+  bool refused = false;
+  const std::optional<double> value = grid::NumericEntryValue(sEntry, refused);
+  if (refused) Inform("You did not enter a valid numeric expression.");
+  if (!value) return false;
+  dValue = *value;
+  return true;
+}
+
+void CTable::ApplyFunctionToSelection(int Code) {
+  if (!grid::IsFunctionCode(Code)) return;
+  grid::SheetGrid& sheet = *m_vasTable;
+  const std::vector<grid::Block> blocks = sheet.SelectedBlocks();
+  if (blocks.size() > 1) {
+    const grid::FunctionSelection merged = grid::MergeFunctionBlocks(blocks);
+    if (!merged.block) {
+      ui::CurrentPrompt().Say(merged.refusal, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Selection");
+      return;
+    }
+    sheet.ClearSelection();
+    sheet.SetSelection(*merged.block);
+  }
+  grid::FillFunctionInputDefaults(m_asFunctionInputs);
+  const core::ProgramState& state = core::State();
+  if (state.DataMode != kEditData) {
+    Inform("Functions require you to be in edit mode");
+    return;
+  }
+
+  const int firstValueCol = m_bTID ? 12 : (state.Flags.IEColumn ? 12 : 11) + 1;
+  const grid::Block block = grid::BlockInValueColumns(sheet.SelBlock(), firstValueCol, m_nDataCols, sheet.MaxRows());
+  // The selection needs a row of the edited scenario. Its data rows are taken before anything is
+  // written, last first, each once: rows of other scenarios become new rows of the edited one
+  // without moving the walk.
+  std::vector<int> rows;
+  bool editable = false;
+  std::string sOperator;
+  for (int r = block.row2; r >= block.row1; --r) {
+    if (r < 1 || r > sheet.RecordCount() || IsAddRow(r)) continue;
+    rows.push_back(r);
+    editable = editable || IsEditableRow(r, sOperator);
+  }
+  if (!editable) {
+    ui::CurrentPrompt().Beep();
+    Inform("The row(s) that you have selected are not editable.");
+    return;
+  }
+
+  double constant = 0;
+  if (const std::optional<grid::FunctionPrompt> ask = grid::PromptOfFunction(Code)) {
+    std::string& stored = m_asFunctionInputs[static_cast<size_t>(ask->input)];
+    const std::string reply = ui::CurrentPrompt().Input(ask->prompt, ask->title, stored).value_or("");
+    if (Code != grid::kGrowthByPercent) stored = reply;
+    if (!ValidateNumericEntry(reply, constant)) return;
+    if (Code == grid::kGrowthByPercent) stored = reply;
+    if (Code == grid::kDivideByConstant && constant == 0) {
+      Inform("You cannot divide by zero.");
+      stored.clear();
+      return;
+    }
+  }
+
+  const auto columns = grid::FunctionColumnsOf(Code, block, firstValueCol, m_nDataCols,
+                                               [&](int col) { return sheet.CellText(col, block.row1); });
+  if (!columns) return;
+  const auto yearOf = [&](int col) {
+    return state.Periods.PeriodYears.at(static_cast<size_t>(col - firstValueCol));
+  };
+  const int lastRead = std::max(columns->c2, columns->secondAnchor);
+
+  ui::BusyCursor busy;
+  int failed = 0;
+  std::vector<int> added;
+  bool written = false;
+  bool refused = false;  // the grid shows values that were not stored
+  try {
+    dao::TransactionGuard transaction(core::ModelDatabase());
+    for (int r : rows) {
+      grid::ValueRow values{columns->c1, {}};
+      for (int c = columns->c1; c <= lastRead; ++c) values.texts.push_back(sheet.CellValue(c, r).TextOr());
+      if (!grid::ApplyFunctionToRow(Code, *columns, yearOf, constant, values)) {
+        ++failed;
+        continue;
+      }
+      for (int c = columns->firstWritten; c <= columns->lastWritten; ++c) sheet.SetCellText(c, r, values.at(c));
+      try {
+        if (IsEditableScenario(sheet.CellText(1, r))) {
+          SaveEditedRow(columns->c1, columns->c2, r);
+          written = true;
+        } else {
+          InsertNewRecord(r);
+          added.push_back(r);
+        }
+      } catch (const std::exception& error) {
+        if (!IsRowRefusal(core::ErrorOf(error).number)) throw;
+        ++failed;
+        refused = true;
+      }
+    }
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("CTable::ApplyFunctionToSelection", error));
+    ChangeItem();
+    return;
+  }
+
+  for (int r : added) AfterNewRecord(r);
+  if (written) basGlob::StampScenarioModified(state.EditScenarioName);
+  if (failed > 0) Inform(grid::UnfittedRowsMessage(Code, failed));
+  if (!added.empty() || refused) ChangeItem();
+}

@@ -1,0 +1,114 @@
+// The grid controller's paste of tab-separated lines as new rows of the edited scenario.
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/scenario_lookups.h"
+#include "grid/grid_controller.h"
+#include "grid/sheet_grid.h"
+#include "platform/dao/db_error.h"
+#include "platform/prompt/prompt.h"
+#include "selector/selector_state.h"
+
+namespace {
+
+constexpr int kDecimalsColumn = 3;
+
+// Why the database refused a pasted line; empty for an error that is no refusal of one line.
+std::string RefusalReason(int number) {
+  switch (number) {
+    case dao::err::kDuplicateKey: return "the row exists already";
+    case dao::err::kRelatedRecordRequired: return "a region or item the model does not have";
+    case dao::err::kTypeMismatch:
+    case dao::err::kFieldTooSmall:
+    case dao::err::kValidationRule:
+    case dao::err::kRequiredFieldNull:
+    case dao::err::kZeroLengthString: return "a value a column cannot hold";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::string CTable::SplitOff(std::string& sText, const std::string& sSeparator) {
+  const size_t at = sText.find(sSeparator);
+  if (at == std::string::npos) return std::exchange(sText, std::string());
+  std::string part = sText.substr(0, at);
+  sText.erase(0, at + sSeparator.size());
+  return part;
+}
+
+void CTable::PasteClipboard() {
+  const grid::ClipboardText& clipboard = m_clipboard != nullptr ? *m_clipboard : grid::SystemClipboard();
+  std::optional<std::string> text = clipboard.Text();
+  if (!text) {
+    core::ShowWarning("You can only paste text into the these rows", "Clipboard does not contain text");
+    return;
+  }
+  const core::ProgramState& state = core::State();
+  // The hidden LibraryOperator and HasComment cells of copied rows are read past, not written:
+  // a pasted row is a new row of the edited scenario without a comment.
+  const int fieldsOfRow = m_nDataCols + 2;
+  struct Pasted {
+    std::string parameter, region;
+    std::vector<std::string> items;
+  };
+  std::vector<Pasted> pasted;
+  std::string refusals;
+  {
+    ui::BusyCursor busy;
+    try {
+      dao::TransactionGuard transaction(core::ModelDatabase());
+      for (int lineNumber = 1; !text->empty(); ++lineNumber) {
+        std::string line = SplitOff(*text, "\n");
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        SplitOff(line, "\t");  // the row header
+        std::vector<std::string> fields;
+        while (!line.empty()) fields.push_back(SplitOff(line, "\t"));
+        if (static_cast<int>(fields.size()) > fieldsOfRow) {
+          refusals += "Line " + std::to_string(lineNumber) + ": more fields than the row has\n";
+          continue;
+        }
+        const int given = static_cast<int>(fields.size());
+        fields.resize(static_cast<size_t>(fieldsOfRow));
+        grid::NamedValues values;
+        for (int c = 1; c <= m_nDataCols; ++c) {
+          if (c == kDecimalsColumn || (c > given && c > 1)) continue;  // fields not given take the defaults
+          const std::string& field = fields[static_cast<size_t>(c - 1)];
+          values.emplace_back(FieldOfDataColumn(c), field.empty() ? dao::Value::Null() : dao::Value(field));
+        }
+        values.front().second = state.EditScenarioName;
+        try {
+          m_vasTable->AddNew(values);
+        } catch (const std::exception& error) {
+          const std::string reason = RefusalReason(core::ErrorOf(error).number);
+          if (reason.empty()) throw;
+          refusals += "Line " + std::to_string(lineNumber) + ": " + reason + "\n";
+          continue;
+        }
+        pasted.push_back({fields[1], fields[3], std::vector<std::string>(fields.begin() + 5, fields.begin() + 11)});
+      }
+      if (!refusals.empty()) {
+        transaction.Rollback();
+      } else {
+        transaction.Commit();
+      }
+    } catch (const std::exception& error) {
+      core::ShowWarning(core::UnexpectedErrorText("CTable::PasteClipboard", error));
+      ChangeItem();
+      return;
+    }
+  }
+  if (!refusals.empty()) {
+    core::ShowWarning("Nothing was pasted. These lines were refused:\n\n" + refusals, "Paste");
+    return;
+  }
+  if (pasted.empty()) return;
+  if (state.EditScenarioName != "BASE")
+    for (const Pasted& row : pasted) RegisterNewRecord(row.parameter, row.region, row.items);
+  basGlob::StampScenarioModified(state.EditScenarioName);
+  m_cselParent->DisplayModifiedItemIndicators();
+  ChangeItem();
+  m_cselParent->UpdateCombo2(true);
+}
