@@ -23,8 +23,8 @@ using Clock = std::chrono::steady_clock;
 std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
 std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
 
-// A new-layout file of 50 new regions, named by its first line, each with an ITEMS section that
-// the run reads over; the SCENARIO section is that of a generated file for the database.
+// A new-layout file of 50 new regions, named by its first line, each with an ITEMS section of
+// comment lines; the SCENARIO section is that of a generated file for the database.
 std::string FiftyRegionsFile(const testsupport::TempDir& folder) {
   const std::string generated = folder.File("generated.imp");
   const std::string command =
@@ -39,7 +39,7 @@ std::string FiftyRegionsFile(const testsupport::TempDir& folder) {
     const std::string region = (n < 10 ? "R0" : "R") + std::to_string(n);
     regions += (n > 1 ? "," : "") + region;
     declarations += region + "\tRegion " + region + "\tALL_REG,REG\t\r\n";
-    sections += "ITEMS\t" + region + "\r\nx\r\ny\r\n\r\n";
+    sections += "ITEMS\t" + region + "\r\n* x\r\n* y\r\n\r\n";
   }
   std::string file = "SCENARIO\t" + regions + "\r\n";
   for (size_t k = 1; k < header.size(); ++k) file += header[k] + "\r\n";
