@@ -234,11 +234,10 @@ TEST_F(ImportScenarioDriver, RandomBytesEndInTheCompulsorySectionRefusal) {
 
 TEST_F(ImportScenarioDriver, RegionsFromTheFirstLineAndTheSidecarsCounts) {
   const std::string file = Generate("two.imp", "--regions REGION1,REGION2 --seed 9");
-  const ToolRun run = Import(file, "--regions-from-first-line --answers yes");
+  const ToolRun run = Import(file, "--regions-from-first-line --answers yes --expect " + file + ".expect.json");
   EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
   EXPECT_TRUE(Has(run.out, "regions: REGION1,REGION2")) << run.out;
-  EXPECT_TRUE(Has(run.out, "good: 4")) << run.out;  // the sidecar's SCENARIO 2 and REGIONS 2
-  EXPECT_TRUE(Has(run.out, "dialog:  | All 4 scenario records were successfully imported. | ok")) << run.out;
+  EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
   EXPECT_EQ(Import(file, "--layout").code, xchg::kUsage);
 }
 
@@ -275,6 +274,28 @@ TEST_F(ImportScenarioDriver, TheHeaderAndRegionsCatalogueGivesItsSidecars) {
       const ToolRun run = Import(file, "--regions-from-first-line --no-description-question --answers yes,yes --expect " +
                                            file + ".expect.json");
       EXPECT_TRUE(run.code == xchg::kCommitted || run.code == xchg::kNotCommitted) << run.out;
+      EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
+    }
+  }
+}
+
+// Full files of both layouts (two regions, trade, comments, library operators, I/E codes, Null
+// values, strong checking) and the record-level variants that the item and data readers find.
+TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
+  for (const std::string layout : {"new", "old"}) {
+    for (const std::string variant :
+         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc"}) {
+      SCOPED_TRACE(layout + " " + variant);
+      const std::string file = folder.File("full" + variant + layout + ".imp");
+      const ToolRun generated =
+          Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2 --trade 3 "
+                          "--libop --comments 0.5 --nulls 0.2 --seed 11" + (variant.empty() ? "" : " --variant " + variant));
+      ASSERT_EQ(generated.code, 0) << generated.out;
+      // On a copy of the database; no to seeing the log, yes to proceeding.
+      const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
+                                       "--no-description-question --strong --answers no,yes --expect " + file +
+                                       ".expect.json");
+      EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
       EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
     }
   }

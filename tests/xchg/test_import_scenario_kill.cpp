@@ -43,7 +43,8 @@ std::string FiftyRegionsFile(const testsupport::TempDir& folder) {
   }
   std::string file = "SCENARIO\t" + regions + "\r\n";
   for (size_t k = 1; k < header.size(); ++k) file += header[k] + "\r\n";
-  file += "\r\nREGIONS\t" + regions + "\r\n" + declarations + "\r\n" + sections;
+  // A section the run reads over, and logs, last: a complete log ends with it.
+  file += "\r\nREGIONS\t" + regions + "\r\n" + declarations + "\r\n" + sections + "TS&TID DATA\tR50\r\n\r\n";
   const std::string path = folder.File("fifty.imp");
   testsupport::WriteFile(path, file);
   return path;
@@ -63,7 +64,7 @@ class ImportChild {
       : child_("/bin/sh", {"-c", "TMPDIR=" + temporary + " exec " + BuildDir() + "/tools/xchg/xchg " + database +
                                      " import-scenario " + file +
                                      " --scenario BASE --regions-from-first-line --no-description-question "
-                                     "--in-place --progress-fd $ZORVEL_PHASE_FD >/dev/null 2>&1"}) {}
+                                     "--answers no,yes --in-place --progress-fd $ZORVEL_PHASE_FD >/dev/null 2>&1"}) {}
   testsupport::KilledChild* operator->() { return &child_; }
 
  private:
