@@ -35,9 +35,12 @@ void ReadGroupRecord(exchange::ImportRun& run, exchange::ItemDeclaration& group,
     group.Region = region;
     if (rejected) group.Item = record.Field(libraryColumn ? 4 : 3);
     else ParseItemRecord(run, group, record, false, libraryColumn);
-  } else if (keyword == 1 && !rejected) {
+  } else if (rejected || group.Component.empty()) {
+    // Without the "Item:" record's component the sets and units cannot be checked; the group is
+    // skipped already.
+  } else if (keyword == 1) {
     CheckSetsRecord(run, group.SetsError, group.GroupFlags, group.Component, group.Region, group.Item, record, false);
-  } else if (keyword == 2 && !rejected) {
+  } else if (keyword == 2) {
     CheckUnitsRecord(run, group.UnitsError, group.Units, group.Component, record);
   }
   if (rejected) group.ItemError = true;
