@@ -299,6 +299,17 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
       EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
     }
   }
+  // A sidecar expecting one item more is told its difference.
+  const std::string file = folder.File("fullnew.imp");
+  std::string sidecar = testsupport::ReadFile(file + ".expect.json");
+  const size_t at = sidecar.find("\"tblITEMS\": ") + 12;
+  sidecar.replace(at, sidecar.find(',', at) - at, "99");
+  testsupport::WriteFile(file + ".planted.json", sidecar);
+  const ToolRun planted = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
+                                       "--no-description-question --strong --answers no,yes --expect " + file +
+                                       ".planted.json");
+  EXPECT_EQ(planted.code, xchg::kMismatch) << planted.out;
+  EXPECT_NE(planted.out.find("difference: rows: tblITEMS expected 99 more, got "), std::string::npos) << planted.out;
 }
 
 }  // namespace
