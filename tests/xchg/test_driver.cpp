@@ -284,13 +284,16 @@ TEST_F(ImportScenarioDriver, TheHeaderAndRegionsCatalogueGivesItsSidecars) {
 TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
   for (const std::string layout : {"new", "old"}) {
     for (const std::string variant :
-         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc"}) {
+         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc", "fields-110",
+          "misplaced-quote-value", "trade-unknown-region", "item-group-cut-off"}) {
       SCOPED_TRACE(layout + " " + variant);
       const std::string file = folder.File("full" + variant + layout + ".imp");
       const ToolRun generated =
           Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2 --trade 3 "
                           "--libop --comments 0.5 --nulls 0.2 --seed 11" + (variant.empty() ? "" : " --variant " + variant));
-      ASSERT_EQ(generated.code, 0) << generated.out;
+      const bool otherLayout = layout == "new" && variant == "item-group-cut-off";
+      ASSERT_EQ(generated.code, otherLayout ? 1 : 0) << generated.out;
+      if (otherLayout) continue;
       // On a copy of the database; no to seeing the log, yes to proceeding.
       const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
                                        "--no-description-question --strong --answers no,yes --expect " + file +

@@ -83,6 +83,7 @@ class Writer {
   std::vector<std::string> HeaderRegions() const;
   void ExpectItemEntries(const Item& item, long unitsLine, long groupLine);
   void PlantVariant();
+  bool PlantTrailingSection(std::string& error, bool beforeTrade);
   std::vector<std::string> DataFields(const Record& record) const;
 
   const ModelFacts& facts_;
@@ -598,6 +599,69 @@ void Writer::PlantVariant() {
   }
 }
 
+// The variants whose faulty line stands in a section of its own: the first region's TS DATA section
+// again before the trade sections (a section after them would take their header's region), a
+// further TS TRADE section or the first region's ITEMS section again after them. False, with the
+// reason, when the file cannot carry the variant.
+bool Writer::PlantTrailingSection(std::string& error, bool beforeTrade) {
+  const std::string& variant = options_.variant;
+  const bool tradeOrItems = variant == "trade-unknown-region" || variant == "item-group-cut-off";
+  if (beforeTrade == tradeOrItems) return true;
+  const std::string& region = regions_.front();
+  const auto expect = [&](const std::string& first) {
+    sidecar_.log.push_back({lineNumber_, first});
+    sidecar_.bad += 1;
+  };
+  const std::string record = "Record " + std::to_string(lineNumber_ + 2);
+  if (variant == "fields-110") {
+    Line(SectionHeader("TS DATA", region));
+    Line(std::vector<std::string>(kMaxFields + 1, "1"));
+    expect(record + " has error: more than 109 fields");
+    Line({});
+  } else if (variant == "misplaced-quote-value") {
+    if (ts_[region].empty()) {
+      error = "variant " + variant + " needs a time-series record";
+      return false;
+    }
+    Record faulty = ts_[region].front();
+    faulty.values.front() = "1\"5";
+    faulty.comment.clear();
+    const std::vector<std::string> fields = DataFields(faulty);
+    const size_t valueField = fields.size() - faulty.values.size() - (options_.oldLayout ? 0 : 1) + 1;
+    Line(SectionHeader("TS DATA", region));
+    Line(fields);
+    expect("Record " + std::to_string(lineNumber_) + " has error: misplaced quote in field " +
+           std::to_string(valueField));
+    Line({});
+  } else if (variant == "trade-unknown-region") {
+    if (tsTrade_.empty()) {
+      error = "variant " + variant + " needs a trade record";
+      return false;
+    }
+    Record faulty = tsTrade_.front();
+    faulty.region = "ZZNOREGION";
+    faulty.comment.clear();
+    Line(SectionHeader("TS TRADE", ""));
+    Line(DataFields(faulty));
+    expect("Record " + std::to_string(lineNumber_) + " contains an invalid Region or Region2");
+    Line({});
+  } else if (variant == "item-group-cut-off") {
+    if (!options_.oldLayout) {
+      error = "variant " + variant + " is of the old layout";
+      return false;
+    }
+    const std::string name = FreshName("E");
+    Line(SectionHeader("ITEMS", region));
+    std::vector<std::string> item = {"Item:"};
+    if (options_.libop) item.push_back("N");
+    item.insert(item.end(), {"E", name, "Planted"});
+    Line(item);
+    Line({"Sets:", facts_.SetList("E", facts_.Leaves.at("E").front().Flags, false, '\t')});
+    expect("Group of records (for Item " + name + " in Region " + region + ") incomplete at end of section");
+  }
+  return true;
+}
+
 Output Writer::Run() {
   Output output;
   if (options_.regions.empty())
@@ -703,8 +767,10 @@ Output Writer::Run() {
       sidecar_.bad += 1;
       Line({});
     }
+    if (!PlantTrailingSection(output.error, true)) return output;
     WriteData(SectionHeader("TS TRADE", ""), tsTrade_);
     WriteData(SectionHeader("TID TRADE", ""), tidTrade_);
+    if (!PlantTrailingSection(output.error, false)) return output;
     if (options_.variant == "first-field-case") {
       // The SCENARIO keyword in other letter case is no keyword: the REGIONS line finds it missing.
       const std::string keyword = options_.oldLayout ? "*** SCENARIO ***" : "SCENARIO";
@@ -733,7 +799,9 @@ const std::vector<std::string>& Variants() {
       // The SCENARIO and REGIONS sections' catalogue.
       "under-five-lines", "scenario-out-of-order", "scenario-comment-misplaced", "shifted-years",
       "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
-      "region-name-illegal", "unselected-region", "combined-section"};
+      "region-name-illegal", "unselected-region", "combined-section",
+      // Of the item, data and trade sections.
+      "fields-110", "misplaced-quote-value", "trade-unknown-region", "item-group-cut-off"};
   return kVariants;
 }
 
