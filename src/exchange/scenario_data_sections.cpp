@@ -65,14 +65,11 @@ class DataSectionReader {
   int ReadLine() {
     exchange::ImportRecord& record = run_.Record;
     const int count = record.Count;
-    const bool dataLine = !record.Field(1).starts_with("*** ") && line_.FitsFieldCount(count);
-    if (const std::string problem = record.Problem(dataLine && line_.HasComment(count) ? count : 0);
-        !problem.empty()) {
-      Refuse(problem);
-      return run_.Sections.NotFound();
-    }
-    if (dataLine) {
-      WriteDataLine(record);
+    if (!record.Field(1).starts_with("*** ") && line_.FitsFieldCount(count)) {
+      if (const std::string problem = record.Problem(line_.HasComment(count) ? count : 0); !problem.empty())
+        Refuse(problem);
+      else
+        WriteDataLine(record);
       return run_.Sections.NotFound();
     }
     if (run_.Format == exchange::kOldLayout && record.Field(1) == "Comment:") {
@@ -82,12 +79,15 @@ class DataSectionReader {
       return run_.Sections.NotFound();
     }
     const int index = GetSectionIndex(run_.Sections, record.Field(1));
-    if (index == run_.Sections.NotFound()) {
+    if (index != run_.Sections.NotFound()) return index;
+    if (const std::string problem = record.Problem(); !problem.empty()) {
+      Refuse(problem);
+    } else {
       run_.Log.WriteRecordEntry(RecordHeading() + " has wrong number of arguments", record.Text);
       ++run_.BadRecordCount;
       handOver_.RecordFailed = true;
     }
-    return index;
+    return run_.Sections.NotFound();
   }
 
   void WriteDataLine(exchange::ImportRecord& record) {

@@ -61,18 +61,19 @@ int ReadOldLayout(exchange::ImportRun& run, std::string_view activity, const std
     const exchange::ImportRecord& record = run.Record;
     if (PassedOver(record)) continue;
     const std::string problem = record.Problem();
-    if (!problem.empty()) run.RejectRecord(record, problem);
     if (record.Field(1) == kKeywords[expected]) {
+      if (!problem.empty()) run.RejectRecord(record, problem);
       lastGroupRecord = record.Text;
       ReadGroupRecord(run, group, expected, !problem.empty());
       expected = (expected + 1) % 4;
       continue;
     }
-    if (!problem.empty()) {
+    const int index = GetSectionIndex(run.Sections, record.Field(1));
+    if (!problem.empty() && index == run.Sections.NotFound()) {
+      run.RejectRecord(record, problem);
       if (expected != 0) group.ItemError = true;
       continue;
     }
-    const int index = GetSectionIndex(run.Sections, record.Field(1));
     if (expected != 0)
       FatalScenarioRecord(run, fatal, "Fatal error: record " + std::to_string(run.RecordNumber) +
                                           " expected to start with '" + kKeywords[expected] + "'!");

@@ -370,8 +370,8 @@ Lines NewFile(const Lines& sections, const std::string& regions = "REGION1") {
 }
 
 TEST_F(ScenarioSections, ALongSectionShowsItsCountAndACancelRollsBackTheRun) {
-  Lines sections = {"TID DATA\tREGION3"};
-  for (int k = 0; k < 500; ++k) sections.push_back("\tPRC_CAPACT\tPP" + std::to_string(k) + "\t-\t-\t-\t-\t-\t2");
+  Lines sections = {"TS DATA\tREGION3"};
+  for (int k = 0; k < 500; ++k) sections.push_back("\tNCAP_TLIFE\tPP1\t-\t-\t-\t-\t-\t0\t" + std::to_string(k));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   display.cancelAt = 300;
   prompt.Press(ui::Answer::OK);
@@ -379,7 +379,7 @@ TEST_F(ScenarioSections, ALongSectionShowsItsCountAndACancelRollsBackTheRun) {
       ListUtils::ImportScenario(Arguments(NewFile(sections, "REGION3"), false, {"REGION3"}));
   EXPECT_EQ(outcome.Reason, "cancelled");
   EXPECT_EQ(outcome.Records, 300);
-  EXPECT_EQ(display.captions.back(), "Importing TID data for region REGION3 ...");
+  EXPECT_EQ(display.captions.back(), "Importing TS data for region REGION3 ...");
   EXPECT_EQ(display.record, 300);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_FALSE(core::State().gcolRegions.Contains("REGION3"));
