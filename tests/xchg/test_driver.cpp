@@ -285,20 +285,22 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
   for (const std::string layout : {"new", "old"}) {
     for (const std::string variant :
          {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc", "fields-110",
-          "misplaced-quote-value", "trade-unknown-region", "item-group-cut-off"}) {
+          "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
+          "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"}) {
       SCOPED_TRACE(layout + " " + variant);
       const std::string file = folder.File("full" + variant + layout + ".imp");
       const ToolRun generated =
           Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2 --trade 3 "
                           "--libop --comments 0.5 --nulls 0.2 --seed 11" + (variant.empty() ? "" : " --variant " + variant));
-      const bool otherLayout = layout == "new" && variant == "item-group-cut-off";
+      const bool otherLayout = layout == "new" && (variant == "item-group-cut-off" || variant == "units-before-sets" ||
+                                                   variant == "comment-before-record");
       ASSERT_EQ(generated.code, otherLayout ? 1 : 0) << generated.out;
       if (otherLayout) continue;
       // On a copy of the database; no to seeing the log, yes to proceeding.
       const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
                                        "--no-description-question --strong --answers no,yes --expect " + file +
                                        ".expect.json");
-      EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+      EXPECT_EQ(run.code, variant == "units-before-sets" ? xchg::kNotCommitted : xchg::kCommitted) << run.out;
       EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
     }
   }

@@ -605,7 +605,8 @@ void Writer::PlantVariant() {
 // reason, when the file cannot carry the variant.
 bool Writer::PlantTrailingSection(std::string& error, bool beforeTrade) {
   const std::string& variant = options_.variant;
-  const bool tradeOrItems = variant == "trade-unknown-region" || variant == "item-group-cut-off";
+  const bool tradeOrItems = variant == "trade-unknown-region" || variant == "trade-empty-region2" ||
+                            variant == "item-group-cut-off" || variant == "units-before-sets";
   if (beforeTrade == tradeOrItems) return true;
   const std::string& region = regions_.front();
   const auto expect = [&](const std::string& first) {
@@ -633,13 +634,56 @@ bool Writer::PlantTrailingSection(std::string& error, bool beforeTrade) {
     expect("Record " + std::to_string(lineNumber_) + " has error: misplaced quote in field " +
            std::to_string(valueField));
     Line({});
-  } else if (variant == "trade-unknown-region") {
+  } else if (variant == "ie-code-99" || variant == "value-field-missing") {
+    if (ts_[region].empty() || (variant == "ie-code-99" && !(facts_.HasIECodes && options_.ie))) {
+      error = "variant " + variant + " needs a time-series record with I/E codes";
+      return false;
+    }
+    Record faulty = ts_[region].front();
+    faulty.comment.clear();
+    std::vector<std::string> fields = DataFields(faulty);
+    if (variant == "ie-code-99") fields[fields.size() - faulty.values.size() - (options_.oldLayout ? 1 : 2)] = "99";
+    else fields.erase(fields.end() - (options_.oldLayout ? 1 : 2));
+    Line(SectionHeader("TS DATA", region));
+    Line(fields);
+    expect(variant == "ie-code-99"
+               ? "Record " + std::to_string(lineNumber_) +
+                     " has error: 99 is not a valid Interpolate/Extrapolate Option Code."
+               : "Record " + std::to_string(lineNumber_) + " has wrong number of arguments");
+    Line({});
+  } else if (variant == "comment-before-record") {
+    if (!options_.oldLayout) {
+      error = "variant " + variant + " is of the old layout";
+      return false;
+    }
+    Line(SectionHeader("TS DATA", region));
+    Line({"Comment:"});
+    Line({"orphan"});
+    Line({"End Comment:"});
+    expect("Comment near record " + std::to_string(lineNumber_) + " has error: no data row to attach the comment to");
+    Line({});
+  } else if (variant == "units-before-sets") {
+    if (!options_.oldLayout) {
+      error = "variant " + variant + " is of the old layout";
+      return false;
+    }
+    Line(SectionHeader("ITEMS", region));
+    std::vector<std::string> item = {"Item:"};
+    if (options_.libop) item.push_back("N");
+    item.insert(item.end(), {"E", FreshName("E"), "Planted"});
+    Line(item);
+    Line({"Units:"});
+    sidecar_.fatal = true;
+    sidecar_.log.push_back({lineNumber_, "Fatal error: record " + std::to_string(lineNumber_) +
+                                             " expected to start with 'Sets:'!"});
+  } else if (variant == "trade-unknown-region" || variant == "trade-empty-region2") {
     if (tsTrade_.empty()) {
       error = "variant " + variant + " needs a trade record";
       return false;
     }
     Record faulty = tsTrade_.front();
-    faulty.region = "ZZNOREGION";
+    if (variant == "trade-unknown-region") faulty.region = "ZZNOREGION";
+    else faulty.region2 = "";
     faulty.comment.clear();
     Line(SectionHeader("TS TRADE", ""));
     Line(DataFields(faulty));
@@ -801,7 +845,8 @@ const std::vector<std::string>& Variants() {
       "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
       "region-name-illegal", "unselected-region", "combined-section",
       // Of the item, data and trade sections.
-      "fields-110", "misplaced-quote-value", "trade-unknown-region", "item-group-cut-off"};
+      "fields-110", "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
+      "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"};
   return kVariants;
 }
 
