@@ -2,32 +2,19 @@
 // its syssettings.dd, each as its units settings file and then its scenario file, into BASE of a
 // database made from the template with the model's data years.
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 
 #include "creation_test.h"
+#include "support/command_output.h"
 #include "support/environment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int code = -1;
-  std::string out;
-};
+using ToolRun = testsupport::CommandOutput;
 
-ToolRun RunTool(const std::string& command) {
-  ToolRun run;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+ToolRun RunTool(const std::string& command) { return testsupport::RunCommand(command + " 2>&1"); }
 
 std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
 

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/prompt/prompt.h"
+#include "support/command_output.h"
 #include "support/files.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
@@ -19,21 +17,11 @@ namespace fs = std::filesystem;
 std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
 std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
 
-struct ToolRun {
-  int code = -1;
-  std::string out;
-};
+using ToolRun = testsupport::CommandOutput;
 
 // Runs one of the tools with the shell; standard error is dropped.
 ToolRun Tool(const std::string& tool, const std::string& arguments) {
-  const std::string command = BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null";
-  ToolRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testsupport::RunCommand(BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null");
 }
 
 bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
