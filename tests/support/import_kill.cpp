@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include "platform/dao/database.h"
 #include "support/files.h"
@@ -78,7 +77,7 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
     {
       KilledChild child = StartImport(options, database, temporary);
       if (!child.WaitForPhase("begin")) return {.failure = "import " + std::to_string(kill) + " did not begin"};
-      std::this_thread::sleep_for(wait);
+      child.ReadFor(std::chrono::duration_cast<std::chrono::microseconds>(wait));
       child.Kill();
     }
     ++summary.kills;
