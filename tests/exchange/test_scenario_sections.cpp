@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "exchange/item_records.h"
 #include "exchange/scenario_data_sections.h"
 #include "exchange/scenario_file_format.h"
 #include "scenario_import_test.h"
@@ -343,6 +344,25 @@ TEST_F(ScenarioSections, ItemComponents) {
       Exec("DELETE FROM tblITEMS WHERE Item = 'COMPX'");
     }
   }
+}
+
+// The workbook import's "Item:" rows admit no X, @ or G, and 1 in a database aware of rule-based
+// constraints.
+TEST_F(ScenarioSections, ItemRecordsOfTheWorkbookImport) {
+  const auto refused = [&](const std::string& component, bool ruleAware) {
+    core::State().Flags.RATRULEAware = ruleAware;
+    exchange::ImportRun& r = NewRun();
+    exchange::ItemDeclaration group;
+    group.Region = "REGION1";
+    ListUtils::ParseItemRecord(r, group, Record("Item:\t" + component + "\tIT\tx"), true, false);
+    return group.ItemError ? LogText() : "";
+  };
+  EXPECT_EQ(refused("X", false), "Record 7 contains component X which is not allowable for Import Model Data from "
+                                 "Excel.\nAllowable components are: C, D, E, S, T, W, 5\nItem:\tX\tIT\tx\n\n");
+  EXPECT_NE(refused("G", false), "");
+  EXPECT_NE(refused("1", false), "");
+  EXPECT_EQ(refused("1", true), "");
+  EXPECT_EQ(refused(" t ", false), "");
 }
 
 TEST_F(ScenarioSections, DeclarationsOfTheNewLayout) {
