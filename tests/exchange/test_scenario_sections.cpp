@@ -101,8 +101,9 @@ Lines DataLine(Kind kind, const FileProperties& file, int values) {
   return fields;
 }
 
-// A line of n - 1 to n + 3 fields is a data record only at n and n + 1 (with the library operator
-// counted in n); the new layout's n + 1 carries a comment, an empty last field counts for nothing.
+// A line of n - 1 to n + 3 fields (each count one more with a library operator) is a data record
+// only at n and n + 1; the new layout's n + 1 carries a comment, an empty last field counts for
+// nothing, and the old layout's n + 1 leaves its last field unread.
 TEST_F(ScenarioSections, FieldCountsOfDataLines) {
   const SectionShape shapes[] = {{"TS DATA", Kind::TSData, &kTSData},
                                  {"TID DATA", Kind::TIDData, &kTIDData},
