@@ -292,6 +292,25 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
       EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
     }
   }
+  // Three regions in the file, two selected: the third's sections and trade records are skipped.
+  const std::string periods = "Time Periods:\t0\t2005\t2010\t2015\t2020\t2030\t2040";
+  const std::string third = folder.File("third.imp");
+  testsupport::WriteFile(third, "SCENARIO\tREGION3\r\nCreation Date:\t2026/01/01\t00:00:00\r\nCreated By:\tx\r\n"
+                                "ZORVEL Version:\t6.0.0\r\nScenario:\tBASE\tx\t\r\n" + periods +
+                                "\r\n\r\nREGIONS\tREGION3\r\nREGION3\tRegion 3\tALL_REG,REG\t\r\n\r\n");
+  ASSERT_EQ(Import(third, "--regions-from-first-line --no-description-question").code, xchg::kCommitted);
+  for (const std::string layout : {"new", "old"}) {
+    SCOPED_TRACE("two of three, " + layout);
+    const std::string file = folder.File("select" + layout + ".imp");
+    ASSERT_EQ(Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2,REGION3 "
+                   "--select REGION1,REGION2 --trade 4 --libop --comments 0.5 --nulls 0.2 --seed 11").code, 0);
+    const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions REGION1,REGION2 "
+                                     "--no-description-question --strong --answers no,yes --expect " + file +
+                                     ".expect.json");
+    EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+    EXPECT_NE(run.out.find("log: Skipped over "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
+  }
   // A sidecar expecting one item more is told its difference.
   const std::string file = folder.File("fullnew.imp");
   std::string sidecar = testsupport::ReadFile(file + ".expect.json");

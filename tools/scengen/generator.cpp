@@ -85,6 +85,9 @@ class Writer {
   void PlantVariant();
   bool PlantTrailingSection(std::string& error, bool beforeTrade);
   std::vector<std::string> DataFields(const Record& record) const;
+  bool Selected(const std::string& region) const;
+  void WriteSkippedSection(const std::string& keyword, const std::string& region,
+                           const std::function<void()>& write);
 
   const ModelFacts& facts_;
   const Options& options_;
@@ -331,6 +334,12 @@ void Writer::WriteRegions() {
       Line({region->Name, region->Description, facts_.SetList(region->Component, region->GroupFlags, true, ','), ""});
       good += 1;
     }
+    if (!Selected(name)) {
+      good -= options_.oldLayout ? 4 : 1;
+      const long line = lineNumber_ - (options_.oldLayout ? 1 : 0);
+      sidecar_.log.push_back({line, "Group of records (for Region " + name + ") ending near record " +
+                                        std::to_string(line) + " skipped: not a selected region."});
+    }
   }
   PlantRegionRecord();
   if (!options_.oldLayout) Line({});
@@ -471,6 +480,12 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
   for (const Record& record : records) {
     Line(DataFields(record));
     const long line = lineNumber_;
+    if (record.trade && !(Selected(record.region) && Selected(record.region2))) {
+      sidecar_.log.push_back({line, "Record " + std::to_string(line) +
+                                        " skipped because not both Region and Region2 are selected regions "
+                                        "(Region2 = '-' is OK)"});
+      continue;
+    }
     long lines = 0;
     if (options_.oldLayout && !record.comment.empty()) {
       Line({"Comment:"});
@@ -597,6 +612,27 @@ void Writer::PlantVariant() {
       ts_[region].push_back(record);
     }
   }
+}
+
+bool Writer::Selected(const std::string& region) const {
+  return options_.select.empty() ||
+         std::find(options_.select.begin(), options_.select.end(), region) != options_.select.end();
+}
+
+// Writes a region's section; for a region the import does not select, the section counts nothing
+// and is logged as read over.
+void Writer::WriteSkippedSection(const std::string& keyword, const std::string& region,
+                                 const std::function<void()>& write) {
+  if (Selected(region)) {
+    write();
+    return;
+  }
+  const Sidecar kept = sidecar_;
+  const long header = lineNumber_ + 1;
+  write();
+  sidecar_ = kept;
+  sidecar_.log.push_back({lineNumber_, "Skipped over " + std::to_string(lineNumber_ - header) + " records in the *** " +
+                                           keyword + " *** section for region " + region + "."});
 }
 
 // The variants whose faulty line stands in a section of its own: the first region's TS DATA section
@@ -755,6 +791,10 @@ Output Writer::Run() {
       if (MakeRecord(record)) (tid ? tidTrade_ : tsTrade_).push_back(record);
     }
   }
+  // A trade record the import skips has no comment, whose entry would depend on the layout.
+  for (std::vector<Record>* trade : {&tsTrade_, &tidTrade_})
+    for (Record& record : *trade)
+      if (!(Selected(record.region) && Selected(record.region2))) record.comment.clear();
   PlantVariant();
   static const std::set<std::string> kRegionVariants = {
       "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
@@ -800,9 +840,9 @@ Output Writer::Run() {
     WriteScenario();
     WriteRegions();
     for (const std::string& region : regions_) {
-      WriteItems(region);
-      WriteData(SectionHeader("TS DATA", region), ts_[region]);
-      WriteData(SectionHeader("TID DATA", region), tid_[region]);
+      WriteSkippedSection("ITEMS", region, [&] { WriteItems(region); });
+      WriteSkippedSection("TS DATA", region, [&] { WriteData(SectionHeader("TS DATA", region), ts_[region]); });
+      WriteSkippedSection("TID DATA", region, [&] { WriteData(SectionHeader("TID DATA", region), tid_[region]); });
     }
     if (options_.variant == "combined-section") {
       Line({"TS&TID DATA", regions_.front()});
