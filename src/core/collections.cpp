@@ -43,7 +43,8 @@ std::string QuoteCommaList(std::string_view text) {
 
 std::string QuoteEachCharacter(std::string_view text, char quote) {
   std::string list;
-  for (char c : text) list += (list.empty() ? "" : ", ") + dao::Enclose(std::string_view(&c, 1), quote);
+  for (char c : text)
+    list += (list.empty() ? "" : ", ") + (quote ? dao::Enclose(std::string_view(&c, 1), quote) : std::string(1, c));
   return list;
 }
 

@@ -27,7 +27,8 @@ std::vector<std::string> CommaListToCollection(std::string_view text);
 // 'A','B'. The empty text gives the empty text, which the caller must not put into IN ( ).
 std::string QuoteCommaList(std::string_view text);
 
-// Every character of the text between the quote, joined by ", ": "TC" and ' give 'T', 'C'.
+// Every character of the text between the quote, joined by ", ": "TC" and ' give 'T', 'C'; the
+// quote '\0' leaves the characters bare ("T, C").
 std::string QuoteEachCharacter(std::string_view text, char quote);
 
 bool IsInCollection(std::string_view name, const std::vector<std::string>& members);

@@ -3,17 +3,16 @@
 #include "core/collections.h"
 #include "core/component_lookups.h"
 #include "core/model_family.h"
+#include "exchange/scenario_file_format.h"
 #include "platform/dao/nocase.h"
 
 namespace exchange {
 
 DataRecordLayout DataRecordLayoutFor(int format, bool libraryOperatorInfo, bool trade) {
   if (format == kWorkbookLayoutV2) return trade ? DataRecordLayout{3, 0, 2} : DataRecordLayout{1, 0, 0};
-  const int l = libraryOperatorInfo ? 1 : 0;
-  if (format == kOldLayout) return {l + 1, l, (trade ? 2 : 0) + l};
-  // The new layout writes an empty field before a data record's library operator.
-  if (trade) return {l + 3, l, 2 + l};
-  return {l + 2, 2 * l, l + 1};
+  const DataLineFormat line =
+      DataLineFormatFor(trade ? DataSection::TSTrade : DataSection::TSData, format, libraryOperatorInfo, false, 0);
+  return {line.Parameter, line.LibraryOperator, line.Item1 - 2};
 }
 
 bool TradeRegionsSelected(ImportRun& run, const ImportRecord& record, const DataRecordRegions& regions) {

@@ -32,6 +32,8 @@ ImportRun::ImportRun(dao::Database& db, ImportRunOptions options)
   PeriodsToRead = periods_.PeriodCount;
 }
 
+void ImportRun::ReloadScenarioNames() { scenarioNames_ = ScenarioNamesOf(Db); }
+
 bool ImportRun::OpenInput(const std::string& path, std::string& error) { return input_.Open(path, error); }
 
 bool ImportRun::AtEnd() { return input_.AtEnd(); }
@@ -105,7 +107,9 @@ dao::Recordset& ImportRun::ItemsComments() { return Table(itemsComments_, "tblIt
 dao::Recordset& ImportRun::SetNames() {
   return Lookup(setNames_, "SELECT * FROM tblGROUPS ORDER BY Component, [Group]");
 }
-dao::Recordset& ImportRun::SetTree() { return Lookup(setTree_, "SELECT * FROM tblCREATEITEM"); }
+dao::Recordset& ImportRun::SetTree() {
+  return Lookup(setTree_, "SELECT * FROM tblCREATEITEM ORDER BY Component, FlagsSelected");
+}
 dao::Recordset& ImportRun::UnitComponents() {
   return Lookup(unitComponents_, "SELECT * FROM tblUNITCOMPONENTS ORDER BY UnitComponent");
 }

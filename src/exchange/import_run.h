@@ -100,6 +100,8 @@ class ImportRun {
   // --- What the checks and writers read -----------------------------------------------
   const ParameterDefinitions& Parameters() const { return parameters_; }
   const std::vector<std::string>& ScenarioNames() const { return scenarioNames_; }
+  // Reads the scenario names again (every name but _DELETED, in name order).
+  void ReloadScenarioNames();
   const core::PeriodColumns& Periods() const { return periods_; }
   bool HasIEColumn() const { return ieColumn_; }
 
@@ -119,7 +121,7 @@ class ImportRun {
   // Lookups of the item and region checks, dynasets opened at their first use and kept for the
   // run; they are searched with bound values.
   dao::Recordset& SetNames();        // tblGROUPS by Component, Group
-  dao::Recordset& SetTree();         // tblCREATEITEM
+  dao::Recordset& SetTree();         // tblCREATEITEM by Component, FlagsSelected
   dao::Recordset& UnitComponents();  // tblUNITCOMPONENTS by UnitComponent
   dao::Recordset& Units();           // tblUNITS by UnitID
   dao::Recordset& UnitGroups();      // tblUNITGROUPS by UnitComponent, UnitID

@@ -40,6 +40,45 @@ const std::vector<std::string>& ScenarioSectionKeywords(int format) {
 
 bool IsCommentLine(std::string_view line) { return line.starts_with("*") && !line.starts_with("***"); }
 
+DataLineFormat DataLineFormatFor(DataSection section, int format, bool libraryOperator, bool ieOptCodes,
+                                 int periods) {
+  const bool trade = section == DataSection::TSTrade || section == DataSection::TIDTrade;
+  const bool timeSeries = section == DataSection::TSData || section == DataSection::TSTrade;
+  const bool newLayout = format != kOldLayout;
+  DataLineFormat line;
+  int field = newLayout && !trade ? 2 : 1;  // the new layout's data lines begin with an empty field
+  if (libraryOperator) line.LibraryOperator = field++;
+  if (trade && newLayout) {
+    line.Region = field++;
+    line.Region2 = field++;
+    line.Parameter = field++;
+  } else {
+    line.Parameter = field++;
+    if (trade) {
+      line.Region = field++;
+      line.Region2 = field++;
+    }
+  }
+  line.Item1 = field;
+  field += 6;
+  if (timeSeries && ieOptCodes) line.IEOptCode = field++;
+  line.FirstValue = field;
+  line.ValueCount = timeSeries ? periods : 1;
+  field += line.ValueCount;
+  if (newLayout) line.Comment = field;
+  line.BaseCount = field - 1 - (libraryOperator ? 1 : 0);
+  return line;
+}
+
+bool DataLineFormat::FitsFieldCount(int fieldCount) const {
+  const int n = BaseCount + (LibraryOperator ? 1 : 0);
+  return fieldCount == n || fieldCount == n + 1;
+}
+
+bool DataLineFormat::HasComment(int fieldCount) const {
+  return Comment != 0 && fieldCount == Comment;
+}
+
 std::string EscapeComment(std::string_view text) {
   return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "{/n}"), "\t", "{/t}");
 }

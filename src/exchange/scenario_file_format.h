@@ -28,6 +28,35 @@ inline constexpr const char* kLibraryOperatorInfo = "LibraryOperatorInfo";
 // A line of the REGIONS or ITEMS section that is passed over: it begins with "*" but not "***".
 bool IsCommentLine(std::string_view line);
 
+// The data and trade sections: where each field of a data line stands, per section and layout.
+enum class DataSection { TSData, TIDData, TSTrade, TIDTrade };
+
+struct DataLineFormat {
+  // Fields of a line without its library operator and its comment; a data line has BaseCount or
+  // BaseCount + 1 fields (one more each with a library operator). In the new layout the larger
+  // count carries a comment; in the old layout its last field is not read.
+  int BaseCount = 0;
+  int LibraryOperator = 0;  // 0: none
+  int Parameter = 0;
+  int Region = 0;  // trade sections; 0 in the data sections
+  int Region2 = 0;
+  int Item1 = 0;  // Item1 .. Item6 follow one another
+  int IEOptCode = 0;  // time-series lines with option codes; 0 otherwise
+  int FirstValue = 0;
+  int ValueCount = 0;
+  int Comment = 0;  // new layout; 0 in the old layout
+
+  bool IsTrade() const { return Region != 0; }
+  int ItemField(int position) const { return Item1 + position - 1; }
+  // Whether a line of `fieldCount` fields has the count of a data line.
+  bool FitsFieldCount(int fieldCount) const;
+  // Whether a data line of `fieldCount` fields carries its comment field.
+  bool HasComment(int fieldCount) const;
+};
+
+// `periods` is the number of years the file's "Time Periods:" line lists.
+DataLineFormat DataLineFormatFor(DataSection section, int format, bool libraryOperator, bool ieOptCodes, int periods);
+
 // New-layout comments and descriptions (of the scenario, regions and items): every CR LF written
 // "{/n}", then every TAB "{/t}".
 std::string EscapeComment(std::string_view text);

@@ -30,12 +30,12 @@ Lines NewRegions(const Lines& regions) {
   return lines;
 }
 
-// A region's ITEMS, TS DATA and TID DATA sections, one record each.
+// A region's ITEMS, TS DATA and TID DATA sections, two empty lines each.
 Lines RegionSections(const std::string& region) {
-  return {"ITEMS\t" + region, "\tE\tX1\tx\tPJ\tNRG\t", "", "TS DATA\t" + region, "x", "", "TID DATA\t" + region, "x", ""};
+  return {"ITEMS\t" + region, "", "", "TS DATA\t" + region, "", "", "TID DATA\t" + region, "", ""};
 }
 
-const Lines kTrade = {"TS TRADE\tREGION1,REGION2,REGION3", "x", "", "TID TRADE\tREGION1,REGION2,REGION3", "x", ""};
+const Lines kTrade = {"TS TRADE\tREGION1,REGION2,REGION3", "", "", "TID TRADE\tREGION1,REGION2,REGION3", "", ""};
 
 class ScenarioImport : public ScenarioImportTest {};
 

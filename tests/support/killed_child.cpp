@@ -69,8 +69,24 @@ void KilledChild::Kill() {
   Wait();
 }
 
+void KilledChild::ReadFor(std::chrono::microseconds duration) {
+  const auto until = std::chrono::steady_clock::now() + duration;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    const timespec timeout{static_cast<time_t>(left.count() / 1000000000), static_cast<long>(left.count() % 1000000000)};
+    pollfd wait{readEnd_, POLLIN, 0};
+    if (::ppoll(&wait, 1, &timeout, nullptr) <= 0) continue;
+    char buffer[4096];
+    if (::read(readEnd_, buffer, sizeof buffer) <= 0) return;  // the child ended
+  }
+}
+
 int KilledChild::Wait() {
   if (pid_ <= 0) return -1;
+  char buffer[4096];
+  while (readEnd_ >= 0 && ::read(readEnd_, buffer, sizeof buffer) > 0) {
+  }
   int status = 0;
   ::waitpid(pid_, &status, 0);
   pid_ = -1;

@@ -28,9 +28,13 @@ class KilledChild {
 
   // True once the child has told the phase; false when it ended or the time passed first.
   bool WaitForPhase(const std::string& phase, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  // Reads and drops what the child tells for the duration, so that a child that tells much never
+  // waits on a full pipe; returns early when the child ended.
+  void ReadFor(std::chrono::microseconds duration);
   // SIGKILL, then waits for the child's end.
   void Kill();
-  // Waits for the child's own end: its exit code, or -1 when a signal ended it.
+  // Waits for the child's own end, reading what it tells meanwhile: its exit code, or -1 when a
+  // signal ended it.
   int Wait();
 
  private:

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/prompt/prompt.h"
+#include "support/command_output.h"
 #include "support/files.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
@@ -19,21 +17,11 @@ namespace fs = std::filesystem;
 std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
 std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
 
-struct ToolRun {
-  int code = -1;
-  std::string out;
-};
+using ToolRun = testsupport::CommandOutput;
 
 // Runs one of the tools with the shell; standard error is dropped.
 ToolRun Tool(const std::string& tool, const std::string& arguments) {
-  const std::string command = BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null";
-  ToolRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testsupport::RunCommand(BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null");
 }
 
 bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
@@ -234,11 +222,10 @@ TEST_F(ImportScenarioDriver, RandomBytesEndInTheCompulsorySectionRefusal) {
 
 TEST_F(ImportScenarioDriver, RegionsFromTheFirstLineAndTheSidecarsCounts) {
   const std::string file = Generate("two.imp", "--regions REGION1,REGION2 --seed 9");
-  const ToolRun run = Import(file, "--regions-from-first-line --answers yes");
+  const ToolRun run = Import(file, "--regions-from-first-line --answers yes --expect " + file + ".expect.json");
   EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
   EXPECT_TRUE(Has(run.out, "regions: REGION1,REGION2")) << run.out;
-  EXPECT_TRUE(Has(run.out, "good: 4")) << run.out;  // the sidecar's SCENARIO 2 and REGIONS 2
-  EXPECT_TRUE(Has(run.out, "dialog:  | All 4 scenario records were successfully imported. | ok")) << run.out;
+  EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
   EXPECT_EQ(Import(file, "--layout").code, xchg::kUsage);
 }
 
@@ -278,6 +265,63 @@ TEST_F(ImportScenarioDriver, TheHeaderAndRegionsCatalogueGivesItsSidecars) {
       EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
     }
   }
+}
+
+// Full files of both layouts (two regions, trade, comments, library operators, I/E codes, Null
+// values, strong checking) and the record-level variants that the item and data readers find.
+TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
+  for (const std::string layout : {"new", "old"}) {
+    for (const std::string variant :
+         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc", "fields-110",
+          "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
+          "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"}) {
+      SCOPED_TRACE(layout + " " + variant);
+      const std::string file = folder.File("full" + variant + layout + ".imp");
+      const ToolRun generated =
+          Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2 --trade 3 "
+                          "--libop --comments 0.5 --nulls 0.2 --seed 11" + (variant.empty() ? "" : " --variant " + variant));
+      const bool otherLayout = layout == "new" && (variant == "item-group-cut-off" || variant == "units-before-sets" ||
+                                                   variant == "comment-before-record");
+      ASSERT_EQ(generated.code, otherLayout ? 1 : 0) << generated.out;
+      if (otherLayout) continue;
+      // On a copy of the database; no to seeing the log, yes to proceeding.
+      const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
+                                       "--no-description-question --strong --answers no,yes --expect " + file +
+                                       ".expect.json");
+      EXPECT_EQ(run.code, variant == "units-before-sets" ? xchg::kNotCommitted : xchg::kCommitted) << run.out;
+      EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
+    }
+  }
+  // Three regions in the file, two selected: the third's sections and trade records are skipped.
+  const std::string periods = "Time Periods:\t0\t2005\t2010\t2015\t2020\t2030\t2040";
+  const std::string third = folder.File("third.imp");
+  testsupport::WriteFile(third, "SCENARIO\tREGION3\r\nCreation Date:\t2026/01/01\t00:00:00\r\nCreated By:\tx\r\n"
+                                "ZORVEL Version:\t6.0.0\r\nScenario:\tBASE\tx\t\r\n" + periods +
+                                "\r\n\r\nREGIONS\tREGION3\r\nREGION3\tRegion 3\tALL_REG,REG\t\r\n\r\n");
+  ASSERT_EQ(Import(third, "--regions-from-first-line --no-description-question").code, xchg::kCommitted);
+  for (const std::string layout : {"new", "old"}) {
+    SCOPED_TRACE("two of three, " + layout);
+    const std::string file = folder.File("select" + layout + ".imp");
+    ASSERT_EQ(Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2,REGION3 "
+                   "--select REGION1,REGION2 --trade 4 --libop --comments 0.5 --nulls 0.2 --seed 11").code, 0);
+    const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions REGION1,REGION2 "
+                                     "--no-description-question --strong --answers no,yes --expect " + file +
+                                     ".expect.json");
+    EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+    EXPECT_NE(run.out.find("log: Skipped over "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
+  }
+  // A sidecar expecting one item more is told its difference.
+  const std::string file = folder.File("fullnew.imp");
+  std::string sidecar = testsupport::ReadFile(file + ".expect.json");
+  const size_t at = sidecar.find("\"tblITEMS\": ") + 12;
+  sidecar.replace(at, sidecar.find(',', at) - at, "99");
+  testsupport::WriteFile(file + ".planted.json", sidecar);
+  const ToolRun planted = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
+                                       "--no-description-question --strong --answers no,yes --expect " + file +
+                                       ".planted.json");
+  EXPECT_EQ(planted.code, xchg::kMismatch) << planted.out;
+  EXPECT_NE(planted.out.find("difference: rows: tblITEMS expected 99 more, got "), std::string::npos) << planted.out;
 }
 
 }  // namespace

@@ -83,7 +83,11 @@ class Writer {
   std::vector<std::string> HeaderRegions() const;
   void ExpectItemEntries(const Item& item, long unitsLine, long groupLine);
   void PlantVariant();
+  bool PlantTrailingSection(std::string& error, bool beforeTrade);
   std::vector<std::string> DataFields(const Record& record) const;
+  bool Selected(const std::string& region) const;
+  void WriteSkippedSection(const std::string& keyword, const std::string& region,
+                           const std::function<void()>& write);
 
   const ModelFacts& facts_;
   const Options& options_;
@@ -330,6 +334,12 @@ void Writer::WriteRegions() {
       Line({region->Name, region->Description, facts_.SetList(region->Component, region->GroupFlags, true, ','), ""});
       good += 1;
     }
+    if (!Selected(name)) {
+      good -= options_.oldLayout ? 4 : 1;
+      const long line = lineNumber_ - (options_.oldLayout ? 1 : 0);
+      sidecar_.log.push_back({line, "Group of records (for Region " + name + ") ending near record " +
+                                        std::to_string(line) + " skipped: not a selected region."});
+    }
   }
   PlantRegionRecord();
   if (!options_.oldLayout) Line({});
@@ -470,6 +480,12 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
   for (const Record& record : records) {
     Line(DataFields(record));
     const long line = lineNumber_;
+    if (record.trade && !(Selected(record.region) && Selected(record.region2))) {
+      sidecar_.log.push_back({line, "Record " + std::to_string(line) +
+                                        " skipped because not both Region and Region2 are selected regions "
+                                        "(Region2 = '-' is OK)"});
+      continue;
+    }
     long lines = 0;
     if (options_.oldLayout && !record.comment.empty()) {
       Line({"Comment:"});
@@ -598,6 +614,134 @@ void Writer::PlantVariant() {
   }
 }
 
+bool Writer::Selected(const std::string& region) const {
+  return options_.select.empty() ||
+         std::find(options_.select.begin(), options_.select.end(), region) != options_.select.end();
+}
+
+// Writes a region's section; for a region the import does not select, the section counts nothing
+// and is logged as read over.
+void Writer::WriteSkippedSection(const std::string& keyword, const std::string& region,
+                                 const std::function<void()>& write) {
+  if (Selected(region)) {
+    write();
+    return;
+  }
+  const Sidecar kept = sidecar_;
+  const long header = lineNumber_ + 1;
+  write();
+  sidecar_ = kept;
+  sidecar_.log.push_back({lineNumber_, "Skipped over " + std::to_string(lineNumber_ - header) + " records in the *** " +
+                                           keyword + " *** section for region " + region + "."});
+}
+
+// The variants whose faulty line stands in a section of its own: the first region's TS DATA section
+// again before the trade sections (a section after them would take their header's region), a
+// further TS TRADE section or the first region's ITEMS section again after them. False, with the
+// reason, when the file cannot carry the variant.
+bool Writer::PlantTrailingSection(std::string& error, bool beforeTrade) {
+  const std::string& variant = options_.variant;
+  const bool tradeOrItems = variant == "trade-unknown-region" || variant == "trade-empty-region2" ||
+                            variant == "item-group-cut-off" || variant == "units-before-sets";
+  if (beforeTrade == tradeOrItems) return true;
+  const std::string& region = regions_.front();
+  const auto expect = [&](const std::string& first) {
+    sidecar_.log.push_back({lineNumber_, first});
+    sidecar_.bad += 1;
+  };
+  const std::string record = "Record " + std::to_string(lineNumber_ + 2);
+  if (variant == "fields-110") {
+    Line(SectionHeader("TS DATA", region));
+    Line(std::vector<std::string>(kMaxFields + 1, "1"));
+    expect(record + " has error: more than 109 fields");
+    Line({});
+  } else if (variant == "misplaced-quote-value") {
+    if (ts_[region].empty()) {
+      error = "variant " + variant + " needs a time-series record";
+      return false;
+    }
+    Record faulty = ts_[region].front();
+    faulty.values.front() = "1\"5";
+    faulty.comment.clear();
+    const std::vector<std::string> fields = DataFields(faulty);
+    const size_t valueField = fields.size() - faulty.values.size() - (options_.oldLayout ? 0 : 1) + 1;
+    Line(SectionHeader("TS DATA", region));
+    Line(fields);
+    expect("Record " + std::to_string(lineNumber_) + " has error: misplaced quote in field " +
+           std::to_string(valueField));
+    Line({});
+  } else if (variant == "ie-code-99" || variant == "value-field-missing") {
+    if (ts_[region].empty() || (variant == "ie-code-99" && !(facts_.HasIECodes && options_.ie))) {
+      error = "variant " + variant + " needs a time-series record with I/E codes";
+      return false;
+    }
+    Record faulty = ts_[region].front();
+    faulty.comment.clear();
+    std::vector<std::string> fields = DataFields(faulty);
+    if (variant == "ie-code-99") fields[fields.size() - faulty.values.size() - (options_.oldLayout ? 1 : 2)] = "99";
+    else fields.erase(fields.end() - (options_.oldLayout ? 1 : 2));
+    Line(SectionHeader("TS DATA", region));
+    Line(fields);
+    expect(variant == "ie-code-99"
+               ? "Record " + std::to_string(lineNumber_) +
+                     " has error: 99 is not a valid Interpolate/Extrapolate Option Code."
+               : "Record " + std::to_string(lineNumber_) + " has wrong number of arguments");
+    Line({});
+  } else if (variant == "comment-before-record") {
+    if (!options_.oldLayout) {
+      error = "variant " + variant + " is of the old layout";
+      return false;
+    }
+    Line(SectionHeader("TS DATA", region));
+    Line({"Comment:"});
+    Line({"orphan"});
+    Line({"End Comment:"});
+    expect("Comment near record " + std::to_string(lineNumber_) + " has error: no data row to attach the comment to");
+    Line({});
+  } else if (variant == "units-before-sets") {
+    if (!options_.oldLayout) {
+      error = "variant " + variant + " is of the old layout";
+      return false;
+    }
+    Line(SectionHeader("ITEMS", region));
+    std::vector<std::string> item = {"Item:"};
+    if (options_.libop) item.push_back("N");
+    item.insert(item.end(), {"E", FreshName("E"), "Planted"});
+    Line(item);
+    Line({"Units:"});
+    sidecar_.fatal = true;
+    sidecar_.log.push_back({lineNumber_, "Fatal error: record " + std::to_string(lineNumber_) +
+                                             " expected to start with 'Sets:'!"});
+  } else if (variant == "trade-unknown-region" || variant == "trade-empty-region2") {
+    if (tsTrade_.empty()) {
+      error = "variant " + variant + " needs a trade record";
+      return false;
+    }
+    Record faulty = tsTrade_.front();
+    if (variant == "trade-unknown-region") faulty.region = "ZZNOREGION";
+    else faulty.region2 = "";
+    faulty.comment.clear();
+    Line(SectionHeader("TS TRADE", ""));
+    Line(DataFields(faulty));
+    expect("Record " + std::to_string(lineNumber_) + " contains an invalid Region or Region2");
+    Line({});
+  } else if (variant == "item-group-cut-off") {
+    if (!options_.oldLayout) {
+      error = "variant " + variant + " is of the old layout";
+      return false;
+    }
+    const std::string name = FreshName("E");
+    Line(SectionHeader("ITEMS", region));
+    std::vector<std::string> item = {"Item:"};
+    if (options_.libop) item.push_back("N");
+    item.insert(item.end(), {"E", name, "Planted"});
+    Line(item);
+    Line({"Sets:", facts_.SetList("E", facts_.Leaves.at("E").front().Flags, false, '\t')});
+    expect("Group of records (for Item " + name + " in Region " + region + ") incomplete at end of section");
+  }
+  return true;
+}
+
 Output Writer::Run() {
   Output output;
   if (options_.regions.empty())
@@ -647,6 +791,10 @@ Output Writer::Run() {
       if (MakeRecord(record)) (tid ? tidTrade_ : tsTrade_).push_back(record);
     }
   }
+  // A trade record the import skips has no comment, whose entry would depend on the layout.
+  for (std::vector<Record>* trade : {&tsTrade_, &tidTrade_})
+    for (Record& record : *trade)
+      if (!(Selected(record.region) && Selected(record.region2))) record.comment.clear();
   PlantVariant();
   static const std::set<std::string> kRegionVariants = {
       "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
@@ -692,9 +840,9 @@ Output Writer::Run() {
     WriteScenario();
     WriteRegions();
     for (const std::string& region : regions_) {
-      WriteItems(region);
-      WriteData(SectionHeader("TS DATA", region), ts_[region]);
-      WriteData(SectionHeader("TID DATA", region), tid_[region]);
+      WriteSkippedSection("ITEMS", region, [&] { WriteItems(region); });
+      WriteSkippedSection("TS DATA", region, [&] { WriteData(SectionHeader("TS DATA", region), ts_[region]); });
+      WriteSkippedSection("TID DATA", region, [&] { WriteData(SectionHeader("TID DATA", region), tid_[region]); });
     }
     if (options_.variant == "combined-section") {
       Line({"TS&TID DATA", regions_.front()});
@@ -703,8 +851,10 @@ Output Writer::Run() {
       sidecar_.bad += 1;
       Line({});
     }
+    if (!PlantTrailingSection(output.error, true)) return output;
     WriteData(SectionHeader("TS TRADE", ""), tsTrade_);
     WriteData(SectionHeader("TID TRADE", ""), tidTrade_);
+    if (!PlantTrailingSection(output.error, false)) return output;
     if (options_.variant == "first-field-case") {
       // The SCENARIO keyword in other letter case is no keyword: the REGIONS line finds it missing.
       const std::string keyword = options_.oldLayout ? "*** SCENARIO ***" : "SCENARIO";
@@ -733,7 +883,10 @@ const std::vector<std::string>& Variants() {
       // The SCENARIO and REGIONS sections' catalogue.
       "under-five-lines", "scenario-out-of-order", "scenario-comment-misplaced", "shifted-years",
       "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
-      "region-name-illegal", "unselected-region", "combined-section"};
+      "region-name-illegal", "unselected-region", "combined-section",
+      // Of the item, data and trade sections.
+      "fields-110", "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
+      "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"};
   return kVariants;
 }
 

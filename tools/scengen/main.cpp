@@ -1,7 +1,8 @@
 // scengen DATABASE OUT.imp [options]    a scenario file and OUT.imp.expect.json
 // scengen DATABASE OUT.unt --units      a units settings file of the database's unit tables
 //
-// Options: --layout old|new, --regions A,B, --items N, --ts N, --tid N, --trade N, --comments FRAC,
+// Options: --layout old|new, --regions A,B, --select A,B (the regions the import will select),
+// --items N, --ts N, --tid N, --trade N, --comments FRAC,
 // --nulls FRAC, --libop, --ie (default) / --no-ie, --years N, --eol crlf|lf, --encoding utf8|cp1252,
 // --seed N, --variant NAME (--variant list names them). The database is only read.
 // Exit 0 written, 1 a failure, 2 usage.
@@ -16,7 +17,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: scengen DATABASE OUT [--units] [--layout old|new] [--regions A,B] [--items N] [--ts N] "
+  std::cerr << "usage: scengen DATABASE OUT [--units] [--layout old|new] [--regions A,B] [--select A,B] [--items N] [--ts N] "
                "[--tid N] [--trade N] [--comments FRAC] [--nulls FRAC] [--libop] [--no-ie] [--years N] "
                "[--eol crlf|lf] [--encoding utf8|cp1252] [--seed N] [--variant NAME|list]\n";
   return 2;
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
       if (argument == "--units") units = true;
       else if (argument == "--layout") options.oldLayout = value() == "old";
       else if (argument == "--regions") options.regions = ListUtils::CommaListToCollection(value());
+      else if (argument == "--select") options.select = ListUtils::CommaListToCollection(value());
       else if (argument == "--items") options.items = std::stoi(value());
       else if (argument == "--ts") options.ts = std::stoi(value());
       else if (argument == "--tid") options.tid = std::stoi(value());

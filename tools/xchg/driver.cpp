@@ -26,6 +26,7 @@
 #include "xchg/quiet_port.h"
 #include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
+#include "xchg/sidecar_rows.h"
 #include "xchg/units_commands.h"
 
 namespace xchg {
@@ -225,6 +226,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         context.addOnly = arguments.addOnly;
         if (!arguments.expect.empty())
           context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;
+        const RowSnapshot before = SnapshotRows(context.db, expected);
         const CommandResult result = Commands()[arguments.command](context, arguments.operands);
         for (const std::string& line : result.lines) out << line << "\n";
         out << "outcome: " << result.outcome << "\nreason: " << result.reason << "\ngood: " << result.good
@@ -233,7 +235,10 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         for (std::istringstream log(result.log); std::getline(log, logLine);) out << "log: " << logLine << "\n";
         code = result.committed ? kCommitted : kNotCommitted;
         if (!arguments.expect.empty()) {
-          const std::vector<std::string> differences = Differences(expected, result);
+          std::vector<std::string> differences = Differences(expected, result);
+          if (result.committed)
+            for (std::string& rows : RowDifferences(expected, before, SnapshotRowsAfter(context.db, expected, before)))
+              differences.push_back(std::move(rows));
           for (const std::string& difference : differences) out << "difference: " << difference << "\n";
           if (!differences.empty()) code = kMismatch;
         }

@@ -136,6 +136,8 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
     generated.tid = 4;
     generated.trade = 2;
     generated.comments = 0.5;
+    generated.libop = true;
+    generated.nulls = 0.2;
     generated.seed = options.seed;
     const scengen::Output output = scengen::Generate(scengen::ModelFacts::Read(db), generated);
     if (output.error.empty()) valid.push_back(output.file);

@@ -1,0 +1,40 @@
+#pragma once
+// The kill test of a scenario import: `xchg import-scenario --in-place` runs as a child on copies of
+// a database that the driver's open has brought up to date; one unkilled run gives the length of
+// an import after its `begin` event and the digests it leaves, then each kill comes at a random
+// moment within that length. After each, the file must pass PRAGMA integrity_check and hold the
+// digests of before or of after the import (the target's stamp left out), never a mixture, and a
+// log under its name must be complete (hold `logMarker`).
+
+#include <functional>
+#include <string>
+
+namespace testsupport {
+
+struct ImportKillOptions {
+  std::string buildDir;   // holds tools/xchg/xchg
+  std::string database;   // the model database; only copies are imported into
+  std::string file;       // the scenario file
+  std::string importOptions;  // after "--scenario BASE"
+  std::string logMarker;  // a text only a complete log holds
+  int kills = 20;
+  unsigned seed = 1;
+  std::string folder;     // for the copies and the runs' temporary folders
+  std::function<void(const std::string&)> report;  // one line per kill, when given
+};
+
+struct ImportKillSummary {
+  std::string failure;     // why the harness could not run ("" when it ran)
+  double unkilledSeconds = 0;  // the unkilled run from its begin event to its end
+  int kills = 0;
+  int before = 0;          // kills that left the database as it was
+  int after = 0;           // kills that left it imported
+  int mixtures = 0;        // neither: the fault the test is for
+  int damaged = 0;         // integrity check failed
+  int incompleteLogs = 0;  // a log under its name without the marker
+  std::string firstFault;  // of the first kill that went wrong
+};
+
+ImportKillSummary RunImportKills(const ImportKillOptions& options);
+
+}  // namespace testsupport
