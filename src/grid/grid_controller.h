@@ -16,8 +16,7 @@
 // The add row (Edit Data, the last row) is built from combo cells: the parameter, then the key
 // columns the parameter uses, with the value cells from the BASE row or the defaults.
 //
-// Not built yet, entry points that leave the grid as it is: the add row's key lists (every key
-// column waits for the user's choice), the key-column captions (the reload applies the hide options in their place), the identical-rows
+// Not built yet, entry points that leave the grid as it is: the key-column captions (the reload applies the hide options in their place), the identical-rows
 // table of the Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
 
 #include <cstdint>
@@ -95,6 +94,9 @@ class CTable {
   // changed column on, the value cells once every key is decided, and the cursor (one
   // column to the left when bAdjustCol).
   void ChangeAddRow(int Col, int Row, bool bAdjustCol);
+  // The first entry of the TAB-ended list that sorts after `value`, "_" read as "/" on both sides
+  // (so A_2 comes before A1); the first entry when none does.
+  static std::string FindNextListEntry(const std::string& list, long count, const std::string& value);
   // The text tip of an add-row cell in the "Problem" colour.
   const std::string& AddRowProblem() const { return m_sAddRowProblem; }
   // The parameter scope of the add row's parameter list: global parameters only, local only, or
@@ -223,8 +225,17 @@ class CTable {
   void SetParameterList(const std::string& list, const std::string& first, long count);
   // False when tblPARAMDATA has no such parameter.
   bool LoadAddRowParameter();
-  // Builds the list of the key column at `position`; True when the column holds a value after.
+  // Builds the list of the key column at `position` (-1 Region, 0 Region2, 1..6 Item1..Item6) and
+  // chooses its value; True when the column holds a value after.
   bool FillKeyColumnList(int position);
+  // The regions or items of the position for the selection, the edited scenario and BASE, with
+  // their set flags (fields Item, GroupFlags).
+  dao::BoundSql BuildKeyListSQL(int position) const;
+  // The regions in which the selected trade processes are defined.
+  std::vector<std::string> GetSelectedTradeRegions() const;
+  // Gives the key cell its list and its value: a single entry, the remembered item with the combo
+  // memory, or the value it held; an empty list is a problem. True when the cell holds a value.
+  bool SetKeyColumnList(const std::string& list, const std::string& first, long count, int position);
   // The value cells from the BASE row of the same keys, else from the defaults.
   void SetAddRowValuesFromBase();
   void SetAddRowCapacityValue(const std::string& scenario);

@@ -314,7 +314,3 @@ void CTable::SetAddRowCapacityValue(const std::string& scenario) {
   const std::string value = GetCapUnitDefault(scenario);
   for (int c = 12; c <= m_nDataCols; ++c) m_vasTable->SetCellText(c, row, value);
 }
-
-// --- Entry point of the key lists ---
-
-bool CTable::FillKeyColumnList(int) { return false; }

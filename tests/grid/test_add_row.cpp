@@ -2,6 +2,7 @@
 // takes at once, the key and value cells the chosen parameter prepares, and the values it takes
 // from the BASE row or the defaults.
 
+#include "core/open_recordsets.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -17,6 +18,7 @@ class AddRow : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
+    basGlob::OpenRecordsets();
     Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 0, GroupFlagsExcl1 = 0 WHERE Cluster1 = 31");
     Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 1 WHERE Parameter IN ('NCAP_COST', 'ACT_CSTPL')");
     Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 2 WHERE Parameter = 'ACT_BND'");
@@ -95,13 +97,17 @@ TEST_F(AddRow, TheChosenParameterPreparesItsKeyAndValueCells) {
   CTable& table = Table("T", false, 31);
   const int row = Reload(table, {{"REGION1", {"P2"}}});
   ASSERT_EQ(grid.CellText(2, row), "ACT_BND");
-  // Region, Item1 and Item4 are chosen from lists; Region2 and the unused items show "-", a G
-  // position "_".
-  EXPECT_EQ(Cells(row, 4, 11), "|-||-|_||-|-");
-  for (int c : {4, 6, 9}) {
+  // Region, Item1 and Item4 are chosen from lists: the one region and the one process are taken at
+  // once, and the model has no time slice, which stops the filling. Region2 and the unused items
+  // show "-", a G position "_".
+  EXPECT_EQ(Cells(row, 4, 11), "REGION1|-|P2|-|_||-|-");
+  for (int c : {4, 6}) {
     EXPECT_EQ(grid.CellKindAt(c, row), grid::CellKind::ComboList) << c;
-    EXPECT_FALSE(grid.IsLocked(c, row)) << c;
+    EXPECT_EQ(grid.BackColour(c, row), kAddSingle) << c;
   }
+  EXPECT_EQ(grid.BackColour(9, row), kProblem);
+  EXPECT_TRUE(grid.IsLocked(9, row));
+  EXPECT_EQ(table.AddRowProblem(), "Region or Item Combobox list is empty.");
   EXPECT_EQ(grid.CellKindAt(5, row), grid::CellKind::Edit);
   EXPECT_TRUE(grid.IsLocked(5, row));
   EXPECT_EQ(grid.CellText(3, row), "2");
@@ -164,6 +170,42 @@ TEST_F(AddRow, TheCapacityParameterOfBaseTakesTheCapacityDefaultOfTheProcessSets
   grid.SetCellText(6, row, "P1");
   table.ChangeAddRow(6, row, true);
   EXPECT_EQ(grid.CellText(12, row), "31.536");
+}
+
+// NCAP_COST has one item column, the last key column: a row of the edited scenario with the same
+// cells before it takes its process out of the list, a BASE row does not.
+TEST_F(AddRow, TheLastKeyColumnLeavesOutWhatARowOfTheEditedScenarioHolds) {
+  core::State().EditScenarioName = "S";
+  const struct {
+    const char* name;
+    std::string scenario;  // of the row of REGION1 and P1
+    std::string list;
+    std::string taken;
+  } cases[] = {
+      {"BASE rows", "", "P1\tP2\t", ""},
+      {"a row of S", "S", "P2\t", "P2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.scenario.empty())
+      Exec("UPDATE tblTDATA SET ScenarioName = 'S' WHERE Parameter = 'NCAP_COST' AND Region = 'REGION1' AND "
+           "Item1 = 'P1'");
+    CTable& table = Table("T", false, 31);
+    const int row = Reload(table, {{"REGION1", {"P1", "P2"}}});
+    grid.SetCellText(2, row, "NCAP_COST");
+    table.ChangeAddRow(2, row, false);
+    EXPECT_EQ(grid.CellText(4, row), "REGION1");
+    EXPECT_EQ(grid.ComboList(6, row), c.list);
+    EXPECT_EQ(grid.CellText(6, row), c.taken);
+  }
+}
+
+TEST(AddRowLists, TheNextEntryReadsUnderscoresAsSlashes) {
+  const struct {
+    std::string value;
+    std::string next;
+  } cases[] = {{"A_2", "A1"}, {"A2", "A3"}, {"A1", "A3"}, {"Z", "A1"}, {"", "A1"}};
+  for (const auto& c : cases) EXPECT_EQ(CTable::FindNextListEntry("A1\tA3\t", 2, c.value), c.next) << c.value;
 }
 
 }  // namespace
