@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -69,13 +70,14 @@ class GridControllerTest : public ::testing::Test {
   }
   void TearDown() override { core::State() = core::ProgramState{}; }
 
-  // Makes the fixture the program's open database, with its years, both scenarios selected, Browse
+  // Makes the fixture the program's open database, with its long-lived recordsets and years, both scenarios selected, Browse
   // Data, every region.
   void OpenAsProgramDatabase() {
     testsupport::ModelFixture& model = *model_;
     model.Close();
     core::ProgramState& state = core::State();
     state.ModelDatabase = dao::Database::Open(model.Path());
+    basGlob::OpenRecordsets();
     state.Periods = {};
     state.gcolRegions.Clear();
     state.gcolSelectedRegions.Clear();

@@ -2,7 +2,6 @@
 // takes at once, the key and value cells the chosen parameter prepares, and the values it takes
 // from the BASE row or the defaults.
 
-#include "core/open_recordsets.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -18,7 +17,6 @@ class AddRow : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    basGlob::OpenRecordsets();
     Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 0, GroupFlagsExcl1 = 0 WHERE Cluster1 = 31");
     Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 1 WHERE Parameter IN ('NCAP_COST', 'ACT_CSTPL')");
     Exec("UPDATE tblPARAMDATA SET GroupFlags1 = 2 WHERE Parameter = 'ACT_BND'");
