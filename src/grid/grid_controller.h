@@ -14,10 +14,11 @@
 // follow the counted columns.
 //
 // The add row (Edit Data, the last row) is built from combo cells: the parameter, then the key
-// columns the parameter uses, with the value cells from the BASE row or the defaults.
+// columns the parameter uses, with the value cells from the BASE row or the defaults. The key
+// columns are captioned by what the shown parameters hold there.
 //
-// Not built yet, entry points that leave the grid as it is: the key-column captions (the reload applies the hide options in their place), the identical-rows
-// table of the Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
+// Not built yet, entry points that leave the grid as it is: the identical-rows table of the
+// Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
 
 #include <cstdint>
 #include <exception>
@@ -241,7 +242,13 @@ class CTable {
   void SetAddRowCapacityValue(const std::string& scenario);
   // The first non-empty tblCAPUNITDEFAULTS value for the sets of the add row's process.
   std::string GetCapUnitDefault(const std::string& scenario) const;
-  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byParameterList);
+  // Captions each key column by what the shown parameters (and the add row's list) hold there,
+  // hides the key columns none uses unless filtered, then applies the hide options. byCluster
+  // False: the parameters of every cluster of the grid kind.
+  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster);
+  bool ColumnHasNoFilter(int position) const;
+  static bool IsCommodityComponent(const std::string& letter);
+  static bool IsProcessComponent(const std::string& letter);
 
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;

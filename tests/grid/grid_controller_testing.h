@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/component_lookups.h"
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "grid/grid_controller.h"
@@ -70,7 +71,7 @@ class GridControllerTest : public ::testing::Test {
   }
   void TearDown() override { core::State() = core::ProgramState{}; }
 
-  // Makes the fixture the program's open database, with its long-lived recordsets and years, both scenarios selected, Browse
+  // Makes the fixture the program's open database, with its long-lived recordsets, component names and years, both scenarios selected, Browse
   // Data, every region.
   void OpenAsProgramDatabase() {
     testsupport::ModelFixture& model = *model_;
@@ -78,6 +79,7 @@ class GridControllerTest : public ::testing::Test {
     core::ProgramState& state = core::State();
     state.ModelDatabase = dao::Database::Open(model.Path());
     basGlob::OpenRecordsets();
+    basGlob::LoadComponentLookups();
     state.Periods = {};
     state.gcolRegions.Clear();
     state.gcolSelectedRegions.Clear();
