@@ -98,6 +98,10 @@ class CTable {
   // The first entry of the TAB-ended list that sorts after `value`, "_" read as "/" on both sides
   // (so A_2 comes before A1); the first entry when none does.
   static std::string FindNextListEntry(const std::string& list, long count, const std::string& value);
+  // A bilateral trade row (BI_TRD(ELC), BI_TRD(MAT), BI_TRD(ENT)) checked column by column against
+  // the model's regions and the process topology before it is added; the first failing column is
+  // reported. Rows of other parameters pass unread.
+  bool CheckBiTradeRow(int Row) const;
   // The text tip of an add-row cell in the "Problem" colour.
   const std::string& AddRowProblem() const { return m_sAddRowProblem; }
   // The parameter scope of the add row's parameter list: global parameters only, local only, or
