@@ -294,4 +294,34 @@ TEST_F(AddRow, UnusedKeyColumnsAreHiddenUnlessFiltered) {
   EXPECT_TRUE(grid.IsColumnHidden(9));
 }
 
+// NCAP_COST made a trade parameter keyed by Region2 and a commodity position: Region2 lists every
+// region but "-" and "_GLOBAL", the row's own included; a "D" position commodity groups and
+// commodities together, in item order.
+TEST_F(AddRow, RegionAndCommodityListsHoldWhatTheColumnMayTake) {
+  Exec("UPDATE tblPARAMDATA SET Cluster6 = 41, Component2 = 'D', Component2RegionNum = 1, GroupFlags2 = 1048576 "
+       "WHERE Parameter = 'NCAP_COST'");  // a set that only the items below are in
+  for (const auto& [component, item] : {std::pair{"D", "G1"}, {"E", "C1"}, {"E", "A0"}, {"T", "Z9"}}) {
+    Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('" + std::string(component) + "', 'REGION1', '" +
+         item + "')");
+    Exec("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', '" +
+         std::string(item) + "', 1048576)");
+  }
+  CTable& table = Table("T", false, 31);
+  const int row = Reload(table, {{"REGION1", {"P1", "P2"}}});
+  grid.SetCellText(2, row, "NCAP_COST");
+  table.ChangeAddRow(2, row, false);
+  EXPECT_EQ(grid.CellText(4, row), "REGION1");
+  EXPECT_EQ(grid.ComboList(5, row), "REGION1\tREGION2\t");
+  EXPECT_EQ(grid.CellText(5, row), "");  // two entries: the user chooses
+  EXPECT_EQ(grid.ComboList(6, row), "");  // not filled before Region2 is chosen
+  EXPECT_EQ(grid.ActiveCell().col, 5);
+
+  grid.SetCellText(5, row, "REGION2");
+  table.ChangeAddRow(5, row, true);
+  EXPECT_EQ(grid.ComboList(6, row), "P1\tP2\t");
+  grid.SetCellText(6, row, "P1");
+  table.ChangeAddRow(6, row, true);
+  EXPECT_EQ(grid.ComboList(7, row), "A0\tC1\tG1\t");
+}
+
 }  // namespace
