@@ -1,6 +1,5 @@
-// The grid controller's add row (Edit Data, the grid's last row): its set-up
-// after every reload, its parameter list, the loading of the chosen parameter
-// and the value cells it fills.
+// The grid controller's add row (Edit Data, the grid's last row): its set-up after every reload,
+// its parameter list, the loading of the chosen parameter and the value cells it fills.
 #include <algorithm>
 
 #include "core/error_text.h"
@@ -28,31 +27,26 @@ constexpr int kFirstKeyPosition = -1;
 constexpr int kLastKeyPosition = 6;
 constexpr int kIEKey = 8;
 constexpr int kStandardDecimals = 4;
-constexpr long kBiTradeCluster = 41;
-
-int ColumnOfKey(int position) { return position + 5; }
 
 std::string BooleanWord(bool value) { return value ? "True" : "False"; }
 
-void Append(dao::BoundSql &sql, const dao::BoundSql &part) {
+void Append(dao::BoundSql& sql, const dao::BoundSql& part) {
   sql.text += part.text;
   sql.params.insert(sql.params.end(), part.params.begin(), part.params.end());
 }
 
-} // namespace
+}  // namespace
 
 void CTable::InitAddRow() {
-  const core::ProgramState &state = core::State();
+  const core::ProgramState& state = core::State();
   const int row = m_vasTable->MaxRows();
   const grid::Colour add = state.Options.AddColor;
   SetAddRowCaption();
   m_vasTable->SetCellText(1, row, state.EditScenarioName);
   m_vasTable->SetLock({1, row, 1, row}, true);
   m_vasTable->SetBackColour({1, row, 1, row}, add);
-  m_vasTable->SetCellKind({kParameterColumn, row, kParameterColumn, row},
-                          grid::CellKind::ComboList);
-  m_vasTable->SetBackColour({kParameterColumn, row, kParameterColumn, row},
-                            add);
+  m_vasTable->SetCellKind({kParameterColumn, row, kParameterColumn, row}, grid::CellKind::ComboList);
+  m_vasTable->SetBackColour({kParameterColumn, row, kParameterColumn, row}, add);
   for (int c = kRegionColumn; c <= kLastKeyColumn; ++c) {
     m_vasTable->SetCellText(c, row, "");
     m_vasTable->SetBackColour({c, row, c, row}, add);
@@ -64,27 +58,20 @@ void CTable::InitAddRow() {
 }
 
 void CTable::SetAddRowCaption() {
-  if (core::State().DataMode != kEditData || m_vasTable->MaxRows() == 0)
-    return;
-  m_vasTable->SetRowHeaderText(m_vasTable->MaxRows(),
-                               grid::Options().gbAddRowComboMemory ? "CM"
-                                                                   : "Add");
+  if (core::State().DataMode != kEditData || m_vasTable->MaxRows() == 0) return;
+  m_vasTable->SetRowHeaderText(m_vasTable->MaxRows(), grid::Options().gbAddRowComboMemory ? "CM" : "Add");
 }
 
 // --- The parameter list ---
 
 void CTable::FillParameterListBySets() {
-  const core::ProgramState &state = core::State();
-  if (state.DataMode != kEditData)
-    return;
-  dao::BoundSql sql{
-      "SELECT * FROM tblPARAMDATA WHERE (GroupFlags <> 0) AND (Cluster" +
-          m_sClusterItemPos + "=?) AND (TID = " + BooleanWord(m_bTID) + ") ",
-      {dao::Value(m_nCluster)}};
-  if (!OnStochasticTab())
-    sql.text += GlobalParamCondition();
-  if (FilterApplied())
-    Append(sql, BuildFilterRowsWhere("Parameter", "Parameter"));
+  const core::ProgramState& state = core::State();
+  if (state.DataMode != kEditData) return;
+  dao::BoundSql sql{"SELECT * FROM tblPARAMDATA WHERE (GroupFlags <> 0) AND (Cluster" + m_sClusterItemPos +
+                        "=?) AND (TID = " + BooleanWord(m_bTID) + ") ",
+                    {dao::Value(m_nCluster)}};
+  if (!OnStochasticTab()) sql.text += GlobalParamCondition();
+  if (FilterApplied()) Append(sql, BuildFilterRowsWhere("Parameter", "Parameter"));
   sql.text += " ORDER BY Parameter";
 
   const int addRow = m_vasTable->MaxRows();
@@ -95,76 +82,60 @@ void CTable::FillParameterListBySets() {
   std::vector<std::string> present;
   if (!m_bMultipleItemsSelected)
     for (int r = 1; r < addRow; ++r)
-      if (m_vasTable->CellText(1, r) == scenario)
-        present.push_back(m_vasTable->CellText(kParameterColumn, r));
+      if (m_vasTable->CellText(1, r) == scenario) present.push_back(m_vasTable->CellText(kParameterColumn, r));
 
   const std::string allowedField = "GroupFlags" + m_sClusterItemPos;
   const std::string excludedField = "GroupFlagsExcl" + m_sClusterItemPos;
   std::string list;
   std::string first;
   long count = 0;
-  for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params);
-       row.Next();) {
-    const std::int32_t allowed =
-        static_cast<std::int32_t>(row.Get(allowedField).ToLong());
-    const std::int32_t excluded =
-        static_cast<std::int32_t>(row.Get(excludedField).ToLong());
-    if ((allowed & flagsOR) == 0 || (excluded & flagsAND) != 0)
-      continue;
+  for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
+    const std::int32_t allowed = static_cast<std::int32_t>(row.Get(allowedField).ToLong());
+    const std::int32_t excluded = static_cast<std::int32_t>(row.Get(excludedField).ToLong());
+    if ((allowed & flagsOR) == 0 || (excluded & flagsAND) != 0) continue;
     const std::string parameter = row.Get("Parameter").TextOr();
-    if (!m_bMultipleItemsSelected &&
-        std::find(present.begin(), present.end(), parameter) != present.end()) {
+    if (!m_bMultipleItemsSelected && std::find(present.begin(), present.end(), parameter) != present.end()) {
       // A parameter the item alone indexes can hold only the row it has.
       bool otherIndex = false;
       for (int j = 1; j <= 6 && !otherIndex; ++j)
-        otherIndex = std::to_string(j) != m_sClusterItemPos &&
-                     row.Get("Component" + std::to_string(j)).TextOr() != "X";
-      if (!otherIndex)
-        continue;
+        otherIndex = std::to_string(j) != m_sClusterItemPos && row.Get("Component" + std::to_string(j)).TextOr() != "X";
+      if (!otherIndex) continue;
     }
-    if (count++ == 0)
-      first = parameter;
+    if (count++ == 0) first = parameter;
     list += parameter + '\t';
   }
   SetParameterList(list, first, count);
 }
 
 void CTable::FillParameterListAll() {
-  const core::ProgramState &state = core::State();
-  if (state.DataMode != kEditData)
-    return;
+  const core::ProgramState& state = core::State();
+  if (state.DataMode != kEditData) return;
   dao::BoundSql sql;
   if (OnTradeTab()) {
-    sql = {"SELECT * FROM tblParamData WHERE (GroupFlags <> 0) AND (Cluster" +
-               m_sClusterItemPos + " = ?) AND (TID = " + BooleanWord(m_bTID) +
-               ") ",
+    sql = {"SELECT * FROM tblParamData WHERE (GroupFlags <> 0) AND (Cluster" + m_sClusterItemPos +
+               " = ?) AND (TID = " + BooleanWord(m_bTID) + ") ",
            {dao::Value(m_nCluster)}};
-    if (state.Flags.IsGlobalParam)
-      sql.text += "AND (IsGlobalParam = False) ";
+    if (state.Flags.IsGlobalParam) sql.text += "AND (IsGlobalParam = False) ";
   } else {
     sql.text = "SELECT * FROM tblPARAMDATA WHERE ";
     Append(sql, m_sSQLRegionItems);
   }
-  if (FilterApplied())
-    Append(sql, BuildFilterRowsWhere("Parameter", "Parameter"));
+  if (FilterApplied()) Append(sql, BuildFilterRowsWhere("Parameter", "Parameter"));
   sql.text += " AND TID = " + BooleanWord(m_bTID) + " ORDER BY Parameter";
 
   std::string list;
   std::string first;
   long count = 0;
-  for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params);
-       row.Next();) {
+  for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
     const std::string parameter = row.Get("Parameter").TextOr();
-    if (count++ == 0)
-      first = parameter;
+    if (count++ == 0) first = parameter;
     list += parameter + '\t';
   }
   SetParameterList(list, first, count);
 }
 
-void CTable::SetParameterList(const std::string &list, const std::string &first,
-                              long count) {
-  const core::ProgramOptions &options = core::State().Options;
+void CTable::SetParameterList(const std::string& list, const std::string& first, long count) {
+  const core::ProgramOptions& options = core::State().Options;
   const int row = m_vasTable->MaxRows();
   const grid::Block cell{kParameterColumn, row, kParameterColumn, row};
   m_addRowLists.paramListCount = count;
@@ -172,10 +143,8 @@ void CTable::SetParameterList(const std::string &list, const std::string &first,
   std::string taken;
   if (count == 1) {
     taken = first;
-  } else if (count > 1 && grid::Options().gbAddRowComboMemory &&
-             !m_sMemoryParam.empty() &&
-             ('\t' + list).find('\t' + m_sMemoryParam + '\t') !=
-                 std::string::npos) {
+  } else if (count > 1 && grid::Options().gbAddRowComboMemory && !m_sMemoryParam.empty() &&
+             ('\t' + list).find('\t' + m_sMemoryParam + '\t') != std::string::npos) {
     taken = m_sMemoryParam;
   }
   if (count == 0) {
@@ -187,8 +156,7 @@ void CTable::SetParameterList(const std::string &list, const std::string &first,
     m_vasTable->SetActiveCell(1, row);
   } else if (!taken.empty()) {
     m_vasTable->SetCellText(kParameterColumn, row, taken);
-    m_vasTable->SetBackColour(cell, count == 1 ? options.AddSingleColor
-                                               : options.AddColor);
+    m_vasTable->SetBackColour(cell, count == 1 ? options.AddSingleColor : options.AddColor);
     m_vasTable->SetLock(cell, false);
     m_nAddRowCol = kParameterColumn;
     ChangeAddRow(kParameterColumn, row, false);
@@ -205,40 +173,32 @@ void CTable::SetParameterList(const std::string &list, const std::string &first,
 // --- A change in the add row ---
 
 void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
-  const core::ProgramState &state = core::State();
-  if (Col > (!m_bTID && state.Flags.IEColumn ? 12 : kLastKeyColumn))
-    return;
+  const core::ProgramState& state = core::State();
+  if (Col > (!m_bTID && state.Flags.IEColumn ? 12 : kLastKeyColumn)) return;
   const std::string text = m_vasTable->CellText(Col, Row);
-  if (text.empty())
-    return;
+  if (text.empty()) return;
   m_sAddRowParam = m_vasTable->CellText(kParameterColumn, Row);
   int start = 0;
   if (Col == kParameterColumn) {
     if (!LoadAddRowParameter()) {
-      core::ShowWarning("Error in CTable::ChangeAddRow - Parameter " +
-                        m_sAddRowParam +
+      core::ShowWarning("Error in CTable::ChangeAddRow - Parameter " + m_sAddRowParam +
                         " not found in database. Contact Veltrane!");
       return;
     }
     start = kFirstKeyPosition;
   } else {
-    const auto &positions = m_addRowLists.keyComboPositions;
-    const auto found =
-        std::find_if(positions.begin(), positions.end(), [Col](int position) {
-          return ColumnOfKey(position) == Col;
-        });
-    // A key cell the parameter does not choose from records nothing; the
-    // filling restarts.
+    const auto& positions = m_addRowLists.keyComboPositions;
+    const auto found = std::find_if(positions.begin(), positions.end(),
+                                    [Col](int position) { return grid::ColumnOfKey(position) == Col; });
+    // A key cell the parameter does not choose from records nothing; the filling restarts.
     if (found != positions.end()) {
       m_asAddRowKeys[*found + 1] = text;
       start = *found + 1;
     }
   }
   bool complete = true;
-  for (int position = start; position <= kLastKeyPosition && complete;
-       ++position)
-    if (m_vasTable->CellKindAt(ColumnOfKey(position), Row) ==
-        grid::CellKind::ComboList)
+  for (int position = start; position <= kLastKeyPosition && complete; ++position)
+    if (m_vasTable->CellKindAt(grid::ColumnOfKey(position), Row) == grid::CellKind::ComboList)
       complete = FillKeyColumnList(position);
   if (complete) {
     if (state.EditScenarioName != "BASE")
@@ -250,30 +210,26 @@ void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
 }
 
 bool CTable::LoadAddRowParameter() {
-  const core::ProgramState &state = core::State();
+  const core::ProgramState& state = core::State();
   const int row = m_vasTable->MaxRows();
-  auto definition = core::ModelDatabase().OpenReader(
-      "SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {m_sAddRowParam});
-  if (!definition.Next())
-    return false;
+  auto definition =
+      core::ModelDatabase().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {m_sAddRowParam});
+  if (!definition.Next()) return false;
   std::string components[8];
   components[0] = "@";
   m_lAddRowCluster6 = definition.Get("Cluster6").ToLong();
-  components[1] = m_lAddRowCluster6 == kBiTradeCluster ? "@" : "X";
-  for (int j = 1; j <= 6; ++j)
-    components[j + 1] =
-        definition.Get("Component" + std::to_string(j)).TextOr();
+  components[1] = m_lAddRowCluster6 == grid::kBiTradeCluster ? "@" : "X";
+  for (int j = 1; j <= 6; ++j) components[j + 1] = definition.Get("Component" + std::to_string(j)).TextOr();
   const dao::Value decimals = definition.Get("Decimals");
   const std::string defaultValue = definition.Get("Default").TextOr();
   const std::string ieDefault = definition.Get("IEOptcodeDefault").TextOr();
 
   m_addRowLists.keyComboCount = 0;
   m_addRowLists.keyComboPositions.clear();
-  for (int position = kFirstKeyPosition; position <= kLastKeyPosition;
-       ++position) {
-    const int col = ColumnOfKey(position);
+  for (int position = kFirstKeyPosition; position <= kLastKeyPosition; ++position) {
+    const int col = grid::ColumnOfKey(position);
     const grid::Block cell{col, row, col, row};
-    const std::string &component = components[position + 1];
+    const std::string& component = components[position + 1];
     m_asAddRowComponents[position + 1] = component;
     m_vasTable->SetBackColour(cell, state.Options.AddColor);
     if (component != "G" && component != "X") {
@@ -294,29 +250,24 @@ bool CTable::LoadAddRowParameter() {
     m_vasTable->SetLock({12, row, 12, row}, true);
     firstValue = 13;
   }
-  const int places = decimals.IsNumeric() ? static_cast<int>(decimals.ToLong())
-                                          : kStandardDecimals;
+  const int places = decimals.IsNumeric() ? static_cast<int>(decimals.ToLong()) : kStandardDecimals;
   m_vasTable->SetCellText(kDecimalsColumn, row, std::to_string(places));
   m_vasTable->SetDecimals({firstValue, row, m_nDataCols, row}, places);
-  for (int c = firstValue; c <= m_nDataCols; ++c)
-    m_vasTable->SetCellText(c, row, defaultValue);
+  for (int c = firstValue; c <= m_nDataCols; ++c) m_vasTable->SetCellText(c, row, defaultValue);
   return true;
 }
 
 // --- The value cells ---
 
 void CTable::SetAddRowValuesFromBase() {
-  const core::ProgramState &state = core::State();
+  const core::ProgramState& state = core::State();
   const int row = m_vasTable->MaxRows();
-  dao::BoundSql sql{std::string("SELECT * FROM ") +
-                        (m_bTID ? "tblTIDDATA" : "tblTDATA") +
-                        " WHERE Parameter = ? AND Region = ? ",
-                    {dao::Value(m_sAddRowParam),
-                     dao::Value(m_vasTable->CellText(kRegionColumn, row))}};
+  dao::BoundSql sql{
+      std::string("SELECT * FROM ") + (m_bTID ? "tblTIDDATA" : "tblTDATA") + " WHERE Parameter = ? AND Region = ? ",
+      {dao::Value(m_sAddRowParam), dao::Value(m_vasTable->CellText(kRegionColumn, row))}};
   for (int j = 1; j <= 6; ++j) {
     sql.text += "AND Item" + std::to_string(j) + " = ? ";
-    sql.params.emplace_back(
-        m_vasTable->CellText(kFirstItemColumn + j - 1, row));
+    sql.params.emplace_back(m_vasTable->CellText(kFirstItemColumn + j - 1, row));
   }
   sql.text += "AND ScenarioName = 'BASE'";
   auto base = core::ModelDatabase().OpenReader(sql.text, sql.params);
@@ -325,13 +276,9 @@ void CTable::SetAddRowValuesFromBase() {
   if (!base.Next()) {
     std::string value = m_sAddRowParam == state.Family.CapacityParameter
                             ? GetCapUnitDefault(state.EditScenarioName)
-                            : basGlob::LookupValue("tblPARAMDATA", "Parameter",
-                                                   m_sAddRowParam, "Default")
-                                  .TextOr();
-    if (ieColumn)
-      m_vasTable->SetCellText(12, row, "0");
-    for (int c = m_bTID ? 12 : firstValue; c <= (m_bTID ? 12 : m_nDataCols);
-         ++c)
+                            : basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "Default").TextOr();
+    if (ieColumn) m_vasTable->SetCellText(12, row, "0");
+    for (int c = m_bTID ? 12 : firstValue; c <= (m_bTID ? 12 : m_nDataCols); ++c)
       m_vasTable->SetCellText(c, row, value);
     return;
   }
@@ -339,38 +286,30 @@ void CTable::SetAddRowValuesFromBase() {
     m_vasTable->SetCellText(12, row, base.Get("Value").TextOr());
     return;
   }
-  if (ieColumn)
-    m_vasTable->SetCellText(12, row, base.Get("IEOptCode").TextOr());
-  const std::vector<std::string> &periods = state.Periods.PeriodColumnNames;
+  if (ieColumn) m_vasTable->SetCellText(12, row, base.Get("IEOptCode").TextOr());
+  const std::vector<std::string>& periods = state.Periods.PeriodColumnNames;
   for (int c = firstValue; c <= m_nDataCols; ++c)
-    m_vasTable->SetCellText(
-        c, row,
-        base.Get(periods[static_cast<size_t>(c - firstValue)]).TextOr());
+    m_vasTable->SetCellText(c, row, base.Get(periods[static_cast<size_t>(c - firstValue)]).TextOr());
 }
 
-std::string CTable::GetCapUnitDefault(const std::string &scenario) const {
+std::string CTable::GetCapUnitDefault(const std::string& scenario) const {
   const int row = m_vasTable->MaxRows();
   const std::string process = m_vasTable->CellText(kFirstItemColumn, row);
   const std::string region = m_vasTable->CellText(kRegionColumn, row);
   std::int32_t flags = ListUtils::GetItemGroupFlags(scenario, process, region);
-  if (flags == 0)
-    flags = ListUtils::GetItemGroupFlags("BASE", process, region);
-  for (auto defaults = core::ModelDatabase().OpenReader(
-           "SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE "
-           "Component = 'T' ORDER BY rowid");
+  if (flags == 0) flags = ListUtils::GetItemGroupFlags("BASE", process, region);
+  for (auto defaults =
+           core::ModelDatabase().OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE "
+                                            "Component = 'T' ORDER BY rowid");
        defaults.Next();) {
-    if ((static_cast<std::int32_t>(defaults.Get(1).ToLong()) & flags) == 0)
-      continue;
-    if (std::string value = modUtilities::TrimBlanks(defaults.Get(0).TextOr());
-        !value.empty())
-      return value;
+    if ((static_cast<std::int32_t>(defaults.Get(1).ToLong()) & flags) == 0) continue;
+    if (std::string value = modUtilities::TrimBlanks(defaults.Get(0).TextOr()); !value.empty()) return value;
   }
   return "";
 }
 
-void CTable::SetAddRowCapacityValue(const std::string &scenario) {
+void CTable::SetAddRowCapacityValue(const std::string& scenario) {
   const int row = m_vasTable->MaxRows();
   const std::string value = GetCapUnitDefault(scenario);
-  for (int c = 12; c <= m_nDataCols; ++c)
-    m_vasTable->SetCellText(c, row, value);
+  for (int c = 12; c <= m_nDataCols; ++c) m_vasTable->SetCellText(c, row, value);
 }

@@ -1,5 +1,5 @@
-// The captions of the key columns: what the parameters a grid shows hold in
-// each key column, and the key columns that none of them uses hidden.
+// The captions of the key columns: what the parameters a grid shows hold in each key column, and
+// the key columns that none of them uses hidden.
 #include "core/component_lookups.h"
 #include "core/import_fields.h"
 #include "core/program_state.h"
@@ -12,15 +12,11 @@ namespace {
 
 constexpr int kEditData = 1;
 constexpr int kResults = 3;
-constexpr long kBiTradeCluster = 41;
-constexpr const char *kCommodityCaption = "Com/ComGrp";
-constexpr const char *kProcessCaption = "Proc/Filter";
+constexpr const char* kCommodityCaption = "Com/ComGrp";
+constexpr const char* kProcessCaption = "Proc/Filter";
 
-int ColumnOfKey(int position) { return position + 5; }
-
-// One key column during a caption run: the component it holds ("X" while no
-// parameter uses it), whether it gets a caption, a merged caption, and the kind
-// of its first component.
+// One key column during a caption run: the component it holds ("X" while no parameter uses it),
+// whether it gets a caption, a merged caption, and the kind of its first component.
 struct KeyColumn {
   std::string component = "X";
   bool captioned = true;
@@ -29,33 +25,24 @@ struct KeyColumn {
   bool firstIsCommodity = false;
 };
 
-} // namespace
+}  // namespace
 
-bool CTable::IsCommodityComponent(const std::string &letter) {
-  return letter == "D" || letter == "E";
-}
+bool CTable::IsCommodityComponent(const std::string& letter) { return letter == "D" || letter == "E"; }
 
-bool CTable::IsProcessComponent(const std::string &letter) {
-  return letter == "T" || letter == "1";
-}
+bool CTable::IsProcessComponent(const std::string& letter) { return letter == "T" || letter == "1"; }
 
 bool CTable::ColumnHasNoFilter(int position) const {
-  if (!FilterApplied())
-    return true;
-  if (position == -1)
-    return BuildFilterRowsWhere("Region", "Region").text.empty();
-  if (position == 0)
-    return BuildFilterRowsWhere("Region2", "Region2").text.empty();
+  if (!FilterApplied()) return true;
+  if (position == -1) return BuildFilterRowsWhere("Region", "Region").text.empty();
+  if (position == 0) return BuildFilterRowsWhere("Region2", "Region2").text.empty();
   const std::string key = "Item" + std::to_string(position);
   return BuildFilterRowsWhere(key, key).text.empty();
 }
 
-void CTable::SetKeyColumnCaptions(const std::string &paramTable,
-                                  std::optional<bool> byCluster) {
-  const core::ProgramState &state = core::State();
+void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster) {
+  const core::ProgramState& state = core::State();
   std::string considered;
-  for (int r = 1; r <= m_vasTable->MaxRows(); ++r)
-    considered += m_vasTable->CellText(2, r) + '\t';
+  for (int r = 1; r <= m_vasTable->MaxRows(); ++r) considered += m_vasTable->CellText(2, r) + '\t';
   if (state.DataMode == kEditData && m_vasTable->MaxRows() > 0)
     considered += m_vasTable->ComboList(2, m_vasTable->MaxRows());
 
@@ -64,32 +51,26 @@ void CTable::SetKeyColumnCaptions(const std::string &paramTable,
     sql.text += "Cluster" + m_sClusterItemPos + "=? AND ";
     sql.params.emplace_back(m_nCluster);
   }
-  sql.text += std::string("TID = ") + (m_bTID ? "True" : "False") +
-              " ORDER BY Parameter";
+  sql.text += std::string("TID = ") + (m_bTID ? "True" : "False") + " ORDER BY Parameter";
 
   KeyColumn columns[8];
   bool any = false;
   // A grid never given its cluster lists no parameter.
   const bool noCluster = byCluster.value_or(true) && m_sClusterItemPos.empty();
   if (!noCluster)
-    for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params);
-         row.Next();) {
+    for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
       any = true;
-      if (ListUtils::FindInTabList(considered, row.Get("Parameter").TextOr()) ==
-          0)
-        continue;
+      if (ListUtils::FindInTabList(considered, row.Get("Parameter").TextOr()) == 0) continue;
       for (int position = -1; position <= 6; ++position) {
         std::string component;
         if (position == -1)
           component = "@";
         else if (position == 0)
-          component =
-              row.Get("Cluster6").ToLong() == kBiTradeCluster ? "@" : "X";
+          component = row.Get("Cluster6").ToLong() == grid::kBiTradeCluster ? "@" : "X";
         else
           component = row.Get("Component" + std::to_string(position)).TextOr();
-        if (component == "G" || component == "X")
-          continue;
-        KeyColumn &column = columns[position + 1];
+        if (component == "G" || component == "X") continue;
+        KeyColumn& column = columns[position + 1];
         if (column.component == "X") {
           column.component = component;
           column.firstIsProcess = IsProcessComponent(component);
@@ -106,12 +87,11 @@ void CTable::SetKeyColumnCaptions(const std::string &paramTable,
     }
 
   if (!any) {
-    for (int c = ColumnOfKey(0); c <= ColumnOfKey(6); ++c)
-      HideColumn(c, true);
+    for (int c = grid::ColumnOfKey(0); c <= grid::ColumnOfKey(6); ++c) HideColumn(c, true);
   } else {
     for (int position = -1; position <= 6; ++position) {
-      const KeyColumn &column = columns[position + 1];
-      const int col = ColumnOfKey(position);
+      const KeyColumn& column = columns[position + 1];
+      const int col = grid::ColumnOfKey(position);
       if (!column.captioned) {
         HideColumn(col, false);
       } else if (column.component == "X") {
@@ -122,12 +102,8 @@ void CTable::SetKeyColumnCaptions(const std::string &paramTable,
       } else {
         HideColumn(col, false);
         const std::string caption =
-            !column.merged.empty()
-                ? column.merged
-                : basGlob::GetComponentPlural(column.component);
-        m_vasTable->SetColumnCaption(col, position == 0 && column.merged.empty()
-                                              ? caption + "2"
-                                              : caption);
+            !column.merged.empty() ? column.merged : basGlob::GetComponentPlural(column.component);
+        m_vasTable->SetColumnCaption(col, position == 0 && column.merged.empty() ? caption + "2" : caption);
       }
     }
   }
@@ -135,10 +111,8 @@ void CTable::SetKeyColumnCaptions(const std::string &paramTable,
   SetHiddenRegionCol();
   if (!m_bTID) {
     SetHiddenEmptyNumericColumns();
-    if (state.Flags.IEColumn)
-      SetHiddenIEColumn();
+    if (state.Flags.IEColumn) SetHiddenIEColumn();
   }
   if (state.DataMode != kResults)
-    for (int c = m_nDataCols + 1; c <= m_nDataCols + 2; ++c)
-      HideColumn(c, true);
+    for (int c = m_nDataCols + 1; c <= m_nDataCols + 2; ++c) HideColumn(c, true);
 }

@@ -10,8 +10,8 @@
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
-#include "platform/dao/recordset.h"
 #include "platform/dao/nocase.h"
+#include "platform/dao/recordset.h"
 
 namespace {
 
@@ -56,10 +56,9 @@ Names GetImportTechnologies(bool energy, std::int32_t setFlag, const std::string
 }
 
 std::string TopologyCommodity(const std::string& parameter, const std::string& technology, const std::string& region) {
-  const Names commodities =
-      ReadNames(std::string("SELECT Item2 FROM tblTDATA WHERE ") + kBothScenarios +
-                    "AND (Parameter = ?) AND (Region = ?) AND (Item1 = ?)",
-                {core::State().EditScenarioName, parameter, region, technology});
+  const Names commodities = ReadNames(std::string("SELECT Item2 FROM tblTDATA WHERE ") + kBothScenarios +
+                                          "AND (Parameter = ?) AND (Region = ?) AND (Item1 = ?)",
+                                      {core::State().EditScenarioName, parameter, region, technology});
   return commodities.empty() ? "" : commodities.front();
 }
 
@@ -72,10 +71,11 @@ std::string GetImportedCommodity(bool energy, const std::string& technology, con
 }
 
 bool IsElcCommodity(const std::string& region, const std::string& commodity) {
-  return !ReadNames("SELECT GroupFlags FROM tblSETS WHERE ((ScenarioName = ?) OR (ScenarioName = 'BASE')) "
-                    "AND (Region = ?) AND (Item = ?) " +
-                        std::string(kInSet),
-                    {core::State().EditScenarioName, region, commodity, core::State().OtherFamilyFlags.ELC})
+  return !ReadNames(
+              "SELECT GroupFlags FROM tblSETS WHERE ((ScenarioName = ?) OR (ScenarioName = 'BASE')) "
+              "AND (Region = ?) AND (Item = ?) " +
+                  std::string(kInSet),
+              {core::State().EditScenarioName, region, commodity, core::State().OtherFamilyFlags.ELC})
               .empty();
 }
 
@@ -141,8 +141,9 @@ bool CTable::CheckBiTradeRow(int Row) const {
       const std::int32_t importSet =
           energy && IsElcCommodity(region, cell(7)) ? core::State().OtherFamilyFlags.ELC : commoditySet;
       if (!ContainsIgnoringCase(GetImportTechnologies(energy, importSet, region2, cell(6)), cell(10)))
-        problem = "Invalid entry in Technology2 column! Not a valid Import Technology or P does not match P for "
-                  "Export Technology!";
+        problem =
+            "Invalid entry in Technology2 column! Not a valid Import Technology or P does not match P for "
+            "Export Technology!";
       else if (cell(11) != GetImportedCommodity(energy, cell(10), region2))
         problem = "Invalid entry in Commodity2 column! Not the commodity that the Import Technology imports!";
     }

@@ -14,9 +14,10 @@ class TradeRows : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    Exec("INSERT INTO tblPARAMDATA (Parameter, Component1, Component2, Component3, Component4, Component5, "
-         "Component6, GroupFlags2, GroupFlags4, Cluster6, TID) "
-         "VALUES ('BI_TRD(ELC)', 'T', 'E', 'X', 'S', 'T', 'E', 4, 1, 41, False)");
+    Exec(
+        "INSERT INTO tblPARAMDATA (Parameter, Component1, Component2, Component3, Component4, Component5, "
+        "Component6, GroupFlags2, GroupFlags4, Cluster6, TID) "
+        "VALUES ('BI_TRD(ELC)', 'T', 'E', 'X', 'S', 'T', 'E', 4, 1, 41, False)");
     Item("REGION1", "E", "ELC1", kNrg | kElc);
     Item("REGION1", "E", "GAS", kNrg);
     Item("REGION2", "E", "ELC1", kElc);  // the import side is tested against the ELC set
@@ -35,15 +36,17 @@ class TradeRows : public gridtest::GridControllerTest {
   void Item(const std::string& region, const std::string& component, const std::string& item, std::int32_t flags) {
     Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES (?, ?, ?) ON CONFLICT (Region, Item) DO NOTHING",
          {component, region, item});
-    Exec("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', ?, ?, ?) "
-         "ON CONFLICT DO UPDATE SET GroupFlags = excluded.GroupFlags",
-         {region, item, flags});
+    Exec(
+        "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET GroupFlags = excluded.GroupFlags",
+        {region, item, flags});
   }
   void Topology(const std::string& parameter, const std::string& region, const std::string& process,
                 const std::string& commodity) {
-    Exec("INSERT INTO tblTDATA (ScenarioName, Parameter, Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6) "
-         "VALUES ('BASE', ?, ?, '-', ?, ?, '-', '-', '-', '-')",
-         {parameter, region, process, commodity});
+    Exec(
+        "INSERT INTO tblTDATA (ScenarioName, Parameter, Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6) "
+        "VALUES ('BASE', ?, ?, '-', ?, ?, '-', '-', '-', '-')",
+        {parameter, region, process, commodity});
   }
 };
 
@@ -91,7 +94,9 @@ TEST_F(TradeRows, EachColumnOfATradeRowIsCheckedInTurn) {
     if (!c.message.empty()) prompt.Press(ui::Answer::OK);
     EXPECT_EQ(table.CheckBiTradeRow(addRow), c.message.empty());
     ASSERT_EQ(prompt.Messages().size(), before + (c.message.empty() ? 0 : 1));
-    if (!c.message.empty()) EXPECT_EQ(prompt.Messages().back().text, c.message);
+    if (!c.message.empty()) {
+      EXPECT_EQ(prompt.Messages().back().text, c.message);
+    }
   }
 }
 
@@ -101,8 +106,8 @@ TEST_F(TradeRows, AnImportTechnologyOfANonElcCommodityIsTestedAgainstTheTradedSe
   Select({{"REGION1", {"P1"}}});
   table.ChangeItem();
   const int addRow = grid.MaxRows();
-  const std::vector<std::string> row = {"BI_TRD(ELC)", "REGION1", "REGION2", "EXP1", "ELC1", "-", "SUMMER", "IMP1",
-                                        "ELC1"};
+  const std::vector<std::string> row = {"BI_TRD(ELC)", "REGION1", "REGION2", "EXP1", "ELC1",
+                                        "-",           "SUMMER",  "IMP1",    "ELC1"};
   grid.SetCellText(2, addRow, row[0]);
   for (int col = 4; col <= 11; ++col) grid.SetCellText(col, addRow, row[static_cast<size_t>(col - 3)]);
   prompt.Press(ui::Answer::OK);
