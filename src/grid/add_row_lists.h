@@ -9,6 +9,11 @@
 
 namespace grid {
 
+// The grid column of a key position.
+inline int ColumnOfKey(int position) { return position + 5; }
+// Cluster6 of the bilateral trade parameters, the only ones keyed by Region2.
+inline constexpr long kBiTradeCluster = 41;
+
 struct AddRowLists {
   long paramListCount = 0;  // entries of the parameter list; 0 or less: none
   int keyComboCount = -1;   // drop-down key columns of the chosen parameter; -1: no parameter chosen

@@ -13,9 +13,12 @@
 // series of a database with it), then the years; in the data modes LibraryOperator and HasComment
 // follow the counted columns.
 //
-// Not built yet, entry points that leave the grid as it is: the add row's lists and its key cells,
-// the key-column captions (the reload applies the hide options in their place), the identical-rows
-// table of the Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
+// The add row (Edit Data, the last row) is built from combo cells: the parameter, then the key
+// columns the parameter uses, with the value cells from the BASE row or the defaults. The key
+// columns are captioned by what the shown parameters hold there.
+//
+// Not built yet, entry points that leave the grid as it is: the identical-rows table of the
+// Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
 
 #include <cstdint>
 #include <exception>
@@ -88,6 +91,21 @@ class CTable {
   void SetSortColumn(long column) { m_lSortCol = column; }
   // The LibraryOperator code whose rows alone are shown; empty for all rows.
   void SetOperatorFilter(const std::string& code) { m_sOperatorFilter = code; }
+  // The add row's label: "CM" while the combo memory is on, else "Add".
+  void SetAddRowCaption();
+  // A changed cell of the add row: the chosen parameter's definition, then the key lists from the
+  // changed column on, the value cells once every key is decided, and the cursor (one
+  // column to the left when bAdjustCol).
+  void ChangeAddRow(int Col, int Row, bool bAdjustCol);
+  // The first entry of the TAB-ended list that sorts after `value`, "_" read as "/" on both sides
+  // (so A_2 comes before A1); the first entry when none does.
+  static std::string FindNextListEntry(const std::string& list, long count, const std::string& value);
+  // A bilateral trade row (BI_TRD(ELC), BI_TRD(MAT), BI_TRD(ENT)) checked column by column against
+  // the model's regions and the process topology before it is added; the first failing column is
+  // reported. Rows of other parameters pass unread.
+  bool CheckBiTradeRow(int Row) const;
+  // The text tip of an add-row cell in the "Problem" colour.
+  const std::string& AddRowProblem() const { return m_sAddRowProblem; }
   // The parameter scope of the add row's parameter list: global parameters only, local only, or
   // both, by the regions of the selection.
   std::string GlobalParamCondition() const;
@@ -249,13 +267,41 @@ class CTable {
   // until the identical-rows table is built.
   bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
-  void ChangeAddRow(int col, int row, bool fromChange);
   // The add-row column the cursor goes to next (grid/add_row_lists.h).
   int GetNextAddRowCol() const;
   void InitAddRow();
+  // The add row's parameter list: every parameter of the cluster (trade and parameter tabs), or
+  // those the selected items' sets allow.
   void FillParameterListAll();
   void FillParameterListBySets();
-  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byParameterList);
+  // `list`: the entries, each followed by a TAB. A single entry, or the remembered parameter with
+  // the combo memory, is taken at once.
+  void SetParameterList(const std::string& list, const std::string& first, long count);
+  // False when tblPARAMDATA has no such parameter.
+  bool LoadAddRowParameter();
+  // Builds the list of the key column at `position` (-1 Region, 0 Region2, 1..6 Item1..Item6) and
+  // chooses its value; True when the column holds a value after.
+  bool FillKeyColumnList(int position);
+  // The regions or items of the position for the selection, the edited scenario and BASE, with
+  // their set flags (fields Item, GroupFlags).
+  dao::BoundSql BuildKeyListSQL(int position) const;
+  // The regions in which the selected trade processes are defined.
+  std::vector<std::string> GetSelectedTradeRegions() const;
+  // Gives the key cell its list and its value: a single entry, the remembered item with the combo
+  // memory, or the value it held; an empty list is a problem. True when the cell holds a value.
+  bool SetKeyColumnList(const std::string& list, const std::string& first, long count, int position);
+  // The value cells from the BASE row of the same keys, else from the defaults.
+  void SetAddRowValuesFromBase();
+  void SetAddRowCapacityValue(const std::string& scenario);
+  // The first non-empty tblCAPUNITDEFAULTS value for the sets of the add row's process.
+  std::string GetCapUnitDefault(const std::string& scenario) const;
+  // Captions each key column by what the shown parameters (and the add row's list) hold there,
+  // hides the key columns none uses unless filtered, then applies the hide options. byCluster
+  // False: the parameters of every cluster of the grid kind.
+  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster);
+  bool ColumnHasNoFilter(int position) const;
+  static bool IsCommodityComponent(const std::string& letter);
+  static bool IsProcessComponent(const std::string& letter);
 
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;
@@ -283,6 +329,13 @@ class CTable {
   int m_iPopupAction = 0;
   int m_nAddRowCol = 0;  // the add-row column last handled
   grid::AddRowLists m_addRowLists;
+  std::string m_sAddRowParam;  // the Parameter cell when it was last handled
+  // Per key position + 1 (0 Region, 1 Region2, 2..7 Item1..Item6), 8 the I/E code: the value taken,
+  // and the chosen parameter's component ("@" a region, "X" unused).
+  std::string m_asAddRowKeys[9];
+  std::string m_asAddRowComponents[9];
+  long m_lAddRowCluster6 = 0;  // 41: a bilateral trade parameter
+  std::string m_sAddRowProblem;  // the tip of a cell in the "Problem" colour
   // The add row's combo memory: the parameter and (entries 2 to 7) the items of the last row added.
   std::string m_sMemoryParam;
   std::string m_asMemoryKeys[9];

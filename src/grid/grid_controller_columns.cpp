@@ -113,15 +113,3 @@ void CTable::PopupHideIEColumn() {
   options.gbHideIEColumn = !options.gbHideIEColumn;
   if (CTable* table = m_cselParent->FindCtable("vasT")) table->SetHiddenIEColumn();
 }
-
-// Until the key-column captions are built, the reload ends with their last step: the hide options,
-// and outside Results the library operator and comment columns hidden.
-void CTable::SetKeyColumnCaptions(const std::string&, std::optional<bool>) {
-  SetHiddenRegionCol();
-  if (!m_bTID) {
-    SetHiddenEmptyNumericColumns();
-    if (core::State().Flags.IEColumn) SetHiddenIEColumn();
-  }
-  if (!InResults())
-    for (int c = m_nDataCols + 1; c <= m_nDataCols + 2; ++c) HideColumn(c, true);
-}

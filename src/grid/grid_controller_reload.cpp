@@ -341,8 +341,3 @@ void CTable::SetUpAddRow() {
 
 void CTable::BuildIdenticalRowsTemp(const grid::RecordSource&) {}
 
-void CTable::InitAddRow() {}
-
-void CTable::FillParameterListAll() {}
-
-void CTable::FillParameterListBySets() {}

@@ -289,8 +289,6 @@ int CTable::GetNextAddRowCol() const {
 
 // --- Entry points of later work ---
 
-void CTable::ChangeAddRow(int, int, bool) {}
-
 bool CTable::RowMatchesFilter(const std::string&, const std::string&, const std::string&, const std::string&,
                               const std::vector<std::string>&) const {
   return true;

@@ -9,16 +9,19 @@
 namespace modInterExtrapolateOptions {
 
 namespace {
-constexpr size_t kMaxOptionCodes = 51;
+constexpr const char* kCodesInOrder = "SELECT IEOptCode FROM tblInterExtrapolateOptions ORDER BY IEOptCode";
 }
 
 void LoadIEOptCodes() {
   std::vector<std::int16_t> codes;
-  for (auto row =
-           core::ModelDatabase().OpenReader("SELECT IEOptCode FROM tblInterExtrapolateOptions ORDER BY IEOptCode");
-       row.Next() && codes.size() < kMaxOptionCodes;)
-    codes.push_back(row.Get(0).ToInt16());
+  for (auto row = core::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) codes.push_back(row.Get(0).ToInt16());
   core::State().IEOptCodes = std::move(codes);
+}
+
+std::string GetIEOptCodeList() {
+  std::string list;
+  for (auto row = core::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) list += row.Get(0).TextOr() + '\t';
+  return list;
 }
 
 bool IsLoadedIEOptCode(std::int16_t code) {

@@ -6,9 +6,13 @@
 
 namespace modInterExtrapolateOptions {
 
-// Loads the codes of tblInterExtrapolateOptions, in code order and at most 51 of them, into the
-// program-wide list. Failures reach the caller.
+// Loads every code of tblInterExtrapolateOptions, in code order, into the program-wide list, so
+// that no code the table holds is refused. Failures reach the caller.
 void LoadIEOptCodes();
+
+// The codes of tblInterExtrapolateOptions, read afresh, in code order, each followed by a TAB: the
+// choices of the grids' option-code cells. Empty for an empty table; failures reach the caller.
+std::string GetIEOptCodeList();
 
 // True when the code is in the program-wide list.
 bool IsLoadedIEOptCode(std::int16_t code);

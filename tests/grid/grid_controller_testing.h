@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/component_lookups.h"
+#include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -73,13 +75,15 @@ class GridControllerTest : public ::testing::Test {
   }
   void TearDown() override { core::State() = core::ProgramState{}; }
 
-  // Makes the fixture the program's open database, with its years, both scenarios selected, Browse
+  // Makes the fixture the program's open database, with its long-lived recordsets, component names and years, both scenarios selected, Browse
   // Data, every region.
   void OpenAsProgramDatabase() {
     testsupport::ModelFixture& model = *model_;
     model.Close();
     core::ProgramState& state = core::State();
     state.ModelDatabase = dao::Database::Open(model.Path());
+    basGlob::OpenRecordsets();
+    basGlob::LoadComponentLookups();
     state.Periods = {};
     state.gcolRegions.Clear();
     state.gcolSelectedRegions.Clear();

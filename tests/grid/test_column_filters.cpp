@@ -77,7 +77,7 @@ TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
   EXPECT_FALSE(table.FilterEmpty());
 
   EXPECT_EQ(table.Filters().Item("CaseScenario").FilterName(), "Scenario");
-  EXPECT_EQ(table.Filters().Item("Item6").FilterName(), "Item6");
+  EXPECT_EQ(table.Filters().Item("Item6").FilterName(), "Bound Types");  // the caption ACT_BND gives it
   // Read in Results, the header gives the Results captions only.
   grid.SetColumnCaption(4, "Data region");
   auto& filters = table.Filters();

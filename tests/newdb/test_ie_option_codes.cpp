@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "newdb/ie_option_codes.h"
+#include "support/model_fixture.h"
 
 namespace {
 
@@ -47,6 +48,28 @@ TEST_F(IEOptCodes, ZeroIsNeverLookedUpAndNothingIsCheckedWithoutTheColumn) {
   std::string seven = "7";
   EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(seven), "");
   EXPECT_EQ(seven, "7");
+}
+
+// The open database's table: every row is loaded, however many, and the list is read afresh.
+TEST_F(IEOptCodes, CodesAreLoadedWholeAndListedFromTheTable) {
+  testsupport::ModelFixture model;
+  model.Db().Execute("DELETE FROM tblInterExtrapolateOptions");
+  model.Close();
+  core::State().ModelDatabase = dao::Database::Open(model.Path());
+  dao::Database& db = core::ModelDatabase();
+  EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(), "");
+  modInterExtrapolateOptions::LoadIEOptCodes();
+  EXPECT_TRUE(core::State().IEOptCodes.empty());
+
+  for (int code = 1; code <= 60; ++code)
+    db.Execute("INSERT INTO tblInterExtrapolateOptions (IEOptCode) VALUES (?)", {dao::Value(code)});
+  modInterExtrapolateOptions::LoadIEOptCodes();
+  EXPECT_EQ(core::State().IEOptCodes.size(), 60u);
+  std::string sixty = "60";
+  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(sixty), "");
+
+  db.Execute("DELETE FROM tblInterExtrapolateOptions WHERE IEOptCode > 2");
+  EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(), "1\t2\t");
 }
 
 }  // namespace
