@@ -229,11 +229,10 @@ class CTable {
   void ResetColumnHeaderStyles();
   void SetUpAddRow();
 
-  // Checks of a completed add row before it is added: a capacity unit that conflicts with the
-  // item's, and a trade row's other direction. Entry points that let every row pass.
+  // A completed add row's capacity unit checked against the item's before it is added. An entry
+  // point that lets every row pass.
   bool UnitConflictCheck(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items);
-  bool CheckBiTradeRow(int Row);
 
   // Entry points of later work: they leave the grid as it is.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);

@@ -122,4 +122,3 @@ bool CTable::UnitConflictCheck(const std::string&, const std::string&, const std
   return true;
 }
 
-bool CTable::CheckBiTradeRow(int) { return true; }
