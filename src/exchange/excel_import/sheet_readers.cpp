@@ -1,7 +1,15 @@
 #include "exchange/excel_import/sheet_readers.h"
 
+#include "exchange/excel_import/data_sheet_readers.h"
+
 namespace DataImport {
 
-SheetReaders StandardSheetReaders() { return {}; }
+SheetReaders StandardSheetReaders() {
+  SheetReaders readers;
+  readers.ProcessExcelTSDataNew = ProcessExcelTSDataNew;
+  readers.ProcessExcelTIDDataNew = ProcessExcelTIDDataNew;
+  readers.ProcessExcelTSAndTIDDataNew = ProcessExcelTSAndTIDDataNew;
+  return readers;
+}
 
 }  // namespace DataImport
