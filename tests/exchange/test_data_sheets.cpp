@@ -178,6 +178,46 @@ TEST_F(DataSheets, TimeIndependentRowsAndMixedRowsByTheirParameter) {
   EXPECT_NE(log.find("Record 5 has error: '' is not a valid TS or TID Data Parameter.\n"), std::string::npos) << log;
 }
 
+TEST_F(DataSheets, OldSheetsPassOverHeadingsAndEmptyRowsAndTakeCommentBlocks) {
+  const auto result = ImportSheet("*** TS DATA ***", "region1",
+                                  {{"Parameter", "Item1"},
+                                   {"COM_PROJ", "-", "ELC", "-", "-", "-", "-", 1, 2},
+                                   {"Comment:"},
+                                   {"line one"},
+                                   {"  line two"},
+                                   {"End Comment:"},
+                                   {},
+                                   {"parameter", "-", "ELC", "-", "-", "-", "-", 3},
+                                   {"Comment:"},
+                                   {"to the end"}},
+                                  true);
+  EXPECT_EQ(TSRows(), std::vector<std::string>{"REGION1 COM_PROJ - ELC 1.0 2.0"});
+  EXPECT_EQ(TSComments(), std::vector<std::string>{"REGION1 ELC: line one\r\n  line two"});
+  EXPECT_EQ(result.ImportCount, 3);  // the record and its two comment lines
+  EXPECT_EQ(result.ErrorCount, 2);   // "parameter" and the comment line of the refused record
+  const std::string log = ImportLog();
+  EXPECT_NE(log.find("Record 9 has error: "), std::string::npos) << log;
+  EXPECT_NE(log.find("Comment near record 11 skipped over"), std::string::npos) << log;
+}
+
+TEST_F(DataSheets, AnOldCommentBlockBeforeAnyRecordIsRefusedAndTheLastBlockOfARecordWins) {
+  const auto result = ImportSheet("*** TID DATA ***", "REGION1",
+                                  {{"Comment:"},
+                                   {"early"},
+                                   {"End Comment:"},
+                                   {"PRC_CAPACT", "PP1", "-", "-", "-", "-", "-", 5},
+                                   {"Comment:"},
+                                   {"first"},
+                                   {"End Comment:"},
+                                   {"Comment:"},
+                                   {"second"},
+                                   {"\"End Comment:\""}});
+  EXPECT_EQ(TIDRows(), std::vector<std::string>{"REGION1 PRC_CAPACT PP1 5.0"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTIDDataComments"), std::vector<std::string>{"second"});
+  EXPECT_EQ(result.ImportCount, 3);
+  EXPECT_EQ(result.ErrorCount, 1);
+}
+
 TEST_F(DataSheets, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {
   struct CancelAt250 : exchange::ProgressDisplay {
     const long* record = nullptr;

@@ -9,6 +9,8 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelTSDataNew = ProcessExcelTSDataNew;
   readers.ProcessExcelTIDDataNew = ProcessExcelTIDDataNew;
   readers.ProcessExcelTSAndTIDDataNew = ProcessExcelTSAndTIDDataNew;
+  readers.ProcessExcelTSData = ProcessExcelTSData;
+  readers.ProcessExcelTIDData = ProcessExcelTIDData;
   return readers;
 }
 
