@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "exchange/excel_import/sheet_readers.h"
+#include "regions/region_collections.h"
 #include "support/table_digests.h"
 #include "workbook_import_test.h"
 
@@ -26,11 +27,15 @@ BookRow TLife(std::string regions, BookCell value) {
 
 class DataSheets : public WorkbookImportTest {
  protected:
+  // The sheet alone, or behind a home sheet, or behind an empty "TS DATA" sheet that makes a
+  // workbook of a mixed sheet the new layout's.
+  enum class Before { Nothing, HomeSheet, NewLayoutSheet };
   DataImport::ExcelImportResult ImportSheet(const std::string& keyword, const std::string& b1,
-                                            std::vector<BookRow> rows, bool homeSheet = false) {
+                                            std::vector<BookRow> rows, Before before = Before::Nothing) {
     rows.insert(rows.begin(), BookRow{keyword, b1});
     WorkbookBuilder builder;
-    if (homeSheet) builder.Sheet("Home", {{"ZORv6-Home"}});
+    if (before == Before::HomeSheet) builder.Sheet("Home", {{"ZORv6-Home"}});
+    if (before == Before::NewLayoutSheet) builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
     builder.Sheet("Data", std::move(rows));
     return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
@@ -93,7 +98,7 @@ TEST_F(DataSheets, RowsAreReadFromTheFirstDataRowByPosition) {
   // With a home sheet the rows 2 to 7 are header rows, never read; row 8 is record 8.
   std::vector<BookRow> rows(6, ComProj("REGION1", 9));
   rows.push_back({"REGION1", "UNKNOWN"});
-  const auto result = ImportSheet("TS DATA", "REGION1", rows, true);
+  const auto result = ImportSheet("TS DATA", "REGION1", rows, Before::HomeSheet);
   EXPECT_EQ(TSRows(), std::vector<std::string>{});
   EXPECT_EQ(result.ErrorCount, 1);
   EXPECT_NE(ImportLog().find("Record 8 has error: "), std::string::npos) << ImportLog();
@@ -190,7 +195,7 @@ TEST_F(DataSheets, OldSheetsPassOverHeadingsAndEmptyRowsAndTakeCommentBlocks) {
                                    {"parameter", "-", "ELC", "-", "-", "-", "-", 3},
                                    {"Comment:"},
                                    {"to the end"}},
-                                  true);
+                                  Before::HomeSheet);
   EXPECT_EQ(TSRows(), std::vector<std::string>{"REGION1 COM_PROJ - ELC 1.0 2.0"});
   EXPECT_EQ(TSComments(), std::vector<std::string>{"REGION1 ELC: line one\r\n  line two"});
   EXPECT_EQ(result.ImportCount, 3);  // the record and its two comment lines
@@ -216,6 +221,99 @@ TEST_F(DataSheets, AnOldCommentBlockBeforeAnyRecordIsRefusedAndTheLastBlockOfARe
   EXPECT_EQ(Texts("SELECT Comment FROM tblTIDDataComments"), std::vector<std::string>{"second"});
   EXPECT_EQ(result.ImportCount, 3);
   EXPECT_EQ(result.ErrorCount, 1);
+}
+
+// A new-layout trade row of REGION1's items, its comment in K for PRC_CAPACT (time-independent),
+// else in P (behind the six values).
+BookRow Trade(std::string region, BookCell region2, std::string parameter, BookCell value, BookCell comment = {}) {
+  const bool flow = parameter == "IRE_FLO";
+  const bool timeSeries = parameter != "PRC_CAPACT";
+  BookRow row{std::move(region), region2, std::move(parameter)};
+  for (const char* item : flow ? std::vector<const char*>{"PP1", "ELC", "-", "ANNUAL", "-", "ELC"}
+                               : std::vector<const char*>{"PP1", "-", "-", "-", "-", "-"})
+    row.push_back(item);
+  row.push_back(value);
+  if (timeSeries) row.resize(15);
+  row.push_back(comment);
+  return row;
+}
+
+TEST_F(DataSheets, TradeRowsNameTheirRegionsWhichMustExist) {
+  Exec("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', 'REGION3', 'not selected', 2)");
+  modMultiRegion::LoadRegionCollections();
+  const auto result = ImportSheet("TS TRADE", "REGION1,REGION2",
+                                  {Trade("region1", "region2", "IRE_FLO", 0.9, "trade note"),
+                                   Trade("REGION1", "-", "NCAP_TLIFE", 10),
+                                   Trade("REGION1", {}, "NCAP_TLIFE", 11),
+                                   Trade("REGION3", "-", "NCAP_TLIFE", 12, "never stored")});
+  EXPECT_EQ(Texts("SELECT Region || ' ' || Region2 || ' ' || Parameter || ' ' || T2005 FROM tblTDATA ORDER BY rowid"),
+            (std::vector<std::string>{"REGION1 REGION2 IRE_FLO 0.9", "REGION1 - NCAP_TLIFE 10.0"}));
+  EXPECT_EQ(Texts("SELECT Region || ' ' || Region2 || ': ' || Comment FROM tblTDataComments"),
+            std::vector<std::string>{"REGION1 REGION2: trade note"});
+  EXPECT_EQ(result.ImportCount, 2);
+  EXPECT_EQ(result.ErrorCount, 1);  // the empty Region2; the unselected region counts nothing
+  const std::string log = ImportLog();
+  EXPECT_NE(log.find("Record 4 contains an invalid Region or Region2\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Record 5 skipped because not both Region and Region2 are selected regions"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("Comment near record 5 skipped over\nnever stored"), std::string::npos) << log;
+}
+
+TEST_F(DataSheets, ACommentBlockReplacesTheCommentColumnOfItsTradeRecord) {
+  const auto result = ImportSheet("TID TRADE", "REGION1,REGION2",
+                                  {Trade("REGION1", "REGION2", "PRC_CAPACT", 2, "column"),
+                                   {"Comment:"},
+                                   {"block one"},
+                                   {"block two"},
+                                   {"End Comment:"}});
+  EXPECT_EQ(TIDRows(), std::vector<std::string>{"REGION1 PRC_CAPACT PP1 2.0"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTIDDataComments"), std::vector<std::string>{"block one\r\nblock two"});
+  EXPECT_EQ(result.ImportCount, 3);
+  EXPECT_EQ(result.ErrorCount, 0);
+}
+
+TEST_F(DataSheets, MixedTradeRowsGoByTheirParameterWithoutCommentBlocks) {
+  const auto result = ImportSheet("TS&TID TRADE", "REGION1,REGION2",
+                                  {Trade("Comment:", "-", "NO_SUCH", 1),
+                                   Trade("REGION1", "REGION2", "PRC_CAPACT", 3, "tid comment"),
+                                   Trade("REGION1", "REGION2", "IRE_FLO", 0.5, "ts comment")},
+                                  Before::NewLayoutSheet);
+  EXPECT_EQ(TIDRows(), std::vector<std::string>{"REGION1 PRC_CAPACT PP1 3.0"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTIDDataComments"), std::vector<std::string>{"tid comment"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTDataComments"), std::vector<std::string>{"ts comment"});
+  EXPECT_EQ(result.ImportCount, 2);
+  EXPECT_EQ(result.ErrorCount, 1);
+  const std::string log = ImportLog();
+  EXPECT_NE(log.find("Record 2 has error: 'NO_SUCH' is not a valid TS or TID Data Parameter.\n"), std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("invalid Region"), std::string::npos) << log;
+}
+
+TEST_F(DataSheets, SecondNewLayoutMixedTradeRowsCarryTheirIECodeAndNoComment) {
+  WorkbookBuilder builder;
+  builder.Sheet("Comm", {{"CommData", "REGION1"}})
+      .Sheet("Trade", {{"TS&TID TRADE", "REGION1,REGION2"},
+                       {"REGION1", "REGION2", "IRE_FLO", "PP1", "ELC", "-", "ANNUAL", "-", "ELC", 2, 0.25, 0.5, {}, {},
+                        {}, {}, "not a comment"}});
+  const auto result =
+      DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+  EXPECT_EQ(result.Format, exchange::kWorkbookLayoutV2);
+  EXPECT_EQ(Texts("SELECT IEOptCode || ' ' || T2005 || ' ' || T2010 FROM tblTDATA"),
+            std::vector<std::string>{"2 0.25 0.5"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTDataComments"), std::vector<std::string>{});
+  EXPECT_EQ(result.ErrorCount, 0) << ImportLog();
+}
+
+TEST_F(DataSheets, OldTradeSheetsFollowTheHomeSheetRule) {
+  std::vector<BookRow> rows(6, {"PRC_CAPACT", "REGION1", "REGION2", "PP1", "-", "-", "-", "-", "-", 9});
+  rows.push_back({"PRC_CAPACT", "REGION1", "REGION2", "PP1", "-", "-", "-", "-", "-", 4});
+  rows.insert(rows.begin(), BookRow{"*** TID TRADE ***", "REGION1", "REGION2"});
+  WorkbookBuilder builder;
+  builder.Sheet("Home", {{"ZORv6-Home"}}).Sheet("Trade", rows);
+  const auto result =
+      DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+  EXPECT_EQ(TIDRows(), std::vector<std::string>{"REGION1 PRC_CAPACT PP1 4.0"});
+  EXPECT_EQ(result.ImportCount, 1);
 }
 
 TEST_F(DataSheets, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {

@@ -11,6 +11,9 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelTSAndTIDDataNew = ProcessExcelTSAndTIDDataNew;
   readers.ProcessExcelTSData = ProcessExcelTSData;
   readers.ProcessExcelTIDData = ProcessExcelTIDData;
+  readers.ProcessExcelTSAndTIDTrade = ProcessExcelTSAndTIDTrade;
+  readers.ProcessExcelTSTrade = ProcessExcelTSTrade;
+  readers.ProcessExcelTIDTrade = ProcessExcelTIDTrade;
   return readers;
 }
 
