@@ -118,6 +118,30 @@ TEST_F(DataSheets, RowsAreReadFromTheFirstDataRowByPosition) {
       << ImportLog();
 }
 
+// A model of as many periods as a database holds (100): its rows, with the comment, have more
+// fields than a record of a scenario file may.
+TEST_F(DataSheets, AModelOfManyPeriodsReadsAValueForEach) {
+  testsupport::FixtureOptions many;
+  many.years.clear();
+  for (int year = 2001; year <= 2100; ++year) many.years.push_back(year);
+  testsupport::ModelFixture big(many);
+  big.Region("REGION2").Scenario(kTarget).Item("REGION1", "T", "PP1", 1 | 2);
+  big.Close();
+  lookups.CloseImportLookupRecordsets();
+  prompt.Press(ui::Answer::OK);
+  Open(big.Path());
+  lookups.OpenImportLookupRecordsets(Db());
+  BookRow row{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-"};
+  for (int k = 1; k <= 100; ++k) row.push_back(k);
+  row.push_back("note");
+
+  const auto result = ImportSheet("TS DATA", "REGION1", {row});
+
+  EXPECT_EQ(result.ErrorCount, 0) << ImportLog();
+  EXPECT_EQ(Texts("SELECT T2001 || ' ' || T2100 FROM tblTDATA"), std::vector<std::string>{"1.0 100.0"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTDataComments"), std::vector<std::string>{"note"});
+}
+
 TEST_F(DataSheets, TheIECodeColumnStandsBeforeTheValuesWhenTheWorkbookHasOne) {
   options.IEOptCodeSpecified = true;
   ImportSheet("TS DATA", "REGION1", {{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 2, 10, 20}});
