@@ -109,7 +109,8 @@ TEST_F(DataSheets, RowsAreReadFromTheFirstDataRowByPosition) {
   const auto second = ImportSheet("TS DATA", "REGION1,REGION2",
                                   {{"REGION1", "COM_PROJ", "-", "ELC", "-", "-", "-", "-", 4, 5},
                                    {"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 7, "   "},
-                                   {"REGION2", "COM_PROJ", "-", "ELC", "-", "-", "-", "-", BookCell::Error("#N/A"), 8}});
+                                   {"REGION2", "COM_PROJ", "-", "ELC", "-", "-", "-", "-",
+                                    BookCell::Error("#N/A"), 8}});
   EXPECT_EQ(TSRows(), (std::vector<std::string>{"REGION1 COM_PROJ - ELC 4.0 5.0", "REGION1 NCAP_TLIFE PP1 - 7.0 null",
                                                 "REGION2 COM_PROJ - ELC null 8.0"}));
   EXPECT_EQ(second.ImportCount, 3);
@@ -263,7 +264,8 @@ BookRow Trade(std::string region, BookCell region2, std::string parameter, BookC
 }
 
 TEST_F(DataSheets, TradeRowsNameTheirRegionsWhichMustExist) {
-  Exec("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', 'REGION3', 'not selected', 2)");
+  Exec("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) "
+       "VALUES ('@', 'REGION3', 'not selected', 2)");
   modMultiRegion::LoadRegionCollections();
   const auto result = ImportSheet("TS TRADE", "REGION1,REGION2",
                                   {Trade("region1", "region2", "IRE_FLO", 0.9, "trade note"),

@@ -1,7 +1,6 @@
 #include "exchange/excel_import/data_sheet_readers.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,15 +242,21 @@ class DataSheetReader {
 
 }  // namespace
 
-void ProcessExcelTSDataNew(WorkbookRun& shared, SheetVisit& visit) { DataSheetReader(shared, visit, kTSDataNew).ReadRows(); }
+void ProcessExcelTSDataNew(WorkbookRun& shared, SheetVisit& visit) {
+  DataSheetReader(shared, visit, kTSDataNew).ReadRows();
+}
 void ProcessExcelTIDDataNew(WorkbookRun& shared, SheetVisit& visit) {
   DataSheetReader(shared, visit, kTIDDataNew).ReadRows();
 }
 void ProcessExcelTSAndTIDDataNew(WorkbookRun& shared, SheetVisit& visit) {
   DataSheetReader(shared, visit, kTSAndTIDDataNew).ReadRows();
 }
-void ProcessExcelTSData(WorkbookRun& shared, SheetVisit& visit) { DataSheetReader(shared, visit, kTSData).ReadRows(); }
-void ProcessExcelTIDData(WorkbookRun& shared, SheetVisit& visit) { DataSheetReader(shared, visit, kTIDData).ReadRows(); }
+void ProcessExcelTSData(WorkbookRun& shared, SheetVisit& visit) {
+  DataSheetReader(shared, visit, kTSData).ReadRows();
+}
+void ProcessExcelTIDData(WorkbookRun& shared, SheetVisit& visit) {
+  DataSheetReader(shared, visit, kTIDData).ReadRows();
+}
 
 // Old-layout trade sheets take their rows from the first data row as the new layout does.
 void ProcessExcelTSTrade(WorkbookRun& shared, SheetVisit& visit) {
