@@ -1,5 +1,5 @@
 // The driver's workbook import: an unreadable file, mutated workbooks fed to the fuzz target, and
-// a child killed while it imports a workbook with merge/delete option 2.
+// a child killed while it imports a workbook with merge/delete option 2, or a long data sheet.
 
 #include <gtest/gtest.h>
 
@@ -138,6 +138,65 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   }
   RecordProperty("killed before the commit", killedBefore);
   RecordProperty("killed after the commit", killedAfter);
+}
+
+// A new-layout "TS DATA" sheet of 10,000 rows, each of its own commodity, imported into an empty
+// target: a kill leaves all of the sheet's rows or none.
+TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
+  constexpr int kRows = 10000;
+  testsupport::TempDir dir;
+  testsupport::ModelFixture model;
+  model.Scenario("NEWS");
+  const dao::Params count{dao::Value(kRows)};
+  const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) ";
+  model.Db().Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item) SELECT 'E', 'REGION1', 'C' || i FROM n",
+                     count);
+  model.Db().Execute(
+      numbers + "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) SELECT 'BASE', 'REGION1', 'C' || i, 5 "
+                "FROM n",
+      count);
+  model.Close();
+  OpenOnce(model.Path(), dir);
+  std::vector<testsupport::BookRow> rows{{"TS DATA", "REGION1"}};
+  for (int i = 0; i < kRows; ++i)
+    rows.push_back({"", "COM_PROJ", "-", "C" + std::to_string(i), "-", "-", "-", "-", i, i + 1, {}, {}, {}, {}, "c"});
+  const std::string book = dir.File("data.xlsx");
+  testsupport::WorkbookBuilder().Sheet("TS", rows).Save(book);
+  const testsupport::TableDigests before = testsupport::DigestTables(model.Path());
+  const std::string log = dir.File("import.log");
+  const auto command = [&](const std::string& database) {
+    return "exec " + Xchg() + " " + database + " import-excel " + book + " --scenario NEWS --regions REGION1 " +
+           "--in-place --log " + log + " --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
+  };
+
+  const std::string finished = dir.File("finished.mdb");
+  fs::copy_file(model.Path(), finished);
+  testsupport::KilledChild whole("/bin/sh", {"-c", command(finished)});
+  ASSERT_TRUE(whole.WaitForPhase("begin"));
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_EQ(whole.Wait(), 0) << testsupport::ReadFile(log);
+  const auto took = std::chrono::steady_clock::now() - began;
+  const testsupport::TableDigests after = testsupport::DigestTables(finished);
+  ASSERT_EQ(testsupport::ChangedTables(before, after), "tblTDATA, tblTDataComments");
+  ASSERT_EQ(after.at("tblTDATA").rows, before.at("tblTDATA").rows + kRows);
+  fs::remove(log);
+
+  std::mt19937 random(69);
+  for (int kill = 0; kill < 20; ++kill) {
+    SCOPED_TRACE(kill);
+    const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
+    fs::copy_file(model.Path(), copy);
+    testsupport::KilledChild child("/bin/sh", {"-c", command(copy)});
+    ASSERT_TRUE(child.WaitForPhase("begin"));
+    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(took) *
+                                std::uniform_real_distribution<double>(0, 1.1)(random));
+    child.Kill();
+
+    EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
+    const testsupport::TableDigests digests = testsupport::DigestTables(copy);
+    EXPECT_TRUE(digests == before || digests == after);
+    fs::remove(log);
+  }
 }
 
 class ExcelFuzz : public exchangetest::EngineTest {};

@@ -1,7 +1,20 @@
 #include "exchange/excel_import/sheet_readers.h"
 
+#include "exchange/excel_import/data_sheet_readers.h"
+
 namespace DataImport {
 
-SheetReaders StandardSheetReaders() { return {}; }
+SheetReaders StandardSheetReaders() {
+  SheetReaders readers;
+  readers.ProcessExcelTSDataNew = ProcessExcelTSDataNew;
+  readers.ProcessExcelTIDDataNew = ProcessExcelTIDDataNew;
+  readers.ProcessExcelTSAndTIDDataNew = ProcessExcelTSAndTIDDataNew;
+  readers.ProcessExcelTSData = ProcessExcelTSData;
+  readers.ProcessExcelTIDData = ProcessExcelTIDData;
+  readers.ProcessExcelTSAndTIDTrade = ProcessExcelTSAndTIDTrade;
+  readers.ProcessExcelTSTrade = ProcessExcelTSTrade;
+  readers.ProcessExcelTIDTrade = ProcessExcelTIDTrade;
+  return readers;
+}
 
 }  // namespace DataImport
