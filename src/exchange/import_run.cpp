@@ -51,14 +51,19 @@ bool ImportRun::ReadRecord() {
   return true;
 }
 
+void ImportRun::ShowCaption(const std::string& caption) {
+  caption_ = caption;
+  if (progress_) progress_->Show(caption_, fraction_);
+}
+
 void ImportRun::ShowActivity(std::string_view activity) {
-  if (progress_) progress_->SetCaption(std::string(activity) + "\nRecord count = " + std::to_string(RecordNumber));
+  ShowCaption(std::string(activity) + "\nRecord count = " + std::to_string(RecordNumber));
 }
 
 bool ImportRun::ShowProgress(std::string_view activity) {
   if (!progress_ || RecordNumber % 100 != 0) return Cancelled;
+  fraction_ = input_.Fraction();
   ShowActivity(activity);
-  progress_->SetFraction(input_.Fraction());
   return CheckCancel();
 }
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/progress.h"
 #include "exchange/import_log.h"
-#include "exchange/import_progress.h"
 #include "exchange/import_record.h"
 #include "exchange/parameter_definitions.h"
 #include "platform/dao/database.h"
@@ -42,7 +42,7 @@ struct ImportRunOptions {
   int Format = kNewLayout;
   std::string TargetScenario;
   std::string LogPath;                      // created anew; written whole when the run closes it
-  ProgressDisplay* Progress = nullptr;      // none: nothing is shown and cancel is never asked
+  core::Progress* Progress = nullptr;       // none: nothing is shown and cancel is never asked
   bool StrongChecking = false;              // check the set memberships of data items
   std::vector<std::string> SelectedRegions; // the regions chosen for the import
 };
@@ -83,6 +83,10 @@ class ImportRun {
   bool ReadRecord();
 
   // --- Progress -----------------------------------------------------------------------
+  // Every caption and share of the run reach the display through here: a new caption keeps the
+  // share last shown, and a new share keeps the caption.
+  // The caption, shown at once.
+  void ShowCaption(const std::string& caption);
   // The activity, a line break and "Record count = " with RecordNumber, shown at once.
   void ShowActivity(std::string_view activity);
   // The same every 100th record, with the share of the file read; True (and Cancelled set) once
@@ -143,7 +147,9 @@ class ImportRun {
   std::vector<std::string> scenarioNames_;
   core::PeriodColumns periods_;
   bool ieColumn_ = false;
-  ProgressDisplay* progress_ = nullptr;
+  core::Progress* progress_ = nullptr;
+  std::string caption_;   // the caption last shown
+  double fraction_ = -1;  // the share last shown; negative while none was
   folders::LineReader input_;
   std::optional<dao::Recordset> items_, sets_, tdata_, tiddata_, tdataComments_, tiddataComments_;
   std::optional<dao::Recordset> itemsUnits_, itemsComments_;

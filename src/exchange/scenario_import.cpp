@@ -186,7 +186,7 @@ ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
 
     std::string finished = "Finished processing " + fileName;
     if (!regionsGiven) {
-      if (arguments.Progress) arguments.Progress->SetCaption(finished);
+      run.ShowCaption(finished);
       transaction.Rollback();
       rolledBack("no regions");
       Inform("Import Scenario for " + fileName + " cancelled. No Selected Regions.");
@@ -199,7 +199,7 @@ ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
       return outcome;
     }
     if (run.SelectedRegions.size() == 1) finished += " for region " + run.SelectedRegions.front();
-    if (arguments.Progress) arguments.Progress->SetCaption(finished);
+    run.ShowCaption(finished);
     if (reading.Fatal()) {
       transaction.Rollback();
       rolledBack("fatal");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/import_progress.h"
+#include "core/progress.h"
 #include "exchange/import_run.h"
 
 namespace ListUtils {
@@ -23,7 +23,7 @@ struct ImportScenarioArguments {
   bool SingleRegion = false;  // every region section goes into the first selected region
   std::optional<std::vector<std::string>> Regions;  // the selected regions; none: nothing is imported
   bool StrongChecking = false;
-  exchange::ProgressDisplay* Progress = nullptr;
+  core::Progress* Progress = nullptr;
   bool NoDescriptionQuestion = false;
   bool RegionsFromFirstLine = false;  // the selected regions are those the file's first line names
   // The main window's refresh of its scenario lists after a commit, with the target selected.

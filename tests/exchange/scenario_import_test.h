@@ -16,18 +16,17 @@
 
 namespace exchangetest {
 
-class CaptionsDisplay : public exchange::ProgressDisplay {
+class CaptionsDisplay : public core::Progress {
  public:
   std::vector<std::string> captions;  // their first lines
   long record = 0;                     // the record count the last caption showed
   long cancelAt = 0;                   // asks to cancel once the count reaches it (0: never)
 
-  void SetCaption(const std::string& caption) override {
+  void Show(const std::string& caption, double) override {
     captions.push_back(caption.substr(0, caption.find('\n')));
     if (const size_t at = caption.find("Record count = "); at != std::string::npos)
       record = std::stol(caption.substr(at + 15));
   }
-  void SetFraction(double) override {}
   bool CancelRequested() override { return cancelAt > 0 && record >= cancelAt; }
   bool Shown(const std::string& caption) const {
     return std::find(captions.begin(), captions.end(), caption) != captions.end();

@@ -343,11 +343,10 @@ TEST_F(DataSheets, OldTradeSheetsFollowTheHomeSheetRule) {
 }
 
 TEST_F(DataSheets, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {
-  struct CancelAt250 : exchange::ProgressDisplay {
+  struct CancelAt250 : core::Progress {
     const long* record = nullptr;
     std::vector<std::string> captions;
-    void SetCaption(const std::string& caption) override { captions.push_back(caption); }
-    void SetFraction(double) override {}
+    void Show(const std::string& caption, double) override { captions.push_back(caption); }
     bool CancelRequested() override { return record && *record >= 250; }
   } progress;
   options.Progress = &progress;

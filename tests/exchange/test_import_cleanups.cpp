@@ -37,9 +37,8 @@ TEST_F(ImportCleanUps, OptionTwoDeletesOnlyWhenTheWorkbookIsCommitted) {
   OptionTwoForOneWorkbook();
   const std::string book = Book(WorkbookBuilder().Sheet("TS", {{"TS DATA", "REGION1"}}));
   const std::string refused = Book(WorkbookBuilder().Sheet("Notes", {{"nothing"}}));
-  struct Cancelling : exchange::ProgressDisplay {
-    void SetCaption(const std::string&) override {}
-    void SetFraction(double) override {}
+  struct Cancelling : core::Progress {
+    void Show(const std::string&, double) override {}
     bool CancelRequested() override { return true; }
   } cancelling;
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
@@ -49,7 +48,7 @@ TEST_F(ImportCleanUps, OptionTwoDeletesOnlyWhenTheWorkbookIsCommitted) {
     FakeEffect effect;
     int errorOption;
     std::vector<ui::Answer> answers;
-    exchange::ProgressDisplay* progress;
+    core::Progress* progress;
   } cases[] = {
       {"refused", refused, {}, 0, {ui::Answer::No}, nullptr},
       {"fatal", book, {.fatal = true}, 0, {ui::Answer::No}, nullptr},

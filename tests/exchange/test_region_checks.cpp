@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/progress.h"
 #include "exchange/excel_import/region_checks.h"
 #include "exchange/excel_import/worksheet_conventions.h"
 #include "sheet_table.h"
@@ -118,10 +119,9 @@ TEST(RegionChecks, ASheetOfAnotherKindIsALogicErrorAndPasses) {
                 "Logic error in modNewImportExcel::RegionListsInColA_RegionInRow1CheckOK. Please contact Veltrane!!"}));
 }
 
-class Captions : public exchange::ProgressDisplay {
+class Captions : public core::Progress {
  public:
-  void SetCaption(const std::string& caption) override { shown.push_back(caption); }
-  void SetFraction(double) override {}
+  void Show(const std::string& caption, double) override { shown.push_back(caption); }
   bool CancelRequested() override { return false; }
   std::vector<std::string> shown;
 };
@@ -173,7 +173,8 @@ TEST(RegionChecks, TheChecksOfADataSheetBeforeItIsRead) {
     const auto& c = cases[i];
     exchange::Worksheet sheet(*book, static_cast<int>(i));
     Captions progress;
-    EXPECT_EQ(SheetRegionChecksOK(sheet, SheetCellB1(sheet), &selected, false, &progress), c.result) << c.name;
+    const auto showCaption = [&](const std::string& caption) { progress.Show(caption, -1); };
+    EXPECT_EQ(SheetRegionChecksOK(sheet, SheetCellB1(sheet), &selected, false, showCaption), c.result) << c.name;
     const std::vector<std::string> all = {checking + c.name, conflicts + c.name};
     EXPECT_EQ(progress.shown, std::vector<std::string>(all.begin(), all.begin() + c.captions)) << c.name;
   }

@@ -15,14 +15,16 @@
 
 namespace {
 
-class RecordingDisplay : public exchange::ProgressDisplay {
+class RecordingDisplay : public core::Progress {
  public:
   std::vector<std::string> captions;
   std::vector<double> fractions;
   int cancelAfter = -1;  // the query that answers yes, counted from 1
 
-  void SetCaption(const std::string& caption) override { captions.push_back(caption); }
-  void SetFraction(double fraction) override { fractions.push_back(fraction); }
+  void Show(const std::string& caption, double fraction) override {
+    captions.push_back(caption);
+    fractions.push_back(fraction);
+  }
   bool CancelRequested() override { return ++queries_ == cancelAfter; }
 
  private:

@@ -137,11 +137,10 @@ TEST_F(WorkbookImportRun, YesToTheLogOpensItInTheEditorBeforeTheLastQuestion) {
 }
 
 TEST_F(WorkbookImportRun, ACancelRollsBackAndSaysWhere) {
-  struct CancelAt250 : exchange::ProgressDisplay {
+  struct CancelAt250 : core::Progress {
     const long* record = nullptr;
     std::vector<std::string> captions;
-    void SetCaption(const std::string& caption) override { captions.push_back(caption); }
-    void SetFraction(double) override {}
+    void Show(const std::string& caption, double) override { captions.push_back(caption); }
     bool CancelRequested() override { return *record >= 250; }
   } progress;
   exchange::ImportRun* seen = nullptr;

@@ -143,7 +143,7 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
 
 }  // namespace
 
-void ProgressSink::SetCaption(const std::string& caption) {
+void ProgressSink::Show(const std::string& caption, double) {
   if (const size_t at = caption.find("Record count = "); at != std::string::npos)
     shown_ = std::strtol(caption.c_str() + at + 15, nullptr, 10);
   Event("caption: " + OneLine(caption));

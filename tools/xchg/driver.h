@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/import_progress.h"
+#include "core/progress.h"
 #include "platform/dao/database.h"
 
 namespace xchg {
@@ -24,11 +24,10 @@ enum ExitCode { kCommitted = 0, kNotCommitted = 1, kUsage = 2, kUnscripted = 3, 
 // The progress display of the driver: each caption and the transaction's `begin` and `end` as a
 // line to a file descriptor (none: -1); it asks to cancel once the command's record number reaches
 // the cancel point (0: never).
-class ProgressSink : public exchange::ProgressDisplay {
+class ProgressSink : public core::Progress {
  public:
   ProgressSink(int fd, long cancelAt) : fd_(fd), cancelAt_(cancelAt) {}
-  void SetCaption(const std::string& caption) override;
-  void SetFraction(double) override {}
+  void Show(const std::string& caption, double fraction) override;
   bool CancelRequested() override { return cancelAt_ > 0 && (record_ ? *record_ : shown_) >= cancelAt_; }
   void Event(const std::string& event);
   // The record number the command counts; without one, the "Record count = " of the last caption.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/import_progress.h"
+#include "core/progress.h"
 
 namespace DataImport {
 
@@ -66,7 +66,7 @@ struct ExcelImportOptions {
   bool LibraryOperatorInfo = false;
   OptionCaptions Captions;
   ImportClock Clock = ImportClock::System();
-  exchange::ProgressDisplay* Progress = nullptr;  // captions, and whether the user asked to cancel
+  core::Progress* Progress = nullptr;  // captions, and whether the user asked to cancel
 };
 
 struct ExcelImportResult {

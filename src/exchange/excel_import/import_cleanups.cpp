@@ -11,10 +11,6 @@ namespace modNewImportExcel {
 
 namespace {
 
-void ShowCaption(exchange::ProgressDisplay* progress, const std::string& caption) {
-  if (progress) progress->SetCaption(caption);
-}
-
 // The orphaned items; raises when their deletion failed (it has shown why), so that the caller's
 // savepoint undoes the rest.
 long long DeleteOrphanedItems() {
@@ -31,8 +27,9 @@ std::string SecondsText(double seconds) {
   return text;
 }
 
-void DeleteAllTargetScenarioData(dao::Database& db, exchange::ProgressDisplay* progress, exchange::ImportLog& log,
-                                 const std::string& scenario, const std::vector<std::string>& regions) {
+void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(const std::string&)>& showCaption,
+                                 exchange::ImportLog& log, const std::string& scenario,
+                                 const std::vector<std::string>& regions) {
   const std::string list = ListUtils::BuildQuotedSqlList(regions, true);
   const std::string where = " for Scenario '" + scenario + "' and Region(s) " + list + ".";
   log.Write("");
@@ -40,7 +37,7 @@ void DeleteAllTargetScenarioData(dao::Database& db, exchange::ProgressDisplay* p
   log.Write("");
 
   const auto deleteFrom = [&](const std::string& table, const std::string& extra, bool baseRule) {
-    ShowCaption(progress, "Deleting Target Scenario Data from " + table + "...");
+    if (showCaption) showCaption("Deleting Target Scenario Data from " + table + "...");
     dao::Params params{dao::Value(scenario)};
     std::string sql = "DELETE FROM " + table + " WHERE (ScenarioName = ?) AND (Region IN (" +
                       dao::BindInList(regions, params) + "))" + extra;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "exchange/import_log.h"
-#include "exchange/import_progress.h"
 #include "exchange/import_run.h"
 #include "platform/dao/database.h"
 
@@ -17,9 +16,11 @@ namespace modNewImportExcel {
 
 // Deletes the target's set rows (a BASE target keeps those of the items BASE declares in region
 // "-") and its data rows (but those whose Item2 is "_") in the regions, then the orphaned items,
-// logging each count. Regions none: nothing of the target goes, and the lines still say so.
-void DeleteAllTargetScenarioData(dao::Database& db, exchange::ProgressDisplay* progress, exchange::ImportLog& log,
-                                 const std::string& scenario, const std::vector<std::string>& regions);
+// logging each count, each table's deletion shown by its caption (when `showCaption` is given).
+// Regions none: nothing of the target goes, and the lines still say so.
+void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(const std::string&)>& showCaption,
+                                 exchange::ImportLog& log, const std::string& scenario,
+                                 const std::vector<std::string>& regions);
 
 // Deletes the set and data rows in the target of every (region, technology) pair of the run's
 // list of technologies whose first-period RESID is 0, logging their number, then the orphaned

@@ -116,13 +116,13 @@ bool RegionListsInColA_RegionInRow1CheckOK(const workbook::Sheet& array, std::st
 
 std::string SheetRegionChecksOK(exchange::Worksheet& sheet, std::string_view regionList,
                                 const std::vector<std::string>* selectedRegions, bool homeSheetPresent,
-                                exchange::ProgressDisplay* progress) {
+                                const std::function<void(const std::string&)>& showCaption) {
   const std::string list(regionList);
   if (SelectedRegionsInList(regionList, selectedRegions).empty())
     return "     (None of the regions listed in cell B1 (" + list + ") is among the regions selected for import.)";
 
   const auto caption = [&](const std::string& text) {
-    if (progress) progress->SetCaption(text + " for worksheet " + sheet.Name());
+    if (showCaption) showCaption(text + " for worksheet " + sheet.Name());
   };
   caption("Checking column A regionlists and region in row 1");
   const workbook::Sheet& array = sheet.UsedRange();

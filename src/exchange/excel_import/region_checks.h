@@ -9,12 +9,12 @@
 // 1), its row or column is listed as failing; a data cell holding one holds data; in row 4 it
 // names no bilateral-trade parameter.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exchange/excel_import/worksheet.h"
-#include "exchange/import_progress.h"
 #include "platform/workbook/sheet.h"
 
 namespace modNewImportExcel {
@@ -34,11 +34,11 @@ bool RegionInRow1ChecksOK(const workbook::Sheet& array, std::string_view regionL
 // column named once, at the first row where it conflicts.
 bool RegionListsInColA_RegionInRow1CheckOK(const workbook::Sheet& array, std::string& message);
 
-// The checks of one "CommData" or "ProcData" sheet before it is read, with captions on the
-// progress display (which may be absent). Empty when the sheet passes, else the lines for the
-// import log, joined with LF.
+// The checks of one "CommData" or "ProcData" sheet before it is read, each shown by its caption
+// (when `showCaption` is given). Empty when the sheet passes, else the lines for the import log,
+// joined with LF.
 std::string SheetRegionChecksOK(exchange::Worksheet& sheet, std::string_view regionList,
                                 const std::vector<std::string>* selectedRegions, bool homeSheetPresent,
-                                exchange::ProgressDisplay* progress);
+                                const std::function<void(const std::string&)>& showCaption);
 
 }  // namespace modNewImportExcel

@@ -1,6 +1,7 @@
 #include "exchange/excel_import/workbook_import_run.h"
 
 #include <cassert>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -84,6 +85,10 @@ class WorkbookImport {
   void TradeSheet(exchange::Worksheet& sheet, const std::string& kindText, const SheetReader& reader);
   void SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pass, int passes, bool deleteData);
   void CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions);
+  // The run's caption line, for the checks and deletions that show their own steps.
+  std::function<void(const std::string&)> ShowCaption() {
+    return [this](const std::string& caption) { run_.ShowCaption(caption); };
+  }
 
   dao::Database& db_;
   const std::string path_;
@@ -111,7 +116,7 @@ ExcelImportResult WorkbookImport::Run() {
       start_ = options_.Clock.Seconds();
       if (options_.MergeDeleteOption == kDeleteAllScenarioDataBeforeImport &&
           options_.DeleteAllTargetScenarioDataForSingleWorkbook)
-        modNewImportExcel::DeleteAllTargetScenarioData(db_, options_.Progress, run_.Log, options_.TargetScenario,
+        modNewImportExcel::DeleteAllTargetScenarioData(db_, ShowCaption(), run_.Log, options_.TargetScenario,
                                                        options_.SelectedRegions);
       ClassifyAndSweep();
       if (secondSweepRan_ && !cancel_) CleanUps();  // also when a data sheet's reader set the fatal flag
@@ -231,7 +236,7 @@ bool WorkbookImport::RegionListSheet(exchange::Worksheet& sheet, const std::stri
          {"     (None of the regions listed in cell B1 (" + list + ") is among the regions selected for import.)"});
     return false;
   }
-  if (options_.Progress) options_.Progress->SetCaption("Checking column A regionlists for worksheet " + sheet.Name());
+  run_.ShowCaption("Checking column A regionlists for worksheet " + sheet.Name());
   int count = 0;
   std::string rows;
   if (!modNewImportExcel::RegionListsInColACheckOK(sheet.UsedRange(), list, shared_->HomeSheetPresent, count, rows)) {
@@ -344,7 +349,7 @@ void WorkbookImport::SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pa
   const std::string key = UpperCase(TrimBlanks(sheet.Name()));
   if (pass == 1) {
     const std::string problems = modNewImportExcel::SheetRegionChecksOK(
-        sheet, list, &options_.SelectedRegions, shared_->HomeSheetPresent, options_.Progress);
+        sheet, list, &options_.SelectedRegions, shared_->HomeSheetPresent, ShowCaption());
     if (!problems.empty()) {
       ++result_.SkippedSheets;
       run_.Log.Write("");
@@ -367,10 +372,9 @@ void WorkbookImport::SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pa
   run_.Log.Write(lineStart + " - Pass " + std::to_string(pass));
   run_.Log.Write("");
   if (pass == 1 && passes == 2) {
-    if (options_.Progress)
-      options_.Progress->SetCaption(
-          "Deleting parameter data from / adding compulsory parameters to target scenario for Items on worksheet " +
-          sheet.Name());
+    run_.ShowCaption(
+        "Deleting parameter data from / adding compulsory parameters to target scenario for Items on worksheet " +
+        sheet.Name());
     sheet.UsedRange();
     SheetVisit visit{sheet, {}, {}, deleteData};
     if (readers_.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo)
