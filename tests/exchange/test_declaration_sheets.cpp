@@ -2,6 +2,7 @@
 // readers: rows from 8 on (rows 2 to 7 are headings), units and sets carried down.
 
 #include "exchange/excel_import/sheet_readers.h"
+#include "support/table_digests.h"
 #include "workbook_import_test.h"
 #include "support/query_rows.h"
 
@@ -29,7 +30,7 @@ class DeclarationSheets : public WorkbookImportTest {
         "SELECT i.Region || ' ' || i.Component || ' ' || i.Item || ' ' || coalesce(i.Description, '') || ' [' || "
         "coalesce((SELECT group_concat(u.UnitComponent || '=' || u.UnitID, ',') FROM tblITEMSUNITS u "
         "WHERE u.Region = i.Region AND u.Item = i.Item), '') || ']' FROM tblITEMS i "
-        "WHERE i.Item GLOB 'N*' AND i.Item <> 'NOSET' ORDER BY i.rowid");
+        "WHERE i.Item GLOB 'N[CP][0-9]*' ORDER BY i.rowid");
   }
 };
 
@@ -82,9 +83,9 @@ TEST_F(DeclarationSheets, RowsToLogLinesCountsAndItems) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Exec("DELETE FROM tblITEMS WHERE Item GLOB 'N*' AND Item <> 'NOSET'");
-    Exec("DELETE FROM tblITEMSUNITS WHERE Item GLOB 'N*'");
-    Exec("DELETE FROM tblSETS WHERE Item GLOB 'N*' AND Item <> 'NOSET'");
+    Exec("DELETE FROM tblITEMS WHERE Item GLOB 'N[CP][0-9]*'");
+    Exec("DELETE FROM tblITEMSUNITS WHERE Item GLOB 'N[CP][0-9]*'");
+    Exec("DELETE FROM tblSETS WHERE Item GLOB 'N[CP][0-9]*'");
     options.SelectedRegions = {"REGION1", "REGION2"};
     const auto result = ImportSheet(c.keyword, "REGION1,REGION2,REGION3", c.rows);
     const std::string log = ImportLog();
@@ -94,6 +95,33 @@ TEST_F(DeclarationSheets, RowsToLogLinesCountsAndItems) {
     EXPECT_EQ(result.ErrorCount, c.bad) << log;
     for (const std::string& line : c.logged) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   }
+}
+
+// A workbook declaring items of two regions, imported for one: the other region's rows are no
+// errors, so that rolling back on errors does not undo the selected region's items.
+TEST_F(DeclarationSheets, AWorkbookImportedForOneOfItsTwoRegions) {
+  const auto book = [this](const std::string& badUnit) {
+    WorkbookBuilder builder;
+    builder.Sheet("Comm", {{"Commodities", "REGION1,REGION2"}, {}, {}, {}, {}, {}, {},
+                           {"REGION1,REGION2", "NC1", "First", "PJ", "COM,NRG"},
+                           {"REGION2", "NC2", "Second"}});
+    builder.Sheet("Proc", {{"Processes", "REGION1,REGION2"}, {}, {}, {}, {}, {}, {},
+                           {"", "NP1", "Plant", "PJ," + badUnit, "PRC"}});
+    return Book(builder);
+  };
+  options.SelectedRegions = {"REGION1"};
+  options.ErrorOption = DataImport::kImportErrorFreeFiles;
+  const auto good = DataImport::ImportExcelData(Db(), book("PJa"), options, lookups, DataImport::StandardSheetReaders());
+  EXPECT_EQ(good.ErrorCount, 0) << ImportLog();
+  EXPECT_TRUE(good.Committed);
+  EXPECT_EQ(Written(), (std::vector<std::string>{"REGION1 E NC1 First [COMM=PJ]", "REGION1 T NP1 Plant [TACT=PJ,TCAP=PJa]"}));
+
+  Exec("DELETE FROM tblITEMS WHERE Item GLOB 'N[CP][0-9]*'");
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  const auto bad = DataImport::ImportExcelData(Db(), book("XX"), options, lookups, DataImport::StandardSheetReaders());
+  EXPECT_EQ(bad.ErrorCount, 2) << ImportLog();
+  EXPECT_FALSE(bad.Committed);
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
 }
 
 }  // namespace
