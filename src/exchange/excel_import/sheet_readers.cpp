@@ -1,6 +1,8 @@
 #include "exchange/excel_import/sheet_readers.h"
 
+#include "exchange/excel_import/data_sheet_preparation.h"
 #include "exchange/excel_import/data_sheet_readers.h"
+#include "exchange/excel_import/declaration_sheet_reader.h"
 
 namespace DataImport {
 
@@ -14,6 +16,8 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelTSAndTIDTrade = ProcessExcelTSAndTIDTrade;
   readers.ProcessExcelTSTrade = ProcessExcelTSTrade;
   readers.ProcessExcelTIDTrade = ProcessExcelTIDTrade;
+  readers.ProcessExcelCommTechConstrInfo = ProcessExcelCommTechConstrInfo;
+  readers.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo = DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo;
   return readers;
 }
 

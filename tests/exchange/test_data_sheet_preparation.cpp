@@ -1,0 +1,121 @@
+// The first pass over "CommData" and "ProcData" sheets with the merge/delete option 1: the target
+// scenario's data of the items on the sheet, group by group of rows with the same regions.
+
+#include "exchange/excel_import/sheet_readers.h"
+#include "support/query_rows.h"
+#include "support/table_digests.h"
+#include "workbook_import_test.h"
+
+namespace exchangetest {
+namespace {
+
+using testsupport::BookRow;
+using testsupport::WorkbookBuilder;
+
+class DataSheetPreparation : public WorkbookImportTest {
+ protected:
+  void SetUp() override {
+    WorkbookImportTest::SetUp();
+    options.MergeDeleteOption = DataImport::kDeleteDataForItemsOnSheets;
+  }
+  DataImport::ExcelImportResult ImportSheet(const std::string& keyword, const std::string& b1,
+                                            std::vector<BookRow> rows) {
+    std::vector<BookRow> sheet{{keyword, b1}, {}, {}, {}, {}, {}, {"", "Name"}};
+    sheet.insert(sheet.end(), rows.begin(), rows.end());
+    WorkbookBuilder builder;
+    builder.Sheet("Data", std::move(sheet));
+    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+  }
+  // A row of each data table: scenario, region, Item1, Item2, Item3.
+  void AddRow(const std::string& scenario, const std::string& region, const std::string& item1,
+              const std::string& item2, const std::string& item3 = "-") {
+    const dao::Params key{dao::Value(scenario), dao::Value(region), dao::Value(item1), dao::Value(item2),
+                          dao::Value(item3)};
+    Exec("INSERT INTO tblTDATA (ScenarioName, Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, Item6, "
+         "T2005) VALUES (?, ?, '-', 'P', ?, ?, ?, '-', '-', '-', 1)",
+         key);
+    Exec("INSERT INTO tblTIDDATA (ScenarioName, Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, Item6, "
+         "Value) VALUES (?, ?, '-', 'P', ?, ?, ?, '-', '-', '-', 1)",
+         key);
+  }
+  std::vector<std::string> Left(const std::string& table) {
+    return testsupport::QueryColumn(Db(), "SELECT ScenarioName || ' ' || Region || ' ' || Item1 || ' ' || Item2 || ' ' || "
+                                          "Item3 FROM " + table + " ORDER BY rowid");
+  }
+};
+
+TEST_F(DataSheetPreparation, GroupsDeleteTheirItemsDataInTheirRegions) {
+  const struct {
+    const char* name;
+    std::string keyword;
+    std::vector<BookRow> rows;
+    std::vector<std::string> left;
+    std::vector<std::string> logged;
+  } cases[] = {
+      {"two groups", "ProcData",
+       {{"REGION1", "PA"}, {"", "PB"}, {"REGION2", "PA"}, {"", "PC"}},
+       {"NEWS REGION1 PC - -", "NEWS REGION1 PA _ -", "NEWS REGION2 PB - -", "OTHER REGION1 PA - -"},
+       {"Deleted 2 records from tblTDATA for Scenario 'NEWS' and Region(s) 'REGION1'.",
+        "Deleted 2 records from tblTIDDATA for Scenario 'NEWS' and Region(s) 'REGION1'.",
+        "Deleted 1 records from tblTDATA for Scenario 'NEWS' and Region(s) 'REGION2'."}},
+      {"an equal column A does not end a group; a name twice", "ProcData",
+       {{"REGION1", "PA"}, {"REGION1", "PA"}, {"region1", "PB"}},
+       {"NEWS REGION1 PC - -", "NEWS REGION1 PA _ -", "NEWS REGION2 PA - -", "NEWS REGION2 PB - -",
+        "OTHER REGION1 PA - -"},
+       {"Deleted 2 records from tblTDATA for Scenario 'NEWS' and Region(s) 'REGION1'."}},
+      {"commodities in Item2 or Item3 under Item1 '-'", "CommData", {{"REGION1", "CA"}},
+       {"NEWS REGION1 PA - -", "NEWS REGION1 PB - -", "NEWS REGION1 PC - -", "NEWS REGION1 PA _ -",
+        "NEWS REGION2 PA - -", "NEWS REGION2 PB - -", "OTHER REGION1 PA - -", "NEWS REGION1 PX CA -",
+        "NEWS REGION2 - CA -", "OTHER REGION1 - CA -", "NEWS REGION1 - _ CA"},
+       {"Deleted 2 records from tblTDATA for Scenario 'NEWS' and Region(s) 'REGION1'."}},
+      {"a name that is no item name deletes nothing", "ProcData", {{"", "PA') OR ('1'='1"}},
+       {"NEWS REGION1 PA - -", "NEWS REGION1 PB - -", "NEWS REGION1 PC - -", "NEWS REGION1 PA _ -",
+        "NEWS REGION2 PA - -", "NEWS REGION2 PB - -", "OTHER REGION1 PA - -"},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM tblTDATA");
+    Exec("DELETE FROM tblTIDDATA");
+    AddRow("NEWS", "REGION1", "PA", "-");
+    AddRow("NEWS", "REGION1", "PB", "-");
+    AddRow("NEWS", "REGION1", "PC", "-");
+    AddRow("NEWS", "REGION1", "PA", "_");
+    AddRow("NEWS", "REGION2", "PA", "-");
+    AddRow("NEWS", "REGION2", "PB", "-");
+    AddRow("OTHER", "REGION1", "PA", "-");
+    if (c.keyword == "CommData") {
+      AddRow("NEWS", "REGION1", "-", "CA");
+      AddRow("NEWS", "REGION1", "-", "-", "CA");
+      AddRow("NEWS", "REGION1", "PX", "CA");
+      AddRow("NEWS", "REGION2", "-", "CA");
+      AddRow("OTHER", "REGION1", "-", "CA");
+      AddRow("NEWS", "REGION1", "-", "_", "CA");
+    }
+    const auto result = ImportSheet(c.keyword, "REGION1,REGION2", c.rows);
+    const std::string log = ImportLog();
+    EXPECT_EQ(result.ErrorCount, 0) << log;
+    EXPECT_EQ(Left("tblTDATA"), c.left) << log;
+    EXPECT_EQ(Left("tblTIDDATA"), c.left) << log;
+    for (const std::string& line : c.logged) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    if (c.logged.empty()) {
+      EXPECT_EQ(log.find("Deleted "), std::string::npos) << log;
+    }
+  }
+}
+
+TEST_F(DataSheetPreparation, AFailedDeleteCancelsTheWorkbook) {
+  AddRow("NEWS", "REGION1", "PA", "-");
+  Exec("CREATE TEMP TRIGGER refuse BEFORE DELETE ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  options.ErrorOption = 0;
+  prompt.Press(ui::Answer::No);  // the fatal error's question: go on with further imports
+  const auto result = ImportSheet("ProcData", "REGION1", {{"", "PA"}});
+  Exec("DROP TRIGGER refuse");
+  EXPECT_EQ(testsupport::DigestTables(Db()), before) << ImportLog();
+  EXPECT_NE(ImportLog().find("Record 8 has error: "), std::string::npos) << ImportLog();
+  EXPECT_GE(result.ErrorCount, 1);
+}
+
+}  // namespace
+}  // namespace exchangetest
