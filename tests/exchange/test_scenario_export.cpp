@@ -1,0 +1,190 @@
+// The scenario export: the lines it writes in both layouts, the file left alone by a cancel, and
+// the round trip through the scenario import.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "exchange/scenario_export.h"
+#include "exchange/scenario_file_format.h"
+#include "scenario_import_test.h"
+
+namespace exchangetest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ScenarioExport : public ScenarioImportTest {
+ protected:
+  void SetUp() override {
+    ScenarioImportTest::SetUp();
+    Exec("UPDATE tblScenarios SET Description = ?, Comment = ? WHERE ScenarioName = 'BASE'",
+         {dao::Value("Base\tcase"), dao::Value("  first\r\nsecond\tpart  ")});
+    // The old layout's reader refuses an item record without a description.
+    Exec("UPDATE tblITEMS SET Description = Item WHERE Description IS NULL OR Description = ''");
+    Exec("UPDATE tblITEMS SET Description = ? WHERE Item = 'PP1'", {dao::Value("Power\nplant")});
+    Exec("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES "
+         "('BASE', 'REGION1', 'PP1', ?), ('BASE', 'REGION1', 'ELC', ?)",
+         {dao::Value("line one\nline \"two\""), dao::Value("a\rb\tc")});
+    Exec("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
+    Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES "
+         "('REGION1', 'PP1', 'TCAP', 'GW'), ('REGION1', 'ELC', 'COMM', 'PJ')");
+    const std::string years = core::State().Periods.PeriodColumnNames[0] + ", " +
+                              core::State().Periods.PeriodColumnNames[1];
+    Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+         "LibraryOperator, IEOptCode, HasComment, " + years + ") VALUES "
+         "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', NULL, NULL, 1, 0.1, NULL), "
+         "('REGION2', '-', 'PP2', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 'L', 2, 0, 123456789012345678, 3)");
+    Exec("INSERT INTO tblTDataComments (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+         "Parameter, Comment) VALUES ('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', ?)",
+         {dao::Value(" 10 \"years\"\r\nat\tmost ")});
+    Exec("UPDATE tblPARAMDATA SET GroupFlags = 1 WHERE Parameter = 'LIFE'");
+    Exec("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+         "HasComment, Value) VALUES ('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'LIFE', 0, 30)");
+  }
+
+  exchange::ExportScenarioSettings Settings(int format, const std::string& path) {
+    exchange::ExportScenarioSettings settings;
+    settings.Format = format;
+    settings.ScenarioName = "BASE";
+    settings.FilePath = path;
+    settings.Regions = {"REGION1", "REGION2"};
+    settings.StartPeriod = 1;
+    settings.FinalPeriod = 2;
+    settings.Clock = 1767225600;  // 2026-01-01 00:00 UTC
+    settings.DatabaseFileName = "model.db";
+    settings.ProgramVersion = "6.0.0";
+    settings.Progress = &display;
+    return settings;
+  }
+
+  // Exports and gives the file's lines.
+  Lines Export(const exchange::ExportScenarioSettings& settings) {
+    prompt.Press(ui::Answer::OK);
+    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    Lines lines;
+    std::string text = FileBytes(settings.FilePath);
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+      lines.push_back(text.substr(start, end - start));
+    return lines;
+  }
+
+  // The scenario's rows of a table without its scenario name, in key order; line breaks as LF.
+  Lines Keyed(const std::string& table, const std::string& scenario) {
+    Lines rows;
+    auto reader = Db().OpenReader("SELECT * FROM " + table + " WHERE ScenarioName = ?", {dao::Value(scenario)});
+    while (reader.Next()) {
+      std::string row;
+      for (int i = 0; i < reader.FieldCount(); ++i) {
+        if (reader.FieldName(i) == "ScenarioName" || reader.FieldName(i) == "ID") continue;
+        const dao::Value value = reader.Get(i);
+        // The export trims comments (and the reader every field): outer blanks are not compared.
+        const std::string text = value.IsNull() ? "null" : value.ToText();
+        row += reader.FieldName(i) + "=" +
+               exchange::LineBreaksAsLF(reader.FieldName(i) == "Comment" ? modUtilities::TrimBlanks(text) : text) + ";";
+      }
+      rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+};
+
+bool Has(const Lines& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(ScenarioExport, LinesOfBothLayouts) {
+  const std::string ie = core::State().Flags.IEColumn ? "\t0" : "";
+  const std::string y1 = std::to_string(core::State().Periods.PeriodYears[0]);
+  const std::string y2 = std::to_string(core::State().Periods.PeriodYears[1]);
+  const Lines newLines = Export(Settings(exchange::kNewLayout, logFolder.File("new.imp")));
+  const Lines oldLines = Export(Settings(exchange::kOldLayout, logFolder.File("old.imp")));
+  const struct {
+    const Lines& lines;
+    std::string line;
+  } cases[] = {
+      {newLines, "SCENARIO\tREGION1,REGION2"},
+      {newLines, "Creation Date:\t2026/01/01\t00:00:00"},
+      {newLines, "Scenario:\tBASE\tBase{/t}case\tfirst{/n}second{/t}part"},
+      {newLines, "Time Periods:" + ie + "\t" + y1 + "\t" + y2},
+      {newLines, "\tT\tPP1\tPower{/n}plant\t,GW\tPRC,ELE\tline one{/n}line \"two\""},
+      {newLines, "\tE\tELC\tELC\tPJ\tCOM,NRG,ELC\ta{/n}b{/t}c"},
+      {newLines, "\tNCAP_TLIFE\tPP2\t-\t-\t-\t-\t-" + std::string(ie.empty() ? "" : "\t2") +
+                     "\t1.23456789012346E+17\t3\t"},
+      {newLines, "\tNCAP_TLIFE\tPP1\t-\t-\t-\t-\t-" + std::string(ie.empty() ? "" : "\t") +
+                     "\t0.1\tnull\t10 \"years\"{/n}at{/t}most"},
+      {oldLines, "*** SCENARIO ***\tREGION1\tREGION2"},
+      {oldLines, "Scenario:\tBASE\tBase case"},
+      {oldLines, "Item:\tT\tPP1\tPower plant"},
+      {oldLines, "Units:\tTCAP=\tGW"},
+      {oldLines, "Units:\tCOMM=\tPJ"},
+      {oldLines, "line \"two\""},
+      {oldLines, "at\tmost"},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Has(c.lines, c.line)) << c.line;
+  EXPECT_EQ(newLines.back(), "") << "each section ends with an empty line";
+  EXPECT_EQ(display.captions.back(), "Finished exporting scenario BASE as old.IMP");
+  EXPECT_EQ(prompt.Texts().back(),
+            "Scenario information for scenario BASE exported to disk as text file " + logFolder.File("old.imp") + ".");
+}
+
+TEST_F(ScenarioExport, ACancelLeavesTheEarlierFileAndNoTemporaryFile) {
+  const std::string path = logFolder.File("kept.imp");
+  testsupport::WriteFile(path, "earlier");
+  struct CancelAtSecondRegion : CaptionsDisplay {
+    bool CancelRequested() override { return Shown("Exporting REGION2 Items"); }
+  } cancel;
+  exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, path);
+  settings.Progress = &cancel;
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+  EXPECT_EQ(FileBytes(path), "earlier");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logFolder.Path()), {}), 1);
+  EXPECT_TRUE(prompt.Texts().empty());
+}
+
+TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
+  for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
+    SCOPED_TRACE(format);
+    const std::string target = format == exchange::kNewLayout ? "COPYN" : "COPYO";
+    Exec("INSERT INTO tblScenarios (ScenarioName, Description) VALUES (?, ?)", {dao::Value(target), dao::Value(target)});
+    exchange::ExportScenarioSettings settings = Settings(format, logFolder.File(target + ".imp"));
+    settings.FinalPeriod = core::State().Periods.PeriodCount;
+    settings.LibraryOperatorInfo = true;
+    Export(settings);
+    ListUtils::ImportScenarioArguments arguments;
+    arguments.Format = format;
+    arguments.FilePath = settings.FilePath;
+    arguments.LogPath = logFolder.File(target + ".log");
+    arguments.Scenario = target;
+    arguments.Regions = settings.Regions;
+    arguments.NoDescriptionQuestion = true;
+    prompt.Press(ui::Answer::OK);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
+    EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
+    // Known differences, made in the source before comparing: values of more than 15 significant
+    // digits come back as their 15-digit text; an empty I/E code is read as the parameter's default
+    // code and an empty library operator as an empty text (the import's rules).
+    Exec("UPDATE tblTDATA SET " + core::State().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
+         "WHERE ScenarioName = 'BASE' AND Item1 = 'PP2'");
+    Exec("UPDATE tblTDATA SET IEOptCode = 3 WHERE ScenarioName = 'BASE' AND IEOptCode IS NULL");
+    Exec("UPDATE tblTDATA SET LibraryOperator = '' WHERE ScenarioName = 'BASE' AND LibraryOperator IS NULL");
+    for (const char* table : {"tblTDATA", "tblTIDDATA", "tblTDataComments", "tblTIDDataComments", "tblItemsComments"}) {
+      const std::string exported = std::string("(SELECT * FROM ") + table + " WHERE Region IN ('REGION1', 'REGION2'))";
+      EXPECT_EQ(Keyed(exported, target), Keyed(exported, "BASE")) << table;
+    }
+    // tblSETS of the items written: "_", TOTAL_COM, TOTAL_PRC, D items of sets 1 and 4 alone and
+    // items of other components are never written.
+    const std::string sets =
+        "(SELECT tblSETS.* FROM tblSETS INNER JOIN tblITEMS ON tblSETS.Item = tblITEMS.Item AND "
+        "tblSETS.Region = tblITEMS.Region WHERE tblSETS.Region IN ('REGION1', 'REGION2') AND tblSETS.Item NOT IN "
+        "('_', 'TOTAL_COM', 'TOTAL_PRC') AND Component IN ('C', 'D', 'E', 'S', 'T', 'W', 'X', '@', '5') AND "
+        "NOT (Component = 'D' AND GroupFlags = 5))";
+    EXPECT_EQ(Keyed(sets, target), Keyed(sets, "BASE"));
+  }
+}
+
+}  // namespace
+}  // namespace exchangetest
