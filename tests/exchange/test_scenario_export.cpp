@@ -130,18 +130,31 @@ TEST_F(ScenarioExport, LinesOfBothLayouts) {
             "Scenario information for scenario BASE exported to disk as text file " + logFolder.File("old.imp") + ".");
 }
 
-TEST_F(ScenarioExport, ACancelLeavesTheEarlierFileAndNoTemporaryFile) {
-  const std::string path = logFolder.File("kept.imp");
-  testsupport::WriteFile(path, "earlier");
-  struct CancelAtSecondRegion : CaptionsDisplay {
-    bool CancelRequested() override { return Shown("Exporting REGION2 Items"); }
-  } cancel;
-  exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, path);
-  settings.Progress = &cancel;
-  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
-  EXPECT_EQ(FileBytes(path), "earlier");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logFolder.Path()), {}), 1);
-  EXPECT_TRUE(prompt.Texts().empty());
+// A cancel at the second region, or an error while the trade sections are written, leaves the
+// earlier file byte for byte, no temporary file and no success message; the error reaches the caller.
+TEST_F(ScenarioExport, AnUnfinishedExportLeavesTheEarlierFile) {
+  struct Interrupting : CaptionsDisplay {
+    bool fail = false;
+    void Show(const std::string& caption, double fraction) override {
+      CaptionsDisplay::Show(caption, fraction);
+      if (fail && caption == "Exporting Trade TIDData") throw std::runtime_error("planted");
+    }
+    bool CancelRequested() override { return !fail && Shown("Exporting REGION2 Items"); }
+  };
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "error" : "cancel");
+    const std::string path = logFolder.File("kept.imp");
+    testsupport::WriteFile(path, "earlier\r\n");
+    Interrupting interrupting;
+    interrupting.fail = fail;
+    exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, path);
+    settings.Progress = &interrupting;
+    if (fail) EXPECT_THROW(exchange::clsExportScenario().ExportScenario(settings), std::runtime_error);
+    else EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+    EXPECT_EQ(FileBytes(path), "earlier\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logFolder.Path()), {}), 1);
+    EXPECT_TRUE(prompt.Texts().empty());
+  }
 }
 
 TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
