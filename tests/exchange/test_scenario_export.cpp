@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <tuple>
 #include <iostream>
 
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
 #include "scenario_import_test.h"
+#include "support/environment.h"
 
 namespace exchangetest {
 namespace {
@@ -154,6 +157,41 @@ TEST_F(ScenarioExport, AnUnfinishedExportLeavesTheEarlierFile) {
     EXPECT_EQ(FileBytes(path), "earlier\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logFolder.Path()), {}), 1);
     EXPECT_TRUE(prompt.Texts().empty());
+  }
+}
+
+// Golden files of the fixture with _GLOBAL, a region without a tblRegions row, items that are never
+// written, trade rows and one year; ZORVEL_UPDATE_GOLDEN=1 rewrites them after a deliberate change.
+TEST_F(ScenarioExport, GoldenFiles) {
+  Exec("INSERT OR IGNORE INTO tblItems (Component, Region, Item, Description) VALUES ('S', '_GLOBAL', 'GSET', 'Global set'), "
+       "('T', '_GLOBAL', 'GPRC', 'Not global'), ('D', 'REGION1', 'DFIVE', 'Sets 1 and 4'), "
+       "('E', 'REGION1', '_', 'Never'), ('E', 'REGION1', 'TOTAL_COM', 'Never'), "
+       "('T', 'REGION1', 'TOTAL_PRC', 'Never'), ('T', 'REGION1', 'CAPONLY', 'Capacity unit only'), ('X', 'REGION1', 'XITEM', 'X item'), "
+       "('@', 'REGION1', 'ATITEM', 'At item'), ('5', 'REGION1', 'UITEM', 'Five item')");
+  Exec("INSERT OR REPLACE INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', '_GLOBAL', 'GSET', 0), "
+       "('BASE', '_GLOBAL', 'GPRC', 1), ('BASE', 'REGION1', 'DFIVE', 5), ('BASE', 'REGION1', '_', 1), "
+       "('BASE', 'REGION1', 'TOTAL_COM', 1), ('BASE', 'REGION1', 'TOTAL_PRC', 1), ('BASE', 'REGION1', 'CAPONLY', 1), "
+       "('BASE', 'REGION1', 'XITEM', 0), ('BASE', 'REGION1', 'ATITEM', 0), ('BASE', 'REGION1', 'UITEM', 0)");
+  Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'CAPONLY', 'TCAP', 'GW')");
+  Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+       "LibraryOperator, HasComment, " + core::State().Periods.PeriodColumnNames[0] + ") VALUES "
+       "('REGION1', 'REGION2', 'ELC', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 'N', 0, 5), "
+       "('REGION1', '_GLOBAL', 'ELC', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 'N', 0, 6)");
+  for (const auto& [name, format, library] : {std::tuple{"export-new.imp", exchange::kNewLayout, false},
+                                              std::tuple{"export-new-library.imp", exchange::kNewLayout, true},
+                                              std::tuple{"export-old.imp", exchange::kOldLayout, false},
+                                              std::tuple{"export-old-library.imp", exchange::kOldLayout, true}}) {
+    exchange::ExportScenarioSettings settings = Settings(format, logFolder.File(name));
+    settings.Regions = {"REGION1", "NOROW", "_GLOBAL"};  // REGION2: a trade partner not selected
+    settings.FinalPeriod = 1;
+    settings.LibraryOperatorInfo = library;
+    Lines lines = Export(settings);
+    lines[1] = "Creation Date:";  // the local time of the clock
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\n";
+    const std::string golden = testsupport::SourceFolder() + "/tests/exchange/golden/" + name;
+    if (std::getenv("ZORVEL_UPDATE_GOLDEN")) testsupport::WriteFile(golden, bytes);
+    EXPECT_EQ(bytes, testsupport::ReadFile(golden)) << name;
   }
 }
 
