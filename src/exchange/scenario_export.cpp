@@ -50,14 +50,17 @@ std::string JoinedRegions(const std::vector<std::string>& regions) {
 
 class ScenarioFileWriter {
  public:
-  ScenarioFileWriter(const ExportScenarioSettings& settings, folders::SavedTextFile& file)
-      : s_(settings), file_(file), db_(core::ModelDatabase()), old_(settings.Format == kOldLayout),
+  ScenarioFileWriter(const ExportScenarioSettings& settings, folders::SavedTextFile* file)
+      : s_(settings), file_(file), workbook_(file ? nullptr : settings.Workbook), db_(core::ModelDatabase()),
+        old_(settings.Format == kOldLayout),
         ie_(core::State().Flags.IEColumn),
         groups_(db_.OpenDynaset("SELECT * FROM tblGROUPS ORDER BY Component, Flag")) {}
 
   void Write() {
-    Progress("Exporting Scenario Information");
-    ScenarioInfo();
+    if (!workbook_) {
+      Progress("Exporting Scenario Information");
+      ScenarioInfo();
+    }
     RegionsInfo();
     for (const std::string& region : s_.Regions) {
       Progress("Exporting " + region + " Items");
@@ -75,30 +78,52 @@ class ScenarioFileWriter {
 
  private:
   void Progress(const std::string& text) {
+    progressText_ = text;
     if (!s_.Progress) return;
     if (s_.Progress->CancelRequested()) throw Cancelled{};
     s_.Progress->Show(text, -1);
   }
 
-  void Fields(const std::vector<std::string>& fields) {
-    for (const std::string& field : fields) {
-      if (lineStart_) lineStart_ = false;
-      else file_.Write("\t");
-      file_.Write(field);
+  void Cell(const dao::Value& value) {
+    if (workbook_) {
+      cells_.push_back(value.IsNull() ? dao::Value() : value);
+      return;
     }
+    if (lineStart_) lineStart_ = false;
+    else file_->Write("\t");
+    file_->Write(ValueText(value));
+  }
+  void Fields(const std::vector<std::string>& fields) {
+    for (const std::string& field : fields) Cell(dao::Value(field));
   }
   void Row(const std::vector<std::string>& fields = {}) {
     Fields(fields);
-    file_.Write("\n");
-    lineStart_ = true;
+    if (!workbook_) {
+      file_->Write("\n");
+      lineStart_ = true;
+      return;
+    }
+    workbook_->AppendRow(cells_);
+    cells_.clear();
+    // The row counts run 100 to 1000 within each block of 1000 rows, then start again.
+    if (const long shown = ++sheetRows_ % 1000 + 1; shown % 100 == 0 && s_.Progress)
+      s_.Progress->Show(progressText_ + "   -   Row: " + std::to_string(shown), -1);
   }
-  // A comment block of the old layout: each line of the comment a line of its own.
+  void Sheet(const std::string& name) {
+    if (!workbook_) return;
+    workbook_->StartSheet(name);
+    sheetRows_ = 0;
+  }
+  // A comment block of the old layout: each line of the comment a line of its own in a text file.
   void CommentLines(const std::string& comment) {
+    if (workbook_) return Row({comment});
     for (const std::string& line : SplitAt(LineBreaksAsLF(comment), '\n')) Row({line});
   }
+  // Comments and descriptions of the new layout are escaped in a text file only.
+  std::string Escaped(const std::string& text) const { return workbook_ ? text : EscapeComment(text); }
   std::string Description(const dao::Value& value) const {
     const std::string text = ValueText(value);
-    return old_ ? OldLayoutDescription(text) : EscapeComment(text);
+    return old_ ? OldLayoutDescription(text) : Escaped(text);
   }
   // The layout's keyword of a section named by its new-layout keyword.
   std::string Keyword(std::string_view section) const {
@@ -146,6 +171,7 @@ class ScenarioFileWriter {
   }
 
   void RegionsInfo() {
+    Sheet("RegionInfo");
     RegionsHeader(Keyword("REGIONS"));
     for (const std::string& region : s_.Regions) {
       auto row = db_.OpenReader("SELECT Region, Description, Component, GroupFlags, Comment FROM tblRegions "
@@ -155,7 +181,7 @@ class ScenarioFileWriter {
       const std::string sets = SetNames(row.Get(2), row.Get(3), false);
       const std::string comment = ValueText(row.Get(4));
       if (!old_) {
-        Row({ValueText(row.Get(0)), Description(row.Get(1)), sets, EscapeComment(comment)});
+        Row({ValueText(row.Get(0)), Description(row.Get(1)), sets, Escaped(comment)});
         continue;
       }
       Row({"Region:", ValueText(row.Get(0)), Description(row.Get(1))});
@@ -167,7 +193,7 @@ class ScenarioFileWriter {
       Row({"End Comment:"});
       Row({"*"});
     }
-    if (!old_) Row();
+    if (!old_ && !workbook_) Row();
   }
 
   std::string Unit(const std::string& region, const std::string& item, const char* unitComponent) {
@@ -196,13 +222,16 @@ class ScenarioFileWriter {
   void ItemsInfo(const std::string& region) {
     dao::Params params{region, s_.ScenarioName};
     const std::string components =
-        dao::BindInList({"C", "D", "E", "S", "T", "W", "X", "@", "5"}, params);
+        dao::BindInList(workbook_ ? std::vector<std::string>{"C", "D", "E", "S", "T", "W", "5"}
+                                  : std::vector<std::string>{"C", "D", "E", "S", "T", "W", "X", "@", "5"},
+                        params);
     const std::string sql =
         "SELECT Component, tblITEMS.Item AS Item, Description, IsLibraryTechnology, GroupFlags FROM tblITEMS "
         "INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "
         "WHERE tblITEMS.Region = ? AND tblSETS.ScenarioName = ? AND Component IN (" + components +
         ") AND tblITEMS.Item NOT IN ('_', 'TOTAL_COM', 'TOTAL_PRC') AND NOT (Component = 'D' AND GroupFlags = 5) "
         "ORDER BY Component, tblITEMS.Item";
+    Sheet(region + "-Items");
     Row({Keyword("ITEMS"), region});
     for (auto row = db_.OpenReader(sql, params); row.Next();) {
       const std::string component = ValueText(row.Get(0));
@@ -216,7 +245,7 @@ class ScenarioFileWriter {
       const std::string comment = commentRow.Next() ? modUtilities::TrimBlanks(ValueText(commentRow.Get(0))) : "";
       if (!old_) {
         Row({"", component == "5" ? "U" : component, item, Description(row.Get(2)), units, sets,
-             EscapeComment(comment)});
+             Escaped(comment)});
         continue;
       }
       Fields({"Item:"});
@@ -250,7 +279,7 @@ class ScenarioFileWriter {
         Fields({ValueText(row.Get(field))});
       const auto value = [&](std::string_view column) {
         const dao::Value v = row.Get(column);
-        Fields({v.IsNull() ? "null" : ValueText(v)});
+        Cell(v.IsNull() ? dao::Value(std::string("null")) : v);
       };
       if (tid) value("Value");
       else {
@@ -269,7 +298,7 @@ class ScenarioFileWriter {
         if (found.Next()) comment = modUtilities::TrimBlanks(ValueText(found.Get(0)));
       }
       if (!old_) {
-        Row({EscapeComment(comment)});
+        Row({Escaped(comment)});
       } else if (comment.empty()) {
         Row();
       } else {
@@ -291,11 +320,13 @@ class ScenarioFileWriter {
   }
 
   void DataSection(const std::string& region, bool tid) {
+    Sheet(region + (tid ? "-TIDData" : "-TSData"));
     Row({Keyword(tid ? "TID DATA" : "TS DATA"), region});
     DataLines(DataQuery(tid, "(Region = ?) AND (Region2 = '-')", ""), {region, s_.ScenarioName}, tid, false);
   }
 
   void TradeSection(bool tid) {
+    Sheet(tid ? "Trade-TIDData" : "Trade-TSData");
     RegionsHeader(Keyword(tid ? "TID TRADE" : "TS TRADE"));
     dao::Params params;
     const std::string regions = dao::BindInList(s_.Regions, params);
@@ -306,24 +337,40 @@ class ScenarioFileWriter {
   }
 
   const ExportScenarioSettings& s_;
-  folders::SavedTextFile& file_;
+  folders::SavedTextFile* file_;
+  ExportWorkbook* workbook_;
   dao::Database& db_;
   const bool old_;
   const bool ie_;
   dao::Recordset groups_;
   bool lineStart_ = true;
+  std::vector<dao::Value> cells_;  // the workbook row being filled
+  long sheetRows_ = 0;
+  std::string progressText_;
 };
 
 }  // namespace
 
 bool clsExportScenario::ExportScenario(const ExportScenarioSettings& settings) {
-  if (settings.Mode != 0) throw std::invalid_argument("the scenario export writes text files only");
-  {
+  const bool workbook = settings.Mode != 0;
+  if (workbook && !settings.Workbook) throw std::invalid_argument("a workbook export needs a workbook writer");
+  if (workbook) {
+    try {
+      ScenarioFileWriter(settings, nullptr).Write();
+    } catch (const Cancelled&) {
+      return false;
+    }
+    if (std::string error; !settings.Workbook->Save(settings.FilePath, error)) {
+      ui::CurrentPrompt().Say("An error occurred whilst saving the Excel Workbook:\r\n" + error, ui::Buttons::OK,
+                              ui::Icon::Exclamation, "Error Saving Excel Workbook");
+      return false;
+    }
+  } else {
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(settings.FilePath, error)) throw std::runtime_error(error);
     try {
-      ScenarioFileWriter(settings, file).Write();
+      ScenarioFileWriter(settings, &file).Write();
     } catch (const Cancelled&) {
       return false;  // the unfinished temporary file goes with `file`
     }
@@ -331,13 +378,14 @@ bool clsExportScenario::ExportScenario(const ExportScenarioSettings& settings) {
   }
   if (settings.Progress)
     settings.Progress->Show("Finished exporting scenario " + settings.ScenarioName + " as " +
-                                folders::GetFileBaseNameToFirstDot(settings.FilePath) + ".IMP",
+                                folders::GetFileBaseNameToFirstDot(settings.FilePath) + (workbook ? ".xlsx" : ".IMP"),
                             1);
   ui::CurrentPrompt().Say(std::string("Scenario information") +
                               (settings.LibraryOperatorInfo ? " (including Library Operator information)" : "") +
-                              " for scenario " + settings.ScenarioName + " exported to disk as text file " +
-                              settings.FilePath + ".",
+                              " for scenario " + settings.ScenarioName + " exported to disk as " +
+                              (workbook ? "Excel file " : "text file ") + settings.FilePath + ".",
                           ui::Buttons::OK, ui::Icon::Information);
+  if (settings.Mode >= 2) settings.Workbook->Show();
   return true;
 }
 

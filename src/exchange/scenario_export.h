@@ -9,11 +9,27 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "platform/dao/value.h"
 
 namespace exchange {
 
+// Where a workbook export puts its sheets: the program's workbook writer, or a recording one.
+class ExportWorkbook {
+ public:
+  virtual ~ExportWorkbook() = default;
+  virtual void StartSheet(const std::string& name) = 0;
+  // Cells keep their type; an Empty value leaves its cell empty.
+  virtual void AppendRow(const std::vector<dao::Value>& cells) = 0;
+  // False, with the reason, when the file could not be saved.
+  virtual bool Save(const std::string& path, std::string& error) = 0;
+  // Opens the saved file with the desktop's default program.
+  virtual void Show() = 0;
+};
+
 struct ExportScenarioSettings {
-  int Mode = 0;  // 0 text file; the workbook modes are not written by this run
+  // 0 text file; 1 workbook; 2 and 3 workbook shown once saved.
+  int Mode = 0;
+  ExportWorkbook* Workbook = nullptr;  // modes 1 to 3
   int Format = 3;  // 2 old layout, 3 new layout
   std::string ScenarioName;
   std::string FilePath;  // the target, extension included
@@ -31,7 +47,8 @@ struct ExportScenarioSettings {
 class clsExportScenario {
  public:
   // Writes the file and shows the success message. False when cancelled (no message, nothing
-  // under the target name changed); an error removes the temporary file and is thrown on.
+  // under the target name changed) or when a workbook could not be saved (a warning, no success
+  // message); an error removes a temporary text file and is thrown on.
   bool ExportScenario(const ExportScenarioSettings& settings);
 };
 

@@ -195,6 +195,73 @@ TEST_F(ScenarioExport, GoldenFiles) {
   }
 }
 
+// A workbook writer that keeps what it is given, as "sheet|cell|cell" lines with numbers marked "#".
+class RecordingWorkbook : public exchange::ExportWorkbook {
+ public:
+  std::vector<std::string> sheets;
+  Lines rows;
+  bool saveFails = false;
+  int shown = 0;
+
+  void StartSheet(const std::string& name) override { sheets.push_back(name); }
+  void AppendRow(const std::vector<dao::Value>& cells) override {
+    std::string row = sheets.back();
+    for (const dao::Value& cell : cells)
+      row += "|" + std::string(cell.Type() == dao::ValueType::Double || cell.Type() == dao::ValueType::Integer ? "#" : "") +
+             (cell.IsNullOrEmpty() ? "" : cell.ToText());
+    rows.push_back(row);
+  }
+  bool Save(const std::string&, std::string& error) override {
+    error = "Error 1004 - cannot save";
+    return !saveFails;
+  }
+  void Show() override { ++shown; }
+};
+
+TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
+  Exec("INSERT OR IGNORE INTO tblItems (Component, Region, Item, Description) VALUES ('X', 'REGION1', 'XITEM', 'X')");
+  Exec("INSERT OR REPLACE INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'XITEM', 0)");
+  for (int i = 0; i < 2500; ++i)
+    Exec("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+         "HasComment, Value) VALUES ('REGION2', '-', 'PP2', '-', '-', '-', '-', ?, 'BASE', 'LIFE', 0, ?)",
+         {dao::Value("R" + std::to_string(i)), dao::Value(i)});
+  RecordingWorkbook workbook;
+  exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, logFolder.File("base.xlsx"));
+  settings.Mode = 2;
+  settings.Workbook = &workbook;
+  prompt.Press(ui::Answer::OK);
+  ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+  EXPECT_EQ(workbook.sheets, (Lines{"RegionInfo", "REGION1-Items", "REGION1-TSData", "REGION1-TIDData", "REGION2-Items",
+                                   "REGION2-TSData", "REGION2-TIDData", "Trade-TSData", "Trade-TIDData"}));
+  EXPECT_EQ(workbook.shown, 1);
+  EXPECT_FALSE(Has(workbook.rows, "REGION1-Items||X|XITEM|X|||"));
+  EXPECT_TRUE(Has(workbook.rows, "REGION1-Items||T|PP1|Power\nplant|,GW|PRC,ELE|line one\nline \"two\""));
+  EXPECT_TRUE(Has(workbook.rows, "REGION1-TSData||NCAP_TLIFE|PP1|-|-|-|-|-|" +
+                                     std::string(core::State().Flags.IEColumn ? "|" : "") + "#0.1|null|10 \"years\"\r\nat\tmost"));
+  EXPECT_EQ(workbook.rows.front(), "RegionInfo|REGIONS|REGION1,REGION2");
+  EXPECT_EQ(std::count(workbook.rows.begin(), workbook.rows.end(), "RegionInfo"), 0) << "no closing row";
+  Lines rowTexts;
+  for (const std::string& caption : display.captions)
+    if (caption.starts_with("Exporting REGION2 TIDData   -   Row: ")) rowTexts.push_back(caption.substr(37));
+  EXPECT_EQ(rowTexts, (Lines{"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "100", "200", "300",
+                             "400", "500", "600", "700", "800", "900", "1000", "100", "200", "300", "400", "500"}));
+  EXPECT_EQ(display.captions.back(), "Finished exporting scenario BASE as base.xlsx");
+  EXPECT_EQ(prompt.Texts().back(), "Scenario information for scenario BASE exported to disk as Excel file " +
+                                       logFolder.File("base.xlsx") + ".");
+
+  // A failing save: the warning and no success message; nothing is shown.
+  RecordingWorkbook failing;
+  failing.saveFails = true;
+  settings.Workbook = &failing;
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
+  EXPECT_EQ(prompt.Texts()[0], "An error occurred whilst saving the Excel Workbook:\r\nError 1004 - cannot save");
+  EXPECT_EQ(failing.shown, 0);
+}
+
 TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
   for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
     SCOPED_TRACE(format);
