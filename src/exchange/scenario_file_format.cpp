@@ -80,7 +80,11 @@ bool DataLineFormat::HasComment(int fieldCount) const {
 }
 
 std::string EscapeComment(std::string_view text) {
-  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "{/n}"), "\t", "{/t}");
+  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(LineBreaksAsLF(text), "\n", "{/n}"), "\t", "{/t}");
+}
+
+std::string LineBreaksAsLF(std::string_view text) {
+  return modUtilities::ReplaceAll(modUtilities::ReplaceAll(text, "\r\n", "\n"), "\r", "\n");
 }
 
 std::string UnescapeComment(std::string_view text) {

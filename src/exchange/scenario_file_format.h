@@ -57,9 +57,11 @@ struct DataLineFormat {
 // `periods` is the number of years the file's "Time Periods:" line lists.
 DataLineFormat DataLineFormatFor(DataSection section, int format, bool libraryOperator, bool ieOptCodes, int periods);
 
-// New-layout comments and descriptions (of the scenario, regions and items): every CR LF written
-// "{/n}", then every TAB "{/t}".
+// New-layout comments and descriptions (of the scenario, regions and items): every line break
+// (CR LF, a lone LF or a lone CR) written "{/n}", then every TAB "{/t}".
 std::string EscapeComment(std::string_view text);
+// Every CR LF and every lone CR as a lone LF.
+std::string LineBreaksAsLF(std::string_view text);
 // "{/n}" read as CR LF, then "{/t}" as TAB.
 std::string UnescapeComment(std::string_view text);
 

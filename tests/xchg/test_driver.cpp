@@ -325,3 +325,27 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
 }
 
 }  // namespace
+
+// The demo's POLICY exported in each layout and imported back into POLICY changes no table but
+// the scenario's modification date.
+TEST_F(ImportScenarioDriver, ExportedScenarioImportsBackUnchanged) {
+  for (const std::string layout : {"new", "old"}) {
+    SCOPED_TRACE(layout);
+    const std::string file = folder.File("policy-" + layout + ".imp");
+    const ToolRun exported = Tool("xchg", database + " export-scenario " + file +
+                                              " --scenario POLICY --regions REGION1,REGION2 --library --in-place "
+                                              "--layout " + layout);
+    ASSERT_EQ(exported.code, xchg::kCommitted) << exported.out;
+    EXPECT_TRUE(Has(exported.out, "file: " + file)) << exported.out;
+    testsupport::TableDigests before = testsupport::DigestTables(database);
+    const ToolRun imported = Tool("xchg", database + " import-scenario " + file +
+                                              " --scenario POLICY --in-place --regions REGION1,REGION2 "
+                                              "--no-description-question --answers ok");
+    EXPECT_EQ(imported.code, xchg::kCommitted) << imported.out;
+    EXPECT_TRUE(Has(imported.out, "bad: 0")) << imported.out;
+    testsupport::TableDigests after = testsupport::DigestTables(database);
+    before.erase("tblScenarios");
+    after.erase("tblScenarios");
+    EXPECT_EQ(testsupport::ChangedTables(before, after), "") << imported.out;
+  }
+}

@@ -24,6 +24,7 @@
 #include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
 #include "xchg/quiet_port.h"
+#include "xchg/scenario_export_command.h"
 #include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
 #include "xchg/sidecar_rows.h"
@@ -186,6 +187,7 @@ void RegisterBuiltInCommands() {
   RegisterUnitsCommands();
   RegisterExcelCommands();
   RegisterScenarioImportCommand();
+  RegisterScenarioExportCommand();
 }
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {

@@ -1,0 +1,12 @@
+#pragma once
+// The driver's `export-scenario FILE --scenario S --regions R1,R2 [--layout old|new]
+// [--years FROM-TO] [--library]`: one scenario written as a scenario file (FROM and TO are model
+// years; all years when not given).
+
+#include "xchg/driver.h"
+
+namespace xchg {
+
+void RegisterScenarioExportCommand();
+
+}  // namespace xchg
