@@ -1,6 +1,8 @@
 #include "exchange/excel_import/sheet_readers.h"
 
 #include "exchange/excel_import/data_sheet_readers.h"
+#include "exchange/excel_import/item_sheet_readers.h"
+#include "exchange/excel_import/region_sheet_readers.h"
 
 namespace DataImport {
 
@@ -14,6 +16,10 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelTSAndTIDTrade = ProcessExcelTSAndTIDTrade;
   readers.ProcessExcelTSTrade = ProcessExcelTSTrade;
   readers.ProcessExcelTIDTrade = ProcessExcelTIDTrade;
+  readers.ProcessExcelItemData = ProcessExcelItemData;
+  readers.ProcessExcelItemDataRegionLists = ProcessExcelItemDataRegionLists;
+  readers.ProcessExcelRegionData = ProcessExcelRegionData;
+  readers.ProcessExcelRegionDataNew = ProcessExcelRegionDataNew;
   return readers;
 }
 

@@ -19,6 +19,7 @@
 #include "exchange/set_membership_copy.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
+#include "regions/region_collections.h"
 
 namespace DataImport {
 
@@ -424,6 +425,8 @@ void WorkbookImport::Commit() {
 void WorkbookImport::RollBack(const std::string& outcome, const std::string& reason) {
   if (transaction_) transaction_->Rollback();
   lookups_.RequeryLookupRecordsets();
+  // Region sheets may have created regions that the rollback took back.
+  modMultiRegion::LoadRegionCollections();
   result_.Outcome = outcome;
   if (result_.Reason.empty()) result_.Reason = reason;
 }

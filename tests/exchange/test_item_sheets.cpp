@@ -1,0 +1,98 @@
+// The item sheets read through the workbook import with the standard readers.
+
+#include "exchange/excel_import/sheet_readers.h"
+#include "workbook_import_test.h"
+
+namespace exchangetest {
+namespace {
+
+using testsupport::BookRow;
+using testsupport::WorkbookBuilder;
+
+class ItemSheets : public WorkbookImportTest {
+ protected:
+  DataImport::ExcelImportResult ImportSheet(const std::string& keyword, const std::string& b1,
+                                            std::vector<BookRow> rows) {
+    rows.insert(rows.begin(), BookRow{keyword, b1});
+    WorkbookBuilder builder;
+    builder.Sheet("Items", std::move(rows));
+    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+  }
+  // "<region> <component> <item>: <description>" of the items whose name begins with NEW.
+  std::vector<std::string> NewItems() {
+    std::vector<std::string> items;
+    for (auto row = Db().OpenReader("SELECT Region || ' ' || Component || ' ' || Item || ': ' || Description "
+                                    "FROM tblITEMS WHERE substr(Item, 1, 3) = 'NEW' AND Region <> '-' ORDER BY Region, Item");
+         row.Next();)
+      items.push_back(row.Get(0).ToText());
+    return items;
+  }
+  std::string Comment(const std::string& item) {
+    return Db().Scalar("SELECT Comment FROM tblItemsComments WHERE Item = '" + item + "'").TextOr();
+  }
+};
+
+TEST_F(ItemSheets, OldLayoutGroupsFollowTheirKeywordSequence) {
+  const BookRow item{"Item:", "E", "NEWE", "new energy"};
+  const BookRow sets{"Sets:", "COM", "NRG"};
+  const BookRow units{"Units:", "COMM=", "PJ"};
+  const struct {
+    const char* name;
+    std::vector<BookRow> rows;
+    std::vector<std::string> written;
+    std::string inLog;
+  } cases[] = {
+      {"a whole group", {item, sets, units}, {"REGION1 E NEWE: new energy"}, ""},
+      {"blanks around a keyword, comment and empty rows passed over",
+       {{" Item: ", "E", "NEWE", "new energy"}, {"* note"}, {}, {"", "", "x"}, sets, units},
+       {"REGION1 E NEWE: new energy"}, ""},
+      {"a first Sets:", {sets, units}, {}, "Fatal error: record 2 expected to start with 'Item:'!"},
+      {"Units: then Sets:", {item, sets, units, sets}, {}, "Fatal error: record 5 expected to start with 'Item:'!"},
+      {"a lower-case keyword", {{"item:", "E", "NEWE", "x"}}, {}, "expected to start with 'Item:'!"},
+      {"an empty first cell with text in B", {item, {"", "COM"}}, {}, "expected to start with 'Sets:'!"},
+      {"a sheet ending after Sets:", {item, sets}, {},
+       "Group of records (for Item NEWE in Region REGION1) incomplete at end of sheet\nSets:\tCOM\tNRG\n"},
+      {"an empty description before text", {{"Item:", "E", "NEWE", "", "more"}, sets, units}, {}, "Group of records"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Db().Execute("DELETE FROM tblITEMS WHERE substr(Item, 1, 3) = 'NEW' AND Region <> '-'");
+    const bool fatal = c.inLog.find("expected to start") != std::string::npos;
+    prompt.Clear();
+    using ui::Answer;
+    if (fatal) prompt.Press(Answer::No);
+    const auto result = ImportSheet("*** ITEMS ***", "REGION1", c.rows);
+    EXPECT_EQ(result.Outcome == "fatal", fatal) << result.Outcome << " " << result.ImportCount << " " << result.ErrorCount;
+    EXPECT_EQ(NewItems(), c.written) << ImportLog();
+    EXPECT_NE(ImportLog().find(c.inLog), std::string::npos) << ImportLog();
+  }
+}
+
+TEST_F(ItemSheets, OldLayoutCommentBlocksEndAtEndCommentOrTheSheet) {
+  ImportSheet("*** ITEMS ***", "REGION1",
+              {{"Item:", "E", "NEWA", "a"}, {"Sets:", "COM", "NRG"}, {"Units:", "COMM=", "PJ"}, {"Comment:"},
+               {"line 1"}, {"End Comment:"}, {"Item:", "E", "NEWB", "b"}, {"Sets:", "COM", "NRG"},
+               {"Units:", "COMM=", "PJ"}, {"Comment:"}, {"to the end"}});
+  EXPECT_EQ(NewItems(), (std::vector<std::string>{"REGION1 E NEWA: a", "REGION1 E NEWB: b"})) << ImportLog();
+  EXPECT_EQ(Comment("NEWA"), "line 1");
+  EXPECT_EQ(Comment("NEWB"), "to the end");
+}
+
+TEST_F(ItemSheets, NewLayoutRowsAreWrittenForEachSelectedRegionOfTheirList) {
+  const auto result = ImportSheet("ITEMS", "REGION1,REGION2,REGION3",
+                                  {{"", "E", "NEWA", "from B1", "PJ", "COM,NRG", "one{/n}two"},
+                                   {"REGION1,region1,REGION2", "E", "NEWB", "both", "", "COM,NRG"}, {"", "E", "NEWD", "no sets", "", ""},
+                                   {"REGION3", "E", "NEWC", "unselected"},
+                                   {"REGION2", "Q", "NEWQ", "refused"}});
+  EXPECT_EQ(NewItems(), (std::vector<std::string>{"REGION1 E NEWA: from B1", "REGION1 E NEWB: both", "REGION2 E NEWA: from B1",
+                                                  "REGION2 E NEWB: both"}))
+      << ImportLog();
+  EXPECT_EQ(Comment("NEWA"), "one\r\ntwo");
+  EXPECT_NE(ImportLog().find("Record 4 for Item NEWD in Region REGION2 has Set Membership problems"), std::string::npos);
+  EXPECT_EQ(ImportLog().find("NEWC"), std::string::npos) << ImportLog();
+  EXPECT_NE(ImportLog().find("NEWQ"), std::string::npos) << ImportLog();
+  EXPECT_GT(result.ErrorCount, 0);
+}
+
+}  // namespace
+}  // namespace exchangetest
