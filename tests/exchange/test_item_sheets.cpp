@@ -96,3 +96,51 @@ TEST_F(ItemSheets, NewLayoutRowsAreWrittenForEachSelectedRegionOfTheirList) {
 
 }  // namespace
 }  // namespace exchangetest
+
+namespace exchangetest {
+namespace {
+
+class CompulsoryParameters : public ItemSheets {
+ protected:
+  void SetUp() override {
+    ItemSheets::SetUp();
+    options.CreateCompulsoryParams = true;
+    // ACT_W one row per time slice of bit 2, BAD_W a time slice of no list, NCAP_X one row.
+    Exec("INSERT INTO tblPARAMDATA (Parameter, TID, Component1, Component2, Component3, Component4, GroupFlags2, "
+         "GroupFlagsExcl2, GroupFlags4, [Default], Compulsory) VALUES "
+         "('ACT_W', 0, 'X', 'E', 'X', 'W', -1, 0, 2, 1, 1), ('BAD_W', 1, 'X', 'E', 'X', 'W', -1, 0, 0, 2, 1), "
+         "('NCAP_X', 1, 'X', 'E', 'X', 'X', -1, 0, 0, 7, 1), ('OTHER_Y', 1, 'X', 'E', 'X', 'Y', -1, 0, 0, 7, 1)");
+  }
+  long Count(const std::string& table, const std::string& parameter) {
+    return Db().Scalar("SELECT count(*) FROM " + table + " WHERE ScenarioName = 'NEWS' AND Parameter = ?",
+                       {dao::Value(parameter)}).ToLong();
+  }
+  std::vector<BookRow> Sheet() {
+    return {{"Item:", "E", "NEWE", "e"},        {"Sets:", "COM", "NRG"}, {"Units:", "COMM=", "PJ"},
+            {"Item:", "E", "NEWX", "refused"}, {"Sets:", "COM", "NRG"}, {"Units:", "COMM=", "NOSUCHUNIT"}};
+  }
+};
+
+TEST_F(CompulsoryParameters, WrittenItemsGetTheirRowsOnceAndAFailingDefinitionIsWarned) {
+  const long slices = Db().Scalar("SELECT count(*) FROM (SELECT DISTINCT tblItems.Item FROM tblItems INNER JOIN tblSets "
+                                  "ON tblItems.Region = tblSets.Region AND tblItems.Item = tblSets.Item WHERE "
+                                  "Component = 'W' AND tblItems.Region = '-' AND (GroupFlags & 2) > 0)").ToLong();
+  ASSERT_GT(slices, 0);
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ImportSheet("*** ITEMS ***", "REGION1", Sheet());
+    EXPECT_EQ(Count("tblTDATA", "ACT_W"), slices) << ImportLog();
+    EXPECT_EQ(Count("tblTIDDATA", "NCAP_X"), 1);
+    EXPECT_EQ(Count("tblTIDDATA", "BAD_W") + Count("tblTIDDATA", "OTHER_Y"), 0);
+    EXPECT_EQ(Db().Scalar("SELECT Value FROM tblTIDDATA WHERE Parameter = 'NCAP_X' AND Item2 = 'NEWE' AND "
+                          "Item1 = '-' AND Item4 = '-' AND Region = 'REGION1'").ToDouble(), 7);
+    EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTIDDATA WHERE Item2 = 'NEWX'").ToLong(), 0);
+    const std::string log = ImportLog();
+    EXPECT_NE(log.find("Warning: compulsory parameter BAD_W not created for NEWE in region REGION1: "),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("Created Compulsory Parameters for 1 Items."), std::string::npos) << log;
+  }
+}
+
+}  // namespace
+}  // namespace exchangetest

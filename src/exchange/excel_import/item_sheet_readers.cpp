@@ -7,6 +7,7 @@
 #include "core/collections.h"
 #include "core/text_helpers.h"
 #include "exchange/comment_blocks.h"
+#include "exchange/excel_import/compulsory_parameters.h"
 #include "exchange/item_record_checks.h"
 #include "exchange/item_records.h"
 #include "exchange/item_writer.h"
@@ -34,6 +35,10 @@ class OldItemSheetReader {
   OldItemSheetReader(WorkbookRun& shared, SheetVisit& visit)
       : shared_(shared), run_(shared.Run), visit_(visit), array_(visit.Sheet.UsedRange()) {
     group_.Region = visit.SheetRegion;
+    if (shared.Lookups) {
+      timeSlices_.WithFlag2 = shared.Lookups->TimeSlicesWithFlag2().value_or(std::vector<std::string>{});
+      timeSlices_.WithFlag4 = shared.Lookups->TimeSlicesWithFlag4().value_or(std::vector<std::string>{});
+    }
   }
 
   void ReadRows() {
@@ -53,6 +58,8 @@ class OldItemSheetReader {
                                 lastGroupRecord_);
       ++run_.BadRecordCount;
     }
+    if (shared_.Options.CreateCompulsoryParams)
+      run_.Log.Write("Created Compulsory Parameters for " + std::to_string(compulsoryCount_) + " Items.");
   }
 
  private:
@@ -118,7 +125,15 @@ class OldItemSheetReader {
                    kKeywords[expected] + "'!\n" + record_.Text + "\nImport Model Data will be cancelled.\n");
   }
 
-  void WriteGroup() { modNewImportExcel::ProcessScenarioThisItemsInfoNew(run_, false, group_); }
+  // The group to the writer; with the option on, an item it wrote or updated that has set
+  // memberships gets its compulsory parameters.
+  void WriteGroup() {
+    const bool refused = group_.ItemError || group_.SetsError || group_.UnitsError;
+    modNewImportExcel::ProcessScenarioThisItemsInfoNew(run_, false, group_);
+    if (!shared_.Options.CreateCompulsoryParams || refused || group_.ItemError || group_.GroupFlags <= 0) return;
+    AddCompulsoryParameters(run_, timeSlices_, group_.Component, group_.Region, group_.Item, group_.GroupFlags);
+    ++compulsoryCount_;
+  }
 
   WorkbookRun& shared_;
   exchange::ImportRun& run_;
@@ -130,6 +145,8 @@ class OldItemSheetReader {
   bool inHand_ = false;    // an "Item:" record was read
   bool complete_ = false;  // and its "Units:" record
   std::string lastGroupRecord_;
+  TimeSliceLists timeSlices_;
+  long compulsoryCount_ = 0;
 };
 
 }  // namespace

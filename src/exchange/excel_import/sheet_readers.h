@@ -9,6 +9,7 @@
 #include <string>
 
 #include "exchange/excel_import/excel_import_options.h"
+#include "exchange/excel_import/import_lookups.h"
 #include "exchange/excel_import/worksheet.h"
 #include "exchange/import_run.h"
 #include "platform/workbook/workbook.h"
@@ -21,6 +22,7 @@ struct WorkbookRun {
   const ExcelImportOptions& Options;
   workbook::Workbook& Book;
   bool HomeSheetPresent = false;
+  const modNewImportExcel::ImportLookups* Lookups = nullptr;  // the import's, with its time-slice lists
   bool Fatal = false;  // set by a reader, never cleared by one
 };
 

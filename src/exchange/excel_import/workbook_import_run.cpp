@@ -149,6 +149,7 @@ bool WorkbookImport::OpenWorkbook() {
   }
   for (const std::string& note : book_->Notes()) run_.Log.Write(note);
   shared_.emplace(WorkbookRun{run_, options_, *book_});
+  shared_->Lookups = &lookups_;
   return true;
 }
 
