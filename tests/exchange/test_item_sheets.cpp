@@ -142,5 +142,15 @@ TEST_F(CompulsoryParameters, WrittenItemsGetTheirRowsOnceAndAFailingDefinitionIs
   }
 }
 
+TEST_F(CompulsoryParameters, TheCapacityRowTakesTheDefaultOfTheItemsOwnComponent) {
+  Exec("UPDATE tblPARAMDATA SET TID = 1, Component1 = 'T', Component2 = 'X', Component3 = 'X', Component4 = 'X', "
+       "GroupFlags1 = -1, GroupFlagsExcl1 = 0, [Default] = 99, Compulsory = 1 WHERE Parameter = 'PRC_CAPACT'");
+  Exec("INSERT INTO tblCAPUNITDEFAULTS (Component, GroupFlags, CapUnitDefault) VALUES ('E', -1, 5), ('T', -1, 3)");
+  ImportSheet("*** ITEMS ***", "REGION1",
+              {{"Item:", "T", "NEWT", "t"}, {"Sets:", "PRC"}, {"Units:", "TACT=", "PJ", "TCAP=", "PJa"}});
+  EXPECT_EQ(Db().Scalar("SELECT Value FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = 'NEWT' AND "
+                        "ScenarioName = 'NEWS'").ToDouble(), 3) << ImportLog();
+}
+
 }  // namespace
 }  // namespace exchangetest
