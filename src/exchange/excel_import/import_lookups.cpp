@@ -22,6 +22,8 @@ void ImportLookups::OpenImportLookupRecordsets(dao::Database& db) {
 void ImportLookups::CloseImportLookupRecordsets() {
   unitGroups_.reset();
   timeSlices_.reset();
+  flag2_.reset();
+  flag4_.reset();
 }
 
 void ImportLookups::RequeryLookupRecordsets() {

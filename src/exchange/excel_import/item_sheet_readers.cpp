@@ -23,13 +23,6 @@ constexpr int kItemColumns = 7;  // region list (or keyword), component, item, d
 constexpr const char* kKeywords[] = {"Item:", "Sets:", "Units:", "Comment:"};
 enum Keyword { kItem, kSets, kUnits, kComment };
 
-// The first field with a double quote out of place, the comment's excepted; 0 when none.
-int MisplacedQuoteField(const exchange::ImportRecord& record, int commentField) {
-  for (int field : record.MisplacedQuotes)
-    if (field != commentField) return field;
-  return 0;
-}
-
 class OldItemSheetReader {
  public:
   OldItemSheetReader(WorkbookRun& shared, SheetVisit& visit)
@@ -85,7 +78,7 @@ class OldItemSheetReader {
       return;
     }
     if (errorValue) group_.ItemError = true;
-    if (const int field = MisplacedQuoteField(record_, 0)) {
+    if (const int field = modNewImportExcel::MisplacedQuoteField(record_, 0)) {
       run_.RejectRecord(record_, "misplaced quote in field " + std::to_string(field));
       group_.ItemError = true;
     }
@@ -181,7 +174,7 @@ void ProcessExcelItemDataRegionLists(WorkbookRun& shared, SheetVisit& visit) {
       run.RejectRecord(record, failure.Description());
       continue;
     }
-    if (const int field = MisplacedQuoteField(record, kItemColumns)) {
+    if (const int field = modNewImportExcel::MisplacedQuoteField(record, kItemColumns)) {
       run.RejectRecord(record, "misplaced quote in field " + std::to_string(field));
       continue;
     }
