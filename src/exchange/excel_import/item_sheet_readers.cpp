@@ -110,13 +110,7 @@ class OldItemSheetReader {
     ++expected_;
   }
 
-  // The fatal entry goes to the log; the run then asks its fatal question naming the log.
-  void Fatal(int expected) {
-    ++run_.BadRecordCount;
-    shared_.Fatal = true;
-    run_.Log.Write("Fatal error: record " + std::to_string(run_.RecordNumber) + " expected to start with '" +
-                   kKeywords[expected] + "'!\n" + record_.Text + "\nImport Model Data will be cancelled.\n");
-  }
+  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kKeywords[expected]); }
 
   // The group to the writer; with the option on, an item it wrote or updated that has set
   // memberships gets its compulsory parameters.

@@ -95,13 +95,7 @@ class OldRegionSheetReader {
     ++expected_;
   }
 
-  // The fatal entry goes to the log; the run then asks its fatal question naming the log.
-  void Fatal(int expected) {
-    ++run_.BadRecordCount;
-    shared_.Fatal = true;
-    run_.Log.Write("Fatal error: record " + std::to_string(run_.RecordNumber) + " expected to start with '" +
-                   kKeywords[expected] + "'!\r\n" + record_.Text + "\r\nImport Model Data will be cancelled.\r\n");
-  }
+  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kKeywords[expected]); }
 
   WorkbookRun& shared_;
   exchange::ImportRun& run_;

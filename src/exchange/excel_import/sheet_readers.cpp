@@ -6,6 +6,13 @@
 
 namespace DataImport {
 
+void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected) {
+  ++shared.Run.BadRecordCount;
+  shared.Fatal = true;
+  shared.Run.Log.Write("Fatal error: record " + std::to_string(shared.Run.RecordNumber) + " expected to start with '" +
+                       std::string(expected) + "'!\n" + record.Text + "\nImport Model Data will be cancelled.\n");
+}
+
 SheetReaders StandardSheetReaders() {
   SheetReaders readers;
   readers.ProcessExcelTSDataNew = ProcessExcelTSDataNew;

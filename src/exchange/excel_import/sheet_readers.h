@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "exchange/excel_import/excel_import_options.h"
 #include "exchange/excel_import/import_lookups.h"
@@ -59,6 +60,10 @@ struct SheetReaders {
   // when it found any. Empty answers False.
   std::function<bool(WorkbookRun&)> CheckDataForChangedSetMemberships;
 };
+
+// The fatal entry of an old-layout keyword record out of sequence, to the log only (the run then
+// asks its fatal question naming the log): one error, and the fatal flag set.
+void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected);
 
 // The table of the readers built so far (sheet_readers.cpp), which the import uses.
 SheetReaders StandardSheetReaders();
