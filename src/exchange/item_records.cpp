@@ -1,8 +1,12 @@
 #include "exchange/item_records.h"
 
+#include <exception>
+
 #include "core/collections.h"
+#include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "exchange/item_writer.h"
 
 namespace ListUtils {
 
@@ -65,6 +69,23 @@ void ParseItemRecord(exchange::ImportRun& run, exchange::ItemDeclaration& group,
   group.Description = modUtilities::TrimBlanks(record.Field(4 + offset));
   if (group.Description.empty()) group.Description = "Description missing for " + group.Item + " in region " + group.Region;
   if (libraryColumn) group.LibraryTechnology = modUtilities::TrimBlanks(record.Field(2)) == "Y";
+}
+
+void WriteItemDeclaration(exchange::ImportRun& run, std::string_view region, exchange::ImportRecord record,
+                          bool excelImport) {
+  // "u" is the unit component's "U".
+  record.SetField(2, modUtilities::UpperCase(record.Field(2)));
+  exchange::ItemDeclaration declaration;
+  try {
+    declaration = CheckItemDeclarationRecord(run, region, record);
+  } catch (const std::exception& error) {
+    run.RejectRecord(record, core::ErrorOf(error).description);
+    return;
+  }
+  if (!CheckItemComponent(run, declaration.Component, region, record, excelImport)) declaration.ItemError = true;
+  declaration.LibraryTechnology = false;
+  declaration.CommentLineCount = 0;
+  modNewImportExcel::ProcessScenarioThisItemsInfoNew(run, false, declaration);
 }
 
 }  // namespace ListUtils

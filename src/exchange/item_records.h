@@ -24,4 +24,10 @@ void ParseItemRecord(exchange::ImportRun& run, exchange::ItemDeclaration& group,
 bool CheckItemComponent(exchange::ImportRun& run, std::string& component, std::string_view region,
                         const exchange::ImportRecord& record, bool excelImport);
 
+// A one-line item declaration of `region` checked (its component read in upper case, then tested
+// as above) and handed to the item writer, which skips it when a check raised an error flag. An
+// unexpected failure of the check is logged against the record and nothing is written.
+void WriteItemDeclaration(exchange::ImportRun& run, std::string_view region, exchange::ImportRecord record,
+                          bool excelImport);
+
 }  // namespace ListUtils

@@ -116,6 +116,11 @@ void ProcessScenarioThisRegionsInfo(exchange::ImportRun& run, exchange::RegionGr
   else if (run.Format == exchange::kNewLayout) run.GoodRecordCount += 1;
 }
 
+void ProcessRegionGroup(exchange::ImportRun& run, exchange::RegionGroup& group, bool selected) {
+  if (selected || group.RegionError) ProcessScenarioThisRegionsInfo(run, group);
+  else LogSkippedUnselected(run, group.Region);
+}
+
 int ProcessScenarioRegionsInfo(exchange::ImportRun& run, std::string_view activity, std::string& currentRegion,
                                bool& fatal) {
   static const std::string kKeywords[] = {"Region:", "Sets:", "Comment:"};
@@ -138,8 +143,7 @@ int ProcessScenarioRegionsInfo(exchange::ImportRun& run, std::string_view activi
           CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, record, true);
       } else {
         group.Comment = ReadCommentLinesFromFile(run, group.CommentLineCount);
-        if (selected || group.RegionError) ProcessScenarioThisRegionsInfo(run, group);
-        else LogSkippedUnselected(run, group.Region);
+        ProcessRegionGroup(run, group, selected);
       }
       expected = (expected + 1) % 3;
       continue;
@@ -158,6 +162,32 @@ int ProcessScenarioRegionsInfo(exchange::ImportRun& run, std::string_view activi
   return run.Sections.NotFound();
 }
 
+void ProcessRegionLine(exchange::ImportRun& run, const exchange::ImportRecord& record) {
+  exchange::RegionGroup group;
+  group.Region = modUtilities::UpperCase(modUtilities::TrimBlanks(record.Field(1)));
+  if (!group.Region.empty() && !IsInCollection(group.Region, run.SelectedRegions)) {
+    LogSkippedUnselected(run, group.Region);
+    return;
+  }
+  group.RegionError = group.Region.empty() || !CheckRegionName(run, group.Region, record);
+  group.Description = DescriptionOrMissing(exchange::UnescapeComment(record.Field(2)), group.Region);
+  if (group.Region == kGlobal) {
+    group.GroupFlags = 1;
+  } else {
+    exchange::ImportRecord sets;
+    SplitCommaListIntoRecordFields(modUtilities::UpperCase(modUtilities::TrimBlanks(record.Field(3))), sets);
+    sets.Text = record.Text;
+    if (sets.Count - 1 > kMaxRegionSets) {
+      run.RejectRecord(record, "more than " + std::to_string(kMaxRegionSets) + " sets");
+      return;
+    }
+    if (!group.RegionError)
+      CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, sets, true);
+  }
+  group.Comment = exchange::UnescapeComment(modUtilities::TrimBlanks(record.CommentField(4)));
+  ProcessScenarioThisRegionsInfo(run, group);
+}
+
 int ProcessScenarioRegionsInfoNew(exchange::ImportRun& run, std::string_view activity, std::string& currentRegion,
                                   bool& fatal) {
   fatal = false;
@@ -168,29 +198,7 @@ int ProcessScenarioRegionsInfoNew(exchange::ImportRun& run, std::string_view act
     if (const int index = GetSectionIndex(run.Sections, record.Field(1)); index != run.Sections.NotFound())
       return EndOfSection(run, index, currentRegion);
     if (PassOver(run, 4)) continue;
-    exchange::RegionGroup group;
-    group.Region = modUtilities::UpperCase(modUtilities::TrimBlanks(record.Field(1)));
-    if (!group.Region.empty() && !IsInCollection(group.Region, run.SelectedRegions)) {
-      LogSkippedUnselected(run, group.Region);
-      continue;
-    }
-    group.RegionError = group.Region.empty() || !CheckRegionName(run, group.Region, record);
-    group.Description = DescriptionOrMissing(exchange::UnescapeComment(record.Field(2)), group.Region);
-    if (group.Region == kGlobal) {
-      group.GroupFlags = 1;
-    } else {
-      exchange::ImportRecord sets;
-      SplitCommaListIntoRecordFields(modUtilities::UpperCase(modUtilities::TrimBlanks(record.Field(3))), sets);
-      sets.Text = record.Text;
-      if (sets.Count - 1 > kMaxRegionSets) {
-        run.RejectRecord(record, "more than " + std::to_string(kMaxRegionSets) + " sets");
-        continue;
-      }
-      if (!group.RegionError)
-        CheckSetsRecord(run, group.SetsError, group.GroupFlags, "@", group.Region, group.Region, sets, true);
-    }
-    group.Comment = exchange::UnescapeComment(modUtilities::TrimBlanks(record.CommentField(4)));
-    ProcessScenarioThisRegionsInfo(run, group);
+    ProcessRegionLine(run, record);
   }
   return run.Sections.NotFound();
 }

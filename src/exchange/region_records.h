@@ -41,6 +41,14 @@ int ProcessScenarioRegionsInfo(exchange::ImportRun& run, std::string_view activi
 int ProcessScenarioRegionsInfoNew(exchange::ImportRun& run, std::string_view activity, std::string& currentRegion,
                                   bool& fatal);
 
+// An old-layout group: written when its region is selected or refused when a flag is raised;
+// else logged as skipped, counting nothing.
+void ProcessRegionGroup(exchange::ImportRun& run, exchange::RegionGroup& group, bool selected);
+
+// One new-layout region line (name, description, comma list of at most 8 sets, escaped comment),
+// checked and written when its region is selected; an unselected region is logged as skipped.
+void ProcessRegionLine(exchange::ImportRun& run, const exchange::ImportRecord& record);
+
 // A "Region:" record: name and description (a missing description named as such), the name
 // checked by the name rule.
 void ParseRegionRecord(exchange::ImportRun& run, exchange::RegionGroup& group, const exchange::ImportRecord& record);

@@ -94,21 +94,9 @@ int ReadOldLayout(exchange::ImportRun& run, std::string_view activity, const std
 
 void ReadDeclaration(exchange::ImportRun& run, const std::string& region) {
   exchange::ImportRecord record = run.Record;
-  // The component is read in upper case ("u" is the unit component's "U"); new-layout
-  // descriptions are escaped as comments are.
-  record.SetField(2, modUtilities::UpperCase(record.Field(2)));
+  // New-layout descriptions of a scenario file are escaped as comments are.
   record.SetField(4, exchange::UnescapeComment(record.Field(4)));
-  exchange::ItemDeclaration declaration;
-  try {
-    declaration = CheckItemDeclarationRecord(run, region, record);
-  } catch (const std::exception& error) {
-    run.RejectRecord(run.Record, core::ErrorOf(error).description);
-    return;
-  }
-  if (!CheckItemComponent(run, declaration.Component, region, run.Record, false)) declaration.ItemError = true;
-  declaration.LibraryTechnology = false;
-  declaration.CommentLineCount = 0;
-  modNewImportExcel::ProcessScenarioThisItemsInfoNew(run, false, declaration);
+  WriteItemDeclaration(run, region, record, false);
 }
 
 int ReadNewLayout(exchange::ImportRun& run, std::string_view activity, const std::string& region,

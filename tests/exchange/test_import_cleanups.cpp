@@ -187,7 +187,7 @@ TEST_F(ImportCleanUps, TimeSliceListsByTheirBits) {
   Exec("DELETE FROM tblSETS WHERE Region = '-' AND Item IN (SELECT Item FROM tblITEMS WHERE Component = 'W')");
   modNewImportExcel::ImportLookups timeSlices;  // opened after the template's time slices went
   timeSlices.OpenImportLookupRecordsets(Db());
-  EXPECT_FALSE(timeSlices.TimeSlicesWithFlag2());
+  EXPECT_EQ(timeSlices.TimeSlicesWithFlag2(), std::vector<std::string>{});  // built when opened
   EXPECT_FALSE(timeSlices.LoadTimeSliceCollections());
   EXPECT_EQ(timeSlices.TimeSlicesWithFlag2(), std::vector<std::string>{});
   EXPECT_EQ(timeSlices.TimeSlicesWithFlag4(), std::vector<std::string>{});

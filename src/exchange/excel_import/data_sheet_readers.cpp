@@ -68,13 +68,6 @@ RowColumns ColumnsOf(const exchange::ImportRun& run, const SheetKind& sheet, boo
   return {width, comment};
 }
 
-// The first field with a double quote out of place, the comment's excepted; 0 when none.
-int MisplacedQuoteField(const exchange::ImportRecord& record, int commentField) {
-  for (int field : record.MisplacedQuotes)
-    if (field != commentField) return field;
-  return 0;
-}
-
 class DataSheetReader {
  public:
   DataSheetReader(WorkbookRun& shared, SheetVisit& visit, const SheetKind& sheet)
@@ -140,7 +133,7 @@ class DataSheetReader {
     bool timeSeries = sheet_.Rows == RowKind::TimeSeries;
     if (sheet_.Rows == RowKind::ByParameter && !RowKindFromParameter(row, timeSeries)) return;
     const RowColumns columns = ColumnsOf(run_, sheet_, timeSeries);
-    if (const int field = MisplacedQuoteField(record_, columns.CommentField)) {
+    if (const int field = modNewImportExcel::MisplacedQuoteField(record_, columns.CommentField)) {
       run_.RejectRecord(record_, "misplaced quote in field " + std::to_string(field));
       handOver_.RecordFailed = true;
       return;

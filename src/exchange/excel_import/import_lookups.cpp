@@ -15,11 +15,15 @@ constexpr const char* kTimeSlicesSql =
 void ImportLookups::OpenImportLookupRecordsets(dao::Database& db) {
   unitGroups_ = db.OpenDynaset(kUnitGroupsSql);
   timeSlices_ = db.OpenDynaset(kTimeSlicesSql);
+  // Both families: compulsory parameters of a time slice need the lists.
+  LoadTimeSliceCollections();
 }
 
 void ImportLookups::CloseImportLookupRecordsets() {
   unitGroups_.reset();
   timeSlices_.reset();
+  flag2_.reset();
+  flag4_.reset();
 }
 
 void ImportLookups::RequeryLookupRecordsets() {

@@ -31,7 +31,7 @@ class ImportLookups {
   // Builds the two lists anew from the time-slice lookup: False, both lists empty, when it has no
   // rows. A time slice with bit 2 goes to the first list, else with bit 4 to the second.
   bool LoadTimeSliceCollections();
-  // Nothing until LoadTimeSliceCollections has run.
+  // Built when the lookups open, in both families; nothing while closed.
   const std::optional<std::vector<std::string>>& TimeSlicesWithFlag2() const { return flag2_; }
   const std::optional<std::vector<std::string>>& TimeSlicesWithFlag4() const { return flag4_; }
 

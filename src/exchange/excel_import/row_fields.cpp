@@ -34,4 +34,10 @@ void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyC
   }
 }
 
+int MisplacedQuoteField(const exchange::ImportRecord& record, int commentField) {
+  for (int field : record.MisplacedQuotes)
+    if (field != commentField) return field;
+  return 0;
+}
+
 }  // namespace modNewImportExcel

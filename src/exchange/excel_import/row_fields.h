@@ -29,4 +29,7 @@ using CellErrorHandler = std::function<void(const dao::DbError&)>;
 void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyCell rule,
                    exchange::ImportRecord& record, const CellErrorHandler& onErrorValue = {});
 
+// The first field with a double quote out of place, the comment's (0: none) excepted; 0 when none.
+int MisplacedQuoteField(const exchange::ImportRecord& record, int commentField);
+
 }  // namespace modNewImportExcel

@@ -3,8 +3,17 @@
 #include "exchange/excel_import/data_sheet_preparation.h"
 #include "exchange/excel_import/data_sheet_readers.h"
 #include "exchange/excel_import/declaration_sheet_reader.h"
+#include "exchange/excel_import/item_sheet_readers.h"
+#include "exchange/excel_import/region_sheet_readers.h"
 
 namespace DataImport {
+
+void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected) {
+  ++shared.Run.BadRecordCount;
+  shared.Fatal = true;
+  shared.Run.Log.Write("Fatal error: record " + std::to_string(shared.Run.RecordNumber) + " expected to start with '" +
+                       std::string(expected) + "'!\n" + record.Text + "\nImport Model Data will be cancelled.\n");
+}
 
 SheetReaders StandardSheetReaders() {
   SheetReaders readers;
@@ -18,6 +27,10 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelTIDTrade = ProcessExcelTIDTrade;
   readers.ProcessExcelCommTechConstrInfo = ProcessExcelCommTechConstrInfo;
   readers.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo = DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo;
+  readers.ProcessExcelItemData = ProcessExcelItemData;
+  readers.ProcessExcelItemDataRegionLists = ProcessExcelItemDataRegionLists;
+  readers.ProcessExcelRegionData = ProcessExcelRegionData;
+  readers.ProcessExcelRegionDataNew = ProcessExcelRegionDataNew;
   return readers;
 }
 

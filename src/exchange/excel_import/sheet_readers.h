@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "exchange/excel_import/excel_import_options.h"
+#include "exchange/excel_import/import_lookups.h"
 #include "exchange/excel_import/worksheet.h"
 #include "exchange/import_run.h"
 #include "platform/workbook/workbook.h"
@@ -21,6 +23,7 @@ struct WorkbookRun {
   const ExcelImportOptions& Options;
   workbook::Workbook& Book;
   bool HomeSheetPresent = false;
+  const modNewImportExcel::ImportLookups* Lookups = nullptr;  // the import's, with its time-slice lists
   bool Fatal = false;  // set by a reader, never cleared by one
 };
 
@@ -57,6 +60,10 @@ struct SheetReaders {
   // when it found any. Empty answers False.
   std::function<bool(WorkbookRun&)> CheckDataForChangedSetMemberships;
 };
+
+// The fatal entry of an old-layout keyword record out of sequence, to the log only (the run then
+// asks its fatal question naming the log): one error, and the fatal flag set.
+void RecordOutOfSequence(WorkbookRun& shared, const exchange::ImportRecord& record, std::string_view expected);
 
 // The table of the readers built so far (sheet_readers.cpp), which the import uses.
 SheetReaders StandardSheetReaders();

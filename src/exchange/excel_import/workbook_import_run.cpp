@@ -19,6 +19,7 @@
 #include "exchange/set_membership_copy.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
+#include "regions/region_collections.h"
 
 namespace DataImport {
 
@@ -148,6 +149,7 @@ bool WorkbookImport::OpenWorkbook() {
   }
   for (const std::string& note : book_->Notes()) run_.Log.Write(note);
   shared_.emplace(WorkbookRun{run_, options_, *book_});
+  shared_->Lookups = &lookups_;
   return true;
 }
 
@@ -424,6 +426,8 @@ void WorkbookImport::Commit() {
 void WorkbookImport::RollBack(const std::string& outcome, const std::string& reason) {
   if (transaction_) transaction_->Rollback();
   lookups_.RequeryLookupRecordsets();
+  // Region sheets may have created regions that the rollback took back.
+  modMultiRegion::LoadRegionCollections();
   result_.Outcome = outcome;
   if (result_.Reason.empty()) result_.Reason = reason;
 }

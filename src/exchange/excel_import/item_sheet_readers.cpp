@@ -1,0 +1,180 @@
+#include "exchange/excel_import/item_sheet_readers.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/collections.h"
+#include "core/text_helpers.h"
+#include "exchange/comment_blocks.h"
+#include "exchange/excel_import/compulsory_parameters.h"
+#include "exchange/item_record_checks.h"
+#include "exchange/item_records.h"
+#include "exchange/item_writer.h"
+#include "exchange/excel_import/row_fields.h"
+#include "exchange/excel_import/worksheet_conventions.h"
+#include "platform/dao/db_error.h"
+
+namespace DataImport {
+
+namespace {
+
+constexpr int kItemColumns = 7;  // region list (or keyword), component, item, description, units, sets, comment
+constexpr const char* kKeywords[] = {"Item:", "Sets:", "Units:", "Comment:"};
+enum Keyword { kItem, kSets, kUnits, kComment };
+
+class OldItemSheetReader {
+ public:
+  OldItemSheetReader(WorkbookRun& shared, SheetVisit& visit)
+      : shared_(shared), run_(shared.Run), visit_(visit), array_(visit.Sheet.UsedRange()) {
+    group_.Region = visit.SheetRegion;
+    if (shared.Lookups) {
+      timeSlices_.WithFlag2 = shared.Lookups->TimeSlicesWithFlag2().value_or(std::vector<std::string>{});
+      timeSlices_.WithFlag4 = shared.Lookups->TimeSlicesWithFlag4().value_or(std::vector<std::string>{});
+    }
+  }
+
+  void ReadRows() {
+    // Old-layout item sheets begin on row 2 whatever the workbook holds.
+    run_.RecordNumber = 1;
+    for (long row = 2; row <= array_.Rows() && !shared_.Fatal; ++row) {
+      ++run_.RecordNumber;
+      if (run_.ShowProgress(visit_.ProgressText)) return;
+      ReadRow(row);
+    }
+    if (shared_.Fatal) return;
+    if (complete_) {
+      WriteGroup();
+    } else if (inHand_) {
+      run_.Log.WriteRecordEntry("Group of records (for Item " + group_.Item + " in Region " + group_.Region +
+                                    ") incomplete at end of sheet",
+                                lastGroupRecord_);
+      ++run_.BadRecordCount;
+    }
+    if (shared_.Options.CreateCompulsoryParams)
+      run_.Log.Write("Created Compulsory Parameters for " + std::to_string(compulsoryCount_) + " Items.");
+  }
+
+ private:
+  void ReadRow(long& row) {
+    const int r = static_cast<int>(row);
+    bool errorValue = false;
+    modNewImportExcel::ReadRowFields(array_, r, std::min(kItemColumns, array_.Columns()),
+                                     modNewImportExcel::EmptyCell::Stop, record_, [&](const dao::DbError& failure) {
+                                       errorValue = true;
+                                       run_.RejectRecord(record_, failure.Description());
+                                     });
+    // A cell holding an error value: its row is out of sequence when column A is one, else the
+    // item in hand is not written.
+    if (array_.At(r, 1).kind == workbook::CellKind::Error) {
+      Fatal(expected_ > kComment ? kItem : expected_);
+      return;
+    }
+    if (record_.Field(1).starts_with("*") || record_.Count == 0) return;
+    if (expected_ > kComment || (expected_ == kComment && record_.Field(1) != kKeywords[kComment]))
+      expected_ = kItem;
+    if (record_.Field(1) != kKeywords[expected_]) {
+      Fatal(expected_);
+      return;
+    }
+    if (errorValue) group_.ItemError = true;
+    if (const int field = modNewImportExcel::MisplacedQuoteField(record_, 0)) {
+      run_.RejectRecord(record_, "misplaced quote in field " + std::to_string(field));
+      group_.ItemError = true;
+    }
+    lastGroupRecord_ = record_.Text;
+    const bool misplaced = group_.ItemError;
+    switch (expected_) {
+      case kItem:
+        if (complete_) WriteGroup();
+        group_ = {};
+        group_.Region = visit_.SheetRegion;
+        complete_ = false;
+        inHand_ = true;
+        ListUtils::ParseItemRecord(run_, group_, record_, true, run_.LibraryOperatorInfo);
+        if (misplaced) group_.ItemError = true;
+        break;
+      case kSets:
+        ListUtils::CheckSetsRecord(run_, group_.SetsError, group_.GroupFlags, group_.Component, group_.Region,
+                                   group_.Item, record_, false);
+        break;
+      case kUnits:
+        group_.Units = {};
+        ListUtils::CheckUnitsRecord(run_, group_.UnitsError, group_.Units, group_.Component, record_);
+        complete_ = true;
+        break;
+      case kComment:
+        group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
+        break;
+    }
+    ++expected_;
+  }
+
+  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kKeywords[expected]); }
+
+  // The group to the writer; with the option on, an item it wrote or updated that has set
+  // memberships gets its compulsory parameters.
+  void WriteGroup() {
+    const bool refused = group_.ItemError || group_.SetsError || group_.UnitsError;
+    modNewImportExcel::ProcessScenarioThisItemsInfoNew(run_, false, group_);
+    if (!shared_.Options.CreateCompulsoryParams || refused || group_.ItemError || group_.GroupFlags <= 0) return;
+    AddCompulsoryParameters(run_, timeSlices_, group_.Component, group_.Region, group_.Item, group_.GroupFlags);
+    ++compulsoryCount_;
+  }
+
+  WorkbookRun& shared_;
+  exchange::ImportRun& run_;
+  SheetVisit& visit_;
+  const workbook::Sheet& array_;
+  exchange::ImportRecord record_;
+  exchange::ItemDeclaration group_;
+  int expected_ = kItem;
+  bool inHand_ = false;    // an "Item:" record was read
+  bool complete_ = false;  // and its "Units:" record
+  std::string lastGroupRecord_;
+  TimeSliceLists timeSlices_;
+  long compulsoryCount_ = 0;
+};
+
+}  // namespace
+
+void ProcessExcelItemData(WorkbookRun& shared, SheetVisit& visit) { OldItemSheetReader(shared, visit).ReadRows(); }
+
+void ProcessExcelItemDataRegionLists(WorkbookRun& shared, SheetVisit& visit) {
+  exchange::ImportRun& run = shared.Run;
+  const workbook::Sheet& array = visit.Sheet.UsedRange();
+  std::string regions =
+      modNewImportExcel::SelectedRegionsInList(modNewImportExcel::ArrayCellB1(array), &run.SelectedRegions);
+  const int firstRow = modNewImportExcel::FirstDataRow(shared.HomeSheetPresent);
+  run.RecordNumber = firstRow - 1;
+  exchange::ImportRecord record;
+  for (int row = firstRow; row <= array.Rows(); ++row) {
+    ++run.RecordNumber;
+    if (run.ShowProgress(visit.ProgressText)) return;
+    // A cell holding an error value is logged and its row passed over, its column A included.
+    bool errorValue = false;
+    try {
+      if (!modNewImportExcel::RowHasData(array, row, array.Columns())) continue;
+      const std::string columnA = modUtilities::TrimBlanks(workbook::CellTextAt(array, row, 1));
+      modNewImportExcel::ReadRowFields(array, row, std::min(kItemColumns, array.Columns()),
+                                       modNewImportExcel::EmptyCell::EmptyField, record,
+                                       [&](const dao::DbError& failure) {
+                                         errorValue = true;
+                                         run.RejectRecord(record, failure.Description());
+                                       });
+      if (errorValue) continue;
+      if (!columnA.empty()) regions = modNewImportExcel::SelectedRegionsInList(columnA, &run.SelectedRegions);
+    } catch (const dao::DbError& failure) {
+      run.RejectRecord(record, failure.Description());
+      continue;
+    }
+    if (const int field = modNewImportExcel::MisplacedQuoteField(record, kItemColumns)) {
+      run.RejectRecord(record, "misplaced quote in field " + std::to_string(field));
+      continue;
+    }
+    for (const std::string& region : ListUtils::CommaListToCollection(regions))
+      ListUtils::WriteItemDeclaration(run, region, record, true);
+  }
+}
+
+}  // namespace DataImport

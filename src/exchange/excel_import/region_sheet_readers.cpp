@@ -1,0 +1,138 @@
+#include "exchange/excel_import/region_sheet_readers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/collections.h"
+#include "exchange/comment_blocks.h"
+#include "exchange/item_record_checks.h"
+#include "exchange/excel_import/import_log_header.h"
+#include "exchange/excel_import/row_fields.h"
+#include "exchange/excel_import/worksheet_conventions.h"
+#include "exchange/region_records.h"
+#include "platform/dao/db_error.h"
+
+namespace DataImport {
+
+namespace {
+
+constexpr int kRegionColumns = 4;
+constexpr int kNewCommentField = 4;
+constexpr const char* kGlobal = "_GLOBAL";
+constexpr const char* kKeywords[] = {"Region:", "Sets:", "Comment:"};
+enum Keyword { kRegion, kSets, kComment };
+
+// The row's record (cells A to D, up to the first empty one after A); False for a comment row or
+// a row without fields. Cells holding an error value are logged; `errorInA` tells of column A's.
+bool ReadRecord(exchange::ImportRun& run, const workbook::Sheet& array, int row, exchange::ImportRecord& record,
+                bool& errorValue) {
+  errorValue = false;
+  modNewImportExcel::ReadRowFields(array, row, std::min(kRegionColumns, array.Columns()),
+                                   modNewImportExcel::EmptyCell::Stop, record, [&](const dao::DbError& failure) {
+                                     errorValue = true;
+                                     run.RejectRecord(record, failure.Description());
+                                   });
+  return record.Count > 0 && !record.Field(1).starts_with("*");
+}
+
+class OldRegionSheetReader {
+ public:
+  OldRegionSheetReader(WorkbookRun& shared, SheetVisit& visit)
+      : shared_(shared), run_(shared.Run), visit_(visit), array_(visit.Sheet.UsedRange()) {}
+
+  void ReadRows() {
+    run_.RecordNumber = 1;
+    for (long row = 2; row <= array_.Rows() && !shared_.Fatal; ++row) {
+      ++run_.RecordNumber;
+      if (run_.ShowProgress(visit_.ProgressText)) return;
+      ReadRow(row);
+    }
+    if (!shared_.Fatal && pending_) ListUtils::ProcessRegionGroup(run_, group_, selected_);
+  }
+
+ private:
+  void ReadRow(long& row) {
+    bool errorValue = false;
+    const bool hasFields = ReadRecord(run_, array_, static_cast<int>(row), record_, errorValue);
+    if (array_.At(static_cast<int>(row), 1).kind == workbook::CellKind::Error) {
+      Fatal(expected_ > kComment ? kRegion : expected_);
+      return;
+    }
+    if (!hasFields) return;
+    if (expected_ > kComment || (expected_ == kComment && record_.Field(1) != kKeywords[kComment]))
+      expected_ = kRegion;
+    if (record_.Field(1) != kKeywords[expected_]) {
+      Fatal(expected_);
+      return;
+    }
+    if (const std::string problem = record_.Problem(); !problem.empty()) {
+      run_.RejectRecord(record_, problem);
+      errorValue = true;
+    }
+    switch (expected_) {
+      case kRegion:
+        if (pending_) ListUtils::ProcessRegionGroup(run_, group_, selected_);
+        group_ = {};
+        pending_ = false;
+        ListUtils::ParseRegionRecord(run_, group_, record_);
+        selected_ = ListUtils::IsInCollection(group_.Region, run_.SelectedRegions);
+        break;
+      case kSets:
+        if (group_.Region == kGlobal) {
+          group_.GroupFlags = 1;
+          group_.SetsError = false;
+        } else if (selected_ && !group_.RegionError) {
+          ListUtils::CheckSetsRecord(run_, group_.SetsError, group_.GroupFlags, "@", group_.Region, group_.Region,
+                                     record_, true);
+        }
+        pending_ = true;
+        break;
+      case kComment:
+        group_.Comment = ListUtils::ReadCommentLinesFromSheet(run_, array_, row, group_.CommentLineCount);
+        break;
+    }
+    if (errorValue) group_.RegionError = true;
+    ++expected_;
+  }
+
+  void Fatal(int expected) { RecordOutOfSequence(shared_, record_, kKeywords[expected]); }
+
+  WorkbookRun& shared_;
+  exchange::ImportRun& run_;
+  SheetVisit& visit_;
+  const workbook::Sheet& array_;
+  exchange::ImportRecord record_;
+  exchange::RegionGroup group_;
+  int expected_ = kRegion;
+  bool pending_ = false;   // the group's "Sets:" record was read
+  bool selected_ = false;  // the group's region is selected for the import
+};
+
+}  // namespace
+
+void ProcessExcelRegionData(WorkbookRun& shared, SheetVisit& visit) {
+  if (IsMarkalFamily()) return;
+  OldRegionSheetReader(shared, visit).ReadRows();
+}
+
+void ProcessExcelRegionDataNew(WorkbookRun& shared, SheetVisit& visit) {
+  if (IsMarkalFamily()) return;
+  exchange::ImportRun& run = shared.Run;
+  const workbook::Sheet& array = visit.Sheet.UsedRange();
+  const int firstRow = modNewImportExcel::FirstDataRow(shared.HomeSheetPresent);
+  run.RecordNumber = firstRow - 1;
+  exchange::ImportRecord record;
+  for (int row = firstRow; row <= array.Rows() && !shared.Fatal; ++row) {
+    ++run.RecordNumber;
+    if (run.ShowProgress(visit.ProgressText)) return;
+    bool errorValue = false;
+    if (!ReadRecord(run, array, row, record, errorValue) || errorValue) continue;
+    if (const std::string problem = record.Problem(kNewCommentField); !problem.empty()) {
+      run.RejectRecord(record, problem);
+      continue;
+    }
+    ListUtils::ProcessRegionLine(run, record);
+  }
+}
+
+}  // namespace DataImport

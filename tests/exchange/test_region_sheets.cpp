@@ -1,0 +1,90 @@
+// The region sheets read through the workbook import with the standard readers.
+
+#include "exchange/excel_import/sheet_readers.h"
+#include "regions/region_collections.h"
+#include "support/query_rows.h"
+#include "workbook_import_test.h"
+
+namespace exchangetest {
+namespace {
+
+using testsupport::BookRow;
+using testsupport::WorkbookBuilder;
+using ui::Answer;
+
+class RegionSheets : public WorkbookImportTest {
+ protected:
+  void SetUp() override {
+    WorkbookImportTest::SetUp();
+    options.SelectedRegions = {"REGION1", "REGION2", "_GLOBAL", "NEWR", "NEWS", "OLDR", "OLDS", "TOOLONGNAME"};
+  }
+  DataImport::ExcelImportResult ImportSheet(const std::string& keyword, std::vector<BookRow> rows) {
+    rows.insert(rows.begin(), BookRow{keyword});
+    WorkbookBuilder builder;
+    // A sheet that makes the workbook the new layout's, REGIONS being in both layouts.
+    if (keyword == "REGIONS") builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
+    builder.Sheet("Regions", std::move(rows));
+    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+  }
+  std::string Row(const std::string& region) {
+    const auto rows = testsupport::QueryRows(
+        Db(), "SELECT Region, Description, GroupFlags, Comment FROM tblRegions WHERE Region = ?", {dao::Value(region)});
+    if (rows.empty()) return "none";
+    return rows[0][0] + "|" + rows[0][1] + "|" + rows[0][2] + "|" + rows[0][3];
+  }
+};
+
+TEST_F(RegionSheets, RowsOfBothLayoutsCreateOrUpdateSelectedRegions) {
+  const struct {
+    const char* name;
+    const char* keyword;
+    std::vector<BookRow> rows;
+    std::string region;
+    std::string row;
+    std::string inLog;
+    long good;
+  } cases[] = {
+      {"new created", "REGIONS", {{"newr", "New", "ALL_REG,REG", "Line1{/n}Line2{/t}x"}}, "NEWR",
+       "NEWR|New|3|Line1\r\nLine2\tx", "", 1},
+      {"new updated", "REGIONS", {{"REGION2", "Changed", "ALL_REG,EXT_REG"}}, "REGION2", "REGION2|Changed|5|<null>",
+       "", 1},
+      {"new _GLOBAL unchanged", "REGIONS", {{"_GLOBAL", "Other", "NOSUCHSET"}}, "_GLOBAL",
+       "_GLOBAL|Global region|1|<null>", "", 1},
+      {"new nine sets", "REGIONS", {{"NEWS", "x", "A,B,C,D,E,F,G,H,I"}}, "NEWS", "none", "more than 8 sets", 0},
+      {"new unselected", "REGIONS", {{"OTHERR", "x", "ALL_REG,REG"}}, "OTHERR", "none",
+       "Group of records (for Region OTHERR) ending near record 2 skipped: not a selected region.", 0},
+      {"new illegal name", "REGIONS", {{"TOOLONGNAME", "x", "ALL_REG,REG"}}, "TOOLONGNAME", "none",
+       "has illegal Region Name", 0},
+      {"old group at the end", "*** REGIONS ***",
+       {{"Region:", "OldR", "Old region"}, {"Sets:", "ALL_REG", "EXT_REG"}, {"Comment:"}, {"line1"}, {"End Comment:"}},
+       "OldR", "OldR|Old region|5|line1", "", 5},
+      {"old group at the next Region:", "*** REGIONS ***",
+       {{"Region:", "OLDS", "s"}, {"Sets:", "ALL_REG", "REG"}, {"* note"}, {"Region:", "OTHERR", "o"},
+        {"Sets:", "ALL_REG", "REG"}},
+       "OLDS", "OLDS|s|3|<null>", "(for Region OTHERR) ending near record 6 skipped: not a selected region.", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = ImportSheet(c.keyword, c.rows);
+    EXPECT_EQ(Row(c.region), c.row) << ImportLog();
+    EXPECT_NE(ImportLog().find(c.inLog), std::string::npos) << ImportLog();
+    EXPECT_EQ(result.ImportCount, c.good) << ImportLog();
+    EXPECT_EQ(modMultiRegion::RegionExists(c.region), c.row != "none");
+  }
+}
+
+TEST_F(RegionSheets, AnOldRecordOutOfSequenceIsFatalAndRollsBackTheRegions) {
+  prompt.Press(Answer::No);
+  const auto result = ImportSheet("*** REGIONS ***", {{"Region:", "OLDR", "r"}, {"Sets:", "ALL_REG", "REG"},
+                                                     {"Region:", "NEWR", "n"}, {"Region:", "NEWS", "s"}});
+  EXPECT_EQ(result.Outcome, "fatal");
+  EXPECT_NE(ImportLog().find("Fatal error: record 5 expected to start with 'Sets:'!\nRegion:\tNEWS\ts\n"
+                             "Import Model Data will be cancelled."),
+            std::string::npos)
+      << ImportLog();
+  EXPECT_EQ(Row("OLDR"), "none");
+  EXPECT_FALSE(modMultiRegion::RegionExists("OLDR"));
+}
+
+}  // namespace
+}  // namespace exchangetest
