@@ -29,10 +29,10 @@ void ShowEndMessage(const std::string& title) {
 }  // namespace
 
 RunWatcher::RunWatcher(RunWatcherWindow& window, std::chrono::milliseconds interval, Clock clock)
-    : window_(window), clock_(std::move(clock)), timer_(new QTimer(this)) {
+    : window_(window), clock_(std::move(clock)), timer_(std::make_unique<QTimer>()) {
   timer_->setObjectName("timGAMS");
   timer_->setInterval(interval);
-  connect(timer_, &QTimer::timeout, this, &RunWatcher::timGAMS_Timer);
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] { timGAMS_Timer(); });
   if (!clock_) clock_ = [] { return QDateTime::currentDateTime(); };
   installed = this;
 }
@@ -107,7 +107,7 @@ void RunWatcher::HandleTick() {
     FinishBatchRun(batchRun, scenarios::LookOf(cases.empty() ? scenarios::CaseStatus::Failed : status));
   else
     FinishSingleRun(failed, !cases.empty());
-  emit RunEndHandled();
+  if (runEndHandled_) runEndHandled_();
 }
 
 bool RunWatcher::ReadSingleRunEnd(const std::string& markerPath) {

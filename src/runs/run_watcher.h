@@ -11,10 +11,10 @@
 // it uninstalls it.
 
 #include <QDateTime>
-#include <QObject>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +25,7 @@ class QTimer;
 
 namespace runs {
 
-class RunWatcher : public QObject {
-  Q_OBJECT
-
+class RunWatcher {
  public:
   // The date and time the summary log and the batch dialog show.
   using Clock = std::function<QDateTime()>;
@@ -35,7 +33,7 @@ class RunWatcher : public QObject {
 
   // Without a clock the system's time is used.
   RunWatcher(RunWatcherWindow& window, std::chrono::milliseconds interval = kInterval, Clock clock = {});
-  ~RunWatcher() override;
+  ~RunWatcher();
   RunWatcher(const RunWatcher&) = delete;
   RunWatcher& operator=(const RunWatcher&) = delete;
 
@@ -49,10 +47,8 @@ class RunWatcher : public QObject {
   void timGAMS_Timer();
 
   QTimer& timGAMS() const { return *timer_; }
-
- signals:
-  // A run's end has been handled: its status stored, its results imported when asked.
-  void RunEndHandled();
+  // Told each time a run's end has been handled: its status stored, its results imported when asked.
+  void OnRunEndHandled(std::function<void()> handler) { runEndHandled_ = std::move(handler); }
 
  private:
   struct FinishedRun {
@@ -75,7 +71,8 @@ class RunWatcher : public QObject {
 
   RunWatcherWindow& window_;
   Clock clock_;
-  QTimer* timer_;
+  std::unique_ptr<QTimer> timer_;
+  std::function<void()> runEndHandled_;
   bool watching_ = false;
   bool ticking_ = false;
 };

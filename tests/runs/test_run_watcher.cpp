@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
 
 #include <cctype>
 #include <optional>
@@ -101,7 +100,8 @@ TEST_P(SingleRunEnd, GivesTheCaseItsStatusAndTheUserItsMessage) {
   watcher.SetPollingGams(true);
   EXPECT_EQ(window.captions, (std::vector<std::string>{"Stop Run", "Stop Run"}));
 
-  QSignalSpy ended(&watcher, &runs::RunWatcher::RunEndHandled);
+  int ended = 0;
+  watcher.OnRunEndHandled([&ended] { ++ended; });
   Drop(run.marker, run.markerText);
   prompt.Press(ui::Answer::OK);
   ASSERT_TRUE(WaitUntilOff());
@@ -117,7 +117,7 @@ TEST_P(SingleRunEnd, GivesTheCaseItsStatusAndTheUserItsMessage) {
   EXPECT_EQ(window.captions, (std::vector<std::string>{"Run Model...", "Batch Run..."}));
   EXPECT_TRUE(window.folderLocations);
   EXPECT_EQ(window.broughtForward, 1);
-  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(ended, 1);
   EXPECT_FALSE(watcher.timGAMS().isActive());
 }
 
@@ -168,17 +168,18 @@ TEST_F(WatcherTest, ATicksMessageBoxMeetsNoSecondTick) {
   RunningCase("C1");
   settings::SaveSetting("Run Model Option", "ImportResultsAutomatically", "False");
   runs::CurrentRunState().RunCaseName = "C1";
-  QSignalSpy ended(&watcher, &runs::RunWatcher::RunEndHandled);
+  int ended = 0;
+  watcher.OnRunEndHandled([&ended] { ++ended; });
   watcher.SetPollingGams(true);
   Drop("END_GAMS");
   prompt.eventLoopWhileShown = 100;  // twenty intervals
   prompt.whileShown = [this] { watcher.timGAMS_Timer(); };  // a tick delivered by the box's event loop
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended > 0; }, 5000));
   QTest::qWait(30);
   EXPECT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.deepest, 1);
-  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(ended, 1);
   EXPECT_EQ(window.imports, 0);
 }
 
