@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -52,6 +53,43 @@ void BuildTarget(testsupport::ModelFixture& model, int rows) {
       "'-', '-', '-', '-', '-', i FROM n",
       {dao::Value(rows)});
   model.Close();
+}
+
+struct KillCounts {
+  int before = 0;
+  int after = 0;
+};
+
+// Twenty children of `command`, each on its own copy of the model, killed at a random moment up to
+// 1.1 times `took` after their "begin": every copy must be intact and hold the tables as `before` or
+// as `after`. `afterKill` checks and clears what a killed child leaves besides the database.
+KillCounts KillTwentyTimes(const std::string& modelPath, const testsupport::TempDir& dir,
+                           const std::function<std::string(const std::string&)>& command,
+                           std::chrono::steady_clock::duration took, const testsupport::TableDigests& before,
+                           const testsupport::TableDigests& after, unsigned seed,
+                           const std::function<void()>& afterKill) {
+  KillCounts counts;
+  std::mt19937 random(seed);
+  for (int kill = 0; kill < 20; ++kill) {
+    SCOPED_TRACE(kill);
+    const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
+    fs::copy_file(modelPath, copy);
+    testsupport::KilledChild child("/bin/sh", {"-c", command(copy)});
+    if (!child.WaitForPhase("begin")) {
+      ADD_FAILURE() << "the child never began";
+      return counts;
+    }
+    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(took) *
+                                std::uniform_real_distribution<double>(0, 1.1)(random));
+    child.Kill();
+
+    EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
+    const testsupport::TableDigests digests = testsupport::DigestTables(copy);
+    EXPECT_TRUE(digests == before || digests == after);
+    digests == before ? ++counts.before : ++counts.after;
+    afterKill();
+  }
+  return counts;
 }
 
 // The first open of a database by the program completes it (the reserved scenarios and their
@@ -114,30 +152,14 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   ASSERT_NE(after, before);
   fs::remove(log);
 
-  std::mt19937 random(68);
-  int killedBefore = 0, killedAfter = 0;
-  for (int kill = 0; kill < 20; ++kill) {
-    SCOPED_TRACE(kill);
-    const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
-    fs::copy_file(model.Path(), copy);
-    testsupport::KilledChild child("/bin/sh", {"-c", command(copy)});
-    ASSERT_TRUE(child.WaitForPhase("begin"));
-    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(took) *
-                      std::uniform_real_distribution<double>(0, 1.1)(random);
-    std::this_thread::sleep_for(wait);
-    child.Kill();
-
-    EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
-    const testsupport::TableDigests digests = testsupport::DigestTables(copy);
-    EXPECT_TRUE(digests == before || digests == after);
-    digests == before ? ++killedBefore : ++killedAfter;
+  const KillCounts killed = KillTwentyTimes(model.Path(), dir, command, took, before, after, 68, [&] {
     if (fs::exists(log)) {
       EXPECT_TRUE(testsupport::ReadFile(log).ends_with(" secs\n"));
       fs::remove(log);
     }
-  }
-  RecordProperty("killed before the commit", killedBefore);
-  RecordProperty("killed after the commit", killedAfter);
+  });
+  RecordProperty("killed before the commit", killed.before);
+  RecordProperty("killed after the commit", killed.after);
 }
 
 // A new-layout "TS DATA" sheet of 10,000 rows, each of its own commodity, imported into an empty
@@ -181,22 +203,7 @@ TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
   ASSERT_EQ(after.at("tblTDATA").rows, before.at("tblTDATA").rows + kRows);
   fs::remove(log);
 
-  std::mt19937 random(69);
-  for (int kill = 0; kill < 20; ++kill) {
-    SCOPED_TRACE(kill);
-    const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
-    fs::copy_file(model.Path(), copy);
-    testsupport::KilledChild child("/bin/sh", {"-c", command(copy)});
-    ASSERT_TRUE(child.WaitForPhase("begin"));
-    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(took) *
-                                std::uniform_real_distribution<double>(0, 1.1)(random));
-    child.Kill();
-
-    EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
-    const testsupport::TableDigests digests = testsupport::DigestTables(copy);
-    EXPECT_TRUE(digests == before || digests == after);
-    fs::remove(log);
-  }
+  KillTwentyTimes(model.Path(), dir, command, took, before, after, 69, [&] { fs::remove(log); });
 }
 
 class ExcelFuzz : public exchangetest::EngineTest {};
