@@ -16,7 +16,7 @@ using exchangetest::ImportDialogTest;
 class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
-    OpenModel();
+    if (!core::State().ModelDatabase) OpenModel();
     window = std::make_unique<frmImportDataXL>();
     window->Form_Load();
     return *window;
@@ -98,6 +98,19 @@ TEST_F(ImportDataXLWindow, ClicksReachTheDialogAndItsAnswersShow) {
   ui().lvExcelFiles->setCurrentItem(ui().lvExcelFiles->topLevelItem(0));
   ui().cmdMoveDown->click();
   EXPECT_EQ(ui().lvExcelFiles->topLevelItem(1)->text(0).toStdString(), otherFolder.File("a.xlsx"));
+}
+
+TEST_F(ImportDataXLWindow, ThePlaceIsTakenWhenFirstShownOnly) {
+  settings::SaveSetting("frmImportDataXL", "Left", "40");
+  settings::SaveSetting("frmImportDataXL", "Top", "30");
+  LoadWindow().show();
+  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(40, 30));
+  window->move(100, 80);
+  window->hide();  // as while a picker over it was shown
+  window->show();
+  EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(100, 80));
+  window->reject();
+  EXPECT_EQ(settings::GetSetting("frmImportDataXL", "Left"), "100");
 }
 
 TEST_F(ImportDataXLWindow, CloseWritesTheOptionsAndTheCloseBoxNothing) {

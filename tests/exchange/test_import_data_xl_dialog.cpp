@@ -127,6 +127,21 @@ TEST_F(ImportDialog, RemoveAllEmptiesTheListAndDoesNothingOnAnEmptyOne) {
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
+TEST_F(ImportDialog, RegionsIsTurnedOffWhileTheWorkbooksCannotBeExamined) {
+  ListThree();
+  int picked = 0;
+  dialog->SetRegionPicker([&](const exchange::ImportRegionChoice&) {
+    ++picked;
+    return std::optional<std::vector<std::string>>{};
+  });
+  dialog->cmdRegions_Click();
+  EXPECT_FALSE(State().Buttons.Regions);
+  EXPECT_EQ(State().Focus, exchange::ImportDataXLFocus::List);
+  EXPECT_EQ(picked, 0);
+  dialog->lvExcelFiles_Click(0);
+  EXPECT_TRUE(State().Buttons.Regions);
+}
+
 TEST_F(ImportDialog, DependencyWorkbookByBrowseOrTyping) {
   Load();
   prompt.Text(Workbook(DatabaseFolder(), "dep.xlsx"));

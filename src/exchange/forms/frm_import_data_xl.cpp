@@ -136,24 +136,22 @@ void frmImportDataXL::ConnectControls() {
     connect(box, &QCheckBox::toggled, this,
             [this, &dialog, flag](bool ticked) { Apply([&] { dialog.SetOptionFlag(flag, ticked); }); });
 
-  const std::pair<QRadioButton*, int> mergeOptions[] = {
-      {ui.optMergeOverwrite, DataImport::kMergeOverwrite},
-      {ui.optDeleteDataForItemsOnSheets, DataImport::kDeleteDataForItemsOnSheets},
-      {ui.optDeleteAllScenarioDataBeforeImport, DataImport::kDeleteAllScenarioDataBeforeImport},
-  };
-  for (const auto& [option, value] : mergeOptions)
-    connect(option, &QRadioButton::toggled, this, [this, &dialog, value](bool chosen) {
-      if (chosen) Apply([&] { dialog.SetMergeDeleteOption(value); });
-    });
-  const std::pair<QRadioButton*, int> errorOptions[] = {
-      {ui.optPromptUserToDecideWhetherToImport, DataImport::kPromptUserToDecide},
-      {ui.optImportErrorFreeExcelFiles, DataImport::kImportErrorFreeFiles},
-      {ui.optImportErrorFreeRecords, DataImport::kImportErrorFreeRecords},
-  };
-  for (const auto& [option, value] : errorOptions)
-    connect(option, &QRadioButton::toggled, this, [this, &dialog, value](bool chosen) {
-      if (chosen) Apply([&] { dialog.SetErrorOption(value); });
-    });
+  for (const OptionGroup& group : OptionGroups())
+    for (int value = 0; value < static_cast<int>(group.buttons.size()); ++value)
+      connect(group.buttons[static_cast<size_t>(value)], &QRadioButton::toggled, this,
+              [this, &dialog, choose = group.choose, value](bool chosen) {
+                if (chosen) Apply([&] { (dialog.*choose)(value); });
+              });
+}
+
+std::array<frmImportDataXL::OptionGroup, 2> frmImportDataXL::OptionGroups() const {
+  const Ui::frmImportDataXL& ui = *ui_;
+  return {{{{ui.optMergeOverwrite, ui.optDeleteDataForItemsOnSheets, ui.optDeleteAllScenarioDataBeforeImport},
+            &exchange::ImportDataXLDialog::SetMergeDeleteOption,
+            &exchange::ImportDataXLOptions::MergeDeleteOption},
+           {{ui.optImportErrorFreeRecords, ui.optImportErrorFreeExcelFiles, ui.optPromptUserToDecideWhetherToImport},
+            &exchange::ImportDataXLDialog::SetErrorOption,
+            &exchange::ImportDataXLOptions::ErrorOption}}};
 }
 
 void frmImportDataXL::Form_Load() {
@@ -198,7 +196,7 @@ void frmImportDataXL::ShowState() {
     control->setVisible(state.DependencyRowVisible);
     control->setEnabled(state.DependencyRowEnabled);
   }
-  if (!ui.txtDependencyXLS->hasFocus() && ui.txtDependencyXLS->text().toStdString() != state.DependencyXLS) {
+  if (ui.txtDependencyXLS->text().toStdString() != state.DependencyXLS) {
     const QSignalBlocker quiet(ui.txtDependencyXLS);
     ui.txtDependencyXLS->setText(QString::fromStdString(state.DependencyXLS));
   }
@@ -238,21 +236,14 @@ void frmImportDataXL::ShowState() {
 }
 
 void frmImportDataXL::ShowOptionButtons() {
-  const exchange::ImportDataXLState& state = dialog_.State();
-  Ui::frmImportDataXL& ui = *ui_;
-  const std::pair<std::vector<QRadioButton*>, int> groups[] = {
-      {{ui.optMergeOverwrite, ui.optDeleteDataForItemsOnSheets, ui.optDeleteAllScenarioDataBeforeImport},
-       state.Options.MergeDeleteOption},
-      {{ui.optImportErrorFreeRecords, ui.optImportErrorFreeExcelFiles, ui.optPromptUserToDecideWhetherToImport},
-       state.Options.ErrorOption},
-  };
-  for (const auto& [options, value] : groups)
-    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
-      QRadioButton* option = options[static_cast<size_t>(i)];
+  const exchange::ImportDataXLOptions& options = dialog_.State().Options;
+  for (const OptionGroup& group : OptionGroups())
+    for (int value = 0; value < static_cast<int>(group.buttons.size()); ++value) {
+      QRadioButton* option = group.buttons[static_cast<size_t>(value)];
       const QSignalBlocker quiet(option);
       // A value out of range leaves no button of the group chosen.
       option->setAutoExclusive(false);
-      option->setChecked(i == value);
+      option->setChecked(value == options.*group.value);
       option->setAutoExclusive(true);
     }
 }

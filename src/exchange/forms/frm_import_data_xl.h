@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 #include "exchange/import_data_xl_dialog.h"
@@ -12,6 +13,7 @@
 namespace Ui {
 class frmImportDataXL;
 }
+class QRadioButton;
 
 class frmImportDataXL : public QDialog {
   Q_OBJECT
@@ -38,6 +40,13 @@ class frmImportDataXL : public QDialog {
   void done(int result) override;
 
  private:
+  // An option group: its buttons by value, the dialog's command that chooses one and the value.
+  struct OptionGroup {
+    std::array<QRadioButton*, 3> buttons;
+    void (exchange::ImportDataXLDialog::*choose)(int);
+    int exchange::ImportDataXLOptions::*value;
+  };
+  std::array<OptionGroup, 2> OptionGroups() const;
   void ConnectControls();
   // Runs a command of the dialog, then shows its state.
   template <class Command>
