@@ -1,9 +1,12 @@
 #include "exchange/forms/frm_import_data_xl.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <algorithm>
 
 #include "core/program_state.h"
 #include "regions/forms/frm_select_regions.h"
@@ -37,8 +40,13 @@ frmImportDataXL::frmImportDataXL(QWidget* parent)
   QHeaderView* header = ui_->lvExcelFiles->header();
   header->setStretchLastSection(false);
   header->setSectionResizeMode(0, QHeaderView::Stretch);
-  header->resizeSection(1, widgets::Pixels(kDateModifiedTwips));
-  header->resizeSection(2, widgets::Pixels(kStatusTwips));
+  // The designed widths, or the width of the longest text when the font needs more.
+  const QFontMetrics metrics(ui_->lvExcelFiles->font());
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+  header->resizeSection(1, std::max(widgets::Pixels(kDateModifiedTwips),
+                                    metrics.horizontalAdvance("0000/00/00 00:00:00") + margin));
+  header->resizeSection(2, std::max(widgets::Pixels(kStatusTwips),
+                                    metrics.horizontalAdvance(exchange::kWorkbookMissing.text) + margin));
   widgets::InstallComboItemNameFilter(ui_->cboScenario);
   modFormUtilities::SelectAllTextOnFocus(ui_->cboScenario->lineEdit());
   modFormUtilities::SelectAllTextOnFocus(ui_->txtDependencyXLS);
