@@ -4,6 +4,7 @@
 #include "exchange/excel_import/data_sheet_readers.h"
 #include "exchange/excel_import/declaration_sheet_reader.h"
 #include "exchange/excel_import/item_sheet_readers.h"
+#include "exchange/excel_import/parameter_columns.h"
 #include "exchange/excel_import/region_sheet_readers.h"
 
 namespace DataImport {
@@ -27,6 +28,7 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelTIDTrade = ProcessExcelTIDTrade;
   readers.ProcessExcelCommTechConstrInfo = ProcessExcelCommTechConstrInfo;
   readers.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo = DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo;
+  readers.ProcessExcelCommTechConstrDataParam = ProcessExcelCommTechConstrDataParam;
   readers.ProcessExcelItemData = ProcessExcelItemData;
   readers.ProcessExcelItemDataRegionLists = ProcessExcelItemDataRegionLists;
   readers.ProcessExcelRegionData = ProcessExcelRegionData;
