@@ -178,11 +178,13 @@ std::int32_t FindItemGroupFlags(exchange::ImportRun& run, const std::string& sce
     sets.Seek("=", {dao::Value(inScenario), dao::Value(region), dao::Value(item)});
     return !sets.NoMatch();
   };
-  bool any = found("BASE") || (!dao::EqualsNoCase(scenario, "BASE") && found(scenario));
-  for (const std::string& other : run.ScenarioNames()) {
-    if (any) break;
-    if (dao::EqualsNoCase(other, scenario) || dao::EqualsNoCase(other, "BASE")) continue;
-    any = found(other);
+  bool any = found("BASE");
+  if (!any && !dao::EqualsNoCase(scenario, "BASE")) {
+    any = found(scenario);
+    for (const std::string& other : run.ScenarioNames()) {
+      if (any) break;
+      if (!dao::EqualsNoCase(other, scenario) && !dao::EqualsNoCase(other, "BASE")) any = found(other);
+    }
   }
   return any ? static_cast<std::int32_t>(sets.Get("GroupFlags").LongOr()) : 0;
 }
