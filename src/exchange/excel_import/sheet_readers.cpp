@@ -1,5 +1,6 @@
 #include "exchange/excel_import/sheet_readers.h"
 
+#include "exchange/excel_import/comm_tech_data_reader.h"
 #include "exchange/excel_import/data_sheet_preparation.h"
 #include "exchange/excel_import/data_sheet_readers.h"
 #include "exchange/excel_import/declaration_sheet_reader.h"
@@ -29,6 +30,7 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelCommTechConstrInfo = ProcessExcelCommTechConstrInfo;
   readers.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo = DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo;
   readers.ProcessExcelCommTechConstrDataParam = ProcessExcelCommTechConstrDataParam;
+  readers.ProcessExcelCommTechConstrData = ProcessExcelCommTechConstrData;
   readers.ProcessExcelItemData = ProcessExcelItemData;
   readers.ProcessExcelItemDataRegionLists = ProcessExcelItemDataRegionLists;
   readers.ProcessExcelRegionData = ProcessExcelRegionData;
