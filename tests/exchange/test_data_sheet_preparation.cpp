@@ -26,7 +26,9 @@ class DataSheetPreparation : public WorkbookImportTest {
     sheet.insert(sheet.end(), rows.begin(), rows.end());
     WorkbookBuilder builder;
     builder.Sheet("Data", std::move(sheet));
-    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    DataImport::SheetReaders readers = DataImport::StandardSheetReaders();
+    readers.ProcessExcelCommTechConstrData = nullptr;  // the rows name no items to read
+    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, readers);
   }
   // A row of each data table: scenario, region, Item1, Item2, Item3.
   void AddRow(const std::string& scenario, const std::string& region, const std::string& item1,

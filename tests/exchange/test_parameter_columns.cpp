@@ -35,6 +35,8 @@ class ParameterColumns : public WorkbookImportTest {
          "('C_TID', 1, 'X', 'E', 'X', 'X', 'X', 'X', NULL), ('C_ONE', 0, 'T', 'E', 'X', 'X', 'X', 'X', NULL), "
          "('C_TWO', 0, 'T', 'E', 'W', 'X', 'X', 'X', NULL), ('P_TS', 0, 'T', 'X', 'X', 'X', 'X', 'X', 'I'), "
          "('P_IN', 0, 'T', 'E', 'X', 'X', 'X', 'X', 'I'), ('P_EITHER', 0, 'T', 'E', 'X', 'X', 'X', 'X', 'A')");
+    Exec("UPDATE tblPARAMDATA SET Component1RegionNum = 1, Component2RegionNum = 1, Component3RegionNum = 1, "
+         "GroupFlags1 = -1, GroupFlags2 = -1, GroupFlags3 = -1 WHERE Parameter GLOB '[CP]_*'");
     const auto& years = core::State().Periods.PeriodYears;
     ASSERT_GE(years.size(), 2u);
     y1 = std::to_string(years[0]);
@@ -175,7 +177,7 @@ TEST_F(ParameterColumns, AWorkbookWithABadColumnImportedForOneRegion) {
   builder.Sheet("Proc", {{"Processes", "REGION1,REGION2"}, {}, {}, {}, {}, {}, {},
                          {"", "NP1", "Plant", "PJ,PJa", "PRC"}});
   builder.Sheet("PD", {{"ProcData", "REGION1,REGION2"}, {}, {}, {"", "", "", "", "", "", "", "P_TS", "NOPE"}, {}, {},
-                       {}, {"REGION1", "NP1", "", "", "", "", "", 1, 2}});
+                       {}, {"REGION1", "NP1", "", "", "", "NC1", "", 1, 2}});
   const std::string book = Book(builder);
   const auto items = [&] {
     return testsupport::QueryColumn(Db(), "SELECT Region || ' ' || Item FROM tblITEMS WHERE Item IN ('NC1', 'NP1') "
