@@ -249,6 +249,18 @@ TEST_F(DataSheetValues, ProcessRows) {
   }
 }
 
+TEST_F(DataSheetValues, AnEmissionColumnAddsTheEmittedCommoditysTopologyFirst) {
+  const auto result = Import("ProcData", {{{}, "FLO_EMIS-I", "ENV1", "ANNUAL", {}}},
+                             {{"REGION1", "PP1", "", "", "ELC", "", "I", 0.5}});
+  const std::vector<std::string> written = Written();
+  const auto at = [&](const std::string& row) {
+    return std::find(written.begin(), written.end(), row) - written.begin();
+  };
+  EXPECT_LT(at("TOP-OUT REGION1 PP1 ENV1 - = 1"), static_cast<long>(written.size())) << ImportLog();
+  EXPECT_LT(at("TOP-IN REGION1 PP1 ELC - = 1"), at("TOP-OUT REGION1 PP1 ENV1 - = 1"));
+  EXPECT_EQ(ImportLog().find("when auto-generating TOP-OUT for FLO_EMIS-I"), std::string::npos) << ImportLog();
+}
+
 // A sheet of two regions imported for one: the other region's rows are no errors, so the
 // workbook commits when only error-free workbooks are kept.
 TEST_F(DataSheetValues, ASheetOfTwoRegionsImportedForOne) {
