@@ -9,6 +9,7 @@
 #include "core/text_helpers.h"
 #include "exchange/data_record_writers.h"
 #include "exchange/excel_import/data_cell_keys.h"
+#include "exchange/excel_import/data_sheet_readers.h"
 #include "exchange/excel_import/parameter_columns.h"
 #include "exchange/excel_import/process_checks.h"
 #include "exchange/excel_import/process_rows.h"
@@ -242,18 +243,13 @@ class CommTechDataReader {
       if (combination.TimeIndependent)
         ListUtils::ProcessScenarioThisTIDDataRecord(run_, copy, where, handOver_);
       else
-        ListUtils::ProcessScenarioThisTSDataRecord(run_, copy, where, handOver_, Resid());
+        ListUtils::ProcessScenarioThisTSDataRecord(run_, copy, where, handOver_, ResidOptionsOf(shared_.Options));
     }
   }
 
   void LogError(const std::string& text) {
     run_.Log.Write(text + "\r\n");
     ++run_.BadRecordCount;
-  }
-
-  exchange::ResidOptions Resid() const {
-    return {shared_.Options.UseLifeToSetResid, shared_.Options.SetIBONDUPwhereRESID,
-            shared_.Options.IgnoreTechnologyWhereFPRESID0};
   }
 
   WorkbookRun& shared_;
