@@ -261,6 +261,40 @@ TEST_F(DataSheetValues, AnEmissionColumnAddsTheEmittedCommoditysTopologyFirst) {
   EXPECT_EQ(ImportLog().find("when auto-generating TOP-OUT for FLO_EMIS-I"), std::string::npos) << ImportLog();
 }
 
+TEST_F(DataSheetValues, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {
+  struct CancelAt250 : core::Progress {
+    const long* record = nullptr;
+    std::vector<std::string> captions;
+    void Show(const std::string& caption, double) override { captions.push_back(caption); }
+    bool CancelRequested() override { return record && *record >= 250; }
+  } progress;
+  options.Progress = &progress;
+  std::vector<BookRow> rows{{"REGION1", "ELC", "", "", 0}};
+  for (int i = 1; i < 300; ++i) rows.push_back({"", "", "", "", i});
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  auto readers = DataImport::StandardSheetReaders();
+  readers.ProcessExcelCommTechConstrData = [&, reader = readers.ProcessExcelCommTechConstrData](
+                                               DataImport::WorkbookRun& shared, DataImport::SheetVisit& visit) {
+    progress.record = &shared.Run.RecordNumber;
+    reader(shared, visit);
+  };
+  std::vector<BookRow> sheet{{"CommData", "REGION1"}, {}, {}, {"", "", "", "", "C_TID"}, {}, {}, {"", "", "", "", "TID"}};
+  sheet.insert(sheet.end(), rows.begin(), rows.end());
+  WorkbookBuilder builder;
+  builder.Sheet("Data", sheet);
+
+  const auto result = DataImport::ImportExcelData(Db(), Book(builder), options, lookups, readers);
+
+  EXPECT_EQ(result.Outcome, "cancelled");
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
+  const std::string caption = "Importing Comm/Tech/Constraint Data from worksheet Data\nRecord count = ";
+  for (const char* shown : {"100", "200"})
+    EXPECT_NE(std::find(progress.captions.begin(), progress.captions.end(), caption + shown), progress.captions.end());
+  EXPECT_EQ(std::find(progress.captions.begin(), progress.captions.end(), caption + "150"), progress.captions.end());
+}
+
 // A sheet of two regions imported for one: the other region's rows are no errors, so the
 // workbook commits when only error-free workbooks are kept.
 TEST_F(DataSheetValues, ASheetOfTwoRegionsImportedForOne) {
