@@ -157,3 +157,28 @@ TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tree whose node 3+4 shares its highest bit with node 1+4: the other family's Include Parent
+// then tells them apart by two bits.
+TEST(SetTreeIncludeParent, ATwoBitTargetFindsTheNodeByItsTwoHighestBits) {
+  const std::vector<selector::SetRow> sets = {
+      {"ALL", "All", "All", 1}, {"A", "A", "A", 2}, {"B", "B", "B", 4}, {"X", "X", "X", 8}};
+  const selector::SetTree tree =
+      selector::BuildSetTree(sets, {{1, 6, 0, 0}, {3, 4, 0, 0}, {5, 0, 8, 0}, {7, 0, 8, 0}}, "W");
+  ASSERT_EQ(tree.size(), 4u);  // 1, 3, 7, 5 in the order they are added
+  EXPECT_EQ(tree[2].key, "7W");
+  EXPECT_TRUE(selector::IncludeParentApplies(tree, 4));
+  EXPECT_FALSE(selector::IncludeParentApplies(tree, 2));
+  const selector::NodeForFlag twoBits = selector::FindNodeForFlag(tree, 6 | 8);
+  ASSERT_TRUE(twoBits.node);
+  EXPECT_EQ(tree[*twoBits.node].key, "7W");
+  EXPECT_FALSE(twoBits.untickIncludeParent);
+  const selector::NodeForFlag oneBit = selector::FindNodeForFlag(tree, 4);
+  EXPECT_EQ(tree[*oneBit.node].key, "7W");  // the first node added whose highest bit it is
+  EXPECT_TRUE(oneBit.includeParentEnabled);
+  EXPECT_TRUE(oneBit.untickIncludeParent);
+}
+
+}  // namespace

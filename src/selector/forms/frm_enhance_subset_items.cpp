@@ -90,7 +90,7 @@ bool frmEnhanceSubsetItems::Populate(std::int32_t originalFlag, const std::strin
   calledFromItemsFilter_ = calledFromItemsFilter;
   // The parent may be ticked into the flag only in the other family.
   ui_->chkIncludeParent->setVisible(!core::IsTimesFamily());
-  if (core::IsTimesFamily()) SetIncludeParentChecked(false);
+  if (core::IsTimesFamily()) ui_->chkIncludeParent->setChecked(false);
   sets_.clear();
   tree_.clear();
   SetOriginalFlag(originalFlag);
@@ -136,12 +136,6 @@ const selector::SetTreeNode* frmEnhanceSubsetItems::SelectedNode() const {
   return &tree_.at(static_cast<size_t>(item->data(0, kNodeIndexRole).toInt()));
 }
 
-void frmEnhanceSubsetItems::SetIncludeParentChecked(bool checked) {
-  suppressIncludeParentClick_ = true;
-  ui_->chkIncludeParent->setChecked(checked);
-  suppressIncludeParentClick_ = false;
-}
-
 bool frmEnhanceSubsetItems::ApplyIncludeParentRule(std::int32_t value) {
   QCheckBox* box = ui_->chkIncludeParent;
   box->setEnabled(selector::IncludeParentApplies(tree_, value));
@@ -150,10 +144,9 @@ bool frmEnhanceSubsetItems::ApplyIncludeParentRule(std::int32_t value) {
 
 void frmEnhanceSubsetItems::SelectNodeForCurrentFlag() {
   const selector::NodeForFlag found = selector::FindNodeForFlag(tree_, currentFlag_);
-  suppressIncludeParentClick_ = true;
+  // Changes made here are no clicks: only the user's click recomputes the flag.
   ui_->chkIncludeParent->setEnabled(found.includeParentEnabled);
-  suppressIncludeParentClick_ = false;
-  if (found.untickIncludeParent) SetIncludeParentChecked(false);
+  if (found.untickIncludeParent) ui_->chkIncludeParent->setChecked(false);
   size_t node = 0;
   if (found.node)
     node = *found.node;
@@ -203,9 +196,7 @@ void frmEnhanceSubsetItems::lvSets_ItemClick(QTreeWidgetItem* entry) {
   RecomputeCurrentFlag();
 }
 
-void frmEnhanceSubsetItems::chkIncludeParent_Click() {
-  if (!suppressIncludeParentClick_) RecomputeCurrentFlag();
-}
+void frmEnhanceSubsetItems::chkIncludeParent_Click() { RecomputeCurrentFlag(); }
 
 void frmEnhanceSubsetItems::RecomputeCurrentFlag() {
   const selector::SetTreeNode* node = SelectedNode();

@@ -70,7 +70,6 @@ class frmEnhanceSubsetItems : public QDialog {
   void RecomputeCurrentFlag();
   // Enables Include Parent for the node value and answers whether it counts (ticked and enabled).
   bool ApplyIncludeParentRule(std::int32_t value);
-  void SetIncludeParentChecked(bool checked);
   const selector::SetTreeNode* SelectedNode() const;
 
   std::unique_ptr<Ui::frmEnhanceSubsetItems> ui_;
@@ -85,5 +84,4 @@ class frmEnhanceSubsetItems : public QDialog {
   std::string descriptionForItemsFilter_;
   bool okPressed_ = false;
   bool deletePressed_ = false;
-  bool suppressIncludeParentClick_ = false;
 };
