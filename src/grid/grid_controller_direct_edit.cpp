@@ -11,6 +11,7 @@
 #include "core/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
+#include "grid/tab_list.h"
 #include "newdb/ie_option_codes.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
@@ -69,6 +70,7 @@ bool CTable::DirectCellEdit(int Row, int Col) {
     sheet.SetComboOpensOnClick(Col, Row, true);
     sheet.Apply(cell, {.locked = false, .backColour = state.Options.AddColor, .kind = grid::CellKind::ComboList});
     sheet.SetComboList(cell, list);
+    sheet.SetComboIndex(Col, Row, grid::TabListIndex(list, current));
     m_lMarkRow = Row;
     m_lMarkCol = Col;
     m_bMarkPending = true;

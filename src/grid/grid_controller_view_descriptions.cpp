@@ -13,6 +13,7 @@
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid.h"
+#include "grid/tab_list.h"
 #include "grid/view_descriptions.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int kParameterColumn = 2;
 constexpr int kLastItemColumn = 11;
-
-std::vector<std::string> TabEntries(const std::string& list) {
-  std::vector<std::string> entries;
-  for (size_t start = 0, tab; (tab = list.find('\t', start)) != std::string::npos; start = tab + 1)
-    entries.push_back(list.substr(start, tab - start));
-  return entries;
-}
 
 // Where the descriptions of a column's entries are found, and how wide its entries are shown.
 struct DescriptionSource {
@@ -67,7 +61,7 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
       region = core::IsTimesFamily() ? modMARKAL_TIMES::GetRegionForIndexPosition(
                                            "tblParamData", parameter, region1, region2, static_cast<std::int16_t>(position))
                                      : region1;
-    const std::vector<std::string> entries = TabEntries(sheet.ComboList(Col, Row));
+    const std::vector<std::string> entries = grid::TabListEntries(sheet.ComboList(Col, Row));
     if (entries.empty() || modUtilities::TrimBlanks(entries.front()).empty()) {
       ui::CurrentPrompt().Beep();
       return;
