@@ -89,6 +89,15 @@ class DirectEdit : public gridtest::GridControllerTest {
     grid.SetListener(events_.get());
     return table;
   }
+  // Loaded with a column filter applied (Item1 "P1") whose one-row test refuses every changed row.
+  StandInTable& LoadFilteredRowLeavingTheFilter() {
+    StandInTable& table = Load();
+    gridtest::SetFilterRows(table, {{{"Item1", modUtilities::FilterExpressionToSql("P1", 0)}}});
+    table.SetFilterApplied(true);
+    table.ChangeItem();
+    table.rowPassesFilter = false;
+    return table;
+  }
   int Row(const std::string& scenario, const std::string& item2) const {
     for (int r = 1; r <= grid.RecordCount(); ++r)
       if (grid.CellText(1, r) == scenario && grid.CellText(2, r) == "NCAP_COM" && grid.CellText(kItem2, r) == item2)
@@ -213,11 +222,7 @@ TEST_F(DirectEdit, APickIsSavedAsAChangeAndTheCellClosesOnTheNextClick) {
 }
 
 TEST_F(DirectEdit, ARowThatLeavesTheFilterIsNotedAfterItsSave) {
-  auto& table = Load();
-  gridtest::SetFilterRows(table, {{{"Item1", modUtilities::FilterExpressionToSql("P1", 0)}}});
-  table.SetFilterApplied(true);
-  table.ChangeItem();
-  table.rowPassesFilter = false;
+  auto& table = LoadFilteredRowLeavingTheFilter();
   const int row = Row("S", "A");
   ASSERT_EQ(ClickList(kItem1, row), "P1\t");
   prompt.Press(ui::Answer::OK);
@@ -231,11 +236,7 @@ TEST_F(DirectEdit, ARowThatLeavesTheFilterIsNotedAfterItsSave) {
 }
 
 TEST_F(DirectEdit, APickThatDuplicatesAKeyIsRefusedAndNothingFollows) {
-  auto& table = Load();
-  gridtest::SetFilterRows(table, {{{"Item1", modUtilities::FilterExpressionToSql("P1", 0)}}});
-  table.SetFilterApplied(true);
-  table.ChangeItem();
-  table.rowPassesFilter = false;
+  auto& table = LoadFilteredRowLeavingTheFilter();
   const int row = Row("S", "A");
   ASSERT_NE(ClickList(kItem2, row), "");
   prompt.Press(ui::Answer::OK);
