@@ -27,8 +27,8 @@ constexpr const char* kAddRowComment = "You cannot enter a comment until the add
 
 void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
 
-// The condition on a row's comment by the row's key, its values in the order of the comment
-// tables' key fields: scenario, parameter, regions, items.
+// The condition on a row's comment by the row's key; its values come in the order in which the
+// comment's insert names the fields: scenario, parameter, regions, items.
 dao::BoundSql CommentWhere(const grid::SheetGrid& sheet, int row) {
   dao::BoundSql where{
       " WHERE ScenarioName = ? AND Parameter = ? AND Region = ? AND Region2 = ? AND Item1 = ? AND Item2 = ? AND "
