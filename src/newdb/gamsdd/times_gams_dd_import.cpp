@@ -231,12 +231,14 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
 // The model is refused before any change when a region name is too long for any database, an item
 // name too long for the widest template, or entries are in a second currency.
 std::optional<Refusal> ImportTIMESGAMSDD::RefusalAfterRun1() {
-  const std::string checkPath = folders::JoinPath(workPath_, "DDCHECK.TXT");
-  const DDCheck check = ReadDDCheck(checkPath);
-  money_ = check.money;
+  check_ = ReadDDCheck(CheckPath());
   const int width = newDatabase_ ? kWidestItemTemplate : basGlob::CurrentFieldSize("tblItems", "Item");
-  if (auto refusal = NamesRefusal(check, width, checkPath)) return refusal;
-  return CurrencyRefusal(check, checkPath);
+  if (auto refusal = NamesRefusal(check_, width, CheckPath())) return refusal;
+  return CurrencyRefusal(check_, CheckPath());
+}
+
+std::optional<Refusal> ImportTIMESGAMSDD::TemplateRefusal(int templateItemWidth) const {
+  return NamesRefusal(check_, templateItemWidth, CheckPath());
 }
 
 bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
@@ -288,7 +290,7 @@ bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
   ui::BusyCursor busy;
   try {
     return ImportDDScenarioFile({impFile_, scenario_, folders::ProgramPath(core::State().WorkFolder),
-                                 createdHere_ ? money_ : "", importProgress_});
+                                 createdHere_ ? check_.money : "", importProgress_});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmImportTIMESGAMSDD::CarryOutImportOfIMPFile", error,
                                                 core::ContactNote::OwnLine));

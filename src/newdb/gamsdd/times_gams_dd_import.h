@@ -72,6 +72,10 @@ class ImportTIMESGAMSDD {
   const std::string& DataTimePeriods() const { return dataTimePeriods_; }
   const std::string& ResultsTimePeriods() const { return resultsTimePeriods_; }
 
+  // The refusal of a template whose item names are narrower than the model's, for the new-database
+  // dialog's OK.
+  std::optional<Refusal> TemplateRefusal(int templateItemWidth) const;
+
   // Reads the run-1 information; false with the reasons in `message`.
   bool GetInformationFromTIMES_GAMS_DD_Run1(std::string& message);
   // Imports the scenario file and its units in one transaction; true when committed.
@@ -88,6 +92,7 @@ class ImportTIMESGAMSDD {
   bool CreateNewDatabaseFromDDInfo(std::string& message);
   bool CompareDDInfoWithCurrentDatabase();
   void SetProgress(std::string text) { progress_ = std::move(text); }
+  std::string CheckPath() const { return workPath_ + "/DDCHECK.TXT"; }
 
   launcher::RunStarter& starter_;
   NewDatabaseChooser chooser_;
@@ -104,7 +109,7 @@ class ImportTIMESGAMSDD {
   bool polling_ = false;
   bool step1Done_ = false;
   bool createdHere_ = false;  // the open database was created by this import
-  std::string money_;         // the model's money unit, from run 1
+  DDCheck check_;             // what run 1 found of the model's names and currencies
   std::string workPath_;
   std::string ddFile_;
   std::string ddFolder_;
