@@ -41,6 +41,12 @@ struct Totals {
   double sum = 0;
 };
 
+// A region the import makes gets the template region's year fraction of ANNUAL, 1: whether the DD
+// gives it or not, both sides leave it out.
+bool IsWholeYearFraction(const std::string& parameter, const std::string& timeSlice, double value) {
+  return parameter == "G_YRFR" && timeSlice == "ANNUAL" && value == 1;
+}
+
 // Per parameter, the entries of the DD files and the sum of their values (EPS as 0).
 std::map<std::string, Totals> DDTotals(const std::vector<fs::path>& files) {
   newdb::dd::Data data;
@@ -48,10 +54,10 @@ std::map<std::string, Totals> DDTotals(const std::vector<fs::path>& files) {
   std::map<std::string, Totals> totals;
   for (const newdb::dd::Symbol& symbol : data.Symbols()) {
     if (symbol.Kind() == newdb::dd::SymbolKind::Set) continue;
-    Totals& t = totals[symbol.Name()];
     for (const auto& entry : symbol.Entries()) {
-      ++t.count;
-      t.sum += entry.value.Number();
+      if (IsWholeYearFraction(symbol.Name(), entry.labels.back(), entry.value.Number())) continue;
+      ++totals[symbol.Name()].count;
+      totals[symbol.Name()].sum += entry.value.Number();
     }
   }
   return totals;
@@ -80,11 +86,9 @@ std::map<std::string, Totals> DatabaseTotals(dao::Database& db, const std::strin
         ++totals[row[0]].count;
         totals[row[0]].sum += Number(row[i]);
       }
-  // A region the import makes gets the template region's year fraction of ANNUAL, which no DD gives.
-  for (const auto& row : testsupport::QueryRows(db,
-                                                "SELECT Parameter, Value FROM tblTIDDATA WHERE ScenarioName = ? AND NOT "
-                                                "(Parameter = 'G_YRFR' AND Item5 = 'ANNUAL' AND Value = 1)",
-                                                {dao::Value(scenario)})) {
+  for (const auto& row : testsupport::QueryRows(
+           db, "SELECT Parameter, Value, Item5 FROM tblTIDDATA WHERE ScenarioName = ?", {dao::Value(scenario)})) {
+    if (IsWholeYearFraction(row[0], row[2], Number(row[1]))) continue;
     ++totals[row[0]].count;
     totals[row[0]].sum += Number(row[1]);
   }
@@ -159,7 +163,8 @@ class GamsDDModels : public gamsddtest::GamsDDTest {
 };
 
 TEST_F(GamsDDModels, EachModelComesInWithEveryParameterEntryAsARow) {
-  for (const auto& [model, width] : std::vector<std::pair<std::string, int>>{{"DemoS_004", 16}, {"DemoS_007-all", 24}}) {
+  for (const auto& [model, width] : std::vector<std::pair<std::string, int>>{
+           {"DemoS_001", 16}, {"DemoS_004", 16}, {"DemoS_007-all", 24}}) {
     SCOPED_TRACE(model);
     const fs::path folder = ModelsFolder() / model;
     if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration models are not at " << ModelsFolder();
@@ -177,6 +182,10 @@ TEST_F(GamsDDModels, EachModelComesInWithEveryParameterEntryAsARow) {
     EXPECT_EQ(core::State().ModelDatabasePath, files.File("base.mdb"));
     EXPECT_EQ(db.Scalar("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'").TextOr(), "MEURO05");
     EXPECT_EQ(basGlob::CurrentFieldSize("tblItems", "Item"), width);
+    // A changed file box makes step 1 not done.
+    import.SetRunText(import.WorkPath());
+    EXPECT_FALSE(import.Step1Done());
+    EXPECT_FALSE(import.Step2Enabled());
 
     // The system settings into BASE after the base, as File, Import Scenario would bring them.
     const std::string imp = files.File("syssettings.IMP");
@@ -255,25 +264,33 @@ TEST_F(GamsDDModels, ALongRegionNameOrASecondCurrencyRefusesTheModelBeforeADatab
   }
 }
 
-TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportLeavesBaseAndTheUnitsAsBefore) {
+TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnitsAsBefore) {
   const fs::path folder = ModelsFolder() / "DemoS_004";
   if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration models are not at " << ModelsFolder();
   testsupport::ModelFixture model;
   model.Close();
   Open(model.Path());
   const std::string imp = files.File("base.IMP");
-  // A record the model cannot take makes the import ask whether to proceed.
   const auto converted = testsupport::RunCommand(std::string(std::getenv("ZORVEL_BUILD_DIR")) +
                                                  "/bin/zor_ddimport convert '" + (folder / "base.dd").string() +
                                                  "' '" + imp + "'");
   ASSERT_EQ(converted.code, 0) << converted.out;
+  // A record the model cannot take makes the import ask whether to proceed.
   std::string text = ReadFile(imp);
   text.replace(text.find("*** TID DATA ***"), 0, "NO_SUCH_PARAMETER\t-\t-\t-\t-\t-\t-\t1\n");
   WriteFile(imp, text);
   const auto before = Rows();
+
   prompt.Clear();
   prompt.Press(ui::Answer::No).Press(ui::Answer::No);  // no log; do not proceed
   EXPECT_FALSE(newdb::ImportDDScenarioFile({imp, "BASE", files.Path().string(), "MEURO05"}));
+  EXPECT_EQ(Rows(), before);
+
+  struct Cancel : core::Progress {
+    void Show(const std::string&, double) override {}
+    bool CancelRequested() override { return true; }
+  } cancel;
+  EXPECT_FALSE(newdb::ImportDDScenarioFile({imp, "BASE", files.Path().string(), "MEURO05", &cancel}));
   EXPECT_EQ(Rows(), before);
 }
 

@@ -22,20 +22,6 @@ constexpr int kMostDigits = 14;
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
-// The lines the scenario import writes as it goes, shown in the progress label.
-class LabelProgress : public core::Progress {
- public:
-  explicit LabelProgress(QLabel* label) : label_(label) {}
-  void Show(const std::string& text, double) override {
-    label_->setText(QString::fromStdString(text));
-    label_->repaint();
-  }
-  bool CancelRequested() override { return false; }
-
- private:
-  QLabel* label_;
-};
-
 }  // namespace
 
 frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(launcher::RunStarter& starter, QWidget* parent)
@@ -43,6 +29,8 @@ frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(launcher::RunStarter& starter, QWidge
       ui_(std::make_unique<Ui::frmImportTIMESGAMSDD>()),
       import_(starter, [this](const newdb::NewDatabaseRequest& request) { return CreateNewDatabase(request); }) {
   ui_->setupUi(this);
+  progress_ = std::make_unique<LabelProgress>(ui_->lblProgress);
+  import_.SetImportProgress(progress_.get());
   tmrImport_.setInterval(1000);
   connect(&tmrImport_, &QTimer::timeout, this, [this] { tmrImport_Timer(); });
   connect(ui_->cmdStep1, &QPushButton::clicked, this, [this] { cmdStep1_Click(); });
@@ -68,6 +56,11 @@ frmImportTIMESGAMSDD::frmImportTIMESGAMSDD(launcher::RunStarter& starter, QWidge
 }
 
 frmImportTIMESGAMSDD::~frmImportTIMESGAMSDD() = default;
+
+void frmImportTIMESGAMSDD::LabelProgress::Show(const std::string& text, double) {
+  label_->setText(QString::fromStdString(text));
+  label_->repaint();
+}
 
 void frmImportTIMESGAMSDD::Form_Load() {
   const auto remembered = [](const char* key) {
@@ -105,6 +98,7 @@ void frmImportTIMESGAMSDD::Form_Unload() {
 
 void frmImportTIMESGAMSDD::done(int result) {
   tmrImport_.stop();
+  if (import_.Waiting()) ui::CurrentPrompt().SetBusy(false);
   import_.Close();
   Form_Unload();
   QDialog::done(result);
@@ -136,10 +130,7 @@ void frmImportTIMESGAMSDD::AfterStep(newdb::InputFocus focus) {
 }
 
 void frmImportTIMESGAMSDD::tmrImport_Timer() {
-  const bool waiting = import_.Waiting();
-  LabelProgress progress(ui_->lblProgress);
-  import_.SetImportProgress(&progress);
-  if (import_.Poll() && waiting) {
+  if (import_.Poll()) {
     tmrImport_.stop();
     ui::CurrentPrompt().SetBusy(false);
     (import_.Sparse() ? ui_->optSparseData : ui_->optDenseData)->setChecked(true);
@@ -147,7 +138,6 @@ void frmImportTIMESGAMSDD::tmrImport_Timer() {
     EnableStepButtons();
     if (ui_->cmdStep2->isEnabled()) ui_->cmdStep2->setFocus();
   }
-  import_.SetImportProgress(nullptr);
 }
 
 void frmImportTIMESGAMSDD::Browse(bool ddFile) {

@@ -3,6 +3,7 @@
 // widget-free import (newdb::ImportTIMESGAMSDD), whose wait a one-second timer polls.
 
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include <memory>
@@ -44,7 +45,19 @@ class frmImportTIMESGAMSDD : public QDialog {
   void ShowRegionsNote();
   std::optional<std::string> CreateNewDatabase(const newdb::NewDatabaseRequest& request);
 
+  // The lines the scenario import writes as it goes, shown in the progress label.
+  class LabelProgress : public core::Progress {
+   public:
+    explicit LabelProgress(QLabel* label) : label_(label) {}
+    void Show(const std::string& text, double) override;
+    bool CancelRequested() override { return false; }
+
+   private:
+    QLabel* label_;
+  };
+
   std::unique_ptr<Ui::frmImportTIMESGAMSDD> ui_;
+  std::unique_ptr<LabelProgress> progress_;
   newdb::ImportTIMESGAMSDD import_;
   QTimer tmrImport_;
 };

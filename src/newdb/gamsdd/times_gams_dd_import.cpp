@@ -114,8 +114,8 @@ bool ImportTIMESGAMSDD::InitiateRun(int run) {
   const std::vector<std::string> words =
       run == 1 ? Run1Arguments(ddFile_, runs::GamsSourcePath(), ddFolder_)
                : Run2Arguments(ddFile_, impName_, scenario_, sparse_, digits_, runs::GamsSourcePath(), ddFolder_);
-  if (!modRunModelUtils::CreateZorRunShellFile(core::State().WorkFolder, relay, run == 1 ? core::kImportDDScript1 : core::kImportDDScript2,
-                                               words, false)) {
+  const char* script = run == 1 ? core::kImportDDScript1 : core::kImportDDScript2;
+  if (!modRunModelUtils::CreateZorRunShellFile(core::State().WorkFolder, relay, script, words, false)) {
     core::ShowWarning("Exiting InitiateImportTIMES_GAMS_DD_Run" + std::to_string(run) +
                       " because unable to create command file " + relay + " needed for processing DD file!");
     return false;
