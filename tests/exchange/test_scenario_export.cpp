@@ -8,9 +8,12 @@
 #include <tuple>
 #include <iostream>
 
+#include "core/number_text.h"
+#include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
 #include "scenario_import_test.h"
+#include "platform/workbook/workbook.h"
 #include "support/environment.h"
 
 namespace exchangetest {
@@ -195,7 +198,18 @@ TEST_F(ScenarioExport, GoldenFiles) {
   }
 }
 
-// A workbook writer that keeps what it is given, as "sheet|cell|cell" lines with numbers marked "#".
+// A row as "sheet|cell|cell", numbers marked "#" and written with 15 significant digits (a
+// workbook keeps 16: the last bit of a 17-digit number does not come back).
+std::string RowLine(const std::string& sheet, const std::vector<dao::Value>& cells) {
+  std::string row = sheet;
+  for (const dao::Value& cell : cells) {
+    const bool number = cell.Type() == dao::ValueType::Double || cell.Type() == dao::ValueType::Integer;
+    row += "|" + (number ? "#" + core::GeneralNumberText(cell.ToDouble()) : cell.IsNullOrEmpty() ? "" : cell.ToText());
+  }
+  return row;
+}
+
+// A workbook writer that keeps what it is given, as RowLine lines.
 class RecordingWorkbook : public exchange::ExportWorkbook {
  public:
   std::vector<std::string> sheets;
@@ -204,13 +218,7 @@ class RecordingWorkbook : public exchange::ExportWorkbook {
   int shown = 0;
 
   void StartSheet(const std::string& name) override { sheets.push_back(name); }
-  void AppendRow(const std::vector<dao::Value>& cells) override {
-    std::string row = sheets.back();
-    for (const dao::Value& cell : cells)
-      row += "|" + std::string(cell.Type() == dao::ValueType::Double || cell.Type() == dao::ValueType::Integer ? "#" : "") +
-             (cell.IsNullOrEmpty() ? "" : cell.ToText());
-    rows.push_back(row);
-  }
+  void AppendRow(const std::vector<dao::Value>& cells) override { rows.push_back(RowLine(sheets.back(), cells)); }
   bool Save(const std::string&, std::string& error) override {
     error = "Error 1004 - cannot save";
     return !saveFails;
@@ -302,6 +310,79 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
         "NOT (Component = 'D' AND GroupFlags = 5))";
     EXPECT_EQ(Keyed(sets, target), Keyed(sets, "BASE"));
   }
+}
+
+// Rows as a worksheet keeps them: no empty cells after a row's last value, no empty rows after a
+// sheet's last value.
+Lines AsStored(Lines rows) {
+  for (std::string& row : rows)
+    while (row.ends_with("|")) row.pop_back();
+  Lines kept;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string sheet = rows[i].substr(0, rows[i].find('|'));
+    const bool moreOfSheet = std::any_of(rows.begin() + static_cast<std::ptrdiff_t>(i), rows.end(), [&](const std::string& r) {
+      return r != sheet && r.starts_with(sheet + "|");
+    });
+    if (rows[i] != sheet || moreOfSheet) kept.push_back(rows[i]);
+  }
+  return kept;
+}
+
+// Each sheet's rows read back from the file, as RowLine lines.
+Lines ReadBack(const std::string& path, std::vector<std::string>& sheets) {
+  Lines rows;
+  auto book = workbook::Open(path);
+  for (int index = 0; index < static_cast<int>(book->Sheets().size()); ++index) {
+    const std::string& name = book->Sheets()[static_cast<size_t>(index)].name;
+    sheets.push_back(name);
+    const workbook::Sheet sheet = book->ReadSheet(index);
+    for (int r = 1; r <= sheet.Rows(); ++r) {
+      std::vector<dao::Value> cells;
+      for (int c = 1; c <= sheet.Columns(); ++c) {
+        const workbook::Cell cell = sheet.At(r, c);
+        if (cell.kind == workbook::CellKind::Number) cells.emplace_back(cell.number);
+        else if (cell.kind == workbook::CellKind::Text) cells.emplace_back(std::string(cell.text));
+        else if (cell.kind == workbook::CellKind::Bool) cells.emplace_back(cell.number != 0);
+        else cells.emplace_back();
+      }
+      rows.push_back(RowLine(name, cells));
+    }
+  }
+  return AsStored(rows);
+}
+
+// The export's workbook through the program's writer holds, sheet by sheet and cell by cell, what
+// the recording writer is given; an unwritable folder gives the save warning and no file.
+TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
+  for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
+    SCOPED_TRACE(format);
+    exchange::ExportScenarioSettings settings = Settings(format, logFolder.File("book.xlsx"));
+    settings.Mode = 1;
+    RecordingWorkbook recording;
+    settings.Workbook = &recording;
+    prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    exchange::ExportWorkbookFile file(settings.FilePath);
+    settings.Workbook = &file;
+    prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    std::vector<std::string> sheets;
+    EXPECT_EQ(ReadBack(settings.FilePath, sheets), AsStored(recording.rows));
+    EXPECT_EQ(sheets, recording.sheets);
+  }
+
+  const std::string unwritable = logFolder.File("no-such-folder/book.xlsx");
+  exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, unwritable);
+  settings.Mode = 2;
+  exchange::ExportWorkbookFile file(unwritable);
+  settings.Workbook = &file;
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
+  EXPECT_GT(prompt.Texts()[0].size(), std::string("An error occurred whilst saving the Excel Workbook:\r\n").size());
+  EXPECT_FALSE(std::filesystem::exists(unwritable));
 }
 
 }  // namespace

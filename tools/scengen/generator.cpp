@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -9,6 +10,8 @@
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
 #include "exchange/scenario_file_format.h"
+#include "platform/workbook/errors.h"
+#include "platform/workbook/writer.h"
 #include "scengen/random.h"
 #include "scengen/sidecar.h"
 
@@ -85,6 +88,8 @@ class Writer {
   void PlantVariant();
   bool PlantTrailingSection(std::string& error, bool beforeTrade);
   std::vector<std::string> DataFields(const Record& record) const;
+  std::string Escaped(const std::string& comment) const;
+  std::vector<GeneratedSheet> Sheets() const;
   bool Selected(const std::string& region) const;
   void WriteSkippedSection(const std::string& keyword, const std::string& region,
                            const std::function<void()>& write);
@@ -100,6 +105,7 @@ class Writer {
   std::map<std::string, std::vector<Record>> ts_, tid_;  // per region
   std::vector<Record> tsTrade_, tidTrade_;
   std::string text_;
+  std::vector<std::vector<std::string>> lines_;  // the fields of each line written
   Sidecar sidecar_;
   long lineNumber_ = 0;
   long regionsLine_ = 0;
@@ -258,6 +264,7 @@ void Writer::Line(const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + fields[i];
   text_ += line + (options_.crlf ? "\r\n" : "\n");
+  lines_.push_back(fields);
   ++lineNumber_;
 }
 
@@ -446,7 +453,7 @@ void Writer::WriteItems(const std::string& region) {
       std::string units;
       for (size_t k = 0; k < item.units.size(); ++k) units += (k ? "," : "") + item.units[k].second;
       Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units,
-            facts_.SetList(item.component, item.flags, true, ','), exchange::EscapeComment(item.comment)});
+            facts_.SetList(item.component, item.flags, true, ','), Escaped(item.comment)});
       if (!refused) good += 3;
       ExpectItemEntries(item, lineNumber_, lineNumber_);
     }
@@ -470,8 +477,43 @@ std::vector<std::string> Writer::DataFields(const Record& record) const {
   fields.insert(fields.end(), record.items.begin(), record.items.end());
   if (!record.tid && facts_.HasIECodes && options_.ie) fields.push_back("0");
   fields.insert(fields.end(), record.values.begin(), record.values.end());
-  if (!options_.oldLayout) fields.push_back(exchange::EscapeComment(record.comment));
+  if (!options_.oldLayout) fields.push_back(Escaped(record.comment));
   return fields;
+}
+
+// A workbook cell holds the comment as it is; a text line holds it escaped.
+std::string Writer::Escaped(const std::string& comment) const {
+  return options_.workbook.empty() ? exchange::EscapeComment(comment) : comment;
+}
+
+// The lines as the export's workbook sheets: a sheet per section but SCENARIO, named as the export
+// names it. With a home sheet, the sheets whose data begin below a home sheet's header get six
+// more header rows: every sheet of the new format, the trade sheets of the old.
+std::vector<GeneratedSheet> Writer::Sheets() const {
+  std::vector<GeneratedSheet> sheets;
+  if (options_.homeSheet) sheets.push_back({"Home", {{"ZORv6-Home"}}});
+  bool scenario = false;
+  for (const std::vector<std::string>& line : lines_) {
+    const std::string keyword = line.empty() ? "" : exchange::PlainSectionKeyword(line.front());
+    const std::string region = line.size() > 1 ? line[1] : "";
+    std::string name;
+    if (keyword == "REGIONS") name = "RegionInfo";
+    else if (keyword == "ITEMS") name = region + "-Items";
+    else if (keyword == "TS DATA") name = region + "-TSData";
+    else if (keyword == "TID DATA") name = region + "-TIDData";
+    else if (keyword == "TS TRADE") name = "Trade-TSData";
+    else if (keyword == "TID TRADE") name = "Trade-TIDData";
+    if (keyword == "SCENARIO") scenario = true;
+    if (name.empty()) {
+      if (!scenario && !sheets.empty()) sheets.back().rows.push_back(line);
+      continue;
+    }
+    scenario = false;
+    sheets.push_back({name, {line}});
+    if (options_.homeSheet && (!options_.oldLayout || keyword.ends_with("TRADE")))
+      sheets.back().rows.resize(7);
+  }
+  return sheets;
 }
 
 void Writer::WriteData(const std::vector<std::string>& header, const std::vector<Record>& records) {
@@ -869,6 +911,15 @@ Output Writer::Run() {
     sidecar_.parameters.clear();
     sidecar_.bad = 0;
   }
+  if (!options_.workbook.empty()) {
+    for (const std::string& region : regions_)
+      if (region.size() > 23) {
+        output.error = "the region name " + region + " is too long for a sheet name";
+        return output;
+      }
+    sidecar_.goodBySection.erase("SCENARIO");
+    output.sheets = Sheets();
+  }
   for (const auto& [section, count] : sidecar_.goodBySection) sidecar_.good += count;
   output.file = options_.cp1252 ? core::ToWindows1252(text_) : text_;
   output.sidecar = sidecar_.ToJson();
@@ -894,11 +945,56 @@ const std::vector<std::string>& Variants() {
 
 namespace scengen {
 
+namespace {
+
+Output Refused(std::string reason) {
+  Output output;
+  output.error = std::move(reason);
+  return output;
+}
+
+}  // namespace
+
 Output Generate(const ModelFacts& facts, const Options& options) {
   if (!options.variant.empty() &&
       std::find(Variants().begin(), Variants().end(), options.variant) == Variants().end())
-    return {"", "", "unknown variant " + options.variant};
-  return Writer(facts, options).Run();
+    return Refused("unknown variant " + options.variant);
+  if (options.workbook.empty()) return Writer(facts, options).Run();
+  if (options.workbook != "old" && options.workbook != "new") return Refused("a workbook is old or new");
+  if (!options.variant.empty() || !options.select.empty())
+    return Refused("a workbook is generated valid and for every region it names");
+  Options workbook = options;
+  workbook.oldLayout = options.workbook == "old";
+  workbook.libop = false;
+  workbook.years = 0;
+  workbook.ie = true;
+  return Writer(facts, workbook).Run();
+}
+
+std::string WriteWorkbook(const std::string& path, const std::vector<GeneratedSheet>& sheets) {
+  try {
+    workbook::Writer writer(path);
+    writer.SetCreated(1767225600);  // 2026-01-01 00:00 UTC
+    for (const GeneratedSheet& sheet : sheets) {
+      writer.AddSheet(sheet.name);
+      for (const std::vector<std::string>& fields : sheet.rows) {
+        std::vector<dao::Value> cells;
+        for (const std::string& field : fields) {
+          double number = 0;
+          const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+          if (field == "null" || field.empty()) cells.emplace_back();
+          else if (error == std::errc() && end == field.data() + field.size() && std::isfinite(number))
+            cells.emplace_back(number);
+          else cells.emplace_back(field);
+        }
+        writer.AddRow(cells);
+      }
+    }
+    writer.Save();
+  } catch (const workbook::Error& error) {
+    return error.what();
+  }
+  return "";
 }
 
 std::string GenerateUnits(dao::Database& db, bool crlf) {
