@@ -28,14 +28,14 @@ TableDigests Digests(const std::string& database) {
 KilledChild StartImport(const ImportKillOptions& options, const std::string& database, const fs::path& temporary) {
   fs::create_directories(temporary);
   return KilledChild("/bin/sh", {"-c", "TMPDIR=" + temporary.string() + " exec " + options.buildDir +
-                                           "/tools/xchg/xchg " + database + " import-scenario " + options.file +
+                                           "/tools/xchg/xchg " + database + " " + options.command + " " + options.file +
                                            " --scenario BASE " + options.importOptions +
                                            " --in-place --progress-fd $ZORVEL_PHASE_FD >/dev/null 2>&1"});
 }
 
-bool LogsComplete(const fs::path& temporary, const std::string& marker) {
+bool LogsComplete(const fs::path& temporary, const std::string& name, const std::string& marker) {
   for (const auto& entry : fs::recursive_directory_iterator(temporary))
-    if (entry.path().filename() == "ImportScenario.log" && ReadFile(entry.path()).find(marker) == std::string::npos)
+    if (entry.path().filename() == name && ReadFile(entry.path()).find(marker) == std::string::npos)
       return false;
   return true;
 }
@@ -99,7 +99,7 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
         fault = "changed: " + ChangedTables(before, left) + "; not yet as after: " + ChangedTables(after, left);
       }
     }
-    if (!LogsComplete(temporary, options.logMarker)) {
+    if (!LogsComplete(temporary, options.logName, options.logMarker)) {
       ++summary.incompleteLogs;
       fault += (fault.empty() ? "" : "; ") + std::string("a log under its name is incomplete");
     }
