@@ -14,6 +14,7 @@
 #include "exchange/scenario_file_format.h"
 #include "scenario_import_test.h"
 #include "platform/workbook/workbook.h"
+#include "support/command_output.h"
 #include "support/environment.h"
 
 namespace exchangetest {
@@ -77,9 +78,10 @@ class ScenarioExport : public ScenarioImportTest {
   }
 
   // The scenario's rows of a table without its scenario name, in key order; line breaks as LF.
-  Lines Keyed(const std::string& table, const std::string& scenario) {
+  Lines Keyed(const std::string& table, const std::string& scenario) { return Keyed(Db(), table, scenario); }
+  static Lines Keyed(dao::Database& db, const std::string& table, const std::string& scenario) {
     Lines rows;
-    auto reader = Db().OpenReader("SELECT * FROM " + table + " WHERE ScenarioName = ?", {dao::Value(scenario)});
+    auto reader = db.OpenReader("SELECT * FROM " + table + " WHERE ScenarioName = ?", {dao::Value(scenario)});
     while (reader.Next()) {
       std::string row;
       for (int i = 0; i < reader.FieldCount(); ++i) {
@@ -383,6 +385,64 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
   EXPECT_GT(prompt.Texts()[0].size(), std::string("An error occurred whilst saving the Excel Workbook:\r\n").size());
   EXPECT_FALSE(std::filesystem::exists(unwritable));
+}
+
+// The fixture's scenario exported in each layout and imported by the headless driver into a new
+// scenario of a fresh database made from the template with the fixture's regions and periods (and
+// the parameters and units the fixture adds to the template's): the same rows, and the same items
+// and item units.
+TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
+  // Known differences, made in the source before comparing, as in the round trip above.
+  const auto knownDifferences = [&] {
+    Exec("UPDATE tblTDATA SET " + core::State().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
+         "WHERE ScenarioName = 'BASE' AND Item1 = 'PP2'");
+    Exec("UPDATE tblTDATA SET IEOptCode = 3 WHERE ScenarioName = 'BASE' AND IEOptCode IS NULL");
+    Exec("UPDATE tblTDATA SET LibraryOperator = '' WHERE ScenarioName = 'BASE' AND LibraryOperator IS NULL");
+  };
+  // The items the export writes, each with the scenario of its set row.
+  const std::string items =
+      "(SELECT tblITEMS.*, tblSETS.ScenarioName AS ScenarioName, GroupFlags FROM tblITEMS INNER JOIN tblSETS ON "
+      "tblSETS.Item = tblITEMS.Item AND tblSETS.Region = tblITEMS.Region WHERE tblITEMS.Region IN ('REGION1', "
+      "'REGION2') AND tblITEMS.Item NOT IN ('_', 'TOTAL_COM', 'TOTAL_PRC') AND Component IN ('C', 'D', 'E', 'S', "
+      "'T', 'W', 'X', '@', '5') AND NOT (Component = 'D' AND GroupFlags = 5))";
+  const std::vector<std::string> tables = {
+      items,
+      "(SELECT u.*, i.ScenarioName FROM tblItemsUnits AS u INNER JOIN " + items +
+          " AS i ON u.Region = i.Region AND u.Item = i.Item)",
+      "(SELECT * FROM tblTDATA WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblTIDDATA WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblTDataComments WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblTIDDataComments WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblItemsComments WHERE Region IN ('REGION1', 'REGION2'))"};
+  // Every item with its units, so that the import adds no unit defaults (nor their capacity rows).
+  Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'DEMA', 'COMM', 'PJ'), "
+       "('REGION1', 'DEMP', 'COMM', 'PJ'), ('REGION1', 'UC1', 'USRCON', 'none'), ('REGION2', 'ELC', 'COMM', 'PJ'), "
+       "('REGION2', 'PP2', 'TACT', 'PJ'), ('REGION2', 'PP2', 'TCAP', 'GW')");
+  for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
+    SCOPED_TRACE(format);
+    exchange::ExportScenarioSettings settings = Settings(format, logFolder.File("fresh.imp"));
+    settings.FinalPeriod = core::State().Periods.PeriodCount;
+    settings.LibraryOperatorInfo = true;
+    Export(settings);
+    // The old layout writes a blank for the line break of a description.
+    if (format == exchange::kOldLayout) Exec("UPDATE tblITEMS SET Description = 'Power plant' WHERE Item = 'PP1'");
+    knownDifferences();
+
+    testsupport::ModelFixture fresh;
+    fresh.Region("REGION2").Scenario("COPY");
+    AddTestParameters(fresh.Db());
+    fresh.Db().Execute("UPDATE tblPARAMDATA SET GroupFlags = 1 WHERE Parameter = 'LIFE'");
+    fresh.Db().Execute("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
+    fresh.Close();
+    const testsupport::CommandOutput run = testsupport::RunCommand(
+        testsupport::BuildFolder() + "/tools/xchg/xchg " + fresh.Path() + " import-scenario " + settings.FilePath +
+        " --scenario COPY --regions REGION1,REGION2 --no-description-question --in-place 2>&1");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\nbad: 0\n"), std::string::npos) << run.out;
+    for (const std::string& table : tables)
+      EXPECT_EQ(Keyed(fresh.Db(), table, "COPY"), Keyed(table, "BASE")) << table;
+    fresh.Close();
+  }
 }
 
 }  // namespace
