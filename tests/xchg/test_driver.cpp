@@ -272,7 +272,8 @@ TEST_F(ImportScenarioDriver, TheHeaderAndRegionsCatalogueGivesItsSidecars) {
 TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
   for (const std::string layout : {"new", "old"}) {
     for (const std::string variant :
-         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc", "fields-110",
+         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc",
+          "value-decimal-comma", "tid-in-ts-data", "ts-in-tid-data", "fields-110",
           "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
           "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"}) {
       SCOPED_TRACE(layout + " " + variant);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
 #include "exchange/scenario_file_format.h"
@@ -55,6 +56,7 @@ struct Record {
   std::string libop;
   std::vector<std::string> values;  // as written
   std::string comment;
+  std::string refusal;  // the error the import logs for the variant's record
 };
 
 class Writer {
@@ -120,11 +122,6 @@ const Parameter& UnknownParameter() {
   return parameter;
 }
 
-double ParseNumber(const std::string& text) {
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 std::string Writer::FreshName(const std::string& component) {
   for (int n = 1;; ++n) {
@@ -535,9 +532,8 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
       Line({"End Comment:"});
       lines = 1 + static_cast<long>(std::count(record.comment.begin(), record.comment.end(), '\n'));
     }
-    if (record.parameter->Name == kUnknownParameter) {
-      sidecar_.log.push_back({line, "Record " + std::to_string(line) + " has error: '" + kUnknownParameter +
-                                        "' is not a valid Data Parameter."});
+    if (!record.refusal.empty()) {
+      sidecar_.log.push_back({line, "Record " + std::to_string(line) + " has error: " + record.refusal});
       sidecar_.bad += 1 + lines;
       continue;
     }
@@ -551,12 +547,14 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
     for (size_t k = 0; k < record.values.size(); ++k) {
       const std::string& value = record.values[k];
       if (value == "null") continue;
-      if (value == "abc") {
-        sidecar_.log.push_back({line, "Warning: record " + std::to_string(line) + ": value 'abc' read as 0"});
+      bool whole = false;
+      const double number = dao::LeadingNumber(value, &whole);
+      if (!whole) {
+        sidecar_.log.push_back({line, "Warning: record " + std::to_string(line) + ": value '" + value + "' read as " +
+                                          core::GeneralNumberText(number)});
         sidecar_.bad += 1;
-        continue;
       }
-      totals.sums[k] += ParseNumber(value);
+      totals.sums[k] += number;
     }
   }
   Line({});
@@ -645,14 +643,26 @@ void Writer::PlantVariant() {
     record.parameter = &UnknownParameter();
     record.items.assign(6, "-");
     record.values.assign(years_.size(), "1");
+    record.refusal = "'" + std::string(kUnknownParameter) + "' is not a valid Data Parameter.";
     ts_[region].push_back(record);
-  } else if (options_.variant == "value-abc") {
+  } else if (options_.variant == "value-abc" || options_.variant == "value-decimal-comma") {
     Record record;
     record.region = region;
     if (MakeRecord(record)) {
-      record.values.front() = "abc";
+      record.values.front() = options_.variant == "value-abc" ? "abc" : "1,5";
       ts_[region].push_back(record);
     }
+  } else if (options_.variant == "tid-in-ts-data" || options_.variant == "ts-in-tid-data") {
+    // A valid record of the one kind written, with its values, in a section of the other.
+    Record record;
+    record.region = region;
+    record.tid = options_.variant == "tid-in-ts-data";
+    if (!MakeRecord(record)) return;
+    record.tid = !record.tid;
+    record.values.assign(record.tid ? 1 : years_.size(), "1");
+    record.refusal = "'" + record.parameter->Name + "' is a " + (record.tid ? "TS" : "TID") +
+                     " Data Parameter. You cannot add it in from a " + (record.tid ? "TID" : "TS") + " DATA sheet.";
+    (record.tid ? tid_ : ts_)[region].push_back(record);
   }
 }
 
@@ -930,7 +940,8 @@ Output Writer::Run() {
 const std::vector<std::string>& Variants() {
   static const std::vector<std::string> kVariants = {
       "empty",        "first-field-case", "end-after-scenario", "items-after-scenario", "unknown-unit",
-      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc",
+      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc", "value-decimal-comma",
+      "tid-in-ts-data", "ts-in-tid-data",
       // The SCENARIO and REGIONS sections' catalogue.
       "under-five-lines", "scenario-out-of-order", "scenario-comment-misplaced", "shifted-years",
       "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
