@@ -293,6 +293,22 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
       EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
     }
   }
+  // With _GLOBAL: its items and the records of global parameters, which belong there alone.
+  for (const std::string layout : {"new", "old"}) {
+    SCOPED_TRACE("global, " + layout);
+    const std::string file = folder.File("global" + layout + ".imp");
+    ASSERT_EQ(Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2,_GLOBAL "
+                   "--trade 3 --libop --comments 0.5 --nulls 0.2 --ts 10 --tid 10 --seed 11").code, 0);
+    const std::string text = testsupport::ReadFile(file);
+    EXPECT_NE(text.find(layout == "new" ? "\nITEMS\t_GLOBAL\r\n\tC\t" : "\n*** ITEMS ***\t_GLOBAL\r\nItem:\tN\tC\t"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("\tG_"), std::string::npos) << text;
+    const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
+                                     "--no-description-question --strong --answers no,yes --expect " + file +
+                                     ".expect.json");
+    EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+    EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
+  }
   // Three regions in the file, two selected: the third's sections and trade records are skipped.
   const std::string periods = "Time Periods:\t0\t2005\t2010\t2015\t2020\t2030\t2040";
   const std::string third = folder.File("third.imp");

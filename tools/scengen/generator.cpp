@@ -21,6 +21,7 @@ namespace scengen {
 namespace {
 
 constexpr int kMaxFields = 109;
+constexpr const char* kGlobal = "_GLOBAL";
 constexpr const char* kItemComponents[] = {"E", "T", "C"};
 
 std::string Number(double value, bool exponent) {
@@ -93,6 +94,8 @@ class Writer {
   std::string Escaped(const std::string& comment) const;
   std::vector<GeneratedSheet> Sheets() const;
   bool Selected(const std::string& region) const;
+  // The region of the database of that name, _GLOBAL included; nullptr when there is none.
+  const RegionFacts* FindRegion(const std::string& name) const;
   void WriteSkippedSection(const std::string& keyword, const std::string& region,
                            const std::function<void()>& write);
 
@@ -156,6 +159,7 @@ std::string Writer::Comment() {
 void Writer::DeclareItems(const std::string& region) {
   std::vector<Item>& items = items_[region];
   for (const char* component : kItemComponents) {
+    if (region == kGlobal && std::string_view(component) != "C") continue;  // no E or T item is global
     const auto leaves = facts_.Leaves.find(component);
     if (leaves == facts_.Leaves.end() || leaves->second.empty()) continue;
     for (int n = 0; n < options_.items; ++n) {
@@ -201,14 +205,20 @@ bool Writer::PickItem(const Parameter& parameter, int position, const std::strin
   }
   std::vector<std::string> candidates;
   static const std::string kRegionless = "ABFIJKLNQUVY1234";
-  if (!component.empty() && kRegionless.find(component) != std::string::npos) {
-    for (const SharedItem& shared : facts_.SharedItems)
+  const auto existing = [&](const std::vector<SharedItem>& items) {
+    for (const SharedItem& shared : items)
       if (shared.Component == component && meets(shared.GroupFlags)) candidates.push_back(shared.Item);
+  };
+  if (!component.empty() && kRegionless.find(component) != std::string::npos) {
+    existing(facts_.SharedItems);
+  } else if (component == "S") {  // sets live in _GLOBAL
+    existing(facts_.GlobalItems);
   } else {
     for (const Item& declared : items_[region]) {
       const bool matches = declared.component == component || (component == "D" && declared.component == "E");
       if (matches && meets(declared.flags)) candidates.push_back(declared.name);
     }
+    if (region == kGlobal) existing(facts_.GlobalItems);
   }
   if (candidates.empty()) return false;
   item = candidates[random_.Below(candidates.size())];
@@ -224,13 +234,14 @@ std::string Writer::Value() {
 bool Writer::MakeRecord(Record& record) {
   std::vector<const Parameter*> candidates;
   for (const Parameter& parameter : facts_.Parameters) {
-    if (parameter.TID != record.tid) continue;
+    // Global parameters in _GLOBAL alone, and no other there.
+    if (parameter.TID != record.tid || parameter.Global != (record.region == kGlobal)) continue;
     bool hasRegion2 = false, usable = true;
     for (int n = 0; n < 6; ++n) {
       const int number = parameter.RegionNumbers[static_cast<size_t>(n)];
+      const std::string& component = parameter.Components[static_cast<size_t>(n)];
       if (number == 2) hasRegion2 = true;
-      if (parameter.Components[static_cast<size_t>(n)] == "S" || parameter.Components[static_cast<size_t>(n)] == "G")
-        usable = false;
+      if ((component == "S" || component == "G") && record.region != kGlobal) usable = false;
     }
     if (usable && hasRegion2 == record.trade) candidates.push_back(&parameter);
   }
@@ -322,8 +333,7 @@ void Writer::WriteRegions() {
   Line(SectionHeader("REGIONS", ""));
   regionsLine_ = lineNumber_;
   for (const std::string& name : regions_) {
-    const auto region = std::find_if(facts_.Regions.begin(), facts_.Regions.end(),
-                                     [&](const RegionFacts& r) { return r.Name == name; });
+    const RegionFacts* region = FindRegion(name);
     if (options_.oldLayout) {
       Line({"Region:", region->Name, region->Description});
       std::vector<std::string> sets = {"Sets:"};
@@ -666,6 +676,13 @@ void Writer::PlantVariant() {
   }
 }
 
+const RegionFacts* Writer::FindRegion(const std::string& name) const {
+  for (const std::vector<RegionFacts>* regions : {&facts_.Regions, &facts_.GlobalRegion})
+    for (const RegionFacts& region : *regions)
+      if (region.Name == name) return &region;
+  return nullptr;
+}
+
 bool Writer::Selected(const std::string& region) const {
   return options_.select.empty() ||
          std::find(options_.select.begin(), options_.select.end(), region) != options_.select.end();
@@ -799,8 +816,7 @@ Output Writer::Run() {
   if (options_.regions.empty())
     for (const RegionFacts& region : facts_.Regions) regions_.push_back(region.Name);
   for (const std::string& name : options_.regions) {
-    if (std::none_of(facts_.Regions.begin(), facts_.Regions.end(),
-                     [&](const RegionFacts& region) { return region.Name == name; })) {
+    if (!FindRegion(name)) {
       output.error = "the database has no region " + name;
       return output;
     }
@@ -832,13 +848,16 @@ Output Writer::Run() {
       if (MakeRecord(record)) tid_[region].push_back(record);
     }
   }
-  for (int n = 0; regions_.size() > 1 && n < options_.trade; ++n) {
+  std::vector<std::string> traders;
+  std::copy_if(regions_.begin(), regions_.end(), std::back_inserter(traders),
+               [](const std::string& region) { return region != kGlobal; });
+  for (int n = 0; traders.size() > 1 && n < options_.trade; ++n) {
     for (const bool tid : {false, true}) {
       Record record;
       record.trade = true;
       record.tid = tid;
-      record.region = regions_[random_.Below(regions_.size())];
-      do record.region2 = regions_[random_.Below(regions_.size())];
+      record.region = traders[random_.Below(traders.size())];
+      do record.region2 = traders[random_.Below(traders.size())];
       while (record.region2 == record.region);
       if (MakeRecord(record)) (tid ? tidTrade_ : tsTrade_).push_back(record);
     }

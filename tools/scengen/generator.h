@@ -28,7 +28,7 @@ namespace scengen {
 
 struct Options {
   bool oldLayout = false;
-  std::vector<std::string> regions;  // empty: every region of the database
+  std::vector<std::string> regions;  // empty: every region of the database but _GLOBAL
   std::vector<std::string> select;   // the regions the import selects; empty: all of the file's
   int items = 3;                     // declared items per component (E, T, C) and region
   int ts = 5;                        // time-series records per region
