@@ -273,7 +273,8 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
   for (const std::string layout : {"new", "old"}) {
     for (const std::string variant :
          {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc",
-          "value-decimal-comma", "tid-in-ts-data", "ts-in-tid-data", "fields-110",
+          "value-decimal-comma", "tid-in-ts-data", "ts-in-tid-data", "unknown-unit-component", "unit-pair",
+          "units-even-fields", "units-over-7-fields", "fields-110",
           "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
           "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"}) {
       SCOPED_TRACE(layout + " " + variant);
@@ -281,8 +282,10 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
       const ToolRun generated =
           Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2 --trade 3 "
                           "--libop --comments 0.5 --nulls 0.2 --seed 11" + (variant.empty() ? "" : " --variant " + variant));
-      const bool otherLayout = layout == "new" && (variant == "item-group-cut-off" || variant == "units-before-sets" ||
-                                                   variant == "comment-before-record");
+      const bool otherLayout =
+          layout == "new" && (variant == "item-group-cut-off" || variant == "units-before-sets" ||
+                              variant == "comment-before-record" || variant == "unknown-unit-component" ||
+                              variant == "units-even-fields" || variant == "units-over-7-fields");
       ASSERT_EQ(generated.code, otherLayout ? 1 : 0) << generated.out;
       if (otherLayout) continue;
       // On a copy of the database; no to seeing the log, yes to proceeding.

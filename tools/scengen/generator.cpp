@@ -46,6 +46,8 @@ struct Item {
   std::vector<std::pair<std::string, std::string>> units;  // unit component, unit ID
   std::string comment;
   bool refused = false;  // the variant's item that the import refuses
+  std::string unitsError;  // why the import refuses its units: the entry after "Record <n> "
+  std::vector<std::string> unitsFields;  // an old-layout "Units:" record's fields as written, when given
 };
 
 struct Record {
@@ -444,7 +446,7 @@ void Writer::WriteItems(const std::string& region) {
       Line(sets);
       std::vector<std::string> units = {"Units:"};
       for (const auto& [unitComponent, unitId] : item.units) units.insert(units.end(), {unitComponent + "=", unitId});
-      Line(units);
+      Line(item.unitsFields.empty() ? units : item.unitsFields);
       const long unitsLine = lineNumber_;
       Line({"Comment:"});
       long lines = 0;
@@ -601,8 +603,8 @@ void Writer::ExpectItemEntries(const Item& item, long unitsLine, long groupLine)
   const std::string& region = regions_.front();
   const std::string skipped = "Group of records (for Item " + item.name + " in Region " + region +
                               ") ending near record " + std::to_string(groupLine) + " skipped over because of errors.";
-  if (options_.variant == "unknown-unit" && item.refused) {
-    sidecar_.log.push_back({unitsLine, "Record " + std::to_string(unitsLine) + " has illegal UnitID"});
+  if (!item.unitsError.empty() && item.refused) {
+    sidecar_.log.push_back({unitsLine, "Record " + std::to_string(unitsLine) + " " + item.unitsError});
     sidecar_.log.push_back({groupLine, skipped});
     sidecar_.bad += 2;
   } else if (options_.variant == "e-named-as-t" && item.refused) {
@@ -637,6 +639,28 @@ void Writer::PlantVariant() {
   if (options_.variant == "unknown-unit") {
     Item& item = extra("E");
     item.units = {{"COMM", "NOUNIT"}};
+    item.unitsError = "has illegal UnitID";
+    item.refused = true;
+  } else if (options_.variant == "unknown-unit-component" || options_.variant == "unit-pair") {
+    Item& item = extra("E");
+    const std::vector<std::string>& commodityUnits = facts_.UnitsOf.at("COMM");
+    std::string other;  // a unit of the database that is no commodity unit
+    for (const auto& [unitComponent, units] : facts_.UnitsOf)
+      for (const std::string& unit : units)
+        if (other.empty() && std::find(commodityUnits.begin(), commodityUnits.end(), unit) == commodityUnits.end())
+          other = unit;
+    if (options_.variant == "unit-pair") item.units = {{"COMM", other}};
+    else item.units = {{"NOCOMP", commodityUnits.front()}};
+    item.unitsError = options_.variant == "unit-pair" ? "has illegal UnitComponent, UnitID combination"
+                                                      : "has illegal UnitComponent";
+    item.refused = true;
+  } else if (options_.variant == "units-even-fields" || options_.variant == "units-over-7-fields") {
+    Item& item = extra("E");
+    item.unitsFields = {"Units:", "COMM=", facts_.UnitsOf.at("COMM").front()};
+    if (options_.variant == "units-even-fields") item.unitsFields.pop_back();
+    else
+      for (int pair = 0; pair < 3; ++pair) item.unitsFields.insert(item.unitsFields.end(), {"COMM=", item.unitsFields[2]});
+    item.unitsError = "has wrong number of arguments";
     item.refused = true;
   } else if (options_.variant == "description-101") {
     extra("E").description = std::string(101, 'd');
@@ -876,7 +900,10 @@ Output Writer::Run() {
     output.error = "variant " + options_.variant + " is of the new layout";
     return output;
   }
-  if (options_.variant == "region-after-region" && !options_.oldLayout) {
+  // The new layout's units field names no unit component and holds any number of units.
+  static const std::set<std::string> kOldLayoutVariants = {"region-after-region", "unknown-unit-component",
+                                                           "units-even-fields", "units-over-7-fields"};
+  if (kOldLayoutVariants.contains(options_.variant) && !options_.oldLayout) {
     output.error = "variant " + options_.variant + " is of the old layout";
     return output;
   }
@@ -959,6 +986,7 @@ Output Writer::Run() {
 const std::vector<std::string>& Variants() {
   static const std::vector<std::string> kVariants = {
       "empty",        "first-field-case", "end-after-scenario", "items-after-scenario", "unknown-unit",
+      "unknown-unit-component", "unit-pair", "units-even-fields", "units-over-7-fields",
       "description-101", "unknown-parameter", "e-named-as-t",     "value-abc", "value-decimal-comma",
       "tid-in-ts-data", "ts-in-tid-data",
       // The SCENARIO and REGIONS sections' catalogue.
