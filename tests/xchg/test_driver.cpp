@@ -274,7 +274,8 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
     for (const std::string variant :
          {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc",
           "value-decimal-comma", "tid-in-ts-data", "ts-in-tid-data", "unknown-unit-component", "unit-pair",
-          "units-even-fields", "units-over-7-fields", "fields-110",
+          "units-even-fields", "units-over-7-fields", "sets-not-leaf", "sets-extra-not-allowed", "sets-unknown-name",
+          "fields-110",
           "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
           "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"}) {
       SCOPED_TRACE(layout + " " + variant);

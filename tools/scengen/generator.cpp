@@ -48,6 +48,8 @@ struct Item {
   bool refused = false;  // the variant's item that the import refuses
   std::string unitsError;  // why the import refuses its units: the entry after "Record <n> "
   std::vector<std::string> unitsFields;  // an old-layout "Units:" record's fields as written, when given
+  std::string straySet;   // a set name written after its sets
+  std::string setsError;  // a line of the set problems the import logs for it
 };
 
 struct Record {
@@ -443,6 +445,7 @@ void Writer::WriteItems(const std::string& region) {
       std::vector<std::string> sets = {"Sets:"};
       const std::string list = facts_.SetList(item.component, item.flags, false, '\t');
       if (!list.empty()) sets.push_back(list);
+      if (!item.straySet.empty()) sets.push_back(item.straySet);
       Line(sets);
       std::vector<std::string> units = {"Units:"};
       for (const auto& [unitComponent, unitId] : item.units) units.insert(units.end(), {unitComponent + "=", unitId});
@@ -461,8 +464,10 @@ void Writer::WriteItems(const std::string& region) {
     } else {
       std::string units;
       for (size_t k = 0; k < item.units.size(); ++k) units += (k ? "," : "") + item.units[k].second;
-      Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units,
-            facts_.SetList(item.component, item.flags, true, ','), Escaped(item.comment)});
+      std::string sets = facts_.SetList(item.component, item.flags, true, ',');
+      if (!item.straySet.empty()) sets += "," + item.straySet;
+      Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units, sets,
+            Escaped(item.comment)});
       if (!refused) good += 3;
       ExpectItemEntries(item, lineNumber_, lineNumber_);
     }
@@ -607,6 +612,13 @@ void Writer::ExpectItemEntries(const Item& item, long unitsLine, long groupLine)
     sidecar_.log.push_back({unitsLine, "Record " + std::to_string(unitsLine) + " " + item.unitsError});
     sidecar_.log.push_back({groupLine, skipped});
     sidecar_.bad += 2;
+  } else if (!item.setsError.empty() && item.refused) {
+    const long setsLine = options_.oldLayout ? unitsLine - 1 : unitsLine;
+    sidecar_.log.push_back({setsLine, "Record " + std::to_string(setsLine) + " for Item " + item.name + " in Region " +
+                                          region + " has Set Membership problems as follows:"});
+    sidecar_.log.push_back({setsLine, item.setsError});
+    sidecar_.log.push_back({groupLine, skipped});
+    sidecar_.bad += 2;
   } else if (options_.variant == "e-named-as-t" && item.refused) {
     sidecar_.log.push_back({groupLine, "Commodity " + item.name + " in region " + region + " near record " +
                                            std::to_string(groupLine) + " has the same Item name as Process " +
@@ -654,6 +666,32 @@ void Writer::PlantVariant() {
     item.unitsError = options_.variant == "unit-pair" ? "has illegal UnitComponent, UnitID combination"
                                                       : "has illegal UnitComponent";
     item.refused = true;
+  } else if (options_.variant == "sets-not-leaf" || options_.variant == "sets-extra-not-allowed" ||
+             options_.variant == "sets-unknown-name") {
+    Item& item = extra("E");
+    item.refused = true;
+    const std::vector<SetLeaf>& leaves = facts_.Leaves.at("E");
+    std::int32_t inTree = 0, additional = 0;
+    for (const SetLeaf& leaf : leaves) inTree |= leaf.Flags, additional |= leaf.Extra | leaf.Choice;
+    if (options_.variant == "sets-unknown-name") {
+      item.straySet = "NOSUCHSET";
+      item.setsError = "Unable to find set NOSUCHSET in ZORVEL database";
+    } else if (options_.variant == "sets-not-leaf") {
+      // The first set of a leaf of several alone: a node with nodes below it.
+      const auto leaf = std::find_if(leaves.begin(), leaves.end(),
+                                     [](const SetLeaf& l) { return Bits(l.Flags).size() > 1; });
+      item.flags = leaf == leaves.end() ? 0 : Bits(leaf->Flags).front();
+      item.setsError = " do not define a leaf node";
+    } else {
+      // An additional set of another leaf that this leaf does not allow.
+      for (const SetLeaf& leaf : leaves) {
+        const std::vector<std::int32_t> stray = Bits(additional & ~(leaf.Extra | leaf.Choice) & ~inTree);
+        if (stray.empty()) continue;
+        item.flags = leaf.Flags | stray.front();
+        break;
+      }
+      item.setsError = " are not valid Additional Characterization sets for the leaf node ";
+    }
   } else if (options_.variant == "units-even-fields" || options_.variant == "units-over-7-fields") {
     Item& item = extra("E");
     item.unitsFields = {"Units:", "COMM=", facts_.UnitsOf.at("COMM").front()};
@@ -986,7 +1024,8 @@ Output Writer::Run() {
 const std::vector<std::string>& Variants() {
   static const std::vector<std::string> kVariants = {
       "empty",        "first-field-case", "end-after-scenario", "items-after-scenario", "unknown-unit",
-      "unknown-unit-component", "unit-pair", "units-even-fields", "units-over-7-fields",
+      "unknown-unit-component", "unit-pair", "units-even-fields", "units-over-7-fields", "sets-not-leaf",
+      "sets-extra-not-allowed", "sets-unknown-name",
       "description-101", "unknown-parameter", "e-named-as-t",     "value-abc", "value-decimal-comma",
       "tid-in-ts-data", "ts-in-tid-data",
       // The SCENARIO and REGIONS sections' catalogue.
