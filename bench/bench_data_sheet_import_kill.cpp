@@ -4,12 +4,10 @@
 // the rows per second of the unkilled run. CI runs the same on 10,000 rows
 // (tests/xchg/test_import_excel.cpp).
 //
-// The build folder comes from ZORVEL_BUILD_DIR, else the folder above the program's; options:
+// The build folder comes from ZORVEL_BUILD_DIR, else the folder above the program's. Options:
 //   bench_data_sheet_import_kill [--rows N] [--kills K] [--seed S]
 // Exit 0 when no kill left a mixture, a damaged file or an incomplete log.
 
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -19,13 +17,6 @@
 #include "support/workbook_builder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string BuildDir() {
-  if (const char* dir = std::getenv("ZORVEL_BUILD_DIR")) return dir;
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().string();
-}
 
 // A fixture model whose REGION1 declares the commodities C0 ... C<rows - 1> in BASE.
 void BuildModel(testsupport::ModelFixture& model, long rows) {
@@ -56,7 +47,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const std::string build = BuildDir();
+  const std::string build = testsupport::BenchBuildDir();
   testsupport::TempDir folder;
   testsupport::ModelFixture model;
   BuildModel(model, rows);
@@ -79,14 +70,5 @@ int main(int argc, char** argv) {
        .report = [](const std::string& line) { std::cout << line << std::endl; },
        .command = "import-excel",
        .logName = "ImportDataExcel.log"});
-  if (!summary.failure.empty()) {
-    std::cerr << summary.failure << "\n";
-    return 1;
-  }
-  std::cout << "summary: " << summary.kills << " kills, " << summary.before << " as before, " << summary.after
-            << " as after, " << summary.mixtures << " mixtures, " << summary.damaged << " damaged, "
-            << summary.incompleteLogs << " incomplete logs\n";
-  std::cout << "rows per second (unkilled run): " << static_cast<long>(static_cast<double>(rows) / summary.unkilledSeconds)
-            << "\n";
-  return summary.mixtures + summary.damaged + summary.incompleteLogs == 0 ? 0 : 1;
+  return testsupport::ReportImportKills(summary, rows, "rows");
 }

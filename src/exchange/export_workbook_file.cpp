@@ -19,7 +19,7 @@ bool ExportWorkbookFile::Save(const std::string& path, std::string& error) {
   try {
     writer_.Save();
   } catch (const workbook::Error& failure) {
-    error = failure.Description();
+    error = "Error " + std::to_string(failure.Number()) + " - " + failure.Description();
     return false;
   }
   return true;

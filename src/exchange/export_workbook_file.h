@@ -17,8 +17,8 @@ class ExportWorkbookFile : public ExportWorkbook {
 
   void StartSheet(const std::string& name) override;
   void AppendRow(const std::vector<dao::Value>& cells) override;
-  // False, with the writer's reason, when the file could not be written; a path other than the
-  // one given at the start is refused.
+  // False, with "Error <number> - <description>" of the writer, when the file could not be
+  // written; a path other than the one given at the start is refused.
   bool Save(const std::string& path, std::string& error) override;
   void Show() override;
 

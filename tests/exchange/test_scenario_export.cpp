@@ -383,7 +383,13 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
   EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
-  EXPECT_GT(prompt.Texts()[0].size(), std::string("An error occurred whilst saving the Excel Workbook:\r\n").size());
+  const std::string text = prompt.Texts()[0];
+  const std::string lead = "An error occurred whilst saving the Excel Workbook:\r\nError ";
+  ASSERT_TRUE(text.starts_with(lead)) << text;
+  const size_t dash = text.find(" - ", lead.size());
+  ASSERT_NE(dash, std::string::npos) << text;
+  EXPECT_GT(std::stoi(text.substr(lead.size(), dash - lead.size())), 0) << text;  // the writer's error number
+  EXPECT_GT(text.size(), dash + 3) << text;  // and its description
   EXPECT_FALSE(std::filesystem::exists(unwritable));
 }
 

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 
 #include "platform/dao/database.h"
@@ -110,6 +112,24 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
                      (fault.empty() ? "ok, " + state : fault));
   }
   return summary;
+}
+
+std::string BenchBuildDir() {
+  if (const char* dir = std::getenv("ZORVEL_BUILD_DIR")) return dir;
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().string();
+}
+
+int ReportImportKills(const ImportKillSummary& summary, long count, const std::string& what) {
+  if (!summary.failure.empty()) {
+    std::cerr << summary.failure << "\n";
+    return 1;
+  }
+  std::cout << "summary: " << summary.kills << " kills, " << summary.before << " as before, " << summary.after
+            << " as after, " << summary.mixtures << " mixtures, " << summary.damaged << " damaged, "
+            << summary.incompleteLogs << " incomplete logs\n";
+  std::cout << what << " per second (unkilled run): "
+            << static_cast<long>(static_cast<double>(count) / summary.unkilledSeconds) << "\n";
+  return summary.mixtures + summary.damaged + summary.incompleteLogs == 0 ? 0 : 1;
 }
 
 }  // namespace testsupport

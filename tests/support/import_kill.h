@@ -40,4 +40,10 @@ struct ImportKillSummary {
 
 ImportKillSummary RunImportKills(const ImportKillOptions& options);
 
+// For the benchmarks that run it by hand: the build folder from ZORVEL_BUILD_DIR, else the folder
+// above the program's; and the report of a run (its failure, or the summary line and the `what`
+// per second of the unkilled run, `count` of them), with the exit code: 0 when no kill went wrong.
+std::string BenchBuildDir();
+int ReportImportKills(const ImportKillSummary& summary, long count, const std::string& what);
+
 }  // namespace testsupport
