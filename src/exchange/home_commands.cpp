@@ -5,12 +5,5 @@ namespace exchange {
 void ShowExportScenario() {}
 void ShowImportScenario() {}
 void ShowExportDataXL() {}
-void ShowImportDataXL() {}
 
 }  // namespace exchange
-
-namespace modNewImportExcel {
-
-void UpdateDatabaseForRememberSettingsByScenario() {}
-
-}  // namespace modNewImportExcel
