@@ -146,6 +146,51 @@ TEST_F(CapacityUnits, AFailingFactorSaveLeavesTheUnitRowsAsBefore) {
   EXPECT_EQ(core::ModelDatabase().TransactionDepth(), 0);
 }
 
+// On the process tab's time-series grid the new factor goes through the tab's time-independent
+// grid; a factor row that grid refuses takes the unit rows back too.
+TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
+  dao::Database& db = core::ModelDatabase();
+  db.Execute("INSERT INTO tblPARAMDATA (Parameter, Component1, Component2, Cluster1, GroupFlags1, TID) "
+             "VALUES ('TS_FLOW', 'T', 'E', 31, 1, False)");
+  db.Execute("INSERT INTO tblUNITCONFLICTCHECK (Parameter, GroupFlags1, UnitComponent1, GroupFlags2, UnitComponent2, "
+             "AffectsTCAP, AdviseUser) VALUES ('TS_FLOW', 32, 'TACT', 2, 'COMM', True, True)");
+  CTable& ts = Table("T", false, 31);
+  grid::SheetGrid tidGrid;
+  CTable tid;
+  tid.Construct(true, &tidGrid, &tidGrid);
+  tid.AddToSelector("T", selector_.get());
+  tid.ChangeDatabase();
+  tid.ChangeCluster(31);
+  selector_->tables.push_back(&tid);
+  Select({{"REGION1", {"DMD1"}}});
+  answer = {false, "", "2"};
+  for (const bool refused : {true, false}) {
+    SCOPED_TRACE(refused ? "refused" : "saved");
+    if (refused)
+      db.Execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = 'PRC_CAPACT' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    else
+      db.Execute("DROP TRIGGER refuse");
+    ts.ChangeItem();
+    tid.ChangeItem();
+    const int addRow = grid.MaxRows();
+    grid.SetCellText(2, addRow, "TS_FLOW");
+    grid.SetCellText(4, addRow, "REGION1");
+    for (int col = 5; col <= 11; ++col) grid.SetCellText(col, addRow, "-");
+    grid.SetCellText(6, addRow, "DMD1");
+    grid.SetCellText(7, addRow, "DEM1");
+    grid.SetCellText(13, addRow, "1");
+    prompt.Clear();
+    if (refused) prompt.Press(ui::Answer::OK);
+    ts.SpreadDblClick(0, addRow);
+    EXPECT_EQ(prompt.Texts().size(), refused ? 1u : 0u);
+    EXPECT_EQ(TechnologyUnit(), refused ? "PJ" : "TWh");
+    EXPECT_EQ(RowsOfS("PRC_CAPACT", "DMD1"), refused ? 0 : 1);
+    EXPECT_EQ(StoredTs("Parameter", "S", "TS_FLOW", "REGION1", "DMD1").IsEmpty(), refused);
+    EXPECT_EQ(tidGrid.RecordCount(), refused ? 0 : 1);
+  }
+}
+
 TEST_F(CapacityUnits, UpdateCAPUNITChangesTheValueOrAddsTheRow) {
   core::State().EditScenarioName = "BASE";
   CTable& table = Table("T", true, 31);
