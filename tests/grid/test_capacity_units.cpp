@@ -46,6 +46,19 @@ class CapacityUnits : public gridtest::GridControllerTest {
     core::SetUnitConflictDialog({});
     GridControllerTest::TearDown();
   }
+  // The add row completed for a row binding the technology to the commodity in REGION1, 1 in the
+  // value column given; its row number.
+  int FillAddRow(const std::string& parameter, const std::string& technology, const std::string& commodity,
+                 int valueColumn) {
+    const int addRow = grid.MaxRows();
+    grid.SetCellText(2, addRow, parameter);
+    grid.SetCellText(4, addRow, "REGION1");
+    for (int col = 5; col <= 11; ++col) grid.SetCellText(col, addRow, "-");
+    grid.SetCellText(6, addRow, technology);
+    grid.SetCellText(7, addRow, commodity);
+    grid.SetCellText(valueColumn, addRow, "1");
+    return addRow;
+  }
   std::string TechnologyUnit() { return basGlob::GetItemUnitID("DMD1", "REGION1", "TACT"); }
   long long RowsOfS(const std::string& parameter, const std::string& item) {
     return core::ModelDatabase()
@@ -98,14 +111,7 @@ TEST_F(CapacityUnits, UnitConflictCheckBeforeTheAddRowIsAdded) {
     prompt.Clear();
     if (!c.message.empty()) prompt.Press(ui::Answer::OK);
     table.ChangeItem();
-    const int addRow = grid.MaxRows();
-    grid.SetCellText(2, addRow, c.parameter);
-    grid.SetCellText(4, addRow, "REGION1");
-    for (int col = 5; col <= 11; ++col) grid.SetCellText(col, addRow, "-");
-    grid.SetCellText(6, addRow, c.technology);
-    grid.SetCellText(7, addRow, c.commodity);
-    grid.SetCellText(12, addRow, "1");
-    table.SpreadDblClick(0, addRow);
+    table.SpreadDblClick(0, FillAddRow(c.parameter, c.technology, c.commodity, 12));
 
     EXPECT_EQ(prompt.Texts(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     EXPECT_EQ(RowsOfS(c.parameter, c.technology), c.added ? 1 : 0);
@@ -130,13 +136,7 @@ TEST_F(CapacityUnits, AFailingFactorSaveLeavesTheUnitRowsAsBefore) {
       "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = 'PRC_CAPACT' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   answer = {false, "", "2"};
-  const int addRow = grid.MaxRows();
-  grid.SetCellText(2, addRow, "TOP-OUT");
-  grid.SetCellText(4, addRow, "REGION1");
-  for (int col = 5; col <= 11; ++col) grid.SetCellText(col, addRow, "-");
-  grid.SetCellText(6, addRow, "DMD1");
-  grid.SetCellText(7, addRow, "DEM1");
-  grid.SetCellText(12, addRow, "1");
+  const int addRow = FillAddRow("TOP-OUT", "DMD1", "DEM1", 12);
   prompt.Press(ui::Answer::OK);
   table.SpreadDblClick(0, addRow);
   ASSERT_EQ(prompt.Texts().size(), 1u);
@@ -173,13 +173,7 @@ TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
       db.Execute("DROP TRIGGER refuse");
     ts.ChangeItem();
     tid.ChangeItem();
-    const int addRow = grid.MaxRows();
-    grid.SetCellText(2, addRow, "TS_FLOW");
-    grid.SetCellText(4, addRow, "REGION1");
-    for (int col = 5; col <= 11; ++col) grid.SetCellText(col, addRow, "-");
-    grid.SetCellText(6, addRow, "DMD1");
-    grid.SetCellText(7, addRow, "DEM1");
-    grid.SetCellText(13, addRow, "1");
+    const int addRow = FillAddRow("TS_FLOW", "DMD1", "DEM1", 13);
     prompt.Clear();
     if (refused) prompt.Press(ui::Answer::OK);
     ts.SpreadDblClick(0, addRow);
