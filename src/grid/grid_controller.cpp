@@ -152,9 +152,3 @@ void CTable::PostChangeItem(bool bDoubleHeight) {
 // --- Clicks ---
 
 void CTable::StampClick() { m_dtLastClicked = ++g_clickClock; }
-
-// --- Compulsory rows ---
-
-void CTable::CreateItem(int, const std::string&, const std::string&, std::int32_t, const std::string&) {}
-
-void CTable::DeleteIllegalParams(int, const std::string&, const std::string&, std::int32_t) {}

@@ -17,8 +17,8 @@
 // columns the parameter uses, with the value cells from the BASE row or the defaults. The key
 // columns are captioned by what the shown parameters hold there.
 //
-// Not built yet, entry points that leave the grid as it is: the identical-rows table of the
-// Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
+// Not built yet, an entry point that leaves the grid as it is: the identical-rows table of the
+// Results mode.
 
 #include <cstdint>
 #include <exception>
@@ -35,6 +35,12 @@
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
 
+namespace core {
+struct UnitConflictRequest;
+}
+namespace dao {
+class Recordset;
+}
 namespace grid {
 class SheetGrid;
 }
@@ -188,8 +194,8 @@ class CTable {
   // One row for the confirmation of its deletion: parameter, regions and used items.
   std::string DescribeRow(int Row) const;
   // A new record of the edited scenario from cell values by grid column (1 to DataCols(); entry 0
-  // unused): no I/E default, no stamp; the caller reloads. Refusals are reported.
-  void AddRecord2(const std::vector<std::string>& Values);
+  // unused): no I/E default, no stamp; the caller reloads. Refusals are reported and give false.
+  bool AddRecord2(const std::vector<std::string>& Values);
   // Edit Data, a data row, and the row's scenario is the edited one; sOperator gets its tag.
   bool IsEditableRow(int row, std::string& sOperator) const;
   bool IsEditableScenario(const std::string& sScenario) const;
@@ -214,11 +220,26 @@ class CTable {
   void PopupHideIEColumn();
 
   // --- Compulsory rows ---
-  // The item's compulsory rows for its sets, in the edited scenario.
-  void CreateItem(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags,
-                  const std::string& capUnit);
-  // Deletes the item's rows of parameters that its sets no longer allow, in the edited scenario.
-  void DeleteIllegalParams(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags);
+  // The grid goes to the cluster, then writes the item's compulsory rows for its sets into the
+  // edited scenario, in one transaction; rows already there are kept. A failure writes nothing and
+  // is reported: false.
+  bool CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion, std::int32_t lNewFlags,
+                  const std::string& sCapunitValue);
+  // Deletes the item's rows in the edited scenario of parameters that its sets no longer allow, all
+  // or none. Nothing in Results.
+  void DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
+                           std::int32_t lFlags);
+
+  // --- The capacity unit of a process ---
+  // Sets the leading number of the text as the value of the process's capacity-parameter row of
+  // the edited scenario shown in the grid, or adds the row. False when the new row was refused.
+  bool UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue);
+  // Adds the process's capacity-parameter row and reloads the grid; false when it was refused.
+  bool NewCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue);
+  // The unit of items[itemPosition] (items[0] becomes "_") for the unit component, in any region;
+  // "{<component>unit}" for an empty item, "{<component>unit for <item>}" for an item without it.
+  void UnitLookupMoved(const std::string& unitComponent, int itemPosition, std::vector<std::string>& items,
+                       std::string& unitId, std::string& unitDescription) const;
 
  private:
   // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
@@ -262,10 +283,19 @@ class CTable {
   void ResetColumnHeaderStyles();
   void SetUpAddRow();
 
-  // A completed add row's capacity unit checked against the item's before it is added. An entry
-  // point that lets every row pass. Virtual, as is RowMatchesFilter, so that tests stand in.
+  // A row that binds a technology (items[0]) to a commodity (items[1]) under a rule of
+  // tblUNITCONFLICTCHECK: the technology's unit follows the commodity's, through the unit-conflict
+  // dialog when the capacity is affected. False when the row must not be written (the dialog
+  // cancelled, or its changes refused). Virtual, as is RowMatchesFilter, so that tests stand in.
   virtual bool UnitConflictCheck(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items);
+  bool SettleUnitConflict(const core::UnitConflictRequest& request);
+  // Compulsory rows: whether a row with "-none-" has no stand-in of the same other items yet, and
+  // the insert of one row.
+  bool IncompleteRowMissing(const std::string& dataTable, const std::string& region, const std::string& parameter,
+                            const std::vector<std::string>& items) const;
+  void InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region, const std::string& parameter,
+                           const std::vector<std::string>& items, const std::string& capUnit) const;
 
   // Entry points of later work: they leave the grid as it is.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);

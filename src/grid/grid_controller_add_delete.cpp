@@ -134,7 +134,7 @@ bool CTable::RemoveRecord() {
   return true;
 }
 
-void CTable::AddRecord2(const std::vector<std::string>& Values) {
+bool CTable::AddRecord2(const std::vector<std::string>& Values) {
   const core::ProgramState& state = core::State();
   const auto valueAt = [&](int c) { return c < static_cast<int>(Values.size()) ? Values[static_cast<size_t>(c)] : ""; };
   grid::NamedValues values;
@@ -150,8 +150,9 @@ void CTable::AddRecord2(const std::vector<std::string>& Values) {
     m_vasTable->AddNew(values);
   } catch (const std::exception& error) {
     ReportNewRecordRefusal(error, valueAt(2), items, "AddRecord2");
-    return;
+    return false;
   }
   if (state.EditScenarioName != "BASE") RegisterNewRecord(valueAt(2), valueAt(4), items);
   m_cselParent->UpdateCombo2(true);
+  return true;
 }

@@ -116,9 +116,3 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
   }
 }
 
-// --- Entry points of later work ---
-
-bool CTable::UnitConflictCheck(const std::string&, const std::string&, const std::vector<std::string>&) {
-  return true;
-}
-

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "selector/parameter_information.h"
 #include "selector/printout_inputs.h"
 
 namespace selector {
@@ -29,6 +30,9 @@ class DataPagePort {
   virtual void MarkComponentSelectorsDirty(const std::string& component) = 0;
   virtual void ChangeCurrentGroup() = 0;
   virtual void cmdMove_Click() = 0;
+  virtual void cmdItemInfo_Click() = 0;
+  // The "?" information of the current tab; none without one, or after the tab's message.
+  virtual std::optional<ParameterInformation> GetClusterInfo2() = 0;
   virtual int SelectAllItems(bool prompt) = 0;
   virtual void SetGridFilterApplied(bool applied, bool reload) = 0;
   // What the printouts read of the current tab; nothing without one.

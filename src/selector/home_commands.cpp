@@ -40,8 +40,13 @@ void cmdBrowse_Click() {}
 void cmdMove_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdMove_Click();
 }
-void cmdItemInfo_Click() {}
-void cmdClusterInfo_Click() {}
+void cmdItemInfo_Click() {
+  if (DataPagePort* page = CurrentDataPage()) page->cmdItemInfo_Click();
+}
+std::optional<ParameterInformation> GetClusterInfo2() {
+  DataPagePort* page = CurrentDataPage();
+  return page ? page->GetClusterInfo2() : std::nullopt;
+}
 void cmdEnhanceSubsetItems_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdEnhanceSubsetItems_Click();
 }

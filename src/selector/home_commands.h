@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "selector/parameter_information.h"
 #include "selector/printout_inputs.h"
 
 namespace selector {
@@ -40,8 +41,9 @@ void cmdBrowse_Click();
 void cmdMove_Click();
 // "Sets?" and Tools, "Set &Information".
 void cmdItemInfo_Click();
-// "?" and Tools, "&Parameter Information".
-void cmdClusterInfo_Click();
+// "?" and Tools, "&Parameter Information": the information the main window shows; none without a
+// tab, or after the tab's message.
+std::optional<ParameterInformation> GetClusterInfo2();
 // "Sets Filter..." and "Named Filter...".
 void cmdEnhanceSubsetItems_Click();
 void cmdEditNamedFilter_Click();

@@ -62,8 +62,8 @@ class SelectorState {
   virtual CTable* FindCtable(std::string_view sTableName) const;
   // Shows the "M" marks of the keys registered since they were last shown, in the tab's list.
   virtual void DisplayModifiedItemIndicators() {}
-  // The applicability marks of the cluster entries, the current one only when bCurrentOnly. Not
-  // built yet: the marks come with the cluster marks.
+  // The applicability marks of the cluster entries, the current one only when bCurrentOnly (the
+  // data page's selector keeps them).
   virtual void UpdateCombo2(bool /*bCurrentOnly*/) {}
 
   // --- Identity ---

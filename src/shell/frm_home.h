@@ -209,6 +209,8 @@ class frmHome : public QMainWindow,
   void mnuEditGlobalTSOrder_Click();
   void mnuMappingNullsInDD_Click();
   void mnuToolsItem_Click(int index);
+  // "?" and Tools, "&Parameter Information": the current tab's parameter information.
+  void cmdClusterInfo_Click();
   void mnuHelpItem_Click(int index);
   void cboTypeData_Click();
   // The data page's "Regions Filter...": the regions whose data the lists and grids show.

@@ -216,7 +216,7 @@ void frmHome::ConnectCommands() {
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(Member("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
   for (const char* name : {"mnuToolsItem(2)", "cmdItemInfo"}) On(name, selector::cmdItemInfo_Click);
-  for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, selector::cmdClusterInfo_Click);
+  for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, [this] { cmdClusterInfo_Click(); });
   On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
   On("mnuToolsFolderLocations", [this] { mnuToolsFolderLocations_Click(); });
   On("mnuToolsAddRowComboMemory", selector::mnuToolsAddRowComboMemory_Click);

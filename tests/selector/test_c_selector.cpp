@@ -91,15 +91,16 @@ TEST_F(Selectors, TheClusterMenuDescribesTheTabShown) {
     db.Execute("INSERT INTO tblCLUSTERS (ClusterNo, ClusterDescription, TabComponent, ClusterItemPosNum) VALUES "
                "(34, 'Fourth', 'T', 1), (35, 'Fifth', 'T', 1)");
   });
+  // Each entry carries the mark of the current item: nothing there but optional parameters.
   ShowTab(2);
-  EXPECT_EQ(ShownLinkedItems(), (std::vector<std::string>{"    Process parameters *", "    Process flows and trade",
-                                                          "    Process as second index (user constraints, retrofits, "
+  EXPECT_EQ(ShownLinkedItems(), (std::vector<std::string>{" O  Process parameters *", " O  Process flows and trade",
+                                                          " O  Process as second index (user constraints, retrofits, "
                                                           "learning clusters)",
-                                                          "    Fourth", "    Fifth"}));
+                                                          " O  Fourth", " O  Fifth"}));
   ShowTab(0);
-  EXPECT_EQ(ShownLinkedItems(), (std::vector<std::string>{"    Commodity parameters *",
-                                                          "    Process flows of the commodity",
-                                                          "    User constraints on the commodity"}));
+  EXPECT_EQ(ShownLinkedItems(), (std::vector<std::string>{" O  Commodity parameters *",
+                                                          " O  Process flows of the commodity",
+                                                          " O  User constraints on the commodity"}));
   EXPECT_NE(Home().MenuEntry("mnuLinkedItem(4)"), nullptr);  // kept, hidden
 
   // A cluster chosen in the combo moves the check mark; choosing it again changes nothing.

@@ -305,5 +305,3 @@ void CSelector::ShowSpreadsForDisplayMode(int view) {
   m_cboTypeData->setCurrentIndex(m_cboTypeData->findData(view));
   core::State().SuppressControlEvents = false;
 }
-
-void CSelector::ChangePageByMenu(int) {}

@@ -19,6 +19,7 @@
 #include "platform/prompt/prompt.h"
 #include "selector/forms/item_panel.h"
 #include "selector/item_list_query.h"
+#include "selector/parameter_information.h"
 #include "selector/printout_inputs.h"
 #include "selector/selector_state.h"
 
@@ -164,8 +165,25 @@ class CSelector : public selector::SelectorState {
   };
   GridRequests m_gridRequests;
 
-  // Chooses cluster entry k from the cluster menu.
+  // Chooses cluster entry k from the cluster menu; the entry shown already changes nothing.
   void ChangePageByMenu(int k);
+
+  // --- Parameter applicability ---
+  // Rewrites the marks (the first two characters) of the selected cluster entry, or of all, for
+  // the current item and selection. Nothing on a parameter tab or, beyond blanking the marks when
+  // there is no current item, in a database with the library-region tables.
+  void UpdateCombo2(bool bCurrentOnly) override;
+  // The mark of the cluster for the current item and selection.
+  std::string GetClusterGroupInfo(int nCluster);
+  // The "?" information for the current item and the selected cluster; none after a message.
+  std::optional<selector::ParameterInformation> GetClusterInfo2();
+  // "Sets?": the current item and its displayed sets in a message.
+  void GetItemInfo();
+  bool IsCommodityItem(const std::string& sRegion, const std::string& sItem) const;
+  // After a process edit on the process tab: a changed capacity unit of a process outside the set
+  // SRCENCP goes to the time-independent grid.
+  void PropagateCapUnitChange(const std::string& sItem, const std::string& sRegion, std::int32_t lGroupFlags,
+                              const std::string& sCapUnitValue, const std::string& sIniCapUnitValue);
 
   // What the item-subset and item-data printouts read of the tab and the program-wide state.
   selector::PrintoutInputs PrintoutInputsOfTab() const;
@@ -176,6 +194,8 @@ class CSelector : public selector::SelectorState {
   void HideTabControls();
   void ShowClusterMenu();
   dao::Value CurrentGroupFlags() const;
+  selector::ApplicabilityInputs ApplicabilityOfCurrentItem() const;
+  void SetClusterMark(int entry, const std::string& mark);
   selector::ItemListInputs ListInputs() const;
   void FillItemList(const selector::ItemListInputs& inputs);
   void FinishBuild();

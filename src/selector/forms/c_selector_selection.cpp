@@ -141,6 +141,7 @@ void CSelector::UpdateLVSelection(bool bMessageNeededOnNumberOfItemsInLV) {
   UpdateItemButtonsEnabling();
   m_frmHome.UpdateMenus();
   if (DroppedDown()) mlvItems->raise();
+  UpdateCombo2(false);
 }
 
 void CSelector::ReloadGrids() {

@@ -107,6 +107,8 @@ class DataPage : public QObject, public DataPagePort {
   void ChangeCurrentGroup() override;
   void SetupTabsAndCsels() override;
   void cmdMove_Click() override;
+  void cmdItemInfo_Click() override;
+  std::optional<ParameterInformation> GetClusterInfo2() override;
   int SelectAllItems(bool prompt) override;
   void SetGridFilterApplied(bool applied, bool reload) override;
   std::optional<PrintoutInputs> CurrentTabPrintoutInputs() override;

@@ -155,6 +155,14 @@ void DataPage::cmdMove_Click() {
   }
 }
 
+void DataPage::cmdItemInfo_Click() {
+  if (m_cselCurrent) m_cselCurrent->GetItemInfo();
+}
+
+std::optional<ParameterInformation> DataPage::GetClusterInfo2() {
+  return m_cselCurrent ? m_cselCurrent->GetClusterInfo2() : std::nullopt;
+}
+
 int DataPage::SelectAllItems(bool prompt) { return m_cselCurrent && m_cselCurrent->SelectAllItems(prompt) ? 1 : 0; }
 
 void DataPage::SetGridFilterApplied(bool applied, bool reload) {

@@ -1,0 +1,19 @@
+#include "timeslices/time_slice_items.h"
+
+#include "core/program_state.h"
+#include "platform/dao/recordset.h"
+
+namespace modNewTimeSlice {
+
+std::vector<std::string> GetTimeSliceItemsInSet(dao::Database& db, const std::string& region, std::int32_t setFlag) {
+  const std::string flagTest = core::State().Flags.FlexTSLAware ? "AND ((GroupFlags / ?) % 2 = 1)" : "AND GroupFlags = ?";
+  std::vector<std::string> items;
+  dao::Reader rows = db.OpenReader(
+      "SELECT DISTINCT tblITEMS.Item AS Item FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Item = tblSETS.Item "
+      "AND tblITEMS.Region = tblSETS.Region WHERE Component = 'W' AND tblITEMS.Region = ? " + flagTest,
+      {dao::Value(region), dao::Value(setFlag)});
+  while (rows.Next()) items.push_back(rows.Get(0).TextOr());
+  return items;
+}
+
+}  // namespace modNewTimeSlice
