@@ -17,8 +17,8 @@
 // columns the parameter uses, with the value cells from the BASE row or the defaults. The key
 // columns are captioned by what the shown parameters hold there.
 //
-// Not built yet, entry points that leave the grid as it is: the identical-rows table of the
-// Results mode, and the compulsory rows (CreateItem, DeleteIllegalParams).
+// Not built yet, entry points that leave the grid as it is: the compulsory rows (CreateItem,
+// DeleteIllegalParams).
 
 #include <cstdint>
 #include <exception>
@@ -234,8 +234,10 @@ class CTable {
   bool UnitConflictCheck(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items);
 
-  // Entry points of later work: they leave the grid as it is.
+  // Results, "Hide Identical Rows": fills the grid's results work table from the plain query
+  // `source` with the instances whose compared cases differ or that a compared case lacks.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
+  size_t ComparedCaseCount() const;
   void ApplyColumnWidths();
   bool ColumnHidden(int col) const;
   // Hides or shows a grid column and records what the grid reports.
@@ -262,8 +264,7 @@ class CTable {
   std::string FieldOfDataColumn(int col) const;
   void RegisterNewRecord(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items) const;
-  // Whether a row of these keys passes the grid's filter and row comparison; every row passes
-  // until the identical-rows table is built.
+  // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
   bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
   // The add-row column the cursor goes to next (grid/add_row_lists.h).
