@@ -63,7 +63,8 @@ void ReportWriteFailure(const std::exception& error) {
 
 }  // namespace
 
-FilterEditor::FilterEditor(ShowSaveDialog showSaveDialog) : showSaveDialog_(std::move(showSaveDialog)) {
+FilterEditor::FilterEditor(SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog showSaveDialog)
+    : gridTS_(gridTS), gridTID_(gridTID), showSaveDialog_(std::move(showSaveDialog)) {
   for (SheetGrid* grid : {&gridTS_, &gridTID_}) {
     grid->SetMaxCols(10);
     grid->SetMaxRows(kCriteriaRows);

@@ -46,7 +46,8 @@ class FilterEditor {
     std::int64_t id = -1;  // -1 for "<New Filter>"
   };
 
-  explicit FilterEditor(ShowSaveDialog showSaveDialog);
+  // The criteria grids are the window's (or a test's); they outlive the editor.
+  FilterEditor(SheetGrid& gridTS, SheetGrid& gridTID, ShowSaveDialog showSaveDialog);
 
   SheetGrid& GridTS() { return gridTS_; }
   SheetGrid& GridTID() { return gridTID_; }
@@ -111,10 +112,10 @@ class FilterEditor {
   bool WriteFilter(std::int64_t id, const std::string& name, const std::string& description, bool keepNameRow);
   static void SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries);
 
+  SheetGrid& gridTS_;
+  SheetGrid& gridTID_;
   ShowSaveDialog showSaveDialog_;
   FilterSave saveDialog_;
-  SheetGrid gridTS_;
-  SheetGrid gridTID_;
   ColumnFilters* filtersTS_ = nullptr;
   ColumnFilters* filtersTID_ = nullptr;
   selector::SelectorState* tab_ = nullptr;

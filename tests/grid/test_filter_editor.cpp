@@ -93,7 +93,8 @@ class FilterDialog : public gridtest::GridControllerTest {
   std::vector<std::unique_ptr<Tab>> tabs;
   std::deque<SaveAction> actions;
   int shown = 0;
-  grid::FilterEditor editor{[this](grid::FilterSave& dialog, bool apply, bool selectAll, const std::string& plural,
+  grid::SheetGrid criteriaTS, criteriaTID;
+  grid::FilterEditor editor{criteriaTS, criteriaTID, [this](grid::FilterSave& dialog, bool apply, bool selectAll, const std::string& plural,
                                    const std::string& modeWord) {
     ++shown;
     dialog.Prepare(apply, selectAll, plural, modeWord);
