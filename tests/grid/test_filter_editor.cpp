@@ -289,6 +289,22 @@ TEST_F(FilterDialog, EmptinessAndTheTemporaryFilter) {
   EXPECT_EQ(Flags(tabs[0]->selector.FilterName()), "DR");
 }
 
+TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
+  core::ModelDatabase().Execute(
+      "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (4294967296, 'Big', True, "
+      "True)");
+  core::ModelDatabase().Execute(
+      "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (4294967296, True, 1, 3, '= \"R\"')");
+  Open();
+  ASSERT_EQ(editor.FilterList().size(), 2u);
+  EXPECT_EQ(editor.FilterList()[1].id, 4294967296LL);
+  editor.ChooseFilter(1);
+  EXPECT_EQ(editor.GridTS().CellText(3, 1), "= \"R\"");
+  prompt.Press(ui::Answer::OK);
+  editor.DeleteFilter();
+  EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblFilterCells"), 0);
+}
+
 TEST_F(FilterDialog, CopyTSToTIDKeepsTheParameterColumn) {
   Open();
   Type(editor.GridTS(), 1, 1, "BASE");
