@@ -17,6 +17,8 @@
 #include "core/unit_conflict_port.h"
 #include "database/passwords.h"
 #include "grid/forms/sheet_grid_tip_look.h"
+#include "grid/grid_dialog_ports.h"
+#include "items/forms/frm_choose.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
 #include "platform/folders/paths.h"
@@ -31,6 +33,7 @@
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
+#include "selector/forms/frm_parameter_info.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -58,6 +61,22 @@ void IgnoringErrors(Step step) {
   }
 }
 
+// The grid's View Descriptions pick: a fresh picker for each pick.
+grid::ChoiceReply PickFromList(const grid::ChoiceRequest& request) {
+  frmChoose picker;
+  picker.SetCaption(request.caption);
+  picker.AddItems(request.lines, static_cast<std::int16_t>(request.currentIndex));
+  picker.Show();
+  return {picker.Cancel(), picker.ItemName()};
+}
+
+// The grid's "Parameter Details" of a row.
+grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& request) {
+  const selector::ParameterDetailsAnswer answer =
+      selector::ShowParameterDetails(request.message, request.comment, request.editAllowed);
+  return {answer.cancel, answer.comment};
+}
+
 }  // namespace
 
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
@@ -66,6 +85,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
   core::SetUnitConflictDialog(items::ShowUnitConflict);
+  grid::SetChoiceDialog(PickFromList);
+  grid::SetParameterInfoDialog(ShowRowDetails);
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -115,6 +136,8 @@ frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
+  grid::SetChoiceDialog({});
+  grid::SetParameterInfoDialog({});
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);
