@@ -26,6 +26,7 @@
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
 #include "newdb/forms/mapping_nulls_command.h"
+#include "newdb/forms/import_gams_dd_command.h"
 #include "newdb/home_commands.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
