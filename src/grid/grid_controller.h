@@ -16,9 +16,6 @@
 // The add row (Edit Data, the last row) is built from combo cells: the parameter, then the key
 // columns the parameter uses, with the value cells from the BASE row or the defaults. The key
 // columns are captioned by what the shown parameters hold there.
-//
-// Not built yet, an entry point that leaves the grid as it is: the identical-rows table of the
-// Results mode.
 
 #include <cstdint>
 #include <exception>
@@ -297,8 +294,10 @@ class CTable {
   void InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region, const std::string& parameter,
                            const std::vector<std::string>& items, const std::string& capUnit) const;
 
-  // Entry points of later work: they leave the grid as it is.
+  // Results, "Hide Identical Rows": fills the grid's results work table from the plain query
+  // `source` with the instances whose compared cases differ or that a compared case lacks.
   void BuildIdenticalRowsTemp(const grid::RecordSource& source);
+  size_t ComparedCaseCount() const;
   void ApplyColumnWidths();
   bool ColumnHidden(int col) const;
   // Hides or shows a grid column and records what the grid reports.
@@ -325,8 +324,7 @@ class CTable {
   std::string FieldOfDataColumn(int col) const;
   void RegisterNewRecord(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items) const;
-  // Whether a row of these keys passes the grid's filter and row comparison; every row passes
-  // until the identical-rows table is built.
+  // Whether a data row of these keys passes the grid's column filters (items: Item1..Item6).
   virtual bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
   // The add-row column the cursor goes to next (grid/add_row_lists.h).

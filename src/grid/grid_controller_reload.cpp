@@ -337,7 +337,3 @@ void CTable::SetUpAddRow() {
     FillParameterListBySets();
 }
 
-// --- Entry points of later work ---
-
-void CTable::BuildIdenticalRowsTemp(const grid::RecordSource&) {}
-

@@ -291,9 +291,3 @@ int CTable::GetNextAddRowCol() const {
                                 core::State().Flags.IEColumn ? 12 : 11);
 }
 
-// --- Entry points of later work ---
-
-bool CTable::RowMatchesFilter(const std::string&, const std::string&, const std::string&, const std::string&,
-                              const std::vector<std::string>&) const {
-  return true;
-}

@@ -378,6 +378,8 @@ void SheetGrid::StartEdit() {
   if (view_ && active.row > 0) view_->StartEdit(active.col, active.row);
 }
 
+bool SheetGrid::IsEditing() const { return view_ && view_->IsEditing(); }
+
 // --- For the view ------------------------------------------------------------------------------------
 
 void SheetGrid::SetView(SheetGridViewPort* view) {

@@ -185,6 +185,7 @@ class SheetGrid {
   void SetActiveCell(int col, int row);
   void ShowCell(int col, int row);  // scrolls it into view
   void StartEdit();                 // edits the active cell
+  bool IsEditing() const;           // a cell's editor is open (never without a view)
 
   // --- For the view ------------------------------------------------------------------------------------
   SheetGridModel& Model() { return *model_; }

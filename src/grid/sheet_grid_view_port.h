@@ -31,6 +31,7 @@ class SheetGridViewPort {
   virtual void ScrollTo(int col, int row) = 0;
   virtual void SetFocus() = 0;
   virtual void StartEdit(int col, int row) = 0;
+  virtual bool IsEditing() const = 0;
 
   virtual void SetTextTips(bool enabled, int delayMs) = 0;
   virtual void ShowTip(int col, int row, const std::string& text) = 0;

@@ -10,7 +10,7 @@
 #include "platform/settings/user_settings.h"
 #include "shell/frm_about.h"
 #include "shell/frm_info_dlg.h"
-#include "shell/frm_zoom.h"
+#include "widgets/frm_zoom.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
 

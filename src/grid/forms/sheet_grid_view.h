@@ -36,7 +36,7 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
   ~SheetGridView() override;
 
   SheetGrid& Grid() { return grid_; }
-  bool IsEditing() const { return state() == EditingState; }
+  bool IsEditing() const override { return state() == EditingState; }
   // The font and colours of the text tips.
   void SetTipLook(const QFont& font, const QPalette& palette);
 

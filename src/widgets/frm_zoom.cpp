@@ -1,4 +1,4 @@
-#include "shell/frm_zoom.h"
+#include "widgets/frm_zoom.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
