@@ -18,6 +18,7 @@
 #include "core/quoted_sql_list.h"
 #include "database/database_status.h"
 #include "database/topology_check.h"
+#include "exchange/forms/scenario_file_commands.h"
 #include "exchange/home_commands.h"
 #include "filters/home_commands.h"
 #include "grid/home_commands.h"
