@@ -400,6 +400,27 @@ TEST_F(ScenarioFileDialogs, AFailingImportIsShownAndLeavesNothing) {
   EXPECT_TRUE(dialog.Controls().cmdOK->isEnabled());
 }
 
+TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) {
+  WriteImp("news.imp", NewLayoutFile("REGION1", {"REGION1"}));
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  frmImportScenario dialog;
+  Prepare(dialog, "news.imp");
+  Ui::frmImportScenario& ui = dialog.Controls();
+  Strings enabledWhileRunning;
+  QTimer::singleShot(0, [&] {
+    for (QPushButton* button : {ui.cmdRegions, ui.cmdOK, ui.cmdCancel})
+      if (button->isEnabled()) enabledWhileRunning.push_back(button->objectName().toStdString());
+    ui.cmdCancel->click();
+  });
+  prompt.Press(ui::Answer::OK);
+  dialog.cmdOK_Click();
+  EXPECT_EQ(enabledWhileRunning, Strings{"cmdCancel"});
+  EXPECT_EQ(prompt.Texts(), Strings{"Import Scenario for news.imp cancelled."});
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_TRUE(ui.cmdOK->isEnabled());
+}
+
 // --- Export -------------------------------------------------------------------------------------
 
 TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
