@@ -223,7 +223,7 @@ bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target
         return false;
       }
       scenarioCreated = true;
-      target = state.CurrentScenarioName;  // the name as the scenario dialog wrote it
+      if (!state.CurrentScenarioName.empty()) target = state.CurrentScenarioName;  // as the dialog wrote it
       command.Arguments.Scenario = target;
     }
     if (!ListUtils::ImportScenario(command.Arguments).Committed) {
