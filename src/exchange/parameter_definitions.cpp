@@ -10,6 +10,7 @@ ParameterDefinitions ParameterDefinitions::Read(dao::Database& db) {
   auto row = db.OpenReader("SELECT * FROM tblPARAMDATA");
   const int globalField = row.FieldIndex("IsGlobalParam");
   const int defaultField = row.FieldIndex("IEOptCodeDefault");
+  const int inOutField = row.FieldIndex("INOUT");
   definitions.hasGlobalParamField_ = globalField >= 0;
   while (row.Next()) {
     ParameterDefinition d;
@@ -17,6 +18,7 @@ ParameterDefinitions ParameterDefinitions::Read(dao::Database& db) {
     d.TID = row.Get("TID").BoolOr();
     if (globalField >= 0) d.IsGlobalParam = row.Get(globalField).BoolOr();
     if (defaultField >= 0) d.IEOptCodeDefault = row.Get(defaultField).TextOr();
+    if (inOutField >= 0) d.InOut = row.Get(inOutField).TextOr();
     for (size_t p = 0; p < 6; ++p) {
       const std::string n = std::to_string(p + 1);
       d.Components[p] = row.Get("Component" + n).TextOr();

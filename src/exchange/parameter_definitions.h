@@ -18,6 +18,7 @@ struct ParameterDefinition {
   bool TID = false;
   bool IsGlobalParam = false;
   std::string IEOptCodeDefault;  // "" when Null
+  std::string InOut;             // INOUT: which commodity of a process ("I", "O", "A", "N"); "" when Null
   // Per item position 1 to 6 (entry 0 is position 1): the component letter ("X" unused, "G" the
   // placeholder "_"), the region number, the sets required and the sets excluded.
   std::array<std::string, 6> Components;

@@ -47,6 +47,7 @@ class CTable {
   // The ten column filters, empty; clicks stamped from now; the column widths read from the
   // settings.
   CTable();
+  virtual ~CTable() = default;
 
   // Binds the controller to its grid: the time-independent one when bTID. The first controller
   // on a grid gives it its one-time settings and records its place.
@@ -124,6 +125,19 @@ class CTable {
   void StampClick();
   int PopupAction() const { return m_iPopupAction; }
   void SetPopupAction(int action) { m_iPopupAction = action; }
+  // A click: on a key column's heading it sorts by that column (other headings beep), on the
+  // corner it enlarges or restores the grid, on an item or I/E cell of an editable row it opens
+  // the cell's drop-down (a direct edit), on a row's details button it shows the row's
+  // Parameter Details with its comment, which a row of the edited scenario may change.
+  void Click(int Col, int Row);
+  // A plain right click: works out the grid popup's entries for the cell and the selection,
+  // shows the popup through the main window and then carries out the chosen PopupAction (1 and
+  // 2 View Descriptions on the add row or a key cell, 3 Parameter Details).
+  void RightClick(int Col, int Row, int MouseX, int MouseY);
+  // The text tip of a cell: the description of what it names.
+  void TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip);
+  // The grid writes a cell: the pending direct edit's cell stamps the edited scenario.
+  void DataFill(int Col, int Row, int DataType, bool fGetData, bool& Cancel);
 
   // --- Column filters ---
   // Whether the column filters narrow the rows, for the current data mode.
@@ -207,6 +221,25 @@ class CTable {
   void DeleteIllegalParams(int cluster, const std::string& item, const std::string& region, std::int32_t groupFlags);
 
  private:
+  // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
+  // no definition.
+  std::optional<std::string> ParameterDetails(int Row) const;
+  void ShowParameterDetails(int Row);
+  // The row's comment (deleted when empty) and its HasComment in one transaction; a failure is
+  // reported and the grid shows what is stored.
+  void WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where, bool exists,
+                       const std::string& comment);
+  void RunPopupAction(int Col, int Row);
+  // View Descriptions on a drop-down cell: Mode 0 the add row, 1 a key cell under a direct edit.
+  void RightClickUpdateCell(int Col, int Row, int Mode);
+  // Opens the key cell's drop-down when the row and column allow a direct edit; True when it did.
+  bool DirectCellEdit(int Row, int Col);
+  // The values the key cell may take, TAB after each.
+  std::string BuildDirectEditList(int Row, int Col, const std::string& sCurrent) const;
+  void AfterDirectEditSave(int Col, int Row);
+  // Closes the pending direct edit and makes (Col, Row) the current cell.
+  void EndDirectCellEdit(int Row, int Col);
+
   bool OnParameterTab() const;
   bool OnTradeTab() const;
   bool OnStochasticTab() const;
@@ -230,8 +263,8 @@ class CTable {
   void SetUpAddRow();
 
   // A completed add row's capacity unit checked against the item's before it is added. An entry
-  // point that lets every row pass.
-  bool UnitConflictCheck(const std::string& parameter, const std::string& region,
+  // point that lets every row pass. Virtual, as is RowMatchesFilter, so that tests stand in.
+  virtual bool UnitConflictCheck(const std::string& parameter, const std::string& region,
                          const std::vector<std::string>& items);
 
   // Entry points of later work: they leave the grid as it is.
@@ -264,7 +297,7 @@ class CTable {
                          const std::vector<std::string>& items) const;
   // Whether a row of these keys passes the grid's filter and row comparison; every row passes
   // until the identical-rows table is built.
-  bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
+  virtual bool RowMatchesFilter(const std::string& scenario, const std::string& parameter, const std::string& region,
                         const std::string& region2, const std::vector<std::string>& items) const;
   // The add-row column the cursor goes to next (grid/add_row_lists.h).
   int GetNextAddRowCol() const;
@@ -324,7 +357,11 @@ class CTable {
   std::optional<int> m_vNormalTop;
   bool m_bDroppedDown = false;
   std::int64_t m_dtLastClicked = 0;
+  // The key cell under a direct edit, and whether the grid has just written it.
   bool m_bMarkPending = false;
+  int m_lMarkRow = 0;
+  int m_lMarkCol = 0;
+  bool m_bDirectEditWritten = false;
   int m_iPopupAction = 0;
   int m_nAddRowCol = 0;  // the add-row column last handled
   grid::AddRowLists m_addRowLists;

@@ -9,6 +9,7 @@
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
 #include "grid/sheet_grid.h"
+#include "grid/tab_list.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kEditData = 1;
 constexpr const char* kGlobalRegion = "_GLOBAL";
-
-std::vector<std::string> SplitTabList(const std::string& list) {
-  std::vector<std::string> entries;
-  for (size_t start = 0, tab; (tab = list.find('\t', start)) != std::string::npos; start = tab + 1)
-    entries.push_back(list.substr(start, tab - start));
-  return entries;
-}
 
 std::string SlashForUnderscore(std::string text) {
   std::replace(text.begin(), text.end(), '_', '/');
@@ -180,7 +174,7 @@ bool CTable::SetKeyColumnList(const std::string& list, const std::string& first,
   std::string& key = m_asAddRowKeys[position + 1];
   m_vasTable->SetComboList(cell, list);
   m_addRowLists.keyListCounts[static_cast<size_t>(position + 1)] = count;
-  const std::vector<std::string> entries = SplitTabList(list);
+  const std::vector<std::string> entries = grid::TabListEntries(list);
   const auto listed = [&](const std::string& value) {
     return std::find(entries.begin(), entries.end(), value) != entries.end();
   };
@@ -209,7 +203,7 @@ bool CTable::SetKeyColumnList(const std::string& list, const std::string& first,
 }
 
 std::string CTable::FindNextListEntry(const std::string& list, long, const std::string& value) {
-  const std::vector<std::string> entries = SplitTabList(list);
+  const std::vector<std::string> entries = grid::TabListEntries(list);
   const std::string target = SlashForUnderscore(value);
   for (const std::string& entry : entries)
     if (SlashForUnderscore(entry) > target) return entry;

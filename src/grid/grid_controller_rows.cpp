@@ -1,6 +1,7 @@
 // The grid controller's rows: how every row shows what kind of row it is (marks, details button,
 // decimals, locks, colours), which rows can be edited, and what a changed cell does.
 #include <exception>
+#include <utility>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
@@ -162,15 +163,18 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     ChangeItem();
     return;
   }
+  m_bDirectEditWritten = false;
   try {
     SaveEditedRow(Col, Col2, Row);
   } catch (const std::exception& error) {
     // The grid would go on showing what the database refused: say so and show what is stored.
+    m_bDirectEditWritten = false;
     core::ShowWarning(core::UnexpectedErrorText("CTable::ChangeData", error));
     ChangeItem();
     return;
   }
   basGlob::StampScenarioModified(editScenario);
+  if (std::exchange(m_bDirectEditWritten, false)) AfterDirectEditSave(m_lMarkCol, Row);
 }
 
 void CTable::SaveEditedRow(int Col, int Col2, int Row) {

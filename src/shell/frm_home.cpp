@@ -17,6 +17,8 @@
 #include "core/unit_conflict_port.h"
 #include "database/passwords.h"
 #include "grid/forms/sheet_grid_tip_look.h"
+#include "grid/grid_dialog_ports.h"
+#include "items/forms/frm_choose.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
 #include "platform/folders/paths.h"
@@ -58,6 +60,15 @@ void IgnoringErrors(Step step) {
   }
 }
 
+// The grid's View Descriptions pick: a fresh picker for each pick.
+grid::ChoiceReply PickFromList(const grid::ChoiceRequest& request) {
+  frmChoose picker;
+  picker.SetCaption(request.caption);
+  picker.AddItems(request.lines, static_cast<std::int16_t>(request.currentIndex));
+  picker.Show();
+  return {picker.Cancel(), picker.ItemName()};
+}
+
 }  // namespace
 
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
@@ -66,6 +77,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
   core::SetUnitConflictDialog(items::ShowUnitConflict);
+  grid::SetChoiceDialog(PickFromList);
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -115,6 +127,7 @@ frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
+  grid::SetChoiceDialog({});
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);

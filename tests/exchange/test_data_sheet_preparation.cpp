@@ -1,6 +1,8 @@
-// The first pass over "CommData" and "ProcData" sheets with the merge/delete option 1: the target
-// scenario's data of the items on the sheet, group by group of rows with the same regions.
+// The first pass over "CommData" and "ProcData" sheets with the merge/delete option 1 or the
+// compulsory parameters to create: the target scenario's data of the items on the sheet, group by
+// group of rows with the same regions, deleted, and their compulsory rows added.
 
+#include "exchange/excel_import/compulsory_parameters.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -24,7 +26,9 @@ class DataSheetPreparation : public WorkbookImportTest {
     sheet.insert(sheet.end(), rows.begin(), rows.end());
     WorkbookBuilder builder;
     builder.Sheet("Data", std::move(sheet));
-    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    DataImport::SheetReaders readers = DataImport::StandardSheetReaders();
+    readers.ProcessExcelCommTechConstrData = nullptr;  // the rows name no items to read
+    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, readers);
   }
   // A row of each data table: scenario, region, Item1, Item2, Item3.
   void AddRow(const std::string& scenario, const std::string& region, const std::string& item1,
@@ -115,6 +119,57 @@ TEST_F(DataSheetPreparation, AFailedDeleteCancelsTheWorkbook) {
   EXPECT_EQ(testsupport::DigestTables(Db()), before) << ImportLog();
   EXPECT_NE(ImportLog().find("Record 8 has error: "), std::string::npos) << ImportLog();
   EXPECT_GE(result.ErrorCount, 1);
+}
+
+TEST_F(DataSheetPreparation, TheCreateFlagAddsCompulsoryRowsForDeclaredItemsWithMemberships) {
+  // NCAP_X: one row per commodity; PRC_X one per process.
+  Exec("INSERT INTO tblPARAMDATA (Parameter, TID, Component1, Component2, Component3, Component4, GroupFlags1, "
+       "GroupFlagsExcl1, GroupFlags2, GroupFlagsExcl2, [Default], Compulsory) VALUES "
+       "('NCAP_X', 1, 'X', 'E', 'X', 'X', 0, 0, -1, 0, 7, 1), ('PRC_X', 1, 'T', 'X', 'X', 'X', -1, 0, 0, 0, 5, 1)");
+  const auto rows = [&] {
+    return testsupport::QueryColumn(Db(), "SELECT Parameter || ' ' || Region || ' ' || Item1 || ' ' || Item2 || ' ' "
+                                          "|| CAST(Value AS INTEGER) FROM tblTIDDATA WHERE Parameter IN ('NCAP_X', 'PRC_X') AND "
+                                          "ScenarioName = 'NEWS' ORDER BY Region, Item1, Item2");
+  };
+  const struct {
+    const char* name;
+    int mergeDelete;
+    bool create;
+    std::string keyword;
+    std::vector<BookRow> rows;
+    std::vector<std::string> created;
+    std::string logged;
+  } cases[] = {
+      {"repeats and quotes once; undeclared and unset items passed over", DataImport::kMergeOverwrite, true,
+       "CommData",
+       {{"REGION1", "ELC"}, {"", "'ELC'"}, {"", "elc"}, {"", "NOSET"}, {"", "NOPE"}, {"", "DEMO"},
+        {"REGION2", "ELC"}},
+       {"NCAP_X REGION1 - DEMO 7", "NCAP_X REGION1 - ELC 7", "NCAP_X REGION2 - ELC 7"},
+       "Created Compulsory Parameters for 3 Items."},
+      {"processes, after the deletion", DataImport::kDeleteDataForItemsOnSheets, true, "ProcData",
+       {{"REGION1,REGION2", "PP1"}, {"", "PP2"}},
+       {"PRC_X REGION1 PP1 - 5", "PRC_X REGION2 PP2 - 5"},
+       "Created Compulsory Parameters for 2 Items."},
+      {"only the create flag creates", DataImport::kDeleteDataForItemsOnSheets, false, "ProcData",
+       {{"REGION1", "PP1"}}, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM tblTIDDATA");
+    options.MergeDeleteOption = c.mergeDelete;
+    options.CreateCompulsoryParams = c.create;
+    for (int pass = 1; pass <= 2; ++pass) {
+      const auto result = ImportSheet(c.keyword, "REGION1,REGION2", c.rows);
+      const std::string log = ImportLog();
+      EXPECT_EQ(result.ErrorCount, 0) << log;
+      EXPECT_EQ(rows(), c.created) << log;
+      if (c.logged.empty()) {
+        EXPECT_EQ(log.find("Created Compulsory"), std::string::npos) << log;
+      } else {
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+      }
+    }
+  }
 }
 
 }  // namespace

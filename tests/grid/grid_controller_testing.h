@@ -18,6 +18,7 @@
 #include "core/program_state.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
+#include "grid/sheet_grid_listener.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "selector/selector_state.h"
@@ -111,7 +112,7 @@ class GridControllerTest : public ::testing::Test {
   // A controller of the tab on its grid, bound to the open database, on the cluster given.
   CTable& Table(const std::string& component, bool tid, int cluster) {
     selector_ = std::make_unique<TabSelector>(component, false, 0);
-    table_ = std::make_unique<CTable>();
+    table_ = MakeTable();
     table_->Construct(tid, &grid, &grid);
     table_->AddToSelector(component, selector_.get());
     table_->ChangeDatabase();
@@ -119,6 +120,7 @@ class GridControllerTest : public ::testing::Test {
     selector_->tables = {table_.get()};
     return *table_;
   }
+  virtual std::unique_ptr<CTable> MakeTable() { return std::make_unique<CTable>(); }
   // Selects items as region -> items, and builds the selector's condition as its list does.
   void Select(const Selection& selection) {
     selector::SelectorState& s = *selector_;
@@ -182,6 +184,23 @@ class GridControllerTest : public ::testing::Test {
   grid::SheetGrid grid;
   std::unique_ptr<TabSelector> selector_;
   std::unique_ptr<CTable> table_;
+};
+
+// Passes the grid's events to its controller, as the main window does.
+class ControllerEvents : public grid::SheetGridListener {
+ public:
+  explicit ControllerEvents(CTable& table) : table_(table) {}
+  void Change(int col, int row) override { table_.ChangeData(col, col, row); }
+  void Click(int col, int row) override { table_.Click(col, row); }
+  void RightClick(int clickType, int col, int row, int x, int y) override {
+    if (clickType == 0) table_.RightClick(col, row, x, y);
+  }
+  void DataFill(int col, int row, int dataType, bool getData, bool& cancel) override {
+    table_.DataFill(col, row, dataType, getData, cancel);
+  }
+
+ private:
+  CTable& table_;
 };
 
 // Writes the filter rows as the filter dialog does: every column of every row, the empty text

@@ -3,6 +3,7 @@
 // from the BASE row or the defaults.
 
 #include "core/filter_criterion.h"
+#include "grid/grid_options.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -303,6 +304,56 @@ TEST_F(AddRow, RegionAndCommodityListsHoldWhatTheColumnMayTake) {
   grid.SetCellText(6, row, "P1");
   table.ChangeAddRow(6, row, true);
   EXPECT_EQ(grid.ComboList(7, row), "A0\tC1\tG1\t");
+}
+
+// With REGION1 and _GLOBAL selected both kinds of parameter are offered: a global one lists only
+// "_GLOBAL" in its Region column, any other every selected region but "_GLOBAL".
+TEST_F(AddRow, TheRegionListOfAGlobalParameterIsGlobalAlone) {
+  core::State().EditScenarioName = "S";
+  Exec("UPDATE tblPARAMDATA SET IsGlobalParam = True WHERE Parameter = 'NCAP_COST'");
+  const struct {
+    const char* parameter;
+    std::string regions;
+  } cases[] = {{"NCAP_COST", "_GLOBAL\t"}, {"ACT_BND", "REGION1\t"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parameter);
+    CTable& table = Table("T", false, 31);
+    const int row = Reload(table, {{"REGION1", {"P1", "P2"}}, {"_GLOBAL", {"P1"}}});
+    grid.SetCellText(2, row, c.parameter);
+    table.ChangeAddRow(2, row, false);
+    EXPECT_EQ(grid.ComboList(4, row), c.regions);
+  }
+}
+
+// With the combo memory on, a row added through the add row is remembered: the next add row takes
+// its parameter again and, its process now taken, the process after it; another parameter
+// takes the first entries.
+TEST_F(AddRow, TheComboMemoryBringsBackTheLastAddedRow) {
+  core::State().EditScenarioName = "S";
+  grid::Options().gbAddRowComboMemory = true;
+  Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'P3')");
+  Exec("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'P3', 1)");
+  CTable& table = Table("T", false, 31);
+  int row = Reload(table, {{"REGION1", {"P1", "P2", "P3"}}});
+  EXPECT_EQ(grid.RowHeaderText(row), "CM");
+  grid.SetCellText(2, row, "NCAP_COST");
+  table.ChangeAddRow(2, row, false);
+  ASSERT_EQ(grid.CellText(4, row), "REGION1");
+  ASSERT_EQ(grid.CellText(6, row), "P1");  // nothing remembered yet: the first entry
+  grid.SetCellText(6, row, "P2");
+  table.ChangeAddRow(6, row, true);
+  table.SpreadDblClick(0, row);
+  EXPECT_EQ(StoredTs("COUNT(*)", "S", "NCAP_COST", "REGION1", "P2").ToLong(), 1);
+
+  row = grid.MaxRows();
+  EXPECT_EQ(grid.CellText(2, row), "NCAP_COST");
+  EXPECT_EQ(grid.ComboList(6, row), "P1\tP3\t");
+  EXPECT_EQ(grid.CellText(6, row), "P3");
+
+  grid.SetCellText(2, row, "ACT_CSTPL");
+  table.ChangeAddRow(2, row, false);
+  EXPECT_EQ(grid.CellText(6, row), "P1");
+  grid::Options().gbAddRowComboMemory = false;
 }
 
 }  // namespace

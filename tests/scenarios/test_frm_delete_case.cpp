@@ -50,7 +50,7 @@ TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {
     EXPECT_EQ(ui.lblMessage->text(), "Confirm?");
     EXPECT_TRUE(ui.chkRememberCaseDefn->isChecked());
     EXPECT_FALSE(ui.chkAutoRepairAndCompact->isChecked());
-    EXPECT_TRUE(ui.cmdOK->hasFocus());
+    EXPECT_EQ(dialog.focusWidget(), ui.cmdOK);  // active or not: a loaded machine may not have activated it yet
     ui.chkAutoRepairAndCompact->click();
     ui.cmdOK->click();
   });

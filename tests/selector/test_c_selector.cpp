@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "grid/grid_controller.h"
+#include "selector/forms/frm_enhance_subset_items.h"
+#include "ui_frmEnhanceSubsetItems.h"
+#include "widgets/list_views.h"
 #include "selector_testing.h"
 
 namespace {
@@ -259,9 +262,24 @@ TEST_F(Selectors, TheFilterCommandsRefuseTheOtherTypeAndOtherTabs) {
   ChooseFilterType(processes, false);
   processes.m_cboGroups->setCurrentIndex(3);
   prompt.Clear();
+  shelltest::WhenModalShows<frmEnhanceSubsetItems>([](frmEnhanceSubsetItems& dialog) { dialog.reject(); });
   Control<QPushButton>("cmdEnhanceSubsetItems")->click();
   EXPECT_EQ(processes.m_cboGroups->currentIndex(), 3);
   EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(Selectors, ACombinationSavedBySetsFilterIsListedAndApplied) {
+  Open();
+  ShowTab(2);
+  CSelector& processes = *Page().Current();
+  shelltest::WhenModalShows<frmEnhanceSubsetItems>([](frmEnhanceSubsetItems& dialog) {
+    for (const char* key : {"2GF", "4GF"})
+      dialog.lvSets_ItemClick(ListUtils::FindItemByKey(dialog.Controls().lvSets, key));
+    dialog.cmdOK_Click();
+  });
+  Control<QPushButton>("cmdEnhanceSubsetItems")->click();
+  EXPECT_EQ(processes.m_cboGroups->currentText(), "ELE+CHP Processes (user defined)");
+  EXPECT_EQ(processes.m_cboGroups->currentData().toInt(), 6);
 }
 
 TEST_F(Selectors, AComponentWithoutSetsOrAnEmptyFilterListIsToldOnceAndListsNothing) {

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "core/collections.h"
 #include "core/error_text.h"
+#include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
@@ -82,6 +84,15 @@ void AddRow(exchange::ImportRun& run, const Definition& d, int n, const std::str
 
 }  // namespace
 
+TimeSliceLists TimeSliceListsOf(const modNewImportExcel::ImportLookups* lookups) {
+  TimeSliceLists lists;
+  if (lookups) {
+    lists.WithFlag2 = lookups->TimeSlicesWithFlag2().value_or(std::vector<std::string>{});
+    lists.WithFlag4 = lookups->TimeSlicesWithFlag4().value_or(std::vector<std::string>{});
+  }
+  return lists;
+}
+
 const std::vector<std::string>* GetTimeSliceItemsQuick(const TimeSliceLists& lists, std::int64_t groupFlags4) {
   if (groupFlags4 & 2) return &lists.WithFlag2;
   if (groupFlags4 & 4) return &lists.WithFlag4;
@@ -133,4 +144,49 @@ void AddCompulsoryParameters(exchange::ImportRun& run, const TimeSliceLists& lis
   }
 }
 
+long AddCompulsoryParametersForItemsOnSheet(exchange::ImportRun& run, const TimeSliceLists& lists,
+                                            const std::string& regionList, const std::vector<std::string>& items) {
+  std::vector<std::string> names;
+  for (const std::string& item : items) {
+    const std::string name = ListUtils::WithoutEnclosingQuotes(item, '\'').value_or(item);
+    if (!name.empty() && !ListUtils::IsInCollection(name, names)) names.push_back(name);
+  }
+  long count = 0;
+  dao::Recordset& itemRows = run.Items();
+  for (const std::string& region : ListUtils::CommaListToCollection(regionList)) {
+    for (const std::string& item : names) {
+      itemRows.Seek("=", {dao::Value(region), dao::Value(item)});
+      if (itemRows.NoMatch()) continue;
+      const std::string component = itemRows.Get("Component").TextOr();
+      const std::int32_t groupFlags = modNewImportExcel::FindItemGroupFlags(run, run.TargetScenario, region, item);
+      if (groupFlags <= 0) continue;
+      AddCompulsoryParameters(run, lists, component, region, item, groupFlags);
+      ++count;
+    }
+  }
+  return count;
+}
+
 }  // namespace DataImport
+
+namespace modNewImportExcel {
+
+std::int32_t FindItemGroupFlags(exchange::ImportRun& run, const std::string& scenario, const std::string& region,
+                                const std::string& item) {
+  dao::Recordset& sets = run.Sets();
+  const auto found = [&](const std::string& inScenario) {
+    sets.Seek("=", {dao::Value(inScenario), dao::Value(region), dao::Value(item)});
+    return !sets.NoMatch();
+  };
+  bool any = found("BASE");
+  if (!any && !dao::EqualsNoCase(scenario, "BASE")) {
+    any = found(scenario);
+    for (const std::string& other : run.ScenarioNames()) {
+      if (any) break;
+      if (!dao::EqualsNoCase(other, scenario) && !dao::EqualsNoCase(other, "BASE")) any = found(other);
+    }
+  }
+  return any ? static_cast<std::int32_t>(sets.Get("GroupFlags").LongOr()) : 0;
+}
+
+}  // namespace modNewImportExcel

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/excel_import/import_lookups.h"
 #include "exchange/import_run.h"
 
 namespace DataImport {
@@ -19,6 +20,9 @@ struct TimeSliceLists {
 };
 
 // The list chosen by the definition's GroupFlags4 (bit 2, else bit 4); nothing otherwise.
+// Copies of the import's lists; both empty without lookups.
+TimeSliceLists TimeSliceListsOf(const modNewImportExcel::ImportLookups* lookups);
+
 const std::vector<std::string>* GetTimeSliceItemsQuick(const TimeSliceLists& lists, std::int64_t groupFlags4);
 
 // The capacity-unit default of the first row of the item's component (in GroupFlags order) that
@@ -29,4 +33,19 @@ std::string LookupCapUnitDefault(exchange::ImportRun& run, const std::string& co
 void AddCompulsoryParameters(exchange::ImportRun& run, const TimeSliceLists& lists, const std::string& component,
                              const std::string& region, const std::string& item, std::int64_t groupFlags);
 
+// The rows of every (region, item) pair of the lists whose item is declared in the region and has
+// set memberships (FindItemGroupFlags); names may be enclosed in single quotes, and repeats
+// (letter case ignored) are handled once. The number of pairs handled.
+long AddCompulsoryParametersForItemsOnSheet(exchange::ImportRun& run, const TimeSliceLists& lists,
+                                            const std::string& regionList, const std::vector<std::string>& items);
+
 }  // namespace DataImport
+
+namespace modNewImportExcel {
+
+// The item's GroupFlags: BASE's row first, then the target scenario's, then the other scenarios'
+// in name order; 0 when none holds a row. Leaves the run's tblSETS recordset on the row found.
+std::int32_t FindItemGroupFlags(exchange::ImportRun& run, const std::string& scenario, const std::string& region,
+                                const std::string& item);
+
+}  // namespace modNewImportExcel

@@ -5,6 +5,7 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
+#include "exchange/excel_import/compulsory_parameters.h"
 #include "exchange/excel_import/worksheet_conventions.h"
 #include "exchange/item_validators.h"
 #include "platform/dao/sql_text.h"
@@ -17,13 +18,14 @@ constexpr int kFirstItemRow = 8;
 
 class DataSheetPreparation {
  public:
-  DataSheetPreparation(WorkbookRun& shared, SheetVisit& visit, const CompulsoryParametersStep& createCompulsory,
-                       std::string nameHeading)
+  DataSheetPreparation(WorkbookRun& shared, SheetVisit& visit, std::string nameHeading)
       : run_(shared.Run),
         array_(visit.Sheet.UsedRange()),
         delete_(visit.DeleteData),
-        createCompulsory_(shared.Options.CreateCompulsoryParams ? createCompulsory : nullptr),
-        nameHeading_(std::move(nameHeading)) {}
+        create_(shared.Options.CreateCompulsoryParams),
+        nameHeading_(std::move(nameHeading)) {
+    if (create_) timeSlices_ = TimeSliceListsOf(shared.Lookups);
+  }
 
   void Run() {
     groupRegions_ =
@@ -44,7 +46,7 @@ class DataSheetPreparation {
       if (!name.empty()) items_.push_back(name);
     }
     EndGroup();
-    if (createCompulsory_) run_.Log.Write("Created Compulsory Parameters for " + std::to_string(total_) + " Items.");
+    if (create_) run_.Log.Write("Created Compulsory Parameters for " + std::to_string(total_) + " Items.");
   }
 
   int Row() const { return row_; }
@@ -52,14 +54,15 @@ class DataSheetPreparation {
  private:
   void EndGroup() {
     if (delete_) modNewImportExcel::DeleteTargetScenarioDataForSheetItems(run_, nameHeading_, groupRegions_, items_);
-    if (createCompulsory_) total_ += createCompulsory_(run_, nameHeading_, groupRegions_, items_);
+    if (create_) total_ += AddCompulsoryParametersForItemsOnSheet(run_, timeSlices_, groupRegions_, items_);
   }
 
   exchange::ImportRun& run_;
   const workbook::Sheet& array_;
   const bool delete_;
-  const CompulsoryParametersStep createCompulsory_;
+  const bool create_;
   const std::string nameHeading_;
+  TimeSliceLists timeSlices_;
   std::string groupRegions_;
   std::vector<std::string> items_;
   long total_ = 0;
@@ -68,7 +71,7 @@ class DataSheetPreparation {
 
 }  // namespace
 
-void PrepareDataSheet(WorkbookRun& shared, SheetVisit& visit, const CompulsoryParametersStep& createCompulsory) {
+void DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo(WorkbookRun& shared, SheetVisit& visit) {
   const std::string keyword = modUtilities::TrimBlanks(workbook::CellTextAt(visit.Sheet.UsedRange(), 1, 1));
   std::string nameHeading;
   if (keyword == "CommData") {
@@ -80,7 +83,7 @@ void PrepareDataSheet(WorkbookRun& shared, SheetVisit& visit, const CompulsoryPa
     shared.Fatal = true;
     return;
   }
-  DataSheetPreparation preparation(shared, visit, createCompulsory, nameHeading);
+  DataSheetPreparation preparation(shared, visit, nameHeading);
   try {
     preparation.Run();
   } catch (const std::exception& failure) {
@@ -90,10 +93,6 @@ void PrepareDataSheet(WorkbookRun& shared, SheetVisit& visit, const CompulsoryPa
     ++shared.Run.BadRecordCount;
     shared.Fatal = true;
   }
-}
-
-void DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo(WorkbookRun& shared, SheetVisit& visit) {
-  PrepareDataSheet(shared, visit, nullptr);
 }
 
 }  // namespace DataImport

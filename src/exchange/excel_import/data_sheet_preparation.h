@@ -6,7 +6,6 @@
 // their compulsory parameter rows created. A failure is logged against the row and cancels the
 // workbook.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +14,6 @@
 
 namespace DataImport {
 
-// Adds the compulsory parameter rows of the items in the regions (a comma list) for the kind of
-// item named by its heading ("Comm_Name", "Proc_Name"); the number of (region, item) pairs it
-// handled.
-using CompulsoryParametersStep = std::function<long(exchange::ImportRun& run, std::string_view nameHeading,
-                                                    const std::string& regions, const std::vector<std::string>& items)>;
-
-// Without a compulsory step, the create flag creates nothing and logs nothing.
-void PrepareDataSheet(WorkbookRun& shared, SheetVisit& visit, const CompulsoryParametersStep& createCompulsory);
-
-// The preparation without a compulsory step.
 void DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo(WorkbookRun& shared, SheetVisit& visit);
 
 }  // namespace DataImport

@@ -197,7 +197,7 @@ class DataSheetReader {
   // column: an empty cell there removes the row's stored comment.
   void WriteRecord(bool timeSeries, const RowColumns& columns, const exchange::DataRecordRegions& regions) {
     if (timeSeries)
-      ListUtils::ProcessScenarioThisTSDataRecord(run_, record_, regions, handOver_, Resid());
+      ListUtils::ProcessScenarioThisTSDataRecord(run_, record_, regions, handOver_, ResidOptionsOf(shared_.Options));
     else
       ListUtils::ProcessScenarioThisTIDDataRecord(run_, record_, regions, handOver_);
     if (columns.CommentField == 0 || array_.Columns() < columns.CommentField) return;
@@ -212,11 +212,6 @@ class DataSheetReader {
       ListUtils::ProcessScenarioThisTSDataComment(run_, handOver_, comment, lineCount, region, region2);
     else
       ListUtils::ProcessScenarioThisTIDDataComment(run_, handOver_, comment, lineCount, region, region2);
-  }
-
-  exchange::ResidOptions Resid() const {
-    return {shared_.Options.UseLifeToSetResid, shared_.Options.SetIBONDUPwhereRESID,
-            shared_.Options.IgnoreTechnologyWhereFPRESID0};
   }
 
   WorkbookRun& shared_;
@@ -262,6 +257,10 @@ void ProcessExcelTIDTrade(WorkbookRun& shared, SheetVisit& visit) {
 }
 void ProcessExcelTSAndTIDTrade(WorkbookRun& shared, SheetVisit& visit) {
   DataSheetReader(shared, visit, {RowKind::ByParameter, true, false, false}).ReadRows();
+}
+
+exchange::ResidOptions ResidOptionsOf(const ExcelImportOptions& options) {
+  return {options.UseLifeToSetResid, options.SetIBONDUPwhereRESID, options.IgnoreTechnologyWhereFPRESID0};
 }
 
 }  // namespace DataImport

@@ -8,6 +8,7 @@
 // its Region and Region2; "TS TRADE" and "TID TRADE" rows also take comment blocks, which replace
 // the comment column's text.
 
+#include "exchange/data_record_writers.h"
 #include "exchange/excel_import/sheet_readers.h"
 
 namespace DataImport {
@@ -20,5 +21,8 @@ void ProcessExcelTIDData(WorkbookRun& shared, SheetVisit& visit);
 void ProcessExcelTSTrade(WorkbookRun& shared, SheetVisit& visit);
 void ProcessExcelTIDTrade(WorkbookRun& shared, SheetVisit& visit);
 void ProcessExcelTSAndTIDTrade(WorkbookRun& shared, SheetVisit& visit);
+
+// The import options that the time-series record writer applies to RESID records.
+exchange::ResidOptions ResidOptionsOf(const ExcelImportOptions& options);
 
 }  // namespace DataImport

@@ -26,12 +26,12 @@ enum Keyword { kItem, kSets, kUnits, kComment };
 class OldItemSheetReader {
  public:
   OldItemSheetReader(WorkbookRun& shared, SheetVisit& visit)
-      : shared_(shared), run_(shared.Run), visit_(visit), array_(visit.Sheet.UsedRange()) {
+      : shared_(shared),
+        run_(shared.Run),
+        visit_(visit),
+        array_(visit.Sheet.UsedRange()),
+        timeSlices_(TimeSliceListsOf(shared.Lookups)) {
     group_.Region = visit.SheetRegion;
-    if (shared.Lookups) {
-      timeSlices_.WithFlag2 = shared.Lookups->TimeSlicesWithFlag2().value_or(std::vector<std::string>{});
-      timeSlices_.WithFlag4 = shared.Lookups->TimeSlicesWithFlag4().value_or(std::vector<std::string>{});
-    }
   }
 
   void ReadRows() {

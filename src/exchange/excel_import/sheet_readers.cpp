@@ -1,9 +1,11 @@
 #include "exchange/excel_import/sheet_readers.h"
 
+#include "exchange/excel_import/comm_tech_data_reader.h"
 #include "exchange/excel_import/data_sheet_preparation.h"
 #include "exchange/excel_import/data_sheet_readers.h"
 #include "exchange/excel_import/declaration_sheet_reader.h"
 #include "exchange/excel_import/item_sheet_readers.h"
+#include "exchange/excel_import/parameter_columns.h"
 #include "exchange/excel_import/region_sheet_readers.h"
 
 namespace DataImport {
@@ -27,6 +29,8 @@ SheetReaders StandardSheetReaders() {
   readers.ProcessExcelTIDTrade = ProcessExcelTIDTrade;
   readers.ProcessExcelCommTechConstrInfo = ProcessExcelCommTechConstrInfo;
   readers.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo = DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo;
+  readers.ProcessExcelCommTechConstrDataParam = ProcessExcelCommTechConstrDataParam;
+  readers.ProcessExcelCommTechConstrData = ProcessExcelCommTechConstrData;
   readers.ProcessExcelItemData = ProcessExcelItemData;
   readers.ProcessExcelItemDataRegionLists = ProcessExcelItemDataRegionLists;
   readers.ProcessExcelRegionData = ProcessExcelRegionData;

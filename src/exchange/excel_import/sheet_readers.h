@@ -6,6 +6,7 @@
 // empty reads nothing: the run still logs and counts the sheet.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,12 +28,22 @@ struct WorkbookRun {
   bool Fatal = false;  // set by a reader, never cleared by one
 };
 
+// The header check's verdict on one data column of a "CommData" or "ProcData" sheet.
+struct DataColumnHeader {
+  bool Good = false;
+  // Good "ProcData" columns: the commodity of the row the parameter takes (modDatabase::TechParamType).
+  int TechParamType = 0;
+};
+
 // The sheet handed to a reader.
 struct SheetVisit {
   exchange::Worksheet& Sheet;
   std::string ProgressText;  // the sheet kind's text and the sheet's name
   std::string SheetRegion;   // old-layout item and data sheets: their one region
   bool DeleteData = false;   // pass 1 of "CommData" and "ProcData" with merge/delete option 1
+  // "CommData" and "ProcData": the header check's verdict per examined column, by column number,
+  // for the data reader. Comment columns and columns without data have none.
+  std::map<int, DataColumnHeader> ColumnHeaders;
 };
 
 using SheetReader = std::function<void(WorkbookRun&, SheetVisit&)>;

@@ -1,7 +1,15 @@
 #include "selector/forms/sets_filter_dialog.h"
 
+#include <QApplication>
+
+#include "selector/forms/frm_enhance_subset_items.h"
+
 namespace selector {
 
-SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(std::int32_t, const std::string&) { return {}; }
+SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(std::int32_t originalFlag, const std::string& component) {
+  frmEnhanceSubsetItems dialog(QApplication::activeWindow());
+  dialog.PopulateAndShowEnhanceSubsetItemsForm(originalFlag, component);
+  return {dialog.OKPressed(), dialog.DeletePressed(), dialog.CurrentFlagWithoutRootUnlessOnlyRoot()};
+}
 
 }  // namespace selector

@@ -13,7 +13,7 @@ struct SetsFilterDialogResult {
 };
 
 // Shows the dialog on the sets of `component`, opened on `originalFlag`, and returns when it has
-// closed. The dialog is not built yet: it answers as if cancelled.
+// closed; a component without a set tree answers as if cancelled.
 SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(std::int32_t originalFlag, const std::string& component);
 
 }  // namespace selector

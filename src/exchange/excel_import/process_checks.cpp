@@ -1,0 +1,297 @@
+#include "exchange/excel_import/process_checks.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "core/collections.h"
+#include "core/component_lookups.h"
+#include "core/error_text.h"
+#include "core/windows1252.h"
+#include "exchange/excel_import/compulsory_parameters.h"
+#include "platform/dao/db_error.h"
+#include "trade/trade_services.h"
+
+namespace modDatabase {
+
+namespace {
+
+constexpr std::size_t kDescriptionLength = 100;
+constexpr std::int32_t kGroupSetFlags = 3;
+
+std::string FailureText(const std::exception& failure) {
+  const core::ErrorInfo error = core::ErrorOf(failure);
+  return std::to_string(error.number) + " " + error.description;
+}
+
+// The stored name of the item when the region declares it; nothing otherwise. The run's tblITEMS
+// recordset is left on the row found.
+std::optional<std::string> FindItem(exchange::ImportRun& run, const std::string& region, const std::string& item) {
+  dao::Recordset& items = run.Items();
+  items.Seek("=", {dao::Value(region), dao::Value(item)});
+  if (items.NoMatch()) return std::nullopt;
+  return items.Get("Item").TextOr();
+}
+
+std::string ComponentOfFound(exchange::ImportRun& run) { return run.Items().Get("Component").TextOr(); }
+
+// The process of the region: its stored name when it is a process, else nothing with the message
+// appended.
+std::optional<std::string> CheckProcess(exchange::ImportRun& run, const std::string& region,
+                                        const std::string& process, std::string& message) {
+  const std::optional<std::string> found = FindItem(run, region, process);
+  if (!found) {
+    message += process + " is not a valid Item Name for Region " + region + ". ";
+  } else if (ComponentOfFound(run) != "T") {
+    message += process + " is not a valid Process Item Name for Region " + region + ". ";
+    return std::nullopt;
+  }
+  return found;
+}
+
+bool IsTradeProcessInScenario(exchange::ImportRun& run, const std::string& region, const std::string& process) {
+  dao::Recordset& sets = run.Sets();
+  sets.Seek("=", {dao::Value(run.TargetScenario), dao::Value(region), dao::Value(process)});
+  return !sets.NoMatch() && modTradeProcessTIMES::IsTradeProcessFlags(
+                                static_cast<std::int32_t>(sets.Get("GroupFlags").LongOr()));
+}
+
+// Adds a tblTIDDATA row of value 1 in the target scenario; a row with its key already there stays.
+void AddDataRow(exchange::ImportRun& run, const std::string& region, const std::string& parameter,
+                const std::array<std::string, 3>& firstItems) {
+  dao::Recordset& tiddata = run.TIDData();
+  try {
+    tiddata.AddNew();
+    tiddata.Set("Region", dao::Value(region));
+    tiddata.Set("Region2", dao::Value("-"));
+    for (int n = 1; n <= 6; ++n)
+      tiddata.Set("Item" + std::to_string(n), dao::Value(n <= 3 ? firstItems[n - 1] : std::string("-")));
+    tiddata.Set("ScenarioName", dao::Value(run.TargetScenario));
+    tiddata.Set("Parameter", dao::Value(parameter));
+    tiddata.Set("LibraryOperator", dao::Value("N"));
+    tiddata.Set("HasComment", dao::Value(false));
+    tiddata.Set("Value", dao::Value(1.0));
+    tiddata.Update();
+  } catch (const dao::DbError& error) {
+    exchange::CancelPendingEdit(tiddata);
+    if (error.Number() != dao::err::kDuplicateKey) throw;
+  }
+}
+
+// The item "<process>-G" of component D with its membership and one COM_GMAP row per member; an
+// existing group keeps its rows and gets the new description.
+void WriteGroup(exchange::ImportRun& run, const std::string& region, const std::string& group,
+                const std::string& description, const std::vector<std::string>& members) {
+  dao::Recordset& items = run.Items();
+  if (FindItem(run, region, group)) {
+    items.Edit();
+  } else {
+    items.AddNew();
+    items.Set("Component", dao::Value("D"));
+    items.Set("Region", dao::Value(region));
+    items.Set("Item", dao::Value(group));
+    items.Set("IsLibraryTechnology", dao::Value(false));
+  }
+  items.Set("Description", dao::Value(description));
+  items.Update();
+  dao::Recordset& sets = run.Sets();
+  sets.Seek("=", {dao::Value(run.TargetScenario), dao::Value(region), dao::Value(group)});
+  if (sets.NoMatch()) {
+    sets.AddNew();
+    sets.Set("ScenarioName", dao::Value(run.TargetScenario));
+    sets.Set("Region", dao::Value(region));
+    sets.Set("Item", dao::Value(group));
+    sets.Set("GroupFlags", dao::Value(static_cast<long long>(kGroupSetFlags)));
+    sets.Update();
+  }
+  for (const std::string& member : members) AddDataRow(run, region, "COM_GMAP", {"-", member, group});
+}
+
+struct SideWords {
+  const char* List;
+  const char* Process;
+};
+
+SideWords SideWordsOf(bool outputBased) {
+  return outputBased ? SideWords{"CommOUT Commodities", "Output-Based Process"}
+                     : SideWords{"CommIN Commodities", "Input-Based Process"};
+}
+
+// One region of CreateProcessPCG; False when the routine must end.
+bool CreateRegionPCG(exchange::ImportRun& run, bool pcgFromColumn, const SideWords& words, const std::string& region,
+                     const std::string& process, const std::vector<std::string>& commodities, std::string& pcg,
+                     std::string& message) {
+  const std::string forProcess =
+      std::string(words.Process) + " " + process + " for Region " + region + ".  Unable to determine PCG.";
+  const std::optional<std::string> storedProcess = CheckProcess(run, region, process, message);
+  if (commodities.empty()) message += "No valid " + std::string(words.List) + " have been specified for " + forProcess;
+  if (!message.empty()) return false;
+
+  std::vector<std::string> members = commodities;
+  if (commodities.size() > 1) {
+    if (pcgFromColumn) {
+      if (!HaveSameCommodityType(run, region, run.TargetScenario, commodities)) {
+        message = "Not all of the " + std::string(words.List) +
+                  " that have been specified via PRC_ACTUNT column for " + std::string(words.Process) + " " +
+                  process + " for Region " + region + " have the same same commodity type.  Unable to determine PCG.";
+        return false;
+      }
+    } else {
+      std::string type, untyped;
+      members = SelectPcgCommodities(run, region, run.TargetScenario, commodities, type, untyped);
+      if (type == "BAD") {
+        message = "No valid Commodity Types for " + std::string(words.List) + " have been specified for " + forProcess;
+        return false;
+      }
+      if (!untyped.empty())
+        message = "Commodity Type of PCG specified for " + std::string(words.Process) + " " + process +
+                  " for Region " + region + " has been determined to be " + type +
+                  ". Be aware that Commodity Type for following " + words.List +
+                  " could not be determined: " + untyped;
+    }
+  }
+
+  std::string regionPcg = members.front();
+  if (members.size() > 1) {
+    regionPcg = *storedProcess + "-G";
+    if (FindItem(run, region, regionPcg) && ComponentOfFound(run) != "D") {
+      // The name is taken by an item of another kind, which must not become a group.
+      message = regionPcg + " is not a Commodity Group in Region " + region + ".  Unable to determine PCG.";
+      return false;
+    }
+    if (FindItem(run, region, process)) {
+      const std::string description =
+          "PCG for " + *storedProcess + " (" + run.Items().Get("Description").TextOr() + ")";
+      WriteGroup(run, region, regionPcg, core::LeadingCharacters(description, kDescriptionLength), members);
+    }
+  }
+  pcg = regionPcg;
+  AddDataRow(run, region, "PRC_ACTUNT", {*storedProcess, "-", pcg});
+  return message.empty();
+}
+
+}  // namespace
+
+bool ValidateItemInRegion(exchange::ImportRun& run, const std::string& region, const std::string& item,
+                          const std::string& component, std::string& message) {
+  message.clear();
+  try {
+    if (!FindItem(run, region, item)) {
+      message = item + " is not a valid Item Name for Region " + region + ". ";
+      return false;
+    }
+    if (ComponentOfFound(run) == component) return true;
+    message = item + " is not a valid " + basGlob::GetComponentPlural(component) + " Item Name for Region " + region +
+              ". ";
+  } catch (const std::exception& failure) {
+    message = "Unexpected error checking whether (" + region + "," + item + ") is a valid " +
+              basGlob::GetComponentPlural(component) + ": " + FailureText(failure) + ".";
+  }
+  return false;
+}
+
+void AddTopologyRows(exchange::ImportRun& run, const std::vector<std::string>& regions, const std::string& parameter,
+                     const std::string& process, const std::string& commodity, std::string& message) {
+  message.clear();
+  for (const std::string& region : regions) {
+    try {
+      const std::optional<std::string> storedProcess = CheckProcess(run, region, process, message);
+      if (storedProcess && IsTradeProcessInScenario(run, region, process)) return;
+      const std::optional<std::string> storedCommodity = FindItem(run, region, commodity);
+      if (!storedCommodity)
+        message += commodity + " is not a valid Item Name for Region " + region + ".";
+      else if (ComponentOfFound(run) != "E")
+        message += commodity + " is not a valid Commodity Item Name for Region " + region + ".";
+      if (message.empty()) AddDataRow(run, region, parameter, {*storedProcess, *storedCommodity, "-"});
+    } catch (const std::exception& failure) {
+      message = "Error creating " + parameter + " for (" + region + "," + process + "," + commodity +
+                ") : " + FailureText(failure) + ".";
+    }
+    if (!message.empty()) return;
+  }
+}
+
+void CreateProcessPCG(exchange::ImportRun& run, bool pcgFromColumn, bool outputBased,
+                      const std::vector<std::string>& regions, const std::string& process,
+                      const std::vector<std::string>& commodities, std::string& pcg, std::string& message) {
+  const SideWords words = SideWordsOf(outputBased);
+  message.clear();
+  for (const std::string& region : regions) {
+    try {
+      if (!CreateRegionPCG(run, pcgFromColumn, words, region, process, commodities, pcg, message)) return;
+    } catch (const std::exception& failure) {
+      message = "Error creating PRC_ACTUNT and/or COM_GMAP for (" + region + "," + process + ") : " +
+                FailureText(failure) + ".";
+      return;
+    }
+  }
+}
+
+std::vector<std::string> SelectPcgCommodities(exchange::ImportRun& run, const std::string& region,
+                                              const std::string& scenario, const std::vector<std::string>& commodities,
+                                              std::string& type, std::string& untyped) {
+  static const std::array<std::string, 5> kPcgTypeOrder = {"DEM", "NRG", "MAT", "ENV", "FIN"};
+  untyped.clear();
+  std::vector<std::string> types;
+  for (const std::string& commodity : commodities) {
+    types.push_back(GetCommodityType(run, scenario, region, commodity));
+    if (std::find(kPcgTypeOrder.begin(), kPcgTypeOrder.end(), types.back()) == kPcgTypeOrder.end())
+      untyped += (untyped.empty() ? "" : ", ") + commodity;
+  }
+  type = "BAD";
+  for (const std::string& candidate : kPcgTypeOrder) {
+    if (std::find(types.begin(), types.end(), candidate) != types.end()) {
+      type = candidate;
+      break;
+    }
+  }
+  std::vector<std::string> chosen;
+  if (type == "BAD") return chosen;
+  for (std::size_t i = 0; i < commodities.size(); ++i)
+    if (types[i] == type) chosen.push_back(commodities[i]);
+  return chosen;
+}
+
+bool HaveSameCommodityType(exchange::ImportRun& run, const std::string& region, const std::string& scenario,
+                           const std::vector<std::string>& commodities) {
+  if (commodities.empty()) return true;
+  const std::string first = GetCommodityType(run, scenario, region, commodities.front());
+  for (std::size_t i = 1; i < commodities.size(); ++i)
+    if (GetCommodityType(run, scenario, region, commodities[i]) != first) return false;
+  return true;
+}
+
+std::string GetCommodityType(exchange::ImportRun& run, const std::string& scenario, const std::string& region,
+                             const std::string& commodity) {
+  if (!FindItem(run, region, commodity) || ComponentOfFound(run) != "E") return "BAD";
+  dao::Recordset& sets = run.Sets();
+  sets.Seek("=", {dao::Value(scenario), dao::Value(region), dao::Value(commodity)});
+  if (!sets.NoMatch()) return GetCommodityTypeFromGroupFlags(static_cast<std::int32_t>(sets.Get("GroupFlags").LongOr()));
+  const std::int32_t flags = modNewImportExcel::FindItemGroupFlags(run, scenario, region, commodity);
+  return flags > 0 ? GetCommodityTypeFromGroupFlags(flags) : "BAD";
+}
+
+std::string GetCommodityTypeFromGroupFlags(std::int32_t groupFlags) {
+  static const std::pair<std::int32_t, const char*> kTypeBits[] = {
+      {4, "NRG"}, {2, "DEM"}, {8, "ENV"}, {16, "MAT"}, {32, "FIN"}};
+  for (const auto& [bit, type] : kTypeBits)
+    if ((groupFlags / bit) % 2 != 0) return type;
+  return "BAD";
+}
+
+int DetermineTypeOfTechnologyParam(const exchange::ImportRun& run, const std::string& parameter) {
+  const exchange::ParameterDefinition* definition = run.Parameters().Find(parameter);
+  if (!definition) {
+    core::ShowWarning(core::LogicErrorText("modDatabaseV2::DetermineTypeOfTechnologyParam") +
+                      " Please contact Veltrane!");
+    return kNoCommodity;
+  }
+  if (definition->InOut == "A") return kInputOrOutput;
+  if (definition->InOut == "I") return kInput;
+  if (definition->InOut == "O") return kOutput;
+  return kNoCommodity;
+}
+
+}  // namespace modDatabase

@@ -1,0 +1,87 @@
+#include "selector/forms/frm_edit_param.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "core/program_state.h"
+#include "selector/param_properties.h"
+#include "ui_frmEditParam.h"
+#include "widgets/form_placement.h"
+#include "widgets/key_filters.h"
+
+namespace {
+
+constexpr int kParamDataDescriptionWidth = 3;  // tblPARAMDATA's entry of the description widths
+
+bool IsDigitTabOrBackspace(int code) { return (code >= '0' && code <= '9') || code == '\t' || code == '\b'; }
+
+}  // namespace
+
+frmEditParam::frmEditParam(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmEditParam>()) {
+  ui_->setupUi(this);
+  setFixedSize(size());
+  widgets::InstallDigitsOnlyFilter(ui_->txtDecimalPlaces);
+  widgets::InstallNumberFilter(ui_->txtDefaultValue);
+  widgets::InstallKeyFilter(ui_->txtDefaultIEOptcode, [](int& code) {
+    if (!IsDigitTabOrBackspace(code)) code = 0;
+  });
+  for (QWidget* box : {static_cast<QWidget*>(ui_->txtDescription), static_cast<QWidget*>(ui_->txtDecimalPlaces),
+                       static_cast<QWidget*>(ui_->txtDefaultIEOptcode)})
+    modFormUtilities::SelectAllTextOnFocus(box);
+  connect(ui_->txtDescription, &QPlainTextEdit::textChanged, this, [this] { txtDescription_Change(); });
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmEditParam::~frmEditParam() = default;
+
+void frmEditParam::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Load();
+}
+
+void frmEditParam::Load() {
+  // Until OK is pressed the dialog counts as cancelled, also when closed by its title bar.
+  Cancel = true;
+  modFormUtilities::CentreForm(this);
+  const selector::ParamPropertyEnabling enabling = selector::ParamPropertyEnablingFor(core::State().DataMode, TID);
+  const auto enable = [](bool on, std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) control->setEnabled(on);
+  };
+  enable(enabling.description, {ui_->lblDescription, ui_->txtDescription});
+  enable(enabling.decimalPlaces, {ui_->lblDecimalPlaces, ui_->txtDecimalPlaces});
+  enable(enabling.defaultValue, {ui_->lblDefaultValue, ui_->txtDefaultValue});
+  enable(enabling.ieOptcode, {ui_->lblDefaultIEOptcode, ui_->txtDefaultIEOptcode});
+  enable(enabling.compulsory, {ui_->chkCompulsory});
+  ui_->txtName->setText(QString::fromStdString(ShortName));
+  ui_->txtDescription->setPlainText(QString::fromStdString(Description));
+  ui_->txtDecimalPlaces->setText(QString::number(DecimalPlaces));
+  ui_->txtDefaultValue->setText(QString::fromStdString(selector::DefaultValueText(DefaultValue)));
+  ui_->txtDefaultIEOptcode->setText(QString::fromStdString(selector::IEOptcodeText(IEOptcodeDefault)));
+  ui_->chkCompulsory->setChecked(Compulsory);
+  ui_->cmdOK->setEnabled(true);
+}
+
+// The description is cut at the width of tblPARAMDATA's Description; an empty one disables OK.
+void frmEditParam::txtDescription_Change() {
+  QPlainTextEdit* box = ui_->txtDescription;
+  const int width = core::State().DescriptionWidths[kParamDataDescriptionWidth];
+  const QString text = box->toPlainText();
+  if (width > 0 && text.size() > width) {
+    box->setPlainText(text.left(width));
+    box->moveCursor(QTextCursor::End);
+    return;  // the cut text comes back through this handler
+  }
+  ui_->cmdOK->setEnabled(!text.isEmpty());
+}
+
+void frmEditParam::cmdOK_Click() {
+  Cancel = false;
+  ShortName = ui_->txtName->text().toStdString();
+  Description = ui_->txtDescription->toPlainText().toStdString();
+  DecimalPlaces = selector::DecimalPlacesOfText(ui_->txtDecimalPlaces->text().toStdString());
+  DefaultValue = selector::DefaultValueOfText(ui_->txtDefaultValue->text().toStdString());
+  IEOptcodeDefault = selector::IEOptcodeOfText(ui_->txtDefaultIEOptcode->text().toStdString());
+  Compulsory = ui_->chkCompulsory->isChecked();
+  accept();
+}
