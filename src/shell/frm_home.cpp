@@ -33,6 +33,7 @@
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
+#include "selector/forms/frm_parameter_info.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -69,6 +70,13 @@ grid::ChoiceReply PickFromList(const grid::ChoiceRequest& request) {
   return {picker.Cancel(), picker.ItemName()};
 }
 
+// The grid's "Parameter Details" of a row.
+grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& request) {
+  const selector::ParameterDetailsAnswer answer =
+      selector::ShowParameterDetails(request.message, request.comment, request.editAllowed);
+  return {answer.cancel, answer.comment};
+}
+
 }  // namespace
 
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
@@ -78,6 +86,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(client_);
   core::SetUnitConflictDialog(items::ShowUnitConflict);
   grid::SetChoiceDialog(PickFromList);
+  grid::SetParameterInfoDialog(ShowRowDetails);
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -128,6 +137,7 @@ frmHome::~frmHome() {
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
+  grid::SetParameterInfoDialog({});
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);

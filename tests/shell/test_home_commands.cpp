@@ -13,8 +13,12 @@
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
+#include "grid/grid_dialog_ports.h"
+#include "selector/forms/frm_parameter_info.h"
 #include "shell/frm_home.h"
+#include "ui_frmParameterInfo.h"
 #include "shell_testing.h"
+#include "support/modal_dialog.h"
 #include "support/model_fixture.h"
 
 namespace {
@@ -245,6 +249,20 @@ TEST_F(HomeCommands, RunOptionsTickTheirChoiceAndNameItInTheSubmenu) {
   EXPECT_FALSE(core::State().RunFiles.RunVersionIsNew);
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[1].text, "Old versions of BAT/CMD Files will be created when Run Model is invoked.");
+}
+
+// The main window gives the grid its "Parameter Details" window: the row's comment as the user
+// leaves it comes back to the grid.
+TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
+  frmHome home;
+  testsupport::WhenModalShows<frmParameterInfo>([](frmParameterInfo& dialog) {
+    EXPECT_EQ(dialog.Controls().txtInfo->toPlainText(), "PARAMETER: ACT_BND");
+    dialog.Controls().txtComment->setPlainText("checked");
+    dialog.Controls().cmdOK->click();
+  });
+  const grid::ParameterInfoReply reply = grid::ShowParameterInfo({"PARAMETER: ACT_BND", "old", true});
+  EXPECT_FALSE(reply.cancel);
+  EXPECT_EQ(reply.comment, "checked");
 }
 
 }  // namespace
