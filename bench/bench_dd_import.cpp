@@ -1,14 +1,14 @@
-// The data dictionary import's conversion of a large model, against the floor of reading the same
-// DD files and inserting the same data rows with one prepared statement per table in one transaction.
+// The data dictionary import of a large model, against the floor of reading the same DD files and
+// inserting the same data rows with one prepared statement per table in one transaction.
 //
 // The DD set is generated from ZORVEL_BENCH_SEED (default 1) in the order other front ends write
 // it (the sets, then the parameters by name): four internal regions and an external one,
 // ZORVEL_BENCH_PROCESSES processes (default 2,400) with their maps, topology, descriptions and
 // seven parameters, 400 commodities, ten data years; about 7 MB and 160,000 data lines. The
-// conversion (zor_ddimport convert: definitions, reading, mapping, the scenario and units files) is
-// the first half of the import; importing the units file and the scenario file into the database
-// is its second, which comes with the scenario import. Prints the times and
-//   ratio: DD conversion / read + insert floor = <value>
+// import is zor_ddimport newdb: the conversion (definitions, reading, mapping, the scenario and
+// units files), a new database with the model's years, and the units file and the scenario file
+// imported into it. Prints the times, the conversion's share, and
+//   ratio: DD import / read + insert floor = <value>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -29,6 +29,7 @@
 #include "database/period_columns.h"
 #include "ddimport/definitions.h"
 #include "ddimport/mapping.h"
+#include "ddimport/newdb_command.h"
 #include "ddimport/runs.h"
 #include "newdb/dd_reader.h"
 #include "platform/dao/database.h"
@@ -195,6 +196,18 @@ void Convert() {
   if (code != 0) throw std::runtime_error(errors.str());
 }
 
+// The whole import into a new database.
+void Import() {
+  const fs::path& f = g_setup.folder;
+  const fs::path model = f / "Imported.mdb";
+  fs::remove(model);
+  std::ostringstream out, errors;
+  const int code = ddimport::NewDatabaseCommand({model.string(), (f / "base.dd").string(), "--with",
+                                                 (f / "ts.dd").string(), "--with", (f / "milestonyr.dd").string()},
+                                                {g_setup.templatePath.string(), "bench"}, out, errors);
+  if (code != 0) throw std::runtime_error(out.str() + errors.str());
+}
+
 // Reads the DD files and inserts the converted rows into a fresh model database with its years.
 void Floor() {
   const fs::path& f = g_setup.folder;
@@ -267,6 +280,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("convert", [](benchmark::State& s) {
     bench::RecordBest(s, "convert", Convert);
   })->Iterations(3);
+  benchmark::RegisterBenchmark("import", [](benchmark::State& s) {
+    bench::RecordBest(s, "import", Import);
+  })->Iterations(2);
   benchmark::RegisterBenchmark("floor", [](benchmark::State& s) {
     double best = 1e300;
     for (auto _ : s) {
@@ -278,9 +294,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (g_best.contains("convert") && g_best.contains("floor")) {
-    std::printf("DD conversion: %.3f s, read + insert floor: %.3f s\n", g_best["convert"], g_best["floor"]);
-    std::printf("ratio: DD conversion / read + insert floor = %.2f\n", g_best["convert"] / g_best["floor"]);
+  if (g_best.contains("import") && g_best.contains("convert") && g_best.contains("floor")) {
+    std::printf("DD import: %.3f s (conversion %.3f s), read + insert floor: %.3f s\n", g_best["import"],
+                g_best["convert"], g_best["floor"]);
+    std::printf("ratio: DD import / read + insert floor = %.2f\n", g_best["import"] / g_best["floor"]);
   }
   fs::remove_all(folder);
   return 0;

@@ -4,32 +4,17 @@
 // a summary line, and the records per second of the unkilled run. CI runs the same test on 10,000
 // records (tests/xchg/test_import_scenario_kill.cpp).
 //
-// The build folder comes from ZORVEL_BUILD_DIR, else the folder above the program's; options:
+// The build folder comes from ZORVEL_BUILD_DIR, else the folder above the program's. Options:
 //   bench_scenario_import_kill [--records N] [--kills K] [--seed S]
 // Exit 0 when no kill left a mixture, a damaged file or an incomplete log.
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "support/import_kill.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-std::string BuildDir() {
-  if (const char* dir = std::getenv("ZORVEL_BUILD_DIR")) return dir;
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().string();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   long records = 200000;
@@ -45,7 +30,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const std::string build = BuildDir();
+  const std::string build = testsupport::BenchBuildDir();
   const std::string demo = build + "/bin/DemoModel.mdb";
   testsupport::TempDir folder;
   const std::string file = folder.File("data.imp");
@@ -69,14 +54,5 @@ int main(int argc, char** argv) {
        .seed = seed,
        .folder = folder.Path().string(),
        .report = [](const std::string& line) { std::cout << line << std::endl; }});
-  if (!summary.failure.empty()) {
-    std::cerr << summary.failure << "\n";
-    return 1;
-  }
-  std::cout << "summary: " << summary.kills << " kills, " << summary.before << " as before, " << summary.after
-            << " as after, " << summary.mixtures << " mixtures, " << summary.damaged << " damaged, "
-            << summary.incompleteLogs << " incomplete logs\n";
-  std::cout << "records per second (unkilled run): " << static_cast<long>(4 * quarter / summary.unkilledSeconds)
-            << "\n";
-  return summary.mixtures + summary.damaged + summary.incompleteLogs == 0 ? 0 : 1;
+  return testsupport::ReportImportKills(summary, 4 * quarter, "records");
 }

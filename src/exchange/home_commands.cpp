@@ -3,12 +3,5 @@
 namespace exchange {
 
 void ShowExportDataXL() {}
-void ShowImportDataXL() {}
 
 }  // namespace exchange
-
-namespace modNewImportExcel {
-
-void UpdateDatabaseForRememberSettingsByScenario() {}
-
-}  // namespace modNewImportExcel

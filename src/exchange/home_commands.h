@@ -4,13 +4,5 @@
 namespace exchange {
 
 void ShowExportDataXL();
-void ShowImportDataXL();
 
 }  // namespace exchange
-
-namespace modNewImportExcel {
-
-// Adds the two Excel-import settings tables to the open database.
-void UpdateDatabaseForRememberSettingsByScenario();
-
-}  // namespace modNewImportExcel

@@ -2,7 +2,6 @@
 
 namespace newdb {
 
-void ShowImportTIMESGAMSDD() {}
 void ShowZorUpdate() {}
 bool ShowAddPeriods() { return false; }
 bool ShowDeletePeriods() { return false; }

@@ -1,10 +1,9 @@
 #pragma once
-// The data-dictionary and system-table dialogs of the main window. Not built yet:
-// each does nothing, and each dialog is cancelled.
+// The system-table dialogs of the main window. Not built yet: each does nothing, and each dialog
+// is cancelled.
 
 namespace newdb {
 
-void ShowImportTIMESGAMSDD();
 // Updates the system tables from an update workbook.
 void ShowZorUpdate();
 // The dialogs that change the open database's periods or name lengths: true when they changed it.

@@ -1,6 +1,7 @@
 #include "newdb/template_choices.h"
 
 #include "core/program_state.h"
+#include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 
@@ -35,6 +36,10 @@ std::optional<std::string> ChooseNewDatabaseFile(const std::string& description)
   box.filters = kDatabaseFilters;
   box.confirmCreate = true;
   return ui::CurrentPrompt().SaveFile(box);
+}
+
+int TemplateItemWidth(const std::string& templatePath) {
+  return static_cast<int>(dao::Database::Open(templatePath, dao::OpenMode::ReadOnly)->FieldSize("tblITEMS", "Item"));
 }
 
 }  // namespace newdb

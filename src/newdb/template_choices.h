@@ -22,6 +22,12 @@ inline constexpr std::array<ModelChoice, 5> kModelChoices = {{
     {"Other...", nullptr, false},
 }};
 inline constexpr int kDefaultModelChoice = 2;
+// The library template of 24-character names, chosen for a model with longer names than 16.
+inline constexpr int kWideLibraryModelChoice = 3;
+inline constexpr int kNarrowItemLength = 16;
+
+// The width of item names in the template's tblITEMS.Item.
+int TemplateItemWidth(const std::string& templatePath);
 
 // The template of a model-list entry: the entry's file in the program folder, which also sets
 // `isLibraryDatabase`; for "Other..." the file chosen in an open-file box, `isLibraryDatabase`

@@ -160,6 +160,16 @@ void RememberedDefinition(QPainter& painter) {
   painter.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
 }
 
+// A workbook added to a list: a green plus.
+void GreenPlus(QPainter& painter) {
+  painter.setPen(QPen(QColor(20, 100, 30), 1));
+  painter.setBrush(QColor(60, 170, 70));
+  QPainterPath plus;
+  plus.addRect(QRectF(6, 1.5, 4, 13));
+  plus.addRect(QRectF(1.5, 6, 13, 4));
+  painter.drawPath(plus.simplified());
+}
+
 const QHash<int, Drawing>& Drawings() {
   static const QHash<int, Drawing> drawings = {
       {1, WarningTriangle},
@@ -174,6 +184,7 @@ const QHash<int, Drawing>& Drawings() {
       {35, Land(QColor(90, 170, 80), QColor(30, 90, 30))},
       {36, Land(Qt::transparent, QColor(40, 80, 170))},
       {37, Globe},
+      {40, GreenPlus},
   };
   return drawings;
 }

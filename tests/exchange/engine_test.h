@@ -98,13 +98,20 @@ class EngineTest : public sessiontest::OpenTest {
         .Item("REGION1", "C", "UC1", 1)
         .Item("REGION2", "T", "PP2", 1)
         .Item("REGION2", "E", "ELC", 1 | 4 | 64);
-    dao::Database& db = model.Db();
-    db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('E', 'REGION1', 'NOSET')");
+    model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('E', 'REGION1', 'NOSET')");
+    AddTestParameters(model.Db());
+  }
+
+ public:
+  // The parameters the tests add to the template's, and the changes they make to its own.
+  static void AddTestParameters(dao::Database& db) {
     db.Execute("INSERT INTO tblPARAMDATA (Parameter, TID, Component1, Component1RegionNum, GroupFlags1, Component3) "
                "VALUES ('RESID', 0, 'T', 1, 1, 'X'), ('LIFE', 1, 'T', 1, 1, 'X'), ('IBOND(BD)', 0, 'T', 1, 1, 'B')");
     db.Execute("UPDATE tblPARAMDATA SET IEOptCodeDefault = '3' WHERE Parameter = 'NCAP_TLIFE'");
     db.Execute("UPDATE tblPARAMDATA SET GroupFlagsExcl2 = 4096 WHERE Parameter = 'COM_PROJ'");
   }
+
+ protected:
 
   std::string RowSql(const std::string& table) {
     std::string values = "Value";

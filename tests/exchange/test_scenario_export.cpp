@@ -8,9 +8,13 @@
 #include <tuple>
 #include <iostream>
 
+#include "core/number_text.h"
+#include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
 #include "scenario_import_test.h"
+#include "platform/workbook/workbook.h"
+#include "support/command_output.h"
 #include "support/environment.h"
 
 namespace exchangetest {
@@ -74,9 +78,10 @@ class ScenarioExport : public ScenarioImportTest {
   }
 
   // The scenario's rows of a table without its scenario name, in key order; line breaks as LF.
-  Lines Keyed(const std::string& table, const std::string& scenario) {
+  Lines Keyed(const std::string& table, const std::string& scenario) { return Keyed(Db(), table, scenario); }
+  static Lines Keyed(dao::Database& db, const std::string& table, const std::string& scenario) {
     Lines rows;
-    auto reader = Db().OpenReader("SELECT * FROM " + table + " WHERE ScenarioName = ?", {dao::Value(scenario)});
+    auto reader = db.OpenReader("SELECT * FROM " + table + " WHERE ScenarioName = ?", {dao::Value(scenario)});
     while (reader.Next()) {
       std::string row;
       for (int i = 0; i < reader.FieldCount(); ++i) {
@@ -195,7 +200,18 @@ TEST_F(ScenarioExport, GoldenFiles) {
   }
 }
 
-// A workbook writer that keeps what it is given, as "sheet|cell|cell" lines with numbers marked "#".
+// A row as "sheet|cell|cell", numbers marked "#" and written with 15 significant digits (a
+// workbook keeps 16: the last bit of a 17-digit number does not come back).
+std::string RowLine(const std::string& sheet, const std::vector<dao::Value>& cells) {
+  std::string row = sheet;
+  for (const dao::Value& cell : cells) {
+    const bool number = cell.Type() == dao::ValueType::Double || cell.Type() == dao::ValueType::Integer;
+    row += "|" + (number ? "#" + core::GeneralNumberText(cell.ToDouble()) : cell.IsNullOrEmpty() ? "" : cell.ToText());
+  }
+  return row;
+}
+
+// A workbook writer that keeps what it is given, as RowLine lines.
 class RecordingWorkbook : public exchange::ExportWorkbook {
  public:
   std::vector<std::string> sheets;
@@ -204,13 +220,7 @@ class RecordingWorkbook : public exchange::ExportWorkbook {
   int shown = 0;
 
   void StartSheet(const std::string& name) override { sheets.push_back(name); }
-  void AppendRow(const std::vector<dao::Value>& cells) override {
-    std::string row = sheets.back();
-    for (const dao::Value& cell : cells)
-      row += "|" + std::string(cell.Type() == dao::ValueType::Double || cell.Type() == dao::ValueType::Integer ? "#" : "") +
-             (cell.IsNullOrEmpty() ? "" : cell.ToText());
-    rows.push_back(row);
-  }
+  void AppendRow(const std::vector<dao::Value>& cells) override { rows.push_back(RowLine(sheets.back(), cells)); }
   bool Save(const std::string&, std::string& error) override {
     error = "Error 1004 - cannot save";
     return !saveFails;
@@ -301,6 +311,143 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
         "('_', 'TOTAL_COM', 'TOTAL_PRC') AND Component IN ('C', 'D', 'E', 'S', 'T', 'W', 'X', '@', '5') AND "
         "NOT (Component = 'D' AND GroupFlags = 5))";
     EXPECT_EQ(Keyed(sets, target), Keyed(sets, "BASE"));
+  }
+}
+
+// Rows as a worksheet keeps them: no empty cells after a row's last value, no empty rows after a
+// sheet's last value.
+Lines AsStored(Lines rows) {
+  for (std::string& row : rows)
+    while (row.ends_with("|")) row.pop_back();
+  Lines kept;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const std::string sheet = rows[i].substr(0, rows[i].find('|'));
+    const bool moreOfSheet = std::any_of(rows.begin() + static_cast<std::ptrdiff_t>(i), rows.end(), [&](const std::string& r) {
+      return r != sheet && r.starts_with(sheet + "|");
+    });
+    if (rows[i] != sheet || moreOfSheet) kept.push_back(rows[i]);
+  }
+  return kept;
+}
+
+// Each sheet's rows read back from the file, as RowLine lines.
+Lines ReadBack(const std::string& path, std::vector<std::string>& sheets) {
+  Lines rows;
+  auto book = workbook::Open(path);
+  for (int index = 0; index < static_cast<int>(book->Sheets().size()); ++index) {
+    const std::string& name = book->Sheets()[static_cast<size_t>(index)].name;
+    sheets.push_back(name);
+    const workbook::Sheet sheet = book->ReadSheet(index);
+    for (int r = 1; r <= sheet.Rows(); ++r) {
+      std::vector<dao::Value> cells;
+      for (int c = 1; c <= sheet.Columns(); ++c) {
+        const workbook::Cell cell = sheet.At(r, c);
+        if (cell.kind == workbook::CellKind::Number) cells.emplace_back(cell.number);
+        else if (cell.kind == workbook::CellKind::Text) cells.emplace_back(std::string(cell.text));
+        else if (cell.kind == workbook::CellKind::Bool) cells.emplace_back(cell.number != 0);
+        else cells.emplace_back();
+      }
+      rows.push_back(RowLine(name, cells));
+    }
+  }
+  return AsStored(rows);
+}
+
+// The export's workbook through the program's writer holds, sheet by sheet and cell by cell, what
+// the recording writer is given; an unwritable folder gives the save warning and no file.
+TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
+  for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
+    SCOPED_TRACE(format);
+    exchange::ExportScenarioSettings settings = Settings(format, logFolder.File("book.xlsx"));
+    settings.Mode = 1;
+    RecordingWorkbook recording;
+    settings.Workbook = &recording;
+    prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    exchange::ExportWorkbookFile file(settings.FilePath);
+    settings.Workbook = &file;
+    prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    std::vector<std::string> sheets;
+    EXPECT_EQ(ReadBack(settings.FilePath, sheets), AsStored(recording.rows));
+    EXPECT_EQ(sheets, recording.sheets);
+  }
+
+  const std::string unwritable = logFolder.File("no-such-folder/book.xlsx");
+  exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, unwritable);
+  settings.Mode = 2;
+  exchange::ExportWorkbookFile file(unwritable);
+  settings.Workbook = &file;
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
+  const std::string text = prompt.Texts()[0];
+  const std::string lead = "An error occurred whilst saving the Excel Workbook:\r\nError ";
+  ASSERT_TRUE(text.starts_with(lead)) << text;
+  const size_t dash = text.find(" - ", lead.size());
+  ASSERT_NE(dash, std::string::npos) << text;
+  EXPECT_GT(std::stoi(text.substr(lead.size(), dash - lead.size())), 0) << text;  // the writer's error number
+  EXPECT_GT(text.size(), dash + 3) << text;  // and its description
+  EXPECT_FALSE(std::filesystem::exists(unwritable));
+}
+
+// The fixture's scenario exported in each layout and imported by the headless driver into a new
+// scenario of a fresh database made from the template with the fixture's regions and periods (and
+// the parameters and units the fixture adds to the template's): the same rows, and the same items
+// and item units.
+TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
+  // Known differences, made in the source before comparing, as in the round trip above.
+  const auto knownDifferences = [&] {
+    Exec("UPDATE tblTDATA SET " + core::State().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
+         "WHERE ScenarioName = 'BASE' AND Item1 = 'PP2'");
+    Exec("UPDATE tblTDATA SET IEOptCode = 3 WHERE ScenarioName = 'BASE' AND IEOptCode IS NULL");
+    Exec("UPDATE tblTDATA SET LibraryOperator = '' WHERE ScenarioName = 'BASE' AND LibraryOperator IS NULL");
+  };
+  // The items the export writes, each with the scenario of its set row.
+  const std::string items =
+      "(SELECT tblITEMS.*, tblSETS.ScenarioName AS ScenarioName, GroupFlags FROM tblITEMS INNER JOIN tblSETS ON "
+      "tblSETS.Item = tblITEMS.Item AND tblSETS.Region = tblITEMS.Region WHERE tblITEMS.Region IN ('REGION1', "
+      "'REGION2') AND tblITEMS.Item NOT IN ('_', 'TOTAL_COM', 'TOTAL_PRC') AND Component IN ('C', 'D', 'E', 'S', "
+      "'T', 'W', 'X', '@', '5') AND NOT (Component = 'D' AND GroupFlags = 5))";
+  const std::vector<std::string> tables = {
+      items,
+      "(SELECT u.*, i.ScenarioName FROM tblItemsUnits AS u INNER JOIN " + items +
+          " AS i ON u.Region = i.Region AND u.Item = i.Item)",
+      "(SELECT * FROM tblTDATA WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblTIDDATA WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblTDataComments WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblTIDDataComments WHERE Region IN ('REGION1', 'REGION2'))",
+      "(SELECT * FROM tblItemsComments WHERE Region IN ('REGION1', 'REGION2'))"};
+  // Every item with its units, so that the import adds no unit defaults (nor their capacity rows).
+  Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'DEMA', 'COMM', 'PJ'), "
+       "('REGION1', 'DEMP', 'COMM', 'PJ'), ('REGION1', 'UC1', 'USRCON', 'none'), ('REGION2', 'ELC', 'COMM', 'PJ'), "
+       "('REGION2', 'PP2', 'TACT', 'PJ'), ('REGION2', 'PP2', 'TCAP', 'GW')");
+  for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
+    SCOPED_TRACE(format);
+    exchange::ExportScenarioSettings settings = Settings(format, logFolder.File("fresh.imp"));
+    settings.FinalPeriod = core::State().Periods.PeriodCount;
+    settings.LibraryOperatorInfo = true;
+    Export(settings);
+    // The old layout writes a blank for the line break of a description.
+    if (format == exchange::kOldLayout) Exec("UPDATE tblITEMS SET Description = 'Power plant' WHERE Item = 'PP1'");
+    knownDifferences();
+
+    testsupport::ModelFixture fresh;
+    fresh.Region("REGION2").Scenario("COPY");
+    AddTestParameters(fresh.Db());
+    fresh.Db().Execute("UPDATE tblPARAMDATA SET GroupFlags = 1 WHERE Parameter = 'LIFE'");
+    fresh.Db().Execute("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
+    fresh.Close();
+    const testsupport::CommandOutput run = testsupport::RunCommand(
+        testsupport::BuildFolder() + "/tools/xchg/xchg " + fresh.Path() + " import-scenario " + settings.FilePath +
+        " --scenario COPY --regions REGION1,REGION2 --no-description-question --in-place 2>&1");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("\nbad: 0\n"), std::string::npos) << run.out;
+    for (const std::string& table : tables)
+      EXPECT_EQ(Keyed(fresh.Db(), table, "COPY"), Keyed(table, "BASE")) << table;
+    fresh.Close();
   }
 }
 

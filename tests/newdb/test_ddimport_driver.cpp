@@ -1,10 +1,14 @@
-// A converted data dictionary imports through the headless driver: DemoS_001's base.dd and then
-// its syssettings.dd, each as its units settings file and then its scenario file, into BASE of a
-// database made from the template with the model's data years.
+// Every data dictionary file of the demonstration models, converted, imports through the headless
+// driver without a bad record: base.dd and then syssettings.dd, each as its units settings file and
+// then its scenario file, into BASE of a database made from the template of the model's item width
+// with its data years; every other file into a scenario of its own. The system settings come last:
+// DemoS_012's name a process that only one of its scenario files declares.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "creation_test.h"
+#include "newdb/dd_reader.h"
 #include "support/command_output.h"
 #include "support/environment.h"
 
@@ -18,36 +22,98 @@ ToolRun RunTool(const std::string& command) { return testsupport::RunCommand(com
 
 std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
 
-fs::path ModelFolder() { return fs::path(testsupport::SourceFolder()) / ".." / "shared" / "data" / "dd" / "DemoS_001"; }
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-class DdImportDriver : public newdbtest::CreationTest {};
+fs::path ModelsFolder() { return fs::path(testsupport::SourceFolder()) / ".." / "shared" / "data" / "dd"; }
 
-TEST_F(DdImportDriver, DemoS_001ImportsWithoutABadRecord) {
-  if (!fs::exists(ModelFolder())) GTEST_SKIP() << "The demonstration model is not at " << ModelFolder();
-  auto creation = Creation();
-  creation->SetMilestoneYears({"2005", "2006"});
-  creation->SetMilestoneYearsResults({"2005", "2006"});
+// The members of a set of the file, as the database's year texts.
+std::vector<std::string> SetMembers(const fs::path& file, const std::string& set) {
+  newdb::dd::Data data;
+  newdb::dd::ReadFile(file.string(), data);
+  std::vector<std::string> members;
+  if (const newdb::dd::Symbol* symbol = data.Find(set))
+    for (const auto& entry : symbol->Entries()) members.push_back(entry.labels.at(0));
+  return members;
+}
+
+// The scenario files of a model in an order that imports each after the files declaring the items it
+// names: the new technologies and industries first, then the others by name.
+std::vector<std::string> ScenarioFiles(const fs::path& folder) {
+  static const std::vector<std::string> kFirst = {"new-ind", "newtechs"};
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().stem().string();
+    if (name != "base" && name != "syssettings" && name != "ts" && name != "milestonyr") names.push_back(name);
+  }
+  const auto rank = [](const std::string& name) {
+    const auto at = std::find(kFirst.begin(), kFirst.end(), name);
+    return std::make_pair(at - kFirst.begin(), name);
+  };
+  std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+  return names;
+}
+
+struct Model {
+  std::string folder;
+  std::string templateFile;  // of the width of the model's longest item name
+};
+
+class DdImportDriver : public newdbtest::CreationTest, public ::testing::WithParamInterface<Model> {
+ protected:
+  // Converts the file with the model's run sets (and, but for the base, the base) as context, and
+  // imports its units and then its records into the scenario.
+  void Import(const std::string& name, const std::string& scenario, const std::string& options) {
+    SCOPED_TRACE(name);
+    const std::string imp = root.File(name + ".imp");
+    std::string context = " --with " + Quoted(folder / "ts.dd") + " --with " + Quoted(folder / "milestonyr.dd");
+    if (name != "base") context += " --with " + Quoted(folder / "base.dd");
+    const ToolRun converted = RunTool(BuildDir() + "/bin/zor_ddimport convert " + Quoted(folder / (name + ".dd")) +
+                                      " " + Quoted(imp) + context + " --scenario " + scenario + options);
+    ASSERT_EQ(converted.code, 0) << converted.out;
+    const std::string xchg = BuildDir() + "/tools/xchg/xchg " + Quoted(Target());
+    const ToolRun units = RunTool(xchg + " import-units " + Quoted(root.File(name + ".UNT")) + " --in-place");
+    EXPECT_EQ(units.code, 0) << units.out;
+    // Yes to importing fewer periods than the database has.
+    const ToolRun imported = RunTool(xchg + " import-scenario " + Quoted(imp) + " --scenario " + scenario +
+                                     " --layout old --regions-from-first-line --no-description-question "
+                                     "--in-place --answers yes,yes");
+    EXPECT_EQ(imported.code, 0) << imported.out;
+    EXPECT_NE(imported.out.find("\nbad: 0\n"), std::string::npos) << imported.out;
+  }
+
+  fs::path folder;
+};
+
+TEST_P(DdImportDriver, EveryFileImportsWithoutABadRecord) {
+  folder = ModelsFolder() / GetParam().folder;
+  if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration model is not at " << folder;
+  auto creation = Creation(GetParam().templateFile);
+  creation->SetMilestoneYears(SetMembers(folder / "base.dd", "DATAYEAR"));
+  creation->SetMilestoneYearsResults(SetMembers(folder / "milestonyr.dd", "MILESTONYR"));
   creation->SetCreateInitialRegion(false);
+  creation->SetScenCaseMaxLen(16);
   prompt.Press(ui::Answer::OK);
   creation->CreateDatabase();
   prompt.Clear();
 
-  const std::string xchg = BuildDir() + "/tools/xchg/xchg " + Target();
-  for (const std::string dd : {"base", "syssettings"}) {
-    SCOPED_TRACE(dd);
-    const std::string imp = root.File(dd + ".imp");
-    const ToolRun converted =
-        RunTool(BuildDir() + "/bin/zor_ddimport convert " + (ModelFolder() / (dd + ".dd")).string() + " " + imp);
-    ASSERT_EQ(converted.code, 0) << converted.out;
-    const ToolRun units = RunTool(xchg + " import-units " + root.File(dd + ".UNT") + " --in-place");
-    EXPECT_EQ(units.code, 0) << units.out;
-    // The system settings carry no data years: yes to importing their fewer periods.
-    const ToolRun imported = RunTool(xchg + " import-scenario " + imp + " --scenario BASE --layout old "
-                                     "--regions-from-first-line --no-description-question --in-place" +
-                                     (dd == "syssettings" ? " --answers yes" : ""));
-    EXPECT_EQ(imported.code, 0) << imported.out;
-    EXPECT_NE(imported.out.find("\nbad: 0\n"), std::string::npos) << imported.out;
+  Import("base", "BASE", "");
+  for (const std::string& name : ScenarioFiles(folder)) {
+    OpenTarget()->Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES (?, ?)",
+                          {dao::Value(name), dao::Value("From " + name + ".dd")});
+    Import(name, name, "");
   }
+  Import("syssettings", "BASE", " --merge-values");
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, DdImportDriver,
+                         ::testing::Values(Model{"DemoS_001", newdbtest::kTemplates[0]},
+                                           Model{"DemoS_004", newdbtest::kTemplates[0]},
+                                           Model{"DemoS_007-all", newdbtest::kTemplates[1]},
+                                           Model{"DemoS_012-all", newdbtest::kTemplates[1]}),
+                         [](const auto& info) {
+                           std::string name = info.param.folder;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace

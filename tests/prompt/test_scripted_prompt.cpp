@@ -33,6 +33,28 @@ TEST(ScriptedPrompt, AnswersInOrderAndRecordsWhatWasShown) {
   EXPECT_EQ(prompt.PendingReplies(), 0u);
 }
 
+// A prompt that offers only the one-file dialog, as the console prompts of the tools do.
+class OneFilePrompt : public ui::ScriptedPrompt {
+ public:
+  std::optional<std::vector<std::string>> OpenFiles(const ui::FileDialog& dialog) override {
+    return ui::Prompt::OpenFiles(dialog);
+  }
+};
+
+TEST(ScriptedPrompt, SeveralFilesComeInTheOrderChosen) {
+  testsupport::StrictPrompt prompt;
+  const std::vector<std::string> chosen = {"/data/b.xlsx", "/data/a.xlsx"};
+  prompt.Files(chosen).Files(std::nullopt);
+  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({"Select Excel Files"}), chosen);
+  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({"Select Excel Files"}), std::nullopt);
+  EXPECT_EQ(prompt.FileDialogs().size(), 2u);
+
+  OneFilePrompt oneFile;
+  oneFile.Text("/data/c.xls").Text(std::nullopt);
+  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({}), std::vector<std::string>{"/data/c.xls"});
+  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({}), std::nullopt);
+}
+
 TEST(ScriptedPrompt, UnscriptedMessageBoxPressesItsDefaultButton) {
   struct Case {
     Buttons buttons;

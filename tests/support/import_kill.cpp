@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <random>
 
 #include "platform/dao/database.h"
@@ -28,14 +30,14 @@ TableDigests Digests(const std::string& database) {
 KilledChild StartImport(const ImportKillOptions& options, const std::string& database, const fs::path& temporary) {
   fs::create_directories(temporary);
   return KilledChild("/bin/sh", {"-c", "TMPDIR=" + temporary.string() + " exec " + options.buildDir +
-                                           "/tools/xchg/xchg " + database + " import-scenario " + options.file +
+                                           "/tools/xchg/xchg " + database + " " + options.command + " " + options.file +
                                            " --scenario BASE " + options.importOptions +
                                            " --in-place --progress-fd $ZORVEL_PHASE_FD >/dev/null 2>&1"});
 }
 
-bool LogsComplete(const fs::path& temporary, const std::string& marker) {
+bool LogsComplete(const fs::path& temporary, const std::string& name, const std::string& marker) {
   for (const auto& entry : fs::recursive_directory_iterator(temporary))
-    if (entry.path().filename() == "ImportScenario.log" && ReadFile(entry.path()).find(marker) == std::string::npos)
+    if (entry.path().filename() == name && ReadFile(entry.path()).find(marker) == std::string::npos)
       return false;
   return true;
 }
@@ -99,7 +101,7 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
         fault = "changed: " + ChangedTables(before, left) + "; not yet as after: " + ChangedTables(after, left);
       }
     }
-    if (!LogsComplete(temporary, options.logMarker)) {
+    if (!LogsComplete(temporary, options.logName, options.logMarker)) {
       ++summary.incompleteLogs;
       fault += (fault.empty() ? "" : "; ") + std::string("a log under its name is incomplete");
     }
@@ -110,6 +112,24 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
                      (fault.empty() ? "ok, " + state : fault));
   }
   return summary;
+}
+
+std::string BenchBuildDir() {
+  if (const char* dir = std::getenv("ZORVEL_BUILD_DIR")) return dir;
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path().string();
+}
+
+int ReportImportKills(const ImportKillSummary& summary, long count, const std::string& what) {
+  if (!summary.failure.empty()) {
+    std::cerr << summary.failure << "\n";
+    return 1;
+  }
+  std::cout << "summary: " << summary.kills << " kills, " << summary.before << " as before, " << summary.after
+            << " as after, " << summary.mixtures << " mixtures, " << summary.damaged << " damaged, "
+            << summary.incompleteLogs << " incomplete logs\n";
+  std::cout << what << " per second (unkilled run): "
+            << static_cast<long>(static_cast<double>(count) / summary.unkilledSeconds) << "\n";
+  return summary.mixtures + summary.damaged + summary.incompleteLogs == 0 ? 0 : 1;
 }
 
 }  // namespace testsupport

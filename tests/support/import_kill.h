@@ -1,5 +1,6 @@
 #pragma once
-// The kill test of a scenario import: `xchg import-scenario --in-place` runs as a child on copies of
+// The kill test of an import: `xchg import-scenario --in-place` (or another import command of the
+// driver) runs as a child on copies of
 // a database that the driver's open has brought up to date; one unkilled run gives the length of
 // an import after its `begin` event and the digests it leaves, then each kill comes at a random
 // moment within that length. After each, the file must pass PRAGMA integrity_check and hold the
@@ -21,6 +22,8 @@ struct ImportKillOptions {
   unsigned seed = 1;
   std::string folder;     // for the copies and the runs' temporary folders
   std::function<void(const std::string&)> report;  // one line per kill, when given
+  std::string command = "import-scenario";  // the driver's import command
+  std::string logName = "ImportScenario.log";  // the log it writes in its work folder
 };
 
 struct ImportKillSummary {
@@ -36,5 +39,11 @@ struct ImportKillSummary {
 };
 
 ImportKillSummary RunImportKills(const ImportKillOptions& options);
+
+// For the benchmarks that run it by hand: the build folder from ZORVEL_BUILD_DIR, else the folder
+// above the program's; and the report of a run (its failure, or the summary line and the `what`
+// per second of the unkilled run, `count` of them), with the exit code: 0 when no kill went wrong.
+std::string BenchBuildDir();
+int ReportImportKills(const ImportKillSummary& summary, long count, const std::string& what);
 
 }  // namespace testsupport

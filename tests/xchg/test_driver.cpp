@@ -272,7 +272,10 @@ TEST_F(ImportScenarioDriver, TheHeaderAndRegionsCatalogueGivesItsSidecars) {
 TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
   for (const std::string layout : {"new", "old"}) {
     for (const std::string variant :
-         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc", "fields-110",
+         {"", "unknown-unit", "description-101", "unknown-parameter", "e-named-as-t", "value-abc",
+          "value-decimal-comma", "tid-in-ts-data", "ts-in-tid-data", "unknown-unit-component", "unit-pair",
+          "units-even-fields", "units-over-7-fields", "sets-not-leaf", "sets-extra-not-allowed", "sets-unknown-name",
+          "fields-110",
           "misplaced-quote-value", "ie-code-99", "value-field-missing", "comment-before-record",
           "trade-unknown-region", "trade-empty-region2", "item-group-cut-off", "units-before-sets"}) {
       SCOPED_TRACE(layout + " " + variant);
@@ -280,8 +283,10 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
       const ToolRun generated =
           Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2 --trade 3 "
                           "--libop --comments 0.5 --nulls 0.2 --seed 11" + (variant.empty() ? "" : " --variant " + variant));
-      const bool otherLayout = layout == "new" && (variant == "item-group-cut-off" || variant == "units-before-sets" ||
-                                                   variant == "comment-before-record");
+      const bool otherLayout =
+          layout == "new" && (variant == "item-group-cut-off" || variant == "units-before-sets" ||
+                              variant == "comment-before-record" || variant == "unknown-unit-component" ||
+                              variant == "units-even-fields" || variant == "units-over-7-fields");
       ASSERT_EQ(generated.code, otherLayout ? 1 : 0) << generated.out;
       if (otherLayout) continue;
       // On a copy of the database; no to seeing the log, yes to proceeding.
@@ -291,6 +296,22 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
       EXPECT_EQ(run.code, variant == "units-before-sets" ? xchg::kNotCommitted : xchg::kCommitted) << run.out;
       EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
     }
+  }
+  // With _GLOBAL: its items and the records of global parameters, which belong there alone.
+  for (const std::string layout : {"new", "old"}) {
+    SCOPED_TRACE("global, " + layout);
+    const std::string file = folder.File("global" + layout + ".imp");
+    ASSERT_EQ(Tool("scengen", database + " " + file + " --layout " + layout + " --regions REGION1,REGION2,_GLOBAL "
+                   "--trade 3 --libop --comments 0.5 --nulls 0.2 --ts 10 --tid 10 --seed 11").code, 0);
+    const std::string text = testsupport::ReadFile(file);
+    EXPECT_NE(text.find(layout == "new" ? "\nITEMS\t_GLOBAL\r\n\tC\t" : "\n*** ITEMS ***\t_GLOBAL\r\nItem:\tN\tC\t"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("\tG_"), std::string::npos) << text;
+    const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario BASE --regions-from-first-line "
+                                     "--no-description-question --strong --answers no,yes --expect " + file +
+                                     ".expect.json");
+    EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+    EXPECT_EQ(run.out.find("difference:"), std::string::npos) << run.out;
   }
   // Three regions in the file, two selected: the third's sections and trade records are skipped.
   const std::string periods = "Time Periods:\t0\t2005\t2010\t2015\t2020\t2030\t2040";

@@ -30,7 +30,7 @@ class Fuzz : public EngineTest {
 };
 
 TEST_F(Fuzz, BuiltInTargetsOnAFixedSeed) {
-  for (const std::string target : {"sections", "records", "import-scenario"}) {
+  for (const std::string target : {"sections", "records", "import-scenario", "workbook"}) {
     std::ostringstream out;
     EXPECT_EQ(xchg::RunFuzz(Db(), Options(target), out), 0) << out.str();
     EXPECT_EQ(Db().TransactionDepth(), 0);

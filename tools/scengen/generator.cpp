@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
 #include "exchange/scenario_file_format.h"
+#include "platform/workbook/errors.h"
+#include "platform/workbook/writer.h"
 #include "scengen/random.h"
 #include "scengen/sidecar.h"
 
@@ -17,6 +21,7 @@ namespace scengen {
 namespace {
 
 constexpr int kMaxFields = 109;
+constexpr const char* kGlobal = "_GLOBAL";
 constexpr const char* kItemComponents[] = {"E", "T", "C"};
 
 std::string Number(double value, bool exponent) {
@@ -41,6 +46,10 @@ struct Item {
   std::vector<std::pair<std::string, std::string>> units;  // unit component, unit ID
   std::string comment;
   bool refused = false;  // the variant's item that the import refuses
+  std::string unitsError;  // why the import refuses its units: the entry after "Record <n> "
+  std::vector<std::string> unitsFields;  // an old-layout "Units:" record's fields as written, when given
+  std::string straySet;   // a set name written after its sets
+  std::string setsError;  // a line of the set problems the import logs for it
 };
 
 struct Record {
@@ -52,6 +61,7 @@ struct Record {
   std::string libop;
   std::vector<std::string> values;  // as written
   std::string comment;
+  std::string refusal;  // the error the import logs for the variant's record
 };
 
 class Writer {
@@ -85,7 +95,11 @@ class Writer {
   void PlantVariant();
   bool PlantTrailingSection(std::string& error, bool beforeTrade);
   std::vector<std::string> DataFields(const Record& record) const;
+  std::string Escaped(const std::string& comment) const;
+  std::vector<GeneratedSheet> Sheets() const;
   bool Selected(const std::string& region) const;
+  // The region of the database of that name, _GLOBAL included; nullptr when there is none.
+  const RegionFacts* FindRegion(const std::string& name) const;
   void WriteSkippedSection(const std::string& keyword, const std::string& region,
                            const std::function<void()>& write);
 
@@ -100,6 +114,7 @@ class Writer {
   std::map<std::string, std::vector<Record>> ts_, tid_;  // per region
   std::vector<Record> tsTrade_, tidTrade_;
   std::string text_;
+  std::vector<std::vector<std::string>> lines_;  // the fields of each line written
   Sidecar sidecar_;
   long lineNumber_ = 0;
   long regionsLine_ = 0;
@@ -114,11 +129,6 @@ const Parameter& UnknownParameter() {
   return parameter;
 }
 
-double ParseNumber(const std::string& text) {
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 std::string Writer::FreshName(const std::string& component) {
   for (int n = 1;; ++n) {
@@ -153,6 +163,7 @@ std::string Writer::Comment() {
 void Writer::DeclareItems(const std::string& region) {
   std::vector<Item>& items = items_[region];
   for (const char* component : kItemComponents) {
+    if (region == kGlobal && std::string_view(component) != "C") continue;  // no E or T item is global
     const auto leaves = facts_.Leaves.find(component);
     if (leaves == facts_.Leaves.end() || leaves->second.empty()) continue;
     for (int n = 0; n < options_.items; ++n) {
@@ -198,14 +209,20 @@ bool Writer::PickItem(const Parameter& parameter, int position, const std::strin
   }
   std::vector<std::string> candidates;
   static const std::string kRegionless = "ABFIJKLNQUVY1234";
-  if (!component.empty() && kRegionless.find(component) != std::string::npos) {
-    for (const SharedItem& shared : facts_.SharedItems)
+  const auto existing = [&](const std::vector<SharedItem>& items) {
+    for (const SharedItem& shared : items)
       if (shared.Component == component && meets(shared.GroupFlags)) candidates.push_back(shared.Item);
+  };
+  if (!component.empty() && kRegionless.find(component) != std::string::npos) {
+    existing(facts_.SharedItems);
+  } else if (component == "S") {  // sets live in _GLOBAL
+    existing(facts_.GlobalItems);
   } else {
     for (const Item& declared : items_[region]) {
       const bool matches = declared.component == component || (component == "D" && declared.component == "E");
       if (matches && meets(declared.flags)) candidates.push_back(declared.name);
     }
+    if (region == kGlobal) existing(facts_.GlobalItems);
   }
   if (candidates.empty()) return false;
   item = candidates[random_.Below(candidates.size())];
@@ -221,13 +238,14 @@ std::string Writer::Value() {
 bool Writer::MakeRecord(Record& record) {
   std::vector<const Parameter*> candidates;
   for (const Parameter& parameter : facts_.Parameters) {
-    if (parameter.TID != record.tid) continue;
+    // Global parameters in _GLOBAL alone, and no other there.
+    if (parameter.TID != record.tid || parameter.Global != (record.region == kGlobal)) continue;
     bool hasRegion2 = false, usable = true;
     for (int n = 0; n < 6; ++n) {
       const int number = parameter.RegionNumbers[static_cast<size_t>(n)];
+      const std::string& component = parameter.Components[static_cast<size_t>(n)];
       if (number == 2) hasRegion2 = true;
-      if (parameter.Components[static_cast<size_t>(n)] == "S" || parameter.Components[static_cast<size_t>(n)] == "G")
-        usable = false;
+      if ((component == "S" || component == "G") && record.region != kGlobal) usable = false;
     }
     if (usable && hasRegion2 == record.trade) candidates.push_back(&parameter);
   }
@@ -258,6 +276,7 @@ void Writer::Line(const std::vector<std::string>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) line += (i ? "\t" : "") + fields[i];
   text_ += line + (options_.crlf ? "\r\n" : "\n");
+  lines_.push_back(fields);
   ++lineNumber_;
 }
 
@@ -318,8 +337,7 @@ void Writer::WriteRegions() {
   Line(SectionHeader("REGIONS", ""));
   regionsLine_ = lineNumber_;
   for (const std::string& name : regions_) {
-    const auto region = std::find_if(facts_.Regions.begin(), facts_.Regions.end(),
-                                     [&](const RegionFacts& r) { return r.Name == name; });
+    const RegionFacts* region = FindRegion(name);
     if (options_.oldLayout) {
       Line({"Region:", region->Name, region->Description});
       std::vector<std::string> sets = {"Sets:"};
@@ -427,10 +445,11 @@ void Writer::WriteItems(const std::string& region) {
       std::vector<std::string> sets = {"Sets:"};
       const std::string list = facts_.SetList(item.component, item.flags, false, '\t');
       if (!list.empty()) sets.push_back(list);
+      if (!item.straySet.empty()) sets.push_back(item.straySet);
       Line(sets);
       std::vector<std::string> units = {"Units:"};
       for (const auto& [unitComponent, unitId] : item.units) units.insert(units.end(), {unitComponent + "=", unitId});
-      Line(units);
+      Line(item.unitsFields.empty() ? units : item.unitsFields);
       const long unitsLine = lineNumber_;
       Line({"Comment:"});
       long lines = 0;
@@ -445,8 +464,10 @@ void Writer::WriteItems(const std::string& region) {
     } else {
       std::string units;
       for (size_t k = 0; k < item.units.size(); ++k) units += (k ? "," : "") + item.units[k].second;
-      Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units,
-            facts_.SetList(item.component, item.flags, true, ','), exchange::EscapeComment(item.comment)});
+      std::string sets = facts_.SetList(item.component, item.flags, true, ',');
+      if (!item.straySet.empty()) sets += "," + item.straySet;
+      Line({"", item.component == "5" ? "U" : item.component, item.name, item.description, units, sets,
+            Escaped(item.comment)});
       if (!refused) good += 3;
       ExpectItemEntries(item, lineNumber_, lineNumber_);
     }
@@ -470,8 +491,43 @@ std::vector<std::string> Writer::DataFields(const Record& record) const {
   fields.insert(fields.end(), record.items.begin(), record.items.end());
   if (!record.tid && facts_.HasIECodes && options_.ie) fields.push_back("0");
   fields.insert(fields.end(), record.values.begin(), record.values.end());
-  if (!options_.oldLayout) fields.push_back(exchange::EscapeComment(record.comment));
+  if (!options_.oldLayout) fields.push_back(Escaped(record.comment));
   return fields;
+}
+
+// A workbook cell holds the comment as it is; a text line holds it escaped.
+std::string Writer::Escaped(const std::string& comment) const {
+  return options_.workbook.empty() ? exchange::EscapeComment(comment) : comment;
+}
+
+// The lines as the export's workbook sheets: a sheet per section but SCENARIO, named as the export
+// names it. With a home sheet, the sheets whose data begin below a home sheet's header get six
+// more header rows: every sheet of the new format, the trade sheets of the old.
+std::vector<GeneratedSheet> Writer::Sheets() const {
+  std::vector<GeneratedSheet> sheets;
+  if (options_.homeSheet) sheets.push_back({"Home", {{"ZORv6-Home"}}});
+  bool scenario = false;
+  for (const std::vector<std::string>& line : lines_) {
+    const std::string keyword = line.empty() ? "" : exchange::PlainSectionKeyword(line.front());
+    const std::string region = line.size() > 1 ? line[1] : "";
+    std::string name;
+    if (keyword == "REGIONS") name = "RegionInfo";
+    else if (keyword == "ITEMS") name = region + "-Items";
+    else if (keyword == "TS DATA") name = region + "-TSData";
+    else if (keyword == "TID DATA") name = region + "-TIDData";
+    else if (keyword == "TS TRADE") name = "Trade-TSData";
+    else if (keyword == "TID TRADE") name = "Trade-TIDData";
+    if (keyword == "SCENARIO") scenario = true;
+    if (name.empty()) {
+      if (!scenario && !sheets.empty()) sheets.back().rows.push_back(line);
+      continue;
+    }
+    scenario = false;
+    sheets.push_back({name, {line}});
+    if (options_.homeSheet && (!options_.oldLayout || keyword.ends_with("TRADE")))
+      sheets.back().rows.resize(7);
+  }
+  return sheets;
 }
 
 void Writer::WriteData(const std::vector<std::string>& header, const std::vector<Record>& records) {
@@ -493,9 +549,8 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
       Line({"End Comment:"});
       lines = 1 + static_cast<long>(std::count(record.comment.begin(), record.comment.end(), '\n'));
     }
-    if (record.parameter->Name == kUnknownParameter) {
-      sidecar_.log.push_back({line, "Record " + std::to_string(line) + " has error: '" + kUnknownParameter +
-                                        "' is not a valid Data Parameter."});
+    if (!record.refusal.empty()) {
+      sidecar_.log.push_back({line, "Record " + std::to_string(line) + " has error: " + record.refusal});
       sidecar_.bad += 1 + lines;
       continue;
     }
@@ -509,12 +564,14 @@ void Writer::WriteData(const std::vector<std::string>& header, const std::vector
     for (size_t k = 0; k < record.values.size(); ++k) {
       const std::string& value = record.values[k];
       if (value == "null") continue;
-      if (value == "abc") {
-        sidecar_.log.push_back({line, "Warning: record " + std::to_string(line) + ": value 'abc' read as 0"});
+      bool whole = false;
+      const double number = dao::LeadingNumber(value, &whole);
+      if (!whole) {
+        sidecar_.log.push_back({line, "Warning: record " + std::to_string(line) + ": value '" + value + "' read as " +
+                                          core::GeneralNumberText(number)});
         sidecar_.bad += 1;
-        continue;
       }
-      totals.sums[k] += ParseNumber(value);
+      totals.sums[k] += number;
     }
   }
   Line({});
@@ -551,8 +608,15 @@ void Writer::ExpectItemEntries(const Item& item, long unitsLine, long groupLine)
   const std::string& region = regions_.front();
   const std::string skipped = "Group of records (for Item " + item.name + " in Region " + region +
                               ") ending near record " + std::to_string(groupLine) + " skipped over because of errors.";
-  if (options_.variant == "unknown-unit" && item.refused) {
-    sidecar_.log.push_back({unitsLine, "Record " + std::to_string(unitsLine) + " has illegal UnitID"});
+  if (!item.unitsError.empty() && item.refused) {
+    sidecar_.log.push_back({unitsLine, "Record " + std::to_string(unitsLine) + " " + item.unitsError});
+    sidecar_.log.push_back({groupLine, skipped});
+    sidecar_.bad += 2;
+  } else if (!item.setsError.empty() && item.refused) {
+    const long setsLine = options_.oldLayout ? unitsLine - 1 : unitsLine;
+    sidecar_.log.push_back({setsLine, "Record " + std::to_string(setsLine) + " for Item " + item.name + " in Region " +
+                                          region + " has Set Membership problems as follows:"});
+    sidecar_.log.push_back({setsLine, item.setsError});
     sidecar_.log.push_back({groupLine, skipped});
     sidecar_.bad += 2;
   } else if (options_.variant == "e-named-as-t" && item.refused) {
@@ -587,6 +651,54 @@ void Writer::PlantVariant() {
   if (options_.variant == "unknown-unit") {
     Item& item = extra("E");
     item.units = {{"COMM", "NOUNIT"}};
+    item.unitsError = "has illegal UnitID";
+    item.refused = true;
+  } else if (options_.variant == "unknown-unit-component" || options_.variant == "unit-pair") {
+    Item& item = extra("E");
+    const std::vector<std::string>& commodityUnits = facts_.UnitsOf.at("COMM");
+    std::string other;  // a unit of the database that is no commodity unit
+    for (const auto& [unitComponent, units] : facts_.UnitsOf)
+      for (const std::string& unit : units)
+        if (other.empty() && std::find(commodityUnits.begin(), commodityUnits.end(), unit) == commodityUnits.end())
+          other = unit;
+    if (options_.variant == "unit-pair") item.units = {{"COMM", other}};
+    else item.units = {{"NOCOMP", commodityUnits.front()}};
+    item.unitsError = options_.variant == "unit-pair" ? "has illegal UnitComponent, UnitID combination"
+                                                      : "has illegal UnitComponent";
+    item.refused = true;
+  } else if (options_.variant == "sets-not-leaf" || options_.variant == "sets-extra-not-allowed" ||
+             options_.variant == "sets-unknown-name") {
+    Item& item = extra("E");
+    item.refused = true;
+    const std::vector<SetLeaf>& leaves = facts_.Leaves.at("E");
+    std::int32_t inTree = 0, additional = 0;
+    for (const SetLeaf& leaf : leaves) inTree |= leaf.Flags, additional |= leaf.Extra | leaf.Choice;
+    if (options_.variant == "sets-unknown-name") {
+      item.straySet = "NOSUCHSET";
+      item.setsError = "Unable to find set NOSUCHSET in ZORVEL database";
+    } else if (options_.variant == "sets-not-leaf") {
+      // The first set of a leaf of several alone: a node with nodes below it.
+      const auto leaf = std::find_if(leaves.begin(), leaves.end(),
+                                     [](const SetLeaf& l) { return Bits(l.Flags).size() > 1; });
+      item.flags = leaf == leaves.end() ? 0 : Bits(leaf->Flags).front();
+      item.setsError = " do not define a leaf node";
+    } else {
+      // An additional set of another leaf that this leaf does not allow.
+      for (const SetLeaf& leaf : leaves) {
+        const std::vector<std::int32_t> stray = Bits(additional & ~(leaf.Extra | leaf.Choice) & ~inTree);
+        if (stray.empty()) continue;
+        item.flags = leaf.Flags | stray.front();
+        break;
+      }
+      item.setsError = " are not valid Additional Characterization sets for the leaf node ";
+    }
+  } else if (options_.variant == "units-even-fields" || options_.variant == "units-over-7-fields") {
+    Item& item = extra("E");
+    item.unitsFields = {"Units:", "COMM=", facts_.UnitsOf.at("COMM").front()};
+    if (options_.variant == "units-even-fields") item.unitsFields.pop_back();
+    else
+      for (int pair = 0; pair < 3; ++pair) item.unitsFields.insert(item.unitsFields.end(), {"COMM=", item.unitsFields[2]});
+    item.unitsError = "has wrong number of arguments";
     item.refused = true;
   } else if (options_.variant == "description-101") {
     extra("E").description = std::string(101, 'd');
@@ -603,15 +715,34 @@ void Writer::PlantVariant() {
     record.parameter = &UnknownParameter();
     record.items.assign(6, "-");
     record.values.assign(years_.size(), "1");
+    record.refusal = "'" + std::string(kUnknownParameter) + "' is not a valid Data Parameter.";
     ts_[region].push_back(record);
-  } else if (options_.variant == "value-abc") {
+  } else if (options_.variant == "value-abc" || options_.variant == "value-decimal-comma") {
     Record record;
     record.region = region;
     if (MakeRecord(record)) {
-      record.values.front() = "abc";
+      record.values.front() = options_.variant == "value-abc" ? "abc" : "1,5";
       ts_[region].push_back(record);
     }
+  } else if (options_.variant == "tid-in-ts-data" || options_.variant == "ts-in-tid-data") {
+    // A valid record of the one kind written, with its values, in a section of the other.
+    Record record;
+    record.region = region;
+    record.tid = options_.variant == "tid-in-ts-data";
+    if (!MakeRecord(record)) return;
+    record.tid = !record.tid;
+    record.values.assign(record.tid ? 1 : years_.size(), "1");
+    record.refusal = "'" + record.parameter->Name + "' is a " + (record.tid ? "TS" : "TID") +
+                     " Data Parameter. You cannot add it in from a " + (record.tid ? "TID" : "TS") + " DATA sheet.";
+    (record.tid ? tid_ : ts_)[region].push_back(record);
   }
+}
+
+const RegionFacts* Writer::FindRegion(const std::string& name) const {
+  for (const std::vector<RegionFacts>* regions : {&facts_.Regions, &facts_.GlobalRegion})
+    for (const RegionFacts& region : *regions)
+      if (region.Name == name) return &region;
+  return nullptr;
 }
 
 bool Writer::Selected(const std::string& region) const {
@@ -747,8 +878,7 @@ Output Writer::Run() {
   if (options_.regions.empty())
     for (const RegionFacts& region : facts_.Regions) regions_.push_back(region.Name);
   for (const std::string& name : options_.regions) {
-    if (std::none_of(facts_.Regions.begin(), facts_.Regions.end(),
-                     [&](const RegionFacts& region) { return region.Name == name; })) {
+    if (!FindRegion(name)) {
       output.error = "the database has no region " + name;
       return output;
     }
@@ -780,13 +910,16 @@ Output Writer::Run() {
       if (MakeRecord(record)) tid_[region].push_back(record);
     }
   }
-  for (int n = 0; regions_.size() > 1 && n < options_.trade; ++n) {
+  std::vector<std::string> traders;
+  std::copy_if(regions_.begin(), regions_.end(), std::back_inserter(traders),
+               [](const std::string& region) { return region != kGlobal; });
+  for (int n = 0; traders.size() > 1 && n < options_.trade; ++n) {
     for (const bool tid : {false, true}) {
       Record record;
       record.trade = true;
       record.tid = tid;
-      record.region = regions_[random_.Below(regions_.size())];
-      do record.region2 = regions_[random_.Below(regions_.size())];
+      record.region = traders[random_.Below(traders.size())];
+      do record.region2 = traders[random_.Below(traders.size())];
       while (record.region2 == record.region);
       if (MakeRecord(record)) (tid ? tidTrade_ : tsTrade_).push_back(record);
     }
@@ -805,7 +938,10 @@ Output Writer::Run() {
     output.error = "variant " + options_.variant + " is of the new layout";
     return output;
   }
-  if (options_.variant == "region-after-region" && !options_.oldLayout) {
+  // The new layout's units field names no unit component and holds any number of units.
+  static const std::set<std::string> kOldLayoutVariants = {"region-after-region", "unknown-unit-component",
+                                                           "units-even-fields", "units-over-7-fields"};
+  if (kOldLayoutVariants.contains(options_.variant) && !options_.oldLayout) {
     output.error = "variant " + options_.variant + " is of the old layout";
     return output;
   }
@@ -869,6 +1005,15 @@ Output Writer::Run() {
     sidecar_.parameters.clear();
     sidecar_.bad = 0;
   }
+  if (!options_.workbook.empty()) {
+    for (const std::string& region : regions_)
+      if (region.size() > 23) {
+        output.error = "the region name " + region + " is too long for a sheet name";
+        return output;
+      }
+    sidecar_.goodBySection.erase("SCENARIO");
+    output.sheets = Sheets();
+  }
   for (const auto& [section, count] : sidecar_.goodBySection) sidecar_.good += count;
   output.file = options_.cp1252 ? core::ToWindows1252(text_) : text_;
   output.sidecar = sidecar_.ToJson();
@@ -879,7 +1024,10 @@ Output Writer::Run() {
 const std::vector<std::string>& Variants() {
   static const std::vector<std::string> kVariants = {
       "empty",        "first-field-case", "end-after-scenario", "items-after-scenario", "unknown-unit",
-      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc",
+      "unknown-unit-component", "unit-pair", "units-even-fields", "units-over-7-fields", "sets-not-leaf",
+      "sets-extra-not-allowed", "sets-unknown-name",
+      "description-101", "unknown-parameter", "e-named-as-t",     "value-abc", "value-decimal-comma",
+      "tid-in-ts-data", "ts-in-tid-data",
       // The SCENARIO and REGIONS sections' catalogue.
       "under-five-lines", "scenario-out-of-order", "scenario-comment-misplaced", "shifted-years",
       "region-after-region", "region-fields-short", "region-sets-not-region", "region-10-fields", "region-9-sets",
@@ -894,11 +1042,56 @@ const std::vector<std::string>& Variants() {
 
 namespace scengen {
 
+namespace {
+
+Output Refused(std::string reason) {
+  Output output;
+  output.error = std::move(reason);
+  return output;
+}
+
+}  // namespace
+
 Output Generate(const ModelFacts& facts, const Options& options) {
   if (!options.variant.empty() &&
       std::find(Variants().begin(), Variants().end(), options.variant) == Variants().end())
-    return {"", "", "unknown variant " + options.variant};
-  return Writer(facts, options).Run();
+    return Refused("unknown variant " + options.variant);
+  if (options.workbook.empty()) return Writer(facts, options).Run();
+  if (options.workbook != "old" && options.workbook != "new") return Refused("a workbook is old or new");
+  if (!options.variant.empty() || !options.select.empty())
+    return Refused("a workbook is generated valid and for every region it names");
+  Options workbook = options;
+  workbook.oldLayout = options.workbook == "old";
+  workbook.libop = false;
+  workbook.years = 0;
+  workbook.ie = true;
+  return Writer(facts, workbook).Run();
+}
+
+std::string WriteWorkbook(const std::string& path, const std::vector<GeneratedSheet>& sheets) {
+  try {
+    workbook::Writer writer(path);
+    writer.SetCreated(1767225600);  // 2026-01-01 00:00 UTC
+    for (const GeneratedSheet& sheet : sheets) {
+      writer.AddSheet(sheet.name);
+      for (const std::vector<std::string>& fields : sheet.rows) {
+        std::vector<dao::Value> cells;
+        for (const std::string& field : fields) {
+          double number = 0;
+          const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+          if (field == "null" || field.empty()) cells.emplace_back();
+          else if (error == std::errc() && end == field.data() + field.size() && std::isfinite(number))
+            cells.emplace_back(number);
+          else cells.emplace_back(field);
+        }
+        writer.AddRow(cells);
+      }
+    }
+    writer.Save();
+  } catch (const workbook::Error& error) {
+    return error.what();
+  }
+  return "";
 }
 
 std::string GenerateUnits(dao::Database& db, bool crlf) {

@@ -15,6 +15,7 @@
 //   bad:  1 per logged problem, 1 per skipped group, the lines of a comment block after a rejected
 //         record, 1 per warning (a truncated description, a missing unit default, a value that is
 //         not wholly a number). Skipped sections and regions count nothing.
+// A workbook counts the same, but for the SCENARIO section, which it does not have.
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,7 @@ namespace scengen {
 
 struct Options {
   bool oldLayout = false;
-  std::vector<std::string> regions;  // empty: every region of the database
+  std::vector<std::string> regions;  // empty: every region of the database but _GLOBAL
   std::vector<std::string> select;   // the regions the import selects; empty: all of the file's
   int items = 3;                     // declared items per component (E, T, C) and region
   int ts = 5;                        // time-series records per region
@@ -43,10 +44,23 @@ struct Options {
   std::uint64_t seed = 1;
   std::string variant;  // "" for a valid file; else one of Variants()
   std::string scenario = "GENSCEN";
+  // "old" or "new": a valid workbook of that format instead of a text file, laid out as the
+  // scenario export lays out a workbook: a sheet per section under the export's names (no
+  // SCENARIO section), a row per line, a cell per field, numbers as numbers and "null" an empty
+  // cell; all periods, the database's I/E column, no library operators.
+  std::string workbook;
+  bool homeSheet = false;  // a workbook with a home sheet, and six more header rows where it counts
+};
+
+// One worksheet of a generated workbook: rows of fields as the text file's lines would hold them.
+struct GeneratedSheet {
+  std::string name;
+  std::vector<std::vector<std::string>> rows;
 };
 
 struct Output {
   std::string file;     // the scenario file's bytes
+  std::vector<GeneratedSheet> sheets;  // instead, a workbook's sheets
   std::string sidecar;  // <file>.expect.json
   std::string error;    // why nothing was generated
 };
@@ -55,6 +69,9 @@ struct Output {
 const std::vector<std::string>& Variants();
 
 Output Generate(const ModelFacts& facts, const Options& options);
+// Writes the sheets as an .xlsx workbook; the same sheets give the same bytes. The reason when
+// it could not be written, else "".
+std::string WriteWorkbook(const std::string& path, const std::vector<GeneratedSheet>& sheets);
 // A units settings file of the database's unit tables.
 std::string GenerateUnits(dao::Database& db, bool crlf);
 

@@ -1,4 +1,6 @@
 // scengen DATABASE OUT.imp [options]    a scenario file and OUT.imp.expect.json
+// scengen DATABASE OUT.xlsx --workbook old|new [--home-sheet]
+//                                       a workbook of that format and OUT.xlsx.expect.json
 // scengen DATABASE OUT.unt --units      a units settings file of the database's unit tables
 //
 // Options: --layout old|new, --regions A,B, --select A,B (the regions the import will select),
@@ -19,7 +21,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: scengen DATABASE OUT [--units] [--layout old|new] [--regions A,B] [--select A,B] [--items N] [--ts N] "
                "[--tid N] [--trade N] [--comments FRAC] [--nulls FRAC] [--libop] [--no-ie] [--years N] "
-               "[--eol crlf|lf] [--encoding utf8|cp1252] [--seed N] [--variant NAME|list]\n";
+               "[--eol crlf|lf] [--encoding utf8|cp1252] [--seed N] [--variant NAME|list] [--workbook old|new] [--home-sheet]\n";
   return 2;
 }
 
@@ -64,6 +66,8 @@ int main(int argc, char** argv) {
       else if (argument == "--encoding") options.cp1252 = value() == "cp1252";
       else if (argument == "--seed") options.seed = std::stoull(value());
       else if (argument == "--variant") options.variant = value();
+      else if (argument == "--workbook") options.workbook = value();
+      else if (argument == "--home-sheet") options.homeSheet = true;
       else if (!argument.starts_with("--")) positional.push_back(argument);
       else return Usage();
     }
@@ -83,7 +87,16 @@ int main(int argc, char** argv) {
       std::cerr << "scengen: " << output.error << "\n";
       return 1;
     }
-    if (!WriteWhole(positional[1], output.file) || !WriteWhole(positional[1] + ".expect.json", output.sidecar)) {
+    if (!options.workbook.empty()) {
+      if (const std::string error = scengen::WriteWorkbook(positional[1], output.sheets); !error.empty()) {
+        std::cerr << "scengen: " << error << "\n";
+        return 1;
+      }
+    } else if (!WriteWhole(positional[1], output.file)) {
+      std::cerr << "scengen: could not write " << positional[1] << "\n";
+      return 1;
+    }
+    if (!WriteWhole(positional[1] + ".expect.json", output.sidecar)) {
       std::cerr << "scengen: could not write " << positional[1] << "\n";
       return 1;
     }

@@ -24,10 +24,12 @@ ModelFacts ModelFacts::Read(dao::Database& db) {
   facts.ItemNameWidth = db.FieldSize("tblITEMS", "Item");
 
   for (auto row = db.OpenReader("SELECT Region, Description, Component, GroupFlags FROM tblRegions WHERE Region NOT "
-                                "IN ('-', '_GLOBAL', '_LIBRARY') ORDER BY Region");
-       row.Next();)
-    facts.Regions.push_back({row.Get(0).TextOr(), row.Get(1).TextOr(), row.Get(2).TextOr(),
-                             static_cast<std::int32_t>(row.Get(3).LongOr())});
+                                "IN ('-', '_LIBRARY') ORDER BY Region");
+       row.Next();) {
+    RegionFacts region{row.Get(0).TextOr(), row.Get(1).TextOr(), row.Get(2).TextOr(),
+                       static_cast<std::int32_t>(row.Get(3).LongOr())};
+    (region.Name == "_GLOBAL" ? facts.GlobalRegion : facts.Regions).push_back(std::move(region));
+  }
 
   const bool newGroup = db.FieldExists("tblGROUPS", "NewGroup");
   for (auto row = db.OpenReader(std::string("SELECT Component, [Group], Flag, ") +
@@ -52,9 +54,8 @@ ModelFacts ModelFacts::Read(dao::Database& db) {
     const std::string k = std::to_string(n);
     columns += ", Component" + k + ", Component" + k + "RegionNum, GroupFlags" + k + ", GroupFlagsExcl" + k;
   }
-  const std::string global = db.FieldExists("tblPARAMDATA", "IsGlobalParam") ? " AND IsGlobalParam = 0" : "";
-  for (auto row = db.OpenReader("SELECT " + columns + " FROM tblPARAMDATA WHERE GroupFlags <> 0" + global +
-                                " ORDER BY Parameter");
+  columns += db.FieldExists("tblPARAMDATA", "IsGlobalParam") ? ", IsGlobalParam" : ", 0";
+  for (auto row = db.OpenReader("SELECT " + columns + " FROM tblPARAMDATA WHERE GroupFlags <> 0 ORDER BY Parameter");
        row.Next();) {
     Parameter parameter;
     parameter.Name = row.Get(0).TextOr();
@@ -65,15 +66,16 @@ ModelFacts ModelFacts::Read(dao::Database& db) {
       parameter.Required.push_back(static_cast<std::int32_t>(row.Get(4 + 4 * n).LongOr()));
       parameter.Excluded.push_back(static_cast<std::int32_t>(row.Get(5 + 4 * n).LongOr()));
     }
+    parameter.Global = row.Get(26).BoolOr();
     facts.Parameters.push_back(std::move(parameter));
   }
 
-  for (auto row = db.OpenReader("SELECT i.Component, i.Item, s.GroupFlags FROM tblITEMS AS i INNER JOIN tblSETS AS s "
-                                "ON s.Region = i.Region AND s.Item = i.Item WHERE i.Region = '-' AND "
-                                "s.ScenarioName = 'BASE' ORDER BY i.Component, i.Item");
+  for (auto row = db.OpenReader("SELECT i.Region, i.Component, i.Item, s.GroupFlags FROM tblITEMS AS i INNER JOIN "
+                                "tblSETS AS s ON s.Region = i.Region AND s.Item = i.Item WHERE i.Region IN ('-', "
+                                "'_GLOBAL') AND s.ScenarioName = 'BASE' ORDER BY i.Component, i.Item");
        row.Next();)
-    facts.SharedItems.push_back(
-        {row.Get(0).TextOr(), row.Get(1).TextOr(), static_cast<std::int32_t>(row.Get(2).LongOr())});
+    (row.Get(0).TextOr() == "-" ? facts.SharedItems : facts.GlobalItems)
+        .push_back({row.Get(1).TextOr(), row.Get(2).TextOr(), static_cast<std::int32_t>(row.Get(3).LongOr())});
   for (auto row = db.OpenReader("SELECT DISTINCT upper(Item) FROM tblITEMS ORDER BY 1"); row.Next();)
     facts.ExistingItems.push_back(row.Get(0).TextOr());
   return facts;

@@ -26,6 +26,7 @@ struct Parameter {
   std::vector<int> RegionNumbers;
   std::vector<std::int32_t> Required;
   std::vector<std::int32_t> Excluded;
+  bool Global = false;  // a global parameter: its records belong to _GLOBAL alone
 };
 
 struct RegionFacts {
@@ -35,7 +36,7 @@ struct RegionFacts {
   std::int32_t GroupFlags = 0;
 };
 
-// An existing item of the region "-" with its set memberships in BASE.
+// An existing item of the region "-" or _GLOBAL with its set memberships in BASE.
 struct SharedItem {
   std::string Component;
   std::string Item;
@@ -47,12 +48,14 @@ struct ModelFacts {
   bool HasIECodes = false;
   int ItemNameWidth = 16;
   std::vector<RegionFacts> Regions;  // but "-", _GLOBAL and _LIBRARY, in name order
+  std::vector<RegionFacts> GlobalRegion;  // _GLOBAL, when the database has it
   std::map<std::string, std::vector<SetLeaf>> Leaves;  // per component
   // Set names by component and flag: Group and, where the database has it, NewGroup.
   std::map<std::pair<std::string, std::int32_t>, std::pair<std::string, std::string>> SetNames;
   std::map<std::string, std::vector<std::string>> UnitsOf;  // per unit component, in name order
   std::vector<Parameter> Parameters;  // with GroupFlags other than 0, in name order
   std::vector<SharedItem> SharedItems;
+  std::vector<SharedItem> GlobalItems;  // the items the database has in _GLOBAL
   std::vector<std::string> ExistingItems;  // every item name of every region, upper case
 
   static ModelFacts Read(dao::Database& db);

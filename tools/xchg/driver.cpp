@@ -29,6 +29,7 @@
 #include "xchg/sections_reading.h"
 #include "xchg/sidecar_rows.h"
 #include "xchg/units_commands.h"
+#include "xchg/workbook_listing.h"
 
 namespace xchg {
 
@@ -87,6 +88,7 @@ int Usage(std::ostream& out) {
   out << "usage: xchg DATABASE COMMAND [OPERANDS] [--in-place] [--answers yes,no,...] [--progress-fd N] "
          "[--cancel-at R] [--expect SIDECAR] [--add-only]\n"
          "       xchg DATABASE fuzz TARGET [--seed S] [--runs N] [--max-bytes B] [--replay FILE]\n"
+         "       xchg workbook FILE [--cells]\n"
          "commands: fuzz";
   for (const auto& [name, command] : Commands()) out << ", " << name;
   out << "\n";
@@ -191,6 +193,8 @@ void RegisterBuiltInCommands() {
 }
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
+  if (!argumentList.empty() && argumentList.front() == "workbook")  // needs no database
+    return ListWorkbook({argumentList.begin() + 1, argumentList.end()}, out);
   RegisterBuiltInCommands();
   Arguments arguments;
   if (!Parse(argumentList, arguments)) return Usage(out);

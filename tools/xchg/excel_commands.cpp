@@ -59,6 +59,10 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
       book = operand;
       continue;
     }
+    if (operand == "--ie") {
+      options.IEOptCodeSpecified = true;
+      continue;
+    }
     if (i + 1 >= operands.size()) throw std::invalid_argument(operand + " takes a value");
     const std::string& value = operands[++i];
     if (operand == "--scenario") options.TargetScenario = value;

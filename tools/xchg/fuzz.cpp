@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,40 @@ std::string Mutate(scengen::Random& random, std::string bytes, std::size_t maxBy
   return bytes;
 }
 
+// Generated valid inputs of both layouts to mutate: scenario files, or workbooks for the targets
+// that read workbooks.
+std::vector<std::string> ValidInputs(dao::Database& db, std::uint64_t seed, bool workbooks) {
+  std::vector<std::string> valid;
+  for (const bool oldLayout : {false, true}) {
+    scengen::Options generated;
+    generated.oldLayout = oldLayout;
+    generated.items = 2;
+    generated.ts = 4;
+    generated.tid = 4;
+    generated.trade = 2;
+    generated.comments = 0.5;
+    generated.libop = true;
+    generated.nulls = 0.2;
+    generated.seed = seed;
+    if (workbooks) generated.workbook = oldLayout ? "old" : "new";
+    const scengen::Output output = scengen::Generate(scengen::ModelFacts::Read(db), generated);
+    if (!output.error.empty()) continue;
+    if (!workbooks) {
+      valid.push_back(output.file);
+      continue;
+    }
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("xchg-fuzz-seed-" + std::to_string(::getpid()) + ".xlsx"))
+                                 .string();
+    if (scengen::WriteWorkbook(path, output.sheets).empty()) {
+      std::ifstream in(path, std::ios::binary);
+      valid.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::remove(path.c_str());
+  }
+  return valid;
+}
+
 // Runs the target on one input; the failure's text, empty when it passed.
 std::string RunOne(FuzzTarget target, const std::string& bytes) {
   try {
@@ -127,21 +162,11 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
     return failure.empty() ? 0 : 1;
   }
 
-  std::vector<std::string> valid;
-  for (const bool oldLayout : {false, true}) {
-    scengen::Options generated;
-    generated.oldLayout = oldLayout;
-    generated.items = 2;
-    generated.ts = 4;
-    generated.tid = 4;
-    generated.trade = 2;
-    generated.comments = 0.5;
-    generated.libop = true;
-    generated.nulls = 0.2;
-    generated.seed = options.seed;
-    const scengen::Output output = scengen::Generate(scengen::ModelFacts::Read(db), generated);
-    if (output.error.empty()) valid.push_back(output.file);
-  }
+  const bool workbooks = options.target == "workbook" || options.target == "excel";
+  const std::vector<std::string> valid = ValidInputs(db, options.seed, workbooks);
+  // A workbook cut to the random inputs' size would lose its archive's directory every time.
+  std::size_t mutatedBytes = options.maxBytes;
+  for (const std::string& input : valid) mutatedBytes = std::max(mutatedBytes, input.size());
   const std::string stem = (std::filesystem::path(options.outFolder) /
                             ("fuzz-" + options.target + "-" + std::to_string(options.seed) + "-"))
                                .string();
@@ -152,7 +177,7 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
   for (long i = 0; i < options.runs; ++i) {
     const std::string bytes = valid.empty() || random.Chance(0.5)
                                   ? RandomBytes(random, options.maxBytes)
-                                  : Mutate(random, valid[random.Below(valid.size())], options.maxBytes);
+                                  : Mutate(random, valid[random.Below(valid.size())], mutatedBytes);
     std::snprintf(failedPath, sizeof failedPath, "%s%ld.bin", stem.c_str(), i);
     WriteBytes(currentPath, bytes);
     const std::string failure = RunOne(target, bytes);

@@ -5,7 +5,8 @@
 // transaction left open, a log cut short, a negative count), which it raises as an exception.
 //
 // The loop feeds random bytes and mutations of generated valid scenario files (bits flipped, lines
-// dropped or doubled, TAB, CR, LF, quotes and braces inserted, the file cut short). Each input is
+// dropped or doubled, TAB, CR, LF, quotes and braces inserted, the file cut short); the targets
+// that read workbooks (`excel`, `workbook`) get mutations of generated workbooks instead. Each input is
 // written to "fuzz-<target>-<seed>-current.bin" before it runs; a failing input is kept as
 // "fuzz-<target>-<seed>-<i>.bin", from a signal handler when the target crashes.
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 
 #include "core/collections.h"
 #include "core/program_state.h"
+#include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
 
@@ -34,6 +36,7 @@ CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& op
     else if (operand == "--regions") settings.Regions = ListUtils::CommaListToCollection(value());
     else if (operand == "--layout") settings.Format = value() == "old" ? exchange::kOldLayout : exchange::kNewLayout;
     else if (operand == "--library") settings.LibraryOperatorInfo = true;
+    else if (operand == "--workbook") settings.Mode = 1;
     else if (operand == "--years") {
       const std::string& years = value();
       const size_t dash = years.find('-');
@@ -49,6 +52,11 @@ CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& op
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = core::State().ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;
+  std::unique_ptr<exchange::ExportWorkbookFile> workbook;
+  if (settings.Mode != 0) {
+    workbook = std::make_unique<exchange::ExportWorkbookFile>(settings.FilePath);
+    settings.Workbook = workbook.get();
+  }
   CommandResult result;
   result.committed = exchange::clsExportScenario().ExportScenario(settings);
   result.outcome = result.committed ? "complete" : "cancelled";

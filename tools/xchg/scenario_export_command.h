@@ -1,7 +1,7 @@
 #pragma once
 // The driver's `export-scenario FILE --scenario S --regions R1,R2 [--layout old|new]
-// [--years FROM-TO] [--library]`: one scenario written as a scenario file (FROM and TO are model
-// years; all years when not given).
+// [--years FROM-TO] [--library] [--workbook]`: one scenario written as a scenario file, or with
+// --workbook as an export workbook (FROM and TO are model years; all years when not given).
 
 #include "xchg/driver.h"
 

@@ -1,5 +1,6 @@
 // The built-in fuzz targets: `sections` reads an input as a scenario file's sections, `records`
-// hands each line of an input to the data writers of both layouts, as a data and as a trade record.
+// hands each line of an input to the data writers of both layouts, as a data and as a trade record;
+// `import-scenario`, `excel` and `workbook` are registered beside their commands.
 
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "xchg/fuzz.h"
 #include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
+#include "xchg/workbook_listing.h"
 
 namespace xchg {
 
@@ -125,6 +127,7 @@ void RegisterBuiltInFuzzTargets() {
   RegisterFuzzTarget("records", RecordsTarget);
   RegisterFuzzTarget("import-scenario", ImportScenarioFuzzTarget);
   RegisterExcelFuzzTarget();
+  RegisterWorkbookFuzzTarget();
 }
 
 }  // namespace xchg

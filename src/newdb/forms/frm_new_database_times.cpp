@@ -98,7 +98,8 @@ void frmNewDatabaseTIMES::BeforeShow() {
 
   ui_->lstModel->clear();
   for (const newdb::ModelChoice& model : newdb::kModelChoices) ui_->lstModel->addItem(model.caption);
-  ui_->lstModel->setCurrentRow(newdb::kDefaultModelChoice);
+  ui_->lstModel->setCurrentRow(calledForImport_ && maxItemLen_ > newdb::kNarrowItemLength ? newdb::kWideLibraryModelChoice
+                                                                                          : newdb::kDefaultModelChoice);
   ui_->opt12->setChecked(true);
   const int descriptionWidth = core::State().DescriptionWidths[0];
   if (descriptionWidth > 0) ui_->txtDescription->setMaxLength(descriptionWidth);
@@ -250,6 +251,7 @@ void frmNewDatabaseTIMES::CreateDatabase() {
   creation.SetName(Text(ui_->txtName));
   const std::optional<std::string> templatePath = newdb::ChooseTemplate(ChosenModel(), isLibraryDatabase_);
   if (!templatePath) return;
+  if (templateCheck_ && !templateCheck_(*templatePath)) return;
   const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(description);
   if (!target) return;
   if (newdb::IsSameFile(*target, *templatePath)) {

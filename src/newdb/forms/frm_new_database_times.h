@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,11 @@ class frmNewDatabaseTIMES : public QDialog {
   void SetResultsTimePeriodsString(std::string years) { resultsTimePeriods_ = std::move(years); }
   void SetIsLibraryDatabase(bool library) { isLibraryDatabase_ = library; }
   bool IsLibraryDatabase() const { return isLibraryDatabase_; }
+  // The import's check of the chosen template at OK, before any file is made: false (after its
+  // warning) when the template cannot hold the model's names.
+  void SetTemplateCheck(std::function<bool(const std::string& templatePath)> check) {
+    templateCheck_ = std::move(check);
+  }
 
   // --- Read by the caller after the dialog has closed ---
   // True until a database has been created.
@@ -89,4 +95,5 @@ class frmNewDatabaseTIMES : public QDialog {
   bool checkingBox_ = false;  // a box's check is running: leaving another box starts none
   std::string filename_;
   bool isLibraryDatabase_ = false;
+  std::function<bool(const std::string&)> templateCheck_;
 };

@@ -8,6 +8,12 @@ namespace {
 Prompt* g_current = nullptr;
 }
 
+std::optional<std::vector<std::string>> Prompt::OpenFiles(const FileDialog& dialog) {
+  std::optional<std::string> file = OpenFile(dialog);
+  if (!file) return std::nullopt;
+  return std::vector<std::string>{std::move(*file)};
+}
+
 Prompt& CurrentPrompt() {
   if (!g_current) throw std::logic_error("No prompt is installed");
   return *g_current;

@@ -46,6 +46,9 @@ class Prompt {
   virtual void SetBusy(bool busy) = 0;
 
   virtual std::optional<std::string> OpenFile(const FileDialog& dialog) = 0;
+  // The open dialog that lets several files be chosen: their full paths in the order chosen;
+  // nullopt when cancelled. A prompt that offers no such dialog lets one file be chosen.
+  virtual std::optional<std::vector<std::string>> OpenFiles(const FileDialog& dialog);
   virtual std::optional<std::string> SaveFile(const FileDialog& dialog) = 0;
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
   // Colours as 0x00BBGGRR, the old colour value; nullopt when cancelled.

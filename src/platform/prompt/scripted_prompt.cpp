@@ -28,6 +28,10 @@ ScriptedPrompt& ScriptedPrompt::Text(std::optional<std::string> text) {
   replies_.emplace_back(std::move(text));
   return *this;
 }
+ScriptedPrompt& ScriptedPrompt::Files(std::optional<std::vector<std::string>> paths) {
+  replies_.emplace_back(std::move(paths));
+  return *this;
+}
 ScriptedPrompt& ScriptedPrompt::Colour(std::optional<unsigned> colour) {
   replies_.emplace_back(colour);
   return *this;
@@ -86,6 +90,11 @@ void ScriptedPrompt::SetBusy(bool busy) {
 std::optional<std::string> ScriptedPrompt::OpenFile(const FileDialog& dialog) {
   fileDialogs_.push_back(dialog);
   return NextText("open file: " + dialog.title);
+}
+
+std::optional<std::vector<std::string>> ScriptedPrompt::OpenFiles(const FileDialog& dialog) {
+  fileDialogs_.push_back(dialog);
+  return Next<std::optional<std::vector<std::string>>>("open files: " + dialog.title).value_or(std::nullopt);
 }
 
 std::optional<std::string> ScriptedPrompt::SaveFile(const FileDialog& dialog) {

@@ -24,8 +24,10 @@ struct InputRequest {
 
 class ScriptedPrompt : public Prompt {
  public:
-  // What the next dialog answers. A text for input boxes and file or folder dialogs (nullopt = cancel).
-  using Reply = std::variant<Answer, std::optional<std::string>, std::optional<unsigned>, bool>;
+  // What the next dialog answers. A text for input boxes and file or folder dialogs, a list of
+  // paths for the several-files dialog (nullopt = cancel).
+  using Reply = std::variant<Answer, std::optional<std::string>, std::optional<unsigned>, bool,
+                             std::optional<std::vector<std::string>>>;
 
   ScriptedPrompt();
   ~ScriptedPrompt() override;
@@ -35,6 +37,7 @@ class ScriptedPrompt : public Prompt {
   // Queue replies in the order the dialogs will appear.
   ScriptedPrompt& Press(Answer answer);                   // message box button
   ScriptedPrompt& Text(std::optional<std::string> text);  // input box, file or folder dialog
+  ScriptedPrompt& Files(std::optional<std::vector<std::string>> paths);  // several-files dialog
   ScriptedPrompt& Colour(std::optional<unsigned> colour);
   ScriptedPrompt& Print(bool print);
 
@@ -58,6 +61,7 @@ class ScriptedPrompt : public Prompt {
   void Beep() override { ++beeps_; }
   void SetBusy(bool busy) override;
   std::optional<std::string> OpenFile(const FileDialog& dialog) override;
+  std::optional<std::vector<std::string>> OpenFiles(const FileDialog& dialog) override;
   std::optional<std::string> SaveFile(const FileDialog& dialog) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
   std::optional<unsigned> ChooseColour(unsigned initial) override;

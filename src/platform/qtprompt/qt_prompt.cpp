@@ -19,14 +19,21 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString TitleOr(const std::string& title) { return title.empty() ? QGuiApplication::applicationDisplayName() : Q(title); }
 
-std::optional<std::string> RunFileDialog(const FileDialog& dialog, QFileDialog::AcceptMode mode) {
-  QFileDialog box(QApplication::activeWindow(), TitleOr(dialog.title));
-  box.setAcceptMode(mode);
-  box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+// The dialog's title, filters (matched without regard to letter case), start folder and name.
+void SetUpFileDialog(QFileDialog& box, const FileDialog& dialog) {
+  box.setWindowTitle(TitleOr(dialog.title));
   box.setNameFilters(NameFilters(dialog.filters));
+  box.setFilter(box.filter() & ~QDir::Filters(QDir::CaseSensitive));
   box.setDefaultSuffix(Q(dialog.defaultExtension));
   if (!dialog.folder.empty()) box.setDirectory(Q(dialog.folder));
   if (!dialog.fileName.empty()) box.selectFile(Q(dialog.fileName));
+}
+
+std::optional<std::string> RunFileDialog(const FileDialog& dialog, QFileDialog::AcceptMode mode) {
+  QFileDialog box(QApplication::activeWindow());
+  box.setAcceptMode(mode);
+  box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  SetUpFileDialog(box, dialog);
   while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
     const QString chosen = box.selectedFiles().first();
     const QFileInfo file(chosen);
@@ -81,6 +88,17 @@ void QtPrompt::SetBusy(bool busy) {
 
 std::optional<std::string> QtPrompt::OpenFile(const FileDialog& dialog) {
   return RunFileDialog(dialog, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::vector<std::string>> QtPrompt::OpenFiles(const FileDialog& dialog) {
+  QFileDialog box(QApplication::activeWindow());
+  box.setAcceptMode(QFileDialog::AcceptOpen);
+  box.setFileMode(QFileDialog::ExistingFiles);
+  SetUpFileDialog(box, dialog);
+  if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
+  std::vector<std::string> chosen;
+  for (const QString& file : box.selectedFiles()) chosen.push_back(file.toStdString());
+  return chosen;
 }
 
 std::optional<std::string> QtPrompt::SaveFile(const FileDialog& dialog) {

@@ -23,6 +23,7 @@ class QtPrompt : public Prompt {
   void Beep() override;
   void SetBusy(bool busy) override;
   std::optional<std::string> OpenFile(const FileDialog& dialog) override;
+  std::optional<std::vector<std::string>> OpenFiles(const FileDialog& dialog) override;
   std::optional<std::string> SaveFile(const FileDialog& dialog) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
   std::optional<unsigned> ChooseColour(unsigned initial) override;

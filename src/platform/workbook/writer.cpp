@@ -157,6 +157,12 @@ void Writer::AddRow(const std::vector<dao::Value>& values) {
   ++w.row;
 }
 
+void Writer::SetCreated(std::time_t when) {
+  lxw_doc_properties properties = {};
+  properties.created = when;
+  impl_->Check(workbook_set_properties(impl_->book, &properties), "its properties");
+}
+
 void Writer::DefineName(const std::string& name, const SheetRange& range) {
   impl_->Check(workbook_define_name(impl_->book, name.c_str(), RangeFormula(range).c_str()), "the name " + name);
 }

@@ -3,6 +3,7 @@
 // widths fitted to their longest text, defined names and charts. Nothing appears under the target
 // name until Save has written the whole file under a temporary name beside it.
 
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,10 @@ class Writer {
   void DefineName(const std::string& name, const SheetRange& range);
   // The chart on the last sheet, its top left corner in the given cell.
   void AddChart(const Chart& chart, int row = 1, int column = 1);
+
+  // The creation time the file records (else the time of saving), so that the same rows give
+  // the same bytes.
+  void SetCreated(std::time_t when);
 
   // What the workbook could not take as given, one line each.
   const std::vector<std::string>& Notes() const { return notes_; }

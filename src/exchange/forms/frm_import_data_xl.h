@@ -1,0 +1,71 @@
+#pragma once
+// "Import Model Data from Excel": the window over exchange::ImportDataXLDialog. It passes every
+// click and change of its controls to the dialog's command of the same name and then shows the
+// dialog's state; controls set while showing the state send nothing back.
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+#include "exchange/import_data_xl_dialog.h"
+
+namespace Ui {
+class frmImportDataXL;
+}
+class QRadioButton;
+
+class frmImportDataXL : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmImportDataXL(QWidget* parent = nullptr);
+  ~frmImportDataXL() override;
+
+  // Opening: the dialog's state is loaded and shown.
+  void Form_Load();
+
+  exchange::ImportDataXLDialog& Dialog() { return dialog_; }
+  Ui::frmImportDataXL& Controls() { return *ui_; }
+  // The captions of the option controls, as the run of each workbook names them in its log.
+  DataImport::OptionCaptions OptionCaptions() const;
+
+  // Import: the run of the listed workbooks.
+  void cmdOK_Click();
+  // Close: the options go to the settings store and the window closes.
+  void cmdCancel_Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  // An option group: its buttons by value, the dialog's command that chooses one and the value.
+  struct OptionGroup {
+    std::array<QRadioButton*, 3> buttons;
+    void (exchange::ImportDataXLDialog::*choose)(int);
+    int exchange::ImportDataXLOptions::*value;
+  };
+  std::array<OptionGroup, 2> OptionGroups() const;
+  void ConnectControls();
+  // Runs a command of the dialog, then shows its state.
+  template <class Command>
+  void Apply(Command command);
+  void ShowState();
+  void ShowWorkbooks();
+  void ShowOptionButtons();
+  void MoveFocus();
+  std::optional<std::vector<std::string>> PickRegions(const exchange::ImportRegionChoice& choice);
+
+  std::unique_ptr<Ui::frmImportDataXL> ui_;
+  exchange::ImportDataXLDialog dialog_;
+  bool showing_ = false;
+  bool placed_ = false;
+};
+
+namespace exchange {
+
+// File, Import, "Model Data from Excel...": a new dialog, shown modally.
+void ShowImportDataXL();
+
+}  // namespace exchange

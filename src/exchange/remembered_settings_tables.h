@@ -1,0 +1,19 @@
+#pragma once
+// The two tables in which the Excel import dialog remembers its settings per scenario, added to
+// a database that lacks them. Their definitions are the template database's, with the scenario
+// names as wide as the open database's.
+
+#include <string>
+
+namespace modNewImportExcel {
+
+// Creates whichever of the two tables is missing, both in one transaction, and tells the user the
+// outcome. Sets core::State().Flags.ExcelImportSettings to the result: True when both exist.
+bool UpdateDatabaseForRememberSettingsByScenario();
+
+// Each leaves an existing table of its name as it is and reports ok; on a failure ok is False and
+// errorText says why.
+void CreateTblImportFromExcelFiles(bool& ok, std::string& errorText);
+void CreateTblImportFromExcelSettings(bool& ok, std::string& errorText);
+
+}  // namespace modNewImportExcel

@@ -1,0 +1,17 @@
+#include "newdb/forms/import_gams_dd_command.h"
+
+#include <QApplication>
+
+#include "newdb/forms/frm_import_times_gams_dd.h"
+#include "widgets/form_placement.h"
+
+namespace newdb {
+
+void ShowImportTIMESGAMSDD() {
+  frmImportTIMESGAMSDD dialog(launcher::CurrentRunStarter(), QApplication::activeWindow());
+  dialog.Form_Load();
+  modFormUtilities::CentreForm(&dialog);
+  dialog.exec();
+}
+
+}  // namespace newdb

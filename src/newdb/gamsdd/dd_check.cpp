@@ -1,0 +1,114 @@
+#include "newdb/gamsdd/dd_check.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/folders/text_files.h"
+
+namespace newdb {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr size_t kListedAtMost = 20;
+
+std::vector<std::string> Fields(std::string_view line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+    fields.emplace_back(line.substr(start, tab - start));
+  fields.emplace_back(line.substr(start));
+  return fields;
+}
+
+std::vector<std::vector<std::string>> FileLines(const std::string& path, bool required) {
+  std::string text;
+  std::string error;
+  if (!folders::ReadTextFile(path, text, error)) {
+    if (required) throw std::runtime_error("Unable to read file " + path + ": " + error);
+    return {};
+  }
+  std::vector<std::vector<std::string>> lines;
+  for (const std::string_view line : folders::SplitLines(text))
+    if (!line.empty()) lines.push_back(Fields(line));
+  return lines;
+}
+
+// The lines one per entry, at most 20, then how many more and where they are all listed.
+std::string ListedLines(const std::vector<std::string>& lines, const std::string& path) {
+  std::string text;
+  for (size_t i = 0; i < lines.size() && i < kListedAtMost; ++i) text += lines[i] + kLineBreak;
+  if (lines.size() > kListedAtMost)
+    text += "... and " + std::to_string(lines.size() - kListedAtMost) + " more, listed in " + path + kLineBreak;
+  return text;
+}
+
+std::vector<std::string> NamesOver(const std::vector<NameLength>& names, int width) {
+  std::vector<std::string> lines;
+  for (const NameLength& n : names)
+    if (n.length > width) lines.push_back(n.name + " " + std::to_string(n.length));
+  return lines;
+}
+
+Refusal NamesTooLong(const std::vector<std::string>& lines, const char* kind, int width, const std::string& path,
+                     const std::string& advice) {
+  return {"Names too long for the database", "The TIMES GAMS DD holds " + std::to_string(lines.size()) + " " + kind +
+                                                 " name(s) longer than " + std::to_string(width) + " characters:" +
+                                                 kLineBreak + ListedLines(lines, path) + kLineBreak + advice};
+}
+
+}  // namespace
+
+DDCheck ReadDDCheck(const std::string& path) {
+  DDCheck check;
+  for (const std::vector<std::string>& f : FileLines(path, true)) {
+    const auto length = [&] { return f.size() > 2 ? std::atoi(f[2].c_str()) : 0; };
+    if (f[0] == "ITEM" && f.size() > 1) check.items.push_back({f[1], length()});
+    else if (f[0] == "REGION" && f.size() > 1) check.regions.push_back({f[1], length()});
+    else if (f[0] == "MONEY" && f.size() > 1) check.money = f[1];
+    else if (f[0] == "OTHERCUR" && f.size() > 2) check.otherCurrency.push_back(f[1] + " " + f[2]);
+  }
+  return check;
+}
+
+int LongestItemName(const DDCheck& check) {
+  int longest = 0;
+  for (const NameLength& item : check.items) longest = std::max(longest, item.length);
+  return longest;
+}
+
+std::optional<Refusal> NamesRefusal(const DDCheck& check, int itemWidth, const std::string& checkPath) {
+  if (const auto regions = NamesOver(check.regions, kMaxRegionNameLength); !regions.empty())
+    return NamesTooLong(regions, "region", kMaxRegionNameLength, checkPath,
+                        "Shorten these names in the model and import it again.");
+  const auto items = NamesOver(check.items, itemWidth);
+  if (items.empty()) return std::nullopt;
+  return NamesTooLong(items, "item", itemWidth, checkPath,
+                      LongestItemName(check) <= kWidestItemTemplate
+                          ? "Use a template with item names of 24 characters."
+                          : "Shorten these names in the model and import it again.");
+}
+
+std::optional<Refusal> CurrencyRefusal(const DDCheck& check, const std::string& checkPath) {
+  if (check.otherCurrency.empty()) return std::nullopt;
+  return Refusal{"More than one currency",
+                 "The TIMES GAMS DD holds " + std::to_string(check.otherCurrency.size()) +
+                     " parameter entries in a currency other than " + check.money +
+                     ", and a database holds one money unit:" + kLineBreak +
+                     ListedLines(check.otherCurrency, checkPath)};
+}
+
+std::vector<std::string> NotHeldLines(const std::string& listingPath) {
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& f : FileLines(listingPath, false))
+    if (f[0] == "NOT HELD" && f.size() > 3) lines.push_back(f[1] + " " + f[2] + " " + f[3]);
+  return lines;
+}
+
+std::optional<Refusal> NotHeldWarning(const std::vector<std::string>& lines, const std::string& listingPath) {
+  if (lines.empty()) return std::nullopt;
+  return Refusal{"Not imported", "The database cannot hold these entries of the TIMES GAMS DD:" +
+                                     std::string(kLineBreak) + ListedLines(lines, listingPath)};
+}
+
+}  // namespace newdb

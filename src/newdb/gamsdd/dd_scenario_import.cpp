@@ -1,0 +1,49 @@
+#include "newdb/gamsdd/dd_scenario_import.h"
+
+#include "core/money_units.h"
+#include "core/program_state.h"
+#include "exchange/scenario_file_format.h"
+#include "exchange/scenario_import.h"
+#include "exchange/units_file.h"
+#include "platform/dao/database.h"
+#include "platform/folders/paths.h"
+#include "regions/region_collections.h"
+
+namespace newdb {
+
+bool ImportDDScenarioFile(const DDScenarioImport& import) {
+  dao::Database& db = core::ModelDatabase();
+  dao::TransactionGuard transaction(db);
+  ListUtils::UnitsImportOptions units;
+  units.filePath = folders::ChangeExtension(import.impFile, ".UNT");
+  units.logPath = folders::JoinPath(import.logFolder, "ImportUnits.log");
+  units.addOnly = true;
+  ListUtils::ImportUnits(units);
+  if (!import.moneyUnit.empty()) {
+    dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
+    modUnits::SetMoneyUnit(groups, false, import.moneyUnit);
+  }
+  ListUtils::ImportScenarioArguments arguments;
+  arguments.Format = exchange::kOldLayout;
+  arguments.FilePath = import.impFile;
+  arguments.LogPath = folders::JoinPath(import.logFolder, "ImportScenario.log");
+  arguments.Scenario = import.scenario;
+  arguments.Progress = import.progress;
+  arguments.NoDescriptionQuestion = true;
+  arguments.RegionsFromFirstLine = true;
+  try {
+    if (ListUtils::ImportScenario(arguments).Committed) {
+      transaction.Commit();
+      return true;
+    }
+    transaction.Rollback();
+  } catch (const std::exception&) {
+    transaction.Rollback();
+    modMultiRegion::LoadRegionCollections();
+    throw;
+  }
+  modMultiRegion::LoadRegionCollections();  // the units and regions made inside are gone again
+  return false;
+}
+
+}  // namespace newdb

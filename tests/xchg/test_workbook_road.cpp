@@ -1,0 +1,70 @@
+// Generated workbooks of both formats, with and without a home sheet, imported through the
+// driver's workbook import as their sidecars say; the driver's workbook listing.
+
+#include <gtest/gtest.h>
+
+#include "support/command_output.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+#include "xchg/driver.h"
+
+namespace {
+
+std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
+std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
+
+testsupport::CommandOutput Tool(const std::string& tool, const std::string& arguments) {
+  return testsupport::RunCommand(BuildDir() + "/tools/" + tool + "/" + tool + " " + arguments + " 2>/dev/null");
+}
+
+bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+class WorkbookRoad : public ::testing::Test {
+ protected:
+  std::string Generate(const std::string& name, const std::string& options) {
+    const std::string path = folder.File(name);
+    EXPECT_EQ(Tool("scengen", Demo() + " " + path + " " + options).code, 0) << options;
+    return path;
+  }
+  testsupport::TempDir folder;
+};
+
+// Rows, tables and counts of the import equal the sidecar's (the demo keeps I/E codes).
+TEST_F(WorkbookRoad, GeneratedWorkbooksImportAsTheirSidecarsSay) {
+  for (const std::string format : {"new", "old"}) {
+    for (const std::string home : {"", " --home-sheet"}) {
+      SCOPED_TRACE(format + home);
+      const std::string book = Generate(format + (home.empty() ? "" : "-home") + ".xlsx",
+                                        "--workbook " + format + home + " --seed 5 --items 3 --ts 6 --tid 6 --trade 3 "
+                                        "--comments 0.5 --nulls 0.2");
+      const auto run = Tool("xchg", Demo() + " import-excel " + book + " --scenario POLICY --ie --expect " + book +
+                                        ".expect.json");
+      EXPECT_EQ(run.code, xchg::kCommitted) << run.out;
+      EXPECT_TRUE(Has(run.out, "bad: 0")) << run.out;
+    }
+  }
+  const std::string options = "--workbook new --home-sheet --seed 5 --trade 3";
+  EXPECT_EQ(testsupport::ReadFile(Generate("once.xlsx", options)), testsupport::ReadFile(Generate("twice.xlsx", options)));
+}
+
+TEST_F(WorkbookRoad, TheListingOfAWorkbook) {
+  const std::string book = Generate("listed.xlsx", "--workbook new --home-sheet --seed 2 --regions REGION1");
+  const auto listed = Tool("xchg", "workbook " + book + " --cells");
+  EXPECT_EQ(listed.code, 0) << listed.out;
+  for (const std::string line : {"sheet: Home\thidden: no\trows: 1\tcolumns: 1", "cell: A1\tText\tZORv6-Home",
+                                 "cell: A1\tText\tREGIONS", "cell: B1\tText\tREGION1", "cell: A8\tText\tREGION1"})
+    EXPECT_TRUE(Has(listed.out, line)) << line << "\n" << listed.out;
+  EXPECT_NE(listed.out.find("\tNumber\t"), std::string::npos) << listed.out;
+  const auto sheetsOnly = Tool("xchg", "workbook " + book);
+  EXPECT_EQ(sheetsOnly.out.find("cell: "), std::string::npos) << sheetsOnly.out;
+  EXPECT_TRUE(Has(sheetsOnly.out, "sheet: REGION1-Items\thidden: no\trows: 16\tcolumns: 7")) << sheetsOnly.out;
+
+  const std::string noise = folder.File("noise.xlsx");
+  testsupport::WriteFile(noise, "not a workbook at all");
+  const auto refused = Tool("xchg", "workbook " + noise);
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.out.starts_with("reason: The workbook " + noise + " cannot be read")) << refused.out;
+  EXPECT_EQ(Tool("xchg", "workbook").code, xchg::kUsage);
+}
+
+}  // namespace

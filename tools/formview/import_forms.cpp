@@ -1,0 +1,36 @@
+// The data dictionary import dialog that formview shows: the two files chosen, "Use Current
+// Database", and step 1 started as the dialog opens, so that run 1 ends while it shows.
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "formview/form_registry.h"
+#include "newdb/forms/frm_import_times_gams_dd.h"
+#include "platform/folders/program_folders.h"
+#include "platform/qtlauncher/qt_run_starter.h"
+#include "ui_frmImportTIMESGAMSDD.h"
+
+namespace {
+
+void ShowImportWithFiles(const std::string& argument) {
+  folders::PublishInstallFolder();  // where the scripts find the helper
+  launcher::QtRunStarter starter;
+  frmImportTIMESGAMSDD dialog(starter);
+  dialog.Form_Load();
+  const size_t bar = argument.find('|');
+  if (bar != std::string::npos) {
+    dialog.Controls().txtGAMSDD->setText(QString::fromStdString(argument.substr(0, bar)));
+    dialog.Controls().txtRunFile->setText(QString::fromStdString(argument.substr(bar + 1)));
+    dialog.Controls().optExistingDatabase->setChecked(true);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.cmdStep1_Click(); });
+  }
+  dialog.exec();
+}
+
+[[maybe_unused]] const bool registered = formview::RegisterForms({
+    {"frmImportTIMESGAMSDD", "the DD file and the RUN file joined by '|' (default: the remembered files, no step)",
+     ShowImportWithFiles},
+});
+
+}  // namespace
