@@ -2,8 +2,6 @@
 
 namespace exchange {
 
-void ShowExportScenario() {}
-void ShowImportScenario() {}
 void ShowExportDataXL() {}
 
 }  // namespace exchange

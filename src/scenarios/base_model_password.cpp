@@ -26,4 +26,6 @@ bool CheckBaseModelEditPassword() {
   return scenarios::logon && scenarios::logon();
 }
 
+bool MayChangeBase() { return core::State().EditScenarioName == "BASE" || CheckBaseModelEditPassword(); }
+
 }  // namespace ListUtils

@@ -19,5 +19,7 @@ namespace ListUtils {
 // True when BASE may be changed: BASE of the open database has no Base Model Edit password (none
 // stored, Null or empty), or the installed logon accepted it.
 bool CheckBaseModelEditPassword();
+// True when BASE is the editable scenario, or else CheckBaseModelEditPassword.
+bool MayChangeBase();
 
 }  // namespace ListUtils

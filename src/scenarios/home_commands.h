@@ -23,6 +23,9 @@ void cmdHomeCreateScen_Click();
 void cmdHomeCopyScen_Click();
 void cmdHomeDeleteScen_Click();
 void cmdHomeEditScen_Click();
+// A scenario whose creation was undone: out of every list, its neighbour the current row as if
+// clicked, the selections rebuilt.
+void ShowScenarioGone(const std::string& scenario);
 // The return to the home page: the "Modified" columns of both scenario lists read again.
 void RefreshModifyDates();
 

@@ -129,6 +129,8 @@ bool NewScenario(const std::string& sScenario, const std::string& sDescription) 
   return true;
 }
 
+void ShowScenarioGone(const std::string& scenario) { ShowScenarioDeleted(scenario, {}); }
+
 void cmdHomeCreateScen_Click() { NewScenario("", ""); }
 
 void cmdHomeCopyScen_Click() {

@@ -19,6 +19,7 @@
 #include "database/database_status.h"
 #include "database/topology_check.h"
 #include "exchange/forms/frm_import_data_xl.h"
+#include "exchange/forms/scenario_file_commands.h"
 #include "exchange/home_commands.h"
 #include "exchange/remembered_settings_tables.h"
 #include "filters/home_commands.h"

@@ -62,7 +62,9 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-std::vector<std::string> MatchingFiles(std::string_view pathOrPattern) {
+}  // namespace
+
+std::vector<std::string> MatchingFileNames(std::string_view pathOrPattern) {
   const std::string path = FromStoredPath(pathOrPattern);
   const std::string pattern = GetFileName(path);
   std::vector<std::string> names;
@@ -82,8 +84,6 @@ std::vector<std::string> MatchingFiles(std::string_view pathOrPattern) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-}  // namespace
 
 std::string FromStoredPath(std::string_view path) {
   std::string out(path);
@@ -132,10 +132,10 @@ std::string CombinePath(std::string_view folder, std::string_view name) {
   return std::string(folder) + (IsSeparator(trimmed.back()) ? "" : "/") + std::string(name);
 }
 
-bool FileExists(std::string_view pathOrPattern) { return !MatchingFiles(pathOrPattern).empty(); }
+bool FileExists(std::string_view pathOrPattern) { return !MatchingFileNames(pathOrPattern).empty(); }
 
 bool FindSingleFile(std::string_view pattern, std::string& foundName) {
-  const auto names = MatchingFiles(pattern);
+  const auto names = MatchingFileNames(pattern);
   if (!names.empty()) foundName = names.front();
   return names.size() == 1;
 }

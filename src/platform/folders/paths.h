@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace folders {
 
@@ -45,6 +46,8 @@ std::string ChangeExtension(std::string_view fileName, std::string_view newExten
 // True when the path names a plain file, or when a pattern ("*" and "?" in its last segment,
 // letter case ignored) matches at least one; never raises.
 bool FileExists(std::string_view pathOrPattern);
+// The names of the plain files matching the pattern, in name order.
+std::vector<std::string> MatchingFileNames(std::string_view pathOrPattern);
 // The first plain file matching the pattern (names in alphabetical order) is written to
 // `foundName`; True only when exactly one matches.
 bool FindSingleFile(std::string_view pattern, std::string& foundName);

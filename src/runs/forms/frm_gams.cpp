@@ -22,6 +22,7 @@
 #include "ui_frmGAMS.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/label_progress.h"
 #include "widgets/list_columns.h"
 #include "widgets/list_views.h"
 
@@ -29,25 +30,6 @@ namespace {
 
 constexpr int kRunDialogMilestoneMode = 0;  // the milestone-year dialog opened from the run dialog
 constexpr int kDescriptionWidthWhenUnread = 255;
-
-// The launch reports its steps in the dialog's progress line.
-class ProgressLine : public core::Progress {
- public:
-  ProgressLine(QLabel* label, const bool& cancelRequested) : label_(label), cancelRequested_(cancelRequested) {}
-  void Show(const std::string& text, double) override {
-    label_->setText(QString::fromStdString(text));
-    label_->repaint();
-    QCoreApplication::processEvents();
-  }
-  bool CancelRequested() override {
-    QCoreApplication::processEvents();
-    return cancelRequested_;
-  }
-
- private:
-  QLabel* label_;
-  const bool& cancelRequested_;
-};
 
 // Comments keep the CR LF line ends of the stored texts; the box shows plain line breaks.
 QString CommentForBox(const std::string& comment) {
@@ -260,7 +242,7 @@ void frmGAMS::cmdOK_Click() {
   launching_ = true;
   cancelRequested_ = false;
   ui_->cmdOK->setEnabled(false);
-  ProgressLine progress(ui_->lblProgress, cancelRequested_);
+  widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   runs::LaunchPorts ports{*this, [this](const std::string& path, bool doNotRun) { return EditRunFile(path, doNotRun); },
                           progress};
   const bool launched = runs::LaunchRun(state_, ports);

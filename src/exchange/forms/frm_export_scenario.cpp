@@ -1,0 +1,178 @@
+#include "exchange/forms/frm_export_scenario.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QTimer>
+
+#include <ctime>
+
+#include "core/program_state.h"
+#include "exchange/import_run.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "platform/prompt/prompt.h"
+#include "platform/settings/user_settings.h"
+#include "regions/forms/frm_select_regions.h"
+#include "scenarios/forms/scenario_combo.h"
+#include "ui_frmExportScenario.h"
+#include "widgets/event_guard.h"
+#include "widgets/form_placement.h"
+#include "widgets/key_filters.h"
+#include "widgets/label_progress.h"
+
+frmExportScenario::frmExportScenario(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmExportScenario>()) {
+  ui_->setupUi(this);
+  widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
+  ui_->txtScenarioDisk->installEventFilter(this);
+  connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportScenario::cboScenario_Click);
+  connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, &frmExportScenario::txtScenarioDisk_Change);
+  connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportScenario::filScenarios_Click);
+  connect(ui_->cmdRegions, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure("frmExportScenario::cmdRegions_Click", [this] { cmdRegions_Click(); });
+  });
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure("frmExportScenario::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmExportScenario::cmdCancel_Click);
+}
+
+frmExportScenario::~frmExportScenario() = default;
+
+void frmExportScenario::FormLoad() {
+  modFormUtilities::CentreForm(this);
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
+  cboScenario_Click();
+  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  for (size_t position = 0; position < years.size(); ++position) {
+    const QString year = QString::number(years[position]);
+    ui_->cboStartYear->addItem(year, static_cast<int>(position));
+    ui_->cboFinalYear->addItem(year, static_cast<int>(position));
+  }
+  ui_->cboStartYear->setCurrentIndex(0);
+  ui_->cboFinalYear->setCurrentIndex(ui_->cboFinalYear->count() - 1);
+  txtScenarioDisk_Change();
+  RefreshFileList();
+  OfferAllRegions();
+  const std::string layout = settings::GetSetting(exchange::kExportFormatSection, exchange::kExportFormatKey, "0");
+  if (layout == "0") ui_->optNewFormat->setChecked(true);
+  else if (layout == "1") ui_->optOldFormat->setChecked(true);
+  ui_->lblProgress->clear();
+  ui_->chkExportLibraryOperatorInfo->setVisible(core::State().LibraryRegionDatabase);
+}
+
+void frmExportScenario::UpdateExportButton() {
+  ui_->cmdOK->setEnabled(!running_ && exchange::ExportEnabled(ui_->txtScenarioDisk->text().toStdString(),
+                                                              ui_->cboScenario->currentIndex() >= 0));
+  ui_->lblScenarioDisk->setText(QString::fromStdString(
+      exchange::ExportAsLine(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString())));
+}
+
+void frmExportScenario::RefreshFileList() {
+  ui_->filScenarios->blockSignals(true);
+  ui_->filScenarios->clear();
+  for (const std::string& name : exchange::WorkFilesEndingIn(exchange::WorkFolderPath(), ".imp"))
+    ui_->filScenarios->addItem(QString::fromStdString(name));
+  ui_->filScenarios->blockSignals(false);
+}
+
+void frmExportScenario::OfferAllRegions() {
+  offeredRegions_ = core::State().gcolRegions.Items();
+  selectedRegions_ = offeredRegions_;
+}
+
+void frmExportScenario::cboScenario_Click() {
+  if (ui_->cboScenario->currentIndex() >= 0) ui_->txtScenarioDisk->setText(ui_->cboScenario->currentText());
+  UpdateExportButton();
+}
+
+void frmExportScenario::txtScenarioDisk_Change() { UpdateExportButton(); }
+
+void frmExportScenario::filScenarios_Click() {
+  const QList<QListWidgetItem*> selected = ui_->filScenarios->selectedItems();
+  if (!selected.isEmpty())
+    ui_->txtScenarioDisk->setText(
+        QString::fromStdString(exchange::ScenarioNameOfFile(selected.front()->text().toStdString())));
+}
+
+void frmExportScenario::cmdRegions_Click() {
+  frmSelectRegions& picker = frmSelectRegions::Instance();
+  picker.PopulateLV(offeredRegions_);
+  picker.SelectRegions(selectedRegions_);
+  picker.SetOperation(exchange::kExportScenarioTitle);
+  picker.SetDescription("Select Regions To Export");
+  picker.SetListViewItemCheckDisabled(false);
+  picker.Show();
+  if (picker.OKPressed()) selectedRegions_ = picker.RegionsSelected().Items();
+}
+
+void frmExportScenario::SetRunning(bool running) {
+  running_ = running;
+  cancelRequested_ = false;
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ui_->cboScenario, ui_->txtScenarioDisk, ui_->filScenarios, ui_->fraExportFormat, ui_->cboStartYear,
+           ui_->cboFinalYear, ui_->chkExportLibraryOperatorInfo, ui_->cmdRegions})
+    control->setEnabled(!running);
+  UpdateExportButton();
+}
+
+void frmExportScenario::cmdOK_Click() {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  if (selectedRegions_.empty()) {
+    prompt.Say("You have not selected any regions to export!", ui::Buttons::OK, ui::Icon::Exclamation,
+               "No Regions Selected");
+    ui_->cmdRegions->setFocus();
+    return;
+  }
+  const bool oldLayout = ui_->optOldFormat->isChecked();
+  settings::SaveSetting(exchange::kExportFormatSection, exchange::kExportFormatKey, oldLayout ? "1" : "0");
+  const int startPeriod = ui_->cboStartYear->currentData().toInt() + 1;
+  const int finalPeriod = ui_->cboFinalYear->currentData().toInt() + 1;
+  if (finalPeriod < startPeriod) {
+    prompt.Say("The Final Year for Export of TS Data is less than the Start Year. Please adjust the Final Year "
+               "and/or the Start Year!",
+               ui::Buttons::OK, ui::Icon::Exclamation, "Final Year cannot be less than Start Year");
+    ui_->cboFinalYear->setFocus();
+    return;
+  }
+  widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
+  exchange::ExportScenarioSettings settings;
+  settings.Mode = 0;
+  settings.Format = oldLayout ? exchange::kOldLayout : exchange::kNewLayout;
+  settings.ScenarioName = ui_->cboScenario->currentText().toStdString();
+  settings.FilePath =
+      exchange::ExportFilePath(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString(), ".imp");
+  settings.Regions = selectedRegions_;
+  settings.StartPeriod = startPeriod;
+  settings.FinalPeriod = finalPeriod;
+  settings.LibraryOperatorInfo =
+      core::State().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
+  settings.Progress = &progress;
+  settings.Clock = std::time(nullptr);
+  settings.DatabaseFileName = core::State().ModelDatabasePath;
+  settings.ProgramVersion = core::State().ProgramVersion;
+  SetRunning(true);
+  exchange::ExportCommandResult result;
+  {
+    ui::BusyCursor busy;
+    result = exchange::RunScenarioExportCommand(settings);
+  }
+  SetRunning(false);
+  if (result == exchange::ExportCommandResult::Declined) return;
+  RefreshFileList();
+  ui_->cboScenario->setFocus();
+  OfferAllRegions();
+}
+
+void frmExportScenario::cmdCancel_Click() {
+  if (running_)
+    cancelRequested_ = true;
+  else
+    QDialog::reject();
+}
+
+void frmExportScenario::reject() { cmdCancel_Click(); }
+
+bool frmExportScenario::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->txtScenarioDisk && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, ui_->txtScenarioDisk, [box = ui_->txtScenarioDisk] { box->end(false); });
+  return QDialog::eventFilter(watched, event);
+}
