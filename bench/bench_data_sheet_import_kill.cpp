@@ -20,15 +20,7 @@ namespace {
 
 // A fixture model whose REGION1 declares the commodities C0 ... C<rows - 1> in BASE.
 void BuildModel(testsupport::ModelFixture& model, long rows) {
-  const dao::Params count{dao::Value(static_cast<std::int64_t>(rows))};
-  const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) ";
-  model.Db().Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item) SELECT 'E', 'REGION1', 'C' || i FROM n",
-                     count);
-  model.Db().Execute(
-      numbers + "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) SELECT 'BASE', 'REGION1', 'C' || i, 5 "
-                "FROM n",
-      count);
-  model.Close();
+  model.NumberedCommodities("REGION1", rows).Close();
 }
 
 }  // namespace

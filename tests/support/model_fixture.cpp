@@ -98,6 +98,16 @@ ModelFixture& ModelFixture::Item(const std::string& region, const std::string& c
   return *this;
 }
 
+ModelFixture& ModelFixture::NumberedCommodities(const std::string& region, long count) {
+  const dao::Params params{dao::Value(static_cast<std::int64_t>(count)), region};
+  const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) ";
+  Db().Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item) SELECT 'E', ?, 'C' || i FROM n", params);
+  Db().Execute(
+      numbers + "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) SELECT 'BASE', ?, 'C' || i, 5 FROM n",
+      params);
+  return *this;
+}
+
 ModelFixture& ModelFixture::Unit(const std::string& region, const std::string& item, const std::string& unitComponent,
                                  const std::string& unitId) {
   Db().Execute("INSERT INTO tblUNITCOMPONENTS (UnitComponent, Display) VALUES (?, 1) ON CONFLICT DO NOTHING",

@@ -61,6 +61,9 @@ class ModelFixture {
   // Declares the item in the scenario with its set memberships (adds the item row when missing).
   ModelFixture& Item(const std::string& region, const std::string& component, const std::string& item, long groupFlags,
                      const std::string& description = "", const std::string& scenario = "BASE");
+  // Energy commodities C0 ... C<count - 1> of the region, declared in BASE (sets 5): the items of a
+  // large import, made in two statements.
+  ModelFixture& NumberedCommodities(const std::string& region, long count);
   // The item's unit for a unit component; the unit and its group are added when missing.
   ModelFixture& Unit(const std::string& region, const std::string& item, const std::string& unitComponent,
                      const std::string& unitId);

@@ -168,16 +168,7 @@ TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
   constexpr int kRows = 10000;
   testsupport::TempDir dir;
   testsupport::ModelFixture model;
-  model.Scenario("NEWS");
-  const dao::Params count{dao::Value(kRows)};
-  const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) ";
-  model.Db().Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item) SELECT 'E', 'REGION1', 'C' || i FROM n",
-                     count);
-  model.Db().Execute(
-      numbers + "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) SELECT 'BASE', 'REGION1', 'C' || i, 5 "
-                "FROM n",
-      count);
-  model.Close();
+  model.Scenario("NEWS").NumberedCommodities("REGION1", kRows).Close();
   OpenOnce(model.Path(), dir);
   std::vector<testsupport::BookRow> rows{{"TS DATA", "REGION1"}};
   for (int i = 0; i < kRows; ++i)
