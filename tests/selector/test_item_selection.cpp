@@ -313,14 +313,18 @@ TEST_F(ItemSelection, HandlersOfThePanelAndTheMenus) {
 
   // A region added: the time-slice, commodity-group and global lists are out of date; the
   // process list is not rebuilt.
-  const QTreeWidgetItem* first = processes.mlvItems->topLevelItem(0);
+  // A rebuilt list has new entries, which may take the old ones' addresses: a mark on the first
+  // entry tells whether it is still the one it was.
+  constexpr int kMarkRole = Qt::UserRole + 99;
+  const auto firstIsMarked = [&] { return processes.mlvItems->topLevelItem(0)->data(0, kMarkRole).toBool(); };
+  processes.mlvItems->topLevelItem(0)->setData(0, kMarkRole, true);
   selector::AfterRegionManagement(false, true);
   for (const char* letter : {"W", "D", "G"}) EXPECT_TRUE(Selector(letter).IsDirty()) << letter;
   EXPECT_FALSE(processes.IsDirty());
-  EXPECT_EQ(processes.mlvItems->topLevelItem(0), first);
+  EXPECT_TRUE(firstIsMarked());
   selector::AfterRegionManagement(true, false);
   EXPECT_TRUE(Selector("E").IsDirty());
-  EXPECT_NE(processes.mlvItems->topLevelItem(0), first);
+  EXPECT_FALSE(firstIsMarked());
 
   // The checked View entry of the mode shown does nothing.
   Home().UpdateMenus();
