@@ -262,12 +262,7 @@ TEST_F(DataSheetValues, AnEmissionColumnAddsTheEmittedCommoditysTopologyFirst) {
 }
 
 TEST_F(DataSheetValues, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {
-  struct CancelAt250 : core::Progress {
-    const long* record = nullptr;
-    std::vector<std::string> captions;
-    void Show(const std::string& caption, double) override { captions.push_back(caption); }
-    bool CancelRequested() override { return record && *record >= 250; }
-  } progress;
+  CancelAt250 progress;
   options.Progress = &progress;
   std::vector<BookRow> rows{{"REGION1", "ELC", "", "", 0}};
   for (int i = 1; i < 300; ++i) rows.push_back({"", "", "", "", i});

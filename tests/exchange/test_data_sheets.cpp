@@ -343,12 +343,7 @@ TEST_F(DataSheets, OldTradeSheetsFollowTheHomeSheetRule) {
 }
 
 TEST_F(DataSheets, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) {
-  struct CancelAt250 : core::Progress {
-    const long* record = nullptr;
-    std::vector<std::string> captions;
-    void Show(const std::string& caption, double) override { captions.push_back(caption); }
-    bool CancelRequested() override { return record && *record >= 250; }
-  } progress;
+  CancelAt250 progress;
   options.Progress = &progress;
   std::vector<BookRow> rows;
   for (int i = 0; i < 300; ++i) rows.push_back(ComProj("", i));

@@ -137,12 +137,7 @@ TEST_F(WorkbookImportRun, YesToTheLogOpensItInTheEditorBeforeTheLastQuestion) {
 }
 
 TEST_F(WorkbookImportRun, ACancelRollsBackAndSaysWhere) {
-  struct CancelAt250 : core::Progress {
-    const long* record = nullptr;
-    std::vector<std::string> captions;
-    void Show(const std::string& caption, double) override { captions.push_back(caption); }
-    bool CancelRequested() override { return *record >= 250; }
-  } progress;
+  CancelAt250 progress;
   exchange::ImportRun* seen = nullptr;
   options.Progress = &progress;
   effects["TSDataNew"] = {.records = 1000, .sql = kMarker};

@@ -7,10 +7,20 @@
 #include <vector>
 
 #include "engine_test.h"
+#include "core/progress.h"
 #include "exchange/excel_import/workbook_import_run.h"
 #include "support/workbook_builder.h"
 
 namespace exchangetest {
+
+// A progress sink that records the captions and asks to cancel once the run's record number
+// (pointed at by the test when the run starts) reaches 250.
+struct CancelAt250 : core::Progress {
+  const long* record = nullptr;
+  std::vector<std::string> captions;
+  void Show(const std::string& caption, double) override { captions.push_back(caption); }
+  bool CancelRequested() override { return record && *record >= 250; }
+};
 
 // What a fake reader does besides recording its call.
 struct FakeEffect {
