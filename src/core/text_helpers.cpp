@@ -16,6 +16,15 @@ std::string TrimTrailingBlanks(std::string_view text) {
 
 std::string TrimBlanks(std::string_view text) { return TrimLeadingBlanks(TrimTrailingBlanks(text)); }
 
+std::vector<std::string> SplitAt(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
+    pieces.emplace_back(text.substr(start, at - start));
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}
+
 std::string LowerCase(std::string_view text) { return dao::FoldedKey(text); }
 
 std::string UpperCase(std::string_view text) {

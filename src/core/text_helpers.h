@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace modUtilities {
 
@@ -23,6 +24,10 @@ bool StripLeadingKeyword(std::string& text, std::string_view keyword);
 // The text with every occurrence of `from` replaced by `to`, from left to right (the replacements
 // are not searched again). Letter case counts.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// The pieces between the separators, untrimmed: n separators give n + 1 pieces, so the empty
+// text gives one empty piece.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
 
 // True when the text holds one of the pattern characters "?", "*", "[" or "]".
 bool HasWildcard(std::string_view text);

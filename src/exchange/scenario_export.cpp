@@ -32,14 +32,10 @@ std::string OldLayoutDescription(const std::string& text) {
   return modUtilities::ReplaceAll(modUtilities::ReplaceAll(LineBreaksAsLF(text), "\n", " "), "\t", " ");
 }
 
+// The empty text gives no piece: an empty comment writes no line, an empty list no field.
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
+  if (text.empty()) return {};
+  return modUtilities::SplitAt(text, separator);
 }
 
 std::string JoinedRegions(const std::vector<std::string>& regions) {

@@ -1,15 +1,10 @@
 #include "trade/trade_records.h"
 
+#include "core/text_helpers.h"
+
 namespace modTradeProcessTIMES {
 
-std::vector<std::string> SplitTradeLinkKey(std::string_view key) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t mark; (mark = key.find('!', start)) != std::string_view::npos; start = mark + 1)
-    parts.emplace_back(key.substr(start, mark - start));
-  parts.emplace_back(key.substr(start));
-  return parts;
-}
+std::vector<std::string> SplitTradeLinkKey(std::string_view key) { return modUtilities::SplitAt(key, '!'); }
 
 TidDataRow TopIreRow(std::string_view scenario, std::string_view process, const TradeLink& link) {
   TidDataRow row;

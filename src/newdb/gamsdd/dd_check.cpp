@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/text_helpers.h"
 #include "platform/folders/text_files.h"
 
 namespace newdb {
@@ -11,15 +12,6 @@ namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 constexpr size_t kListedAtMost = 20;
-
-std::vector<std::string> Fields(std::string_view line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
-    fields.emplace_back(line.substr(start, tab - start));
-  fields.emplace_back(line.substr(start));
-  return fields;
-}
 
 std::vector<std::vector<std::string>> FileLines(const std::string& path, bool required) {
   std::string text;
@@ -30,7 +22,7 @@ std::vector<std::vector<std::string>> FileLines(const std::string& path, bool re
   }
   std::vector<std::vector<std::string>> lines;
   for (const std::string_view line : folders::SplitLines(text))
-    if (!line.empty()) lines.push_back(Fields(line));
+    if (!line.empty()) lines.push_back(modUtilities::SplitAt(line, '\t'));
   return lines;
 }
 
