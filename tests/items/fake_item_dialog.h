@@ -60,7 +60,9 @@ class FakeItemDialogs {
   class Dialog : public items::ItemDialog {
    public:
     Dialog(FakeItemDialogs& owner, items::ItemDialogKind kind) : owner_(owner), script_(owner.script) {
-      owner_.opened.push_back({.kind = kind});
+      OpenedItemDialog record;
+      record.kind = kind;
+      owner_.opened.push_back(record);
       index_ = owner_.opened.size() - 1;
     }
     void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
