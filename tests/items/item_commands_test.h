@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace itemstest {
 
 class ItemCommandsTest : public selectortest::DataPageTest {
  protected:
-  // Shows the component's tab in Edit Data; the grids' reloads are counted, not run.
+  // Shows the component's tab in Edit Data; the grids' reloads are counted.
   CSelector& ShowTab(const std::string& component) {
     SelectScenariosAndCases();
     core::State().SelectedScenarioNames = {"BASE"};
@@ -26,8 +27,12 @@ class ItemCommandsTest : public selectortest::DataPageTest {
     if (core::State().DataMode != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);
     Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo(component)) + ")")->trigger();
     CSelector& selector = *Page().Current();
-    selector.m_gridRequests.reload = [this](CTable&, const dao::Value&, bool) { ++reloads; };
-    selector.m_gridRequests.countRows = [](CTable&, const dao::BoundSql&) { return 0LL; };
+    if (counted_.insert(&selector).second)
+      selector.m_gridRequests.reload = [this, reload = selector.m_gridRequests.reload](
+                                           CTable& table, const dao::Value& flags, bool tradeTab) {
+        ++reloads;
+        reload(table, flags, tradeTab);
+      };
     return selector;
   }
   CSelector& ShowItem(const std::string& component, const std::string& key) {
@@ -69,6 +74,7 @@ class ItemCommandsTest : public selectortest::DataPageTest {
     return core::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText();
   }
   std::string stampBefore_;
+  std::set<CSelector*> counted_;
 };
 
 }  // namespace itemstest
