@@ -18,6 +18,7 @@ namespace itemstest {
 
 class ItemCommandsTest : public selectortest::DataPageTest {
  protected:
+  explicit ItemCommandsTest(testsupport::FixtureOptions options = {}) : DataPageTest(std::move(options)) {}
   // Shows the component's tab in Edit Data; the grids' reloads are counted.
   CSelector& ShowTab(const std::string& component) {
     SelectScenariosAndCases();
