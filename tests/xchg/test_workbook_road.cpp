@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/command_output.h"
 #include "support/files.h"
+#include "support/model_fixture.h"
+#include "support/query_rows.h"
 #include "support/temp_dir.h"
 #include "xchg/driver.h"
 
@@ -45,6 +49,50 @@ TEST_F(WorkbookRoad, GeneratedWorkbooksImportAsTheirSidecarsSay) {
   }
   const std::string options = "--workbook new --home-sheet --seed 5 --trade 3";
   EXPECT_EQ(testsupport::ReadFile(Generate("once.xlsx", options)), testsupport::ReadFile(Generate("twice.xlsx", options)));
+}
+
+// The declarations a fresh model holds after an import into GENSCEN: items, memberships, units,
+// item comments and regions, the scenario left out of the keys.
+std::vector<testsupport::TextRow> Declarations(testsupport::ModelFixture& model) {
+  std::vector<testsupport::TextRow> rows;
+  for (const std::string sql :
+       {"SELECT 'item', Component, Region, Item, Description, IsLibraryTechnology FROM tblITEMS",
+        "SELECT 'sets', Region, Item, GroupFlags FROM tblSETS WHERE ScenarioName = 'GENSCEN'",
+        "SELECT 'unit', Region, Item, UnitComponent, UnitID FROM tblITEMSUNITS",
+        "SELECT 'comment', Region, Item, Comment FROM tblItemsComments WHERE ScenarioName = 'GENSCEN'",
+        "SELECT 'region', Component, Region, Description, GroupFlags, Comment FROM tblRegions"}) {
+    const auto table = testsupport::QueryRows(model.Db(), sql + " ORDER BY 2, 3, 4");
+    rows.insert(rows.end(), table.begin(), table.end());
+  }
+  return rows;
+}
+
+// A workbook declares in a fresh model, with the scenario's regions selected, what the scenario file
+// of the same seed declares there, and counts as its sidecar says.
+TEST_F(WorkbookRoad, GeneratedWorkbooksDeclareWhatTheScenarioFileDeclares) {
+  const std::string options = " --seed 11 --regions REGION1,REGION2 --items 4 --ts 0 --tid 0 --comments 0.6";
+  for (const std::string format : {"new", "old"}) {
+    SCOPED_TRACE(format);
+    const testsupport::FixtureOptions demoYears{.years = {2005, 2010, 2015, 2020, 2030, 2040}};
+    testsupport::ModelFixture fromFile(demoYears), fromBook(demoYears);
+    for (testsupport::ModelFixture* model : {&fromFile, &fromBook}) model->Region("REGION2").Scenario("GENSCEN", "Generated").Close();
+    const std::string file = Generate(format + ".imp", "--layout " + format + options);
+    const std::string book = Generate(format + ".xlsx", "--workbook " + format + options);
+
+    const auto imported = Tool("xchg", fromFile.Path() + " import-scenario " + file + " --scenario GENSCEN " +
+                                           "--regions REGION1,REGION2 --in-place --expect " + file + ".expect.json");
+    ASSERT_EQ(imported.code, xchg::kCommitted) << imported.out;
+    const auto read = Tool("xchg", fromBook.Path() + " import-excel " + book + " --scenario GENSCEN " +
+                                       "--regions REGION1,REGION2 --in-place --expect " + book + ".expect.json");
+    ASSERT_EQ(read.code, xchg::kCommitted) << read.out;
+    EXPECT_TRUE(Has(read.out, "bad: 0")) << read.out;
+
+    const auto declared = Declarations(fromBook);
+    EXPECT_EQ(declared, Declarations(fromFile));
+    EXPECT_NE(std::find_if(declared.begin(), declared.end(),
+                           [](const testsupport::TextRow& row) { return row[0] == "comment"; }),
+              declared.end());
+  }
 }
 
 TEST_F(WorkbookRoad, TheListingOfAWorkbook) {
