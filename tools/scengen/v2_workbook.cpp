@@ -1,6 +1,7 @@
 #include "scengen/v2_workbook.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -98,6 +99,8 @@ class V2Writer {
   void Expect(long row, const std::string& first, long bad);
   bool PlantDataSheet(bool process, std::string& error);
   const Parameter* FindParameter(const std::string& name) const;
+  // A group of the first parameter that the generator can shape and that the test accepts.
+  bool ShapeFirst(bool process, int side, const std::function<bool(const Group&)>& accepts, Group& group);
 
   const ModelFacts& facts_;
   const Options& options_;
@@ -149,6 +152,15 @@ const Parameter* V2Writer::FindParameter(const std::string& name) const {
   for (const Parameter& parameter : facts_.Parameters)
     if (parameter.Name == name) return &parameter;
   return nullptr;
+}
+
+bool V2Writer::ShapeFirst(bool process, int side, const std::function<bool(const Group&)>& accepts, Group& group) {
+  for (const Parameter& parameter : facts_.Parameters)
+    if (!parameter.Global && ShapeGroup(parameter, process, side, group) && accepts(group)) {
+      SplitYears(group);
+      return true;
+    }
+  return false;
 }
 
 // Commodities of a typed leaf and processes of a leaf that is no trade process, each with a unit
@@ -698,12 +710,13 @@ bool V2Writer::PlantDataSheet(bool process, std::string& error) {
       Expect(firstRow, "Error in column " + letters(column) + ". '" + other->Name + "' is not a valid CommData Parameter.",
              1);
     } else if (variant == "qualifier-missing" || variant == "qualifier-superfluous" || variant == "pair-reversed") {
-      const bool wantsQualifier = variant == "qualifier-missing";
-      const auto group = std::find_if(commGroups_.begin(), commGroups_.end(), [&](const Group& g) {
+      Group shaped;
+      const bool found = ShapeFirst(false, 0, [&](const Group& g) {
         if (variant == "pair-reversed") return !g.parameter->TID;
-        return wantsQualifier ? !g.q1.empty() : g.q1.empty();
-      });
-      if (group == commGroups_.end()) return fail("needs a fitting commodity column");
+        return variant == "qualifier-missing" ? !g.q1.empty() : g.q1.empty();
+      }, shaped);
+      if (!found) return fail("needs a fitting commodity parameter");
+      const Group* group = &shaped;
       std::string q1 = group->q1, year = group->years[0];
       std::string expected;
       if (variant == "qualifier-missing") {
@@ -756,9 +769,10 @@ bool V2Writer::PlantDataSheet(bool process, std::string& error) {
   }
   const long end = static_cast<long>(rows_.size()) + 2;  // the row after a planted last row
   if (variant == "no-in-out-suffix") {
-    const auto group = std::find_if(procGroups_.begin(), procGroups_.end(),
-                                    [](const Group& g) { return g.parameter->InOut == "A" && !g.emission; });
-    if (group == procGroups_.end()) return fail("needs a process column of either side");
+    Group shaped;
+    if (!ShapeFirst(true, 2, [](const Group& g) { return g.parameter->InOut == "A" && !g.emission; }, shaped))
+      return fail("needs a process parameter of either side");
+    const Group* group = &shaped;
     const std::string header = group->header.substr(0, group->header.size() - 2);
     const std::size_t column = addColumn(header, group->q1, group->q2, group->years[0], "");
     rows_[kFirstRow - 1][column - 1] = "1";
