@@ -55,11 +55,6 @@ struct Slot {
   std::size_t column = 0;
 };
 
-struct Entry {
-  std::string first;
-  long bad = 0;
-};
-
 bool Contains(const std::vector<std::string>& list, const std::string& text) {
   return std::find(list.begin(), list.end(), text) != list.end();
 }
