@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_item_dialog.h"
+#include "items/item_command_rules.h"
 #include "items_test.h"
 
 namespace {
@@ -37,6 +38,28 @@ TEST_F(ItemDialogProtocol, AFakeDialogRecordsItsArgumentsAndWritesInASavepoint) 
   EXPECT_EQ(opened.oldScenario, "BASE");
   EXPECT_EQ(opened.groupFlag, 5);
   EXPECT_TRUE(opened.shown);
+}
+
+TEST(ItemDialogOfTab, TimesTabsHaveTheirOwnDialogsTheOtherFamilyOneForAll) {
+  using items::ItemDialogKind;
+  struct Case {
+    std::string component;
+    bool times;
+    ItemDialogKind kind;
+  };
+  const Case cases[] = {
+      {"T", true, ItemDialogKind::frmAddItemTIMES},
+      {"H", true, ItemDialogKind::frmAddItemTIMESTradeProcess},
+      {"W", true, ItemDialogKind::frmAddItemTIMESTimeSlice},
+      {"E", true, ItemDialogKind::frmAddItem},
+      {"D", true, ItemDialogKind::frmAddItem},
+      {"G", true, ItemDialogKind::frmAddItem},
+      {"T", false, ItemDialogKind::frmAddItem},
+      {"H", false, ItemDialogKind::frmAddItem},
+      {"W", false, ItemDialogKind::frmAddItem},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(items::ItemDialogOfTab(each.component, each.times), each.kind) << each.component << each.times;
 }
 
 }  // namespace
