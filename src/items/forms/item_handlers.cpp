@@ -26,7 +26,8 @@ void Require(bool done, const std::string& step) {
 }
 
 bool IsLibraryTechnology(const std::string& item, const std::string& region) {
-  const dao::Value flag = basGlob::LookupValueInRegion("tblItems", "Item", dao::Value(item), "IsLibraryTechnology", region);
+  const dao::Value flag =
+      basGlob::LookupValueInRegion("tblItems", "Item", dao::Value(item), "IsLibraryTechnology", region);
   return !flag.IsNullOrEmpty() && flag.ToBool();
 }
 
@@ -121,8 +122,9 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
     case kBrowseItem:
       return std::nullopt;
     case kCopyFromLibrary:
-      Require(CreateTSDataForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region, r.m_bTechnologyData),
-              "modLibraryUtils::CreateTSDataForLibraryTechnology");
+      Require(
+          CreateTSDataForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region, r.m_bTechnologyData),
+          "modLibraryUtils::CreateTSDataForLibraryTechnology");
       Require(CreateTIDDataForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region,
                                                 r.m_bTechnologyData),
               "modLibraryUtils::CreateTIDDataForLibraryTechnology");

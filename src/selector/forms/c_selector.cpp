@@ -66,8 +66,8 @@ CSelector::~CSelector() = default;
 
 void CSelector::AddTable(std::unique_ptr<CTable> table) {
   if (FindCtable(table->id()))
-    throw dao::DbError(dao::err::kDuplicateCollectionKey, "This key is already associated with an element of this collection",
-                       table->id());
+    throw dao::DbError(dao::err::kDuplicateCollectionKey,
+                       "This key is already associated with an element of this collection", table->id());
   table->AddToSelector(Component(), this);
   m_colCTables.push_back(std::move(table));
 }
