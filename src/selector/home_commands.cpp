@@ -32,11 +32,8 @@ void mnuViewRESGraphics_Click() {}
 void cboTypeData_Click(int gridView) {
   if (DataPagePort* page = CurrentDataPage()) page->cboTypeData_Click(gridView);
 }
-void cmdCreate_Click() {}
 void cmdCopy_Click() {}
 void cmdDelete_Click() {}
-void cmdEdit_Click() {}
-void cmdBrowse_Click() {}
 void cmdMove_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdMove_Click();
 }
@@ -85,8 +82,18 @@ void SetGridFilterApplied(bool applied, bool reload) {
 void AfterRegionManagement(bool rebuildLists, bool regionAdded) {
   if (DataPagePort* page = CurrentDataPage()) page->AfterRegionManagement(rebuildLists, regionAdded);
 }
-void EditUnitDefault() {}
-void EditUnitDefault(const std::string& component) {}
+namespace {
+std::function<void(const std::string&)>& UnitDefaultsCommand() {
+  static std::function<void(const std::string&)> command;
+  return command;
+}
+}  // namespace
+void SetUnitDefaultsCommand(std::function<void(const std::string& component)> command) {
+  UnitDefaultsCommand() = std::move(command);
+}
+void EditUnitDefault(const std::string& component) {
+  if (UnitDefaultsCommand()) UnitDefaultsCommand()(component);
+}
 void UpdateSelectionAfterLibraryRefresh() {}
 void RefreshTimeSliceOrParameterList() {}
 void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly) {}

@@ -4,6 +4,7 @@
 // (data_page_port.h); the others are not built yet: each does nothing and answers as if nothing
 // were there.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,12 +33,10 @@ void mnuViewRefresh_Click();
 void mnuViewRESGraphics_Click();
 // The grid-view combo: the grids the current tab shows.
 void cboTypeData_Click(int gridView);
-// The item panel's buttons and the Edit menu entries that run them.
-void cmdCreate_Click();
+// The item panel's buttons and the Edit menu entries that run them (New, Edit and Browse are the
+// item commands').
 void cmdCopy_Click();
 void cmdDelete_Click();
-void cmdEdit_Click();
-void cmdBrowse_Click();
 void cmdMove_Click();
 // "Sets?" and Tools, "Set &Information".
 void cmdItemInfo_Click();
@@ -73,8 +72,9 @@ int SelectAllItems(bool prompt);
 void AfterRegionManagement(bool rebuildLists, bool regionAdded);
 // The current tab's grid filter switched on or off, its grids reloaded when asked.
 void SetGridFilterApplied(bool applied, bool reload);
-// The unit defaults of the current tab's component, or of the given one.
-void EditUnitDefault();
+// The unit defaults of a component: the item commands install the command at start-up; without
+// it nothing happens.
+void SetUnitDefaultsCommand(std::function<void(const std::string& component)> command);
 void EditUnitDefault(const std::string& component);
 // Reloads the current tab's grids for its selection, unless it is the global tab.
 void UpdateSelectionAfterLibraryRefresh();

@@ -25,6 +25,7 @@
 #include "filters/home_commands.h"
 #include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
+#include "items/forms/item_commands.h"
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
@@ -154,11 +155,11 @@ void frmHome::ConnectCommands() {
   void (*caseButtons[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
                              scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
-  const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", selector::cmdCreate_Click},
+  const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
                                                              {"cmdCopy", selector::cmdCopy_Click},
                                                              {"cmdDelete", selector::cmdDelete_Click},
-                                                             {"cmdEdit", selector::cmdEdit_Click},
-                                                             {"cmdBrowse", selector::cmdBrowse_Click}};
+                                                             {"cmdEdit", items::cmdEdit_Click},
+                                                             {"cmdBrowse", items::cmdBrowse_Click}};
   for (int i = 0; i < 5; ++i) {
     On(itemCommands[i].first, itemCommands[i].second);
     On(Member("mnuEditItem", i).c_str(), itemCommands[i].second);
@@ -170,7 +171,8 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i)
     On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
-  On("mnuEditUnitDefaultsForCurrentCSel", [] { selector::EditUnitDefault(); });
+  On("mnuEditUnitDefaultsForCurrentCSel", [] { items::EditUnitDefault(); });
+  selector::SetUnitDefaultsCommand([](const std::string& component) { items::EditUnitDefault(component); });
 
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
