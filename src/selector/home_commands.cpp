@@ -34,7 +34,6 @@ void cboTypeData_Click(int gridView) {
 }
 void cmdCreate_Click() {}
 void cmdCopy_Click() {}
-void cmdDelete_Click() {}
 void cmdEdit_Click() {}
 void cmdBrowse_Click() {}
 void cmdMove_Click() {

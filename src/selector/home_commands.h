@@ -35,7 +35,6 @@ void cboTypeData_Click(int gridView);
 // The item panel's buttons and the Edit menu entries that run them.
 void cmdCreate_Click();
 void cmdCopy_Click();
-void cmdDelete_Click();
 void cmdEdit_Click();
 void cmdBrowse_Click();
 void cmdMove_Click();

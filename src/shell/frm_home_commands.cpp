@@ -25,6 +25,7 @@
 #include "filters/home_commands.h"
 #include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
+#include "items/forms/selector_deletion_tab.h"
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
@@ -156,7 +157,7 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
   const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", selector::cmdCreate_Click},
                                                              {"cmdCopy", selector::cmdCopy_Click},
-                                                             {"cmdDelete", selector::cmdDelete_Click},
+                                                             {"cmdDelete", items::cmdDelete_Click},
                                                              {"cmdEdit", selector::cmdEdit_Click},
                                                              {"cmdBrowse", selector::cmdBrowse_Click}};
   for (int i = 0; i < 5; ++i) {
