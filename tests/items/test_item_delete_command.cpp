@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "deletion_testing.h"
@@ -12,6 +13,8 @@ using deletiontest::Keys;
 constexpr int kCommoditiesTab = 0;
 constexpr int kProcessesTab = 2;
 constexpr int kTradeTab = 3;
+constexpr int kTimeSlicesTab = 5;
+constexpr int kParametersTab = 8;
 constexpr const char* kOldDate = "2001-01-01 00:00:00";
 
 // Commodities A1 .. A5 of REGION1 in BASE, A1, A2 and A4 in S1 too; B1 .. B5 in BASE and S1 with
@@ -166,6 +169,41 @@ TEST_F(ItemDeletion, ARemovalThatFailsUndoesTheWholeCommand) {
   EXPECT_EQ(deletiontest::SelectedKeys(tab), five);
 }
 
+TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
+  Open();
+  struct Case {
+    const char* name;
+    int tab;
+    std::string edited;
+    int mode;
+    std::string selected;
+    std::string title;  // of the refusal; empty: nothing is shown
+  };
+  const Case cases[] = {
+      {"Browse Data", kCommoditiesTab, "S1", selector::kBrowseData, "A1!REGION1", "Cannot Delete Unless In Edit Mode"},
+      {"time slices outside BASE", kTimeSlicesTab, "S1", selector::kEditData, "ANNUAL!REGION1",
+       "Cannot Delete TimeSlice Items unless Editing BASE Scenario"},
+      {"one _GLOBAL time slice", kTimeSlicesTab, "BASE", selector::kEditData, "ANNUAL!_GLOBAL",
+       "Copy/Delete/Edit of _GLOBAL Region TimeSlices not allowed"},
+      {"another time slice goes to its own deletion", kTimeSlicesTab, "BASE", selector::kEditData,
+       "ANNUAL!REGION1", ""},
+      {"a parameter set other than the operator parameters", kParametersTab, "S1", selector::kEditData, "", ""},
+  };
+  const auto before = deletiontest::TableContents(core::ModelDatabase());
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& tab = Edit(each.tab, each.edited);
+    if (!each.selected.empty()) deletiontest::Select(tab, {each.selected}, each.selected);
+    core::State().DataMode = each.mode;
+    prompt.Clear();
+    if (!each.title.empty()) prompt.Press(ui::Answer::OK);
+    items::cmdDelete_Click();
+    ASSERT_EQ(prompt.Messages().size(), each.title.empty() ? 0u : 1u);
+    if (!each.title.empty()) EXPECT_EQ(prompt.Messages()[0].title, each.title);
+  }
+  EXPECT_EQ(deletiontest::TableContents(core::ModelDatabase()), before);
+}
+
 // Process P1 only in S1, with its group item P1-G, used by case RUN1; trade processes TU (BASE and
 // S1) and TX (S1 only, its REGION1 used by RUN1) in REGION1 .. REGION3, with links in S1.
 class ProcessDeletion : public ItemDeletion {
@@ -251,6 +289,109 @@ TEST_F(ProcessDeletion, TradeProcessesLeaveEveryRegionOfTheScenario) {
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'TU'"), 3);
   EXPECT_EQ(db.Scalar("SELECT group_concat(Region) FROM tblITEMS WHERE Item = 'TX'").TextOr(), "REGION1")
       << "the case still lists it there";
+}
+
+// Library parent P (process) in _LIBRARY, BASE and S1, with children in REGION1 (BASE and S1) and
+// REGION2; a commodity P of REGION3. Their data rows carry the library tag "L".
+class LibraryDeletion : public shelltest::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    model.Region("REGION2").Region("REGION3").Scenario("S1");
+    model.Item("_LIBRARY", "T", "P", 1, "plant")
+        .Item("_LIBRARY", "T", "P", 1, "plant", "S1")
+        .Item("REGION1", "T", "P", 1, "plant")
+        .Item("REGION1", "T", "P", 1, "plant", "S1")
+        .Item("REGION2", "T", "P", 1, "plant")
+        .Item("REGION3", "E", "P", 5, "same name")
+        .TimeSeries({.region = "REGION3", .parameter = "COM_PROJ", .items = {"-", "P"}}, {1, 2, 3, 4, 5, 6});
+    const std::pair<const char*, const char*> costs[] = {
+        {"_LIBRARY", "BASE"}, {"REGION1", "BASE"}, {"REGION1", "S1"}, {"REGION2", "BASE"}, {"REGION1", "_DELETED"}};
+    for (const auto& [region, scenario] : costs)
+      model.TimeIndependent({.region = region, .parameter = "NCAP_COST", .items = {"P"}, .scenario = scenario}, 9);
+    model.TimeIndependent({.parameter = "TOP_IRE", .items = {"P", "-"}, .region2 = "REGION2"}, 1);
+    model.Db().Execute("UPDATE tblTIDDATA SET LibraryOperator = 'L'");
+    model.Close();
+    home_ = std::make_unique<frmHome>();
+    prompt.Press(ui::Answer::OK);
+    session::OpenDatabase(*home_, model.Path());
+  }
+  void TearDown() override {
+    home_.reset();
+    basGlob::CloseRecordsets();
+    ShellTest::TearDown();
+  }
+
+  CSelector& EditProcesses(const std::string& edited, const Keys& selected) {
+    CSelector& tab =
+        deletiontest::EditTab(home_->DataPageController(), *home_, kProcessesTab, edited, {"BASE", "S1"});
+    deletiontest::Select(tab, selected, selected.front());
+    prompt.Clear();
+    return tab;
+  }
+  // Region, scenario and tag of P's NCAP_COST rows and of its TOP_IRE row.
+  static Keys Tags() {
+    Keys tags;
+    for (dao::Reader rows = core::ModelDatabase().OpenReader(
+             "SELECT Region || ' ' || ScenarioName || ' ' || LibraryOperator FROM tblTIDDATA WHERE Item1 = 'P' "
+             "ORDER BY Parameter, Region, ScenarioName");
+         rows.Next();)
+      tags.push_back(rows.Get(0).ToText());
+    return tags;
+  }
+
+  testsupport::ModelFixture model{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
+  std::unique_ptr<frmHome> home_;
+};
+
+TEST_F(LibraryDeletion, YesRemovesTheParentAndTheChildrenOfTheTabsComponentOnly) {
+  EditProcesses("BASE", {"P!_LIBRARY"});
+  prompt.Press(ui::Answer::Yes);
+  items::cmdDelete_Click();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].title, "Delete Library Items and Child Items?");
+  EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNoCancel);
+  dao::Database& db = core::ModelDatabase();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P' AND Component = 'T'"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region <> 'REGION3'"), 0);
+  EXPECT_EQ(Tags(), Keys{}) << "every scenario, _DELETED included";
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P' AND Region = 'REGION3'"), 1);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region = 'REGION3'"), 1);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblTDATA WHERE Item2 = 'P' AND Region = 'REGION3'"), 1);
+}
+
+TEST_F(LibraryDeletion, NoRemovesTheParentAndMakesTheChildrensValuesLocal) {
+  EditProcesses("BASE", {"P!_LIBRARY"});
+  prompt.Press(ui::Answer::No);
+  items::cmdDelete_Click();
+  dao::Database& db = core::ModelDatabase();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region = '_LIBRARY' AND ScenarioName = 'BASE'"),
+            0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region IN ('REGION1', 'REGION2')"), 3);
+  EXPECT_EQ(Tags(), (Keys{"REGION1 _DELETED L", "REGION1 BASE N", "REGION1 S1 N", "REGION2 BASE N",
+                          "REGION1 BASE L"}));
+}
+
+TEST_F(LibraryDeletion, LibraryItemsAmongOthersAreRefusedAndOutsideBaseDeletedAsAnyOther) {
+  CSelector& tab = EditProcesses("BASE", {"P!_LIBRARY", "P!REGION1"});
+  prompt.Press(ui::Answer::OK);
+  items::cmdDelete_Click();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].title, "To Delete Library Region Items, select Library Region Items only");
+  EXPECT_EQ(deletiontest::SelectedKeys(tab).size(), 2u);
+
+  EditProcesses("S1", {"P!_LIBRARY"});
+  prompt.Press(ui::Answer::Yes);
+  items::cmdDelete_Click();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(prompt.Messages()[0].text.substr(0, 38), "Are you sure that you wish to delete P");
+  dao::Database& db = core::ModelDatabase();
+  EXPECT_EQ(db.Scalar("SELECT group_concat(ScenarioName) FROM tblSETS WHERE Item = 'P' AND Region = '_LIBRARY'")
+                .TextOr(),
+            "BASE");
+  EXPECT_EQ(Tags(), (Keys{"_LIBRARY BASE L", "REGION1 _DELETED L", "REGION1 BASE L", "REGION1 S1 L",
+                          "REGION2 BASE L", "REGION1 BASE L"}));
 }
 
 }  // namespace
