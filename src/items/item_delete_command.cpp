@@ -2,7 +2,7 @@
 
 #include <exception>
 #include <optional>
-#include <utility>
+#include <stdexcept>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
@@ -12,7 +12,6 @@
 #include "items/deletion_reposition.h"
 #include "items/item_deletion_texts.h"
 #include "items/removal_failure.h"
-#include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 #include "trade/trade_services.h"
@@ -67,7 +66,7 @@ class DeleteCommand {
   bool CanDeleteItem(const Selected& selected, bool& showMessages, int total);
   void DeleteOperatorParameters();
   bool AskConfirmation();
-  bool DeletingPass();
+  void DeletingPass();
   void RemoveOne(const Selected& selected);
   void Reposition();
   void ApplyEntry(int index);
@@ -103,6 +102,7 @@ void DeleteCommand::Run() {
   }
   startIndex_ = tab_.CurrentEntryIndex();
   selection_ = SelectionOf(state_);
+  if (selection_.empty()) return;
   several_ = state_.mbMultipleItemsSelected;
   if (state_.IsOnParameterTab()) {
     if (tab_.GroupFilterFlags() == kOperatorParametersFlag) DeleteOperatorParameters();
@@ -125,7 +125,8 @@ void DeleteCommand::Run() {
       if (!CanDeleteItem(selected, quiet, 0)) ++cannot_;
     }
   }
-  if (!AskConfirmation() || !DeletingPass()) return;
+  if (!AskConfirmation()) return;
+  DeletingPass();
   Reposition();
   if (cannot_ >= static_cast<int>(selection_.size())) {
     tab_.PositionItemsRecordset("", "");
@@ -142,7 +143,7 @@ bool DeleteCommand::AskConfirmation() {
   facts.selected = state_.miNumItemsSelected;
   facts.cannot = cannot_;
   facts.libraryDelete = libraryDelete_;
-  if (!several_ && !selection_.empty()) {
+  if (!several_ && cannot_ == 0) {
     facts.item = selection_.front().item;
     facts.region = selection_.front().region;
     facts.description = tab_.CurrentRowField("Description").TextOr();
@@ -162,7 +163,7 @@ bool DeleteCommand::AskConfirmation() {
   return answer == ui::Answer::Yes;
 }
 
-bool DeleteCommand::DeletingPass() {
+void DeleteCommand::DeletingPass() {
   ui::BusyCursor busy;
   dao::TransactionGuard transaction(db_);
   bool showMessages = true;
@@ -175,7 +176,6 @@ bool DeleteCommand::DeletingPass() {
     throw std::runtime_error("The modification date of scenario " + program_.EditScenarioName +
                              " could not be written.");
   transaction.Commit();
-  return true;
 }
 
 // Removes one deletable item-region; a failure is shown in the name of the routine that failed
@@ -233,7 +233,7 @@ void DeleteCommand::Reposition() {
     ApplyEntry(NearestUnselectedEntry(tab_.EntrySelection(), startIndex_));
     return;
   }
-  if (selection_.empty() || DeclaredByAnotherSelectedScenario(selection_.front())) return;
+  if (DeclaredByAnotherSelectedScenario(selection_.front())) return;
   ApplyEntry(NextEntry(static_cast<int>(tab_.EntrySelection().size()), startIndex_));
 }
 

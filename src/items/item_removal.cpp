@@ -1,5 +1,6 @@
 #include "items/item_removal.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/program_state.h"
@@ -71,11 +72,13 @@ void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, cons
 
 void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, const std::string& item) {
   const dao::Params key{dao::Value(item), dao::Value(tab.Component())};
-  std::vector<std::string> regions;
-  for (dao::Reader rows = db.OpenReader("SELECT Region FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
+  std::vector<std::pair<std::string, bool>> regions;  // with the item's library-technology flag there
+  for (dao::Reader rows =
+           db.OpenReader("SELECT Region, IsLibraryTechnology FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
        rows.Next();)
-    regions.push_back(rows.Get(0).ToText());
-  for (const std::string& region : regions) ListUtils::DeleteItemFromScenario("", item, region, true, true);
+    regions.emplace_back(rows.Get(0).ToText(), rows.Get(1).BoolOr());
+  for (const auto& [region, libraryTechnology] : regions)
+    ListUtils::DeleteItemFromScenario("", item, region, libraryTechnology, true);
   db.Execute("DELETE FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
 }
 
