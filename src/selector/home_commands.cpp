@@ -33,7 +33,6 @@ void cboTypeData_Click(int gridView) {
   if (DataPagePort* page = CurrentDataPage()) page->cboTypeData_Click(gridView);
 }
 void cmdCopy_Click() {}
-void cmdDelete_Click() {}
 void cmdMove_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdMove_Click();
 }

@@ -36,7 +36,6 @@ void cboTypeData_Click(int gridView);
 // The item panel's buttons and the Edit menu entries that run them (New, Edit and Browse are the
 // item commands').
 void cmdCopy_Click();
-void cmdDelete_Click();
 void cmdMove_Click();
 // "Sets?" and Tools, "Set &Information".
 void cmdItemInfo_Click();

@@ -26,6 +26,7 @@
 #include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_commands.h"
+#include "items/forms/selector_deletion_tab.h"
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
@@ -157,7 +158,7 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
   const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
                                                              {"cmdCopy", selector::cmdCopy_Click},
-                                                             {"cmdDelete", selector::cmdDelete_Click},
+                                                             {"cmdDelete", items::cmdDelete_Click},
                                                              {"cmdEdit", items::cmdEdit_Click},
                                                              {"cmdBrowse", items::cmdBrowse_Click}};
   for (int i = 0; i < 5; ++i) {

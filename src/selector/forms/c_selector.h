@@ -112,7 +112,7 @@ class CSelector : public selector::SelectorState {
   // rows (it has told the user).
   bool UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region, std::int32_t newFlags,
                                         std::int32_t initialFlags, const std::string& capUnit);
-  // Moves the list query to the row of the item and region (both empty: the list's current row),
+  // Moves the list query to the row of the item and region (no item: the list's current row),
   // in Edit Data the edited scenario's row when there is one; false when the list has no rows or
   // no current row. `found` tells whether such a row was found.
   bool PositionItemsRecordset(const std::string& item, const std::string& region, bool& found);

@@ -173,7 +173,7 @@ bool CSelector::PositionItemsRecordset(const std::string& item, const std::strin
   found = false;
   if (!mbHasItems || !m_rsItems) return false;
   std::string key = modMultiRegion::MakeItemRegionKey(item, region);
-  if (item.empty() && region.empty()) {
+  if (item.empty()) {
     const QTreeWidgetItem* current = mlvItems->currentItem();
     if (!current) return false;
     key = ListUtils::ItemKey(current);
