@@ -124,8 +124,10 @@ TEST_F(GridWiring, OutsideEditDataFunctionKeysReachTheGridWhichRefuses) {
   View("vasT")->setFocus();
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  QTest::keyClick(View("vasT"), Qt::Key_F5);
+  View("vasT")->setCurrentIndex(View("vasT")->model()->index(0, FirstYearColumn() - 1));
+  QTest::keyClick(View("vasT"), Qt::Key_F2);  // not the grid's edit key
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Functions require you to be in edit mode"});
+  for (const QWidget* editor : View("vasT")->viewport()->findChildren<QWidget*>()) EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(GridWiring, TheGridPopupHasItsEntriesInOrder) {
