@@ -49,14 +49,6 @@ void cmdEnhanceSubsetItems_Click() {
 void cmdEditNamedFilter_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdEditNamedFilter_Click();
 }
-void mnuToolsChart_Click() {}
-void mnuToolsChartExcel_Click() {}
-void mnuToolsExport_Click() {}
-void mnuToolsFilterByForm_Click() {}
-void ApplyOrRemoveGridFilter() {}
-void mnuToolsResetCol_Click() {}
-void mnuToolsAddRowComboMemory_Click() {}
-void mnuFunctionsItem_Click(int index) {}
 std::optional<PrintoutInputs> CurrentTabPrintoutInputs() {
   DataPagePort* page = CurrentDataPage();
   return page ? page->CurrentTabPrintoutInputs() : std::nullopt;
@@ -74,9 +66,6 @@ void RestoreMissingZYsRegIndependent() {}
 int SelectAllItems(bool prompt) {
   DataPagePort* page = CurrentDataPage();
   return page ? page->SelectAllItems(prompt) : 0;
-}
-void SetGridFilterApplied(bool applied, bool reload) {
-  if (DataPagePort* page = CurrentDataPage()) page->SetGridFilterApplied(applied, reload);
 }
 void AfterRegionManagement(bool rebuildLists, bool regionAdded) {
   if (DataPagePort* page = CurrentDataPage()) page->AfterRegionManagement(rebuildLists, regionAdded);

@@ -23,7 +23,6 @@
 #include "exchange/home_commands.h"
 #include "exchange/remembered_settings_tables.h"
 #include "filters/home_commands.h"
-#include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_commands.h"
 #include "items/forms/selector_deletion_tab.h"
@@ -223,6 +222,9 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, [this] { cmdClusterInfo_Click(); });
   On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
   On("mnuToolsFolderLocations", [this] { mnuToolsFolderLocations_Click(); });
+  // The command inverts the mark itself: the first handler gives back the mark Qt has toggled.
+  QAction* comboMemory = MenuEntry("mnuToolsAddRowComboMemory");
+  connect(comboMemory, &QAction::triggered, this, [comboMemory](bool checkedNow) { comboMemory->setChecked(!checkedNow); });
   On("mnuToolsAddRowComboMemory", selector::mnuToolsAddRowComboMemory_Click);
   for (const char* name : {"mnuToolsChart", "keyChart"}) On(name, selector::mnuToolsChart_Click);
   for (const char* name : {"mnuToolsChartExcel", "keyExcel"}) On(name, selector::mnuToolsChartExcel_Click);
@@ -444,12 +446,13 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
     ui::BusyCursor busy;
     if (selector::SelectAllItems(prompt) != 1) return;
     user.SetBusy(false);
-    const std::optional<std::string> rowComparison = grid::ShowFilterFormForSelectAll();
+    const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll();
     user.SetBusy(true);
     if (!rowComparison) return;
     core::State().CurrentRowCompOption = *rowComparison;
     repaint();
-    selector::SetGridFilterApplied(true, true);
+    // The selection below reloads the grids.
+    selector::SetGridFilterButtonState(true, true, false);
     selector::SelectAllItems(false);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

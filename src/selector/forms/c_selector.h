@@ -150,9 +150,10 @@ class CSelector : public selector::SelectorState {
   // is to open the time-series and time-independent filter form instead.
   bool SelectAllItems(bool prompt);
   // The rows both grids would show for the condition; above MaxRecordsToDisplay the question with
-  // the caller's buttons, whose answer is returned; else `answerWithin`.
+  // the caller's buttons and 1-based default button, whose answer is returned; else `answerWithin`.
   ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
-                                                     ui::Answer answerWithin, const dao::BoundSql& condition);
+                                                     ui::Answer answerWithin, const dao::BoundSql& condition,
+                                                     int defaultButton = 1);
   // After a build, the first Shift click selects from the current item to the clicked row.
   void CheckAndFixLVBug(Qt::KeyboardModifiers shift);
   // The grid filter of the current data mode; setting it reloads the grids unless
