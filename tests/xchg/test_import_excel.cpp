@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "../exchange/engine_test.h"
@@ -124,7 +125,9 @@ TEST(ImportExcel, RandomBytesEndFatalWithACompleteLogAndTheDatabaseUnchanged) {
   EXPECT_NE(run.out.find("format: 0\n"), std::string::npos) << run.out;
   const std::string log = testsupport::ReadFile(dir.File("import.log"));
   EXPECT_NE(log.find("**** Unable to read workbook " + random + ": "), std::string::npos) << log;
-  EXPECT_TRUE(log.ends_with("\nTime taken for Import Model Data from Excel = 0.00 secs\n")) << log;
+  // The driver runs on the real clock: the time taken is whatever the machine needed.
+  EXPECT_TRUE(std::regex_search(log, std::regex("\nTime taken for Import Model Data from Excel = \\d+\\.\\d\\d secs\n$")))
+      << log;
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(model.Path())), "");
 }
 
