@@ -40,7 +40,7 @@ std::vector<Selected> SelectionOf(const selector::SelectorState& state) {
 class CannotDeleteMessages {
  public:
   // Shows the reason as the next of `total` unless the user has silenced them; a reply No
-  // silences the rest. A total of 0 starts the count again and shows nothing.
+  // silences the rest. A total of 0 starts the count again.
   void Show(const std::string& reason, bool& showMessages, int total) {
     if (total == 0) shown_ = 0;
     if (!showMessages) return;
