@@ -155,15 +155,16 @@ void CSelector::UpdateItemButtonsEnabling() {
   m_frmHome.Control("cmdBrowse")->setVisible(buttons.browseVisible);
 }
 
-void CSelector::UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region,
+bool CSelector::UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region,
                                                  std::int32_t newFlags, std::int32_t initialFlags,
                                                  const std::string& capUnit) {
-  if (newFlags == initialFlags) return;
+  if (newFlags == initialFlags) return true;
   const int cluster = Cluster();
   for (const auto& table : Tables()) {
-    table->CreateItem(cluster, item, region, newFlags, capUnit);
+    if (!table->CreateItem(cluster, item, region, newFlags, capUnit)) return false;
     table->DeleteIllegalParams(cluster, item, region, newFlags);
   }
+  return true;
 }
 
 // --- The list query on an item ---
