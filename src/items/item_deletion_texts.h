@@ -21,7 +21,6 @@ struct ComponentTexts {
 ui::Message EditModeRefusal();
 ui::Message LibraryMixRefusal();
 ui::Message TimeSliceBaseRefusal();
-ui::Message GlobalTimeSliceRefusal();
 
 // What the one confirmation is built from. `selected` is N, `cannot` is C. For one item: its name,
 // its untrimmed description and region (empty for a trade process, whose regions in the edited
