@@ -76,6 +76,7 @@ void ImportDataXLRun::ShowProgress(const std::string& text) {
 
 void ImportDataXLRun::cmdOK_Click() {
   counts_ = {};
+  results_.clear();
   committed_ = anyCommitted_ = scenarioCreated_ = casesDeleted_ = listChanged_ = false;
   summary_.reset();
   lastResult_.clear();
@@ -352,7 +353,7 @@ void ImportDataXLRun::ImportWorkbooks() {
       summary_->PrintToSummaryLog("");
       summary_->PrintToSummaryLog("Excel Import File " + std::to_string(i + 1) + ": " + paths[i]);
     }
-    const DataImport::ExcelImportResult result = ports_.Importer(paths[i], options, lookups_);
+    const DataImport::ExcelImportResult& result = results_.emplace_back(ports_.Importer(paths[i], options, lookups_));
     lastResult_ = ResultText(fileName, result);
     ShowProgress(lastResult_);
     if (summary_) summary_->PrintToSummaryLog("    " + lastResult_);
