@@ -82,7 +82,10 @@ void ImportDataXLRun::cmdOK_Click() {
   lastResult_.clear();
   const dao::KeyedCollection<std::string> selectedRegionsBefore = core::State().gcolSelectedRegions;
   dao::TransactionGuard transaction(db_);
+  bool ended = false;  // committed or rolled back
   const auto undo = [&] {
+    if (ended) return;
+    ended = true;
     transaction.Rollback();
     core::State().gcolSelectedRegions = selectedRegionsBefore;
     Undo();
@@ -98,7 +101,7 @@ void ImportDataXLRun::cmdOK_Click() {
     lookups_.CloseImportLookupRecordsets();
     if (anyCommitted_) {
       transaction.Commit();
-      committed_ = true;
+      committed_ = ended = true;
     } else {
       undo();
     }
