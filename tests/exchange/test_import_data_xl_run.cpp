@@ -98,7 +98,8 @@ TEST_F(Run, ThreeWorkbooksHaveTheirLogsAndASummary) {
   EXPECT_EQ(launches.Requests()[0].target, WorkFile("ImportDataExcelSummary.log"));
 
   EXPECT_EQ(WorkFiles(),
-            (Strings{"ImportDataExcel-1.log", "ImportDataExcel-2.log", "ImportDataExcel-3.log", "ImportDataExcelSummary.log"}));
+            (Strings{"ImportDataExcel-1.log", "ImportDataExcel-2.log", "ImportDataExcel-3.log",
+                     "ImportDataExcelSummary.log"}));
   EXPECT_FALSE(calls[0].options.DeleteAllTargetScenarioDataForSingleWorkbook);
   EXPECT_EQ(Rows(), (Strings{"one.xlsx", "two.xlsx"}));
   const std::string golden = testsupport::SourceFolder() + "/tests/exchange/golden/ImportDataExcelSummary.log";
@@ -298,7 +299,8 @@ TEST_F(Run, AnUnexpectedErrorRollsBackTheWholeRun) {
 
   Import();
 
-  EXPECT_EQ(Shown().text, "Unexpected error in frmImportDataXL::cmdOK_Click: Error No. 3035 - System resource exceeded.");
+  EXPECT_EQ(Shown().text,
+            "Unexpected error in frmImportDataXL::cmdOK_Click: Error No. 3035 - System resource exceeded.");
   EXPECT_EQ(Shown().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_EQ(Db().TransactionDepth(), 0);

@@ -145,7 +145,8 @@ TEST(ImportExcel, SeveralWorkbooksRunAsTheDialogRunsThem) {
   const std::string good = book("good.xlsx", "C0"), bad = book("bad.xlsx", "NOSUCH");
 
   const ToolRun run =
-      RunXchg(model.Path() + " import-excel " + good + " " + bad + " --scenario NEWS --errors 1 --in-place --answers no");
+      RunXchg(model.Path() + " import-excel " + good + " " + bad + " --scenario NEWS --errors 1 --in-place " +
+              "--answers no");
 
   EXPECT_EQ(run.code, 0) << run.out;
   for (const std::string& line : std::vector<std::string>{
@@ -167,7 +168,8 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   const testsupport::TableDigests before = testsupport::DigestsWithoutStamps(model.Path());
   const auto command = [&](const std::string& database) {
     return "TMPDIR=" + dir.Path().string() + " exec " + Xchg() + " " + database + " import-excel " + book +
-           " --scenario NEWS --merge 2 --answers ok --in-place --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
+           " --scenario NEWS --merge 2 --answers ok --in-place --progress-fd \"$ZORVEL_PHASE_FD\" " +
+           "2>/dev/null >/dev/null";
   };
 
   const std::string finished = dir.File("finished.mdb");
@@ -237,8 +239,8 @@ TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore)
   for (const std::string name : {"One", "Two", "Three"}) {
     std::vector<testsupport::BookRow> rows{{"TS DATA", "REGION1"}};
     for (int i = 0; i < kRows; ++i)
-      rows.push_back({"", "COM_PROJ", "-", "C" + std::to_string(i), "-", "-", "-", "-", i, i + static_cast<int>(name.size()),
-                      {}, {}, {}, {}, "c"});
+      rows.push_back({"", "COM_PROJ", "-", "C" + std::to_string(i), "-", "-", "-", "-", i,
+                      i + static_cast<int>(name.size()), {}, {}, {}, {}, "c"});
     const std::string book = dir.File(name + ".xlsx");
     testsupport::WorkbookBuilder().Sheet(name, rows).Save(book);
     books += " " + book;

@@ -55,7 +55,8 @@ std::string ReadWhole(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& options, exchange::ImportDataXLState& state) {
+bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& options,
+                exchange::ImportDataXLState& state) {
   if (operand == "--delete-online") options.DeleteOnlineResultsForTargetScenario = true;
   else if (operand == "--use-life") options.UseLifeToSetResid = true;
   else if (operand == "--set-ibondup") options.SetIBONDUPwhereRESID = true;

@@ -310,9 +310,10 @@ DataImport::ExcelImportOptions ImportDataXLRun::WorkbookOptions(size_t position)
   const ImportDataXLState& state = dialog_.State();
   DataImport::ExcelImportOptions options;
   options.Format = state.LayoutCode;
-  options.LogPath = folders::JoinPath(WorkFolderPath(), state.Workbooks.size() == 1
-                                                            ? std::string("ImportDataExcel.log")
-                                                            : "ImportDataExcel-" + std::to_string(position + 1) + ".log");
+  const std::string logName = state.Workbooks.size() == 1
+                                  ? std::string("ImportDataExcel.log")
+                                  : "ImportDataExcel-" + std::to_string(position + 1) + ".log";
+  options.LogPath = folders::JoinPath(WorkFolderPath(), logName);
   options.TargetScenario = target_;
   options.SelectedRegions = state.SelectedRegions;
   options.IEOptCodeSpecified = state.IEOptCodeSpecified;
