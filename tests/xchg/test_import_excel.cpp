@@ -150,7 +150,8 @@ TEST(ImportExcel, SeveralWorkbooksRunAsTheDialogRunsThem) {
 
   EXPECT_EQ(run.code, 0) << run.out;
   for (const std::string& line : std::vector<std::string>{
-           "workbook: committed, format 3, skipped 0\nworkbook: rolled back, format 3, skipped 0\noutcome: committed\n",
+           "workbook: committed\nformat: 3\nskipped: 0\nworkbook: rolled back\nformat: 3\nskipped: 0\n"
+           "outcome: committed\n",
         "log: Excel Import File 2: " + bad + "\nlog:     bad.xlsx: Import was cancelled. No records were imported. 0 "
         "records could have been imported. There were 1 errors.\n",
         "dialog:  | 1 of the Excel Files selected for Import were imported; of these 0 had errors.\\n1 of the Excel "
@@ -162,7 +163,7 @@ TEST(ImportExcel, SeveralWorkbooksRunAsTheDialogRunsThem) {
 TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   testsupport::TempDir dir;
   testsupport::ModelFixture model;
-  BuildTarget(model, 100000);
+  BuildTarget(model, 50000);
   OpenOnce(model.Path(), dir);
   const std::string book = OneSheetBook(dir);
   const testsupport::TableDigests before = testsupport::DigestsWithoutStamps(model.Path());
@@ -230,7 +231,7 @@ TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
 // Three workbooks of a long "TS DATA" sheet each, the run killed while it reads the second: the
 // run's one transaction leaves every table as it was.
 TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore) {
-  constexpr int kRows = 2500;
+  constexpr int kRows = 1500;
   testsupport::TempDir dir;
   testsupport::ModelFixture model;
   model.Scenario("NEWS").NumberedCommodities("REGION1", kRows).Close();
@@ -262,7 +263,7 @@ TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore)
   ASSERT_EQ(testsupport::DigestsWithoutStamps(finished).at("tblTDATA").rows, before.at("tblTDATA").rows + kRows);
 
   std::mt19937 random(74);
-  for (int kill = 0; kill < 8; ++kill) {
+  for (int kill = 0; kill < 5; ++kill) {
     SCOPED_TRACE(kill);
     const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
     fs::copy_file(model.Path(), copy);

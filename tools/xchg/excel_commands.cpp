@@ -127,8 +127,9 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   for (const DataImport::ExcelImportResult& imported : run.Results()) {
     result.good += imported.ImportCount;
     result.bad += imported.ErrorCount;
-    result.lines.push_back("workbook: " + imported.Outcome + ", format " + std::to_string(imported.Format) +
-                           ", skipped " + std::to_string(imported.SkippedSheets));
+    result.lines.push_back("workbook: " + imported.Outcome);
+    result.lines.push_back("format: " + std::to_string(imported.Format));
+    result.lines.push_back("skipped: " + std::to_string(imported.SkippedSheets));
     if (result.reason.empty()) result.reason = imported.Reason;
   }
   const bool several = state.Workbooks.size() > 1;
