@@ -163,6 +163,14 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   ui.filScenarios->item(0)->setSelected(true);
   EXPECT_EQ(ui.txtScenarioDisk->text(), "DEMO");
   EXPECT_EQ(ui.lblScenarioDisk->text().toStdString(), "Export as " + WorkFile("demo.xlsx") + ":");
+
+  // A database with the library-region tables offers the library operators.
+  core::State().LibraryRegionDatabase = true;
+  frmExportDataXL library;
+  library.FormLoad();
+  library.show();
+  EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
+  EXPECT_FALSE(library.Controls().chkExportLibraryOperatorInfo->isChecked());
 }
 
 TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
@@ -233,6 +241,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   modMultiRegion::LoadRegionCollections();
   frmExportDataXL dialog;
   Open(dialog);
+  dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
   const Strings all = dialog.SelectedRegions();
   ASSERT_EQ(all.size(), 5u);
@@ -254,6 +263,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   EXPECT_EQ(rows[1], "|NCAP_TLIFE|PP1|-|-|-|-|-|" + std::string(core::State().Flags.IEColumn ? "0|" : "") + "20");
   EXPECT_EQ(dialog.SelectedRegions(), all);
   EXPECT_EQ(ui.filScenarios->count(), 1);
+  EXPECT_EQ(dialog.focusWidget(), ui.cboScenario);
   EXPECT_EQ(ui.lblProgress->text(), "Finished exporting scenario NEWS as two.xlsx");
   EXPECT_TRUE(launcher.Requests().empty());
 }
@@ -330,8 +340,14 @@ TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   dialog.cmdOK_Click();
   EXPECT_EQ(SheetNames(path).front(), "RegionInfo");
   EXPECT_EQ(WorkFiles(), Strings{"news.xlsx"});
-  EXPECT_EQ(launcher.Requests(),
-            (std::vector<launcher::ScriptedLauncher::Request>{{launcher::ScriptedLauncher::Kind::Document, path}}));
+  const launcher::ScriptedLauncher::Request opened{launcher::ScriptedLauncher::Kind::Document, path};
+  EXPECT_EQ(launcher.Requests(), std::vector{opened});
+
+  // The button never shown acts as "show when finished".
+  ui.optExportMode_2->setChecked(true);
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
+  dialog.cmdOK_Click();
+  EXPECT_EQ(launcher.Requests(), (std::vector{opened, opened}));
 }
 
 }  // namespace
