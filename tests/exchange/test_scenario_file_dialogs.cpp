@@ -404,7 +404,7 @@ TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) 
 
 TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportFilePath("/m/Work", "A.B", ".imp"), "/m/Work/a.imp");
-  EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B"), "Export as /m/Work/a.b.imp:");
+  EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
   frmExportScenario dialog;
