@@ -263,14 +263,7 @@ std::vector<std::string> SetMembersNotHeld(const dd::Data& data, dao::Database& 
 struct Demo {
   std::string folder;
   int itemWidth;  // of the template the model needs
-  // Per scenario, the set members that a later import takes back: the system settings, imported
-  // into BASE last, name the item and declare it again with the sets the base gives it, and an
-  // import replaces an item's memberships in every scenario.
-  std::map<std::string, std::vector<std::string>> membershipsTakenBack;
 };
-
-const std::map<std::string, std::vector<std::string>> kPeakReserveOfElectricity = {
-    {"peak_rsv", {"COM_PEAK(REG1.ELC)"}}};
 
 class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithParamInterface<Demo> {
  protected:
@@ -350,7 +343,8 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
   }
 
   // The RUN file's sets and the base; for a scenario file the model's other files too. The system
-  // settings take the base's values where they leave years empty, and no other file's.
+  // settings take the base's values where they leave years empty, and no other file's; they declare
+  // only what they give sets (none), so the memberships the scenario files gave stay.
   std::vector<std::string> ContextOf(const std::string& name) const {
     std::vector<std::string> context = {"ts.dd", "milestonyr.dd", "base.dd"};
     if (name == "syssettings") return context;
@@ -403,10 +397,7 @@ TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEvery
     SCOPED_TRACE(scenario);
     rows[scenario] = DatabaseTotals(db, scenario);
     ExpectSameTotals(DDTotals(data), scenario == "BASE" ? Minus(rows[scenario], templateRows) : rows[scenario]);
-    const auto takenBack = GetParam().membershipsTakenBack.find(scenario);
-    EXPECT_EQ(SetMembersNotHeld(data, db), takenBack == GetParam().membershipsTakenBack.end()
-                                               ? std::vector<std::string>{}
-                                               : takenBack->second);
+    EXPECT_EQ(SetMembersNotHeld(data, db), std::vector<std::string>{});
   }
 
   std::map<std::string, dd::Data> written = WrittenByTheDDDriver(scenarios);
@@ -417,9 +408,8 @@ TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEvery
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, GamsDDDemo,
-                         ::testing::Values(Demo{"DemoS_001", 16, {}}, Demo{"DemoS_004", 16, {}},
-                                           Demo{"DemoS_007-all", 24, kPeakReserveOfElectricity},
-                                           Demo{"DemoS_012-all", 24, kPeakReserveOfElectricity}),
+                         ::testing::Values(Demo{"DemoS_001", 16}, Demo{"DemoS_004", 16}, Demo{"DemoS_007-all", 24},
+                                           Demo{"DemoS_012-all", 24}),
                          [](const auto& info) { return info.param.folder.substr(0, info.param.folder.find('-')); });
 
 }  // namespace

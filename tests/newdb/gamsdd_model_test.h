@@ -37,8 +37,9 @@ class GamsDDModelTest : public GamsDDTest {
   // The RUN file of a model: its time slices, milestone years and system settings.
   std::string RunFile(const std::filesystem::path& model) {
     const std::filesystem::path run = files.Path() / "model.run";
-    testsupport::WriteFile(run, testsupport::ReadFile(model / "ts.dd") + testsupport::ReadFile(model / "milestonyr.dd") +
-                                    testsupport::ReadFile(model / "syssettings.dd"));
+    std::string text;
+    for (const char* part : {"ts.dd", "milestonyr.dd", "syssettings.dd"}) text += testsupport::ReadFile(model / part);
+    testsupport::WriteFile(run, text);
     return run.string();
   }
 
