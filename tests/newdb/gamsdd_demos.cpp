@@ -6,7 +6,7 @@
 // or a row, but for the entries no database holds; and a case of BASE and every scenario, written
 // by the DD driver and read back, gives the same rows again.
 //
-// One model per ctest entry (the entries run in parallel): --gtest_filter=*/<model>.
+// One model per ctest entry (the entries run in parallel): --gtest_filter=*/<model>*.
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,8 @@
 // then its scenario file, into BASE of a database made from the template of the model's item width
 // with its data years; every other file into a scenario of its own. The system settings come last:
 // DemoS_012's name a process that only one of its scenario files declares.
+//
+// One model per ctest entry (the entries run in parallel): --gtest_filter=*/<model>*.
 
 #include <algorithm>
 #include <filesystem>
