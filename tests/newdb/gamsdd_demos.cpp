@@ -98,7 +98,8 @@ bool IsMembershipOrDescriptiveSet(const std::string& name) {
   return kDescriptive.contains(name) || ddimport::IsMembershipSet(Definitions(), name);
 }
 
-// The years of the model, which the database holds as its periods (compared apart).
+// The years of the model: DATAYEAR and MILESTONYR are the database's periods (compared apart);
+// MODLYEAR and PASTYEAR follow from them and from the years of the data.
 bool IsYearSet(const std::string& name) {
   return name == "DATAYEAR" || name == "MILESTONYR" || name == "MODLYEAR" || name == "PASTYEAR";
 }
