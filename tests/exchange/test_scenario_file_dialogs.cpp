@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
 #include "database/passwords.h"
 #include "exchange/forms/frm_export_scenario.h"
@@ -106,7 +107,7 @@ class ScenarioFileDialogs : public ScenarioImportTest {
   }
 
   scenariotest::HomePageDouble page;
-  ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScriptedScenarioDialog scenarioDialog;
 };
 
 TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
