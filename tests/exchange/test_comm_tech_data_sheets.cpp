@@ -173,6 +173,27 @@ TEST_F(DataSheetValues, AColumnBeyondIVIsReadLikeAnyOther) {
   EXPECT_EQ(Written(), std::vector<std::string>{"C_TID REGION1 - ELC - = 2.5"});
 }
 
+// One row of 300 distinct combinations, its last columns beyond IV: every one a record.
+TEST_F(DataSheetValues, ThreeHundredCombinationsInOneRow) {
+  Exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+       "INSERT INTO tblPARAMDATA (Parameter, TID, Component1, Component2, Component3, Component4, Component5, "
+       "Component6, Component2RegionNum, GroupFlags2) SELECT 'C_N' || i, 1, 'X', 'E', 'X', 'X', 'X', 'X', 1, -1 FROM n");
+  std::vector<Column> columns;
+  BookRow row{"REGION1", "ELC", "", ""};
+  for (int i = 0; i < 300; ++i) {
+    columns.push_back({{}, "C_N" + std::to_string(i), {}, {}, "TID"});
+    row.push_back(i);
+  }
+
+  const auto result = Import("CommData", columns, {row});
+
+  EXPECT_EQ(result.ErrorCount, 0) << ImportLog();
+  const std::vector<std::string> written = Written();
+  ASSERT_EQ(written.size(), 300u) << ImportLog();
+  EXPECT_EQ(written.front(), "C_N0 REGION1 - ELC - = 0");
+  EXPECT_EQ(written.back(), "C_N299 REGION1 - ELC - = 299");
+}
+
 TEST_F(DataSheetValues, ProcessRows) {
   const std::string processes = basGlob::GetComponentPlural("T");
   const Column actunt{{}, "PRC_ACTUNT", "PJ", {}, "TID"};

@@ -23,6 +23,7 @@
 #include "regions/forms/frm_select_regions.h"
 #include "regions/region_collections.h"
 #include "scenario_import_test.h"
+#include "scripted_scenario_dialog.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
@@ -53,28 +54,6 @@ Lines NewLayoutFile(const std::string& regions, const Strings& sections, const s
     lines = Join(lines, {"ITEMS\t" + region, "", "", "TS DATA\t" + region, "", "", "TID DATA\t" + region, "", ""});
   return lines;
 }
-
-// The scenario dialog's own logic, given the proposed name and description, then OK or cancel.
-class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
- public:
-  ScriptedScenarioDialog() { scenarios::SetScenarioDialog(this); }
-  ~ScriptedScenarioDialog() override { scenarios::SetScenarioDialog(nullptr); }
-  void BeforeShow(scenarios::ScenarioDialogMode mode, const std::string& name, const std::string& description) override {
-    proposed.push_back(name + " / " + description);
-    logic.BeforeShow(mode, name, description);
-    boxes = {name, description, ""};
-  }
-  void Show() override {
-    if (ok) logic.cmdOK_Click(boxes);
-  }
-  bool m_bCancelled() const override { return logic.m_bCancelled; }
-  std::string m_sNewScenario() const override { return logic.m_sNewScenario; }
-
-  bool ok = true;
-  Strings proposed;
-  scenarios::ScenarioBoxes boxes;
-  scenarios::ScenarioDialogLogic logic;
-};
 
 class ScenarioFileDialogs : public ScenarioImportTest {
  protected:

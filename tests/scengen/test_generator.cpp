@@ -120,6 +120,37 @@ TEST_F(Generator, SameOptionsSameBytes) {
   }
 }
 
+// Second-new-format workbooks: the same sheets for the same options, other sheets for another seed,
+// and the options it refuses.
+TEST_F(Generator, SecondNewFormatWorkbooks) {
+  scengen::Options options;
+  options.workbook = "v2";
+  options.items = 6;
+  const auto sheets = [&](const scengen::Options& given) {
+    std::vector<std::vector<std::vector<std::string>>> rows;
+    for (const scengen::GeneratedSheet& sheet : Generate(given).sheets) rows.push_back(sheet.rows);
+    return rows;
+  };
+  EXPECT_EQ(sheets(options), sheets(options));
+  EXPECT_EQ(Generate(options).sidecar, Generate(options).sidecar);
+  scengen::Options other = options;
+  other.seed = 2;
+  EXPECT_NE(sheets(other), sheets(options));
+
+  const struct {
+    const char* variant;
+    std::vector<std::string> regions;
+    const char* error;
+  } refused[] = {{"value-abc", {}, "unknown variant value-abc of a second-new-format workbook"},
+                 {"", {"_GLOBAL"}, "the database has no region _GLOBAL for a second-new-format workbook"}};
+  for (const auto& r : refused) {
+    scengen::Options wrong = options;
+    wrong.variant = r.variant;
+    wrong.regions = r.regions;
+    EXPECT_EQ(scengen::Generate(scengen::ModelFacts::Read(Db()), wrong).error, r.error);
+  }
+}
+
 // ZORVEL_UPDATE_GOLDEN=1 rewrites the golden files after a deliberate change of the generator.
 TEST_F(Generator, SmallFilesOfBothLayoutsAndAUnitsFile) {
   const std::vector<std::pair<std::string, std::string>> files = {

@@ -13,8 +13,10 @@
 #include "exchange/scenario_file_format.h"
 #include "platform/workbook/errors.h"
 #include "platform/workbook/writer.h"
+#include "scengen/draws.h"
 #include "scengen/random.h"
 #include "scengen/sidecar.h"
+#include "scengen/v2_workbook.h"
 
 namespace scengen {
 
@@ -23,20 +25,6 @@ namespace {
 constexpr int kMaxFields = 109;
 constexpr const char* kGlobal = "_GLOBAL";
 constexpr const char* kItemComponents[] = {"E", "T", "C"};
-
-std::string Number(double value, bool exponent) {
-  char buffer[64];
-  const auto result = exponent ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific)
-                               : std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-std::vector<std::int32_t> Bits(std::int32_t flags) {
-  std::vector<std::int32_t> bits;
-  for (int bit = 0; bit < 31; ++bit)
-    if (flags & (std::int32_t{1} << bit)) bits.push_back(std::int32_t{1} << bit);
-  return bits;
-}
 
 struct Item {
   std::string component;
@@ -125,7 +113,7 @@ constexpr const char* kUnknownParameter = "NOSUCHPARAM";
 
 const Parameter& UnknownParameter() {
   static const Parameter parameter = {kUnknownParameter, false, {"X", "X", "X", "X", "X", "X"}, {0, 0, 0, 0, 0, 0},
-                                      {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}};
+                                      {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, false, ""};
   return parameter;
 }
 
@@ -171,12 +159,7 @@ void Writer::DeclareItems(const std::string& region) {
       item.component = component;
       item.name = FreshName(component);
       item.description = Description();
-      const SetLeaf& leaf = leaves->second[random_.Below(leaves->second.size())];
-      item.flags = leaf.Flags;
-      const std::vector<std::int32_t> extra = Bits(leaf.Extra & ~leaf.Choice);
-      if (!extra.empty() && random_.Chance(0.5)) item.flags |= extra[random_.Below(extra.size())];
-      const std::vector<std::int32_t> choice = Bits(leaf.Choice);  // exactly one of them
-      if (!choice.empty()) item.flags |= choice[random_.Below(choice.size())];
+      item.flags = DrawMemberships(leaves->second[random_.Below(leaves->second.size())], random_);
       const auto pick = [&](const std::string& unitComponent) {
         const auto units = facts_.UnitsOf.find(unitComponent);
         if (units != facts_.UnitsOf.end() && !units->second.empty())
@@ -229,11 +212,7 @@ bool Writer::PickItem(const Parameter& parameter, int position, const std::strin
   return true;
 }
 
-std::string Writer::Value() {
-  if (random_.Chance(options_.nulls)) return "null";
-  const double value = static_cast<double>(random_.Below(8001)) / 8.0 - 500.0;
-  return Number(value, random_.Chance(0.1));
-}
+std::string Writer::Value() { return DrawValue(random_, options_.nulls); }
 
 bool Writer::MakeRecord(Record& record) {
   std::vector<const Parameter*> candidates;
@@ -1053,11 +1032,12 @@ Output Refused(std::string reason) {
 }  // namespace
 
 Output Generate(const ModelFacts& facts, const Options& options) {
+  if (options.workbook == "v2") return GenerateV2(facts, options);
   if (!options.variant.empty() &&
       std::find(Variants().begin(), Variants().end(), options.variant) == Variants().end())
     return Refused("unknown variant " + options.variant);
   if (options.workbook.empty()) return Writer(facts, options).Run();
-  if (options.workbook != "old" && options.workbook != "new") return Refused("a workbook is old or new");
+  if (options.workbook != "old" && options.workbook != "new") return Refused("a workbook is old, new or v2");
   if (!options.variant.empty() || !options.select.empty())
     return Refused("a workbook is generated valid and for every region it names");
   Options workbook = options;
@@ -1079,7 +1059,7 @@ std::string WriteWorkbook(const std::string& path, const std::vector<GeneratedSh
         for (const std::string& field : fields) {
           double number = 0;
           const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
-          if (field == "null" || field.empty()) cells.emplace_back();
+          if (field.empty() || (field == "null" && !sheet.textNull)) cells.emplace_back();
           else if (error == std::errc() && end == field.data() + field.size() && std::isfinite(number))
             cells.emplace_back(number);
           else cells.emplace_back(field);

@@ -47,15 +47,18 @@ struct Options {
   // "old" or "new": a valid workbook of that format instead of a text file, laid out as the
   // scenario export lays out a workbook: a sheet per section under the export's names (no
   // SCENARIO section), a row per line, a cell per field, numbers as numbers and "null" an empty
-  // cell; all periods, the database's I/E column, no library operators.
+  // cell; all periods, the database's I/E column, no library operators. "v2": the second new
+  // format (v2_workbook.h).
   std::string workbook;
   bool homeSheet = false;  // a workbook with a home sheet, and six more header rows where it counts
+  int columns = 12;        // "v2": data columns per data sheet, about
 };
 
 // One worksheet of a generated workbook: rows of fields as the text file's lines would hold them.
 struct GeneratedSheet {
   std::string name;
   std::vector<std::vector<std::string>> rows;
+  bool textNull = false;  // "null" stays a text cell; else it is an empty cell
 };
 
 struct Output {

@@ -1,6 +1,8 @@
 // scengen DATABASE OUT.imp [options]    a scenario file and OUT.imp.expect.json
-// scengen DATABASE OUT.xlsx --workbook old|new [--home-sheet]
-//                                       a workbook of that format and OUT.xlsx.expect.json
+// scengen DATABASE OUT.xlsx --workbook old|new|v2 [--home-sheet]
+//                                       a workbook of that format and OUT.xlsx.expect.json; v2 is
+//                                       the second new format (--items N commodities and processes,
+//                                       --columns N data columns per data sheet)
 // scengen DATABASE OUT.unt --units      a units settings file of the database's unit tables
 //
 // Options: --layout old|new, --regions A,B, --select A,B (the regions the import will select),
@@ -15,13 +17,14 @@
 
 #include "core/collections.h"
 #include "scengen/generator.h"
+#include "scengen/v2_workbook.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: scengen DATABASE OUT [--units] [--layout old|new] [--regions A,B] [--select A,B] [--items N] [--ts N] "
                "[--tid N] [--trade N] [--comments FRAC] [--nulls FRAC] [--libop] [--no-ie] [--years N] "
-               "[--eol crlf|lf] [--encoding utf8|cp1252] [--seed N] [--variant NAME|list] [--workbook old|new] [--home-sheet]\n";
+               "[--eol crlf|lf] [--encoding utf8|cp1252] [--seed N] [--variant NAME|list] [--workbook old|new|v2] [--home-sheet] [--columns N]\n";
   return 2;
 }
 
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
       else if (argument == "--variant") options.variant = value();
       else if (argument == "--workbook") options.workbook = value();
       else if (argument == "--home-sheet") options.homeSheet = true;
+      else if (argument == "--columns") options.columns = std::stoi(value());
       else if (!argument.starts_with("--")) positional.push_back(argument);
       else return Usage();
     }
@@ -75,7 +79,8 @@ int main(int argc, char** argv) {
     return Usage();
   }
   if (options.variant == "list") {
-    for (const std::string& variant : scengen::Variants()) std::cout << variant << "\n";
+    for (const std::string& variant : options.workbook == "v2" ? scengen::V2Variants() : scengen::Variants())
+      std::cout << variant << "\n";
     return 0;
   }
   if (positional.size() != 2) return Usage();

@@ -55,6 +55,7 @@ ModelFacts ModelFacts::Read(dao::Database& db) {
     columns += ", Component" + k + ", Component" + k + "RegionNum, GroupFlags" + k + ", GroupFlagsExcl" + k;
   }
   columns += db.FieldExists("tblPARAMDATA", "IsGlobalParam") ? ", IsGlobalParam" : ", 0";
+  columns += db.FieldExists("tblPARAMDATA", "INOUT") ? ", INOUT" : ", NULL";
   for (auto row = db.OpenReader("SELECT " + columns + " FROM tblPARAMDATA WHERE GroupFlags <> 0 ORDER BY Parameter");
        row.Next();) {
     Parameter parameter;
@@ -67,6 +68,7 @@ ModelFacts ModelFacts::Read(dao::Database& db) {
       parameter.Excluded.push_back(static_cast<std::int32_t>(row.Get(5 + 4 * n).LongOr()));
     }
     parameter.Global = row.Get(26).BoolOr();
+    parameter.InOut = row.Get(27).TextOr();
     facts.Parameters.push_back(std::move(parameter));
   }
 

@@ -27,6 +27,7 @@ struct Parameter {
   std::vector<std::int32_t> Required;
   std::vector<std::int32_t> Excluded;
   bool Global = false;  // a global parameter: its records belong to _GLOBAL alone
+  std::string InOut;    // the process commodity the parameter refers to: "I", "O", "A", else none
 };
 
 struct RegionFacts {

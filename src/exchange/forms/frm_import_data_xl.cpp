@@ -282,6 +282,7 @@ void frmImportDataXL::MoveFocus() {
     case exchange::ImportDataXLFocus::MoreFiles: target = ui_->cmdMoreFiles; break;
     case exchange::ImportDataXLFocus::List: target = ui_->lvExcelFiles; break;
     case exchange::ImportDataXLFocus::OK: target = ui_->cmdOK; break;
+    case exchange::ImportDataXLFocus::Browse: target = ui_->cmdBrowse; break;
   }
   if (target->isVisible() && target->isEnabled()) target->setFocus();
   dialog_.FocusTaken();
