@@ -34,8 +34,7 @@ void mnuViewRESGraphics_Click();
 // The grid-view combo: the grids the current tab shows.
 void cboTypeData_Click(int gridView);
 // The item panel's buttons and the Edit menu entries that run them (New, Edit and Browse are the
-// item commands').
-void cmdCopy_Click();
+// item commands', and so is Copy).
 void cmdMove_Click();
 // "Sets?" and Tools, "Set &Information".
 void cmdItemInfo_Click();

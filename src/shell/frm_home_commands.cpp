@@ -156,7 +156,7 @@ void frmHome::ConnectCommands() {
                              scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
   const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
-                                                             {"cmdCopy", selector::cmdCopy_Click},
+                                                             {"cmdCopy", items::cmdCopy_Click},
                                                              {"cmdDelete", items::cmdDelete_Click},
                                                              {"cmdEdit", items::cmdEdit_Click},
                                                              {"cmdBrowse", items::cmdBrowse_Click}};
