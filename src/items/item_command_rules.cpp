@@ -74,6 +74,21 @@ ui::Message NotTrueCommodityGroupMessage(const std::string& region, const std::s
   return Information(selector::BuildNotTrueCommodityGroupMessage(region, item));
 }
 
+ui::Message MoveOnTabMessage(const std::string& componentPlural) {
+  return Information("Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+                     componentPlural + " tab.");
+}
+
+ui::Message MoveTimeSliceMessage() {
+  return Warning("Moving of a TimeSlice Item is not allowed!", "Moving of TimeSlice not allowed");
+}
+
+ui::Message MoveToEditableScenarioPendingMessage() {
+  return Information(
+      "The Move Item(s) to Editable Scenario feature is pending.\r\n\r\nWhen it is implemented, this feature will "
+      "move all selected Item(s) to the Editable Scenario.");
+}
+
 std::optional<ui::Message> CopyRefusal(const CopyFacts& facts) {
   const bool tradeTab = facts.component == "H";
   const bool timeSliceTab = facts.component == "W";

@@ -28,6 +28,10 @@ ui::Message GlobalTimeSliceEditMessage();
 ui::Message UnitDefaultsNeedBaseMessage();
 ui::Message NewOnTradeTabMessage();  // the MARKAL family's
 ui::Message NotTrueCommodityGroupMessage(const std::string& region, const std::string& item);
+// Move on a tab whose items cannot be moved; the plural names the tab.
+ui::Message MoveOnTabMessage(const std::string& componentPlural);
+ui::Message MoveTimeSliceMessage();
+ui::Message MoveToEditableScenarioPendingMessage();
 
 // What the Copy command knows of the current item before it opens the dialog.
 struct CopyFacts {

@@ -164,7 +164,7 @@ void frmHome::ConnectCommands() {
     On(itemCommands[i].first, itemCommands[i].second);
     On(Member("mnuEditItem", i).c_str(), itemCommands[i].second);
   }
-  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, selector::cmdMove_Click);
+  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, items::cmdMove_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });

@@ -179,3 +179,80 @@ TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
 }
 
 }  // namespace
+
+namespace {
+
+class ItemMove : public ItemCopy {};
+
+TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  for (const bool succeed : {false, true}) {
+    SCOPED_TRACE(succeed);
+    items::ItemDialogResult& r = dialogs.script.result;
+    r.m_sOldItem = "GAS";
+    r.m_sOldScenario = "BASE";
+    r.m_sAddedItem = "GAS2";
+    r.m_sAddedRegion = "REGION1";
+    r.m_lGroupFlags = r.m_lIniGroupFlags = 1 | 4;
+    dialogs.script.write = itemstest::WriteNewItem("E", "GAS2", "REGION1", 1 | 4);
+    dialogs.script.succeed = succeed;
+    dialogs.opened.clear();
+    ClearStamp();
+    items::MoveItem(selector);
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    const itemstest::OpenedItemDialog& opened = dialogs.opened[0];
+    EXPECT_EQ(opened.kind, ItemDialogKind::frmAddItem);
+    EXPECT_EQ(opened.oldItem + "!" + opened.oldRegion + "!" + opened.oldScenario, "GAS!REGION1!BASE");
+    EXPECT_EQ(opened.mode, items::kMoveItem);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS2'"), succeed ? 1 : 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS'"), succeed ? 0 : 1);
+    EXPECT_EQ(Stamped(), succeed);
+  }
+}
+
+TEST_F(ItemMove, RefusedTabsOpenNothing) {
+  struct Case {
+    std::string name, component, key;
+    bool button;  // the main window's button rather than the tab's command
+    std::string title, text;
+  };
+  const Case cases[] = {
+      {"trade tab", "H", "TRD", false, "",
+       "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+           basGlob::GetComponentPlural("H") + " tab."},
+      {"time-slice tab", "W", "DAY1!REGION1", false, "Moving of TimeSlice not allowed",
+       "Moving of a TimeSlice Item is not allowed!"},
+      {"process tab's button", "T", "PP1!REGION1", true, "",
+       "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+           basGlob::GetComponentPlural("T") + " tab."},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& selector = ShowItem(each.component, each.key);
+    prompt.Press(ui::Answer::OK);
+    const std::size_t before = prompt.Messages().size();
+    if (each.button)
+      items::cmdMove_Click();
+    else
+      items::MoveItem(selector);
+    EXPECT_TRUE(dialogs.opened.empty());
+    ASSERT_EQ(prompt.Messages().size(), before + 1);
+    EXPECT_EQ(prompt.Messages().back().title, each.title);
+    EXPECT_EQ(prompt.Messages().back().text, each.text);
+  }
+}
+
+TEST_F(ItemMove, MoveToTheEditableScenarioOnlyTellsItIsPending) {
+  ShowTab("G");
+  const std::size_t before = prompt.Messages().size();
+  items::MoveItemsToEditableScenario(*Page().Current());
+  CSelector& commodities = ShowTab("E");
+  prompt.Press(ui::Answer::OK);
+  items::MoveItemsToEditableScenario(commodities);
+  ASSERT_EQ(prompt.Messages().size(), before + 1);
+  EXPECT_EQ(prompt.Messages().back().text,
+            "The Move Item(s) to Editable Scenario feature is pending.\r\n\r\nWhen it is implemented, this feature "
+            "will move all selected Item(s) to the Editable Scenario.");
+}
+
+}  // namespace

@@ -210,6 +210,30 @@ void CopyFromLibrary(CSelector& selector) {
                 {selector.Component(), "", "", "", kCopyFromLibrary, selector.Group()});
 }
 
+void MoveItem(CSelector& selector) {
+  if (selector.IsOnTradeTab()) {
+    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(selector.Component())));
+    return;
+  }
+  if (selector.IsOnTimeSliceTab()) {
+    Refuse(MoveTimeSliceMessage());
+    return;
+  }
+  bool found = false;
+  if (!selector.PositionItemsRecordset("", "", found) || !found) return;
+  const dao::Recordset& row = *selector.ItemsRecordset();
+  RunItemDialog(selector, "MoveItem", ItemDialogKind::frmAddItem,
+                {selector.Component(), row.Get("Item").TextOr(), FieldText(row, "Region"),
+                 FieldText(row, "ScenarioName"), kMoveItem, selector.Group()});
+}
+
+void MoveItemsToEditableScenario(CSelector& selector) {
+  const std::string& component = selector.Component();
+  if (component == "G" || selector.IsOnTradeTab() || selector.IsOnParameterTab()) return;
+  if (core::State().DataMode != selector::kEditData || !selector.HasItems()) return;
+  ui::CurrentPrompt().Show(MoveToEditableScenarioPendingMessage());
+}
+
 void EditUnitDefault(const std::string& component) {
   if (core::State().EditScenarioName != "BASE") {
     Refuse(UnitDefaultsNeedBaseMessage());
@@ -232,6 +256,14 @@ void cmdCreate_Click() {
 }
 void cmdCopy_Click() {
   if (CSelector* current = CurrentSelector()) CopyItemMain(*current);
+}
+void cmdMove_Click() {
+  CSelector* current = CurrentSelector();
+  if (!current) return;
+  if (core::IsTimesFamily() && current->Component() == "T")
+    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(current->Component())));
+  else
+    MoveItem(*current);
 }
 void cmdEdit_Click() {
   if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(*current, false);
