@@ -47,6 +47,9 @@
 #include "scenarios/deleted_items.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
+#include "selector/data_page_port.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
@@ -197,6 +200,10 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, runs::cmdViewQC_Click);
   On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
+  On("mnuPopupSize", [] {
+    auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
+    if (page && page->Current()) page->Current()->ToggleSize();
+  });
 
   // Run.
   for (const char* name : {"mnuRunModel", "cmdHomeRunModel"}) On(name, runs::cmdHomeRunModel_Click);

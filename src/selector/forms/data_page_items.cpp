@@ -97,7 +97,8 @@ bool DataPage::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton)
-      if (auto* popup = home_.Window()->findChild<QMenu*>("mnuPopupItems")) popup->popup(mouse->globalPosition().toPoint());
+      if (auto* popup = home_.Window()->findChild<QMenu*>("mnuPopupItems"))
+        if (m_cselCurrent) m_cselCurrent->MouseDown(*popup, mouse->globalPosition().toPoint());
   } else if (watched == list && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     widgets::RunTellingFailure("frmHome::lvItems_KeyDown", [&] { lvItems_KeyDown(key); });
