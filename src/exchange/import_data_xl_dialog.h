@@ -71,6 +71,10 @@ struct ImportDataXLCaptions {
   DataImport::OptionCaptions Options;
   std::string ImportOnlyModifiedXLS = "Import only Modified or Added Excel Files";
   std::string ExcelFilesInDatabaseFolder = "Excel Files in Same Folder as Current Database";
+  std::string PromptUserToDecideWhetherToImport =
+      "Prompt user to decide whether to Import, for each Excel File that has errors";
+  std::string ImportErrorFreeExcelFiles = "Import only from Excel Files that are error-free, without prompting";
+  std::string ImportErrorFreeRecords = "Import error-free records from all Excel Files, without prompting";
 };
 
 struct ImportDataXLButtons {
@@ -84,7 +88,7 @@ struct ImportDataXLButtons {
 };
 
 // Where the focus goes after a command; the window moves it when that control is visible and enabled.
-enum class ImportDataXLFocus { Unchanged, MoreFiles, List, OK };
+enum class ImportDataXLFocus { Unchanged, MoreFiles, List, OK, Browse };
 
 struct ImportDataXLState {
   bool RememberSettingsAware = false;  // the database has both remembered-settings tables
@@ -111,7 +115,8 @@ struct ImportDataXLState {
   std::vector<std::string> FoundRegions;     // named in the listed workbooks (the examination)
   std::vector<std::string> SelectedRegions;  // to import
   std::vector<std::string> ExaminedNames;    // the listed paths at the last examination
-  std::vector<bool> ImportMarks;             // per list position, by MarkModifiedOrAddedFiles
+  std::vector<bool> ImportMarks;             // per list position: to be imported in the coming run
+  int LayoutCode = 2;  // ExportImportFormat for the import: 2, or 3 once a workbook has a "REGIONS" sheet
   std::string Progress;
 };
 
@@ -135,6 +140,11 @@ class ImportDataXLDialog {
   void SetRegionPicker(ImportRegionPicker picker) { pickRegions_ = std::move(picker); }
   // The window has moved the focus.
   void FocusTaken() { state_.Focus = ImportDataXLFocus::Unchanged; }
+  void FocusBrowse() { state_.Focus = ImportDataXLFocus::Browse; }
+  // The text under the buttons: the import's progress and results.
+  void ShowProgress(std::string text) { state_.Progress = std::move(text); }
+  // The state as a caller without the window sets it up for an import.
+  void SetState(ImportDataXLState state) { state_ = std::move(state); }
 
   // Opening: scenarios, visibility by the remembered-settings flag, the same-folder setting, the
   // options from the settings store, then the target scenario's remembered settings.
@@ -173,8 +183,14 @@ class ImportDataXLDialog {
   void SetImportOnlyModifiedXLS(bool ticked) { state_.ImportOnlyModifiedXLS = ticked; }
   void SetCheckDependencyXLS(bool ticked) { state_.CheckDependencyXLS = ticked; }
 
-  // The examination of the listed workbooks, which fills the found and selected regions.
+  // The examination of the listed workbooks: each must exist; every import mark is set. Unless
+  // the listed workbooks are those of the last examination, each is opened and row 1 of its sheets
+  // read: the regions named become the found and the selected regions, and the layout code is set.
+  // A problem is shown and gives False.
   bool ExamineExcelFiles();
+  // The selected regions that the database lacks are created on the user's OK; Cancel runs
+  // Regions... and gives False, and so does a creation that failed.
+  bool CheckImportRegionsExist();
 
   // Remembered settings by scenario; only while the database has their tables.
   dao::Value GetDateLastImported(const std::string& scenario) const;

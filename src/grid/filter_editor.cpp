@@ -134,15 +134,26 @@ void FilterEditor::ChooseFilter(int index) {
       description_ = names.Get(0).TextOr();
       SetRowComparison(names.Get(1).TextOr());
     }
+    bool hiddenCriteria = false;
     for (dao::Reader cells = db.OpenReader("SELECT TimeSeries, Row, Col, Text FROM tblFilterCells WHERE FilterID = ?",
                                            {id});
          cells.Next();) {
       const bool timeSeries = !cells.IsNull(0) && cells.GetLong(0) != 0;
-      (timeSeries ? gridTS_ : gridTID_)
-          .SetCellText(static_cast<int>(cells.GetLong(2)), static_cast<int>(cells.GetLong(1)), cells.Get(3).TextOr());
+      const int col = static_cast<int>(cells.GetLong(2));
+      const std::string text = cells.Get(3).TextOr();
+      (timeSeries ? gridTS_ : gridTID_).SetCellText(col, static_cast<int>(cells.GetLong(1)), text);
+      hiddenCriteria = hiddenCriteria || (IsHiddenCriteriaColumn(col) && !text.empty());
     }
+    if (hiddenCriteria)
+      ui::CurrentPrompt().Say("Hidden Criteria In Filter", ui::Buttons::OK, ui::Icon::Information,
+                              tab_->ComponentDescription());
   }
   TakeSnapshot();
+}
+
+bool FilterEditor::IsHiddenCriteriaColumn(int col) const {
+  return (col == kRegion2Column || col == kItem5Column || col == kItem6Column) && !core::IsTimesFamily() && tab_ &&
+         !tab_->IsOnTradeTab();
 }
 
 void FilterEditor::FillGridFromFilters(SheetGrid& grid, const ColumnFilters& filters) {
@@ -156,6 +167,7 @@ void FilterEditor::FillGridFromFilters(SheetGrid& grid, const ColumnFilters& fil
     grid.SetColumnCaption(col, filter.FilterName());
     if (col > 1) grid.SetColWidth(col, grid.ColWidth(1));
     for (int row = 1; row <= kCriteriaRows; ++row) grid.SetCellText(col, row, filter.FilterRows(row));
+    grid.SetColumnHidden(col, IsHiddenCriteriaColumn(col));
   }
 }
 

@@ -6,6 +6,9 @@
 // applies the criteria to the tab's selector (and to every tab that specifies a filter that is
 // saved again), and deletes named filters.
 //
+// In a database of the other model family the criteria columns Region2, Item5 and Item6 are
+// hidden except on the trade tab, and loading a filter with criteria there tells the user.
+//
 // Stored cells are renumbered on saving: the rows of a grid that hold any criterion become rows
 // 1, 2, 3 ... in their order. A filter is offered in both modes when it restricts only regions
 // and items (no criterion in the CaseScenario and Parameter columns).
@@ -31,6 +34,10 @@ using ColumnFilters = dao::KeyedCollection<DisplayFilter>;
 class FilterEditor {
  public:
   static constexpr int kCriteriaRows = 20;
+  // Criteria columns: 1 CaseScenario, 2 Parameter, 3 Region, 4 Region2, 5 to 10 Item1 to Item6.
+  static constexpr int kRegion2Column = 4;
+  static constexpr int kItem5Column = 9;
+  static constexpr int kItem6Column = 10;
   static constexpr const char* kNewFilter = "<New Filter>";
   static constexpr const char* kDeletedFilter = "<Filter Deleleted>";
   static constexpr const char* kShowAllRows = "Show All Rows";
@@ -101,6 +108,8 @@ class FilterEditor {
   void LoadFilterNameList();
   void SelectName(const std::string& name);
   void FillGridFromFilters(SheetGrid& grid, const ColumnFilters& filters);
+  // Region2, Item5 and Item6 in a database of the other family, except on the trade tab.
+  bool IsHiddenCriteriaColumn(int col) const;
   static void FillFiltersFromGrid(const SheetGrid& grid, ColumnFilters& filters);
   void ApplyFilterToSelector(selector::SelectorState& selector) const;
   std::string Snapshot() const;

@@ -31,6 +31,7 @@
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
+#include "selector/grid_target.h"
 
 namespace core {
 struct UnitConflictRequest;
@@ -45,12 +46,12 @@ namespace selector {
 class SelectorState;
 }
 
-class CTable {
+class CTable : public selector::GridTarget {
  public:
   // The ten column filters, empty; clicks stamped from now; the column widths read from the
   // settings.
   CTable();
-  virtual ~CTable() = default;
+  ~CTable() override = default;
 
   // Binds the controller to its grid: the time-independent one when bTID. The first controller
   // on a grid gives it its one-time settings and records its place.
@@ -61,11 +62,11 @@ class CTable {
   grid::SheetGrid* vasTable() const { return m_vasTable; }
   bool TIDSetting() const { return m_bTID; }
   // The name of the grid: "vasT" or "vasTID".
-  std::string id() const;
+  std::string id() const override;
   const std::string& Tabtype() const { return m_sComponent; }
   selector::SelectorState* Selector() const { return m_cselParent; }
   // Data rows, and the add row in Edit Data.
-  int MaxRows() const;
+  int MaxRows() const override;
   bool Visible() const;
   void SetVisible(bool visible);
 
@@ -95,8 +96,14 @@ class CTable {
   void SetSortColumn(long column) { m_lSortCol = column; }
   // The LibraryOperator code whose rows alone are shown; empty for all rows.
   void SetOperatorFilter(const std::string& code) { m_sOperatorFilter = code; }
+  // The same, then the grid reloads.
+  void FilterParamRecordsByOperator(const std::string& code) override;
+  // The popup's library rows' commands; they come with the copies of rows to regions.
+  void ChangeUtoLforLibParams() override {}
+  void CopyLocalParamsToRegions() override {}
+  void EditLibraryTechParams() override {}
   // The add row's label: "CM" while the combo memory is on, else "Add".
-  void SetAddRowCaption();
+  void SetAddRowCaption() override;
   // A changed cell of the add row: the chosen parameter's definition, then the key lists from the
   // changed column on, the value cells once every key is decided, and the cursor (one
   // column to the left when bAdjustCol).
@@ -124,23 +131,23 @@ class CTable {
   // --- Clicks and the grid popup ---
   // The stamp of the last click on the grid; both controllers of a tab start with the same stamp
   // and every click gets a later one than any before, so ties never happen after a click.
-  std::int64_t LastClicked() const { return m_dtLastClicked; }
+  std::int64_t LastClicked() const override { return m_dtLastClicked; }
   void StampClick();
   int PopupAction() const { return m_iPopupAction; }
-  void SetPopupAction(int action) { m_iPopupAction = action; }
+  void SetPopupAction(int action) override { m_iPopupAction = action; }
   // A click: on a key column's heading it sorts by that column (other headings beep), on the
   // corner it enlarges or restores the grid, on an item or I/E cell of an editable row it opens
   // the cell's drop-down (a direct edit), on a row's details button it shows the row's
   // Parameter Details with its comment, which a row of the edited scenario may change.
-  void Click(int Col, int Row);
+  void Click(int Col, int Row) override;
   // A plain right click: works out the grid popup's entries for the cell and the selection,
   // shows the popup through the main window and then carries out the chosen PopupAction (1 and
   // 2 View Descriptions on the add row or a key cell, 3 Parameter Details).
-  void RightClick(int Col, int Row, int MouseX, int MouseY);
+  void RightClick(int Col, int Row, int MouseX, int MouseY) override;
   // The text tip of a cell: the description of what it names.
-  void TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip);
+  void TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip) override;
   // The grid writes a cell: the pending direct edit's cell stamps the edited scenario.
-  void DataFill(int Col, int Row, int DataType, bool fGetData, bool& Cancel);
+  void DataFill(int Col, int Row, int DataType, bool fGetData, bool& Cancel) override;
 
   // --- Column filters ---
   // Whether the column filters narrow the rows, for the current data mode.
@@ -148,7 +155,7 @@ class CTable {
   // Stores the flag for the current data mode; an empty filter is never applied.
   void SetFilterApplied(bool bNewValue);
   // No column has a single filter text and the row comparison shows all rows.
-  bool FilterEmpty() const;
+  bool FilterEmpty() const override;
   // The column filters, their captions taken from the grid's header first; the grid's own
   // objects, so that what the caller writes changes the grid's filter.
   dao::KeyedCollection<DisplayFilter>& Filters();
@@ -164,17 +171,17 @@ class CTable {
   // A change of the cells Col to Col2 of Row: a row of the edited scenario is saved (tagged "U"
   // unless "N") and the scenario stamped; a row of another scenario becomes a new row of the
   // edited scenario and the grid reloads; a key cell of the add row goes to the add row.
-  void ChangeData(int Col, int Col2, int Row);
+  void ChangeData(int Col, int Col2, int Row) override;
   // The arithmetic function of key code Code (113 to 122, grid/grid_functions.h) on the grid's
   // selection, all rows written in one transaction; every outcome is told by message boxes.
   void ApplyFunctionToSelection(int Code);
   // A double click on a cell: on the add row's header it adds the row, on a data row's header it
   // deletes the selected rows; other cells do nothing.
-  void SpreadDblClick(int Col, int Row);
+  void SpreadDblClick(int Col, int Row) override;
   // A key pressed in the grid, as the grid reports it (grid/sheet_grid_key_codes.h): Insert, Down
   // and Right add the add row, Delete deletes rows or clears values, F2 to F11 run the
   // arithmetic functions. KeyCode set to 0 swallows the key.
-  void KeyDown(int& KeyCode, int Shift);
+  void KeyDown(int& KeyCode, int Shift) override;
   // The clipboard's lines as new rows of the edited scenario (the first field of a line, the row
   // header, is dropped; the others fill the columns from 1): all or nothing in one transaction,
   // refused lines listed with their numbers and reasons; then the grid reloads.
@@ -206,15 +213,15 @@ class CTable {
   // --- Columns ---
   // After a user's drag of column Col (bRecord) or to re-apply: records the width of the column's
   // kind, shared by both grids, and applies every kind's width to this grid.
-  void ColWidthChange(int Col, bool bRecord);
+  void ColWidthChange(int Col, bool bRecord) override;
   // Apply one hide option of the grid popup to this grid.
   void SetHiddenRegionCol();
   void SetHiddenIEColumn();
   void SetHiddenEmptyNumericColumns();
   // Toggle one hide option and apply it through the selector's grids.
-  void PopupHideRegionCol();
-  void PopupHideEmptyNumericColumns();
-  void PopupHideIEColumn();
+  void PopupHideRegionCol() override;
+  void PopupHideEmptyNumericColumns() override;
+  void PopupHideIEColumn() override;
 
   // --- Compulsory rows ---
   // The grid goes to the cluster, then writes the item's compulsory rows for its sets into the

@@ -79,3 +79,8 @@ dao::BoundSql CTable::BuildFilterRowsWhere(const std::string& fieldExpr, const s
   if (!where.text.empty()) where.text += ") ";
   return where;
 }
+
+void CTable::FilterParamRecordsByOperator(const std::string& code) {
+  m_sOperatorFilter = code;
+  ChangeItem();
+}

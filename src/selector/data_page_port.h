@@ -34,7 +34,6 @@ class DataPagePort {
   // The "?" information of the current tab; none without one, or after the tab's message.
   virtual std::optional<ParameterInformation> GetClusterInfo2() = 0;
   virtual int SelectAllItems(bool prompt) = 0;
-  virtual void SetGridFilterApplied(bool applied, bool reload) = 0;
   // What the printouts read of the current tab; nothing without one.
   virtual std::optional<PrintoutInputs> CurrentTabPrintoutInputs() = 0;
   // After Region Management, once the data page has been shown.

@@ -32,11 +32,7 @@ void mnuViewRESGraphics_Click() {}
 void cboTypeData_Click(int gridView) {
   if (DataPagePort* page = CurrentDataPage()) page->cboTypeData_Click(gridView);
 }
-void cmdCreate_Click() {}
 void cmdCopy_Click() {}
-void cmdDelete_Click() {}
-void cmdEdit_Click() {}
-void cmdBrowse_Click() {}
 void cmdMove_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdMove_Click();
 }
@@ -53,14 +49,6 @@ void cmdEnhanceSubsetItems_Click() {
 void cmdEditNamedFilter_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdEditNamedFilter_Click();
 }
-void mnuToolsChart_Click() {}
-void mnuToolsChartExcel_Click() {}
-void mnuToolsExport_Click() {}
-void mnuToolsFilterByForm_Click() {}
-void ApplyOrRemoveGridFilter() {}
-void mnuToolsResetCol_Click() {}
-void mnuToolsAddRowComboMemory_Click() {}
-void mnuFunctionsItem_Click(int index) {}
 std::optional<PrintoutInputs> CurrentTabPrintoutInputs() {
   DataPagePort* page = CurrentDataPage();
   return page ? page->CurrentTabPrintoutInputs() : std::nullopt;
@@ -79,14 +67,21 @@ int SelectAllItems(bool prompt) {
   DataPagePort* page = CurrentDataPage();
   return page ? page->SelectAllItems(prompt) : 0;
 }
-void SetGridFilterApplied(bool applied, bool reload) {
-  if (DataPagePort* page = CurrentDataPage()) page->SetGridFilterApplied(applied, reload);
-}
 void AfterRegionManagement(bool rebuildLists, bool regionAdded) {
   if (DataPagePort* page = CurrentDataPage()) page->AfterRegionManagement(rebuildLists, regionAdded);
 }
-void EditUnitDefault() {}
-void EditUnitDefault(const std::string& component) {}
+namespace {
+std::function<void(const std::string&)>& UnitDefaultsCommand() {
+  static std::function<void(const std::string&)> command;
+  return command;
+}
+}  // namespace
+void SetUnitDefaultsCommand(std::function<void(const std::string& component)> command) {
+  UnitDefaultsCommand() = std::move(command);
+}
+void EditUnitDefault(const std::string& component) {
+  if (UnitDefaultsCommand()) UnitDefaultsCommand()(component);
+}
 void UpdateSelectionAfterLibraryRefresh() {}
 void RefreshTimeSliceOrParameterList() {}
 void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly) {}

@@ -1,9 +1,10 @@
 #pragma once
 // The main window's page switch, data tabs, item panel and grid commands. The page switch, the
-// tabs, the filter buttons and the marking of lists reach the data page through its port
-// (data_page_port.h); the others are not built yet: each does nothing and answers as if nothing
-// were there.
+// tabs and the marking of lists reach the data page through its port (data_page_port.h), the grid
+// commands through the grid page (grid_page.h); the others are not built yet: each does nothing
+// and answers as if nothing were there.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,12 +33,9 @@ void mnuViewRefresh_Click();
 void mnuViewRESGraphics_Click();
 // The grid-view combo: the grids the current tab shows.
 void cboTypeData_Click(int gridView);
-// The item panel's buttons and the Edit menu entries that run them.
-void cmdCreate_Click();
+// The item panel's buttons and the Edit menu entries that run them (New, Edit and Browse are the
+// item commands').
 void cmdCopy_Click();
-void cmdDelete_Click();
-void cmdEdit_Click();
-void cmdBrowse_Click();
 void cmdMove_Click();
 // "Sets?" and Tools, "Set &Information".
 void cmdItemInfo_Click();
@@ -55,7 +53,8 @@ void mnuToolsFilterByForm_Click();
 void ApplyOrRemoveGridFilter();
 void mnuToolsResetCol_Click();
 void mnuToolsAddRowComboMemory_Click();
-// Functions, an entry: works on the current grid selection.
+// Functions, an entry, and the popup's Functions entry: function key 113 + index (9, "&Add
+// Constant...", as 8) on the focused grid.
 void mnuFunctionsItem_Click(int index);
 // What the item-subset and item-data printouts read of the current tab; nothing without a tab.
 std::optional<PrintoutInputs> CurrentTabPrintoutInputs();
@@ -71,10 +70,15 @@ int SelectAllItems(bool prompt);
 // After Region Management: marks the lists its changes touch and rebuilds the current one, once
 // the data page has been shown since the database was opened.
 void AfterRegionManagement(bool rebuildLists, bool regionAdded);
-// The current tab's grid filter switched on or off, its grids reloaded when asked.
-void SetGridFilterApplied(bool applied, bool reload);
-// The unit defaults of the current tab's component, or of the given one.
-void EditUnitDefault();
+// The filter button, its tip and the captions of the two filter entries show `applied`; with
+// `updateSelector` the current selector takes the state too, and its grids reload when `refresh`.
+void SetGridFilterButtonState(bool applied, bool updateSelector, bool refresh);
+// The TS and TID filter form for every item of the current tab: the row comparison option
+// chosen, nothing when cancelled.
+std::optional<std::string> ShowFilterFormForSelectAll();
+// The unit defaults of a component: the item commands install the command at start-up; without
+// it nothing happens.
+void SetUnitDefaultsCommand(std::function<void(const std::string& component)> command);
 void EditUnitDefault(const std::string& component);
 // Reloads the current tab's grids for its selection, unless it is the global tab.
 void UpdateSelectionAfterLibraryRefresh();

@@ -17,6 +17,8 @@
 #include "core/unit_conflict_port.h"
 #include "database/passwords.h"
 #include "grid/forms/sheet_grid_tip_look.h"
+#include "grid/forms/sheet_grid_view.h"
+#include "grid/sheet_grid_listener.h"
 #include "grid/grid_dialog_ports.h"
 #include "items/forms/frm_choose.h"
 #include "items/forms/frm_case_scen.h"
@@ -110,6 +112,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   ConnectDatabaseCommands();
   dataPage_ = std::make_unique<selector::DataPage>(*this);
   ConnectListEvents();
+  ConnectGridEvents();
   scenarios::SetCurrentHomePage(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
@@ -138,6 +141,8 @@ frmHome::~frmHome() {
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
+  grid::SetGridPopupMenu({});
+  for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "grid/grid_popup_state.h"
 #include "runs/run_watcher.h"
 #include "runs/run_watcher_ports.h"
 #include "selector/forms/home_window.h"
@@ -37,6 +38,7 @@ class frmFolderLocations;
 class frmDeleteCase;
 class frmScenario;
 namespace grid {
+class SheetGridListener;
 class SheetGridView;
 }
 namespace selector {
@@ -187,6 +189,9 @@ class frmHome : public QMainWindow,
   // Shows the logon dialog for the password of the kind: true when the right one was entered.
   bool AskPassword(int kind);
   void ConnectDatabaseCommands();
+  // The data grids' events and the grid popup's entries.
+  void ConnectGridEvents();
+  void ShowGridPopup(const grid::PopupState& state);
   void On(const char* name, std::function<void()> command);
   void mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index);
   void mnuFileExportOperatorParameters_Click();
@@ -254,4 +259,6 @@ class frmHome : public QMainWindow,
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;
+  // The listeners of vasT and vasTID.
+  std::array<std::unique_ptr<grid::SheetGridListener>, 2> gridEvents_;
 };

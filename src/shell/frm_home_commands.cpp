@@ -18,13 +18,14 @@
 #include "core/quoted_sql_list.h"
 #include "database/database_status.h"
 #include "database/topology_check.h"
+#include "exchange/forms/export_data_xl_command.h"
 #include "exchange/forms/frm_import_data_xl.h"
 #include "exchange/forms/scenario_file_commands.h"
-#include "exchange/home_commands.h"
 #include "exchange/remembered_settings_tables.h"
 #include "filters/home_commands.h"
-#include "grid/home_commands.h"
 #include "items/forms/home_commands.h"
+#include "items/forms/item_commands.h"
+#include "items/forms/selector_deletion_tab.h"
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
@@ -154,11 +155,11 @@ void frmHome::ConnectCommands() {
   void (*caseButtons[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
                              scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
-  const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", selector::cmdCreate_Click},
+  const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
                                                              {"cmdCopy", selector::cmdCopy_Click},
-                                                             {"cmdDelete", selector::cmdDelete_Click},
-                                                             {"cmdEdit", selector::cmdEdit_Click},
-                                                             {"cmdBrowse", selector::cmdBrowse_Click}};
+                                                             {"cmdDelete", items::cmdDelete_Click},
+                                                             {"cmdEdit", items::cmdEdit_Click},
+                                                             {"cmdBrowse", items::cmdBrowse_Click}};
   for (int i = 0; i < 5; ++i) {
     On(itemCommands[i].first, itemCommands[i].second);
     On(Member("mnuEditItem", i).c_str(), itemCommands[i].second);
@@ -170,7 +171,8 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i)
     On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
-  On("mnuEditUnitDefaultsForCurrentCSel", [] { selector::EditUnitDefault(); });
+  On("mnuEditUnitDefaultsForCurrentCSel", [] { items::EditUnitDefault(); });
+  selector::SetUnitDefaultsCommand([](const std::string& component) { items::EditUnitDefault(component); });
 
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
@@ -220,6 +222,9 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuToolsItem(3)", "cmdClusterInfo"}) On(name, [this] { cmdClusterInfo_Click(); });
   On("mnuToolsDefaultFolderLocations", [this] { mnuToolsDefaultFolderLocations_Click(); });
   On("mnuToolsFolderLocations", [this] { mnuToolsFolderLocations_Click(); });
+  // The command inverts the mark itself: the first handler gives back the mark Qt has toggled.
+  QAction* comboMemory = MenuEntry("mnuToolsAddRowComboMemory");
+  connect(comboMemory, &QAction::triggered, this, [comboMemory](bool checkedNow) { comboMemory->setChecked(!checkedNow); });
   On("mnuToolsAddRowComboMemory", selector::mnuToolsAddRowComboMemory_Click);
   for (const char* name : {"mnuToolsChart", "keyChart"}) On(name, selector::mnuToolsChart_Click);
   for (const char* name : {"mnuToolsChartExcel", "keyExcel"}) On(name, selector::mnuToolsChartExcel_Click);
@@ -441,12 +446,13 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
     ui::BusyCursor busy;
     if (selector::SelectAllItems(prompt) != 1) return;
     user.SetBusy(false);
-    const std::optional<std::string> rowComparison = grid::ShowFilterFormForSelectAll();
+    const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll();
     user.SetBusy(true);
     if (!rowComparison) return;
     core::State().CurrentRowCompOption = *rowComparison;
     repaint();
-    selector::SetGridFilterApplied(true, true);
+    // The selection below reloads the grids.
+    selector::SetGridFilterButtonState(true, true, false);
     selector::SelectAllItems(false);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

@@ -1,6 +1,7 @@
 #include "shell/home_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -251,13 +252,53 @@ void HelpMenu(QMainWindow* window) {
   help.Entry(Member("mnuHelpItem", 11), "&Status of Current Database");
 }
 
-// The popups: of their entries only those that the menu state sets are made here.
+// The grid popup; a right click on a grid decides which entries it shows.
+void GridPopup(MenuBuilder entries) {
+  entries.Entry("mnuPopupTableViewDirect", "&View Descriptions...");
+  entries.Separator("mnuPopupTableViewDirectSep");
+  entries.Entry("mnuPopupTableView", "&View Descriptions...");
+  entries.Separator("mnuPopupTableViewSep");
+  entries.Entry("mnuPopupTableSize", "&Toggle Size");
+  entries.Checkable("mnuPopupTableHideEmptyNumericColumns", "Hide Empty &Numeric Columns");
+  entries.Checkable("mnuPopupTableHideIEColumn", "Hide &I/E Column");
+  entries.Checkable("mnuPopupTableHideRegionColumn", "&Hide Region Column");
+  entries.Entry("mnuPopupTableResetCol", "&Reset Column Widths...");
+  entries.Separator();
+  entries.Entry("mnuPopupTSTIDFilterForm", "TS and TID Filter Form...");
+  entries.Entry("mnuPopupApplyRemoveFilter", "Apply Fi&lter");
+  entries.Separator();
+  entries.Entry("mnuPopupTableChart", "&Chart...");
+  entries.Entry("mnuPopupTableChartExcel", "Chart With E&xcel...");
+  entries.Entry("mnuPopupTableExport", "Analyze &With Excel...");
+  entries.Separator("mnuPopupTableEditParamsSep");
+  entries.Entry("mnuPopupTableChangeUtoLforLibParams", "Change &U to L for Library Parameters");
+  entries.Entry("mnuPopupTableCopyLocalParamsToRegions", "Copy Parameter(s) from Region to Region(s)...");
+  entries.Hidden("mnuPopupTableEditLibTechParams", "Edit Library Item Parameters");
+  MenuBuilder operators = entries.Submenu("mnuPopupTableFilterParamRecords", "Filter Parameter Records by Operator");
+  auto* operatorGroup = new QActionGroup(operators.Action());
+  const char* operatorCaptions[] = {"All", "L only", "x only", "+ only", "O only", "U only"};
+  for (int i = 0; i < 6; ++i) {
+    QAction* entry = operators.Checkable(Member("mnuPopupTableFilterParamRecordsOptions", i), operatorCaptions[i]);
+    entry->setActionGroup(operatorGroup);
+    entry->setChecked(i == 0);
+  }
+  entries.Separator();
+  entries.Entry("mnuPopupTableAdd", "&Add");
+  entries.Entry("mnuPopupTableDelete", "&Delete");
+  entries.Entry("mnuPopupTableDetails", "Parameter De&tails...");
+  MenuBuilder functions = entries.Submenu("mnuPopupTableFunctions", "&Functions");
+  const char* functionCaptions[] = {"Extend Constant",       "Linear Interpolate",      "Linear Extrapolate",
+                                    "Geometric Interpolate", "Geometric Extrapolate",   "Geometric Extrapolate...",
+                                    "Multiply by Constant...", "Divide by Constant...", "Add Constant..."};
+  for (int i = 0; i < 9; ++i) functions.Entry(Member("mnuPopupTableFunctionsItem", i), functionCaptions[i]);
+}
+
+// The popups: of the item and scenario popups only the entries that the menu state sets are made
+// here.
 void Popups(QMainWindow* window) {
   auto* table = new QMenu("Table", window);
   table->setObjectName("mnuPopupTable");
-  MenuBuilder tableEntries(table);
-  tableEntries.Separator("mnuPopupTableEditParamsSep");
-  tableEntries.Hidden("mnuPopupTableEditLibTechParams", "Edit Library Item Parameters");
+  GridPopup(MenuBuilder(table));
   auto* items = new QMenu("Items", window);
   items->setObjectName("mnuPopupItems");
   MenuBuilder itemEntries(items);

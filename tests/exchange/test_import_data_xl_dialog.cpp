@@ -134,7 +134,9 @@ TEST_F(ImportDialog, RegionsIsTurnedOffWhileTheWorkbooksCannotBeExamined) {
     ++picked;
     return std::optional<std::vector<std::string>>{};
   });
+  prompt.Press(ui::Answer::OK);  // the listed files are no workbooks
   dialog->cmdRegions_Click();
+  EXPECT_EQ(prompt.Messages().back().title, "Unexpected Error while examining XLS File");
   EXPECT_FALSE(State().Buttons.Regions);
   EXPECT_EQ(State().Focus, exchange::ImportDataXLFocus::List);
   EXPECT_EQ(picked, 0);

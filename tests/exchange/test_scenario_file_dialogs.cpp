@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
 #include "database/passwords.h"
 #include "exchange/forms/frm_export_scenario.h"
@@ -23,6 +24,7 @@
 #include "regions/forms/frm_select_regions.h"
 #include "regions/region_collections.h"
 #include "scenario_import_test.h"
+#include "scripted_scenario_dialog.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
@@ -53,28 +55,6 @@ Lines NewLayoutFile(const std::string& regions, const Strings& sections, const s
     lines = Join(lines, {"ITEMS\t" + region, "", "", "TS DATA\t" + region, "", "", "TID DATA\t" + region, "", ""});
   return lines;
 }
-
-// The scenario dialog's own logic, given the proposed name and description, then OK or cancel.
-class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
- public:
-  ScriptedScenarioDialog() { scenarios::SetScenarioDialog(this); }
-  ~ScriptedScenarioDialog() override { scenarios::SetScenarioDialog(nullptr); }
-  void BeforeShow(scenarios::ScenarioDialogMode mode, const std::string& name, const std::string& description) override {
-    proposed.push_back(name + " / " + description);
-    logic.BeforeShow(mode, name, description);
-    boxes = {name, description, ""};
-  }
-  void Show() override {
-    if (ok) logic.cmdOK_Click(boxes);
-  }
-  bool m_bCancelled() const override { return logic.m_bCancelled; }
-  std::string m_sNewScenario() const override { return logic.m_sNewScenario; }
-
-  bool ok = true;
-  Strings proposed;
-  scenarios::ScenarioBoxes boxes;
-  scenarios::ScenarioDialogLogic logic;
-};
 
 class ScenarioFileDialogs : public ScenarioImportTest {
  protected:
@@ -127,7 +107,7 @@ class ScenarioFileDialogs : public ScenarioImportTest {
   }
 
   scenariotest::HomePageDouble page;
-  ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScriptedScenarioDialog scenarioDialog;
 };
 
 TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
@@ -425,7 +405,7 @@ TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) 
 
 TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportFilePath("/m/Work", "A.B", ".imp"), "/m/Work/a.imp");
-  EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B"), "Export as /m/Work/a.b.imp:");
+  EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
   frmExportScenario dialog;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 
+#include "core/model_family.h"
 #include "grid/filter_editor.h"
 #include "grid_controller_testing.h"
 
@@ -303,6 +304,38 @@ TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
   prompt.Press(ui::Answer::OK);
   editor.DeleteFilter();
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblFilterCells"), 0);
+}
+
+TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) {
+  tabs.push_back(std::make_unique<Tab>("H"));
+  core::ModelDatabase().Execute(
+      "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (7, 'Item5', True, True)");
+  core::ModelDatabase().Execute(
+      "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (7, False, 1, 9, '= \"A\"')");
+  struct Case {
+    const char* name;
+    bool otherFamily;
+    size_t tab;
+    bool hidden;
+  };
+  for (const Case& c : {Case{"TIMES family", false, 0, false}, Case{"other family", true, 0, true},
+                        Case{"other family, trade tab", true, 3, false}}) {
+    modMARKAL_TIMES::SetModelFamily(c.otherFamily);
+    prompt.Clear();
+    if (c.hidden) prompt.Press(ui::Answer::OK);
+    Open(c.tab);
+    editor.ChooseFilter(1);
+    EXPECT_EQ(editor.GridTID().CellText(9, 1), "= \"A\"") << c.name;
+    for (int col = 1; col <= 10; ++col) {
+      const bool hiddenColumn = c.hidden && (col == 4 || col == 9 || col == 10);
+      EXPECT_EQ(editor.GridTS().IsColumnHidden(col), hiddenColumn) << c.name << " " << col;
+      EXPECT_EQ(editor.GridTID().IsColumnHidden(col), hiddenColumn) << c.name << " " << col;
+    }
+    EXPECT_EQ(prompt.Texts(), c.hidden ? std::vector<std::string>{"Hidden Criteria In Filter"}
+                                       : std::vector<std::string>{})
+        << c.name;
+  }
+  modMARKAL_TIMES::SetModelFamily(false);
 }
 
 TEST_F(FilterDialog, CopyTSToTIDKeepsTheParameterColumn) {

@@ -25,6 +25,7 @@ namespace selectortest {
 
 class DataPageTest : public shelltest::ShellTest {
  protected:
+  explicit DataPageTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
   void TearDown() override {
     home_.reset();
     basGlob::CloseRecordsets();

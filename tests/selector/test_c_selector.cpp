@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
 #include "selector/forms/frm_enhance_subset_items.h"
 #include "ui_frmEnhanceSubsetItems.h"
@@ -360,6 +361,40 @@ TEST_F(Selectors, TheListIsEnlargedOverTheDataPageAndGivenItsHeightBack) {
   EXPECT_EQ(processes.mlvItems->y() + processes.mlvItems->height(), Control("fraData")->height() - 2);
   processes.ToggleSize();
   EXPECT_FALSE(processes.DroppedDown());
+  EXPECT_EQ(processes.mlvItems->height(), height);
+}
+
+TEST_F(Selectors, GridControllersAreFiledByTheirGridsName) {
+  Open();
+  ShowTab(2);
+  CSelector& processes = *Page().Current();
+  CTable* timeIndependent = processes.FindCtable("vasTID");
+  ASSERT_TRUE(timeIndependent);
+  EXPECT_EQ(timeIndependent->id(), "vasTID");
+  EXPECT_EQ(processes.FindCtable("vasT")->id(), "vasT");
+  EXPECT_FALSE(processes.FindCtable("VASTID"));
+
+  auto again = std::make_unique<CTable>();
+  grid::SheetGrid& grid = Home().findChild<grid::SheetGridView*>("vasTID")->Grid();
+  again->Construct(true, &grid, &grid);
+  EXPECT_THROW(processes.AddTable(std::move(again)), dao::DbError);
+  processes.RemoveTable("vasTID");
+  EXPECT_FALSE(processes.FindCtable("vasTID"));
+  EXPECT_TRUE(processes.FindCtable("vasT"));
+}
+
+TEST_F(Selectors, WithoutRoomBelowTheListTheEnlargementChangesNothing) {
+  Open();
+  ShowTab(2);
+  CSelector& processes = *Page().Current();
+  const int height = processes.mlvItems->height();
+  QWidget* data = Control("fraData");
+  const QSize size = data->size();
+  data->resize(size.width(), processes.mlvItems->y() + 1);
+  processes.SetDroppedDown(true);
+  EXPECT_EQ(processes.mlvItems->height(), height);
+  data->resize(size);
+  processes.SetDroppedDown(false);
   EXPECT_EQ(processes.mlvItems->height(), height);
 }
 

@@ -28,13 +28,13 @@ std::string SecondsText(double seconds) {
 }
 
 void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(const std::string&)>& showCaption,
-                                 exchange::ImportLog& log, const std::string& scenario,
+                                 const std::function<void(const std::string&)>& writeLog, const std::string& scenario,
                                  const std::vector<std::string>& regions) {
   const std::string list = ListUtils::BuildQuotedSqlList(regions, true);
   const std::string where = " for Scenario '" + scenario + "' and Region(s) " + list + ".";
-  log.Write("");
-  log.Write("** Deleting All Information in Target Scenario " + scenario + " and Region(s) " + list + ".");
-  log.Write("");
+  writeLog("");
+  writeLog("** Deleting All Information in Target Scenario " + scenario + " and Region(s) " + list + ".");
+  writeLog("");
 
   const auto deleteFrom = [&](const std::string& table, const std::string& extra, bool baseRule) {
     if (showCaption) showCaption("Deleting Target Scenario Data from " + table + "...");
@@ -44,13 +44,13 @@ void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(con
     if (baseRule && scenario == "BASE")
       sql += " AND Item NOT IN (SELECT DISTINCT Item FROM tblSETS WHERE Region = '-' AND ScenarioName = 'BASE')";
     const long long deleted = db.Execute(sql, params);
-    log.Write("Deleted " + std::to_string(deleted) + " records from " + table + where);
+    writeLog("Deleted " + std::to_string(deleted) + " records from " + table + where);
   };
   deleteFrom("tblSETS", "", true);
   deleteFrom("tblTDATA", " AND (Item2 <> '_')", false);
   deleteFrom("tblTIDDATA", " AND (Item2 <> '_')", false);
 
-  log.Write("Deleted " + std::to_string(DeleteOrphanedItems()) +
+  writeLog("Deleted " + std::to_string(DeleteOrphanedItems()) +
             " records from tblITEMS that are no longer needed for Data (or Results).");
 }
 

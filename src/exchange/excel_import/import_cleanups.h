@@ -19,7 +19,7 @@ namespace modNewImportExcel {
 // logging each count, each table's deletion shown by its caption (when `showCaption` is given).
 // Regions none: nothing of the target goes, and the lines still say so.
 void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(const std::string&)>& showCaption,
-                                 exchange::ImportLog& log, const std::string& scenario,
+                                 const std::function<void(const std::string&)>& writeLog, const std::string& scenario,
                                  const std::vector<std::string>& regions);
 
 // Deletes the set and data rows in the target of every (region, technology) pair of the run's

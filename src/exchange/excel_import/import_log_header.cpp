@@ -27,13 +27,16 @@ ImportClock ImportClock::System() {
 
 bool IsMarkalFamily() { return core::State().Family.ModelFamilyName == core::kMarkalFamilyName; }
 
-void WriteLogHeader(exchange::ImportLog& log, const std::string& workbookPath, const ExcelImportOptions& options) {
-  const std::tm now = options.Clock.LocalNow();
+std::string LogDateAndTime(const std::tm& now) {
   char date[16], time[16];
   std::strftime(date, sizeof date, "%Y/%m/%d", &now);
   std::strftime(time, sizeof time, "%H:%M:%S", &now);
+  return std::string(date) + " at " + time;
+}
+
+void WriteLogHeader(exchange::ImportLog& log, const std::string& workbookPath, const ExcelImportOptions& options) {
   const OptionCaptions& captions = options.Captions;
-  log.Write("Log File created on " + std::string(date) + " at " + time + " using " + workbookPath);
+  log.Write("Log File created on " + LogDateAndTime(options.Clock.LocalNow()) + " using " + workbookPath);
   log.Write("");
   log.Write("Regions selected for import: " + ListUtils::BuildQuotedSqlList(options.SelectedRegions));
   log.Write("Target Scenario: " + options.TargetScenario);

@@ -2,12 +2,16 @@
 // The first lines of a workbook's import log: when and from which file, the regions, the target
 // scenario, and the options with the captions of the dialog's controls.
 
+#include <ctime>
 #include <string>
 
 #include "exchange/excel_import/excel_import_options.h"
 #include "exchange/import_log.h"
 
 namespace DataImport {
+
+// "<yyyy/mm/dd> at <hh:mm:ss>": when an import log was created.
+std::string LogDateAndTime(const std::tm& now);
 
 void WriteLogHeader(exchange::ImportLog& log, const std::string& workbookPath, const ExcelImportOptions& options);
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange/excel_import/worksheet.h"
+#include "exchange/worksheet.h"
 #include "platform/workbook/sheet.h"
 
 namespace modNewImportExcel {

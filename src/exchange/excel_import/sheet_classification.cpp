@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "exchange/excel_import/worksheet.h"
+#include "exchange/worksheet.h"
 #include "exchange/import_run.h"
 
 namespace DataImport {

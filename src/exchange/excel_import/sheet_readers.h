@@ -12,7 +12,7 @@
 
 #include "exchange/excel_import/excel_import_options.h"
 #include "exchange/excel_import/import_lookups.h"
-#include "exchange/excel_import/worksheet.h"
+#include "exchange/worksheet.h"
 #include "exchange/import_run.h"
 #include "platform/workbook/workbook.h"
 

@@ -86,6 +86,9 @@ class WorkbookImport {
   void TradeSheet(exchange::Worksheet& sheet, const std::string& kindText, const SheetReader& reader);
   void SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pass, int passes, bool deleteData);
   void CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions);
+  std::function<void(const std::string&)> WriteLog() {
+    return [this](const std::string& line) { run_.Log.Write(line); };
+  }
   // The run's caption line, for the checks and deletions that show their own steps.
   std::function<void(const std::string&)> ShowCaption() {
     return [this](const std::string& caption) { run_.ShowCaption(caption); };
@@ -117,7 +120,7 @@ ExcelImportResult WorkbookImport::Run() {
       start_ = options_.Clock.Seconds();
       if (options_.MergeDeleteOption == kDeleteAllScenarioDataBeforeImport &&
           options_.DeleteAllTargetScenarioDataForSingleWorkbook)
-        modNewImportExcel::DeleteAllTargetScenarioData(db_, ShowCaption(), run_.Log, options_.TargetScenario,
+        modNewImportExcel::DeleteAllTargetScenarioData(db_, ShowCaption(), WriteLog(), options_.TargetScenario,
                                                        options_.SelectedRegions);
       ClassifyAndSweep();
       if (secondSweepRan_ && !cancel_) CleanUps();  // also when a data sheet's reader set the fatal flag

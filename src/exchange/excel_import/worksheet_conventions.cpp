@@ -26,11 +26,6 @@ bool LineHasData(const workbook::Sheet& array, int r, int c, int dr, int dc, int
   return false;
 }
 
-// The trimmed upper-case text of a region cell; "" for an error value.
-std::string RegionCellText(const workbook::Sheet& sheet, int column) {
-  return UpperCase(TrimmedCellText(sheet, 1, column).value_or(""));
-}
-
 }  // namespace
 
 std::optional<std::string> TrimmedCellText(const workbook::Sheet& array, int r, int c) {
@@ -59,19 +54,6 @@ void AddRowNumberToList(int& count, std::string& list, long row) { AddCellRefToL
 void AddColumnLetterToList(int& count, std::string& list, long column) {
   AddCellRefToList(CellRefKind::Column, count, list, column);
 }
-
-std::string ReadRegionsFromRow1(const exchange::Worksheet& sheet) {
-  std::vector<std::string> regions;
-  for (int column = 2;; ++column) {
-    std::string region = RegionCellText(sheet.FirstRow(), column);
-    if (region.empty()) return ListUtils::JoinWithCommas(regions);
-    regions.push_back(std::move(region));
-  }
-}
-
-std::string SheetCellB1(const exchange::Worksheet& sheet) { return ArrayCellB1(sheet.FirstRow()); }
-
-std::string ArrayCellB1(const workbook::Sheet& array) { return RegionCellText(array, 2); }
 
 std::string SelectedRegionsInList(std::string_view list, const std::vector<std::string>* selected) {
   if (list.empty() || !selected) return {};

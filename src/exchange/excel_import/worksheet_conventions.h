@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "exchange/bilateral_trade_names.h"
-#include "exchange/excel_import/worksheet.h"
+#include "exchange/worksheet.h"
 #include "platform/workbook/sheet.h"
 
 namespace modNewImportExcel {
@@ -42,13 +42,6 @@ void AddRowNumberToList(int& count, std::string& list, long row);
 void AddColumnLetterToList(int& count, std::string& list, long column);
 
 using workbook::ColumnLetters;
-
-// The region list of an old-layout sheet: row 1 from column B up to the first blank cell, each
-// trimmed and upper case, joined with ",". An error value ends the list.
-std::string ReadRegionsFromRow1(const exchange::Worksheet& sheet);
-// Cell B1 trimmed and upper case: the region list of a new-layout sheet. An error value gives "".
-std::string SheetCellB1(const exchange::Worksheet& sheet);
-std::string ArrayCellB1(const workbook::Sheet& array);
 
 // The items of the comma list (upper case, trimmed, in order, repeats kept) that are among the
 // selected regions, joined with ","; "" for an empty list or no selection at all (nullptr).

@@ -65,8 +65,15 @@ CSelector::~CSelector() = default;
 // --- Grid controllers ---
 
 void CSelector::AddTable(std::unique_ptr<CTable> table) {
+  if (FindCtable(table->id()))
+    throw dao::DbError(dao::err::kDuplicateCollectionKey,
+                       "This key is already associated with an element of this collection", table->id());
   table->AddToSelector(Component(), this);
   m_colCTables.push_back(std::move(table));
+}
+
+void CSelector::RemoveTable(std::string_view id) {
+  std::erase_if(m_colCTables, [id](const std::unique_ptr<CTable>& table) { return table->id() == id; });
 }
 
 CTable* CSelector::FindCtable(std::string_view sTableName) const {

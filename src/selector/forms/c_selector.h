@@ -50,8 +50,10 @@ class CSelector : public selector::SelectorState {
   QComboBox* m_cboCluster;  // entries: four blanks and a description; item data the cluster number
 
   // --- Grid controllers ---
-  // Files the controller under its id and tells it its selector.
+  // Files the controller under its id and tells it its selector; an id already filed raises 457.
   void AddTable(std::unique_ptr<CTable> table);
+  // Drops the controller filed under the id; nothing when there is none.
+  void RemoveTable(std::string_view id);
   // The controller whose id is the name exactly (letter case counts); nullptr when none.
   CTable* FindCtable(std::string_view sTableName) const override;
   const std::vector<std::unique_ptr<CTable>>& Tables() const { return m_colCTables; }
@@ -106,10 +108,11 @@ class CSelector : public selector::SelectorState {
   // The item buttons for the tab, the mode, the filter entry and the current item.
   void UpdateItemButtonsEnabling();
   // After an item dialog changed an item's sets: each grid adds the compulsory rows of the new
-  // sets and deletes the rows the new sets no longer allow.
-  void UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region, std::int32_t newFlags,
+  // sets and deletes the rows the new sets no longer allow. False when a grid could not add its
+  // rows (it has told the user).
+  bool UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region, std::int32_t newFlags,
                                         std::int32_t initialFlags, const std::string& capUnit);
-  // Moves the list query to the row of the item and region (both empty: the list's current row),
+  // Moves the list query to the row of the item and region (no item: the list's current row),
   // in Edit Data the edited scenario's row when there is one; false when the list has no rows or
   // no current row. `found` tells whether such a row was found.
   bool PositionItemsRecordset(const std::string& item, const std::string& region, bool& found);
@@ -124,6 +127,7 @@ class CSelector : public selector::SelectorState {
   bool SortByRegion() const { return mbSortByRegion; }
   bool HasItems() const { return mbHasItems; }
   const std::optional<dao::Recordset>& ItemsRecordset() const { return m_rsItems; }
+  std::optional<dao::Recordset>& ItemsRecordset() { return m_rsItems; }
   // Set by the item dialog's result handling: the next build selects the current item in all its
   // regions.
   bool mbSelectNewItemInAllRegions = false;
@@ -146,9 +150,10 @@ class CSelector : public selector::SelectorState {
   // is to open the time-series and time-independent filter form instead.
   bool SelectAllItems(bool prompt);
   // The rows both grids would show for the condition; above MaxRecordsToDisplay the question with
-  // the caller's buttons, whose answer is returned; else `answerWithin`.
+  // the caller's buttons and 1-based default button, whose answer is returned; else `answerWithin`.
   ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
-                                                     ui::Answer answerWithin, const dao::BoundSql& condition);
+                                                     ui::Answer answerWithin, const dao::BoundSql& condition,
+                                                     int defaultButton = 1);
   // After a build, the first Shift click selects from the current item to the clicked row.
   void CheckAndFixLVBug(Qt::KeyboardModifiers shift);
   // The grid filter of the current data mode; setting it reloads the grids unless

@@ -11,6 +11,7 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/item_info.h"
+#include "selector/library_lookups.h"
 
 namespace {
 
@@ -113,9 +114,7 @@ void CSelector::ChangePageByMenu(int k) {
 void CSelector::PropagateCapUnitChange(const std::string& sItem, const std::string& sRegion, std::int32_t lGroupFlags,
                                        const std::string& sCapUnitValue, const std::string& sIniCapUnitValue) {
   if (!IsOnTechnologyTab() || sCapUnitValue == sIniCapUnitValue) return;
-  const dao::Value srcencp = core::ModelDatabase().Scalar(
-      "SELECT Flag FROM tblGROUPS WHERE Component = 'T' AND [Group] = 'SRCENCP'");
-  if ((lGroupFlags & selector::SetWordOf(srcencp)) > 0) return;
+  if (selector::IsInSetSRCENCP(core::ModelDatabase(), lGroupFlags)) return;
   for (const auto& table : Tables())
     if (table->id() == "vasTID") table->UpdateCAPUNIT(sItem, sRegion, sCapUnitValue);
 }

@@ -155,15 +155,16 @@ void CSelector::UpdateItemButtonsEnabling() {
   m_frmHome.Control("cmdBrowse")->setVisible(buttons.browseVisible);
 }
 
-void CSelector::UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region,
+bool CSelector::UpdateTablesForChangedGroupFlags(const std::string& item, const std::string& region,
                                                  std::int32_t newFlags, std::int32_t initialFlags,
                                                  const std::string& capUnit) {
-  if (newFlags == initialFlags) return;
+  if (newFlags == initialFlags) return true;
   const int cluster = Cluster();
   for (const auto& table : Tables()) {
-    table->CreateItem(cluster, item, region, newFlags, capUnit);
+    if (!table->CreateItem(cluster, item, region, newFlags, capUnit)) return false;
     table->DeleteIllegalParams(cluster, item, region, newFlags);
   }
+  return true;
 }
 
 // --- The list query on an item ---
@@ -172,7 +173,7 @@ bool CSelector::PositionItemsRecordset(const std::string& item, const std::strin
   found = false;
   if (!mbHasItems || !m_rsItems) return false;
   std::string key = modMultiRegion::MakeItemRegionKey(item, region);
-  if (item.empty() && region.empty()) {
+  if (item.empty()) {
     const QTreeWidgetItem* current = mlvItems->currentItem();
     if (!current) return false;
     key = ListUtils::ItemKey(current);

@@ -241,13 +241,13 @@ bool CSelector::SelectAllItems(bool prompt) {
 
 ui::Answer CSelector::CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
                                                               ui::Answer answerWithin,
-                                                              const dao::BoundSql& condition) {
+                                                              const dao::BoundSql& condition, int defaultButton) {
   const long long timeSeries = m_gridRequests.countRows(*FindCtable("vasT"), condition);
   const long long timeIndependent = m_gridRequests.countRows(*FindCtable("vasTID"), condition);
   const int limit = core::State().Options.MaxRecordsToDisplay;
   if (timeSeries + timeIndependent <= limit) return answerWithin;
   const selector::MessageText message = selector::RowsToDisplayPrompt(timeSeries, timeIndependent, limit, question);
-  return ui::CurrentPrompt().Say(message.text, buttons, ui::Icon::Question, message.title);
+  return ui::CurrentPrompt().Say(message.text, buttons, ui::Icon::Question, message.title, defaultButton);
 }
 
 // --- The grid filter ---

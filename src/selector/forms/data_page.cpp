@@ -92,12 +92,14 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
               widgets::RunTellingFailure("frmHome::" + name + "_Click", [&] { (this->*handler)(); });
             });
   SetCurrentDataPage(this);
+  SetCurrentGridPage(this);
   grid::SetDataFrameInnerHeight([this] { return widgets::Twips(Control("fraData")->contentsRect().height()); });
   SetSelectorLookup([this](std::string_view component) -> SelectorState* { return GetCsel(component); });
 }
 
 DataPage::~DataPage() {
   if (CurrentDataPage() == this) SetCurrentDataPage(nullptr);
+  if (CurrentGridPage() == this) SetCurrentGridPage(nullptr);
   grid::SetDataFrameInnerHeight({});
   SetSelectorLookup({});
 }

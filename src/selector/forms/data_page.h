@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "selector/data_page_port.h"
+#include "selector/grid_page.h"
 #include "selector/forms/item_panel.h"
 
 class CSelector;
@@ -37,11 +38,11 @@ namespace selector {
 
 class HomeWindow;
 
-class DataPage : public QObject, public DataPagePort {
+class DataPage : public QObject, public DataPagePort, public GridPage {
   Q_OBJECT
 
  public:
-  // Installs itself as the data page of the main window's commands.
+  // Installs itself as the data page of the main window's commands and of the grid commands.
   explicit DataPage(HomeWindow& home);
   ~DataPage() override;
 
@@ -79,9 +80,8 @@ class DataPage : public QObject, public DataPagePort {
   void cboHomeBrowseWhere_Click();
   void cboHomeDisplayWhat_Click();
   void cboDisplayParams_Click();
+  // The filter button and captions for the current tab's filter and grid view.
   void UpdateFilterStateForView();
-  // The filter button and the captions of the filter entries; comes with the grid events.
-  void SetGridFilterButtonState(bool applied, bool reload, bool fromFilterForm);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,9 +110,23 @@ class DataPage : public QObject, public DataPagePort {
   void cmdItemInfo_Click() override;
   std::optional<ParameterInformation> GetClusterInfo2() override;
   int SelectAllItems(bool prompt) override;
-  void SetGridFilterApplied(bool applied, bool reload) override;
   std::optional<PrintoutInputs> CurrentTabPrintoutInputs() override;
   void AfterRegionManagement(bool rebuildLists, bool regionAdded) override;
+
+  // --- GridPage: the grid commands ---
+  GridTarget* TimeSeriesGrid() override;
+  GridTarget* TimeIndependentGrid() override;
+  SelectorState* CurrentSelector() override;
+  void SetFilterApplied(bool applied, bool reload) override;
+  ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string& question, ui::Buttons buttons,
+                                                     int defaultButton, ui::Answer within) override;
+  void ShowFilterState(bool applied) override;
+  void SetFilterButtonPressed(bool pressed) override;
+  std::string ToolsFilterCaption() override;
+  GridFocus FocusedGrid() override;
+  std::optional<FilterFormResult> ShowFilterForm(bool selectAll) override;
+  void SelectAllItems() override;
+  void ToggleAddRowComboMemory() override;
 
   // --- The item lists' events ---
   // The delay between clicks in an item list and the selection's update: single-shot, stopped
@@ -131,7 +145,7 @@ class DataPage : public QObject, public DataPagePort {
   QAction* LinkedItem(int k, bool create);
   int LinkedItemCount() const { return static_cast<int>(linkedItems_.size()); }
   void UpdateMenus();
-  void Repaint();
+  void Repaint() override;
 
  private:
   void CreateSelectorForTab(const std::string& component, const ItemPanel& panel, QComboBox* chooser,

@@ -165,13 +165,6 @@ std::optional<ParameterInformation> DataPage::GetClusterInfo2() {
 
 int DataPage::SelectAllItems(bool prompt) { return m_cselCurrent && m_cselCurrent->SelectAllItems(prompt) ? 1 : 0; }
 
-void DataPage::SetGridFilterApplied(bool applied, bool reload) {
-  if (!m_cselCurrent) return;
-  if (!reload) m_cselCurrent->SetDisableFilterRefresh(true);
-  m_cselCurrent->SetFilterApplied(applied);
-  m_cselCurrent->SetDisableFilterRefresh(false);
-}
-
 std::optional<PrintoutInputs> DataPage::CurrentTabPrintoutInputs() {
   if (!m_cselCurrent) return std::nullopt;
   return m_cselCurrent->PrintoutInputsOfTab();

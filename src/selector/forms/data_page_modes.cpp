@@ -14,6 +14,7 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/home_window.h"
+#include "selector/home_commands.h"
 
 namespace selector {
 
@@ -106,8 +107,6 @@ void DataPage::UpdateFilterStateForView() {
   }
   SetGridFilterButtonState(applied, false, false);
 }
-
-void DataPage::SetGridFilterButtonState(bool, bool, bool) {}
 
 void DataPage::RestoreDroppedDown() {
   if (!m_cselCurrent) return;

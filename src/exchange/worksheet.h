@@ -1,7 +1,9 @@
 #pragma once
 // One visit of a worksheet of a workbook being imported. Its name and row 1 (the keyword in A1,
 // the region cells) are read when the visit begins; its used range, the worksheet array that the
-// checks and readers work on, is read at its first use and kept for the rest of the visit.
+// checks and readers work on, is read at its first use and kept for the rest of the visit. The
+// sheet's region list is read from row 1: the import reads it there, and so does the examination
+// of the workbooks before an import.
 
 #include <optional>
 #include <string>
@@ -31,3 +33,14 @@ class Worksheet {
 };
 
 }  // namespace exchange
+
+namespace modNewImportExcel {
+
+// The region list of an old-layout sheet: row 1 from column B up to the first blank cell, each
+// trimmed and upper case, joined with ",". An error value ends the list.
+std::string ReadRegionsFromRow1(const exchange::Worksheet& sheet);
+// Cell B1 trimmed and upper case: the region list of a new-layout sheet. An error value gives "".
+std::string SheetCellB1(const exchange::Worksheet& sheet);
+std::string ArrayCellB1(const workbook::Sheet& array);
+
+}  // namespace modNewImportExcel

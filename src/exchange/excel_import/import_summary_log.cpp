@@ -1,0 +1,58 @@
+#include "exchange/excel_import/import_summary_log.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/text_helpers.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/text_files.h"
+#include "platform/prompt/prompt.h"
+
+namespace exchange {
+
+namespace {
+
+void SayFailure(const std::string& procedure, const std::string& description, const std::string& consequence) {
+  ui::CurrentPrompt().Say("Unexpected error in frmImportDataXL::" + procedure + "\r\nError No. 0 - " + description +
+                              "\r\n" + consequence,
+                          ui::Buttons::OK, ui::Icon::Exclamation);
+}
+
+}  // namespace
+
+void DeleteExistingImportFromExcelLogFiles(const std::string& workFolder) {
+  const std::string pattern = folders::JoinPath(workFolder, "ImportDataExcel*.log");
+  if (!folders::FileExists(pattern)) return;
+  std::string failures;
+  for (const std::string& name : folders::MatchingFileNames(pattern)) {
+    std::error_code error;
+    std::filesystem::remove(folders::FromStoredPath(folders::JoinPath(workFolder, name)), error);
+    if (error) failures += (failures.empty() ? "" : "; ") + name + ": " + error.message();
+  }
+  if (!failures.empty())
+    SayFailure("DeleteExistingImportFromExcelLogFiles", failures,
+               "Unable to delete old ImportDataExcel*.log files prior to creating new ones.\r\n"
+               "Perhaps some old ImportDataExcel*.log files are still open?");
+}
+
+bool ImportSummaryLog::Create(const std::vector<std::string>& lines) {
+  text_.clear();
+  for (const std::string& line : lines) text_ += line + "\n";
+  if (Write()) return true;
+  SayFailure("CreateImportDataExcelSummaryLog", failure_, "Unable to create ImportDataExcelSummary.log file!");
+  return false;
+}
+
+void ImportSummaryLog::PrintToSummaryLog(const std::string& line) {
+  text_ += modUtilities::ReplaceAll(line, "\r\n", "\n") + "\n";
+  Write();
+}
+
+bool ImportSummaryLog::Write() {
+  std::string error;
+  if (folders::WriteWholeFile(path_, text_, error)) return true;
+  if (failure_.empty()) failure_ = error;
+  return false;
+}
+
+}  // namespace exchange

@@ -1,0 +1,201 @@
+#include "items/forms/item_commands.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "items/forms/item_handlers.h"
+#include "items/forms/parameter_commands.h"
+#include "items/item_command_rules.h"
+#include "items/item_dialog.h"
+#include "platform/prompt/prompt.h"
+#include "regions/region_collections.h"
+#include "selector/data_page_port.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
+#include "selector/library_lookups.h"
+#include "selector/true_commodity_group.h"
+
+namespace items {
+
+namespace {
+
+struct DialogArguments {
+  std::string component;
+  std::string item;
+  std::string region;
+  std::string scenario;
+  std::int32_t mode = kNewItem;
+  std::int32_t groupFlag = 0;
+};
+
+using Handler = std::optional<HandledItem> (*)(CSelector&, const ItemDialogResult&, std::int32_t);
+
+Handler HandlerOf(ItemDialogKind kind) {
+  switch (kind) {
+    case ItemDialogKind::frmAddItemTIMES: return HandleTIMESProcess;
+    case ItemDialogKind::frmAddItemTIMESTradeProcess: return HandleTIMESTradeProcess;
+    case ItemDialogKind::frmAddItemTIMESTimeSlice: return HandleTimeSliceItem;
+    case ItemDialogKind::frmAddItem: break;
+  }
+  return HandleItem;
+}
+
+// Runs the command's database work in one transaction: kept when it returns true, rolled back when
+// it returns false or fails (with the warning).
+bool InCommandTransaction(const std::string& procedure, const std::function<bool()>& work) {
+  dao::TransactionGuard command(core::ModelDatabase());
+  try {
+    if (!work()) return false;
+    command.Commit();
+    return true;
+  } catch (const std::exception& error) {
+    command.Rollback();
+    core::ShowWarning(core::UnexpectedErrorText("CSelector::" + procedure, error));
+    return false;
+  }
+}
+
+// The dialog and its handler; the list is rebuilt once the transaction is kept.
+void RunItemDialog(CSelector& selector, const std::string& procedure, ItemDialogKind kind, DialogArguments args) {
+  std::optional<HandledItem> handled;
+  const bool kept = InCommandTransaction(procedure, [&] {
+    std::unique_ptr<ItemDialog> dialog = MakeItemDialog(kind);
+    dialog->BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
+    dialog->ShowModal();
+    if (!dialog->Succeeded()) return false;
+    handled = HandlerOf(kind)(selector, dialog->Result(), args.mode);
+    return true;
+  });
+  if (kept && handled) ShowHandledItem(selector, *handled);
+}
+
+void Refuse(const ui::Message& message) { ui::CurrentPrompt().Show(message); }
+
+void CreateNewItem(CSelector& selector) {
+  const core::ProgramState& state = core::State();
+  const std::int32_t set = selector.Group();
+  if (selector.IsOnTimeSliceTab() && state.EditScenarioName != "BASE") {
+    Refuse(NewTimeSliceNeedsBaseMessage());
+    return;
+  }
+  if (selector.IsOnParameterTab()) {
+    if (set != kOperatorParameterSet) return;
+    std::string name;
+    if (!InCommandTransaction("CreateItemMain", [&] { return NewOperatorParameter(name); })) return;
+    selector.msItemRegion = name;
+    selector.ChangeGroup();
+    return;
+  }
+  const ItemDialogKind kind = ItemDialogOfTab(selector.Component(), core::IsTimesFamily());
+  const bool editedScenario =
+      kind == ItemDialogKind::frmAddItemTIMESTradeProcess || kind == ItemDialogKind::frmAddItemTIMESTimeSlice;
+  RunItemDialog(selector, "CreateItemMain", kind,
+                {selector.Component(), "", "", editedScenario ? state.EditScenarioName : "", kNewItem, set});
+}
+
+CSelector* CurrentSelector() {
+  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
+  return page ? page->Current() : nullptr;
+}
+
+}  // namespace
+
+void CreateItemMain(CSelector& selector) {
+  const core::ProgramState& state = core::State();
+  if (!core::IsTimesFamily() && selector.IsOnTradeTab()) {
+    Refuse(NewOnTradeTabMessage());
+    return;
+  }
+  if (selector.Component() == "P" && selector.Group() == kOperatorParameterSet) {
+    if (!state.LibraryRegionDatabase) {
+      Refuse(OperatorParameterTablesMissingMessage());
+      return;
+    }
+    if (!state.LibraryRegionExists) ui::CurrentPrompt().Show(NoLibraryRegionNoteMessage());
+  } else if (state.gcolRegions.Empty()) {
+    Refuse(NoRegionsMessage());
+    return;
+  } else if (state.gcolSelectedRegions.Empty()) {
+    Refuse(NoSelectedRegionsMessage());
+    return;
+  }
+  CreateNewItem(selector);
+}
+
+void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
+  bool found = false;
+  if (!selector.PositionItemsRecordset("", "", found) || !found) return;
+  const dao::Recordset& row = *selector.ItemsRecordset();
+  const std::string item = row.Get("Item").TextOr();
+  const auto field = [&row](const char* name) {
+    return row.FieldIndex(name) >= 0 ? row.Get(name).TextOr() : std::string();
+  };
+  const std::string region = field("Region");
+  const std::string scenario = field("ScenarioName");
+  const bool times = core::IsTimesFamily();
+  if (times && selector.IsOnCommGroupTab() &&
+      !selector::IsTrueCommodityGroup(core::ModelDatabase(), region, item, scenario)) {
+    Refuse(NotTrueCommodityGroupMessage(region, item));
+    return;
+  }
+  if (times && selector.IsOnTimeSliceTab() && !blnBrowseOnly && region == modMultiRegion::kGlobalRegion) {
+    Refuse(GlobalTimeSliceEditMessage());
+    return;
+  }
+  std::int32_t mode = blnBrowseOnly ? kBrowseItem : kEditItem;
+  if (selector.IsOnParameterTab()) {
+    // Browse opens the same editable dialog as Edit: the dialog's own data-mode rules decide what
+    // may change.
+    if (selector.Group() == kOperatorParameterSet)
+      EditOperatorParameter(selector);
+    else
+      EditParameterProperties(selector);
+    return;
+  }
+  if (core::State().LibraryRegionExists && !selector.IsOnTimeSliceTab() && !selector.IsOnTradeTab() &&
+      mode == kEditItem && selector::ExistsInLibraryRegion(core::ModelDatabase(), item, region))
+    mode = kBrowseItem;
+  const ItemDialogKind kind = ItemDialogOfTab(selector.Component(), times);
+  // A trade process spans regions.
+  const std::string dialogRegion = kind == ItemDialogKind::frmAddItemTIMESTradeProcess ? "" : region;
+  RunItemDialog(selector, "BrowseOrEditItemMain", kind,
+                {selector.Component(), item, dialogRegion, scenario, mode, selector.Group()});
+}
+
+void EditUnitDefault(const std::string& component) {
+  if (core::State().EditScenarioName != "BASE") {
+    Refuse(UnitDefaultsNeedBaseMessage());
+    return;
+  }
+  const bool changed = InCommandTransaction("EditUnitDefault", [&] {
+    std::unique_ptr<ItemDialog> dialog = MakeItemDialog(ItemDialogKind::frmAddItem);
+    std::string letter = component, item, region, scenario;
+    std::int32_t mode = kEditDefaultUnits, flag = 0;
+    dialog->BeforeShow(letter, item, region, scenario, mode, flag);
+    dialog->ShowModal();
+    return dialog->Succeeded();
+  });
+  if (changed)
+    if (QWidget* window = QApplication::activeWindow()) window->update();
+}
+
+void cmdCreate_Click() {
+  if (CSelector* current = CurrentSelector()) CreateItemMain(*current);
+}
+void cmdEdit_Click() {
+  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(*current, false);
+}
+void cmdBrowse_Click() {
+  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(*current, true);
+}
+void EditUnitDefault() {
+  if (CSelector* current = CurrentSelector()) EditUnitDefault(current->Component());
+}
+
+}  // namespace items

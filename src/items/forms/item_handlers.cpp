@@ -1,0 +1,232 @@
+#include "items/forms/item_handlers.h"
+
+#include <QComboBox>
+
+#include <stdexcept>
+
+#include "core/program_state.h"
+#include "core/scenario_lookups.h"
+#include "core/sql_lookups.h"
+#include "items/item_handler_services.h"
+#include "platform/prompt/prompt.h"
+#include "regions/item_region_key.h"
+#include "regions/region_collections.h"
+#include "regions/scenario_copy.h"
+#include "selector/forms/c_selector.h"
+#include "selector/home_commands.h"
+#include "selector/library_lookups.h"
+
+namespace items {
+
+namespace {
+
+// A step that reports failure ends the command: its transaction is rolled back.
+void Require(bool done, const std::string& step) {
+  if (!done) throw std::runtime_error(step + " did not complete");
+}
+
+bool IsLibraryTechnology(const std::string& item, const std::string& region) {
+  const dao::Value flag =
+      basGlob::LookupValueInRegion("tblItems", "Item", dao::Value(item), "IsLibraryTechnology", region);
+  return !flag.IsNullOrEmpty() && flag.ToBool();
+}
+
+void CreateCompulsoryRows(CSelector& selector, const std::string& item, const std::string& region,
+                          std::int32_t groupFlags, const std::string& capUnit) {
+  const int cluster = selector.Cluster();
+  for (const auto& table : selector.Tables())
+    Require(table->CreateItem(cluster, item, region, groupFlags, capUnit), "CTable::CreateItem");
+}
+
+// A changed capacity value of a process outside SRCENCP goes to the time-independent grid and,
+// from a library process, to its children in the other regions. The value must read as a number
+// (else error 13) before anything is written.
+void UpdateCapacityValue(CSelector& selector, const ItemDialogResult& r, bool toLibraryChildren) {
+  if (!selector.IsOnTechnologyTab() || r.m_sCapUnitValue == r.m_sIniCapUnitValue ||
+      selector::IsInSetSRCENCP(core::ModelDatabase(), r.m_lGroupFlags))
+    return;
+  const dao::Value value(dao::Value(r.m_sCapUnitValue).ToDouble());
+  selector.PropagateCapUnitChange(r.m_sAddedItem, r.m_sAddedRegion, r.m_lGroupFlags, r.m_sCapUnitValue,
+                                  r.m_sIniCapUnitValue);
+  if (toLibraryChildren)
+    core::ModelDatabase().Execute(
+        "UPDATE tblTIDData SET [Value] = ? WHERE (Parameter = 'PRC_CAPACT') AND (Item1 = ?) AND (Region <> ?)",
+        {value, dao::Value(r.m_sAddedItem), dao::Value(modMultiRegion::kLibraryRegion)});
+}
+
+bool NewTimeSlice(const ItemDialogResult& r) {
+  const core::ProgramState& state = core::State();
+  if (!core::IsTimesFamily()) {
+    CreateNewMembersOfSetZY(r.m_sAddedRegion, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags);
+    return false;
+  }
+  if (state.Flags.SameTimeSlicesInEveryRegion) {
+    CreateGYRFRandTSPARENTInAllRegions(r.m_sAddedItem, state.EditScenarioName, r.msNewParent);
+    return true;
+  }
+  CreateGYRFRandTSPARENTInRegion(r.m_sAddedRegion, r.m_sAddedItem, state.EditScenarioName, r.msNewParent);
+  return false;
+}
+
+// True when the slice is to be selected in every region.
+bool EditTimeSlice(const ItemDialogResult& r, bool timeSliceDialog) {
+  const core::ProgramState& state = core::State();
+  if (!core::IsTimesFamily()) {
+    EditMembersOfSetZY(r.m_sAddedRegion, r.m_sOldItem, r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc,
+                       r.m_lGroupFlags);
+    return false;
+  }
+  if (state.Flags.SameTimeSlicesInEveryRegion) {
+    EditOrCreateGYRFRandTSPARENTInAllRegions(r.m_sOldItem, r.m_sAddedItem, state.EditScenarioName, r.msIniParent,
+                                             r.msNewParent);
+    return true;
+  }
+  // The time-slice dialog has itself changed the other regions that hold the slice.
+  const bool otherRegionsDone = timeSliceDialog && r.mblnEditWhereTimeSliceInOtherRegions &&
+                                !r.mblnEditNameAndDescChangesOnlyInCurRegion;
+  if (!otherRegionsDone)
+    EditOrCreateGYRFRandTSPARENT(r.m_sAddedRegion, r.m_sOldItem, r.m_sAddedItem, state.EditScenarioName,
+                                 r.msIniParent, r.msNewParent);
+  return false;
+}
+
+std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const ItemDialogResult& r, std::int32_t mode,
+                                                    bool timeSliceDialog) {
+  ui::BusyCursor busy;
+  const std::string& edited = core::State().EditScenarioName;
+  const bool timeSlices = selector.IsOnTimeSliceTab();
+  const std::string& item = r.m_sAddedItem;
+  const std::string& region = r.m_sAddedRegion;
+  selector.mbSelectNewItemInAllRegions = false;
+  bool everyRegion = false;
+  bool libraryTechnology = false;
+  switch (mode) {
+    case kNewItem:
+      if (timeSlices)
+        everyRegion = NewTimeSlice(r);
+      else
+        CreateCompulsoryRows(selector, item, region, r.m_lGroupFlags, r.m_sCapUnitValue);
+      break;
+    case kEditItem:
+      if (timeSlices) {
+        everyRegion = EditTimeSlice(r, timeSliceDialog);
+        break;
+      }
+      if (IsLibraryTechnology(item, region) && r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);
+      if (region != modMultiRegion::kLibraryRegion)
+        Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
+                                                          r.m_sCapUnitValue),
+                "CSelector::UpdateTablesForChangedGroupFlags");
+      UpdateCapacityValue(selector, r, region == modMultiRegion::kLibraryRegion);
+      break;
+    case kBrowseItem:
+      return std::nullopt;
+    case kCopyFromLibrary:
+      Require(
+          CreateTSDataForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region, r.m_bTechnologyData),
+          "modLibraryUtils::CreateTSDataForLibraryTechnology");
+      Require(CreateTIDDataForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region,
+                                                r.m_bTechnologyData),
+              "modLibraryUtils::CreateTIDDataForLibraryTechnology");
+      if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);
+      break;
+    case kMoveItem:
+    case kCopyItem:
+      if (timeSlices) {
+        everyRegion = NewTimeSlice(r);
+        break;
+      }
+      if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
+      Require(basGlob::Copy_tblTIDDATA2(selector.ClusterItemPos(), selector.Cluster(), r.m_sOldScenario, edited,
+                                        r.m_sOldItem, item, region),
+              "basGlob::Copy_tblTIDDATA2");
+      Require(basGlob::Copy_tblTDATA2(selector.ClusterItemPos(), selector.Cluster(), r.m_sOldScenario, edited,
+                                      r.m_sOldItem, item, region),
+              "basGlob::Copy_tblTDATA2");
+      if (selector.Component() == "T") {
+        libraryTechnology = IsLibraryTechnology(r.m_sOldItem, region);
+        if (libraryTechnology) {
+          ChangeIOCommoditiesForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region);
+          if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);
+        }
+      }
+      Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
+                                                        r.m_sCapUnitValue),
+              "CSelector::UpdateTablesForChangedGroupFlags");
+      UpdateCapacityValue(selector, r, false);
+      break;
+    default:
+      ui::CurrentPrompt().Say("bad value in HandleItem");
+  }
+  if (mode == kMoveItem) DeleteItem(r.m_sOldScenario, r.m_sOldItem, region, libraryTechnology);
+  Require(basGlob::StampScenarioModified(edited), "basGlob::StampScenarioModified");
+  const bool times = core::IsTimesFamily();
+  HandledItem handled{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags,
+                      times && timeSlices ? selector::kTimeIndependentGridOnly : selector::kBothGrids, everyRegion, ""};
+  if (times && !timeSliceDialog && selector.Component() == "E") handled.outOfDateComponent = "D";
+  return handled;
+}
+
+}  // namespace
+
+std::optional<HandledItem> HandleItem(CSelector& selector, const ItemDialogResult& result, std::int32_t mode) {
+  return HandleGeneralOrTimeSlice(selector, result, mode, false);
+}
+
+std::optional<HandledItem> HandleTimeSliceItem(CSelector& selector, const ItemDialogResult& result, std::int32_t mode) {
+  return HandleGeneralOrTimeSlice(selector, result, mode, true);
+}
+
+std::optional<HandledItem> HandleTIMESProcess(CSelector& selector, const ItemDialogResult& r, std::int32_t mode) {
+  ui::BusyCursor busy;
+  const std::string& item = r.m_sAddedItem;
+  const std::string& region = r.m_sAddedRegion;
+  switch (mode) {
+    case kNewItem:
+      CreateCompulsoryRows(selector, item, region, r.m_lGroupFlags, r.m_sCapUnitValue);
+      break;
+    case kEditItem:
+    case kCopyItem:
+      if (mode == kEditItem && IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
+        ChangeLibraryTechnologyToLocal(item, region);
+      Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
+                                                        r.m_sCapUnitValue),
+              "CSelector::UpdateTablesForChangedGroupFlags");
+      UpdateCapacityValue(selector, r, false);
+      break;
+    case kBrowseItem:
+      return std::nullopt;
+    case kMoveItem:
+    case kCopyFromLibrary:
+      break;
+    default:
+      ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESProcess.");
+  }
+  Require(basGlob::StampScenarioModified(core::State().EditScenarioName), "basGlob::StampScenarioModified");
+  return HandledItem{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags, selector::kBothGrids, false, ""};
+}
+
+std::optional<HandledItem> HandleTIMESTradeProcess(CSelector&, const ItemDialogResult& r, std::int32_t mode) {
+  ui::BusyCursor busy;
+  if (mode == kBrowseItem) return std::nullopt;
+  if (mode < kNewItem || mode > kCopyFromLibrary)
+    ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESTradeProcess.");
+  Require(basGlob::StampScenarioModified(core::State().EditScenarioName), "basGlob::StampScenarioModified");
+  // Trade processes are processes: the process tab lists them too.
+  return HandledItem{r.m_sAddedItem, r.m_lGroupFlags, selector::kBothGrids, false, "T"};
+}
+
+void ShowHandledItem(CSelector& selector, const HandledItem& handled) {
+  ui::BusyCursor busy;
+  selector.msItemRegion = handled.itemRegion;
+  selector.mbSelectNewItemInAllRegions = handled.selectInEveryRegion;
+  const std::int32_t shownSet = selector.Group();
+  selector.m_cboCluster->setCurrentIndex(0);
+  selector.m_cboClusterListIndex = 0;
+  if ((shownSet & handled.groupFlags) != shownSet) selector.m_cboGroups->setCurrentIndex(0);
+  selector.ChangeGroup();
+  selector.SetSpreadSheetView(handled.spreadSheetView);
+  if (!handled.outOfDateComponent.empty()) selector::MarkComponentSelectorsDirty(handled.outOfDateComponent);
+}
+
+}  // namespace items

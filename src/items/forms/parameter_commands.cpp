@@ -1,0 +1,125 @@
+#include "items/forms/parameter_commands.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "items/item_command_rules.h"
+#include "platform/prompt/prompt.h"
+#include "regions/item_region_key.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/frm_edit_param.h"
+#include "selector/library_lookups.h"
+
+namespace items {
+
+namespace {
+
+bool ShowParamPropertiesDialog(ParamProperties& properties) {
+  if (const auto& dialog = InstalledParameterDialogs().editParam) return dialog(properties);
+  frmEditParam window(QApplication::activeWindow());
+  window.ShortName = properties.ShortName;
+  window.Description = properties.Description;
+  window.DecimalPlaces = properties.DecimalPlaces;
+  window.DefaultValue = properties.DefaultValue;
+  window.IEOptcodeDefault = properties.IEOptcodeDefault;
+  window.Compulsory = properties.Compulsory;
+  window.TID = properties.TID;
+  window.exec();
+  if (window.Cancel) return false;
+  properties.Description = window.Description;
+  properties.DecimalPlaces = window.DecimalPlaces;
+  properties.DefaultValue = window.DefaultValue;
+  properties.IEOptcodeDefault = window.IEOptcodeDefault;
+  properties.Compulsory = window.Compulsory;
+  return true;
+}
+
+bool ShowOperatorParamDialog(OperatorParamProperties& properties) {
+  const auto& dialog = InstalledParameterDialogs().operatorParam;
+  return dialog && dialog(properties);
+}
+
+void ShowDescriptionInList(CSelector& selector, const std::string& description) {
+  if (QTreeWidgetItem* current = selector.mlvItems->currentItem())
+    current->setText(1, QString::fromStdString(description));
+}
+
+void Warn(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation); }
+
+}  // namespace
+
+ParameterDialogs& InstalledParameterDialogs() {
+  static ParameterDialogs dialogs;
+  return dialogs;
+}
+
+bool NewOperatorParameter(std::string& name) {
+  const auto& command = InstalledParameterDialogs().newOperatorParameter;
+  return command && command(name);
+}
+
+void EditParameterProperties(CSelector& selector) {
+  dao::Recordset& definitions = *selector.ItemsRecordset();
+  const bool dataTab = selector.Component() == "P";
+  const ParamProperties old = ReadParamProperties(definitions, dataTab);
+  ParamProperties properties = old;
+  if (!ShowParamPropertiesDialog(properties)) return;
+  dao::TransactionGuard command(core::ModelDatabase());
+  WriteParamProperties(definitions, modMultiRegion::GetItemFromItemRegionKey(selector.msItemRegion), properties,
+                       dataTab);
+  command.Commit();
+  if (properties.Description != old.Description) ShowDescriptionInList(selector, properties.Description);
+  if (properties.DecimalPlaces != old.DecimalPlaces || properties.IEOptcodeDefault != old.IEOptcodeDefault)
+    selector.UpdateLVSelection(false);
+}
+
+void EditOperatorParameter(CSelector& selector) {
+  const core::ProgramState& state = core::State();
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  if (!state.LibraryRegionDatabase) {
+    prompt.Show(OperatorParameterTablesMissingMessage());
+    return;
+  }
+  if (!state.LibraryRegionExists) prompt.Show(NoLibraryRegionNoteMessage());
+  dao::Database& db = core::ModelDatabase();
+  dao::Recordset& definitions = *selector.ItemsRecordset();
+  const ParamProperties old = ReadParamProperties(definitions, true);
+  OperatorParamProperties properties;
+  static_cast<ParamProperties&>(properties) = old;
+  properties.FormCaption = "Edit Operator Parameter";
+  properties.LabelTitle = "Edit Name or Description or Operator or other attributes for Operator Parameter\r\n" +
+                          modUtilities::TrimBlanks(old.ShortName) + ": " + modUtilities::TrimBlanks(old.Description);
+  properties.OperatorType = selector::GetOperatorParam(db, "OperatorType", old.ShortName).TextOr();
+  const dao::Value tid = selector::GetOperatorParam(db, "TID", old.ShortName);
+  properties.TID = !tid.IsNullOrEmpty() && tid.ToBool();
+  properties.MarkalParameter = selector::GetOperatorParam(db, "Parameter", old.ShortName).TextOr();
+  properties.TechFilter = selector::GetOperatorParam(db, "TechFilter", old.ShortName).TextOr();
+  if (!ShowOperatorParamDialog(properties)) return;
+
+  const bool renamed = properties.ShortName != old.ShortName;
+  dao::TransactionGuard command(db);
+  if (renamed) {
+    for (const char* table : {"tblParamOperatorParams", "tblParamData"})
+      if (!WriteOperatorParameterDefinition(db, table, old.ShortName, properties))
+        Warn("Unable to find Operator Parameter '" + old.ShortName + "' in " + table + "!");
+    RenameParameterDataRows(db, old.ShortName, properties.ShortName);
+  } else {
+    WriteParamProperties(definitions, old.ShortName, properties, true);
+  }
+  if (!WriteOperatorParameterMapping(db, old.ShortName, properties))
+    Warn("Unable to find Operator Parameter '" + old.ShortName + "' in tblMapOperatorParamsToTIMESParams!");
+  command.Commit();
+
+  if (renamed) {
+    selector.msItemRegion = properties.ShortName;
+    selector.ChangeGroup();
+    return;
+  }
+  if (properties.Description != old.Description) ShowDescriptionInList(selector, properties.Description);
+  if (properties.DecimalPlaces != old.DecimalPlaces || properties.DefaultValue != old.DefaultValue)
+    selector.UpdateLVSelection(false);
+}
+
+}  // namespace items

@@ -1,0 +1,289 @@
+#include "items/item_delete_command.h"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/scenario_lookups.h"
+#include "items/deletion_checks.h"
+#include "items/deletion_entry_points.h"
+#include "items/deletion_reposition.h"
+#include "items/item_command_rules.h"
+#include "items/item_deletion_texts.h"
+#include "items/removal_failure.h"
+#include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
+#include "trade/trade_services.h"
+
+namespace items {
+
+namespace {
+
+// One selected item-region; the region is empty for a trade process.
+struct Selected {
+  std::string item;
+  std::string region;
+};
+
+std::vector<Selected> SelectionOf(const selector::SelectorState& state) {
+  std::vector<Selected> selection;
+  for (const auto& regionItems : state.mcolRegionItemsSelected)
+    for (std::size_t i = 1; i < regionItems.item.size(); ++i)
+      selection.push_back({regionItems.item[i], regionItems.item[0]});
+  return selection;
+}
+
+// The reasons shown in the deleting pass, counted in their titles.
+class CannotDeleteMessages {
+ public:
+  // Shows the reason as the next of `total` unless the user has silenced them; a reply No
+  // silences the rest. A total of 0 starts the count again.
+  void Show(const std::string& reason, bool& showMessages, int total) {
+    if (total == 0) shown_ = 0;
+    if (!showMessages) return;
+    ui::Prompt& prompt = ui::CurrentPrompt();
+    prompt.SetBusy(false);
+    ++shown_;
+    if (prompt.Show(CannotDeleteMessage(reason, shown_, total)) == ui::Answer::No) showMessages = false;
+    prompt.SetBusy(true);
+  }
+
+ private:
+  int shown_ = 0;
+};
+
+class DeleteCommand {
+ public:
+  explicit DeleteCommand(DeletionTab& tab)
+      : tab_(tab), state_(tab.State()), program_(core::State()), db_(core::ModelDatabase()) {}
+
+  void Run();
+
+ private:
+  bool CanDeleteItem(const Selected& selected, bool& showMessages, int total);
+  void DeleteOperatorParameters();
+  bool AskConfirmation();
+  void DeletingPass();
+  void RemoveOne(const Selected& selected);
+  void Reposition();
+  void ApplyEntry(int index);
+  bool DeclaredByAnotherSelectedScenario(const Selected& selected);
+
+  DeletionTab& tab_;
+  selector::SelectorState& state_;
+  core::ProgramState& program_;
+  dao::Database& db_;
+  CannotDeleteMessages messages_;
+  std::vector<Selected> selection_;
+  int startIndex_ = 0;
+  int cannot_ = 0;
+  bool several_ = false;
+  bool libraryDelete_ = false;
+  bool deleteChildren_ = false;
+  bool makeChildrenLocal_ = false;
+};
+
+bool DeleteCommand::CanDeleteItem(const Selected& selected, bool& showMessages, int total) {
+  const DeletionCandidate candidate{selected.item, selected.region, tab_.CurrentRowField("ScenarioName").TextOr(),
+                                    tab_.CurrentRowField("Description").TextOr()};
+  const std::optional<std::string> reason = CannotDeleteReason(db_, state_, candidate, program_.EditScenarioName);
+  if (!reason) return true;
+  messages_.Show(*reason, showMessages, total);
+  return false;
+}
+
+void DeleteCommand::Run() {
+  if (program_.DataMode != selector::kEditData) {
+    ui::CurrentPrompt().Show(EditModeRefusal());
+    return;
+  }
+  startIndex_ = tab_.CurrentEntryIndex();
+  selection_ = SelectionOf(state_);
+  if (selection_.empty()) return;
+  several_ = state_.mbMultipleItemsSelected;
+  if (state_.IsOnParameterTab()) {
+    if (tab_.GroupFilterFlags() == kOperatorParameterSet) DeleteOperatorParameters();
+    return;
+  }
+  if (program_.EditScenarioName == "BASE") {
+    const selector::SelectorState::SelectedRegionKinds kinds = state_.ClassifySelectedRegions();
+    if (kinds.library && kinds.other) {
+      ui::CurrentPrompt().Show(LibraryMixRefusal());
+      return;
+    }
+    libraryDelete_ = kinds.library;
+  }
+
+  {
+    ui::BusyCursor busy;
+    bool quiet = false;
+    for (const Selected& selected : selection_) {
+      tab_.PositionItemsRecordset(selected.item, selected.region);
+      if (!CanDeleteItem(selected, quiet, 0)) ++cannot_;
+    }
+  }
+  if (!AskConfirmation()) return;
+  DeletingPass();
+  Reposition();
+  if (cannot_ >= static_cast<int>(selection_.size())) {
+    tab_.PositionItemsRecordset("", "");
+    return;
+  }
+  tab_.ChangeGroup();
+  if (core::IsTimesFamily() && state_.Component() == "E") MarkCommodityGroupTabDirty(tab_);
+}
+
+bool DeleteCommand::AskConfirmation() {
+  ConfirmationFacts facts;
+  facts.component = {state_.ComponentDescription(), state_.ComponentTruePlural()};
+  facts.editScenario = program_.EditScenarioName;
+  facts.selected = state_.miNumItemsSelected;
+  facts.cannot = cannot_;
+  facts.libraryDelete = libraryDelete_;
+  if (!several_ && cannot_ == 0) {
+    facts.item = selection_.front().item;
+    facts.region = selection_.front().region;
+    facts.description = tab_.CurrentRowField("Description").TextOr();
+    if (facts.region.empty() &&
+        !modTradeProcessTIMES::GetRegionsForTradeProcessItem(db_, program_.EditScenarioName, facts.item,
+                                                             facts.tradeRegions))
+      return false;
+  }
+  const std::optional<ui::Message> question = DeletionConfirmation(facts);
+  if (!question) return true;
+  const ui::Answer answer = ui::CurrentPrompt().Show(*question);
+  if (question->buttons == ui::Buttons::YesNoCancel) {
+    deleteChildren_ = answer == ui::Answer::Yes;
+    makeChildrenLocal_ = answer == ui::Answer::No;
+    return deleteChildren_ || makeChildrenLocal_;
+  }
+  return answer == ui::Answer::Yes;
+}
+
+void DeleteCommand::DeletingPass() {
+  ui::BusyCursor busy;
+  dao::TransactionGuard transaction(db_);
+  bool showMessages = true;
+  for (const Selected& selected : selection_) {
+    tab_.PositionItemsRecordset(selected.item, selected.region);
+    if (!CanDeleteItem(selected, showMessages, cannot_)) continue;
+    RemoveOne(selected);
+  }
+  if (cannot_ < static_cast<int>(selection_.size()) && !basGlob::StampScenarioModified(program_.EditScenarioName))
+    throw std::runtime_error("The modification date of scenario " + program_.EditScenarioName +
+                             " could not be written.");
+  transaction.Commit();
+}
+
+// Removes one deletable item-region; a failure is shown in the name of the routine that failed
+// and raised as reported, so that the pass stops and the transaction is undone.
+void DeleteCommand::RemoveOne(const Selected& selected) {
+  const char* routine = "CSelector::DeleteItem";
+  try {
+    if (deleteChildren_) {
+      routine = "CSelector::DeleteParentAndChildItems";
+      DeleteParentAndChildItems(db_, state_, selected.item);
+    } else if (!selected.region.empty()) {
+      const std::int64_t groupFlags = tab_.CurrentRowField("GroupFlags").LongOr();
+      const bool libraryTechnology =
+          state_.IsOnTechnologyTab() && tab_.CurrentRowField("IsLibraryTechnology").BoolOr();
+      DeleteItem(db_, state_, tab_.Cluster(), tab_, program_.EditScenarioName, selected.item, selected.region,
+                 libraryTechnology);
+      if (makeChildrenLocal_) {
+        routine = "CSelector::ChangeChildItemsToLocalItems";
+        ChangeChildItemsToLocalItems(db_, state_, selected.item);
+      }
+      if (state_.IsOnTechnologyTab() &&
+          modTradeProcessTIMES::IsTradeProcessFlags(static_cast<std::int32_t>(groupFlags)) &&
+          !modTradeProcessTIMES::DeleteImportTOP_IREs(db_, program_.EditScenarioName, selected.item, selected.region))
+        throw ReportedFailure();
+    } else {
+      routine = "CSelector::DeleteTradeProcessItem";
+      DeleteTradeProcessItem(db_, program_.EditScenarioName, selected.item);
+    }
+  } catch (const ReportedFailure&) {
+    throw;
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(routine, error));
+    throw ReportedFailure();
+  }
+}
+
+void DeleteCommand::DeleteOperatorParameters() {
+  const ui::Message question =
+      OperatorParameterConfirmation(state_.miNumItemsSelected, tab_.CurrentRowField("Item").TextOr(),
+                                    tab_.CurrentRowField("Description").TextOr());
+  if (ui::CurrentPrompt().Show(question) != ui::Answer::Yes) return;
+  {
+    ui::BusyCursor busy;
+    dao::TransactionGuard transaction(db_);
+    for (const Selected& selected : selection_) modOperatorParameter::DeleteOperatorParameter(selected.item);
+    transaction.Commit();
+  }
+  ApplyEntry(several_ ? NearestUnselectedEntry(tab_.EntrySelection(), startIndex_)
+                      : NextEntry(static_cast<int>(tab_.EntrySelection().size()), startIndex_));
+  tab_.ChangeGroup();
+}
+
+void DeleteCommand::Reposition() {
+  if (several_ || cannot_ != 0) {
+    ApplyEntry(NearestUnselectedEntry(tab_.EntrySelection(), startIndex_));
+    return;
+  }
+  if (DeclaredByAnotherSelectedScenario(selection_.front())) return;
+  ApplyEntry(NextEntry(static_cast<int>(tab_.EntrySelection().size()), startIndex_));
+}
+
+void DeleteCommand::ApplyEntry(int index) {
+  if (index == 0)
+    state_.msItemRegion.clear();
+  else
+    tab_.SelectSingleEntry(index);
+}
+
+bool DeleteCommand::DeclaredByAnotherSelectedScenario(const Selected& selected) {
+  dao::Params params{dao::Value(program_.EditScenarioName)};
+  std::string sql = "SELECT 1 FROM tblSETS WHERE (ScenarioName <> ?) AND (ScenarioName IN (" +
+                    dao::BindInList(program_.SelectedScenarioNames, params) + ")) AND (Item = ?)";
+  params.emplace_back(selected.item);
+  if (!selected.region.empty()) {
+    sql += " AND (Region = ?)";
+    params.emplace_back(selected.region);
+  }
+  return !db_.Scalar(sql, params).IsNullOrEmpty();
+}
+
+}  // namespace
+
+void DeleteItemMain(DeletionTab& tab) {
+  const selector::SelectorState& state = tab.State();
+  if (state.IsOnTimeSliceTab()) {
+    if (!core::IsTimesFamily()) {
+      DeleteTimeSliceItems(tab);
+    } else if (core::State().EditScenarioName != "BASE") {
+      ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
+    } else if (state.miNumItemsSelected == 1 && tab.CurrentRowField("Region").TextOr() == "_GLOBAL") {
+      ui::CurrentPrompt().Show(GlobalTimeSliceEditMessage());
+    } else {
+      DeleteTimeSliceItemsTIMES(tab);
+    }
+    return;
+  }
+  if (state.IsOnTradeTab() && !core::IsTimesFamily()) return;
+  CheckAndDeleteItems(tab);
+}
+
+void CheckAndDeleteItems(DeletionTab& tab) {
+  try {
+    DeleteCommand(tab).Run();
+  } catch (const ReportedFailure&) {
+    tab.PositionItemsRecordset("", "");
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("CSelector::CheckAndDeleteItems", error));
+    tab.PositionItemsRecordset("", "");
+  }
+}
+
+}  // namespace items

@@ -1,0 +1,71 @@
+#pragma once
+// How an item command talks to the item dialog of a tab: it prepares the dialog with BeforeShow,
+// shows it modally and, when the dialog reports success, hands its result to the tab's result
+// handler. The dialog has written the item's own rows (items, sets, comments, units) before it
+// closes; the handlers read only the result.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace items {
+
+enum ItemDialogMode : std::int32_t {
+  kNewItem = 0,
+  kEditItem = 1,
+  kBrowseItem = 2,
+  kMoveItem = 3,
+  kCopyItem = 4,
+  kCopyFromLibrary = 5,
+  kEditDefaultUnits = 6,
+};
+
+// What a dialog leaves behind after a successful OK. The time-slice dialog's values take the same
+// roles (its initial item is m_sOldItem, its current one m_sAddedItem, its parents msIniParent and
+// msNewParent, its source scenario m_sOldScenario); the trade-process dialog fills m_sAddedItem and
+// m_lGroupFlags.
+struct ItemDialogResult {
+  std::string m_sOldItem;
+  std::string m_sDescription;
+  std::string m_sAddedItem;
+  std::string m_sAddedItemDesc;
+  std::string m_sAddedRegion;
+  std::int32_t m_lGroupFlags = 0;
+  std::int32_t m_lIniGroupFlags = 0;
+  std::string m_sCapUnitValue;
+  std::string m_sIniCapUnitValue;
+  std::string msIniParent;
+  std::string msNewParent;
+  std::string m_sOldScenario;
+  bool m_bTechnologyData = false;
+  bool m_bCopyDeclarationOnly = false;
+  bool LocalTechnologyChecked = false;
+  // The time-slice dialog's Edit: the slice exists in other regions, and whether only the current
+  // region's name and description changed.
+  bool mblnEditWhereTimeSliceInOtherRegions = false;
+  bool mblnEditNameAndDescChangesOnlyInCurRegion = false;
+};
+
+class ItemDialog {
+ public:
+  virtual ~ItemDialog() = default;
+  virtual void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
+                          std::string& sOldScenario, std::int32_t& nMode, std::int32_t& lGroupFlag) = 0;
+  virtual void ShowModal() = 0;
+  // m_bAdded of the general and process dialogs, mblnOKPressed of the time-slice and trade dialogs.
+  virtual bool Succeeded() const = 0;
+  virtual const ItemDialogResult& Result() const = 0;
+};
+
+// The item dialogs by the forms' names.
+enum class ItemDialogKind { frmAddItem, frmAddItemTIMES, frmAddItemTIMESTradeProcess, frmAddItemTIMESTimeSlice };
+
+using ItemDialogFactory = std::function<std::unique_ptr<ItemDialog>(ItemDialogKind)>;
+
+// The dialogs install themselves here; an empty factory leaves dialogs that open nothing and
+// report no success.
+void SetItemDialogFactory(ItemDialogFactory factory);
+std::unique_ptr<ItemDialog> MakeItemDialog(ItemDialogKind kind);
+
+}  // namespace items

@@ -1,0 +1,32 @@
+#include "items/item_handler_services.h"
+
+namespace items {
+
+void CreateGYRFRandTSPARENTInAllRegions(const std::string&, const std::string&,
+                                        const std::string&) {}
+void CreateGYRFRandTSPARENTInRegion(const std::string&, const std::string&, const std::string&,
+                                    const std::string&) {}
+void EditOrCreateGYRFRandTSPARENTInAllRegions(const std::string&, const std::string&,
+                                              const std::string&, const std::string&,
+                                              const std::string&) {}
+void EditOrCreateGYRFRandTSPARENT(const std::string&, const std::string&, const std::string&,
+                                  const std::string&, const std::string&,
+                                  const std::string&) {}
+void ChangeLibraryTechnologyToLocal(const std::string&, const std::string&) {}
+void ChangeIOCommoditiesForLibraryTechnology(const std::string&, const std::string&,
+                                             const std::string&, const std::string&,
+                                             const std::string&) {}
+bool CreateTSDataForLibraryTechnology(const std::string&, const std::string&,
+                                      const std::string&, const std::string&,
+                                      const std::string&, bool) { return true; }
+bool CreateTIDDataForLibraryTechnology(const std::string&, const std::string&,
+                                       const std::string&, const std::string&,
+                                       const std::string&, bool) { return true; }
+void DeleteItem(const std::string&, const std::string&, const std::string&,
+                bool) {}
+void CreateNewMembersOfSetZY(const std::string&, const std::string&, const std::string&,
+                             std::int32_t) {}
+void EditMembersOfSetZY(const std::string&, const std::string&, const std::string&,
+                        const std::string&, const std::string&, std::int32_t) {}
+
+}  // namespace items

@@ -1,0 +1,92 @@
+#include "items/item_removal.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/program_state.h"
+#include "items/removal_failure.h"
+#include "platform/dao/nocase.h"
+#include "platform/dao/recordset.h"
+#include "scenarios/item_deletion.h"
+#include "trade/trade_services.h"
+
+namespace items {
+
+namespace {
+
+constexpr const char* kLibraryRegion = "_LIBRARY";
+
+bool IsItemPosition(const std::string& position) {
+  return position.size() == 1 && position[0] >= '1' && position[0] <= '6';
+}
+
+// The components of the items that share data rows with the item-region, in any scenario.
+std::vector<std::string> PartnerComponents(dao::Database& db, const selector::SelectorState& tab,
+                                           const std::string& item, const std::string& region) {
+  std::vector<std::string> components;
+  const std::string& partner = tab.RelatedItemPos();
+  if (!IsItemPosition(partner) || !IsItemPosition(tab.ClusterItemPos())) return components;
+  for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
+    const std::string t(table);
+    for (dao::Reader rows = db.OpenReader("SELECT DISTINCT Component" + partner + " FROM tblPARAMDATA INNER JOIN " +
+                                              t + " ON tblPARAMDATA.Parameter = " + t + ".Parameter WHERE Item" +
+                                              tab.ClusterItemPos() + " = ? AND Region = ?",
+                                          {dao::Value(item), dao::Value(region)});
+         rows.Next();)
+      components.push_back(rows.Get(0).TextOr());
+  }
+  return components;
+}
+
+}  // namespace
+
+void MarkCommodityGroupTabDirty(TabLists& lists) { lists.MarkDirty("D"); }
+
+void DeleteItem(dao::Database& db, const selector::SelectorState& tab, std::int16_t cluster, TabLists& lists,
+                const std::string& scenario, const std::string& item, const std::string& region,
+                bool isLibraryTechnology) {
+  if (!dao::EqualsNoCase(scenario, "BASE") && !tab.IsOnTradeTab())
+    for (const std::string& component : PartnerComponents(db, tab, item, region)) lists.ClearItems(component);
+  if (!dao::EqualsNoCase(scenario, ListUtils::kDeletedScenario) &&
+      ListUtils::IsItemUsedOnlyByCases(scenario, item, region))
+    ListUtils::MoveItemToDeletedScenario(tab.ClusterItemPos(), cluster, scenario, item, region, isLibraryTechnology);
+  ListUtils::DeleteItemFromScenario(scenario, item, region, isLibraryTechnology, false);
+  if (core::IsTimesFamily() && tab.IsOnTechnologyTab()) {
+    const std::string groupItem = item + "-G";
+    ListUtils::DeleteItemFromScenario(scenario, groupItem, region, false, false);
+    ListUtils::DeleteItemIfUnused(groupItem, region);
+    MarkCommodityGroupTabDirty(lists);
+  }
+  ListUtils::DeleteItemIfUnused(item, region);
+}
+
+void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, const std::string& item) {
+  std::vector<std::string> regions;
+  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db, scenario, item, regions)) throw ReportedFailure();
+  for (const std::string& region : regions) {
+    ListUtils::DeleteItemFromScenario(scenario, item, region, false, false);
+    ListUtils::DeleteItemIfUnused(item, region);
+  }
+  if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db, scenario, item)) throw ReportedFailure();
+}
+
+void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, const std::string& item) {
+  const dao::Params key{dao::Value(item), dao::Value(tab.Component())};
+  std::vector<std::pair<std::string, bool>> regions;  // with the item's library-technology flag there
+  for (dao::Reader rows =
+           db.OpenReader("SELECT Region, IsLibraryTechnology FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
+       rows.Next();)
+    regions.emplace_back(rows.Get(0).ToText(), rows.Get(1).BoolOr());
+  for (const auto& [region, libraryTechnology] : regions)
+    ListUtils::DeleteItemFromScenario("", item, region, libraryTechnology, true);
+  db.Execute("DELETE FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
+}
+
+void ChangeChildItemsToLocalItems(dao::Database& db, const selector::SelectorState& tab, const std::string& item) {
+  for (const char* table : {"tblTDATA", "tblTIDDATA"})
+    db.Execute("UPDATE " + std::string(table) + " SET LibraryOperator = 'N' WHERE (Region <> ?) AND (Region2 = '-') "
+               "AND (Item" + tab.ClusterItemPos() + " = ?) AND (ScenarioName <> ?)",
+               {dao::Value(kLibraryRegion), dao::Value(item), dao::Value(ListUtils::kDeletedScenario)});
+}
+
+}  // namespace items

@@ -1,0 +1,109 @@
+// Chart, Chart With Excel and Analyze With Excel on the active grid's selection.
+#include <exception>
+#include <functional>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "platform/dao/db_error.h"
+#include "platform/prompt/prompt.h"
+#include "selector/grid_charts.h"
+#include "selector/grid_commands.h"
+#include "selector/grid_page.h"
+#include "selector/grid_target.h"
+#include "selector/home_commands.h"
+#include "selector/selector_state.h"
+
+namespace selector {
+
+namespace {
+
+bool ExtractionRefusal(long number) { return number == 40001 || number == kExtractNoSelection || number == 40004; }
+
+void Warn(const std::string& text, const std::string& title = {}) {
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+}
+
+void RefuseSelection(const std::string& command) {
+  Warn("The '" + command + "' function can only be performed on rectangular selections", "Invalid Selection");
+}
+
+// The chart commands' common steps: the selection checked and extracted, the options chosen, then
+// `show` draws the chart.
+void ChartSelection(const std::string& command,
+                    const std::function<void(const ChartSettings&, const ChartData&)>& show) {
+  GridPage* page = CurrentGridPage();
+  GridTarget* grid = ActiveGrid();
+  if (!page || !grid) return;
+  try {
+    std::unique_ptr<SpreadExtract> extract = Charts().NewExtract(grid->id());
+    if (!extract->IsRectangularSelection()) {
+      RefuseSelection(command);
+      return;
+    }
+    ChartData data;
+    {
+      ui::BusyCursor busy;
+      data = extract->Extract();
+    }
+    const std::optional<ChartSettings> chosen = Charts().ChooseChartOptions(extract->Proposals());
+    page->Repaint();
+    if (!chosen) return;
+    ui::BusyCursor busy;
+    show(*chosen, data);
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    if (ExtractionRefusal(info.number))
+      Warn(info.description, "Charting Error");
+    else
+      Warn("Charting Error: " + std::to_string(info.number) + " " + info.description);
+  }
+}
+
+}  // namespace
+
+void mnuToolsChart_Click() { ChartSelection("Chart", [](const auto& s, const auto& d) { Charts().ShowChartWindow(s, d); }); }
+
+void mnuToolsChartExcel_Click() {
+  ChartSelection("Chart With Excel", [](const auto& s, const auto& d) { Charts().ExcelChart(s, d); });
+}
+
+void mnuToolsExport_Click() {
+  GridPage* page = CurrentGridPage();
+  GridTarget* grid = ActiveGrid();
+  if (!page || !grid || !page->CurrentSelector()) return;
+  try {
+    std::unique_ptr<SpreadExtract> extract = Charts().NewExtract(grid->id());
+    bool wholeGrid = false;
+    if (extract->IsBlockSelected()) {
+      if (!extract->IsRectangularSelection()) {
+        RefuseSelection("Analyze With Excel");
+        return;
+      }
+    } else if (ui::CurrentPrompt().Say(
+                   "You have not made a selection, would you like to export the entire spread sheet?",
+                   ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+      wholeGrid = true;
+    } else {
+      throw dao::DbError(kExtractDeclined, "There is no data selected on the spread sheet!");
+    }
+    core::ProgramState& state = core::State();
+    core::ExtractColumnModes& modes = page->CurrentSelector()->IsOnTradeTab() ? state.ExtractColumnDisplayModesTrade
+                                                                              : state.ExtractColumnDisplayModes;
+    core::ExtractColumnModes chosen = modes;
+    const bool accepted = Charts().ChooseColumnDisplay(ActiveGrid()->id(), chosen);
+    page->Repaint();
+    if (!accepted) return;
+    modes = chosen;
+    ui::BusyCursor busy;
+    Charts().ExcelSheet(extract->ExportExtract(modes, wholeGrid));
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    if (info.number == kExtractDeclined) return;
+    if (info.number == 40001 || info.number == kExtractNoSelection)
+      Warn(info.description);
+    else
+      Warn("Export Error: " + std::to_string(info.number) + " " + info.description);
+  }
+}
+
+}  // namespace selector

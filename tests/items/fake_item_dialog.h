@@ -1,0 +1,95 @@
+#pragma once
+// Scripted item dialogs for the item command tests. Each dialog made while a FakeItemDialogs is
+// alive records its BeforeShow arguments, writes the rows the test gives it (in a savepoint of the
+// command's transaction, as a dialog writes through the item writers on OK) and reports the
+// scripted success with the scripted result.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "items/item_dialog.h"
+#include "items/item_rows.h"
+
+namespace itemstest {
+
+struct OpenedItemDialog {
+  items::ItemDialogKind kind;
+  std::string component;
+  std::string oldItem;
+  std::string oldRegion;
+  std::string oldScenario;
+  std::int32_t mode = -1;
+  std::int32_t groupFlag = 0;
+  bool shown = false;
+};
+
+struct ItemDialogScript {
+  bool succeed = true;
+  items::ItemDialogResult result;
+  std::function<void(dao::Database&)> write;  // the rows the dialog writes on OK
+};
+
+// The rows a New dialog writes for a new item: its declaration and its sets in the edited scenario.
+inline std::function<void(dao::Database&)> WriteNewItem(std::string component, std::string item, std::string region,
+                                                        std::int32_t groupFlags, std::string description = "") {
+  return [=](dao::Database& db) {
+    modDatabase::AddTblItemsRow(db, component, item, region, description, false);
+    modDatabase::AddTblSetsRow(db, core::State().EditScenarioName, item, region, groupFlags);
+  };
+}
+
+class FakeItemDialogs {
+ public:
+  FakeItemDialogs() {
+    items::SetItemDialogFactory([this](items::ItemDialogKind kind) {
+      return std::make_unique<Dialog>(*this, kind);
+    });
+  }
+  ~FakeItemDialogs() { items::SetItemDialogFactory({}); }
+  FakeItemDialogs(const FakeItemDialogs&) = delete;
+  FakeItemDialogs& operator=(const FakeItemDialogs&) = delete;
+
+  ItemDialogScript script;  // what the next dialogs do
+  std::vector<OpenedItemDialog> opened;
+
+ private:
+  class Dialog : public items::ItemDialog {
+   public:
+    Dialog(FakeItemDialogs& owner, items::ItemDialogKind kind) : owner_(owner), script_(owner.script) {
+      OpenedItemDialog record;
+      record.kind = kind;
+      owner_.opened.push_back(record);
+      index_ = owner_.opened.size() - 1;
+    }
+    void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
+                    std::int32_t& nMode, std::int32_t& lGroupFlag) override {
+      OpenedItemDialog& record = owner_.opened[index_];
+      record.component = sComponent;
+      record.oldItem = sOldItem;
+      record.oldRegion = sOldRegion;
+      record.oldScenario = sOldScenario;
+      record.mode = nMode;
+      record.groupFlag = lGroupFlag;
+    }
+    void ShowModal() override {
+      owner_.opened[index_].shown = true;
+      if (!script_.succeed || !script_.write) return;
+      dao::TransactionGuard savepoint(core::ModelDatabase());
+      script_.write(core::ModelDatabase());
+      savepoint.Commit();
+    }
+    bool Succeeded() const override { return script_.succeed; }
+    const items::ItemDialogResult& Result() const override { return script_.result; }
+
+   private:
+    FakeItemDialogs& owner_;
+    ItemDialogScript script_;
+    std::size_t index_ = 0;
+  };
+};
+
+}  // namespace itemstest

@@ -1,0 +1,81 @@
+#pragma once
+// A model open in a main window on the data page in Edit Data, with scripted item dialogs, for the
+// item command tests.
+
+#include <QComboBox>
+#include <QTreeWidget>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fake_item_dialog.h"
+#include "items/forms/item_commands.h"
+#include "selector/selector_testing.h"
+#include "widgets/list_views.h"
+
+namespace itemstest {
+
+class ItemCommandsTest : public selectortest::DataPageTest {
+ protected:
+  explicit ItemCommandsTest(testsupport::FixtureOptions options = {}) : DataPageTest(std::move(options)) {}
+  // Shows the component's tab in Edit Data; the grids' reloads are counted.
+  CSelector& ShowTab(const std::string& component) {
+    SelectScenariosAndCases();
+    core::State().SelectedScenarioNames = {"BASE"};
+    core::State().Options.MaxItemsToSelect = 500;
+    core::State().Options.MaxRecordsToDisplay = 100000;
+    if (core::State().DataMode != selector::kEditData) Page().ShowHomeOrDataPage(selector::kEditData);
+    Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo(component)) + ")")->trigger();
+    CSelector& selector = *Page().Current();
+    if (counted_.insert(&selector).second)
+      selector.m_gridRequests.reload = [this, reload = selector.m_gridRequests.reload](
+                                           CTable& table, const dao::Value& flags, bool tradeTab) {
+        ++reloads;
+        reload(table, flags, tradeTab);
+      };
+    return selector;
+  }
+  CSelector& ShowItem(const std::string& component, const std::string& key) {
+    CSelector& selector = ShowTab(component);
+    EXPECT_TRUE(selector.SelectSingleLVItem(key, true)) << key;
+    return selector;
+  }
+  // The entry of the set combo whose flag is given.
+  static void ChooseSet(CSelector& selector, std::int32_t flag) {
+    const int index = selector.m_cboGroups->findData(flag);
+    ASSERT_GE(index, 0) << flag;
+    selector.m_cboGroups->setCurrentIndex(index);
+    selector.ChangeGroup();
+  }
+  static std::vector<std::string> ListKeys(const CSelector& selector) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < selector.mlvItems->topLevelItemCount(); ++i)
+      keys.push_back(ListUtils::ItemKey(selector.mlvItems->topLevelItem(i)));
+    return keys;
+  }
+  static std::string CurrentKey(const CSelector& selector) {
+    const QTreeWidgetItem* current = selector.mlvItems->currentItem();
+    return current ? ListUtils::ItemKey(current) : "";
+  }
+
+  long long Count(const std::string& sql) { return core::ModelDatabase().Scalar(sql).ToLong(); }
+  // BASE's stamp is put back to a known old value; Stamped tells whether a command renewed it.
+  void ClearStamp() {
+    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
+    stampBefore_ = Stamp();
+  }
+  bool Stamped() { return Stamp() != stampBefore_; }
+
+  FakeItemDialogs dialogs;
+  int reloads = 0;
+
+ private:
+  std::string Stamp() {
+    return core::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText();
+  }
+  std::string stampBefore_;
+  std::set<CSelector*> counted_;
+};
+
+}  // namespace itemstest

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include <optional>
+#include <string>
+
+#include "item_commands_test.h"
+#include "items/forms/item_handlers.h"
+
+namespace {
+
+using itemstest::WriteNewItem;
+
+constexpr std::int32_t kPRC = 1, kELE = 2, kCHP = 4, kSRCENCP = 16, kIRE = 262144;
+
+// Processes of REGION1 (PP1 with its capacity row), a SRCENCP process, a library process with a
+// child, and a commodity with rows in HIGH.
+class ItemHandlers : public itemstest::ItemCommandsTest {
+ protected:
+  void SetUp() override {
+    ItemCommandsTest::SetUp();
+    model.Scenario("HIGH")
+        .Region("_LIBRARY")
+        .Item("REGION1", "T", "PP1", kPRC | kELE, "plant")
+        .Item("REGION1", "T", "PSRC", kPRC | kSRCENCP, "source")
+        .Item("_LIBRARY", "T", "PLIB", kPRC, "library plant")
+        .Item("REGION1", "T", "PLIB", kPRC, "library plant")
+        .Item("REGION1", "E", "ELC", kPRC, "electricity")
+        .Item("REGION1", "E", "ELC", kPRC, "electricity", "HIGH")
+        .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PP1"}}, 5)
+        .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PSRC"}}, 5)
+        .TimeIndependent({.region = "_LIBRARY", .parameter = "PRC_CAPACT", .items = {"PLIB"}}, 5)
+        .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PLIB"}}, 5)
+        .TimeIndependent({.parameter = "COM_CUMNET", .items = {"-", "ELC"}, .scenario = "HIGH"}, 42);
+    Open();
+  }
+  double Capacity(const std::string& item, const std::string& region = "REGION1") {
+    return core::ModelDatabase()
+        .Scalar("SELECT [Value] FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ? AND Region = ?",
+                {dao::Value(item), dao::Value(region)})
+        .ToDouble();
+  }
+  long long CapacityRows(const std::string& item) {
+    return core::ModelDatabase()
+        .Scalar("SELECT count(*) FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ? AND ScenarioName = 'BASE'",
+                {dao::Value(item)})
+        .ToLong();
+  }
+  // An Edit dialog of a REGION1 item that writes the new sets.
+  void ScriptEdit(const std::string& item, std::int32_t before, std::int32_t after, const std::string& capBefore = "",
+                  const std::string& capAfter = "") {
+    items::ItemDialogResult& r = dialogs.script.result;
+    r.m_sOldItem = r.m_sAddedItem = item;
+    r.m_sAddedRegion = "REGION1";
+    r.m_lIniGroupFlags = before;
+    r.m_lGroupFlags = after;
+    r.m_sIniCapUnitValue = capBefore;
+    r.m_sCapUnitValue = capAfter;
+    dialogs.script.write = [item, after](dao::Database& db) {
+      db.Execute("UPDATE tblSETS SET GroupFlags = ? WHERE Item = ? AND Region = 'REGION1'",
+                 {dao::Value(after), dao::Value(item)});
+    };
+  }
+  void ScriptNew(const std::string& component, const std::string& item, std::int32_t flags) {
+    items::ItemDialogResult& r = dialogs.script.result;
+    r.m_sAddedItem = item;
+    r.m_sAddedRegion = "REGION1";
+    r.m_lGroupFlags = flags;
+    dialogs.script.write = WriteNewItem(component, item, "REGION1", flags);
+  }
+};
+
+TEST_F(ItemHandlers, ANewProcessGetsTheFirstClustersRowsAndIsShownInTheRightSet) {
+  struct Case {
+    std::int32_t flags;
+    bool keepsTheSet;
+  };
+  for (const Case& each : {Case{kPRC | kELE, true}, Case{kPRC | kCHP, false}}) {
+    SCOPED_TRACE(each.flags);
+    CSelector& selector = ShowTab("T");
+    ChooseSet(selector, kELE);
+    selector.m_cboCluster->setCurrentIndex(1);
+    selector.m_cboClusterListIndex = 1;
+    const std::string item = "PNEW" + std::to_string(each.flags);
+    ScriptNew("T", item, each.flags);
+    ClearStamp();
+    items::CreateItemMain(selector);
+    EXPECT_EQ(CapacityRows(item), 1);
+    EXPECT_EQ(selector.m_cboCluster->currentIndex(), 0);
+    EXPECT_EQ(selector.m_cboClusterListIndex, 0);
+    EXPECT_EQ(selector.m_cboGroups->currentIndex() == selector.m_cboGroups->findData(kELE), each.keepsTheSet);
+    if (each.keepsTheSet) {
+      EXPECT_EQ(CurrentKey(selector), item + "!REGION1");
+    }
+    EXPECT_EQ(selector.SpreadSheetView(), selector::kBothGrids);
+    EXPECT_TRUE(Stamped());
+  }
+}
+
+TEST_F(ItemHandlers, EditCarriesChangedSetsAndCapacityIntoTheRows) {
+  struct Case {
+    std::string name;
+    std::string item;
+    std::int32_t shownSet;
+    std::int32_t before, after;
+    std::string capAfter;
+    long long capacityRows;
+    double capacity;
+  };
+  const Case cases[] = {
+      {"set leaving PRC deletes the row", "PP1", kELE, kPRC | kELE, kELE, "", 0, 0},
+      {"set joining PRC creates the row", "PP1", kELE, kELE, kPRC | kELE, "", 1, 0},
+      {"a new capacity value", "PP1", kELE, kPRC | kELE, kPRC | kELE, "7.5", 1, 7.5},
+      {"none for a SRCENCP process", "PSRC", kPRC, kPRC | kSRCENCP, kPRC | kSRCENCP, "7.5", 1, 5},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& selector = ShowTab("T");
+    ChooseSet(selector, each.shownSet);
+    ASSERT_TRUE(selector.SelectSingleLVItem(each.item + "!REGION1", false));
+    ScriptEdit(each.item, each.before, each.after, "5", each.capAfter.empty() ? "5" : each.capAfter);
+    items::BrowseOrEditItemMain(selector, false);
+    EXPECT_EQ(CapacityRows(each.item), each.capacityRows);
+    if (each.capacity > 0) {
+      EXPECT_DOUBLE_EQ(Capacity(each.item), each.capacity);
+    }
+  }
+}
+
+TEST_F(ItemHandlers, ACapacityValueThatIsNoNumberRollsTheEditBack) {
+  CSelector& selector = ShowItem("T", "PP1!REGION1");
+  ScriptEdit("PP1", kPRC | kELE, kPRC, "5", "1; DELETE FROM tblTIDDATA");
+  ClearStamp();
+  prompt.Press(ui::Answer::OK);
+  items::BrowseOrEditItemMain(selector, false);
+  EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::BrowseOrEditItemMain: 13 ", 0), 0u)
+      << prompt.Messages().back().text;
+  EXPECT_DOUBLE_EQ(Capacity("PP1"), 5);
+  EXPECT_EQ(Count("SELECT GroupFlags FROM tblSETS WHERE Item = 'PP1'"), kPRC | kELE);  // the dialog's write too
+  EXPECT_FALSE(Stamped());
+}
+
+TEST_F(ItemHandlers, ALibraryProcessesCapacityReachesItsChildren) {
+  CSelector& selector = ShowTab("T");
+  items::ItemDialogResult r;
+  r.m_sOldItem = r.m_sAddedItem = "PLIB";
+  r.m_sAddedRegion = "_LIBRARY";
+  r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
+  r.m_sIniCapUnitValue = "5";
+  r.m_sCapUnitValue = "8";
+  EXPECT_TRUE(items::HandleItem(selector, r, items::kEditItem));
+  EXPECT_DOUBLE_EQ(Capacity("PLIB"), 8);
+
+  r.m_sIniCapUnitValue = "8";
+  r.m_sCapUnitValue = "9 OR 1=1";
+  EXPECT_THROW(items::HandleItem(selector, r, items::kEditItem), dao::DbError);
+  EXPECT_DOUBLE_EQ(Capacity("PLIB"), 8);
+}
+
+TEST_F(ItemHandlers, BrowseChangesAndStampsNothing) {
+  CSelector& selector = ShowItem("T", "PP1!REGION1");
+  const std::string keyBefore = selector.msItemRegion;
+  ClearStamp();
+  reloads = 0;
+  items::BrowseOrEditItemMain(selector, true);
+  ASSERT_EQ(dialogs.opened.size(), 1u);
+  EXPECT_EQ(dialogs.opened[0].mode, items::kBrowseItem);
+  EXPECT_FALSE(Stamped());
+  EXPECT_EQ(reloads, 0);
+  EXPECT_EQ(selector.msItemRegion, keyBefore);
+}
+
+TEST_F(ItemHandlers, ANewTradeProcessPutsTheProcessListOutOfDate) {
+  CSelector& trade = ShowTab("H");
+  Page().GetCsel("T")->SetIsDirty(false);
+  ScriptNew("T", "TRD2", kPRC | kIRE);
+  items::CreateItemMain(trade);
+  EXPECT_TRUE(Page().GetCsel("T")->IsDirty());
+  EXPECT_EQ(CurrentKey(trade), "TRD2");
+}
+
+TEST_F(ItemHandlers, AnUnknownModeIsToldAndTheListStillRefreshed) {
+  CSelector& selector = ShowTab("E");
+  items::ItemDialogResult r;
+  r.m_sAddedItem = "ELC";
+  r.m_sAddedRegion = "REGION1";
+  r.m_lGroupFlags = kPRC;
+  ClearStamp();
+  prompt.Press(ui::Answer::OK);
+  const std::optional<items::HandledItem> handled = items::HandleItem(selector, r, items::kEditDefaultUnits);
+  EXPECT_EQ(prompt.Messages().back().text, "bad value in HandleItem");
+  ASSERT_TRUE(handled);
+  items::ShowHandledItem(selector, *handled);
+  EXPECT_EQ(CurrentKey(selector), "ELC!REGION1");
+  EXPECT_TRUE(Stamped());
+}
+
+TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
+  for (const bool declarationOnly : {true, false}) {
+    SCOPED_TRACE(declarationOnly);
+    CSelector& selector = ShowTab("E");
+    const std::string copy = declarationOnly ? "ELC_D" : "ELC_F";
+    items::ItemDialogResult r;
+    r.m_sOldItem = "ELC";
+    r.m_sOldScenario = "HIGH";
+    r.m_sAddedItem = copy;
+    r.m_sAddedRegion = "REGION1";
+    r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
+    r.m_bCopyDeclarationOnly = declarationOnly;
+    modDatabase::AddTblItemsRow(core::ModelDatabase(), "E", copy, "REGION1", "", false);
+    modDatabase::AddTblSetsRow(core::ModelDatabase(), "BASE", copy, "REGION1", kPRC);
+    ClearStamp();
+    ASSERT_TRUE(items::HandleItem(selector, r, items::kCopyItem));
+    EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item2 = '" + copy + "' AND ScenarioName = 'BASE'"),
+              declarationOnly ? 0 : 1);
+    EXPECT_TRUE(Stamped());
+  }
+}
+
+TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
+  CSelector& selector = ShowTab("T");
+  const std::vector<std::string> listBefore = ListKeys(selector);
+  core::ModelDatabase().Execute(
+      "CREATE TEMP TRIGGER refuse AFTER INSERT ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  ScriptNew("T", "PNEW", kPRC);
+  ClearStamp();
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);  // the grid's report, then the command's
+  items::CreateItemMain(selector);
+  core::ModelDatabase().Execute("DROP TRIGGER refuse");
+  const std::vector<ui::Message>& messages = prompt.Messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[messages.size() - 2].text.rfind("Unexpected error in CTable - CreateItem: ", 0), 0u);
+  EXPECT_EQ(messages.back().text.rfind("Unexpected error in CSelector::CreateItemMain: ", 0), 0u) << messages.back().text;
+  EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PNEW'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'PNEW'"), 0);
+  EXPECT_EQ(ListKeys(selector), listBefore);
+  EXPECT_FALSE(Stamped());
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QTreeWidget>
+
+#include <string>
+
+#include "item_commands_test.h"
+#include "items/forms/parameter_commands.h"
+#include "items/item_command_rules.h"
+
+namespace {
+
+constexpr std::int32_t kPARAM = 1;
+
+class ParameterCommands : public itemstest::ItemCommandsTest {
+ protected:
+  void TearDown() override {
+    items::InstalledParameterDialogs() = {};
+    ItemCommandsTest::TearDown();
+  }
+  CSelector& ShowParameter(std::int32_t set, const std::string& parameter) {
+    CSelector& selector = ShowTab("P");
+    ChooseSet(selector, set);
+    EXPECT_TRUE(selector.SelectSingleLVItem(parameter, false)) << parameter;
+    selector.UpdateLVSelection(false);
+    reloads = 0;
+    return selector;
+  }
+  dao::Value Field(const std::string& table, const std::string& parameter, const std::string& field) {
+    return core::ModelDatabase().Scalar("SELECT [" + field + "] FROM " + table + " WHERE Parameter = ?",
+                                        {dao::Value(parameter)});
+  }
+  static std::string ListDescription(const CSelector& selector) {
+    return selector.mlvItems->currentItem()->text(1).toStdString();
+  }
+};
+
+TEST_F(ParameterCommands, EditWritesThePropertiesButNotTheNameAndReloadsForDecimalsOrCode) {
+  Open();
+  struct Case {
+    std::string name;
+    bool browse;
+    std::function<void(items::ParamProperties&)> change;
+    bool reloaded;
+  };
+  const Case cases[] = {
+      {"description", false, [](items::ParamProperties& p) { p.Description = "new words"; }, false},
+      {"default and compulsory", false,
+       [](items::ParamProperties& p) {
+         p.DefaultValue = 2.5;
+         p.Compulsory = true;
+       },
+       false},
+      {"decimals", false, [](items::ParamProperties& p) { p.DecimalPlaces = 2; }, true},
+      {"option code, by Browse", true, [](items::ParamProperties& p) { p.IEOptcodeDefault = "5"; }, true},
+      {"name and TID stay", false,
+       [](items::ParamProperties& p) {
+         p.ShortName = "OTHER";
+         p.TID = true;
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& selector = ShowParameter(kPARAM, "ACT_BND");
+    items::ParamProperties expected;
+    items::InstalledParameterDialogs().editParam = [&](items::ParamProperties& p) {
+      each.change(p);
+      expected = p;
+      return true;
+    };
+    items::BrowseOrEditItemMain(selector, each.browse);
+    EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Description").TextOr(), expected.Description);
+    EXPECT_EQ(ListDescription(selector), expected.Description);
+    EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Decimals").ToLong(), expected.DecimalPlaces);
+    EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Default").IsNull(), !expected.DefaultValue);
+    EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "IEOptCodeDefault").TextOr(), expected.IEOptcodeDefault);
+    EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Compulsory").ToBool(), expected.Compulsory);
+    EXPECT_FALSE(Field("tblPARAMDATA", "ACT_BND", "TID").ToBool());
+    EXPECT_EQ(Count("SELECT count(*) FROM tblPARAMDATA WHERE Parameter = 'OTHER'"), 0);
+    EXPECT_EQ(reloads > 0, each.reloaded);
+  }
+}
+
+TEST_F(ParameterCommands, ACancelledDialogWritesNothing) {
+  Open();
+  CSelector& selector = ShowParameter(kPARAM, "ACT_BND");
+  items::InstalledParameterDialogs().editParam = [](items::ParamProperties& p) {
+    p.Description = "not kept";
+    return false;
+  };
+  items::BrowseOrEditItemMain(selector, false);
+  EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Description").TextOr(), "Bound on the activity of a process");
+}
+
+// An operator parameter OP1 with its definitions, mapping and data rows, in a database with the
+// library-region tables.
+class OperatorParameters : public itemstest::ItemCommandsTest {
+ protected:
+  OperatorParameters() : ItemCommandsTest({.templateFile = "TemplateTIMESMultiV6-Library.mdb"}) {}
+  void SetUp() override {
+    ItemCommandsTest::SetUp();
+    dao::Database& db = model.Db();
+    for (const char* table : {"tblParamOperatorParams", "tblPARAMDATA"})
+      db.Execute(std::string("INSERT INTO ") + table +
+                 " (Parameter, Description, TID, Decimals, Compulsory, GroupFlags) VALUES ('OP1', 'operator one', 0, 3, "
+                 "0, ?)",
+                 {dao::Value(items::kOperatorParameterSet)});
+    db.Execute(
+        "INSERT INTO tblMapOperatorParamsToTIMESParams (OperatorParameter, Parameter, OperatorType, TID, Component, "
+        "TechFilter) VALUES ('OP1', 'ACT_BND', '+', 0, 'T', 'ALL')");
+    model.Item("REGION1", "T", "PP1", 1)
+        .TimeSeries({.parameter = "OP1", .items = {"PP1"}}, {1, 2, 3, 4, 5, 6})
+        .TimeIndependent({.parameter = "OP1", .items = {"PP1"}}, 7);
+  }
+  void TearDown() override {
+    items::InstalledParameterDialogs() = {};
+    ItemCommandsTest::TearDown();
+  }
+};
+
+TEST_F(OperatorParameters, ARenameCarriesTheDefinitionsTheMappingAndTheDataRows) {
+  Open();
+  CSelector& selector = ShowTab("P");
+  ChooseSet(selector, items::kOperatorParameterSet);
+  ASSERT_TRUE(selector.SelectSingleLVItem("OP1", false));
+  items::OperatorParamProperties shown;
+  items::InstalledParameterDialogs().operatorParam = [&](items::OperatorParamProperties& p) {
+    shown = p;
+    p.ShortName = "OP2";
+    p.Compulsory = true;
+    p.OperatorType = "O";
+    return true;
+  };
+  items::BrowseOrEditItemMain(selector, false);
+  EXPECT_EQ(shown.FormCaption, "Edit Operator Parameter");
+  EXPECT_EQ(shown.LabelTitle,
+            "Edit Name or Description or Operator or other attributes for Operator Parameter\r\nOP1: operator one");
+  EXPECT_EQ(shown.MarkalParameter, "ACT_BND");
+  EXPECT_EQ(shown.TechFilter, "ALL");
+  for (const char* table : {"tblParamOperatorParams", "tblPARAMDATA"}) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(Count(std::string("SELECT count(*) FROM ") + table + " WHERE Parameter = 'OP1'"), 0);
+    EXPECT_EQ(Count(std::string("SELECT count(*) FROM ") + table + " WHERE Parameter = 'OP2' AND Compulsory <> 0"), 1);
+  }
+  EXPECT_EQ(Count("SELECT count(*) FROM tblMapOperatorParamsToTIMESParams WHERE OperatorParameter = 'OP2' AND "
+                  "OperatorType = 'O'"),
+            1);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblTDATA WHERE Parameter = 'OP2'"), 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Parameter = 'OP2'"), 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblTDATA WHERE Parameter = 'OP1'") +
+                Count("SELECT count(*) FROM tblTIDDATA WHERE Parameter = 'OP1'"),
+            0);
+  EXPECT_EQ(selector.msItemRegion, "OP2");
+  EXPECT_EQ(CurrentKey(selector), "OP2");
+}
+
+TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
+  Open();
+  core::State().LibraryRegionExists = false;
+  CSelector& selector = ShowTab("P");
+  ChooseSet(selector, items::kOperatorParameterSet);
+  bool asked = false;
+  items::InstalledParameterDialogs().newOperatorParameter = [&](std::string& name) {
+    asked = true;
+    EXPECT_EQ(prompt.Messages().back().text,
+              "Note that your ZORVEL database does not contain the _LIBRARY region! Operator Parameters are only "
+              "relevant when your database contains this region!");
+    core::ModelDatabase().Execute(
+        "INSERT INTO tblPARAMDATA (Parameter, Description, TID, Decimals, Compulsory, GroupFlags) VALUES ('OP3', "
+        "'three', 0, 3, 0, ?)",
+        {dao::Value(items::kOperatorParameterSet)});
+    name = "OP3";
+    return true;
+  };
+  prompt.Press(ui::Answer::OK);
+  items::CreateItemMain(selector);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(CurrentKey(selector), "OP3");
+
+  core::State().LibraryRegionDatabase = false;
+  prompt.Press(ui::Answer::OK);
+  items::CreateItemMain(selector);
+  EXPECT_EQ(prompt.Messages().back().text,
+            "Your current ZORVEL database does not have some of the system tables that are necessary to use Operator "
+            "Parameters! Return to the Home Screen and invoke 'Add Library Region Facilities'.");
+}
+
+TEST_F(OperatorParameters, NewWithAnotherSetOnTheParameterTabDoesNothing) {
+  Open();
+  CSelector& selector = ShowTab("P");
+  ChooseSet(selector, 1);
+  items::InstalledParameterDialogs().newOperatorParameter = [](std::string&) {
+    ADD_FAILURE() << "no dialog expected";
+    return false;
+  };
+  const std::size_t messages = prompt.Messages().size();
+  items::CreateItemMain(selector);
+  EXPECT_EQ(prompt.Messages().size(), messages);
+  EXPECT_TRUE(dialogs.opened.empty());
+}
+
+}  // namespace
