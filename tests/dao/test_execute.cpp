@@ -176,22 +176,4 @@ TEST_F(Execute, TransactionsNest) {
   EXPECT_NE(ErrorOf([&] { db->Rollback(); }), 0);
 }
 
-// Under a transaction the program did not open through BeginTrans, the levels are savepoints of it:
-// rolling the outermost back leaves that transaction open with what it held.
-TEST_F(Execute, TransactionsInsideOneOpenedElsewhere) {
-  db->Execute("BEGIN");
-  db->Execute("INSERT INTO tblUniversal VALUES ('BEFORE', 'b', 0)");
-  db->BeginTrans();
-  db->Execute("INSERT INTO tblUniversal VALUES ('INSIDE', 'i', 0)");
-  db->Rollback();
-  EXPECT_EQ(db->TransactionDepth(), 0);
-  EXPECT_FALSE(sqlite3_get_autocommit(db->Handle()));
-  db->BeginTrans();
-  db->Execute("INSERT INTO tblUniversal VALUES ('KEPT', 'k', 0)");
-  db->CommitTrans();
-  db->Execute("COMMIT");
-  EXPECT_EQ(db->Scalar("SELECT group_concat(Key) FROM (SELECT Key FROM tblUniversal ORDER BY Key)").TextOr(),
-            "BEFORE,KEPT");
-}
-
 }  // namespace

@@ -357,22 +357,15 @@ Value Database::Scalar(std::string_view sql, const Params& params) {
   return {};
 }
 
-// The outermost level is a plain transaction when SQLite has none open: SQLite keeps the page copies
-// of nested savepoints (the sub-journal) until no savepoint is left, so under an outermost savepoint
-// the copies of every nested level would pile up for the whole transaction and spill to a
-// temporary file. A plain transaction ends and rolls back as that savepoint would.
 void Database::BeginTrans() {
-  const bool plain = impl_->transactionDepth == 0 && sqlite3_get_autocommit(impl_->db);
-  const std::string sql = plain ? "BEGIN" : "SAVEPOINT zorvel_t" + std::to_string(impl_->transactionDepth + 1);
+  const std::string sql = "SAVEPOINT zorvel_t" + std::to_string(impl_->transactionDepth + 1);
   ExecPlain(impl_->db, sql.c_str());
-  if (impl_->transactionDepth == 0) impl_->plainOutermost = plain;
   ++impl_->transactionDepth;
 }
 
 void Database::CommitTrans() {
   if (impl_->transactionDepth == 0) throw DbError(err::kGeneric, "Commit without a transaction.");
-  const bool plain = impl_->transactionDepth == 1 && impl_->plainOutermost;
-  const std::string sql = plain ? std::string("COMMIT") : "RELEASE zorvel_t" + std::to_string(impl_->transactionDepth);
+  const std::string sql = "RELEASE zorvel_t" + std::to_string(impl_->transactionDepth);
   ExecPlain(impl_->db, sql.c_str());
   --impl_->transactionDepth;
 }
@@ -384,10 +377,8 @@ void Database::Rollback() {
     impl_->transactionDepth = 0;
     return;
   }
-  const bool plain = impl_->transactionDepth == 1 && impl_->plainOutermost;
   const std::string name = "zorvel_t" + std::to_string(impl_->transactionDepth);
-  const std::string sql = plain ? std::string("ROLLBACK") : "ROLLBACK TO " + name + "; RELEASE " + name;
-  ExecPlain(impl_->db, sql.c_str());
+  ExecPlain(impl_->db, ("ROLLBACK TO " + name + "; RELEASE " + name).c_str());
   --impl_->transactionDepth;
 }
 

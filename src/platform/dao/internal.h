@@ -17,7 +17,6 @@ struct Database::Impl {
   std::string path;
   OpenMode mode = OpenMode::Exclusive;
   int transactionDepth = 0;
-  bool plainOutermost = false;  // the outermost level is BEGIN ... COMMIT, not a savepoint
   // What makes this connection seen by others (file_hold.h); owned by the SQLite connection.
   detail::ConnectionHolds* holds = nullptr;
 };
