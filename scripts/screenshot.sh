@@ -142,7 +142,7 @@ if [ -n "$editdata" ]; then
   if [ "$editdata" = grid-popup ]; then
     keys="$cell wait:0.5 right$cell wait:1 $keys"
   else
-    keys="$cell wait:0.5 alt+u wait:1 $keys"
+    keys="$cell wait:0.5 alt+u wait:2 $keys"
   fi
 fi
 # The data page's steps, worked out from the database before the program holds it.
