@@ -4,10 +4,14 @@
 // The DD set is generated from ZORVEL_BENCH_SEED (default 1) in the order other front ends write
 // it (the sets, then the parameters by name): four internal regions and an external one,
 // ZORVEL_BENCH_PROCESSES processes (default 2,400) with their maps, topology, descriptions and
-// seven parameters, 400 commodities, ten data years; about 7 MB and 160,000 data lines. The
-// import is zor_ddimport newdb: the conversion (definitions, reading, mapping, the scenario and
-// units files), a new database with the model's years, and the units file and the scenario file
-// imported into it. Prints the times, the conversion's share, and
+// seven parameters, 400 commodities, ten data years; about 7 MB and 160,000 data lines.
+//
+// Timed, the import: the conversion (definitions, reading, mapping, the scenario and units files
+// written) and the units file and the scenario file imported into the open model database; timed,
+// the floor: the DD files read as bytes and the converted rows inserted. Both start from a model
+// database made from the template with the model's years, opened, outside the time: a copy of one
+// made as a new database is for the import, the template with its period columns and regions for
+// the floor. Prints the times, the conversion's share, and
 //   ratio: DD import / read + insert floor = <value>
 
 #include <benchmark/benchmark.h>
@@ -26,15 +30,22 @@
 #include <vector>
 
 #include "best_time.h"
+#include "core/model_family.h"
 #include "database/period_columns.h"
 #include "ddimport/definitions.h"
 #include "ddimport/mapping.h"
-#include "ddimport/newdb_command.h"
 #include "ddimport/runs.h"
 #include "newdb/dd_reader.h"
+#include "newdb/gamsdd/dd_scenario_import.h"
+#include "newdb/new_database.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
+#include "platform/settings/user_settings.h"
+#include "session/close_database.h"
+#include "xchg/answers_prompt.h"
+#include "xchg/driver.h"
+#include "xchg/quiet_port.h"
 
 namespace {
 
@@ -182,9 +193,11 @@ std::string ReadBytes(const fs::path& path) {
 struct Setup {
   fs::path folder;
   fs::path templatePath;
+  fs::path yearsModel;              // a new model database with the model's years, nothing imported
   ddimport::Conversion conversion;  // the rows the floor inserts
 };
 Setup g_setup;
+xchg::AnswersPrompt g_prompt;  // takes the messages; a question, answered No, spoils the run
 std::map<std::string, double>& g_best = bench::BestTimes();
 
 void Convert() {
@@ -196,16 +209,45 @@ void Convert() {
   if (code != 0) throw std::runtime_error(errors.str());
 }
 
-// The whole import into a new database.
+std::vector<std::string> YearTexts(const std::vector<int>& years) {
+  std::vector<std::string> texts;
+  for (const int year : years) texts.push_back(std::to_string(year));
+  return texts;
+}
+
+// A new model database as the DD import makes it: its data years as milestone years.
+void CreateYearsModel() {
+  g_setup.yearsModel = g_setup.folder / "Years.mdb";
+  modMARKAL_TIMES::SetModelFamily(false);
+  settings::UseFolder(g_setup.folder.string());
+  newdb::NewDatabase creation;
+  creation.SetTemplateFilename(g_setup.templatePath.string());
+  creation.SetFilename(g_setup.yearsModel.string());
+  creation.SetDescription("BASE");
+  creation.SetMilestoneYears(YearTexts(g_setup.conversion.dataYears));
+  creation.SetMilestoneYearsResults(YearTexts(g_setup.conversion.milestoneYears));
+  creation.SetCreateInitialRegion(false);
+  creation.SetSameTimeSlicesInEveryRegion(true);
+  creation.CreateDatabase();
+}
+
+// The conversion and the import into a copy of the new model database; the copy and its opening
+// and closing are not timed.
 void Import() {
   const fs::path& f = g_setup.folder;
   const fs::path model = f / "Imported.mdb";
   fs::remove(model);
-  std::ostringstream out, errors;
-  const int code = ddimport::NewDatabaseCommand({model.string(), (f / "base.dd").string(), "--with",
-                                                 (f / "ts.dd").string(), "--with", (f / "milestonyr.dd").string()},
-                                                {g_setup.templatePath.string(), "bench"}, out, errors);
-  if (code != 0) throw std::runtime_error(out.str() + errors.str());
+  fs::copy_file(g_setup.yearsModel, model);
+  std::ostringstream opening;
+  if (!xchg::OpenModel(model.string(), true, f.string(), opening)) throw std::runtime_error(opening.str());
+  const auto start = std::chrono::steady_clock::now();
+  Convert();
+  const bool committed =
+      newdb::ImportDDScenarioFile({(f / "BASE.IMP").string(), "BASE", f.string(), g_setup.conversion.money});
+  g_best["import/timed"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  xchg::QuietPort home;
+  session::CloseDatabase(home);
+  if (!committed || g_prompt.Unscripted()) throw std::runtime_error("The import did not commit cleanly.");
 }
 
 // Reads the DD files and inserts the converted rows into a fresh model database with its years.
@@ -273,6 +315,8 @@ int main(int argc, char** argv) {
     g_setup.conversion =
         ddimport::Convert(own, context, ddimport::Definitions::Load(g_setup.templatePath.string()), {});
   }
+  ui::SetCurrentPrompt(&g_prompt);
+  CreateYearsModel();
   std::printf("DD set: %.1f MB, %ld data lines; %zu time-series and %zu time-independent rows\n",
               static_cast<double>(fs::file_size(folder / "base.dd")) / 1e6, lines, g_setup.conversion.timeSeries.size(),
               g_setup.conversion.timeIndependent.size());
@@ -281,7 +325,12 @@ int main(int argc, char** argv) {
     bench::RecordBest(s, "convert", Convert);
   })->Iterations(3);
   benchmark::RegisterBenchmark("import", [](benchmark::State& s) {
-    bench::RecordBest(s, "import", Import);
+    double best = 1e300;
+    for (auto _ : s) {
+      Import();
+      best = std::min(best, g_best["import/timed"]);
+    }
+    g_best["import"] = best;
   })->Iterations(2);
   benchmark::RegisterBenchmark("floor", [](benchmark::State& s) {
     double best = 1e300;

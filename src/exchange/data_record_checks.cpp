@@ -82,7 +82,6 @@ std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRec
                                exchange::ImportRecord& record, const exchange::ParameterDefinition& definition,
                                int fieldBase, std::array<std::string, 6>& items) {
   std::string messages;
-  dao::Recordset& itemsTable = run.Items();
   for (int n = 1; n <= 6; ++n) {
     const auto p = static_cast<size_t>(n - 1);
     const std::string& required = definition.Components[p];
@@ -94,12 +93,12 @@ std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRec
     const std::string item = record.Field(field);
     const std::string region = modMARKAL_TIMES::GetRegionForComponent(required, definition.RegionNumbers[p],
                                                                          regions.Region, regions.Region2);
-    itemsTable.Seek("=", {dao::Value(region), dao::Value(item)});
-    if (itemsTable.NoMatch()) {
+    const std::optional<std::string> found = run.ItemComponent(region, item);
+    if (!found) {
       messages += "'" + item + "' is not a valid Item Name for Region " + region + ". ";
       continue;
     }
-    const std::string component = itemsTable.Get("Component").TextOr();
+    const std::string& component = *found;
     if (!ComponentMatches(component, required)) {
       std::string suffix;
       if (!GetProcessItemSuffix(component, required, suffix)) {

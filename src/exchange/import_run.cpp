@@ -109,6 +109,20 @@ dao::Recordset& ImportRun::TIDDataComments() { return Table(tiddataComments_, "t
 dao::Recordset& ImportRun::ItemsUnits() { return Table(itemsUnits_, "tblITEMSUNITS"); }
 dao::Recordset& ImportRun::ItemsComments() { return Table(itemsComments_, "tblItemsComments"); }
 
+std::optional<std::string> ImportRun::ItemComponent(const std::string& region, const std::string& item) {
+  std::string key;
+  if (rememberItems_) {
+    key = dao::FoldedKey(region) + '\t' + dao::FoldedKey(item);
+    if (const auto found = itemComponents_.find(key); found != itemComponents_.end()) return found->second;
+  }
+  dao::Recordset& items = Items();
+  items.Seek("=", {dao::Value(region), dao::Value(item)});
+  if (items.NoMatch()) return std::nullopt;
+  std::string component = items.Get("Component").TextOr();
+  if (rememberItems_) itemComponents_.emplace(std::move(key), component);
+  return component;
+}
+
 dao::Recordset& ImportRun::SetNames() {
   return Lookup(setNames_, "SELECT * FROM tblGROUPS ORDER BY Component, [Group]");
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -119,6 +120,24 @@ class ImportRun {
   dao::Recordset& ItemsUnits();       // tblITEMSUNITS
   dao::Recordset& ItemsComments();    // tblItemsComments
 
+  // The component of the item in the region (letter case ignored); nullopt when the region has no
+  // such item. Found items are remembered while a reader that adds, renames and deletes no item
+  // holds an ItemsUnchanged.
+  std::optional<std::string> ItemComponent(const std::string& region, const std::string& item);
+  class ItemsUnchanged {
+   public:
+    explicit ItemsUnchanged(ImportRun& run) : run_(run) { run_.rememberItems_ = true; }
+    ~ItemsUnchanged() {
+      run_.rememberItems_ = false;
+      run_.itemComponents_.clear();
+    }
+    ItemsUnchanged(const ItemsUnchanged&) = delete;
+    ItemsUnchanged& operator=(const ItemsUnchanged&) = delete;
+
+   private:
+    ImportRun& run_;
+  };
+
   // Abandons a pending Edit or AddNew of every table recordset, after a failed write.
   void CancelPendingEdits();
 
@@ -158,6 +177,8 @@ class ImportRun {
   dao::Recordset* sharedUnitGroups_ = nullptr;
   std::vector<std::pair<std::string, std::string>> fpresid0_;
   std::unordered_set<std::string> fpresid0Keys_;
+  bool rememberItems_ = false;
+  std::unordered_map<std::string, std::string> itemComponents_;  // by folded region TAB item
 };
 
 // Drops an edit or an addition left open on the table by a failed write.

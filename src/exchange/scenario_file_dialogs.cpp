@@ -63,8 +63,8 @@ std::string ExportFilePath(const std::string& folder, const std::string& typedNa
   return folders::JoinPath(folder, dao::FoldedKey(folders::GetFileBaseNameToFirstDot(typedName)) + extension);
 }
 
-std::string ExportAsLine(const std::string& folder, const std::string& typedName) {
-  return "Export as " + ShownFilePath(folder, typedName + ".IMP") + ":";
+std::string ExportAsLine(const std::string& folder, const std::string& typedName, const std::string& extension) {
+  return "Export as " + ShownFilePath(folder, typedName + extension) + ":";
 }
 
 std::string ScenarioNameOfFile(const std::string& fileName) {
@@ -244,6 +244,10 @@ ExportCommandResult RunScenarioExportCommand(const ExportScenarioSettings& setti
       ui::CurrentPrompt().Say("The file '" + settings.FilePath + "' already exists. Do you wish to overwrite it?",
                               ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?", 2) != ui::Answer::Yes)
     return ExportCommandResult::Declined;
+  return RunExport(settings);
+}
+
+ExportCommandResult RunExport(const ExportScenarioSettings& settings) {
   try {
     return clsExportScenario().ExportScenario(settings) ? ExportCommandResult::Written : ExportCommandResult::NotWritten;
   } catch (const std::exception& error) {

@@ -31,8 +31,8 @@ std::string ShownFilePath(const std::string& folder, const std::string& fileName
 std::string ImportFromLine(const std::string& folder, const std::string& fileName);
 // The folder, "/", the typed name's base name in lower case and the extension (".imp").
 std::string ExportFilePath(const std::string& folder, const std::string& typedName, const std::string& extension);
-// "Export as ", the folder with the typed name as typed and ".imp", lower-cased, and ":".
-std::string ExportAsLine(const std::string& folder, const std::string& typedName);
+// "Export as ", the folder with the typed name as typed and the extension, lower-cased, and ":".
+std::string ExportAsLine(const std::string& folder, const std::string& typedName, const std::string& extension);
 // A file's base name in upper case: "scen1.v2.imp" gives SCEN1.
 std::string ScenarioNameOfFile(const std::string& fileName);
 
@@ -89,5 +89,7 @@ enum class ExportCommandResult { Declined, Written, NotWritten };
 // Asks before replacing an existing file (Declined: nothing done), then runs the export; an
 // unexpected error is shown and leaves any earlier file as it was.
 ExportCommandResult RunScenarioExportCommand(const ExportScenarioSettings& settings);
+// The export alone: Written or NotWritten; an unexpected error is shown.
+ExportCommandResult RunExport(const ExportScenarioSettings& settings);
 
 }  // namespace exchange

@@ -1,17 +1,9 @@
 #include "exchange/xls_dependency_port.h"
 
+#include "exchange/xls_dependency_check.h"
+
 namespace exchange {
 
-namespace {
-
-class PassingXlsDependencyCheck : public XlsDependencyCheck {
- public:
-  bool GetChildAndParentXLSInfo(const XlsDependencyInputs&) override { return true; }
-  bool CheckXLSDependencyAndProceed(const XlsDependencyInputs&) override { return true; }
-};
-
-}  // namespace
-
-std::unique_ptr<XlsDependencyCheck> NewXlsDependencyCheck() { return std::make_unique<PassingXlsDependencyCheck>(); }
+std::unique_ptr<XlsDependencyCheck> NewXlsDependencyCheck() { return std::make_unique<WorkbookDependencyCheck>(); }
 
 }  // namespace exchange

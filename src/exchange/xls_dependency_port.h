@@ -4,9 +4,6 @@
 // exists, then reads its child and parent pairs and checks the workbooks' file times against
 // them. The run makes one check object per run and calls the two steps in this order on it, so
 // the pairs read by the first are what the second checks.
-//
-// NewXlsDependencyCheck gives the check the program uses; until the real check is built it gives
-// one that passes both steps.
 
 #include <ctime>
 #include <functional>

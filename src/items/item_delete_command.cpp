@@ -10,6 +10,7 @@
 #include "items/deletion_checks.h"
 #include "items/deletion_entry_points.h"
 #include "items/deletion_reposition.h"
+#include "items/item_command_rules.h"
 #include "items/item_deletion_texts.h"
 #include "items/removal_failure.h"
 #include "platform/dao/sql_text.h"
@@ -19,8 +20,6 @@
 namespace items {
 
 namespace {
-
-constexpr std::int32_t kOperatorParametersFlag = 1073741824;
 
 // One selected item-region; the region is empty for a trade process.
 struct Selected {
@@ -40,7 +39,7 @@ std::vector<Selected> SelectionOf(const selector::SelectorState& state) {
 class CannotDeleteMessages {
  public:
   // Shows the reason as the next of `total` unless the user has silenced them; a reply No
-  // silences the rest. A total of 0 starts the count again and shows nothing.
+  // silences the rest. A total of 0 starts the count again.
   void Show(const std::string& reason, bool& showMessages, int total) {
     if (total == 0) shown_ = 0;
     if (!showMessages) return;
@@ -105,7 +104,7 @@ void DeleteCommand::Run() {
   if (selection_.empty()) return;
   several_ = state_.mbMultipleItemsSelected;
   if (state_.IsOnParameterTab()) {
-    if (tab_.GroupFilterFlags() == kOperatorParametersFlag) DeleteOperatorParameters();
+    if (tab_.GroupFilterFlags() == kOperatorParameterSet) DeleteOperatorParameters();
     return;
   }
   if (program_.EditScenarioName == "BASE") {
@@ -266,7 +265,7 @@ void DeleteItemMain(DeletionTab& tab) {
     } else if (core::State().EditScenarioName != "BASE") {
       ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
     } else if (state.miNumItemsSelected == 1 && tab.CurrentRowField("Region").TextOr() == "_GLOBAL") {
-      ui::CurrentPrompt().Show(GlobalTimeSliceRefusal());
+      ui::CurrentPrompt().Show(GlobalTimeSliceEditMessage());
     } else {
       DeleteTimeSliceItemsTIMES(tab);
     }

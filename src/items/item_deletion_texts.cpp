@@ -95,13 +95,6 @@ ui::Message TimeSliceBaseRefusal() {
                      "Cannot Delete TimeSlice Items unless Editing BASE Scenario");
 }
 
-ui::Message GlobalTimeSliceRefusal() {
-  return Information(
-      "ZORVEL automatically manages TimeSlices in the _GLOBAL Region and Copy/Delete/Edit of _GLOBAL Region "
-      "TimeSlices is not allowed.",
-      "Copy/Delete/Edit of _GLOBAL Region TimeSlices not allowed");
-}
-
 std::optional<ui::Message> DeletionConfirmation(const ConfirmationFacts& facts) {
   const bool several = facts.selected > 1;
   if (!several && facts.cannot != 0) return std::nullopt;

@@ -21,11 +21,10 @@ struct ComponentTexts {
 ui::Message EditModeRefusal();
 ui::Message LibraryMixRefusal();
 ui::Message TimeSliceBaseRefusal();
-ui::Message GlobalTimeSliceRefusal();
 
-// What the one confirmation is built from. `selected` is N, `cannot` is C. For one item: its name,
-// its untrimmed description and region (empty for a trade process, whose regions in the edited
-// scenario then follow the scenario).
+// What the one confirmation is built from: how many item-regions are selected and how many of them
+// cannot be deleted; for one item its name, its untrimmed description and its region (empty for a
+// trade process, whose regions in the edited scenario then follow the scenario).
 struct ConfirmationFacts {
   ComponentTexts component;
   std::string editScenario;

@@ -1,5 +1,6 @@
 #include "newdb/dd_reader.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/text_helpers.h"
@@ -25,14 +26,15 @@ bool EndsLabel(char c) {
   return IsBlank(c) || c == '.' || c == ',' || c == '/' || c == ';' || IsQuote(c) || c == '(' || c == ')';
 }
 
-enum class StatementWord { None, Set, Parameter, Scalar, Other };
+enum class StatementWord { None, Set, Parameter, Scalar, Table, Other };
 
 StatementWord StatementWordOf(std::string_view word) {
   const std::string upper = modUtilities::UpperCase(word);
   if (upper == "SET" || upper == "SETS") return StatementWord::Set;
   if (upper == "PARAMETER" || upper == "PARAMETERS") return StatementWord::Parameter;
   if (upper == "SCALAR" || upper == "SCALARS") return StatementWord::Scalar;
-  if (upper == "TABLE" || upper == "ALIAS" || upper == "ACRONYM" || upper == "ACRONYMS" || upper == "EQUATION" ||
+  if (upper == "TABLE") return StatementWord::Table;
+  if (upper == "ALIAS" || upper == "ACRONYM" || upper == "ACRONYMS" || upper == "EQUATION" ||
       upper == "EQUATIONS" || upper == "VARIABLE" || upper == "VARIABLES" || upper == "MODEL" || upper == "SOLVE")
     return StatementWord::Other;
   return StatementWord::None;
@@ -220,6 +222,12 @@ class Parser {
   }
 
   void ParseDeclaration(SymbolKind kind) {
+    Symbol& symbol = ReadDeclarationHead(kind, "/;,");
+    if (SkipSpace(true) && Peek() == '/') ParseList(symbol);
+  }
+
+  // The name, domain and text of a declaration.
+  Symbol& ReadDeclarationHead(SymbolKind kind, std::string_view textStops) {
     const std::string name = ReadName();
     if (name.empty()) Fail(std::string("a symbol name is missing before '") + Peek() + "'");
     Symbol& symbol = data_.Declare(name, kind);
@@ -228,9 +236,57 @@ class Parser {
     SkipSpace(false);
     if (IsQuote(Peek()))
       ReadQuoted();
-    else if (!AtLineEnd() && Peek() != '/' && Peek() != ';' && Peek() != ',')
-      ReadBareText("/;,");
-    if (SkipSpace(true) && Peek() == '/') ParseList(symbol);
+    else if (!AtLineEnd() && textStops.find(Peek()) == std::string_view::npos)
+      ReadBareText(textStops);
+    return symbol;
+  }
+
+  struct TableColumn {
+    size_t begin, end;  // the characters of its label on the heading line
+    std::string label;
+  };
+
+  // A table: a heading line of column labels, then rows of a label tuple followed by values up to
+  // ";". A value belongs to the column whose label stands above it (the two share a character);
+  // its entry is the row's labels followed by the column's.
+  void ParseTable() {
+    Symbol& symbol = ReadDeclarationHead(SymbolKind::Parameter, ";");
+    if (!SkipSpace(true) || Peek() == ';') Fail("the table " + symbol.Name() + " has no column labels");
+    const size_t opened = line_;
+    std::vector<TableColumn> columns;
+    while (SkipSpace(false), !AtLineEnd()) {
+      const size_t begin = column_;
+      std::string label = ReadLabel();
+      columns.push_back({begin, column_, std::move(label)});
+    }
+    NextLine();
+    while (true) {
+      if (!SkipSpace(true)) Fail(opened, "the table " + symbol.Name() + " is not ended by ';'");
+      if (Peek() == ';') {
+        ++column_;
+        return;
+      }
+      if (Peek() == '+') Fail("continued table headings are not read");
+      const std::vector<std::string> labels = ReadTuple();
+      while (SkipSpace(false), !AtLineEnd()) {
+        if (Peek() == ';') {
+          ++column_;
+          return;
+        }
+        const size_t begin = column_;
+        while (!AtLineEnd() && !IsBlank(Peek()) && Peek() != ';') ++column_;
+        const std::string_view token = Line().substr(begin, column_ - begin);
+        Entry entry;
+        if (!ParseValue(token, entry.value)) Fail("'" + std::string(token) + "' is not a value");
+        const auto under = std::find_if(columns.begin(), columns.end(), [&](const TableColumn& c) {
+          return c.begin < column_ && begin < c.end;
+        });
+        if (under == columns.end()) Fail("the value '" + std::string(token) + "' stands under no column label");
+        entry.labels = labels;
+        entry.labels.push_back(under->label);
+        symbol.Put(std::move(entry));
+      }
+    }
   }
 
   void ParseStatement() {
@@ -240,6 +296,10 @@ class Parser {
     }
     const std::string word = ReadName();
     const StatementWord statement = StatementWordOf(word);
+    if (statement == StatementWord::Table) {
+      SkipSpace(true);
+      return ParseTable();
+    }
     if (statement == StatementWord::None || statement == StatementWord::Other)
       Fail(word.empty() ? std::string("unexpected '") + Peek() + "'" : "unexpected " + modUtilities::UpperCase(word));
     const SymbolKind kind = statement == StatementWord::Set         ? SymbolKind::Set

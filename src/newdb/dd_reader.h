@@ -1,8 +1,9 @@
 #pragma once
-// Reading TIMES data dictionary (DD) files as other front ends write them for GAMS: SET,
-// PARAMETER and SCALAR statements with an optional domain and text and a "/ ... /" list, whose
-// entries are dotted tuples of quoted or bare labels followed by a member text (sets) or a value
-// (parameters and scalars). A symbol declared in several statements, or in several files read into
+// Reading TIMES data dictionary (DD) files as other front ends and the DD driver write them for
+// GAMS: SET, PARAMETER and SCALAR statements with an optional domain and text and a "/ ... /" list,
+// whose entries are dotted tuples of quoted or bare labels followed by a member text (sets) or a
+// value (parameters and scalars); and TABLE statements, whose rows of a tuple and values stand
+// under a heading line of column labels (a table is a parameter). A symbol declared in several statements, or in several files read into
 // the same data, is one symbol: a later entry of the same tuple replaces the earlier one's text or
 // value. Lines beginning with "*" are comments; of the dollar control lines only $ONEMPTY, $ONEPS,
 // $ONWARNING and $SET are understood (and have no effect here). Anything else stops the read.

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QRadioButton>
+
+#include <filesystem>
+
+#include "../scenarios/home_page_double.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "support/workbook_builder.h"
 
 #include "exchange/forms/frm_import_data_xl.h"
 #include "exchange/excel_import/excel_import_options.h"
@@ -119,6 +126,29 @@ TEST_F(ImportDataXLWindow, CloseWritesTheOptionsAndTheCloseBoxNothing) {
   LoadWindow();
   ui().cmdCancel->click();
   EXPECT_EQ(settings::GetAllSettings("Import DataXL Option").size(), 7u);
+}
+
+// Import through the window: the run's result stays under the buttons and the controls are back.
+TEST_F(ImportDataXLWindow, ImportShowsTheResultAndGivesTheControlsBack) {
+  scenariotest::HomePageDouble page;
+  LoadWindow();
+  std::filesystem::create_directories(exchange::WorkFolderPath());
+  const std::string book = otherFolder.File("book.xlsx");
+  testsupport::WorkbookBuilder().Sheet("Data", {{"TS DATA", "REGION1"}}).Save(book);
+  prompt.Files(std::vector<std::string>{book});
+  ui().cmdMoreFiles->click();
+  const std::string result = "book.xlsx: 0 records were imported. There were no skipped ZORVEL sheets and no errors.";
+  prompt.Press(ui::Answer::OK);
+
+  ui().cmdOK->click();
+
+  EXPECT_EQ(prompt.Messages().back().text, result);
+  EXPECT_EQ(ui().lblProgress->text().toStdString(), result);
+  EXPECT_FALSE(window->Running());
+  for (QWidget* control : std::initializer_list<QWidget*>{ui().cmdOK, ui().cmdMoreFiles, ui().cmdRegions,
+                                                          ui().cboScenario, ui().lvExcelFiles, ui().optMergeOverwrite})
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_FALSE(ui().optDeleteDataForItemsOnSheets->isEnabled());
 }
 
 }  // namespace

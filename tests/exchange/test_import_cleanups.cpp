@@ -85,7 +85,8 @@ TEST_F(ImportCleanUps, DeletingAllInformationKeepsWhatBaseDeclaresInRegionDash) 
   exchange::ImportLog log(logFolder.File("delete.log"));
 
   for (const char* scenario : {"BASE", "NEWS"})
-    modNewImportExcel::DeleteAllTargetScenarioData(Db(), nullptr, [&](const std::string& line) { log.Write(line); }, scenario, {"region1"});
+    modNewImportExcel::DeleteAllTargetScenarioData(
+        Db(), nullptr, [&](const std::string& line) { log.Write(line); }, scenario, {"region1"});
 
   EXPECT_EQ(Column("SELECT ScenarioName || ' ' || Region || ' ' || Item FROM tblSETS WHERE Region IN ('-', 'REGION1') "
                    "AND ScenarioName IN ('BASE', 'NEWS') AND Item IN ('SLICE', 'PP1') ORDER BY ScenarioName, Region, Item"),
@@ -97,7 +98,8 @@ TEST_F(ImportCleanUps, AnEmptySelectionDeletesNothingAndStillLogsItsLines) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   exchange::ImportLog log(logFolder.File("delete.log"));
 
-  modNewImportExcel::DeleteAllTargetScenarioData(Db(), nullptr, [&](const std::string& line) { log.Write(line); }, kTarget, {});
+  modNewImportExcel::DeleteAllTargetScenarioData(Db(), nullptr, [&](const std::string& line) { log.Write(line); },
+                                                 kTarget, {});
   std::string error;
   ASSERT_TRUE(log.Close(error));
 

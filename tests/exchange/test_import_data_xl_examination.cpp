@@ -93,7 +93,8 @@ TEST_F(Examination, RefusedWorkbooksAndWhatEachKindOfSheetNames) {
 TEST_F(Examination, TheSameWorkbooksAreNotReadAgainAndTheNarrowedRegionsStay) {
   LoadWithWork();
   const std::string first = DataBook("first.xlsx", "R1,R2");
-  const std::string second = Book("second.xlsx", Builder().Sheet("Reg", {{"REGIONS", "R2"}}).Sheet("D", {{"TS DATA", "R2"}}));
+  const std::string second =
+      Book("second.xlsx", Builder().Sheet("Reg", {{"REGIONS", "R2"}}).Sheet("D", {{"TS DATA", "R2"}}));
   List({first, second});
   dialog->SetRegionPicker([](const exchange::ImportRegionChoice& choice) {
     EXPECT_EQ(choice.offered, (Strings{"R1", "R2"}));

@@ -4,6 +4,7 @@
 
 #include "core/text_helpers.h"
 #include "import_run_test.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
 #include "support/environment.h"
 #include "support/files.h"
@@ -87,13 +88,18 @@ TEST_F(Run, ThreeWorkbooksHaveTheirLogsAndASummary) {
   effects["one.xlsx"].good = 5;
   effects["two.xlsx"] = {.good = 3, .bad = 2, .sql = Row("two.xlsx")};
   effects["three.xlsx"] = {.good = 1, .fatal = true};
-  // the deletion; no to aborting after the fatal third; no to the summary log
-  prompt.Press(Answer::OK).Press(Answer::No).Press(Answer::No);
+  // the deletion; no to aborting after the fatal third; yes to the summary log
+  prompt.Press(Answer::OK).Press(Answer::No).Press(Answer::Yes);
+  const launcher::ScriptedLauncher launches;
 
   Import();
 
+  ASSERT_EQ(launches.Requests().size(), 1u);
+  EXPECT_EQ(launches.Requests()[0].target, WorkFile("ImportDataExcelSummary.log"));
+
   EXPECT_EQ(WorkFiles(),
-            (Strings{"ImportDataExcel-1.log", "ImportDataExcel-2.log", "ImportDataExcel-3.log", "ImportDataExcelSummary.log"}));
+            (Strings{"ImportDataExcel-1.log", "ImportDataExcel-2.log", "ImportDataExcel-3.log",
+                     "ImportDataExcelSummary.log"}));
   EXPECT_FALSE(calls[0].options.DeleteAllTargetScenarioDataForSingleWorkbook);
   EXPECT_EQ(Rows(), (Strings{"one.xlsx", "two.xlsx"}));
   const std::string golden = testsupport::SourceFolder() + "/tests/exchange/golden/ImportDataExcelSummary.log";
@@ -293,7 +299,8 @@ TEST_F(Run, AnUnexpectedErrorRollsBackTheWholeRun) {
 
   Import();
 
-  EXPECT_EQ(Shown().text, "Unexpected error in frmImportDataXL::cmdOK_Click: Error No. 3035 - System resource exceeded.");
+  EXPECT_EQ(Shown().text,
+            "Unexpected error in frmImportDataXL::cmdOK_Click: Error No. 3035 - System resource exceeded.");
   EXPECT_EQ(Shown().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_EQ(Db().TransactionDepth(), 0);

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
 #include "database/passwords.h"
 #include "exchange/forms/frm_export_scenario.h"
@@ -106,7 +107,7 @@ class ScenarioFileDialogs : public ScenarioImportTest {
   }
 
   scenariotest::HomePageDouble page;
-  ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScriptedScenarioDialog scenarioDialog;
 };
 
 TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
@@ -404,7 +405,7 @@ TEST_F(ScenarioFileDialogs, CloseDuringAnImportStopsItWhileTheOtherButtonsWait) 
 
 TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_EQ(exchange::ExportFilePath("/m/Work", "A.B", ".imp"), "/m/Work/a.imp");
-  EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B"), "Export as /m/Work/a.b.imp:");
+  EXPECT_EQ(exchange::ExportAsLine("/m/Work", "A.B", ".imp"), "Export as /m/Work/a.b.imp:");
   EXPECT_EQ(exchange::ScenarioNameOfFile("scen1.v2.imp"), "SCEN1");
 
   frmExportScenario dialog;

@@ -128,10 +128,6 @@ TEST(ItemDeletionTexts, RefusalsReasonBoxesAndTheOperatorParameterQuestion) {
        "To Delete Library Region Items, select Library Region Items only", ui::Buttons::OK, ui::Icon::Information},
       {items::TimeSliceBaseRefusal(), "You cannot delete TimeSlice Items unless you are editing the BASE Scenario.",
        "Cannot Delete TimeSlice Items unless Editing BASE Scenario", ui::Buttons::OK, ui::Icon::Information},
-      {items::GlobalTimeSliceRefusal(),
-       "ZORVEL automatically manages TimeSlices in the _GLOBAL Region and Copy/Delete/Edit of _GLOBAL Region "
-       "TimeSlices is not allowed.",
-       "Copy/Delete/Edit of _GLOBAL Region TimeSlices not allowed", ui::Buttons::OK, ui::Icon::Information},
       {items::CannotDeleteMessage("Reason.", 1, 2),
        "Reason.\r\n\r\nDo you wish to see any more messages regarding Items that cannot be deleted?",
        "Cannot Delete Item  (1 of 2)", ui::Buttons::YesNo, ui::Icon::Exclamation},

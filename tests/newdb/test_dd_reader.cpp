@@ -98,6 +98,21 @@ TEST(DdReader, ReadsTheFormsOfDataDictionaries) {
       {"double quotes", "SET TOP / \"REG1\".\"P1\".\"ELC\".OUT /;", "TOP", {"REG1.P1.ELC.OUT"}},
       {"blanks around the dots of a tuple", "PARAMETER P /\n  'RG'     .'P1'   . 2005     1.5\n/;", "P",
        {"RG.P1.2005=1.500000"}},
+      // A table's value belongs to the column label it shares a character with; an empty cell is no entry.
+      {"a table with an interpolation column and empty cells",
+       "       TABLE ACT_BND\n"
+       "                          0     2005            2010            \n"
+       "  'R1'    .'P1'   .'UP'         1147.069        12              \n"
+       "  'R1'    .'P2'   .'UP'   5                     EPS\n"
+       "  'R1'    .'P3'   .'UP'           7\n"
+       ";\n",
+       "ACT_BND",
+       {"R1.P1.UP.2005=1147.069000", "R1.P1.UP.2010=12.000000", "R1.P2.UP.0=5.000000", "R1.P2.UP.2010=EPS",
+        "R1.P3.UP.2005=7.000000"}},
+      {"a table with a text, comment lines and its end after the last value",
+       "TABLE T(r,y) 'Costs'\n   2005   2010\n* none in 2005\nr1        2.5;\nSET A / x /;", "T",
+       {"R1.2010=2.500000"}},
+      {"statements after a table", "TABLE T\n   a\nx  1\n;\nSET A / y /;", "A", {"Y"}},
   };
   for (const Case& c : cases) {
     Data data;
@@ -127,7 +142,12 @@ TEST(DdReader, RefusedFormsStopTheReadWithTheFileAndLine) {
     int line;
     std::string what;
   } cases[] = {
-      {"SET A / x /;\nTABLE T(a,b)\n  x y\n", 2, "unexpected TABLE"},
+      {"SET A / x /;\nTABLE T(a,b)\n  x y\nr 1 2\n", 3, "the table T is not ended by ';'"},
+      {"TABLE T\n      2005\nr  1\n;", 3, "the value '1' stands under no column label"},
+      {"TABLE T\n  a\nr abc\n;", 3, "'abc' is not a value"},
+      {"TABLE T;", 1, "the table T has no column labels"},
+      {"TABLE T\n  a\nr 1\n+ b\nr 2\n;", 4, "continued table headings are not read"},
+      {"ALIAS (R, R2);", 1, "unexpected ALIAS"},
       {"$ONEMPTY\n$INCLUDE other.dd\n", 2, "the control line $INCLUDE is not understood"},
       {"SET A / x /;\nSET B\n/\n'y'\n\n", 3, "the list of B is not closed"},
       {"PARAMETER P\n/\n'a' abc\n/;", 3, "'abc' is not a value"},

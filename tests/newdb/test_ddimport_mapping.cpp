@@ -199,6 +199,19 @@ TEST(DdImportMapping, MergedValuesFillTheYearsTheFileLeavesEmpty) {
   }
 }
 
+// A file merged into its context's scenario finds the context's items in the database: declaring
+// them again would replace the sets that other files gave them there. Its own items it declares.
+TEST(DdImportMapping, AMergedFileDeclaresOnlyTheItemsItGivesSetsOrTexts) {
+  const std::string entries = "SET PRC_DESC / 'REG1'.'P2' 'Plant two' /;\n"
+                              "PARAMETER ACT_COST / 'REG1'.2005.'P1'.'MEUR' 3, 'REG1'.2005.'P2'.'MEUR' 4 /;";
+  for (const bool merge : {false, true}) {
+    const std::string items =
+        Section(ScenarioFile(ConvertEntries(entries, {.mergeValues = merge})), "*** ITEMS ***\tREG1");
+    EXPECT_EQ(items.find("Item:\tT\tP1\t") != std::string::npos, !merge) << items;
+    EXPECT_NE(items.find("Item:\tT\tP2\tPlant two\n"), std::string::npos) << items;
+  }
+}
+
 TEST(DdImportMapping, UnitsChecksAndLengthsComeFromTheWholeModel) {
   const Conversion conversion = ConvertEntries(
       "SET UNITS / 'PJ' 'Petajoules', 'GW' /;\nSET UNITS_COM / 'PJ' /;\nSET UNITS_CAP / 'GW' /;\n"

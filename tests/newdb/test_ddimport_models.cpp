@@ -14,10 +14,10 @@
 
 #include "core/model_family.h"
 #include "ddimport/definitions.h"
+#include "demo_models.h"
 #include "ddimport/mapping.h"
 #include "newdb/dd_reader.h"
 #include "platform/dao/database.h"
-#include "support/environment.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 using ddimport::Conversion;
 
-fs::path ModelsFolder() { return fs::path(testsupport::SourceFolder()) / ".." / "shared" / "data" / "dd"; }
+using newdbtest::ModelsFolder;
 
 std::string TemplatePath() { return testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"); }
 

@@ -120,7 +120,7 @@ TEST_F(DdImportRuns, RunOneAndADenseRunTwoThroughTheRelayAndTheRunStarter) {
 
 TEST_F(DdImportRuns, ARunOverASyntaxErrorListsTheLineAndLeavesNoSuccessFile) {
   const fs::path dd = files_.Path() / "bad.dd";
-  WriteFile(dd, "SET ALL_REG / 'R1' /;\nSET DATAYEAR / 2005 /;\nTABLE X(a,b)\n");
+  WriteFile(dd, "SET ALL_REG / 'R1' /;\nSET DATAYEAR / 2005 /;\nALIAS (REG, R);\n");
   WriteFile(root_.Work() / "MILESTONYR.ZOR", "SET MILESTONYR / 2005 /;\n");
   WriteFile(root_.Work() / "MAXITEMLEN.TXT", "MAXITEMLEN=12;\n");  // left by an earlier run
 
@@ -128,7 +128,7 @@ TEST_F(DdImportRuns, ARunOverASyntaxErrorListsTheLineAndLeavesNoSuccessFile) {
             "END_IMPDD1.TXT");
   EXPECT_FALSE(fs::exists(root_.Work() / "MAXITEMLEN.TXT"));
   EXPECT_TRUE(WrittenLast("END_IMPDD1.TXT", {"RUNIMPDD1.LST"}));
-  EXPECT_NE(ReadFile(root_.Work() / "RUNIMPDD1.LST").find("*** Error: " + dd.string() + " line 3: unexpected TABLE\n"),
+  EXPECT_NE(ReadFile(root_.Work() / "RUNIMPDD1.LST").find("*** Error: " + dd.string() + " line 3: unexpected ALIAS\n"),
             std::string::npos)
       << ReadFile(root_.Work() / "RUNIMPDD1.LST");
 }

@@ -20,12 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The digests but the scenarios' stamps, which carry the time of the import.
-TableDigests Digests(const std::string& database) {
+}  // namespace
+
+TableDigests DigestsWithoutStamps(const std::string& database) {
   auto db = dao::Database::Open(database);
   db->Execute("UPDATE tblScenarios SET ModifyDate = NULL");
+  if (db->TableExists("tblImportFromExcelSettings"))
+    db->Execute("UPDATE tblImportFromExcelSettings SET DateLastImported = 0");
   return DigestTables(*db);
 }
+
+namespace {
 
 KilledChild StartImport(const ImportKillOptions& options, const std::string& database, const fs::path& temporary) {
   fs::create_directories(temporary);
@@ -53,7 +58,7 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
   const std::string open = options.buildDir + "/tools/xchg/xchg " + base + " sections " + (folder / "empty.imp").string() +
                            " --in-place >/dev/null 2>&1";
   if (WEXITSTATUS(std::system(open.c_str())) != 1) return {.failure = "the driver could not open " + base};
-  const TableDigests before = Digests(base);
+  const TableDigests before = DigestsWithoutStamps(base);
 
   const std::string full = (folder / "full.mdb").string();
   fs::copy_file(base, full, fs::copy_options::overwrite_existing);
@@ -66,7 +71,7 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
     length = Clock::now() - begin;
   }
   summary.unkilledSeconds = std::chrono::duration<double>(length).count();
-  const TableDigests after = Digests(full);
+  const TableDigests after = DigestsWithoutStamps(full);
   if (ChangedTables(before, after).empty()) return {.failure = "the unkilled import changed nothing"};
 
   std::mt19937 random(options.seed);
@@ -89,7 +94,7 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
       ++summary.damaged;
       fault = "integrity check: " + integrity;
     } else {
-      const TableDigests left = Digests(database);
+      const TableDigests left = DigestsWithoutStamps(database);
       if (left == before) {
         ++summary.before;
         state = "as before";

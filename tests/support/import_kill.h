@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "support/table_digests.h"
+
 namespace testsupport {
 
 struct ImportKillOptions {
@@ -39,6 +41,10 @@ struct ImportKillSummary {
 };
 
 ImportKillSummary RunImportKills(const ImportKillOptions& options);
+
+// The digests of a closed database but the stamps that carry the time of an import: the scenarios'
+// modify dates and the dates of the last import remembered per scenario (all set to one value).
+TableDigests DigestsWithoutStamps(const std::string& database);
 
 // For the benchmarks that run it by hand: the build folder from ZORVEL_BUILD_DIR, else the folder
 // above the program's; and the report of a run (its failure, or the summary line and the `what`

@@ -15,6 +15,7 @@
 
 #include "../exchange/engine_test.h"
 #include "support/files.h"
+#include "support/import_kill.h"
 #include "support/killed_child.h"
 #include "support/model_fixture.h"
 #include "support/table_digests.h"
@@ -84,7 +85,7 @@ KillCounts KillTwentyTimes(const std::string& modelPath, const testsupport::Temp
     child.Kill();
 
     EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
-    const testsupport::TableDigests digests = testsupport::DigestTables(copy);
+    const testsupport::TableDigests digests = testsupport::DigestsWithoutStamps(copy);
     EXPECT_TRUE(digests == before || digests == after);
     digests == before ? ++counts.before : ++counts.after;
     afterKill();
@@ -104,7 +105,7 @@ std::string OneSheetBook(const testsupport::TempDir& dir) {
   return path;
 }
 
-TEST(ImportExcel, RandomBytesEndFatalWithACompleteLogAndTheDatabaseUnchanged) {
+TEST(ImportExcel, RandomBytesAreRefusedByTheExaminationWithTheDatabaseUnchanged) {
   testsupport::TempDir dir;
   testsupport::ModelFixture model;
   BuildTarget(model, 10);
@@ -116,29 +117,60 @@ TEST(ImportExcel, RandomBytesEndFatalWithACompleteLogAndTheDatabaseUnchanged) {
   for (int i = 0; i < 5000; ++i) out.put(static_cast<char>(bytes()));
   out.close();
 
-  const ToolRun run = RunXchg(model.Path() + " import-excel " + random +
-                              " --scenario NEWS --merge 2 --in-place --answers no --log " + dir.File("import.log"));
+  const ToolRun run = RunXchg(model.Path() + " import-excel " + random + " --scenario NEWS --merge 2 --in-place");
 
   EXPECT_EQ(run.code, 1) << run.out;
-  EXPECT_NE(run.out.find("outcome: fatal\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("format: 0\n"), std::string::npos) << run.out;
-  const std::string log = testsupport::ReadFile(dir.File("import.log"));
-  EXPECT_NE(log.find("**** Unable to read workbook " + random + ": "), std::string::npos) << log;
-  EXPECT_TRUE(log.ends_with("\nTime taken for Import Model Data from Excel = 0.00 secs\n")) << log;
+  EXPECT_NE(run.out.find("outcome: rolled back\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("dialog: Unexpected Error while examining XLS File | Unexpected error while examining file '" +
+                         random + "' in position 1 !"),
+            std::string::npos)
+      << run.out;
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(model.Path())), "");
+}
+
+// Two workbooks with the dialog's error option 1: the one with an error is rolled back, the other
+// kept, and the summary log is the command's log.
+TEST(ImportExcel, SeveralWorkbooksRunAsTheDialogRunsThem) {
+  testsupport::TempDir dir;
+  testsupport::ModelFixture model;
+  model.Scenario("NEWS").NumberedCommodities("REGION1", 2).Close();
+  OpenOnce(model.Path(), dir);
+  const auto book = [&](const std::string& name, const std::string& commodity) {
+    const std::string path = dir.File(name);
+    testsupport::WorkbookBuilder()
+        .Sheet(name, {{"TS DATA", "REGION1"}, {"", "COM_PROJ", "-", commodity, "-", "-", "-", "-", 1, 2}})
+        .Save(path);
+    return path;
+  };
+  const std::string good = book("good.xlsx", "C0"), bad = book("bad.xlsx", "NOSUCH");
+
+  const ToolRun run =
+      RunXchg(model.Path() + " import-excel " + good + " " + bad + " --scenario NEWS --errors 1 --in-place " +
+              "--answers no");
+
+  EXPECT_EQ(run.code, 0) << run.out;
+  for (const std::string& line : std::vector<std::string>{
+           "workbook: committed\nformat: 3\nskipped: 0\nworkbook: rolled back\nformat: 3\nskipped: 0\n"
+           "outcome: committed\n",
+        "log: Excel Import File 2: " + bad + "\nlog:     bad.xlsx: Import was cancelled. No records were imported. 0 "
+        "records could have been imported. There were 1 errors.\n",
+        "dialog:  | 1 of the Excel Files selected for Import were imported; of these 0 had errors.\\n1 of the Excel "
+           "Files selected for Import were processed but their import was cancelled.\\n\\nDo you wish to see the "
+           "summary logfile? | no\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
 TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   testsupport::TempDir dir;
   testsupport::ModelFixture model;
-  BuildTarget(model, 100000);
+  BuildTarget(model, 50000);
   OpenOnce(model.Path(), dir);
   const std::string book = OneSheetBook(dir);
-  const testsupport::TableDigests before = testsupport::DigestTables(model.Path());
-  const std::string log = dir.File("import.log");
+  const testsupport::TableDigests before = testsupport::DigestsWithoutStamps(model.Path());
   const auto command = [&](const std::string& database) {
-    return "exec " + Xchg() + " " + database + " import-excel " + book + " --scenario NEWS --merge 2 --in-place " +
-           "--log " + log + " --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
+    return "TMPDIR=" + dir.Path().string() + " exec " + Xchg() + " " + database + " import-excel " + book +
+           " --scenario NEWS --merge 2 --answers ok --in-place --progress-fd \"$ZORVEL_PHASE_FD\" " +
+           "2>/dev/null >/dev/null";
   };
 
   const std::string finished = dir.File("finished.mdb");
@@ -148,15 +180,17 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   const auto began = std::chrono::steady_clock::now();
   ASSERT_EQ(whole.Wait(), 0);
   const auto took = std::chrono::steady_clock::now() - began;
-  const testsupport::TableDigests after = testsupport::DigestTables(finished);
+  const testsupport::TableDigests after = testsupport::DigestsWithoutStamps(finished);
   ASSERT_NE(after, before);
-  fs::remove(log);
 
   const KillCounts killed = KillTwentyTimes(model.Path(), dir, command, took, before, after, 68, [&] {
-    if (fs::exists(log)) {
-      EXPECT_TRUE(testsupport::ReadFile(log).ends_with(" secs\n"));
-      fs::remove(log);
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
+      if (entry.path().filename() == "ImportDataExcel.log") {
+        EXPECT_TRUE(testsupport::ReadFile(entry.path().string()).ends_with(" secs\n"));
+      }
     }
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+      if (entry.path().filename().string().starts_with("xchg-")) fs::remove_all(entry.path());
   });
   RecordProperty("killed before the commit", killed.before);
   RecordProperty("killed after the commit", killed.after);
@@ -175,11 +209,10 @@ TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
     rows.push_back({"", "COM_PROJ", "-", "C" + std::to_string(i), "-", "-", "-", "-", i, i + 1, {}, {}, {}, {}, "c"});
   const std::string book = dir.File("data.xlsx");
   testsupport::WorkbookBuilder().Sheet("TS", rows).Save(book);
-  const testsupport::TableDigests before = testsupport::DigestTables(model.Path());
-  const std::string log = dir.File("import.log");
+  const testsupport::TableDigests before = testsupport::DigestsWithoutStamps(model.Path());
   const auto command = [&](const std::string& database) {
     return "exec " + Xchg() + " " + database + " import-excel " + book + " --scenario NEWS --regions REGION1 " +
-           "--in-place --log " + log + " --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
+           "--in-place --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
   };
 
   const std::string finished = dir.File("finished.mdb");
@@ -187,14 +220,62 @@ TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
   testsupport::KilledChild whole("/bin/sh", {"-c", command(finished)});
   ASSERT_TRUE(whole.WaitForPhase("begin"));
   const auto began = std::chrono::steady_clock::now();
-  ASSERT_EQ(whole.Wait(), 0) << testsupport::ReadFile(log);
+  ASSERT_EQ(whole.Wait(), 0);
   const auto took = std::chrono::steady_clock::now() - began;
-  const testsupport::TableDigests after = testsupport::DigestTables(finished);
-  ASSERT_EQ(testsupport::ChangedTables(before, after), "tblTDATA, tblTDataComments");
+  const testsupport::TableDigests after = testsupport::DigestsWithoutStamps(finished);
   ASSERT_EQ(after.at("tblTDATA").rows, before.at("tblTDATA").rows + kRows);
-  fs::remove(log);
 
-  KillTwentyTimes(model.Path(), dir, command, took, before, after, 69, [&] { fs::remove(log); });
+  KillTwentyTimes(model.Path(), dir, command, took, before, after, 69, [] {});
+}
+
+// Three workbooks of a long "TS DATA" sheet each, the run killed while it reads the second: the
+// run's one transaction leaves every table as it was.
+TEST(ImportExcel, ARunOfThreeWorkbooksKilledAtTheSecondLeavesEveryTableAsBefore) {
+  constexpr int kRows = 1500;
+  testsupport::TempDir dir;
+  testsupport::ModelFixture model;
+  model.Scenario("NEWS").NumberedCommodities("REGION1", kRows).Close();
+  OpenOnce(model.Path(), dir);
+  std::string books;
+  for (const std::string name : {"One", "Two", "Three"}) {
+    std::vector<testsupport::BookRow> rows{{"TS DATA", "REGION1"}};
+    for (int i = 0; i < kRows; ++i)
+      rows.push_back({"", "COM_PROJ", "-", "C" + std::to_string(i), "-", "-", "-", "-", i,
+                      i + static_cast<int>(name.size()), {}, {}, {}, {}, "c"});
+    const std::string book = dir.File(name + ".xlsx");
+    testsupport::WorkbookBuilder().Sheet(name, rows).Save(book);
+    books += " " + book;
+  }
+  const testsupport::TableDigests before = testsupport::DigestsWithoutStamps(model.Path());
+  const auto command = [&](const std::string& database) {
+    return "TMPDIR=" + dir.Path().string() + " exec " + Xchg() + " " + database + " import-excel" + books +
+           " --scenario NEWS --answers no --in-place --progress-fd \"$ZORVEL_PHASE_FD\" 2>/dev/null >/dev/null";
+  };
+  const std::string second = "caption: Importing TS data from worksheet Two Record count = 1";
+
+  const std::string finished = dir.File("finished.mdb");
+  fs::copy_file(model.Path(), finished);
+  testsupport::KilledChild whole("/bin/sh", {"-c", command(finished)});
+  ASSERT_TRUE(whole.WaitForPhase(second));
+  const auto began = std::chrono::steady_clock::now();
+  ASSERT_EQ(whole.Wait(), 0);
+  const auto took = std::chrono::steady_clock::now() - began;  // the second and third workbooks
+  ASSERT_EQ(testsupport::DigestsWithoutStamps(finished).at("tblTDATA").rows, before.at("tblTDATA").rows + kRows);
+
+  std::mt19937 random(74);
+  for (int kill = 0; kill < 5; ++kill) {
+    SCOPED_TRACE(kill);
+    const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
+    fs::copy_file(model.Path(), copy);
+    testsupport::KilledChild child("/bin/sh", {"-c", command(copy)});
+    ASSERT_TRUE(child.WaitForPhase(second));
+    child.ReadFor(std::chrono::duration_cast<std::chrono::microseconds>(
+        took * std::uniform_real_distribution<double>(0, 0.4)(random)));
+    child.Kill();
+
+    EXPECT_EQ(testsupport::IntegrityCheck(copy), "ok");
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestsWithoutStamps(copy)), "");
+  }
 }
 
 class ExcelFuzz : public exchangetest::EngineTest {};

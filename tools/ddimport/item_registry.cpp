@@ -15,9 +15,11 @@ bool ItemRegistry::Define(const std::string& name, const std::string& component)
   if (added) {
     it->second.component = component;
     order_.push_back(name);
-    return true;
+  } else if (it->second.component != component) {
+    return false;
   }
-  return it->second.component == component;
+  MarkOwn(name);
+  return true;
 }
 
 std::string ItemRegistry::ComponentOf(const std::string& name) const {
@@ -39,6 +41,7 @@ ItemRegistry::InRegion& ItemRegistry::In(Item& item, const std::string& region) 
 void ItemRegistry::AddFlags(const std::string& name, const std::string& region, std::int32_t flags) {
   Item* item = Find(name);
   if (!item) return;
+  MarkOwn(name);
   if (region.empty())
     item->flags |= flags;
   else
@@ -47,17 +50,23 @@ void ItemRegistry::AddFlags(const std::string& name, const std::string& region, 
 
 void ItemRegistry::SetText(const std::string& name, const std::string& text) {
   Item* item = Find(name);
-  if (item && item->text.empty()) item->text = text;
+  if (!item) return;
+  MarkOwn(name);
+  if (item->text.empty()) item->text = text;
 }
 
 void ItemRegistry::SetDescription(const std::string& name, const std::string& region, const std::string& description) {
-  if (Item* item = Find(name)) In(*item, region).description = description;
+  Item* item = Find(name);
+  if (!item) return;
+  MarkOwn(name);
+  In(*item, region).description = description;
 }
 
 void ItemRegistry::SetUnit(const std::string& name, const std::string& region, const std::string& unitComponent,
                            const std::string& unit) {
   Item* item = Find(name);
   if (!item) return;
+  MarkOwn(name);
   In(*item, region).units[unitComponent] = unit;
   const std::pair<std::string, std::string> given(unitComponent, unit);
   if (std::find(unitsGiven_.begin(), unitsGiven_.end(), given) == unitsGiven_.end()) unitsGiven_.push_back(given);
@@ -108,14 +117,14 @@ ItemDeclaration ItemRegistry::Declare(const Definitions& definitions, const std:
 }
 
 std::vector<std::pair<std::string, std::vector<ItemDeclaration>>> ItemRegistry::Declarations(
-    const Definitions& definitions) const {
+    const Definitions& definitions, bool onlyOwn) const {
   std::vector<std::pair<std::string, std::vector<ItemDeclaration>>> regions;
   std::map<std::string, size_t> regionIndex;
   std::map<std::string, size_t> position;
   for (size_t i = 0; i < order_.size(); ++i) position[order_[i]] = i;
   for (const auto& [region, name] : needs_) {
     const auto it = items_.find(name);
-    if (it == items_.end() || LacksType(it->second, definitions)) continue;
+    if (it == items_.end() || (onlyOwn && !ownNames_.contains(name)) || LacksType(it->second, definitions)) continue;
     const auto [at, added] = regionIndex.try_emplace(region, regions.size());
     if (added) regions.emplace_back(region, std::vector<ItemDeclaration>{});
     regions[at->second].second.push_back(Declare(definitions, name, it->second, region));

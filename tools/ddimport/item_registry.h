@@ -31,6 +31,10 @@ class ItemRegistry {
   void SetUnit(const std::string& name, const std::string& region, const std::string& unitComponent,
                const std::string& unit);
 
+  // While on, every name defined or given a set, text, description or unit is one the converted
+  // file itself declares; off for what its context files say.
+  void SetFilesOwn(bool own) { filesOwn_ = own; }
+
   // The converted file needs the name in the region (a record or a membership names it there).
   void Need(const std::string& region, const std::string& name);
 
@@ -40,7 +44,9 @@ class ItemRegistry {
   // commodity's type, a time slice's level) takes them from the first region that has them, and a
   // commodity group with none is a user group. An item that no region gives them is not declared:
   // its declaration would be refused, and the file that types it (or the database) must hold it.
-  std::vector<std::pair<std::string, std::vector<ItemDeclaration>>> Declarations(const Definitions& definitions) const;
+  // With `onlyOwn`, neither is an item that only the context declares.
+  std::vector<std::pair<std::string, std::vector<ItemDeclaration>>> Declarations(const Definitions& definitions,
+                                                                                bool onlyOwn) const;
 
   // The units given to items, in the order they were given: unit component, unit.
   const std::vector<std::pair<std::string, std::string>>& UnitsGiven() const { return unitsGiven_; }
@@ -67,7 +73,13 @@ class ItemRegistry {
   ItemDeclaration Declare(const Definitions& definitions, const std::string& name, const Item& item,
                           const std::string& region) const;
 
+  void MarkOwn(const std::string& name) {
+    if (filesOwn_) ownNames_.insert(name);
+  }
+
   std::unordered_map<std::string, Item> items_;
+  bool filesOwn_ = false;
+  std::unordered_set<std::string> ownNames_;  // the names the converted file itself declares
   std::vector<std::string> order_;
   std::vector<std::pair<std::string, std::string>> needs_;  // region, name
   std::unordered_set<std::string> needed_;                  // region and name

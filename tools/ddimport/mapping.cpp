@@ -72,11 +72,18 @@ class Mapper {
     ForEachEntry(context_, own_, "TOP", [&](const Entry& e) {
       if (e.labels.size() == 4) topology_.insert(newdb::dd::JoinLabels(e.labels));
     });
-    for (const Data* data : {&context_, &own_}) DefineItems(*data);
+    for (const Data* data : {&context_, &own_}) {
+      items_.SetFilesOwn(data == &own_);
+      DefineItems(*data);
+    }
     // A name in COM_GRP is a commodity group unless it is a commodity.
-    ForEachEntry(context_, own_, "COM_GRP", [&](const Entry& e) {
-      if (items_.ComponentOf(e.labels[0]) != "E") Define(e.labels[0], "D", e.text);
-    });
+    for (const Data* data : {&context_, &own_}) {
+      items_.SetFilesOwn(data == &own_);
+      if (const Symbol* groups = data->Find("COM_GRP"))
+        for (const Entry& e : groups->Entries())
+          if (items_.ComponentOf(e.labels[0]) != "E") Define(e.labels[0], "D", e.text);
+    }
+    items_.SetFilesOwn(false);
     if (options_.mergeValues) PlaceContextValues();
     for (const Symbol& symbol : own_.Symbols()) Account(symbol);
     Assemble();
@@ -309,7 +316,9 @@ class Mapper {
   void Assemble() {
     if (options_.mergeValues) FillFromContext();
     std::map<std::string, std::vector<ItemDeclaration>> declarations;
-    for (auto& [region, items] : items_.Declarations(definitions_)) declarations[region] = std::move(items);
+    // A file merged into its context's scenario finds the context's items there already.
+    for (auto& [region, items] : items_.Declarations(definitions_, options_.mergeValues))
+      declarations[region] = std::move(items);
     // The global pseudo-region comes last.
     std::stable_partition(regions_.begin(), regions_.end(), [](const std::string& r) { return r != kGlobalRegion; });
     for (const std::string& region : regions_) {

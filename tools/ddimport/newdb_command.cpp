@@ -172,12 +172,16 @@ int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installa
     for (size_t i = 0; i < request.files.size(); ++i) {
       const std::string& file = request.files[i];
       const std::string imp = (work / (newdb::IMPNameOf(file) + ".IMP")).string();
-      std::vector<std::string> convert = {file, imp};
-      for (const std::string& path : request.with) convert.insert(convert.end(), {"--with", path});
-      for (size_t j = 0; j < i; ++j) convert.insert(convert.end(), {"--with", request.files[j]});
-      if (i > 0) convert.push_back("--merge-values");
       std::ostringstream account;
-      if (ConvertCommand(convert, installation, account, errors) != 0) return 1;
+      if (i == 0) {
+        account << WriteConvertedFiles(conversion, file, imp, installation);  // converted above
+      } else {
+        std::vector<std::string> convert = {file, imp};
+        for (const std::string& path : request.with) convert.insert(convert.end(), {"--with", path});
+        for (size_t j = 0; j < i; ++j) convert.insert(convert.end(), {"--with", request.files[j]});
+        convert.push_back("--merge-values");
+        if (ConvertCommand(convert, installation, account, errors) != 0) return 1;
+      }
       out << "file\t" << file << '\n' << account.str();
       const std::string logFolder = fs::absolute(request.target).parent_path().string();
       const bool committed = newdb::ImportDDScenarioFile({imp, "BASE", logFolder, i == 0 ? check.money : ""});

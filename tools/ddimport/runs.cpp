@@ -52,6 +52,15 @@ struct ConversionRequest {
   std::string unitsPath;
 };
 
+// Writes the scenario file and then the units file; returns the account.
+std::string WriteConversion(const Conversion& conversion, ConversionRequest request, const Installation& installation) {
+  request.header.version = installation.version;
+  StampHeader(request.header);
+  WriteFile(request.impPath, ScenarioFileText(conversion, request.header, request.digits));
+  WriteFile(request.unitsPath, UnitsFileText(conversion));
+  return AccountText(conversion);
+}
+
 // Converts and writes the scenario file and then the units file; returns the account.
 std::string ConvertAndWrite(ConversionRequest request, const Installation& installation) {
   const Definitions definitions = Definitions::Load(installation.templatePath);
@@ -63,11 +72,18 @@ std::string ConvertAndWrite(ConversionRequest request, const Installation& insta
   const Conversion conversion = Convert(own, context, definitions, request.mapping);
   if (!request.mapping.sparse && conversion.milestoneYears.empty())
     throw std::runtime_error("A dense import needs the milestone years (SET MILESTONYR), and none were given.");
-  request.header.version = installation.version;
-  StampHeader(request.header);
-  WriteFile(request.impPath, ScenarioFileText(conversion, request.header, request.digits));
-  WriteFile(request.unitsPath, UnitsFileText(conversion));
-  return AccountText(conversion);
+  return WriteConversion(conversion, std::move(request), installation);
+}
+
+// The request of `convert` for the DD file and the IMP file, the units file beside the IMP file.
+ConversionRequest ConvertRequest(const std::string& ddPath, const std::string& impPath, const std::string& scenario) {
+  ConversionRequest request;
+  request.ddPath = ddPath;
+  request.impPath = impPath;
+  request.unitsPath = folders::ChangeExtension(impPath, ".UNT");
+  request.header = {
+      scenario, "Imported from " + folders::GetFileName(ddPath), "Import of data dictionary " + ddPath, "", "", ""};
+  return request;
 }
 
 std::string ArgumentLines(const std::vector<std::string>& arguments) {
@@ -164,7 +180,9 @@ int Run2(const std::vector<std::string>& arguments, const std::string& workFolde
 int ConvertCommand(const std::vector<std::string>& arguments, const Installation& installation, std::ostream& out,
                    std::ostream& errors) {
   try {
-    ConversionRequest request;
+    MappingOptions mapping;
+    int digits = 8;
+    std::vector<std::string> contextPaths;
     std::vector<std::string> files;
     std::string scenario = "BASE";
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -174,13 +192,13 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
         return arguments[++i];
       };
       if (a == "--dense")
-        request.mapping.sparse = false;
+        mapping.sparse = false;
       else if (a == "--merge-values")
-        request.mapping.mergeValues = true;
+        mapping.mergeValues = true;
       else if (a == "--digits")
-        request.digits = ParseDigits(value());
+        digits = ParseDigits(value());
       else if (a == "--with")
-        request.contextPaths.push_back(value());
+        contextPaths.push_back(value());
       else if (a == "--scenario")
         scenario = value();
       else if (a.starts_with("--"))
@@ -189,18 +207,21 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
         files.push_back(a);
     }
     if (files.size() != 2) throw std::runtime_error("convert needs a DD file and an IMP file.");
-    request.ddPath = files[0];
-    request.impPath = files[1];
-    request.unitsPath = folders::ChangeExtension(files[1], ".UNT");
-    request.header = {
-        scenario, "Imported from " + folders::GetFileName(files[0]), "Import of data dictionary " + files[0], "", "",
-        ""};
+    ConversionRequest request = ConvertRequest(files[0], files[1], scenario);
+    request.mapping = mapping;
+    request.digits = digits;
+    request.contextPaths = std::move(contextPaths);
     out << ConvertAndWrite(std::move(request), installation);
     return 0;
   } catch (const std::exception& error) {
     errors << "zor_ddimport: " << error.what() << '\n';
     return 1;
   }
+}
+
+std::string WriteConvertedFiles(const Conversion& conversion, const std::string& ddPath, const std::string& impPath,
+                                const Installation& installation) {
+  return WriteConversion(conversion, ConvertRequest(ddPath, impPath, "BASE"), installation);
 }
 
 }  // namespace ddimport

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "ddimport/conversion.h"
+
 namespace ddimport {
 
 struct Installation {
@@ -31,5 +33,10 @@ int Run1(const std::vector<std::string>& arguments, const std::string& workFolde
 int Run2(const std::vector<std::string>& arguments, const std::string& workFolder, const Installation& installation);
 int ConvertCommand(const std::vector<std::string>& arguments, const Installation& installation, std::ostream& out,
                    std::ostream& errors);
+
+// Writes the files `convert` without options writes for a conversion of `ddPath` already made (the
+// scenario file at `impPath`, the units file beside it); returns the account. Raises on failure.
+std::string WriteConvertedFiles(const Conversion& conversion, const std::string& ddPath, const std::string& impPath,
+                                const Installation& installation);
 
 }  // namespace ddimport

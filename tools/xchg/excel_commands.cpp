@@ -5,10 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "core/collections.h"
+#include "core/program_state.h"
+#include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/workbook_import_run.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "scenarios/scenario_combo_entries.h"
+#include "xchg/headless_home.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/fuzz.h"
 
@@ -47,49 +55,86 @@ std::string ReadWhole(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-CommandResult ImportExcelCommand(Context& context, const std::vector<std::string>& operands) {
-  std::string book;
-  DataImport::ExcelImportOptions options;
-  options.LogPath = (fs::path(context.workFolder) / "ImportDataExcel.log").string();
-  bool regionsGiven = false;
+bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& options,
+                exchange::ImportDataXLState& state) {
+  if (operand == "--delete-online") options.DeleteOnlineResultsForTargetScenario = true;
+  else if (operand == "--use-life") options.UseLifeToSetResid = true;
+  else if (operand == "--set-ibondup") options.SetIBONDUPwhereRESID = true;
+  else if (operand == "--ignore-fpresid0") options.IgnoreTechnologyWhereFPRESID0 = true;
+  else if (operand == "--compulsory") options.CreateCompulsoryParams = true;
+  else if (operand == "--strong") state.StrongChecking = true;
+  else if (operand == "--ie") state.IEOptCodeSpecified = true;
+  else return false;
+  return true;
+}
+
+// The import dialog's state for the workbooks and options of the command line, every workbook
+// "Added".
+exchange::ImportDataXLState DialogState(Context& context, const std::vector<std::string>& operands,
+                                        std::optional<std::vector<std::string>>& regions) {
+  exchange::ImportDataXLState state;
+  state.RememberSettingsAware = core::State().Flags.ExcelImportSettings;
+  state.ScenarioNames = scenarios::ScenarioComboEntriesOf(context.db, "BASE", {}, false, false).texts;
+  state.IEOptCodeSpecified = false;
+  state.Options.ErrorOption = DataImport::kImportErrorFreeRecords;
   for (std::size_t i = 0; i < operands.size(); ++i) {
     const std::string& operand = operands[i];
     if (!operand.starts_with("--")) {
-      if (!book.empty()) throw std::invalid_argument("import-excel takes one FILE");
-      book = operand;
+      state.Workbooks.push_back({operand, operand, exchange::WorkbookModifiedText(operand),
+                                 exchange::kWorkbookAdded.text, exchange::kWorkbookAdded.icon});
       continue;
     }
-    if (operand == "--ie") {
-      options.IEOptCodeSpecified = true;
-      continue;
-    }
+    if (OptionFlag(operand, state.Options, state)) continue;
     if (i + 1 >= operands.size()) throw std::invalid_argument(operand + " takes a value");
     const std::string& value = operands[++i];
-    if (operand == "--scenario") options.TargetScenario = value;
-    else if (operand == "--regions") options.SelectedRegions = ListUtils::SplitCommaList(value), regionsGiven = true;
-    else if (operand == "--merge") options.MergeDeleteOption = OptionNumber(operand, value);
-    else if (operand == "--errors") options.ErrorOption = OptionNumber(operand, value);
-    else if (operand == "--log") options.LogPath = value;
+    if (operand == "--scenario") state.ScenarioText = value;
+    else if (operand == "--regions") regions = ListUtils::SplitCommaList(value);
+    else if (operand == "--merge") state.Options.MergeDeleteOption = OptionNumber(operand, value);
+    else if (operand == "--errors") state.Options.ErrorOption = OptionNumber(operand, value);
     else throw std::invalid_argument("import-excel does not know " + operand);
   }
-  if (book.empty() || options.TargetScenario.empty())
-    throw std::invalid_argument("import-excel takes FILE and --scenario S");
-  if (!regionsGiven) options.SelectedRegions = AllRegions(context.db);
-  options.Progress = &context.progress;
+  if (state.Workbooks.empty() || state.ScenarioText.empty())
+    throw std::invalid_argument("import-excel takes FILE... and --scenario S");
+  return state;
+}
+
+CommandResult ImportExcelCommand(Context& context, const std::vector<std::string>& operands) {
+  std::optional<std::vector<std::string>> regions;
+  exchange::ImportDataXLState state = DialogState(context, operands, regions);
+  // The logs go to the work folder under the driver's own folder.
+  folders::SetProgramRoot(context.workFolder);
+  fs::create_directories(exchange::WorkFolderPath());
+  const HeadlessHome home;
+  exchange::ImportDataXLDialog dialog(context.db);
+  dialog.SetState(state);
+  if (regions) {
+    // Regions... narrowing the examined regions.
+    if (!dialog.ExamineExcelFiles()) throw std::runtime_error("the workbooks could not be examined");
+    state = dialog.State();
+    state.SelectedRegions = *regions;
+    dialog.SetState(state);
+  }
+  exchange::ImportDataXLRun run(context.db, dialog, {.Progress = &context.progress});
 
   context.progress.Event("begin");
-  const DataImport::ExcelImportResult imported = ImportOneWorkbook(context.db, book, options);
+  run.cmdOK_Click();
   context.progress.Event("end");
 
   CommandResult result;
-  result.outcome = imported.Outcome;
-  result.committed = imported.Committed;
+  result.committed = run.Committed();
+  result.outcome = result.committed ? "committed" : "rolled back";
   result.counts = true;
-  result.reason = imported.Reason;
-  result.good = imported.ImportCount;
-  result.bad = imported.ErrorCount;
-  result.log = ReadWhole(imported.LogPath);
-  result.lines = {"format: " + std::to_string(imported.Format), "skipped: " + std::to_string(imported.SkippedSheets)};
+  for (const DataImport::ExcelImportResult& imported : run.Results()) {
+    result.good += imported.ImportCount;
+    result.bad += imported.ErrorCount;
+    result.lines.push_back("workbook: " + imported.Outcome);
+    result.lines.push_back("format: " + std::to_string(imported.Format));
+    result.lines.push_back("skipped: " + std::to_string(imported.SkippedSheets));
+    if (result.reason.empty()) result.reason = imported.Reason;
+  }
+  const bool several = state.Workbooks.size() > 1;
+  result.log = ReadWhole(folders::JoinPath(exchange::WorkFolderPath(),
+                                           several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
   return result;
 }
 

@@ -76,12 +76,16 @@ void ImportDataXLRun::ShowProgress(const std::string& text) {
 
 void ImportDataXLRun::cmdOK_Click() {
   counts_ = {};
+  results_.clear();
   committed_ = anyCommitted_ = scenarioCreated_ = casesDeleted_ = listChanged_ = false;
   summary_.reset();
   lastResult_.clear();
   const dao::KeyedCollection<std::string> selectedRegionsBefore = core::State().gcolSelectedRegions;
   dao::TransactionGuard transaction(db_);
+  bool ended = false;  // committed or rolled back
   const auto undo = [&] {
+    if (ended) return;
+    ended = true;
     transaction.Rollback();
     core::State().gcolSelectedRegions = selectedRegionsBefore;
     Undo();
@@ -97,7 +101,7 @@ void ImportDataXLRun::cmdOK_Click() {
     lookups_.CloseImportLookupRecordsets();
     if (anyCommitted_) {
       transaction.Commit();
-      committed_ = true;
+      committed_ = ended = true;
     } else {
       undo();
     }
@@ -306,9 +310,10 @@ DataImport::ExcelImportOptions ImportDataXLRun::WorkbookOptions(size_t position)
   const ImportDataXLState& state = dialog_.State();
   DataImport::ExcelImportOptions options;
   options.Format = state.LayoutCode;
-  options.LogPath = folders::JoinPath(WorkFolderPath(), state.Workbooks.size() == 1
-                                                            ? std::string("ImportDataExcel.log")
-                                                            : "ImportDataExcel-" + std::to_string(position + 1) + ".log");
+  const std::string logName = state.Workbooks.size() == 1
+                                  ? std::string("ImportDataExcel.log")
+                                  : "ImportDataExcel-" + std::to_string(position + 1) + ".log";
+  options.LogPath = folders::JoinPath(WorkFolderPath(), logName);
   options.TargetScenario = target_;
   options.SelectedRegions = state.SelectedRegions;
   options.IEOptCodeSpecified = state.IEOptCodeSpecified;
@@ -352,7 +357,7 @@ void ImportDataXLRun::ImportWorkbooks() {
       summary_->PrintToSummaryLog("");
       summary_->PrintToSummaryLog("Excel Import File " + std::to_string(i + 1) + ": " + paths[i]);
     }
-    const DataImport::ExcelImportResult result = ports_.Importer(paths[i], options, lookups_);
+    const DataImport::ExcelImportResult& result = results_.emplace_back(ports_.Importer(paths[i], options, lookups_));
     lastResult_ = ResultText(fileName, result);
     ShowProgress(lastResult_);
     if (summary_) summary_->PrintToSummaryLog("    " + lastResult_);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/progress.h"
 #include "exchange/excel_import/excel_import_options.h"
@@ -55,6 +56,8 @@ class ImportDataXLRun {
   void cmdOK_Click();
 
   const ImportDataXLCounts& Counts() const { return counts_; }
+  // What the engine gave for each workbook it imported, in order.
+  const std::vector<DataImport::ExcelImportResult>& Results() const { return results_; }
   // True when the last run kept its changes.
   bool Committed() const { return committed_; }
 
@@ -80,6 +83,7 @@ class ImportDataXLRun {
   ImportDataXLRunPorts ports_;
   modNewImportExcel::ImportLookups lookups_;
   ImportDataXLCounts counts_;
+  std::vector<DataImport::ExcelImportResult> results_;
   bool committed_ = false;
 
   // One run's facts.

@@ -63,7 +63,7 @@ void frmExportScenario::UpdateExportButton() {
   ui_->cmdOK->setEnabled(!running_ && exchange::ExportEnabled(ui_->txtScenarioDisk->text().toStdString(),
                                                               ui_->cboScenario->currentIndex() >= 0));
   ui_->lblScenarioDisk->setText(QString::fromStdString(
-      exchange::ExportAsLine(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString())));
+      exchange::ExportAsLine(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString(), ".imp")));
 }
 
 void frmExportScenario::RefreshFileList() {

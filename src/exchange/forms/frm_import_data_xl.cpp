@@ -1,6 +1,8 @@
 #include "exchange/forms/frm_import_data_xl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -9,6 +11,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "exchange/excel_import/import_data_xl_run.h"
 #include "regions/forms/frm_select_regions.h"
 #include "ui_frmImportDataXL.h"
 #include "widgets/contact_images.h"
@@ -300,12 +303,66 @@ std::optional<std::vector<std::string>> frmImportDataXL::PickRegions(const excha
   return picker.RegionsSelected().Items();
 }
 
-// The run of the listed workbooks is not built yet.
-void frmImportDataXL::cmdOK_Click() {}
+namespace {
+
+// lblProgress during a run: each text shown at once, and the window's events let run at most ten
+// times a second, so that Close can be pressed.
+class LabelProgress : public core::Progress {
+ public:
+  LabelProgress(QLabel* label, const bool& closePressed) : label_(label), closePressed_(closePressed) {
+    sinceEvents_.start();
+  }
+  void Show(const std::string& text, double) override {
+    label_->setText(QString::fromStdString(text));
+    label_->repaint();
+    if (sinceEvents_.elapsed() < 100) return;
+    QCoreApplication::processEvents();
+    sinceEvents_.restart();
+  }
+  bool CancelRequested() override { return closePressed_; }
+
+ private:
+  QLabel* label_;
+  const bool& closePressed_;
+  QElapsedTimer sinceEvents_;
+};
+
+}  // namespace
+
+void frmImportDataXL::cmdOK_Click() {
+  if (running_) return;
+  std::vector<QWidget*> turnedOff;
+  for (QWidget* control : findChildren<QWidget*>()) {
+    const bool interactive = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+                             qobject_cast<QComboBox*>(control) || qobject_cast<QTreeWidget*>(control);
+    if (!interactive || control == ui_->cmdCancel || !control->isEnabled()) continue;
+    control->setEnabled(false);
+    turnedOff.push_back(control);
+  }
+  running_ = true;
+  closePressed_ = false;
+  LabelProgress progress(ui_->lblProgress, closePressed_);
+  exchange::ImportDataXLRun(core::ModelDatabase(), dialog_, {.Progress = &progress}).cmdOK_Click();
+  running_ = false;
+  for (QWidget* control : turnedOff) control->setEnabled(true);
+  ShowState();
+}
 
 void frmImportDataXL::cmdCancel_Click() {
+  if (running_) {
+    closePressed_ = true;
+    return;
+  }
   dialog_.cmdCancel_Click();
   accept();
+}
+
+void frmImportDataXL::reject() {
+  if (running_) {
+    closePressed_ = true;
+    return;
+  }
+  QDialog::reject();
 }
 
 void frmImportDataXL::showEvent(QShowEvent* event) {

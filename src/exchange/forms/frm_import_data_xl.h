@@ -30,10 +30,14 @@ class frmImportDataXL : public QDialog {
   // The captions of the option controls, as the run of each workbook names them in its log.
   DataImport::OptionCaptions OptionCaptions() const;
 
-  // Import: the run of the listed workbooks.
+  // Import: the run of the listed workbooks. Every control but Close is off while it runs.
   void cmdOK_Click();
-  // Close: the options go to the settings store and the window closes.
+  // Close: the options go to the settings store and the window closes; during a run it stops the
+  // run, whose workbook under way rolls back.
   void cmdCancel_Click();
+  bool Running() const { return running_; }
+  // Esc and the close box; during a run they stop it as Close does.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,6 +65,8 @@ class frmImportDataXL : public QDialog {
   exchange::ImportDataXLDialog dialog_;
   bool showing_ = false;
   bool placed_ = false;
+  bool running_ = false;
+  bool closePressed_ = false;
 };
 
 namespace exchange {

@@ -87,6 +87,9 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
     // 64 MB of page cache (taken only as needed): the sorts of large ordered reads then stay in
     // memory instead of spilling to temporary files.
     ExecPlain(impl.db, "PRAGMA cache_size=-65536");
+    // The journal of a savepoint inside a transaction (an import inside its caller's) is kept in
+    // memory: on disk, each row an import adds under the inner savepoint costs a temporary-file write.
+    ExecPlain(impl.db, "PRAGMA temp_store=MEMORY");
     RegisterSqlFunctions(impl.db);
   } catch (...) {
     sqlite3_close(impl.db);

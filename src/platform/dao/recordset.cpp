@@ -22,21 +22,27 @@ bool Recordset::Impl::Find(FindDirection, std::string_view, const std::vector<Va
 
 long long Recordset::Impl::InsertEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed,
                                             detail::StatementCache& statements) {
-  std::string sql = "INSERT INTO " + qualifiedTable;
-  if (changed.empty()) {
-    sql += " DEFAULT VALUES";
-  } else {
-    std::string columns, values;
-    for (size_t i = 0; i < changed.size(); ++i) {
-      columns += (i ? ", " : "") + detail::QuoteIdent(fields[static_cast<size_t>(changed[i])].column);
-      values += i ? ", ?" : "?";
+  if (!insert_ || changed != insertFields_) {
+    std::string sql = "INSERT INTO " + qualifiedTable;
+    if (changed.empty()) {
+      sql += " DEFAULT VALUES";
+    } else {
+      std::string columns, values;
+      for (size_t i = 0; i < changed.size(); ++i) {
+        columns += (i ? ", " : "") + detail::QuoteIdent(fields[static_cast<size_t>(changed[i])].column);
+        values += i ? ", ?" : "?";
+      }
+      sql += " (" + columns + ") VALUES (" + values + ")";
     }
-    sql += " (" + columns + ") VALUES (" + values + ")";
+    insert_ = statements.Get(db, sql);
+    insertSql_ = std::move(sql);
+    insertFields_ = changed;
+  } else {
+    sqlite3_clear_bindings(insert_);
   }
-  sqlite3_stmt* stmt = statements.Get(db, sql);
   int p = 1;
-  for (int f : changed) detail::BindValue(stmt, p++, editValues[static_cast<size_t>(f)]);
-  detail::RunStatement(db, stmt, sql);
+  for (int f : changed) detail::BindValue(insert_, p++, editValues[static_cast<size_t>(f)]);
+  detail::RunStatement(db, insert_, insertSql_);
   return sqlite3_last_insert_rowid(db);
 }
 

@@ -152,14 +152,15 @@ class DynasetImpl final : public detail::RowSetImpl {
     std::string keys;
     for (size_t i = 0; i < tables_.size(); ++i) keys += (i ? ", " : "") + std::string("__zk") + std::to_string(i + 1);
     const std::string sql = "SELECT " + keys + " FROM (" + keyedSql_ + ") WHERE (" + std::string(criteria) + ")";
-    detail::StmtPtr stmt(db, sql);
-    BindParams(stmt.get(), params_);
-    BindParams(stmt.get(), params, sqlite3_bind_parameter_count(stmt.get()) - static_cast<int>(params.size()) + 1);
+    sqlite3_stmt* stmt = searches_.Get(db, sql);
+    ResetOnExit reset(stmt);
+    BindParams(stmt, params_);
+    BindParams(stmt, params, sqlite3_bind_parameter_count(stmt) - static_cast<int>(params.size()) + 1);
     matches_.clear();
     int rc;
     std::vector<long long> key(tables_.size());
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-      for (size_t i = 0; i < key.size(); ++i) key[i] = ReadKey(stmt.get(), static_cast<int>(i));
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      for (size_t i = 0; i < key.size(); ++i) key[i] = ReadKey(stmt, static_cast<int>(i));
       matches_.insert(KeyText(key.data()));
     }
     if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, sql);
@@ -276,6 +277,7 @@ class DynasetImpl final : public detail::RowSetImpl {
   long long loaded_ = -1;
   bool loadedFound_ = false;
   detail::StatementCache writes_;
+  detail::StatementCache searches_;  // by criteria: a lookup searched once per imported record
 
   long long matchesChanges_ = -1;  // the connection's count of changed rows when matches_ was made
   std::string matchesCriteria_;

@@ -69,6 +69,13 @@ struct Recordset::Impl {
   // rowid afterwards, which changes with the key when a single Long key is the rowid.
   long long UpdateEditBuffer(const std::string& qualifiedTable, const std::vector<int>& changed, long long rowid,
                              detail::StatementCache& statements);
+
+ private:
+  // The last insert's fields, text and statement (kept by the caller's cache): rows added one
+  // after another set the same fields.
+  std::vector<int> insertFields_;
+  std::string insertSql_;
+  sqlite3_stmt* insert_ = nullptr;
 };
 
 // A read-only copy of the rows of `sql` (recordset_snapshot.cpp).

@@ -3,18 +3,22 @@
 // then its scenario file, into BASE of a database made from the template of the model's item width
 // with its data years; every other file into a scenario of its own. The system settings come last:
 // DemoS_012's name a process that only one of its scenario files declares.
+//
+// One model per ctest entry (the entries run in parallel): --gtest_filter=*/<model>*.
 
 #include <algorithm>
 #include <filesystem>
 
 #include "creation_test.h"
+#include "demo_models.h"
 #include "newdb/dd_reader.h"
 #include "support/command_output.h"
-#include "support/environment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using newdbtest::ModelsFolder;
+using newdbtest::ScenarioFiles;
 
 using ToolRun = testsupport::CommandOutput;
 
@@ -24,8 +28,6 @@ std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-fs::path ModelsFolder() { return fs::path(testsupport::SourceFolder()) / ".." / "shared" / "data" / "dd"; }
-
 // The members of a set of the file, as the database's year texts.
 std::vector<std::string> SetMembers(const fs::path& file, const std::string& set) {
   newdb::dd::Data data;
@@ -34,23 +36,6 @@ std::vector<std::string> SetMembers(const fs::path& file, const std::string& set
   if (const newdb::dd::Symbol* symbol = data.Find(set))
     for (const auto& entry : symbol->Entries()) members.push_back(entry.labels.at(0));
   return members;
-}
-
-// The scenario files of a model in an order that imports each after the files declaring the items it
-// names: the new technologies and industries first, then the others by name.
-std::vector<std::string> ScenarioFiles(const fs::path& folder) {
-  static const std::vector<std::string> kFirst = {"new-ind", "newtechs"};
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().stem().string();
-    if (name != "base" && name != "syssettings" && name != "ts" && name != "milestonyr") names.push_back(name);
-  }
-  const auto rank = [](const std::string& name) {
-    const auto at = std::find(kFirst.begin(), kFirst.end(), name);
-    return std::make_pair(at - kFirst.begin(), name);
-  };
-  std::sort(names.begin(), names.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
-  return names;
 }
 
 struct Model {

@@ -1,0 +1,82 @@
+#include "exchange/export_data_xl.h"
+
+#include <ctime>
+
+#include "core/program_state.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "exchange/import_run.h"
+#include "platform/folders/paths.h"
+#include "platform/prompt/prompt.h"
+#include "platform/settings/user_settings.h"
+
+namespace exchange {
+
+std::string ExcelExportPath(const std::string& folder, const std::string& typedName) {
+  return ExportFilePath(folder, typedName, kWorkbookExtension);
+}
+
+std::string ExcelExportAsLine(const std::string& folder, const std::string& typedName) {
+  return ExportAsLine(folder, typedName, kWorkbookExtension);
+}
+
+int ExcelExportFormatCode(bool oldLayout) {
+  if (core::IsTimesFamily()) return oldLayout ? kOldLayout : kNewLayout;
+  return oldLayout ? 0 : 1;
+}
+
+int ExcelExportMode(int buttonIndex) {
+  if (buttonIndex == 0) return 1;
+  if (buttonIndex == 1) return 2;
+  return 3;
+}
+
+std::string OfficeLockFile(const std::string& workbookPath) {
+  return folders::GetFolderOfPath(workbookPath) + ".~lock." + folders::GetFileName(workbookPath) + "#";
+}
+
+ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::string& path) {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  if (choices.Regions.empty()) {
+    prompt.Say("You have not selected any regions to export", ui::Buttons::OK, ui::Icon::Exclamation,
+               "No Regions Selected");
+    return ExcelExportStop::NoRegions;
+  }
+  settings::SaveSetting(kExportXLFormatSection, kExportXLFormatKey, choices.OldLayout ? "1" : "0");
+  if (choices.FinalIndex < choices.StartIndex) {
+    prompt.Say("The Final Year for Export of TS Data is less than the Start Year. Please adjust the Final Year "
+               "and/or the Start Year!",
+               ui::Buttons::OK, ui::Icon::Exclamation, "Final Year cannot be less than Start Year");
+    return ExcelExportStop::FinalBeforeStart;
+  }
+  if (!folders::FileExists(path)) return ExcelExportStop::None;
+  if (prompt.Say("The file '" + path + "' already exists. Do you wish to overwrite it?", ui::Buttons::YesNo,
+                 ui::Icon::Question, "Overwrite Existing File?") != ui::Answer::Yes) {
+    prompt.Say("Please enter a different filename", ui::Buttons::OK, ui::Icon::Information,
+               "Different Filename Required");
+    return ExcelExportStop::KeepExistingFile;
+  }
+  if (folders::FileExists(OfficeLockFile(path))) {
+    prompt.Say("You cannot overwrite '" + path + "' while it is already open.", ui::Buttons::OK,
+               ui::Icon::Exclamation, "Cannot overwrite open file");
+    return ExcelExportStop::OpenElsewhere;
+  }
+  return ExcelExportStop::None;
+}
+
+ExportScenarioSettings ExcelExportSettings(const ExcelExportChoices& choices, const std::string& path) {
+  ExportScenarioSettings settings;
+  settings.Mode = ExcelExportMode(choices.ModeIndex);
+  settings.Format = ExcelExportFormatCode(choices.OldLayout);
+  settings.ScenarioName = choices.ScenarioName;
+  settings.FilePath = path;
+  settings.Regions = choices.Regions;
+  settings.StartPeriod = choices.StartIndex + 1;
+  settings.FinalPeriod = choices.FinalIndex + 1;
+  settings.LibraryOperatorInfo = choices.LibraryOperatorInfo;
+  settings.Clock = std::time(nullptr);
+  settings.DatabaseFileName = core::State().ModelDatabasePath;
+  settings.ProgramVersion = core::State().ProgramVersion;
+  return settings;
+}
+
+}  // namespace exchange

@@ -1,0 +1,184 @@
+#include "exchange/forms/frm_export_data_xl.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QListWidget>
+#include <QStyle>
+#include <QTimer>
+
+#include "core/program_state.h"
+#include "exchange/export_data_xl.h"
+#include "exchange/export_workbook_file.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "platform/prompt/prompt.h"
+#include "platform/settings/user_settings.h"
+#include "regions/forms/frm_select_regions.h"
+#include "scenarios/forms/scenario_combo.h"
+#include "ui_frmExportDataXL.h"
+#include "widgets/event_guard.h"
+#include "widgets/form_placement.h"
+#include "widgets/key_filters.h"
+#include "widgets/label_progress.h"
+
+namespace {
+
+// The stored layout read as a number: 1 is "Old"; anything else leaves "New".
+bool StoredLayoutIsOld() {
+  const std::string stored = settings::GetSetting(exchange::kExportXLFormatSection, exchange::kExportXLFormatKey, "0");
+  try {
+    return std::stoi(stored) == 1;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+frmExportDataXL::frmExportDataXL(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmExportDataXL>()) {
+  ui_->setupUi(this);
+  ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
+  for (int index = 0; index < 3; ++index)
+    ui_->optExportMode->setId(findChild<QAbstractButton*>("optExportMode_" + QString::number(index)), index);
+  widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
+  ui_->txtScenarioDisk->installEventFilter(this);
+  connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportDataXL::cboScenario_Click);
+  connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, [this] {
+    UpdateExportButton();
+    ShowExportFilePath();
+  });
+  connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportDataXL::filScenarios_Click);
+  connect(ui_->cmdRegions, &QPushButton::clicked, this, [this] {
+    widgets::RunTellingFailure("frmExportDataXL::cmdRegions_Click", [this] { cmdRegions_Click(); });
+  });
+  connect(ui_->cmdOK, &QPushButton::clicked, this,
+          [this] { widgets::RunTellingFailure("frmExportDataXL::cmdOK_Click", [this] { cmdOK_Click(); }); });
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmExportDataXL::cmdCancel_Click);
+}
+
+frmExportDataXL::~frmExportDataXL() = default;
+
+void frmExportDataXL::FormLoad() {
+  modFormUtilities::CentreForm(this);
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
+  cboScenario_Click();
+  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  for (QComboBox* combo : {ui_->cboStartYear, ui_->cboFinalYear}) {
+    combo->clear();
+    for (size_t position = 0; position < years.size(); ++position)
+      combo->addItem(QString::number(years[position]), static_cast<int>(position));
+  }
+  ui_->cboStartYear->setCurrentIndex(0);
+  ui_->cboFinalYear->setCurrentIndex(ui_->cboFinalYear->count() - 1);
+  ShowExportFilePath();
+  RefreshFileList();
+  OfferAllRegions();
+  (StoredLayoutIsOld() ? ui_->optOldFormat : ui_->optNewFormat)->setChecked(true);
+  ui_->lblProgress->clear();
+  ui_->chkExportLibraryOperatorInfo->setVisible(core::State().LibraryRegionDatabase);
+}
+
+void frmExportDataXL::UpdateExportButton() {
+  ui_->cmdOK->setEnabled(!running_ && exchange::ExportEnabled(ui_->txtScenarioDisk->text().toStdString(),
+                                                              ui_->cboScenario->currentIndex() >= 0));
+}
+
+void frmExportDataXL::ShowExportFilePath() {
+  ui_->lblScenarioDisk->setText(QString::fromStdString(
+      exchange::ExcelExportAsLine(exchange::WorkFolderPath(), ui_->txtScenarioDisk->text().toStdString())));
+}
+
+void frmExportDataXL::RefreshFileList() {
+  ui_->filScenarios->blockSignals(true);
+  ui_->filScenarios->clear();
+  for (const std::string& name : exchange::WorkFilesEndingIn(exchange::WorkFolderPath(), exchange::kWorkbookExtension))
+    ui_->filScenarios->addItem(QString::fromStdString(name));
+  ui_->filScenarios->blockSignals(false);
+}
+
+void frmExportDataXL::OfferAllRegions() {
+  offeredRegions_ = core::State().gcolRegions.Items();
+  selectedRegions_ = offeredRegions_;
+}
+
+void frmExportDataXL::cboScenario_Click() {
+  if (ui_->cboScenario->currentIndex() >= 0) ui_->txtScenarioDisk->setText(ui_->cboScenario->currentText());
+  UpdateExportButton();
+  ShowExportFilePath();
+}
+
+void frmExportDataXL::filScenarios_Click() {
+  const QList<QListWidgetItem*> selected = ui_->filScenarios->selectedItems();
+  if (!selected.isEmpty())
+    ui_->txtScenarioDisk->setText(
+        QString::fromStdString(exchange::ScenarioNameOfFile(selected.front()->text().toStdString())));
+}
+
+void frmExportDataXL::cmdRegions_Click() {
+  frmSelectRegions& picker = frmSelectRegions::Instance();
+  picker.PopulateLV(offeredRegions_);
+  picker.SelectRegions(selectedRegions_);
+  picker.SetOperation(exchange::kExportScenarioTitle);
+  picker.SetDescription("Select Regions To Export");
+  picker.SetListViewItemCheckDisabled(false);
+  picker.Show();
+  if (picker.OKPressed()) selectedRegions_ = picker.RegionsSelected().Items();
+}
+
+void frmExportDataXL::SetRunning(bool running) {
+  running_ = running;
+  cancelRequested_ = false;
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ui_->cboScenario, ui_->cmdRegions, ui_->cboStartYear, ui_->cboFinalYear, ui_->txtScenarioDisk,
+           ui_->filScenarios, ui_->fraExportFormat, ui_->fraExportMode, ui_->chkExportLibraryOperatorInfo})
+    control->setEnabled(!running);
+  UpdateExportButton();
+}
+
+void frmExportDataXL::cmdOK_Click() {
+  exchange::ExcelExportChoices choices;
+  choices.ScenarioName = ui_->cboScenario->currentText().toStdString();
+  choices.TypedName = ui_->txtScenarioDisk->text().toStdString();
+  choices.Regions = selectedRegions_;
+  choices.OldLayout = ui_->optOldFormat->isChecked();
+  choices.StartIndex = ui_->cboStartYear->currentIndex();
+  choices.FinalIndex = ui_->cboFinalYear->currentIndex();
+  choices.ModeIndex = ui_->optExportMode->checkedId();
+  choices.LibraryOperatorInfo =
+      core::State().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
+  const std::string path = exchange::ExcelExportPath(exchange::WorkFolderPath(), choices.TypedName);
+  switch (exchange::CheckExcelExport(choices, path)) {
+    case exchange::ExcelExportStop::None: break;
+    case exchange::ExcelExportStop::NoRegions: ui_->cmdRegions->setFocus(); return;
+    case exchange::ExcelExportStop::FinalBeforeStart: ui_->cboFinalYear->setFocus(); return;
+    default: return;
+  }
+  exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(choices, path);
+  exchange::ExportWorkbookFile workbook(path);
+  widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
+  settings.Workbook = &workbook;
+  settings.Progress = &progress;
+  SetRunning(true);
+  {
+    ui::BusyCursor busy;
+    exchange::RunExport(settings);
+  }
+  SetRunning(false);
+  RefreshFileList();
+  ui_->cboScenario->setFocus();
+  OfferAllRegions();
+}
+
+void frmExportDataXL::cmdCancel_Click() {
+  if (running_)
+    cancelRequested_ = true;
+  else
+    QDialog::reject();
+}
+
+void frmExportDataXL::reject() { cmdCancel_Click(); }
+
+bool frmExportDataXL::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->txtScenarioDisk && event->type() == QEvent::FocusIn)
+    QTimer::singleShot(0, ui_->txtScenarioDisk, [box = ui_->txtScenarioDisk] { box->end(false); });
+  return QDialog::eventFilter(watched, event);
+}

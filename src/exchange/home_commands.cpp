@@ -1,7 +1,0 @@
-#include "exchange/home_commands.h"
-
-namespace exchange {
-
-void ShowExportDataXL() {}
-
-}  // namespace exchange

@@ -1,0 +1,33 @@
+#pragma once
+// The scenario dialog for tests: its own logic, given the proposed name and description, then OK
+// or cancel. Constructing one installs it; destroying it uninstalls it.
+
+#include <string>
+#include <vector>
+
+#include "scenarios/scenario_dialog.h"
+
+namespace scenariotest {
+
+class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
+ public:
+  ScriptedScenarioDialog() { scenarios::SetScenarioDialog(this); }
+  ~ScriptedScenarioDialog() override { scenarios::SetScenarioDialog(nullptr); }
+  void BeforeShow(scenarios::ScenarioDialogMode mode, const std::string& name, const std::string& description) override {
+    proposed.push_back(name + " / " + description);
+    logic.BeforeShow(mode, name, description);
+    boxes = {name, description, ""};
+  }
+  void Show() override {
+    if (ok) logic.cmdOK_Click(boxes);
+  }
+  bool m_bCancelled() const override { return logic.m_bCancelled; }
+  std::string m_sNewScenario() const override { return logic.m_sNewScenario; }
+
+  bool ok = true;
+  std::vector<std::string> proposed;  // "<name> / <description>" of each opening
+  scenarios::ScenarioBoxes boxes;
+  scenarios::ScenarioDialogLogic logic;
+};
+
+}  // namespace scenariotest
