@@ -3,6 +3,7 @@
 # of the screen, so that anyone can see what a modeller sees.
 #   scripts/screenshot.sh OUT.png [DATABASE] [--keys "SEQ"] [--grid] [--form NAME [--form-arg TEXT]]
 #                         [--data-page [--tab CAPTION] [--items NAME,...] [--regions-filter]]
+#                         [--grid-popup | --functions-menu]
 # Options may stand before or after OUT.png and DATABASE.
 # With DATABASE the picture shows it open: the script opens it as a user would, through File, Open
 # (Ctrl+O), typing its path into the file dialog, and closes the messages the first opening of a
@@ -10,8 +11,8 @@
 # With --keys the script then acts as a user before the picture is taken. SEQ is a list of steps
 # separated by blanks, done in order: a key as xdotool names it ("alt+h", "Down", "Return",
 # "ctrl+shift+Tab"), "wait:<seconds>" to let the program catch up, "click:<x>,<y>" for a click of
-# the left button at that point of the screen, "dblclick:<x>,<y>" for a double-click there, or
-# "type:<text>" to type a word.
+# the left button at that point of the screen, "dblclick:<x>,<y>" for a double-click there,
+# "rightclick:<x>,<y>" for a click of the right button, or "type:<text>" to type a word.
 # With --grid the picture is of the developer's grid view (tools/gridview) in place of the main
 # window: the data grid bound to DATABASE's time-series rows, or to the demonstration model's.
 # With --form NAME the picture is of one dialog in place of the main window: the developer's form
@@ -26,11 +27,16 @@
 # let go, then each name is typed (the list finds its next row) and selected with Space, once for
 # every region of DATABASE. --regions-filter then clicks the page's "Regions Filter..." button, so
 # that the picture shows the regions picker over the data page.
+# --grid-popup and --functions-menu (DATABASE the demonstration model) show the data page in Edit
+# Data: the script marks POLICY editable (a double-click on its row of the selected scenarios),
+# opens View, "&Edit Data" (Ctrl+E) on the process tab with PPCOAL selected and clicks a value cell
+# of PPCOAL's POLICY row in the time-series grid; --grid-popup then right-clicks that cell, so that
+# the picture shows the grid popup, and --functions-menu opens the Functions menu (Alt+U).
 set -euo pipefail
 set -f  # the steps are split at blanks, never expanded as file patterns
 usage() {
   echo "usage: $0 OUT.png [DATABASE] [--keys \"SEQ\"] [--grid] [--form NAME [--form-arg TEXT]]" \
-    "[--data-page [--tab CAPTION] [--items NAME,...] [--regions-filter]]" >&2
+    "[--data-page [--tab CAPTION] [--items NAME,...] [--regions-filter]] [--grid-popup | --functions-menu]" >&2
   exit 2
 }
 keys=""
@@ -39,6 +45,7 @@ datapage=""
 tab=""
 items=""
 regionsfilter=""
+editdata=""
 form=""
 formarg=""
 positional=()
@@ -65,6 +72,11 @@ while [ $# -gt 0 ]; do
       regionsfilter=1
       shift
       ;;
+    --grid-popup | --functions-menu)
+      [ -z "$editdata" ] || usage
+      editdata="${1#--}"
+      shift
+      ;;
     --form | --form-arg)
       [ $# -ge 2 ] || usage
       [ "$1" = --form ] && form="$2" || formarg="$2"
@@ -87,7 +99,7 @@ if [ ${#positional[@]} -lt 1 ] || [ ${#positional[@]} -gt 2 ]; then usage; fi
 for step in $keys; do
   case "$step" in
     wait:*) [[ "${step#wait:}" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "Not a number of seconds: $step" >&2; exit 2; } ;;
-    click:* | dblclick:*)
+    click:* | dblclick:* | rightclick:*)
       [[ "${step#*click:}" =~ ^[0-9]+,[0-9]+$ ]] || { echo "Not a point of the screen: $step" >&2; exit 2; } ;;
   esac
 done
@@ -118,10 +130,26 @@ if [ -z "$datapage" ] && { [ -n "$tab" ] || [ -n "$items" ] || [ -n "$regionsfil
   echo "--tab, --items and --regions-filter go with --data-page." >&2
   exit 2
 fi
+# Edit Data on PPCOAL of the process tab, with POLICY editable; the window stands at the screen's top
+# left corner (below), so the scenario's row and the grid's cell have fixed places.
+if [ -n "$editdata" ]; then
+  [ -n "$database" ] || { echo "--$editdata needs the demonstration model as DATABASE." >&2; exit 2; }
+  { [ -n "$datapage" ] || [ -n "$form" ] || [ -n "$grid" ]; } &&
+    { echo "--$editdata goes with none of --data-page, --form and --grid." >&2; exit 2; }
+  datapage=1
+  items=PPCOAL
+  cell="click:915,392"
+  if [ "$editdata" = grid-popup ]; then
+    keys="$cell wait:0.5 right$cell wait:1 $keys"
+  else
+    keys="$cell wait:0.5 alt+u wait:2 $keys"
+  fi
+fi
 # The data page's steps, worked out from the database before the program holds it.
 if [ -n "$datapage" ]; then
   [ -n "$database" ] || { echo "--data-page needs a DATABASE." >&2; exit 2; }
   steps="ctrl+b wait:1"
+  [ -n "$editdata" ] && steps="dblclick:660,144 wait:1 ctrl+e wait:1"
   if [ -n "$tab" ]; then
     special="''"
     if [ -n "$(sqlite3 "$database" "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'tblSpecialTabs'")" ]; then
@@ -231,11 +259,13 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     for step in $ZORVEL_SCREENSHOT_KEYS; do
       case "$step" in
         wait:*) sleep "${step#wait:}" ;;
-        click:* | dblclick:*)
+        click:* | dblclick:* | rightclick:*)
           point=${step#*click:}
           clicks=1
+          button=1
           [ "${step%%:*}" = dblclick ] && clicks=2
-          xdotool mousemove --sync "${point%,*}" "${point#*,}" click --repeat "$clicks" --delay 80 1
+          [ "${step%%:*}" = rightclick ] && button=3
+          xdotool mousemove --sync "${point%,*}" "${point#*,}" click --repeat "$clicks" --delay 80 "$button"
           ;;
         type:*) xdotool type --delay 20 "${step#type:}" ;;
         *) xdotool key --clearmodifiers "$step" ;;

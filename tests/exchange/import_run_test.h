@@ -20,7 +20,7 @@
 #include "scenarios/base_model_password.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "scenarios/home_commands.h"
-#include "scripted_scenario_dialog.h"
+#include "../scenarios/scripted_scenario_dialog.h"
 #include "support/workbook_builder.h"
 
 namespace exchangetest {
@@ -140,7 +140,7 @@ class ImportRunTest : public ImportDialogTest {
   }
 
   scenariotest::HomePageDouble page;
-  ScriptedScenarioDialog scenarioDialog;
+  scenariotest::ScriptedScenarioDialog scenarioDialog;
   std::map<std::string, SheetEffect> effects;
   CloseButton close;
   std::vector<EngineCall> calls;

@@ -24,7 +24,6 @@
 #include "regions/forms/frm_select_regions.h"
 #include "regions/region_collections.h"
 #include "scenario_import_test.h"
-#include "scripted_scenario_dialog.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"

@@ -136,6 +136,19 @@ TEST(GamsDDNewDatabaseCommand, MakesADatabaseFromAModelFolder) {
   EXPECT_NE(refused.code, 0);
   EXPECT_NE(refused.out.find("More than one currency"), std::string::npos) << refused.out;
   EXPECT_FALSE(fs::exists(out.File("two.mdb")));
+
+  // A later file that does not convert fails the command, which still closes the new database and
+  // removes its work folder.
+  const std::string broken = out.File("broken.dd");
+  WriteFile(broken, "PARAMETER ACT_COST / R1.2005.P1 1\n");
+  testsupport::TempDir temp;
+  const auto failed = testsupport::RunCommand("TMPDIR='" + temp.Path().string() + "' " +
+                                              std::getenv("ZORVEL_BUILD_DIR") + "/bin/zor_ddimport newdb '" +
+                                              out.File("three.mdb") + "' '" + folder.string() + "' '" + broken +
+                                              "' 2>&1");
+  EXPECT_NE(failed.code, 0) << failed.out;
+  EXPECT_NE(failed.out.find("import\tcommitted\n"), std::string::npos) << failed.out;
+  EXPECT_TRUE(fs::is_empty(temp.Path())) << failed.out;
 }
 
 }  // namespace

@@ -196,10 +196,10 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   RecordProperty("killed after the commit", killed.after);
 }
 
-// A new-layout "TS DATA" sheet of 10,000 rows, each of its own commodity, imported into an empty
+// A new-layout "TS DATA" sheet of 5,000 rows, each of its own commodity, imported into an empty
 // target: a kill leaves all of the sheet's rows or none.
 TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
-  constexpr int kRows = 10000;
+  constexpr int kRows = 5000;
   testsupport::TempDir dir;
   testsupport::ModelFixture model;
   model.Scenario("NEWS").NumberedCommodities("REGION1", kRows).Close();

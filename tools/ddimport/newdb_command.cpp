@@ -180,7 +180,10 @@ int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installa
         for (const std::string& path : request.with) convert.insert(convert.end(), {"--with", path});
         for (size_t j = 0; j < i; ++j) convert.insert(convert.end(), {"--with", request.files[j]});
         convert.push_back("--merge-values");
-        if (ConvertCommand(convert, installation, account, errors) != 0) return 1;
+        if (ConvertCommand(convert, installation, account, errors) != 0) {
+          code = 1;
+          break;
+        }
       }
       out << "file\t" << file << '\n' << account.str();
       const std::string logFolder = fs::absolute(request.target).parent_path().string();

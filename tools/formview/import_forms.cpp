@@ -14,7 +14,8 @@
 namespace {
 
 void ShowImportWithFiles(const std::string& argument) {
-  folders::PublishInstallFolder();  // where the scripts find the helper
+  folders::SetInstallFolder(ZORVEL_PROGRAM_FOLDER);  // where the scripts find the helper
+  folders::PublishInstallFolder();
   launcher::QtRunStarter starter;
   frmImportTIMESGAMSDD dialog(starter);
   dialog.Form_Load();

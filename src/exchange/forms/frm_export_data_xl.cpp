@@ -1,18 +1,16 @@
 #include "exchange/forms/frm_export_data_xl.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QListWidget>
 #include <QStyle>
-#include <QTimer>
 
 #include "core/program_state.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/export_workbook_file.h"
+#include "exchange/forms/export_dialog_parts.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
-#include "regions/forms/frm_select_regions.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmExportDataXL.h"
 #include "widgets/event_guard.h"
@@ -40,7 +38,7 @@ frmExportDataXL::frmExportDataXL(QWidget* parent) : QDialog(parent), ui_(std::ma
   for (int index = 0; index < 3; ++index)
     ui_->optExportMode->setId(findChild<QAbstractButton*>("optExportMode_" + QString::number(index)), index);
   widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
-  ui_->txtScenarioDisk->installEventFilter(this);
+  exchange::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportDataXL::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, [this] {
     UpdateExportButton();
@@ -88,11 +86,7 @@ void frmExportDataXL::ShowExportFilePath() {
 }
 
 void frmExportDataXL::RefreshFileList() {
-  ui_->filScenarios->blockSignals(true);
-  ui_->filScenarios->clear();
-  for (const std::string& name : exchange::WorkFilesEndingIn(exchange::WorkFolderPath(), exchange::kWorkbookExtension))
-    ui_->filScenarios->addItem(QString::fromStdString(name));
-  ui_->filScenarios->blockSignals(false);
+  exchange::ListWorkFiles(*ui_->filScenarios, exchange::kWorkbookExtension);
 }
 
 void frmExportDataXL::OfferAllRegions() {
@@ -107,21 +101,11 @@ void frmExportDataXL::cboScenario_Click() {
 }
 
 void frmExportDataXL::filScenarios_Click() {
-  const QList<QListWidgetItem*> selected = ui_->filScenarios->selectedItems();
-  if (!selected.isEmpty())
-    ui_->txtScenarioDisk->setText(
-        QString::fromStdString(exchange::ScenarioNameOfFile(selected.front()->text().toStdString())));
+  exchange::TakeNameOfSelectedFile(*ui_->filScenarios, *ui_->txtScenarioDisk);
 }
 
 void frmExportDataXL::cmdRegions_Click() {
-  frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(offeredRegions_);
-  picker.SelectRegions(selectedRegions_);
-  picker.SetOperation(exchange::kExportScenarioTitle);
-  picker.SetDescription("Select Regions To Export");
-  picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
-  if (picker.OKPressed()) selectedRegions_ = picker.RegionsSelected().Items();
+  exchange::PickRegionsToExport(offeredRegions_, selectedRegions_);
 }
 
 void frmExportDataXL::SetRunning(bool running) {
@@ -176,9 +160,3 @@ void frmExportDataXL::cmdCancel_Click() {
 }
 
 void frmExportDataXL::reject() { cmdCancel_Click(); }
-
-bool frmExportDataXL::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->txtScenarioDisk && event->type() == QEvent::FocusIn)
-    QTimer::singleShot(0, ui_->txtScenarioDisk, [box = ui_->txtScenarioDisk] { box->end(false); });
-  return QDialog::eventFilter(watched, event);
-}

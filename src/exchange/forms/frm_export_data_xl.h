@@ -34,7 +34,6 @@ class frmExportDataXL : public QDialog {
 
  protected:
   void reject() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UpdateExportButton();

@@ -1,17 +1,15 @@
 #include "exchange/forms/frm_export_scenario.h"
 
-#include <QEvent>
 #include <QListWidget>
-#include <QTimer>
 
 #include <ctime>
 
 #include "core/program_state.h"
+#include "exchange/forms/export_dialog_parts.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
-#include "regions/forms/frm_select_regions.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmExportScenario.h"
 #include "widgets/event_guard.h"
@@ -23,7 +21,7 @@ frmExportScenario::frmExportScenario(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmExportScenario>()) {
   ui_->setupUi(this);
   widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
-  ui_->txtScenarioDisk->installEventFilter(this);
+  exchange::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportScenario::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, &frmExportScenario::txtScenarioDisk_Change);
   connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportScenario::filScenarios_Click);
@@ -67,11 +65,7 @@ void frmExportScenario::UpdateExportButton() {
 }
 
 void frmExportScenario::RefreshFileList() {
-  ui_->filScenarios->blockSignals(true);
-  ui_->filScenarios->clear();
-  for (const std::string& name : exchange::WorkFilesEndingIn(exchange::WorkFolderPath(), ".imp"))
-    ui_->filScenarios->addItem(QString::fromStdString(name));
-  ui_->filScenarios->blockSignals(false);
+  exchange::ListWorkFiles(*ui_->filScenarios, ".imp");
 }
 
 void frmExportScenario::OfferAllRegions() {
@@ -87,21 +81,11 @@ void frmExportScenario::cboScenario_Click() {
 void frmExportScenario::txtScenarioDisk_Change() { UpdateExportButton(); }
 
 void frmExportScenario::filScenarios_Click() {
-  const QList<QListWidgetItem*> selected = ui_->filScenarios->selectedItems();
-  if (!selected.isEmpty())
-    ui_->txtScenarioDisk->setText(
-        QString::fromStdString(exchange::ScenarioNameOfFile(selected.front()->text().toStdString())));
+  exchange::TakeNameOfSelectedFile(*ui_->filScenarios, *ui_->txtScenarioDisk);
 }
 
 void frmExportScenario::cmdRegions_Click() {
-  frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(offeredRegions_);
-  picker.SelectRegions(selectedRegions_);
-  picker.SetOperation(exchange::kExportScenarioTitle);
-  picker.SetDescription("Select Regions To Export");
-  picker.SetListViewItemCheckDisabled(false);
-  picker.Show();
-  if (picker.OKPressed()) selectedRegions_ = picker.RegionsSelected().Items();
+  exchange::PickRegionsToExport(offeredRegions_, selectedRegions_);
 }
 
 void frmExportScenario::SetRunning(bool running) {
@@ -170,9 +154,3 @@ void frmExportScenario::cmdCancel_Click() {
 }
 
 void frmExportScenario::reject() { cmdCancel_Click(); }
-
-bool frmExportScenario::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->txtScenarioDisk && event->type() == QEvent::FocusIn)
-    QTimer::singleShot(0, ui_->txtScenarioDisk, [box = ui_->txtScenarioDisk] { box->end(false); });
-  return QDialog::eventFilter(watched, event);
-}

@@ -342,7 +342,9 @@ void frmImportDataXL::cmdOK_Click() {
   running_ = true;
   closePressed_ = false;
   LabelProgress progress(ui_->lblProgress, closePressed_);
-  exchange::ImportDataXLRun(core::ModelDatabase(), dialog_, {.Progress = &progress}).cmdOK_Click();
+  exchange::ImportDataXLRunPorts ports;
+  ports.Progress = &progress;
+  exchange::ImportDataXLRun(core::ModelDatabase(), dialog_, ports).cmdOK_Click();
   running_ = false;
   for (QWidget* control : turnedOff) control->setEnabled(true);
   ShowState();

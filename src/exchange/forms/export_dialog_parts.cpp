@@ -1,0 +1,58 @@
+#include "exchange/forms/export_dialog_parts.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include "exchange/scenario_file_dialogs.h"
+#include "regions/forms/frm_select_regions.h"
+
+namespace exchange {
+
+namespace {
+
+class CaretAtEndOnFocus : public QObject {
+ public:
+  explicit CaretAtEndOnFocus(QLineEdit& box) : QObject(&box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      auto* box = static_cast<QLineEdit*>(watched);
+      QTimer::singleShot(0, box, [box] { box->end(false); });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void ListWorkFiles(QListWidget& list, const std::string& ending) {
+  list.blockSignals(true);
+  list.clear();
+  for (const std::string& name : WorkFilesEndingIn(WorkFolderPath(), ending))
+    list.addItem(QString::fromStdString(name));
+  list.blockSignals(false);
+}
+
+void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name) {
+  const QList<QListWidgetItem*> selected = list.selectedItems();
+  if (!selected.isEmpty())
+    name.setText(QString::fromStdString(ScenarioNameOfFile(selected.front()->text().toStdString())));
+}
+
+void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<std::string>& selected) {
+  frmSelectRegions& picker = frmSelectRegions::Instance();
+  picker.PopulateLV(offered);
+  picker.SelectRegions(selected);
+  picker.SetOperation(kExportScenarioTitle);
+  picker.SetDescription("Select Regions To Export");
+  picker.SetListViewItemCheckDisabled(false);
+  picker.Show();
+  if (picker.OKPressed()) selected = picker.RegionsSelected().Items();
+}
+
+void PutCaretAtEndOnFocus(QLineEdit& box) { box.installEventFilter(new CaretAtEndOnFocus(box)); }
+
+}  // namespace exchange
