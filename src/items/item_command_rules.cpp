@@ -74,4 +74,44 @@ ui::Message NotTrueCommodityGroupMessage(const std::string& region, const std::s
   return Information(selector::BuildNotTrueCommodityGroupMessage(region, item));
 }
 
+ui::Message MoveOnTabMessage(const std::string& componentPlural) {
+  return Information("Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+                     componentPlural + " tab.");
+}
+
+ui::Message MoveTimeSliceMessage() {
+  return Warning("Moving of a TimeSlice Item is not allowed!", "Moving of TimeSlice not allowed");
+}
+
+ui::Message MoveToEditableScenarioPendingMessage() {
+  return Information(
+      "The Move Item(s) to Editable Scenario feature is pending.\r\n\r\nWhen it is implemented, this feature will "
+      "move all selected Item(s) to the Editable Scenario.");
+}
+
+std::optional<ui::Message> CopyRefusal(const CopyFacts& facts) {
+  const bool tradeTab = facts.component == "H";
+  const bool timeSliceTab = facts.component == "W";
+  if (facts.timesFamily && tradeTab)
+    return Information("Right now the [Copy...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+                       facts.componentPlural + " tab.");
+  const bool libraryChecks = !(facts.timesFamily && tradeTab);
+  if (libraryChecks && facts.libraryChild)
+    return Information(facts.item + " is a Child Item, and Copying of a Child Item is not allowed.",
+                       "Copying of Child Item not allowed");
+  if (facts.timesFamily) {
+    if (timeSliceTab && facts.region == modMultiRegion::kGlobalRegion) return GlobalTimeSliceEditMessage();
+    if (facts.component == "D" && !facts.trueCommodityGroup)
+      return NotTrueCommodityGroupMessage(facts.region, facts.item);
+  }
+  if (libraryChecks && facts.libraryNamesake)
+    return Information(
+        "Copying of a Library Item is not allowed, because a Child Item in a Local Region must have the same name as "
+        "its Parent Item in the Library Region!");
+  if (timeSliceTab && facts.editScenario != "BASE")
+    return Information("Copying of a TimeSlice Item is only allowed when the BASE scenario is the editable scenario!",
+                       "Copying TimeSlice only allowed when BASE scenario is editable scenario");
+  return std::nullopt;
+}
+
 }  // namespace items

@@ -3,6 +3,7 @@
 // dialog of a tab and the messages that refuse a command.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "items/item_dialog.h"
@@ -27,5 +28,25 @@ ui::Message GlobalTimeSliceEditMessage();
 ui::Message UnitDefaultsNeedBaseMessage();
 ui::Message NewOnTradeTabMessage();  // the MARKAL family's
 ui::Message NotTrueCommodityGroupMessage(const std::string& region, const std::string& item);
+// Move on a tab whose items cannot be moved; the plural names the tab.
+ui::Message MoveOnTabMessage(const std::string& componentPlural);
+ui::Message MoveTimeSliceMessage();
+ui::Message MoveToEditableScenarioPendingMessage();
+
+// What the Copy command knows of the current item before it opens the dialog.
+struct CopyFacts {
+  std::string component;  // the tab's letter
+  bool timesFamily = true;
+  std::string item;
+  std::string region;
+  std::string editScenario;
+  std::string componentPlural;     // of the tab, for the trade tab's message
+  bool libraryChild = false;       // a child of a library item of the same component
+  bool libraryNamesake = false;    // a library item of the same name, of any component
+  bool trueCommodityGroup = true;  // on the commodity-group tab
+};
+
+// The first reason not to copy the item, if any.
+std::optional<ui::Message> CopyRefusal(const CopyFacts& facts);
 
 }  // namespace items

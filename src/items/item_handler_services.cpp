@@ -22,8 +22,6 @@ bool CreateTSDataForLibraryTechnology(const std::string&, const std::string&,
 bool CreateTIDDataForLibraryTechnology(const std::string&, const std::string&,
                                        const std::string&, const std::string&,
                                        const std::string&, bool) { return true; }
-void DeleteItem(const std::string&, const std::string&, const std::string&,
-                bool) {}
 void CreateNewMembersOfSetZY(const std::string&, const std::string&, const std::string&,
                              std::int32_t) {}
 void EditMembersOfSetZY(const std::string&, const std::string&, const std::string&,

@@ -34,10 +34,6 @@ bool CreateTIDDataForLibraryTechnology(const std::string& libraryScenario, const
                                        const std::string& libraryTechnology, const std::string& newTechnology,
                                        const std::string& region, bool technologyData);
 
-// Removes one item-region from the scenario after a move.
-void DeleteItem(const std::string& scenario, const std::string& item, const std::string& region,
-                bool libraryTechnology);
-
 // The other family's season-time-of-day items.
 void CreateNewMembersOfSetZY(const std::string& region, const std::string& slice, const std::string& description,
                              std::int32_t groupFlags);

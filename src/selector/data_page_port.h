@@ -29,7 +29,6 @@ class DataPagePort {
   virtual void MarkAllSelectorsDirty() = 0;
   virtual void MarkComponentSelectorsDirty(const std::string& component) = 0;
   virtual void ChangeCurrentGroup() = 0;
-  virtual void cmdMove_Click() = 0;
   virtual void cmdItemInfo_Click() = 0;
   // The "?" information of the current tab; none without one, or after the tab's message.
   virtual std::optional<ParameterInformation> GetClusterInfo2() = 0;

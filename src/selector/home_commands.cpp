@@ -32,10 +32,6 @@ void mnuViewRESGraphics_Click() {}
 void cboTypeData_Click(int gridView) {
   if (DataPagePort* page = CurrentDataPage()) page->cboTypeData_Click(gridView);
 }
-void cmdCopy_Click() {}
-void cmdMove_Click() {
-  if (DataPagePort* page = CurrentDataPage()) page->cmdMove_Click();
-}
 void cmdItemInfo_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->cmdItemInfo_Click();
 }

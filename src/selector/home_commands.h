@@ -33,10 +33,8 @@ void mnuViewRefresh_Click();
 void mnuViewRESGraphics_Click();
 // The grid-view combo: the grids the current tab shows.
 void cboTypeData_Click(int gridView);
-// The item panel's buttons and the Edit menu entries that run them (New, Edit and Browse are the
-// item commands').
-void cmdCopy_Click();
-void cmdMove_Click();
+// The item panel's buttons and the Edit menu entries that run them (New, Copy, Move, Edit and
+// Browse are the item commands').
 // "Sets?" and Tools, "Set &Information".
 void cmdItemInfo_Click();
 // "?" and Tools, "&Parameter Information": the information the main window shows; none without a

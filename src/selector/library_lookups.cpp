@@ -14,6 +14,17 @@ bool ExistsInLibraryRegion(dao::Database& db, const std::string& item, const std
               .IsEmpty();
 }
 
+bool IsLibraryChildItem(dao::Database& db, const std::string& item, const std::string& region,
+                        const std::string& component) {
+  if (region == modMultiRegion::kLibraryRegion) return false;
+  return !db.Scalar(
+                "SELECT 1 FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND "
+                "(tblITEMS.Region = tblSETS.Region) WHERE (tblITEMS.Item = ?) AND (tblITEMS.Region = ?) AND "
+                "(tblITEMS.Component = ?) AND (tblSETS.ScenarioName = 'BASE')",
+                {dao::Value(item), dao::Value(modMultiRegion::kLibraryRegion), dao::Value(component)})
+              .IsEmpty();
+}
+
 dao::Value GetOperatorParam(dao::Database& db, std::string_view field, const std::string& operatorParameter) {
   dao::Recordset row = db.OpenSnapshot("SELECT * FROM tblMapOperatorParamsToTIMESParams WHERE (OperatorParameter = ?)",
                                        {dao::Value(operatorParameter)});

@@ -12,6 +12,11 @@ namespace selector {
 // True when the item has a namesake in the library region; false for an item of that region.
 bool ExistsInLibraryRegion(dao::Database& db, const std::string& item, const std::string& region);
 
+// True when the item is declared in BASE in the library region under the same component; false
+// for an item of that region.
+bool IsLibraryChildItem(dao::Database& db, const std::string& item, const std::string& region,
+                        const std::string& component);
+
 // The field of the operator parameter's row in tblMapOperatorParamsToTIMESParams; without a row,
 // the warning "Error in CSelector::GetOperatorParam. Please contact Veltrane!" and Empty.
 dao::Value GetOperatorParam(dao::Database& db, std::string_view field, const std::string& operatorParameter);

@@ -47,6 +47,9 @@
 #include "scenarios/deleted_items.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
+#include "selector/data_page_port.h"
+#include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
@@ -156,7 +159,7 @@ void frmHome::ConnectCommands() {
                              scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
   const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
-                                                             {"cmdCopy", selector::cmdCopy_Click},
+                                                             {"cmdCopy", items::cmdCopy_Click},
                                                              {"cmdDelete", items::cmdDelete_Click},
                                                              {"cmdEdit", items::cmdEdit_Click},
                                                              {"cmdBrowse", items::cmdBrowse_Click}};
@@ -164,7 +167,7 @@ void frmHome::ConnectCommands() {
     On(itemCommands[i].first, itemCommands[i].second);
     On(Member("mnuEditItem", i).c_str(), itemCommands[i].second);
   }
-  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, selector::cmdMove_Click);
+  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, items::cmdMove_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });
@@ -197,6 +200,10 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, runs::cmdViewQC_Click);
   On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
+  On("mnuPopupSize", [] {
+    auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
+    if (page && page->Current()) page->Current()->ToggleSize();
+  });
 
   // Run.
   for (const char* name : {"mnuRunModel", "cmdHomeRunModel"}) On(name, runs::cmdHomeRunModel_Click);

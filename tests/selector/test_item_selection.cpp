@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
@@ -302,15 +301,6 @@ TEST_F(ItemSelection, SetFlagsOfTheSelectionInBaseAndTheScenario) {
 
 TEST_F(ItemSelection, HandlersOfThePanelAndTheMenus) {
   CSelector& processes = ShowTab(kProcessesTab);
-  // Move on the process tab.
-  prompt.Clear();
-  prompt.Press(ui::Answer::OK);
-  selector::cmdMove_Click();
-  ASSERT_EQ(prompt.Messages().size(), 1u);
-  EXPECT_EQ(prompt.Messages()[0].text,
-            "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-                basGlob::GetComponentPlural("T") + " tab.");
-
   // A region added: the time-slice, commodity-group and global lists are out of date; the
   // process list is not rebuilt.
   // A rebuilt list has new entries, which may take the old ones' addresses: a mark on the first

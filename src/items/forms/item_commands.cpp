@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "items/forms/item_handlers.h"
@@ -75,6 +76,12 @@ void RunItemDialog(CSelector& selector, const std::string& procedure, ItemDialog
   if (kept && handled) ShowHandledItem(selector, *handled);
 }
 
+// The current row's field, empty where the tab's recordset has no such field (a trade process has
+// no region or scenario).
+std::string FieldText(const dao::Recordset& row, const char* name) {
+  return row.FieldIndex(name) >= 0 ? row.Get(name).TextOr() : std::string();
+}
+
 void Refuse(const ui::Message& message) { ui::CurrentPrompt().Show(message); }
 
 void CreateNewItem(CSelector& selector) {
@@ -133,11 +140,8 @@ void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
   if (!selector.PositionItemsRecordset("", "", found) || !found) return;
   const dao::Recordset& row = *selector.ItemsRecordset();
   const std::string item = row.Get("Item").TextOr();
-  const auto field = [&row](const char* name) {
-    return row.FieldIndex(name) >= 0 ? row.Get(name).TextOr() : std::string();
-  };
-  const std::string region = field("Region");
-  const std::string scenario = field("ScenarioName");
+  const std::string region = FieldText(row, "Region");
+  const std::string scenario = FieldText(row, "ScenarioName");
   const bool times = core::IsTimesFamily();
   if (times && selector.IsOnCommGroupTab() &&
       !selector::IsTrueCommodityGroup(core::ModelDatabase(), region, item, scenario)) {
@@ -168,6 +172,68 @@ void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
                 {selector.Component(), item, dialogRegion, scenario, mode, selector.Group()});
 }
 
+void CopyItemMain(CSelector& selector) { CopyItem(selector); }
+
+void CopyItem(CSelector& selector) {
+  if (!selector.ItemsRecordset() || selector.ItemsRecordset()->Eof()) return;
+  const dao::Recordset& current = *selector.ItemsRecordset();
+  const bool times = core::IsTimesFamily();
+  dao::Database& db = core::ModelDatabase();
+  CopyFacts facts;
+  facts.component = selector.Component();
+  facts.timesFamily = times;
+  facts.item = current.Get("Item").TextOr();
+  facts.region = FieldText(current, "Region");
+  facts.editScenario = core::State().EditScenarioName;
+  facts.componentPlural = basGlob::GetComponentPlural(facts.component);
+  if (!(times && selector.IsOnTradeTab())) {
+    facts.libraryChild = selector::IsLibraryChildItem(db, facts.item, facts.region, facts.component);
+    facts.libraryNamesake = selector::ExistsInLibraryRegion(db, facts.item, facts.region);
+  }
+  if (selector.IsOnCommGroupTab())
+    facts.trueCommodityGroup =
+        selector::IsTrueCommodityGroup(db, facts.region, facts.item, FieldText(current, "ScenarioName"));
+  if (const std::optional<ui::Message> refusal = CopyRefusal(facts)) {
+    Refuse(*refusal);
+    return;
+  }
+  bool found = false;
+  if (!selector.PositionItemsRecordset("", "", found) || !found) return;
+  const dao::Recordset& row = *selector.ItemsRecordset();
+  RunItemDialog(selector, "CopyItem", ItemDialogOfTab(selector.Component(), times),
+                {selector.Component(), row.Get("Item").TextOr(), FieldText(row, "Region"),
+                 FieldText(row, "ScenarioName"), kCopyItem, selector.Group()});
+}
+
+void CopyFromLibrary(CSelector& selector) {
+  RunItemDialog(selector, "CopyFromLibrary", ItemDialogKind::frmAddItem,
+                {selector.Component(), "", "", "", kCopyFromLibrary, selector.Group()});
+}
+
+void MoveItem(CSelector& selector) {
+  if (selector.IsOnTradeTab()) {
+    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(selector.Component())));
+    return;
+  }
+  if (selector.IsOnTimeSliceTab()) {
+    Refuse(MoveTimeSliceMessage());
+    return;
+  }
+  bool found = false;
+  if (!selector.PositionItemsRecordset("", "", found) || !found) return;
+  const dao::Recordset& row = *selector.ItemsRecordset();
+  RunItemDialog(selector, "MoveItem", ItemDialogKind::frmAddItem,
+                {selector.Component(), row.Get("Item").TextOr(), FieldText(row, "Region"),
+                 FieldText(row, "ScenarioName"), kMoveItem, selector.Group()});
+}
+
+void MoveItemsToEditableScenario(CSelector& selector) {
+  const std::string& component = selector.Component();
+  if (component == "G" || selector.IsOnTradeTab() || selector.IsOnParameterTab()) return;
+  if (core::State().DataMode != selector::kEditData || !selector.HasItems()) return;
+  ui::CurrentPrompt().Show(MoveToEditableScenarioPendingMessage());
+}
+
 void EditUnitDefault(const std::string& component) {
   if (core::State().EditScenarioName != "BASE") {
     Refuse(UnitDefaultsNeedBaseMessage());
@@ -187,6 +253,17 @@ void EditUnitDefault(const std::string& component) {
 
 void cmdCreate_Click() {
   if (CSelector* current = CurrentSelector()) CreateItemMain(*current);
+}
+void cmdCopy_Click() {
+  if (CSelector* current = CurrentSelector()) CopyItemMain(*current);
+}
+void cmdMove_Click() {
+  CSelector* current = CurrentSelector();
+  if (!current) return;
+  if (core::IsTimesFamily() && current->Component() == "T")
+    Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(current->Component())));
+  else
+    MoveItem(*current);
 }
 void cmdEdit_Click() {
   if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(*current, false);

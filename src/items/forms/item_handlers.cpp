@@ -7,12 +7,16 @@
 #include "core/program_state.h"
 #include "core/scenario_lookups.h"
 #include "core/sql_lookups.h"
+#include "items/forms/selector_deletion_tab.h"
 #include "items/item_handler_services.h"
+#include "items/item_removal.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
 #include "regions/region_collections.h"
 #include "regions/scenario_copy.h"
+#include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "selector/library_lookups.h"
 
@@ -23,6 +27,15 @@ namespace {
 // A step that reports failure ends the command: its transaction is rolled back.
 void Require(bool done, const std::string& step) {
   if (!done) throw std::runtime_error(step + " did not complete");
+}
+
+// The moved item leaves its origin scenario as the Delete command removes it.
+void RemoveMovedItem(CSelector& selector, const std::string& scenario, const std::string& item,
+                     const std::string& region, bool libraryTechnology) {
+  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
+  if (!page) throw std::runtime_error("the moved item's tab has no data page");
+  SelectorDeletionTab tab(selector, *page);
+  DeleteItem(core::ModelDatabase(), tab.State(), tab.Cluster(), tab, scenario, item, region, libraryTechnology);
 }
 
 bool IsLibraryTechnology(const std::string& item, const std::string& region) {
@@ -158,7 +171,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
     default:
       ui::CurrentPrompt().Say("bad value in HandleItem");
   }
-  if (mode == kMoveItem) DeleteItem(r.m_sOldScenario, r.m_sOldItem, region, libraryTechnology);
+  if (mode == kMoveItem) RemoveMovedItem(selector, r.m_sOldScenario, r.m_sOldItem, region, libraryTechnology);
   Require(basGlob::StampScenarioModified(edited), "basGlob::StampScenarioModified");
   const bool times = core::IsTimesFamily();
   HandledItem handled{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags,

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -16,6 +17,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "selector/forms/data_page.h"
+#include "selector/item_popup_entries.h"
 #include "selector/tab_clusters.h"
 #include "widgets/list_columns.h"
 #include "widgets/twips.h"
@@ -272,6 +274,27 @@ void CSelector::RefreshLV() { ChangeGroup(); }
 void CSelector::ToggleSize() {
   SetDroppedDown(!mbDroppedDown);
   mlvItems->setFocus();
+}
+
+void CSelector::MouseDown(QMenu& popup, const QPoint& globalPosition) {
+  const core::ProgramState& state = core::State();
+  selector::ItemPopupFacts facts;
+  facts.component = Component();
+  facts.hasItems = HasItems();
+  facts.multipleSelected = mbMultipleItemsSelected;
+  facts.editData = state.DataMode == selector::kEditData;
+  facts.libraryTables = state.LibraryRegionDatabase;
+  facts.baseEditable = state.EditScenarioName == "BASE";
+  facts.regions = static_cast<int>(state.gcolRegions.Count());
+  facts.timesFamily = core::IsTimesFamily();
+  for (const selector::ItemPopupEntry& entry : selector::ItemPopupEntries(facts))
+    if (QAction* action = popup.findChild<QAction*>(QString::fromStdString(entry.name))) {
+      action->setVisible(entry.visible);
+      action->setEnabled(entry.enabled);
+    }
+  if (QAction* regions = popup.findChild<QAction*>("mnuPopupCopyLocalItemsToRegions"))
+    regions->setText("Copy Item(s) from Region to Region(s)...");
+  popup.exec(globalPosition);
 }
 
 void CSelector::SetDroppedDown(bool droppedDown) {

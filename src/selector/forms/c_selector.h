@@ -24,6 +24,8 @@
 #include "selector/selector_state.h"
 
 class QLabel;
+class QMenu;
+class QPoint;
 class QTimer;
 class QTreeWidgetItem;
 
@@ -79,6 +81,9 @@ class CSelector : public selector::SelectorState {
   void RefreshLV();
   // Switches the list between its own height and the whole height of the data page.
   void ToggleSize();
+  // Sets the item popup's copy, move and region entries for this tab and shows it at the point;
+  // the chosen entry's command has run when it returns.
+  void MouseDown(QMenu& popup, const QPoint& globalPosition);
   bool DroppedDown() const { return mbDroppedDown; }
   void SetDroppedDown(bool droppedDown);
   void CopyParameterToEditableScenario();

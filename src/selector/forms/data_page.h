@@ -106,7 +106,6 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   void MarkComponentSelectorsDirty(const std::string& component) override;
   void ChangeCurrentGroup() override;
   void SetupTabsAndCsels() override;
-  void cmdMove_Click() override;
   void cmdItemInfo_Click() override;
   std::optional<ParameterInformation> GetClusterInfo2() override;
   int SelectAllItems(bool prompt) override;

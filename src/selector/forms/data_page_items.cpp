@@ -14,10 +14,8 @@
 
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "platform/prompt/prompt.h"
 #include "regions/region_management.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -99,7 +97,8 @@ bool DataPage::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton)
-      if (auto* popup = home_.Window()->findChild<QMenu*>("mnuPopupItems")) popup->popup(mouse->globalPosition().toPoint());
+      if (auto* popup = home_.Window()->findChild<QMenu*>("mnuPopupItems"))
+        if (m_cselCurrent) m_cselCurrent->MouseDown(*popup, mouse->globalPosition().toPoint());
   } else if (watched == list && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     widgets::RunTellingFailure("frmHome::lvItems_KeyDown", [&] { lvItems_KeyDown(key); });
@@ -145,15 +144,6 @@ void DataPage::cboChangeGroup_Click(int index) {
 }
 
 // --- Commands on the current list ---
-
-void DataPage::cmdMove_Click() {
-  if (!m_cselCurrent) return;
-  if (core::IsTimesFamily() && m_cselCurrent->Component() == "T") {
-    ui::CurrentPrompt().Say("Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
-                                basGlob::GetComponentPlural(m_cselCurrent->Component()) + " tab.",
-                            ui::Buttons::OK, ui::Icon::Information);
-  }
-}
 
 void DataPage::cmdItemInfo_Click() {
   if (m_cselCurrent) m_cselCurrent->GetItemInfo();

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/component_lookups.h"
+#include "items/item_command_rules.h"
+#include "item_commands_test.h"
+
+namespace {
+
+using items::ItemDialogKind;
+
+// Processes P and Q in REGION1; the library holds a process P and a commodity Q in BASE, so the
+// first is a child and the second a namesake of another component.
+class ItemCopy : public itemstest::ItemCommandsTest {
+ protected:
+  void SetUp() override {
+    ItemCommandsTest::SetUp();
+    model.Region("_LIBRARY")
+        .Item("_LIBRARY", "T", "P", 1 | 2, "library process")
+        .Item("_LIBRARY", "E", "Q", 1 | 4, "library commodity")
+        .Item("REGION1", "T", "P", 1 | 2, "child")
+        .Item("REGION1", "T", "Q", 1 | 2, "namesake")
+        .Item("REGION1", "T", "PP1", 1 | 2, "plant")
+        .Item("REGION1", "E", "GAS", 1 | 4, "gas")
+        .Item("REGION1", "D", "GRP", 3, "true group")
+        .Item("REGION1", "D", "GRPX", 5, "other group")
+        .Item("REGION1", "T", "TRD", 1 | 262144, "trade")
+        .Item("REGION1", "W", "DAY1", 3, "day")
+        .Item("_GLOBAL", "W", "DAYG", 3, "global day");
+    Open();
+  }
+  // The dialog's rows of a copy named `copy` of a REGION1 item.
+  void ScriptCopy(const std::string& component, const std::string& copy, std::int32_t flags) {
+    items::ItemDialogResult& r = dialogs.script.result;
+    r.m_sAddedItem = copy;
+    r.m_sAddedRegion = "REGION1";
+    r.m_lGroupFlags = r.m_lIniGroupFlags = flags;
+    dialogs.script.write = itemstest::WriteNewItem(component, copy, "REGION1", flags);
+  }
+};
+
+TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
+  struct Case {
+    std::string name, component, key, editScenario, title, text;
+  };
+  const Case cases[] = {
+      {"child of a library process", "T", "P!REGION1", "BASE", "Copying of Child Item not allowed",
+       "P is a Child Item, and Copying of a Child Item is not allowed."},
+      {"library namesake of another component", "T", "Q!REGION1", "BASE", "",
+       "Copying of a Library Item is not allowed, because a Child Item in a Local Region must have the same name as "
+       "its Parent Item in the Library Region!"},
+      {"_GLOBAL time slice, BASE editable", "W", "DAYG!_GLOBAL", "BASE",
+       "Copy/Delete/Edit of _GLOBAL Region TimeSlices not allowed",
+       "ZORVEL automatically manages TimeSlices in the _GLOBAL Region and Copy/Delete/Edit of _GLOBAL Region "
+       "TimeSlices is not allowed."},
+      {"_GLOBAL time slice, another scenario editable", "W", "DAYG!_GLOBAL", "HIGH",
+       "Copy/Delete/Edit of _GLOBAL Region TimeSlices not allowed",
+       "ZORVEL automatically manages TimeSlices in the _GLOBAL Region and Copy/Delete/Edit of _GLOBAL Region "
+       "TimeSlices is not allowed."},
+      {"time slice, another scenario editable", "W", "DAY1!REGION1", "HIGH",
+       "Copying TimeSlice only allowed when BASE scenario is editable scenario",
+       "Copying of a TimeSlice Item is only allowed when the BASE scenario is the editable scenario!"},
+      {"false commodity group", "D", "GRPX!REGION1", "BASE", "",
+       "The currently selected Item GRPX in region REGION1 is not a True Commodity Group.\r\nOn the CommGroup tab "
+       "you can only Copy/Delete/Edit/Browse a True Commodity Group."},
+      {"trade tab", "H", "TRD", "BASE", "",
+       "Right now the [Copy...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+           basGlob::GetComponentPlural("H") + " tab."},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& selector = ShowItem(each.component, each.key);
+    core::State().EditScenarioName = each.editScenario;
+    prompt.Press(ui::Answer::OK);
+    const std::size_t before = prompt.Messages().size();
+    items::CopyItemMain(selector);
+    EXPECT_TRUE(dialogs.opened.empty());
+    ASSERT_EQ(prompt.Messages().size(), before + 1);
+    EXPECT_EQ(prompt.Messages().back().title, each.title);
+    EXPECT_EQ(prompt.Messages().back().text, each.text);
+    core::State().EditScenarioName = "BASE";
+  }
+}
+
+TEST_F(ItemCopy, EachTabOpensItsDialogInCopyModeAndHandlesOnlySuccess) {
+  struct Case {
+    std::string component, key;
+    ItemDialogKind kind;
+    std::string item, region;
+  };
+  const Case cases[] = {
+      {"T", "PP1!REGION1", ItemDialogKind::frmAddItemTIMES, "PP1", "REGION1"},
+      {"T", "P!_LIBRARY", ItemDialogKind::frmAddItemTIMES, "P", "_LIBRARY"},
+      {"W", "DAY1!REGION1", ItemDialogKind::frmAddItemTIMESTimeSlice, "DAY1", "REGION1"},
+      {"E", "GAS!REGION1", ItemDialogKind::frmAddItem, "GAS", "REGION1"},
+      {"D", "GRP!REGION1", ItemDialogKind::frmAddItem, "GRP", "REGION1"},
+  };
+  for (const bool succeed : {false, true}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(each.key + (succeed ? " succeeds" : " cancelled"));
+      CSelector& selector = ShowItem(each.component, each.key);
+      const std::string copy = each.item + "_COPY";
+      ScriptCopy(each.component, copy, 3);
+      dialogs.script.succeed = succeed;
+      dialogs.opened.clear();
+      ClearStamp();
+      items::CopyItemMain(selector);
+      ASSERT_EQ(dialogs.opened.size(), 1u);
+      const itemstest::OpenedItemDialog& opened = dialogs.opened[0];
+      EXPECT_EQ(opened.kind, each.kind);
+      EXPECT_EQ(opened.component, each.component);
+      EXPECT_EQ(opened.oldItem, each.item);
+      EXPECT_EQ(opened.oldRegion, each.region);
+      EXPECT_EQ(opened.oldScenario, "BASE");
+      EXPECT_EQ(opened.mode, items::kCopyItem);
+      EXPECT_EQ(opened.groupFlag, selector.Group());
+      // The handler stamps the scenario; a cancelled dialog leaves no trace.
+      EXPECT_EQ(Stamped(), succeed);
+      EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = '" + copy + "'"), succeed ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(ItemCopy, CopyFromLibraryOpensTheGeneralDialogWithNoItem) {
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  ScriptCopy("E", "FROMLIB", 1 | 4);
+  ClearStamp();
+  items::CopyFromLibrary(selector);
+  ASSERT_EQ(dialogs.opened.size(), 1u);
+  const itemstest::OpenedItemDialog& opened = dialogs.opened[0];
+  EXPECT_EQ(opened.kind, ItemDialogKind::frmAddItem);
+  EXPECT_EQ(opened.component, "E");
+  EXPECT_EQ(opened.oldItem + opened.oldRegion + opened.oldScenario, "");
+  EXPECT_EQ(opened.mode, items::kCopyFromLibrary);
+  EXPECT_EQ(opened.groupFlag, selector.Group());
+  EXPECT_TRUE(Stamped());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
+  struct Case {
+    std::string name;
+    items::CopyFacts facts;
+    std::string text;  // empty: no refusal
+  };
+  const auto facts = [](std::string component, std::string region, std::string scenario, bool child, bool namesake) {
+    items::CopyFacts f;
+    f.component = std::move(component);
+    f.timesFamily = false;
+    f.item = "X";
+    f.region = std::move(region);
+    f.editScenario = std::move(scenario);
+    f.libraryChild = child;
+    f.libraryNamesake = namesake;
+    f.trueCommodityGroup = false;
+    return f;
+  };
+  const Case cases[] = {
+      {"trade tab", facts("H", "REGION1", "BASE", false, false), ""},
+      {"trade tab, child", facts("H", "REGION1", "BASE", true, false),
+       "X is a Child Item, and Copying of a Child Item is not allowed."},
+      {"group tab", facts("D", "REGION1", "BASE", false, false), ""},
+      {"_GLOBAL time slice", facts("W", "_GLOBAL", "BASE", false, false), ""},
+      {"time slice, another scenario", facts("W", "REGION1", "HIGH", false, false),
+       "Copying of a TimeSlice Item is only allowed when the BASE scenario is the editable scenario!"},
+      {"namesake", facts("E", "REGION1", "BASE", false, true),
+       "Copying of a Library Item is not allowed, because a Child Item in a Local Region must have the same name as "
+       "its Parent Item in the Library Region!"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::optional<ui::Message> refusal = items::CopyRefusal(each.facts);
+    EXPECT_EQ(refusal ? refusal->text : "", each.text);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class ItemMove : public ItemCopy {};
+
+TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  for (const bool succeed : {false, true}) {
+    SCOPED_TRACE(succeed);
+    items::ItemDialogResult& r = dialogs.script.result;
+    r.m_sOldItem = "GAS";
+    r.m_sOldScenario = "BASE";
+    r.m_sAddedItem = "GAS2";
+    r.m_sAddedRegion = "REGION1";
+    r.m_lGroupFlags = r.m_lIniGroupFlags = 1 | 4;
+    dialogs.script.write = itemstest::WriteNewItem("E", "GAS2", "REGION1", 1 | 4);
+    dialogs.script.succeed = succeed;
+    dialogs.opened.clear();
+    ClearStamp();
+    items::MoveItem(selector);
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    const itemstest::OpenedItemDialog& opened = dialogs.opened[0];
+    EXPECT_EQ(opened.kind, ItemDialogKind::frmAddItem);
+    EXPECT_EQ(opened.oldItem + "!" + opened.oldRegion + "!" + opened.oldScenario, "GAS!REGION1!BASE");
+    EXPECT_EQ(opened.mode, items::kMoveItem);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS2'"), succeed ? 1 : 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS'"), succeed ? 0 : 1);
+    EXPECT_EQ(Stamped(), succeed);
+  }
+}
+
+TEST_F(ItemMove, RefusedTabsOpenNothing) {
+  struct Case {
+    std::string name, component, key;
+    bool button;  // the main window's button rather than the tab's command
+    std::string title, text;
+  };
+  const Case cases[] = {
+      {"trade tab", "H", "TRD", false, "",
+       "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+           basGlob::GetComponentPlural("H") + " tab."},
+      {"time-slice tab", "W", "DAY1!REGION1", false, "Moving of TimeSlice not allowed",
+       "Moving of a TimeSlice Item is not allowed!"},
+      {"process tab's button", "T", "PP1!REGION1", true, "",
+       "Right now the [Move...] button doesn't work in ZORVEL-TIMES when invoked from the " +
+           basGlob::GetComponentPlural("T") + " tab."},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& selector = ShowItem(each.component, each.key);
+    prompt.Press(ui::Answer::OK);
+    const std::size_t before = prompt.Messages().size();
+    if (each.button)
+      items::cmdMove_Click();
+    else
+      items::MoveItem(selector);
+    EXPECT_TRUE(dialogs.opened.empty());
+    ASSERT_EQ(prompt.Messages().size(), before + 1);
+    EXPECT_EQ(prompt.Messages().back().title, each.title);
+    EXPECT_EQ(prompt.Messages().back().text, each.text);
+  }
+}
+
+TEST_F(ItemMove, MoveToTheEditableScenarioOnlyTellsItIsPending) {
+  ShowTab("G");
+  const std::size_t before = prompt.Messages().size();
+  items::MoveItemsToEditableScenario(*Page().Current());
+  CSelector& commodities = ShowTab("E");
+  prompt.Press(ui::Answer::OK);
+  items::MoveItemsToEditableScenario(commodities);
+  ASSERT_EQ(prompt.Messages().size(), before + 1);
+  EXPECT_EQ(prompt.Messages().back().text,
+            "The Move Item(s) to Editable Scenario feature is pending.\r\n\r\nWhen it is implemented, this feature "
+            "will move all selected Item(s) to the Editable Scenario.");
+}
+
+}  // namespace
