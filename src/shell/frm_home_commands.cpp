@@ -209,8 +209,7 @@ void frmHome::ConnectCommands() {
   On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
   On("mnuPopupSize", [] {
-    auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
-    if (page && page->Current()) page->Current()->ToggleSize();
+    if (CSelector* current = items::CurrentSelector()) current->ToggleSize();
   });
 
   // Run.
