@@ -25,6 +25,7 @@
 #include "filters/home_commands.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_commands.h"
+#include "items/forms/item_popup_commands.h"
 #include "items/forms/selector_deletion_tab.h"
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
@@ -168,6 +169,13 @@ void frmHome::ConnectCommands() {
     On(Member("mnuEditItem", i).c_str(), itemCommands[i].second);
   }
   for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, items::cmdMove_Click);
+  On("mnuPopupCopyItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(0); });
+  On("mnuPopupMoveItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(1); });
+  const char* regionCopies[] = {"mnuPopupCopyLibraryItemsToRegions", "mnuPopupCopyLocalItemsToLibraryRegion",
+                                "mnuPopupCopyLocalItemsToRegions", "mnuPopupUpdateLibraryItemsInRegions",
+                                "mnuPopupUpdateLocalChildItemsInRegions"};
+  for (int i = 0; i < 5; ++i) On(regionCopies[i], [mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(mode); });
+  On("mnuPopupResolveRuleBasedConstraint", items::mnuPopupResolveRuleBasedConstraint_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });
@@ -201,8 +209,7 @@ void frmHome::ConnectCommands() {
   On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
   On("mnuPopupSize", [] {
-    auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
-    if (page && page->Current()) page->Current()->ToggleSize();
+    if (CSelector* current = items::CurrentSelector()) current->ToggleSize();
   });
 
   // Run.

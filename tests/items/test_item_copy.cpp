@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "core/component_lookups.h"
+#include "items/forms/item_popup_commands.h"
+#include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
 #include "item_commands_test.h"
 
@@ -27,7 +30,10 @@ class ItemCopy : public itemstest::ItemCommandsTest {
         .Item("REGION1", "D", "GRPX", 5, "other group")
         .Item("REGION1", "T", "TRD", 1 | 262144, "trade")
         .Item("REGION1", "W", "DAY1", 3, "day")
-        .Item("_GLOBAL", "W", "DAYG", 3, "global day");
+        .Item("_GLOBAL", "W", "DAYG", 3, "global day")
+        .Scenario("S1")
+        .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "GAS"}}, {1, 2, 3, 4, 5, 6})
+        .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PP1"}}, 31.536);
     Open();
   }
   // The dialog's rows of a copy named `copy` of a REGION1 item.
@@ -253,6 +259,226 @@ TEST_F(ItemMove, MoveToTheEditableScenarioOnlyTellsItIsPending) {
   EXPECT_EQ(prompt.Messages().back().text,
             "The Move Item(s) to Editable Scenario feature is pending.\r\n\r\nWhen it is implemented, this feature "
             "will move all selected Item(s) to the Editable Scenario.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemMove, AFailingRemovalAtTheOriginLeavesTheItemWhereItWas) {
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  const long long dataBefore = Count("SELECT count(*) FROM tblTDATA WHERE Item2 = 'GAS'");
+  items::ItemDialogResult& r = dialogs.script.result;
+  r.m_sOldItem = "GAS";
+  r.m_sOldScenario = "BASE";
+  r.m_sAddedItem = "GAS2";
+  r.m_sAddedRegion = "REGION1";
+  r.m_lGroupFlags = r.m_lIniGroupFlags = 1 | 4;
+  dialogs.script.write = itemstest::WriteNewItem("E", "GAS2", "REGION1", 1 | 4);
+  // The removal skips rows it cannot delete, but not a table that has gone.
+  core::ModelDatabase().Execute("ALTER TABLE tblItemsComments RENAME TO tblItemsCommentsAway");
+  ClearStamp();
+  prompt.Press(ui::Answer::OK);
+  items::MoveItem(selector);
+  core::ModelDatabase().Execute("ALTER TABLE tblItemsCommentsAway RENAME TO tblItemsComments");
+  ASSERT_FALSE(prompt.Messages().empty());
+  EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::MoveItem: ", 0), 0u);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS'"), 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblTDATA WHERE Item2 = 'GAS'"), dataBefore);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'GAS2'") +
+                Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS2'") +
+                Count("SELECT count(*) FROM tblTDATA WHERE Item2 = 'GAS2'"),
+            0);
+  EXPECT_FALSE(Stamped());
+}
+
+// The scenario-copy dialog and its quick copy and delete stood in for: the dialog records its
+// set-up and answers as scripted; the copy declares PP1 in the destination, the delete removes
+// PP1's sets and the selected rows of the time-independent data from the origin.
+class AcrossScenarios : public ItemCopy {
+ protected:
+  void SetUp() override {
+    ItemCopy::SetUp();
+    items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
+    entryPoints.frmCopyMoveAcrossScenarios = [this](const items::CopyMoveAcrossScenariosSetup& setup) {
+      shown.push_back(setup);
+      return answer;
+    };
+    entryPoints.QuickCopyItemAcrossScenarios = [this](CSelector&, const std::string& origin,
+                                                      const std::string& destination, const dao::BoundSql&,
+                                                      bool declarationOnly) {
+      calls += "copy" + std::string(declarationOnly ? " declaration" : "") + ";";
+      core::ModelDatabase().Execute(
+          "INSERT INTO tblSETS (ScenarioName, Item, Region, GroupFlags) SELECT ?, Item, Region, GroupFlags "
+          "FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
+          {dao::Value(destination), dao::Value(origin)});
+    };
+    entryPoints.QuickDeleteItemFromScenario = [this](CSelector&, const std::string& scenario,
+                                                     const dao::BoundSql& selection) {
+      calls += "delete;";
+      dao::Params params{dao::Value(scenario)};
+      params.insert(params.end(), selection.params.begin(), selection.params.end());
+      core::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = ? AND " + selection.text, params);
+      core::ModelDatabase().Execute("DELETE FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
+                                    {dao::Value(scenario)});
+      if (deleteFails) throw std::runtime_error("refused");
+    };
+  }
+  void TearDown() override {
+    items::InstalledItemPopupEntryPoints() = {};
+    core::State().EditScenarioName = "BASE";
+    ItemCopy::TearDown();
+  }
+  std::string ModifyDate(const std::string& scenario) {
+    return core::ModelDatabase()
+        .Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenario)})
+        .ToText();
+  }
+  long long PP1Rows(const std::string& table, const std::string& scenario) {
+    const std::string column = table == "tblSETS" ? "Item" : "Item1";
+    return core::ModelDatabase()
+        .Scalar("SELECT count(*) FROM " + table + " WHERE ScenarioName = ? AND " + column + " = 'PP1'",
+                {dao::Value(scenario)})
+        .ToLong();
+  }
+
+  std::vector<items::CopyMoveAcrossScenariosSetup> shown;
+  items::CopyMoveAcrossScenariosChoice answer;
+  std::string calls;
+  bool deleteFails = false;
+};
+
+TEST_F(AcrossScenarios, GoesOnOnlyWhereItAppliesWithThePartsSetUp) {
+  struct Case {
+    std::string name, component, key;  // no key: the tab's list as it comes
+    std::int32_t mode;
+    int dataMode;
+    std::string editScenario;
+    bool shown;
+    std::string operation;
+    bool declarationOnly;
+  };
+  using selector::kEditData;
+  const std::string copy = "Copy Item(s) across Scenarios", move = "Move Item(s) across Scenarios";
+  const Case cases[] = {
+      {"global tab", "G", "", 0, kEditData, "S1", false, "", false},
+      {"trade tab", "H", "TRD", 0, kEditData, "S1", false, "", false},
+      {"parameter tab", "P", "", 0, kEditData, "S1", false, "", false},
+      {"Browse Data", "E", "GAS!REGION1", 0, selector::kBrowseData, "S1", false, "", false},
+      {"Results", "E", "GAS!REGION1", 0, selector::kResults, "S1", false, "", false},
+      {"empty list", "C", "", 0, kEditData, "S1", false, "", false},
+      {"move off the process tab", "E", "GAS!REGION1", 1, kEditData, "S1", false, "", false},
+      {"copy, BASE editable", "E", "GAS!REGION1", 0, kEditData, "BASE", true, copy, false},
+      {"copy, S1 editable", "E", "GAS!REGION1", 0, kEditData, "S1", true, copy, true},
+      {"copy of a time slice, S1 editable", "W", "DAY1!REGION1", 0, kEditData, "S1", true, copy, false},
+      {"move, S1 editable", "T", "PP1!REGION1", 1, kEditData, "S1", true, move, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& selector = each.key.empty() ? ShowTab(each.component) : ShowItem(each.component, each.key);
+    core::State().EditScenarioName = each.editScenario;
+    core::State().DataMode = each.dataMode;
+    shown.clear();
+    const std::size_t messages = prompt.Messages().size();
+    items::CopyOrMoveItemsAcrossScenarios(selector, each.mode);
+    core::State().DataMode = kEditData;
+    EXPECT_EQ(prompt.Messages().size(), messages);
+    EXPECT_EQ(calls, "");
+    ASSERT_EQ(shown.size(), each.shown ? 1u : 0u);
+    if (!each.shown) continue;
+    const items::CopyMoveAcrossScenariosSetup& setup = shown[0];
+    EXPECT_EQ(setup.SetOperation, each.operation);
+    EXPECT_EQ(setup.InitialOriginScenarioSelected, "BASE");
+    EXPECT_EQ(setup.InitialDestinationScenarioSelected, each.editScenario);
+    EXPECT_EQ(setup.CopyDeclarationOnlyEnabled, each.declarationOnly);
+    EXPECT_EQ(setup.SQLRegionItemsForSpreadRecordSource.text, selector.msSQLRegionItemsForSpreadRecordSource.text);
+    EXPECT_EQ(setup.SQLRegionItemsForSpreadRecordSource.params.size(),
+              selector.msSQLRegionItemsForSpreadRecordSource.params.size());
+    EXPECT_EQ(setup.CSelm_s1, selector.m_s1);
+    EXPECT_EQ(setup.Component, each.component);
+  }
+}
+
+TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoesAll) {
+  struct Case {
+    std::string name;
+    std::int32_t mode;
+    bool deleteFails;
+    std::string calls;
+    long long destinationSets, originSets, originData;
+    bool destinationStamped;
+  };
+  const Case cases[] = {
+      {"copy", 0, false, "copy;", 1, 1, 1, true},
+      {"move", 1, false, "copy;delete;", 1, 0, 0, true},
+      {"move whose delete fails", 1, true, "copy;delete;", 0, 1, 1, false},
+  };
+  answer = {true, "BASE", "S1", false};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    CSelector& selector = ShowItem("T", "PP1!REGION1");
+    core::State().EditScenarioName = "S1";
+    // Each case starts from the fixture's rows.
+    dao::TransactionGuard restore(core::ModelDatabase());
+    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    calls.clear();
+    deleteFails = each.deleteFails;
+    if (each.deleteFails) prompt.Press(ui::Answer::OK);
+    const std::size_t messages = prompt.Messages().size();
+    const int reloadsBefore = reloads;
+    items::CopyOrMoveItemsAcrossScenarios(selector, each.mode);
+    EXPECT_EQ(calls, each.calls);
+    EXPECT_EQ(PP1Rows("tblSETS", "S1"), each.destinationSets);
+    EXPECT_EQ(PP1Rows("tblSETS", "BASE"), each.originSets);
+    EXPECT_EQ(PP1Rows("tblTIDDATA", "BASE"), each.originData);
+    EXPECT_EQ(ModifyDate("S1") != "2001-01-01 00:00:00", each.destinationStamped);
+    EXPECT_EQ(ModifyDate("BASE"), "2001-01-01 00:00:00");
+    if (each.deleteFails) {
+      ASSERT_EQ(prompt.Messages().size(), messages + 1);
+      EXPECT_EQ(prompt.Messages().back().text, "Unexpected error in CSelector::QuickDeleteItemFromScenario: 0 refused");
+      EXPECT_EQ(reloads, reloadsBefore);
+    } else {
+      EXPECT_EQ(prompt.Messages().size(), messages);
+      EXPECT_GT(reloads, reloadsBefore);
+      EXPECT_EQ(CurrentKey(selector), "PP1!REGION1");
+    }
+    restore.Rollback();
+  }
+}
+
+TEST_F(AcrossScenarios, PopupEntriesTakeTheBulkCopyWithTheLibraryRegionTables) {
+  std::string bulk;
+  items::InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions = [&](CSelector&, std::int32_t mode,
+                                                                               bool updateOnly) {
+    bulk += std::to_string(mode) + (updateOnly ? " update;" : ";");
+  };
+  struct Case {
+    std::string entry;
+    bool libraryTables;
+    std::string bulk;
+    bool dialog;
+  };
+  const Case cases[] = {
+      {"mnuPopupCopyItemsToScenario", false, "", true},
+      {"mnuPopupCopyItemsToScenario", true, "0;", false},
+      {"mnuPopupMoveItemsToScenario", true, "1;", false},
+      {"mnuPopupCopyLibraryItemsToRegions", false, "2;", false},
+      {"mnuPopupCopyLocalItemsToLibraryRegion", true, "3;", false},
+      {"mnuPopupCopyLocalItemsToRegions", true, "4;", false},
+      {"mnuPopupUpdateLibraryItemsInRegions", true, "5 update;", false},
+      {"mnuPopupUpdateLocalChildItemsInRegions", true, "6 update;", false},
+  };
+  ShowItem("E", "GAS!REGION1");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.entry);
+    core::State().LibraryRegionDatabase = each.libraryTables;
+    bulk.clear();
+    shown.clear();
+    Home().MenuEntry(each.entry)->trigger();
+    EXPECT_EQ(bulk, each.bulk);
+    EXPECT_EQ(shown.size(), each.dialog ? 1u : 0u);
+  }
+  core::State().LibraryRegionDatabase = false;
 }
 
 }  // namespace

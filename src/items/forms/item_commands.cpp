@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "core/component_lookups.h"
-#include "core/error_text.h"
 #include "core/program_state.h"
+#include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
 #include "items/forms/parameter_commands.h"
 #include "items/item_command_rules.h"
@@ -47,19 +47,9 @@ Handler HandlerOf(ItemDialogKind kind) {
   return HandleItem;
 }
 
-// Runs the command's database work in one transaction: kept when it returns true, rolled back when
-// it returns false or fails (with the warning).
+// The command's database work in one transaction, a failure shown in the command's name.
 bool InCommandTransaction(const std::string& procedure, const std::function<bool()>& work) {
-  dao::TransactionGuard command(core::ModelDatabase());
-  try {
-    if (!work()) return false;
-    command.Commit();
-    return true;
-  } catch (const std::exception& error) {
-    command.Rollback();
-    core::ShowWarning(core::UnexpectedErrorText("CSelector::" + procedure, error));
-    return false;
-  }
+  return InOneTransaction("CSelector::" + procedure, [&](std::string&) { return work(); });
 }
 
 // The dialog and its handler; the list is rebuilt once the transaction is kept.
@@ -104,11 +94,6 @@ void CreateNewItem(CSelector& selector) {
       kind == ItemDialogKind::frmAddItemTIMESTradeProcess || kind == ItemDialogKind::frmAddItemTIMESTimeSlice;
   RunItemDialog(selector, "CreateItemMain", kind,
                 {selector.Component(), "", "", editedScenario ? state.EditScenarioName : "", kNewItem, set});
-}
-
-CSelector* CurrentSelector() {
-  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
-  return page ? page->Current() : nullptr;
 }
 
 }  // namespace
@@ -249,6 +234,11 @@ void EditUnitDefault(const std::string& component) {
   });
   if (changed)
     if (QWidget* window = QApplication::activeWindow()) window->update();
+}
+
+CSelector* CurrentSelector() {
+  auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
+  return page ? page->Current() : nullptr;
 }
 
 void cmdCreate_Click() {

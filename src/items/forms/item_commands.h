@@ -27,6 +27,9 @@ void MoveItemsToEditableScenario(CSelector& selector);
 // The unit defaults of a component in the general item dialog, while BASE is editable.
 void EditUnitDefault(const std::string& component);
 
+// The selector of the tab shown; nullptr without a data page or a tab.
+CSelector* CurrentSelector();
+
 // The main window's buttons and menu entries, on the current tab; nothing without one.
 void cmdCreate_Click();
 void cmdCopy_Click();

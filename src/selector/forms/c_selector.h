@@ -121,6 +121,11 @@ class CSelector : public selector::SelectorState {
   // in Edit Data the edited scenario's row when there is one; false when the list has no rows or
   // no current row. `found` tells whether such a row was found.
   bool PositionItemsRecordset(const std::string& item, const std::string& region, bool& found);
+  // Opens the list query again for the filter entry, regions, scenarios (cases) and sort order,
+  // after its rows changed under it; the list itself stays as it is.
+  void ReopenItemsRecordset();
+  // Reloads both grids for the selection, with the current row's set flags.
+  void ReloadGrids();
   // Shows the "M" marks of the items edited since they were last shown, without a rebuild.
   void DisplayModifiedItemIndicators() override;
   // Collects the selected rows (every row when `takeEveryRow`) into the selection; false when
@@ -213,7 +218,7 @@ class CSelector : public selector::SelectorState {
   void ReselectCurrentItemOnly();
   void ShowAbsoluteSelectLimitMessage(bool selectAll) const;
   bool PromptSelectLimitExceeded(bool selectAll) const;
-  void ReloadGrids();
+  bool ListQueryApplies() const;
   void WriteItemLabel();
 
   selector::DataPage& m_frmHome;

@@ -65,7 +65,7 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
     ClearItems();
     // Without a filter entry the list is empty; so is a named filter's list until the items
     // filters are evaluated.
-    if (m_cboGroups->currentIndex() >= 0 && (setsFilter || IsOnParameterTab())) {
+    if (ListQueryApplies()) {
       const dao::BoundSql query = selector::ItemListQuery(inputs);
       try {
         m_rsItems = core::ModelDatabase().OpenDynaset(query.text, query.params);
@@ -105,6 +105,17 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
     core::ShowWarning(core::UnexpectedErrorText("CSelector::ChangeGroup", error) + " Please contact Veltrane!");
   }
   FinishBuild();
+}
+
+bool CSelector::ListQueryApplies() const {
+  return m_cboGroups->currentIndex() >= 0 && (IsSetsFilterChosen() || IsOnParameterTab());
+}
+
+void CSelector::ReopenItemsRecordset() {
+  m_rsItems.reset();
+  if (!ListQueryApplies()) return;
+  const dao::BoundSql query = selector::ItemListQuery(ListInputs());
+  m_rsItems = core::ModelDatabase().OpenDynaset(query.text, query.params);
 }
 
 void CSelector::FillItemList(const selector::ItemListInputs& inputs) {

@@ -1,0 +1,27 @@
+#include "items/command_transaction.h"
+
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "items/removal_failure.h"
+#include "platform/dao/database.h"
+
+namespace items {
+
+bool InOneTransaction(std::string step, const std::function<bool(std::string& step)>& work) {
+  dao::TransactionGuard transaction(core::ModelDatabase());
+  try {
+    if (!work(step)) return false;
+    transaction.Commit();
+    return true;
+  } catch (const ReportedFailure&) {
+    transaction.Rollback();
+  } catch (const std::exception& error) {
+    transaction.Rollback();
+    core::ShowWarning(core::UnexpectedErrorText(step, error));
+  }
+  return false;
+}
+
+}  // namespace items

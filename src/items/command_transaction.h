@@ -1,0 +1,15 @@
+#pragma once
+// One transaction around the database work of an item command.
+
+#include <functional>
+#include <string>
+
+namespace items {
+
+// Runs the work in one transaction on the model database: kept when the work returns true, rolled
+// back when it returns false or raises. A raised failure is shown as the warning "Unexpected error
+// in <step>: ...", naming the step the work had reached (`step` starts as given, the work moves it
+// on); a ReportedFailure has been shown already and is not shown again.
+bool InOneTransaction(std::string step, const std::function<bool(std::string& step)>& work);
+
+}  // namespace items

@@ -1,0 +1,36 @@
+#pragma once
+// What the item list's popup and the across-scenario copy hand on to commands still to come: the
+// scenario-copy dialog with its quick copy and delete, the bulk copy of items between regions and
+// the resolve command of a rule-based constraint. A member left empty stands for the program's own
+// until it is built: the dialog is cancelled at once, the others do nothing. A quick copy or
+// delete that fails raises (ReportedFailure once it has shown its message), so that the command
+// undoes its transaction.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "items/across_scenarios_setup.h"
+
+class CSelector;
+
+namespace items {
+
+struct ItemPopupEntryPoints {
+  // Shows frmCopyMoveAcrossScenarios with the set-up, modally.
+  std::function<CopyMoveAcrossScenariosChoice(const CopyMoveAcrossScenariosSetup&)> frmCopyMoveAcrossScenarios;
+  // The set memberships of the selected item-regions added or updated in the destination, then,
+  // unless declaration only, their time-series and time-independent rows.
+  std::function<void(CSelector&, const std::string& origin, const std::string& destination,
+                     const dao::BoundSql& selection, bool declarationOnly)>
+      QuickCopyItemAcrossScenarios;
+  // Their time-series rows, time-independent rows and set memberships deleted from the scenario.
+  std::function<void(CSelector&, const std::string& scenario, const dao::BoundSql& selection)>
+      QuickDeleteItemFromScenario;
+  // The bulk copy, move or update of the selected items in CopyOrUpdateMode 0 to 6.
+  std::function<void(CSelector&, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly)> CopyLibraryOrLocalItemsToRegions;
+  std::function<void(CSelector&)> ResolveRuleBasedConstraint;
+};
+ItemPopupEntryPoints& InstalledItemPopupEntryPoints();
+
+}  // namespace items
