@@ -279,11 +279,15 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   # window manager keeps is laid over the screen from the bottom one up, each taken by itself.
   shots=$(mktemp -d)
   xwd -root -silent | /usr/bin/convert xwd:- "png:$shots/screen.png"
-  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o "0x[0-9a-f]*"); do
+  # Menus and popups, which no manager keeps, follow: the override-redirect windows of the root.
+  popups=$(xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) .*/\1/p" | tr "\n" " ")
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o "0x[0-9a-f]*") $popups; do
     info=$(xwininfo -id "$id" 2>/dev/null) || continue
     grep -q "Map State: IsViewable" <<<"$info" || continue
+    [[ " $popups " == *" $id "* ]] && ! grep -q "Override Redirect State: yes" <<<"$info" && continue
     x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
     y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || continue  # hidden windows of the window manager
     { xwd -id "$id" -silent | /usr/bin/convert xwd:- "png:$shots/window.png"; } 2>/dev/null || continue
     /usr/bin/convert "$shots/screen.png" "$shots/window.png" -geometry "+$x+$y" -composite "png:$shots/screen.png"
   done
