@@ -188,12 +188,10 @@ TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
 
 namespace {
 
-class ItemMove : public ItemCopy {};
-
-TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
-  CSelector& selector = ShowItem("E", "GAS!REGION1");
-  for (const bool succeed : {false, true}) {
-    SCOPED_TRACE(succeed);
+class ItemMove : public ItemCopy {
+ protected:
+  // The general dialog moves commodity GAS of REGION1 to the new name GAS2.
+  void ScriptMoveOfGasToGas2() {
     items::ItemDialogResult& r = dialogs.script.result;
     r.m_sOldItem = "GAS";
     r.m_sOldScenario = "BASE";
@@ -201,6 +199,14 @@ TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = r.m_lIniGroupFlags = 1 | 4;
     dialogs.script.write = itemstest::WriteNewItem("E", "GAS2", "REGION1", 1 | 4);
+  }
+};
+
+TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  for (const bool succeed : {false, true}) {
+    SCOPED_TRACE(succeed);
+    ScriptMoveOfGasToGas2();
     dialogs.script.succeed = succeed;
     dialogs.opened.clear();
     ClearStamp();
@@ -268,13 +274,7 @@ namespace {
 TEST_F(ItemMove, AFailingRemovalAtTheOriginLeavesTheItemWhereItWas) {
   CSelector& selector = ShowItem("E", "GAS!REGION1");
   const long long dataBefore = Count("SELECT count(*) FROM tblTDATA WHERE Item2 = 'GAS'");
-  items::ItemDialogResult& r = dialogs.script.result;
-  r.m_sOldItem = "GAS";
-  r.m_sOldScenario = "BASE";
-  r.m_sAddedItem = "GAS2";
-  r.m_sAddedRegion = "REGION1";
-  r.m_lGroupFlags = r.m_lIniGroupFlags = 1 | 4;
-  dialogs.script.write = itemstest::WriteNewItem("E", "GAS2", "REGION1", 1 | 4);
+  ScriptMoveOfGasToGas2();
   // The removal skips rows it cannot delete, but not a table that has gone.
   core::ModelDatabase().Execute("ALTER TABLE tblItemsComments RENAME TO tblItemsCommentsAway");
   ClearStamp();
