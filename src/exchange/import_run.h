@@ -153,6 +153,20 @@ class ImportRun {
   dao::Recordset& UnitDefaults();    // tblUNITDEFAULTS by Component, GroupFlags DESC, UnitComponent
   dao::Recordset& CapunitDefaults(); // tblCAPUNITDEFAULTS by Component, GroupFlags
 
+  // A set list's group flags and problems (set_lists.h), on SetNames() and, when `withTree`,
+  // SetTree(). Each list is converted once per run for its component, separator and layout: an
+  // import changes no set table.
+  struct SetListFlags {
+    std::int32_t Flags = 0;
+    std::string Problems;
+  };
+  const SetListFlags& GroupFlagsOfSetList(bool withTree, std::string_view component, std::string_view setList,
+                                          char separator);
+  // Whether the unit component, unit and their pair were all found before in this run: an import
+  // removes no unit, so a pair found once stays valid.
+  bool UnitPairFound(std::string_view unitComponent, std::string_view unitId) const;
+  void RememberUnitPair(std::string_view unitComponent, std::string_view unitId);
+
   // --- Processes whose first-period RESID is 0 --------------------------------------------
   // Adds the pair unless it is there already (letter case ignored).
   void AddFPRESID0(std::string_view region, std::string_view process);
@@ -179,6 +193,8 @@ class ImportRun {
   std::unordered_set<std::string> fpresid0Keys_;
   bool rememberItems_ = false;
   std::unordered_map<std::string, std::string> itemComponents_;  // by folded region TAB item
+  std::unordered_map<std::string, SetListFlags> setListFlags_;   // by layout, tree use, separator, component, list
+  std::unordered_set<std::string> unitPairs_;                    // unit component TAB unit
 };
 
 // Drops an edit or an addition left open on the table by a failed write.
