@@ -127,10 +127,10 @@ Value ReadColumn(sqlite3_stmt* stmt, int index, FieldKind kind) {
   }
 }
 
-void FieldNames::Add(std::string_view name, int index) { index_.emplace(FoldedKey(name), index); }
+void FieldNames::Add(std::string_view name, int index) { index_.emplace(name, index); }
 
 int FieldNames::Find(std::string_view name) const {
-  const auto it = index_.find(FoldedKey(name));
+  const auto it = index_.find(name);
   return it == index_.end() ? -1 : it->second;
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dao/nocase.h"
 #include "platform/dao/value.h"
 
 namespace dao::detail {
@@ -46,7 +47,7 @@ class FieldNames {
   int Find(std::string_view name) const;  // -1 when absent
 
  private:
-  std::unordered_map<std::string, int> index_;
+  std::unordered_map<std::string, int, HashNoCase, EqualNoCase> index_;
 };
 
 // The field of `name` in `fields`, raising 3265 when there is none.

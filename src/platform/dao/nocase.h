@@ -2,6 +2,7 @@
 // Letter-case-insensitive comparison of names, as the database compares them (ASCII letters only,
 // like SQLite's NOCASE collation).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,22 @@ inline std::string FoldedKey(std::string_view s) {
   for (char& c : out) c = FoldCase(c);
   return out;
 }
+
+// Hash and equality of names ignoring letter case, for unordered containers looked up by views
+// without folding a copy of the name first.
+struct HashNoCase {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const {
+    size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
+    return h;
+  }
+};
+
+struct EqualNoCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
+};
 
 struct LessNoCase {
   using is_transparent = void;
