@@ -40,6 +40,9 @@ int FunctionErrorNumber(std::string_view message);
 
 // Binds a Value to a 1-based parameter: Empty and Null bind NULL, Bool 0/1, Date ISO text.
 void BindValue(sqlite3_stmt* stmt, int index, const Value& value);
+// The same, text bound without a copy: the value must stay unchanged until the statement has run
+// and its bindings are cleared.
+void BindValueInPlace(sqlite3_stmt* stmt, int index, const Value& value);
 // Reads column i of the current row as a Value (INTEGER, REAL, TEXT, NULL; BLOB as text).
 Value ColumnValue(sqlite3_stmt* stmt, int index);
 
