@@ -111,16 +111,14 @@ dao::Recordset& ImportRun::ItemsUnits() { return Table(itemsUnits_, "tblITEMSUNI
 dao::Recordset& ImportRun::ItemsComments() { return Table(itemsComments_, "tblItemsComments"); }
 
 std::optional<std::string> ImportRun::ItemComponent(const std::string& region, const std::string& item) {
-  std::string key;
-  if (rememberItems_) {
-    key = dao::FoldedKey(region) + '\t' + dao::FoldedKey(item);
-    if (const auto found = itemComponents_.find(key); found != itemComponents_.end()) return found->second;
-  }
+  if (rememberItems_)
+    if (const auto inRegion = itemComponents_.find(region); inRegion != itemComponents_.end())
+      if (const auto found = inRegion->second.find(item); found != inRegion->second.end()) return found->second;
   dao::Recordset& items = Items();
   items.Seek("=", {dao::Value(region), dao::Value(item)});
   if (items.NoMatch()) return std::nullopt;
   std::string component = items.Get("Component").TextOr();
-  if (rememberItems_) itemComponents_.emplace(std::move(key), component);
+  if (rememberItems_) itemComponents_[region].emplace(item, component);
   return component;
 }
 

@@ -19,6 +19,7 @@
 #include "exchange/import_record.h"
 #include "exchange/parameter_definitions.h"
 #include "platform/dao/database.h"
+#include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/text_streams.h"
 
@@ -192,7 +193,9 @@ class ImportRun {
   std::vector<std::pair<std::string, std::string>> fpresid0_;
   std::unordered_set<std::string> fpresid0Keys_;
   bool rememberItems_ = false;
-  std::unordered_map<std::string, std::string> itemComponents_;  // by folded region TAB item
+  template <typename Mapped>
+  using NoCaseMap = std::unordered_map<std::string, Mapped, dao::HashNoCase, dao::EqualNoCase>;
+  NoCaseMap<NoCaseMap<std::string>> itemComponents_;  // by region, then item
   std::unordered_map<std::string, SetListFlags> setListFlags_;   // by layout, tree use, separator, component, list
   std::unordered_set<std::string> unitPairs_;                    // unit component TAB unit
 };

@@ -3,6 +3,7 @@
 // like SQLite's NOCASE collation).
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,10 @@ inline std::string FoldedKey(std::string_view s) {
 struct HashNoCase {
   using is_transparent = void;
   size_t operator()(std::string_view s) const {
-    size_t h = 14695981039346656037ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
-    return h;
+    char folded[32];
+    if (s.size() > sizeof folded) return std::hash<std::string>()(FoldedKey(s));
+    for (size_t i = 0; i < s.size(); ++i) folded[i] = FoldCase(s[i]);
+    return std::hash<std::string_view>()(std::string_view(folded, s.size()));
   }
 };
 
