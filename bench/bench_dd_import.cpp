@@ -39,6 +39,7 @@
 #include "newdb/dd_reader.h"
 #include "newdb/gamsdd/dd_scenario_import.h"
 #include "newdb/new_database.h"
+#include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
 #include "session/close_database.h"
@@ -251,18 +252,20 @@ void Import() {
   if (!g_setup.written.Collected()) g_setup.written.Collect(model.string());
 }
 
-// Reads the DD files and inserts the rows the import wrote into empty tables of the same schema.
+// Reads the DD files and inserts the rows the import wrote into a copy of the new model database,
+// opened as the import opens it but for the relations, which the floor leaves unchecked.
 void Floor() {
   const fs::path model = g_setup.folder / "Floor.mdb";
   fs::remove(model);
-  sqlite3* db = g_setup.written.CreateEmptyTables(model.string());
+  fs::copy_file(g_setup.yearsModel, model);
+  const auto db = dao::Database::Open(model.string());
+  bench::Exec(db->Handle(), "PRAGMA foreign_keys=OFF");
   const auto start = std::chrono::steady_clock::now();
   size_t bytes = 0;
   for (const char* name : {"base.dd", "ts.dd", "milestonyr.dd"}) bytes += ReadBytes(g_setup.folder / name).size();
   benchmark::DoNotOptimize(bytes);
-  g_setup.written.Insert(db);
+  g_setup.written.Insert(db->Handle());
   g_best["floor/insert-only"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  sqlite3_close(db);
 }
 
 }  // namespace
