@@ -11,8 +11,8 @@
 // written) and the units file and the scenario file imported into the open model database, a copy
 // of one made as a new database with the model's years, opened and closed outside the time. Timed,
 // the floor: the DD files read as bytes and the rows the import wrote (collected untimed after the
-// first import) inserted into empty tables of the same schema. Prints the times, the conversion's
-// share, and
+// first import) inserted into another copy of that new model database. Prints the times, the
+// conversion's share, and
 //   ratio: DD import / read + insert floor = <value>
 
 #include <benchmark/benchmark.h>
