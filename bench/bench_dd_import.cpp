@@ -1,5 +1,6 @@
 // The data dictionary import of a large model, against the floor of reading the same DD files and
-// inserting the same data rows with one prepared statement per table in one transaction.
+// inserting the same rows: those the import wrote, with one prepared statement per table in one
+// transaction.
 //
 // The DD set is generated from ZORVEL_BENCH_SEED (default 1) in the order other front ends write
 // it (the sets, then the parameters by name): four internal regions and an external one,
@@ -7,11 +8,11 @@
 // seven parameters, 400 commodities, ten data years; about 7 MB and 160,000 data lines.
 //
 // Timed, the import: the conversion (definitions, reading, mapping, the scenario and units files
-// written) and the units file and the scenario file imported into the open model database; timed,
-// the floor: the DD files read as bytes and the converted rows inserted. Both start from a model
-// database made from the template with the model's years, opened, outside the time: a copy of one
-// made as a new database is for the import, the template with its period columns and regions for
-// the floor. Prints the times, the conversion's share, and
+// written) and the units file and the scenario file imported into the open model database, a copy
+// of one made as a new database with the model's years, opened and closed outside the time. Timed,
+// the floor: the DD files read as bytes and the rows the import wrote (collected untimed after the
+// first import) inserted into another copy of that new model database. Prints the times, the
+// conversion's share, and
 //   ratio: DD import / read + insert floor = <value>
 
 #include <benchmark/benchmark.h>
@@ -30,8 +31,8 @@
 #include <vector>
 
 #include "best_time.h"
+#include "written_rows.h"
 #include "core/model_family.h"
-#include "database/period_columns.h"
 #include "ddimport/definitions.h"
 #include "ddimport/mapping.h"
 #include "ddimport/runs.h"
@@ -39,7 +40,6 @@
 #include "newdb/gamsdd/dd_scenario_import.h"
 #include "newdb/new_database.h"
 #include "platform/dao/database.h"
-#include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
 #include "session/close_database.h"
@@ -194,7 +194,8 @@ struct Setup {
   fs::path folder;
   fs::path templatePath;
   fs::path yearsModel;              // a new model database with the model's years, nothing imported
-  ddimport::Conversion conversion;  // the rows the floor inserts
+  ddimport::Conversion conversion;
+  bench::WrittenRows written;  // the rows the import wrote, which the floor inserts
 };
 Setup g_setup;
 xchg::AnswersPrompt g_prompt;  // takes the messages; a question, answered No, spoils the run
@@ -248,53 +249,22 @@ void Import() {
   xchg::QuietPort home;
   session::CloseDatabase(home);
   if (!committed || g_prompt.Unscripted()) throw std::runtime_error("The import did not commit cleanly.");
+  if (!g_setup.written.Collected()) g_setup.written.Collect(model.string());
 }
 
-// Reads the DD files and inserts the converted rows into a fresh model database with its years.
+// Reads the DD files and inserts the rows the import wrote into a copy of the new model database,
+// opened as the import opens it but for the relations, which the floor leaves unchecked.
 void Floor() {
-  const fs::path& f = g_setup.folder;
-  const fs::path model = f / "Floor.mdb";
+  const fs::path model = g_setup.folder / "Floor.mdb";
   fs::remove(model);
-  fs::copy_file(g_setup.templatePath, model);
+  fs::copy_file(g_setup.yearsModel, model);
   const auto db = dao::Database::Open(model.string());
-  database::AppendPeriodColumns(*db, kYears, kYears);
-  for (int r = 0; r < kRegions; ++r)
-    db->Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', ?, ?, 3)",
-                {dao::Value("REG" + std::to_string(r + 1)), dao::Value("Region")});
+  bench::Exec(db->Handle(), "PRAGMA foreign_keys=OFF");
   const auto start = std::chrono::steady_clock::now();
   size_t bytes = 0;
-  for (const char* name : {"base.dd", "ts.dd", "milestonyr.dd"}) bytes += ReadBytes(f / name).size();
+  for (const char* name : {"base.dd", "ts.dd", "milestonyr.dd"}) bytes += ReadBytes(g_setup.folder / name).size();
   benchmark::DoNotOptimize(bytes);
-  db->BeginTrans();
-  // Binds the key of a row: regions, items and parameter; returns the next parameter index.
-  const auto bindKey = [](dao::Statement& insert, const auto& row) {
-    int i = 1;
-    for (const std::string* text : {&row.region, &row.region2}) insert.BindText(i++, *text);
-    for (const std::string& item : row.items) insert.BindText(i++, item);
-    insert.BindText(i++, row.parameter);
-    return i;
-  };
-  const std::string columns = "Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter";
-  const std::string marks = "?, ?, ?, ?, ?, ?, ?, ?, 'BASE', ?";
-  std::string years, yearMarks;
-  for (int y : kYears) years += ", T" + std::to_string(y), yearMarks += ", ?";
-  auto ts = db->Prepare("INSERT INTO tblTDATA (" + columns + ", IEOptCode" + years + ") VALUES (" + marks + ", ?" +
-                        yearMarks + ")");
-  for (const auto& r : g_setup.conversion.timeSeries) {
-    int i = bindKey(ts, r);
-    ts.BindLong(i++, r.ieCode ? static_cast<long long>(*r.ieCode) : 0);
-    for (int y : kYears) {
-      const auto v = r.values.find(y);
-      v == r.values.end() ? ts.BindNull(i++) : ts.BindDouble(i++, v->second);
-    }
-    ts.Run();
-  }
-  auto tid = db->Prepare("INSERT INTO tblTIDDATA (" + columns + ", Value) VALUES (" + marks + ", ?)");
-  for (const auto& r : g_setup.conversion.timeIndependent) {
-    tid.BindDouble(bindKey(tid, r), r.value);
-    tid.Run();
-  }
-  db->CommitTrans();
+  g_setup.written.Insert(db->Handle());
   g_best["floor/insert-only"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -317,6 +287,7 @@ int main(int argc, char** argv) {
   }
   ui::SetCurrentPrompt(&g_prompt);
   CreateYearsModel();
+  g_setup.written.Mark(g_setup.yearsModel.string());
   std::printf("DD set: %.1f MB, %ld data lines; %zu time-series and %zu time-independent rows\n",
               static_cast<double>(fs::file_size(folder / "base.dd")) / 1e6, lines, g_setup.conversion.timeSeries.size(),
               g_setup.conversion.timeIndependent.size());

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "best_time.h"
+#include "written_rows.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -44,67 +45,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kTables[] = {"tblITEMS", "tblSETS", "tblITEMSUNITS", "tblItemsComments", "tblTDATA", "tblTIDDATA"};
-
 long EnvNumber(const char* name, long fallback) {
   const char* env = std::getenv(name);
   return env && *env ? std::atol(env) : fallback;
 }
 
-// A cell of a row the import wrote, as SQLite stored it.
-struct Cell {
-  int type = SQLITE_NULL;
-  long long integer = 0;
-  double real = 0;
-  std::string text;
-};
-
-struct TableRows {
-  std::string create;                // the table's CREATE statement
-  std::vector<std::string> indexes;  // its CREATE INDEX statements
-  int columns = 0;
-  std::vector<std::vector<Cell>> rows;
-};
-
 struct Setup {
   testsupport::TempDir folder;
   std::string model, book;
-  std::map<std::string, long long> lastRowid;  // per table, in the fixture before the import
-  std::map<std::string, TableRows> written;    // per table, the rows the import added
+  bench::WrittenRows written;
   long dataRows = 0;
 };
 
 Setup* g_setup = nullptr;
-
-sqlite3* OpenRaw(const std::string& path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    throw std::runtime_error("cannot open " + path);
-  return db;
-}
-
-void Exec(sqlite3* db, const std::string& sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string text = error ? error : "?";
-    sqlite3_free(error);
-    throw std::runtime_error(text + " [" + sql + "]");
-  }
-}
-
-template <typename Row>
-void EachRow(sqlite3* db, const std::string& sql, Row row) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(sqlite3_errmsg(db));
-  while (sqlite3_step(stmt) == SQLITE_ROW) row(stmt);
-  sqlite3_finalize(stmt);
-}
-
-std::string Text(sqlite3_stmt* stmt, int column) {
-  const auto* text = sqlite3_column_text(stmt, column);
-  return text ? reinterpret_cast<const char*>(text) : "";
-}
 
 // The fixture: two regions, ten years, the target scenario; and the workbook generated from it.
 void Prepare(Setup& setup) {
@@ -130,15 +83,7 @@ void Prepare(Setup& setup) {
     if (sheet.name == "CommData" || sheet.name == "ProcData")
       for (std::size_t r = 7; r < sheet.rows.size(); ++r)
         setup.dataRows += !sheet.rows[r].empty() && !sheet.rows[r][0].starts_with("*");
-  sqlite3* db = OpenRaw(setup.model);
-  for (const char* table : kTables) {
-    EachRow(db, std::string("SELECT coalesce(max(rowid), 0) FROM ") + table,
-            [&](sqlite3_stmt* stmt) { setup.lastRowid[table] = sqlite3_column_int64(stmt, 0); });
-    TableRows& rows = setup.written[table];
-    EachRow(db, "SELECT type, sql FROM sqlite_master WHERE tbl_name = '" + std::string(table) + "' AND sql IS NOT NULL",
-            [&](sqlite3_stmt* stmt) { (Text(stmt, 0) == "table" ? rows.create : rows.indexes.emplace_back()) = Text(stmt, 1); });
-  }
-  sqlite3_close(db);
+  setup.written.Mark(setup.model);
 }
 
 // Imports the workbook into a fresh copy of the fixture, timing the import alone; returns the copy.
@@ -177,32 +122,10 @@ std::string ImportOnce(double& seconds) {
   return path;
 }
 
-// The rows the import added, per table, read back from the imported copy.
-void CollectWritten(const std::string& imported) {
-  sqlite3* db = OpenRaw(imported);
-  for (const char* table : kTables) {
-    TableRows& rows = g_setup->written[table];
-    EachRow(db, std::string("SELECT * FROM ") + table + " WHERE rowid > " + std::to_string(g_setup->lastRowid[table]),
-            [&](sqlite3_stmt* stmt) {
-              rows.columns = sqlite3_column_count(stmt);
-              std::vector<Cell>& row = rows.rows.emplace_back(static_cast<std::size_t>(rows.columns));
-              for (int c = 0; c < rows.columns; ++c) {
-                Cell& cell = row[static_cast<std::size_t>(c)];
-                cell.type = sqlite3_column_type(stmt, c);
-                if (cell.type == SQLITE_INTEGER) cell.integer = sqlite3_column_int64(stmt, c);
-                else if (cell.type == SQLITE_FLOAT) cell.real = sqlite3_column_double(stmt, c);
-                else if (cell.type != SQLITE_NULL) cell.text = Text(stmt, c);
-              }
-            });
-    std::printf("written: %s %zu rows\n", table, rows.rows.size());
-  }
-  sqlite3_close(db);
-}
-
 void Import() {
   double seconds = 0;
   const std::string imported = ImportOnce(seconds);
-  if (g_setup->written.at("tblTDATA").rows.empty()) CollectWritten(imported);
+  if (!g_setup->written.Collected()) g_setup->written.Collect(imported);
   double& best = bench::BestTimes()["import"];
   best = best == 0 ? seconds : std::min(best, seconds);
 }
@@ -211,11 +134,7 @@ void Import() {
 void Floor() {
   const fs::path path = g_setup->folder.Path() / "floor.db";
   fs::remove(path);
-  sqlite3* db = OpenRaw(path.string());
-  for (const auto& [table, rows] : g_setup->written) {
-    Exec(db, rows.create);
-    for (const std::string& index : rows.indexes) Exec(db, index);
-  }
+  sqlite3* db = g_setup->written.CreateEmptyTables(path.string());
   const auto start = std::chrono::steady_clock::now();
   auto book = workbook::Open(g_setup->book);
   long cells = 0;
@@ -224,27 +143,7 @@ void Floor() {
     cells += static_cast<long>(sheet.Rows()) * sheet.Columns();
   }
   benchmark::DoNotOptimize(cells);
-  Exec(db, "BEGIN");
-  for (const auto& [table, rows] : g_setup->written) {
-    if (rows.rows.empty()) continue;
-    std::string marks = "?";
-    for (int c = 1; c < rows.columns; ++c) marks += ", ?";
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, ("INSERT INTO " + table + " VALUES (" + marks + ")").c_str(), -1, &insert, nullptr);
-    for (const std::vector<Cell>& row : rows.rows) {
-      for (int c = 0; c < rows.columns; ++c) {
-        const Cell& cell = row[static_cast<std::size_t>(c)];
-        if (cell.type == SQLITE_INTEGER) sqlite3_bind_int64(insert, c + 1, cell.integer);
-        else if (cell.type == SQLITE_FLOAT) sqlite3_bind_double(insert, c + 1, cell.real);
-        else if (cell.type == SQLITE_NULL) sqlite3_bind_null(insert, c + 1);
-        else sqlite3_bind_text(insert, c + 1, cell.text.data(), static_cast<int>(cell.text.size()), SQLITE_STATIC);
-      }
-      if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-      sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-  }
-  Exec(db, "COMMIT");
+  g_setup->written.Insert(db);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   sqlite3_close(db);
   double& best = bench::BestTimes()["floor"];

@@ -20,7 +20,7 @@ int CutFields(std::string_view line, std::vector<std::string>& fields, char deli
   while (rest.size() >= 2) {
     const size_t p = rest.find(delimiter);
     ++count;
-    std::string field = clean(TrimBlanks(rest.substr(0, p)), count);
+    std::string field = clean(modUtilities::BlanksTrimmed(rest.substr(0, p)), count);
     if (fields.size() <= static_cast<size_t>(count)) fields.resize(static_cast<size_t>(count) + 1);
     fields[static_cast<size_t>(count)] = std::move(field);
     rest.remove_prefix(p + 1);
@@ -33,18 +33,18 @@ int CutFields(std::string_view line, std::vector<std::string>& fields, char deli
 }  // namespace
 
 int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes) {
-  return CutFields(line, fields, delimiter, [keepQuotes](std::string field, int) {
-    return keepQuotes ? field : TrimBlanks(StripQuotes(field));
+  return CutFields(line, fields, delimiter, [keepQuotes](std::string_view field, int) {
+    return keepQuotes ? std::string(field) : TrimBlanks(StripQuotes(field));
   });
 }
 
 int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter,
                 std::vector<int>& misplacedQuotes) {
   misplacedQuotes.clear();
-  return CutFields(line, fields, delimiter, [&misplacedQuotes](std::string field, int number) {
+  return CutFields(line, fields, delimiter, [&misplacedQuotes](std::string_view field, int number) {
     if (auto stripped = WithoutEnclosingQuotes(field)) return TrimBlanks(*stripped);
     misplacedQuotes.push_back(number);
-    return field;
+    return std::string(field);
   });
 }
 

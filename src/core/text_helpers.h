@@ -9,6 +9,7 @@
 namespace modUtilities {
 
 std::string TrimBlanks(std::string_view text);
+std::string_view BlanksTrimmed(std::string_view text);  // the same, a view into `text`
 std::string TrimLeadingBlanks(std::string_view text);
 std::string TrimTrailingBlanks(std::string_view text);
 std::string LowerCase(std::string_view text);  // ASCII letters

@@ -1,5 +1,6 @@
 #include "exchange/import_run.h"
 
+#include "exchange/set_lists.h"
 #include "platform/dao/nocase.h"
 
 namespace exchange {
@@ -110,16 +111,14 @@ dao::Recordset& ImportRun::ItemsUnits() { return Table(itemsUnits_, "tblITEMSUNI
 dao::Recordset& ImportRun::ItemsComments() { return Table(itemsComments_, "tblItemsComments"); }
 
 std::optional<std::string> ImportRun::ItemComponent(const std::string& region, const std::string& item) {
-  std::string key;
-  if (rememberItems_) {
-    key = dao::FoldedKey(region) + '\t' + dao::FoldedKey(item);
-    if (const auto found = itemComponents_.find(key); found != itemComponents_.end()) return found->second;
-  }
+  if (rememberItems_)
+    if (const auto inRegion = itemComponents_.find(region); inRegion != itemComponents_.end())
+      if (const auto found = inRegion->second.find(item); found != inRegion->second.end()) return found->second;
   dao::Recordset& items = Items();
   items.Seek("=", {dao::Value(region), dao::Value(item)});
   if (items.NoMatch()) return std::nullopt;
   std::string component = items.Get("Component").TextOr();
-  if (rememberItems_) itemComponents_.emplace(std::move(key), component);
+  if (rememberItems_) itemComponents_[region].emplace(item, component);
   return component;
 }
 
@@ -142,6 +141,27 @@ dao::Recordset& ImportRun::UnitDefaults() {
 }
 dao::Recordset& ImportRun::CapunitDefaults() {
   return Lookup(capunitDefaults_, "SELECT * FROM tblCAPUNITDEFAULTS ORDER BY Component, GroupFlags");
+}
+
+const ImportRun::SetListFlags& ImportRun::GroupFlagsOfSetList(bool withTree, std::string_view component,
+                                                               std::string_view setList, char separator) {
+  std::string key = std::to_string(Format) + (withTree ? "T" : "-") + separator + std::string(component) + '\t' +
+                    std::string(setList);
+  if (const auto found = setListFlags_.find(key); found != setListFlags_.end()) return found->second;
+  SetListFlags converted;
+  converted.Flags =
+      withTree ? ListUtils::SetListToGroupFlagsWithTree(SetNames(), SetTree(), component, setList, separator,
+                                                        converted.Problems, Format)
+               : ListUtils::SetListToGroupFlags(SetNames(), component, setList, separator, converted.Problems, Format);
+  return setListFlags_.emplace(std::move(key), std::move(converted)).first->second;
+}
+
+bool ImportRun::UnitPairFound(std::string_view unitComponent, std::string_view unitId) const {
+  return unitPairs_.contains(std::string(unitComponent) + '\t' + std::string(unitId));
+}
+
+void ImportRun::RememberUnitPair(std::string_view unitComponent, std::string_view unitId) {
+  unitPairs_.insert(std::string(unitComponent) + '\t' + std::string(unitId));
 }
 
 void ImportRun::AddFPRESID0(std::string_view region, std::string_view process) {

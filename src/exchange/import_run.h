@@ -19,6 +19,7 @@
 #include "exchange/import_record.h"
 #include "exchange/parameter_definitions.h"
 #include "platform/dao/database.h"
+#include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/text_streams.h"
 
@@ -153,6 +154,20 @@ class ImportRun {
   dao::Recordset& UnitDefaults();    // tblUNITDEFAULTS by Component, GroupFlags DESC, UnitComponent
   dao::Recordset& CapunitDefaults(); // tblCAPUNITDEFAULTS by Component, GroupFlags
 
+  // A set list's group flags and problems (set_lists.h), on SetNames() and, when `withTree`,
+  // SetTree(). Each list is converted once per run for its component, separator and layout: an
+  // import changes no set table.
+  struct SetListFlags {
+    std::int32_t Flags = 0;
+    std::string Problems;
+  };
+  const SetListFlags& GroupFlagsOfSetList(bool withTree, std::string_view component, std::string_view setList,
+                                          char separator);
+  // Whether the unit component, unit and their pair were all found before in this run: an import
+  // removes no unit, so a pair found once stays valid.
+  bool UnitPairFound(std::string_view unitComponent, std::string_view unitId) const;
+  void RememberUnitPair(std::string_view unitComponent, std::string_view unitId);
+
   // --- Processes whose first-period RESID is 0 --------------------------------------------
   // Adds the pair unless it is there already (letter case ignored).
   void AddFPRESID0(std::string_view region, std::string_view process);
@@ -178,7 +193,11 @@ class ImportRun {
   std::vector<std::pair<std::string, std::string>> fpresid0_;
   std::unordered_set<std::string> fpresid0Keys_;
   bool rememberItems_ = false;
-  std::unordered_map<std::string, std::string> itemComponents_;  // by folded region TAB item
+  template <typename Mapped>
+  using NoCaseMap = std::unordered_map<std::string, Mapped, dao::HashNoCase, dao::EqualNoCase>;
+  NoCaseMap<NoCaseMap<std::string>> itemComponents_;  // by region, then item
+  std::unordered_map<std::string, SetListFlags> setListFlags_;   // by layout, tree use, separator, component, list
+  std::unordered_set<std::string> unitPairs_;                    // unit component TAB unit
 };
 
 // Drops an edit or an addition left open on the table by a failed write.

@@ -48,6 +48,7 @@ void LogProblem(exchange::ImportRun& run, const exchange::ImportRecord& record, 
 
 // Checks one unit against the unit lookups of the run; logs each problem.
 bool CheckUnitPair(exchange::ImportRun& run, const exchange::ImportRecord& record, const exchange::ItemUnit& unit) {
+  if (run.UnitPairFound(unit.UnitComponent, unit.UnitId)) return true;
   dao::Recordset& unitComponents = run.UnitComponents();
   unitComponents.FindFirst("UnitComponent = ?", {dao::Value(unit.UnitComponent)});
   const bool componentFound = !unitComponents.NoMatch();
@@ -60,7 +61,10 @@ bool CheckUnitPair(exchange::ImportRun& run, const exchange::ImportRecord& recor
   dao::Recordset& unitGroups = run.UnitGroups();
   unitGroups.FindFirst("(UnitComponent = ?) AND (UnitID = ?)",
                        {dao::Value(unit.UnitComponent), dao::Value(unit.UnitId)});
-  if (!unitGroups.NoMatch()) return true;
+  if (!unitGroups.NoMatch()) {
+    run.RememberUnitPair(unit.UnitComponent, unit.UnitId);
+    return true;
+  }
   LogProblem(run, record, RecordHeading(run) + " has illegal UnitComponent, UnitID combination");
   return false;
 }
@@ -69,16 +73,13 @@ bool CheckUnitPair(exchange::ImportRun& run, const exchange::ImportRecord& recor
 bool ConvertSetList(exchange::ImportRun& run, const exchange::ImportRecord& record, std::string_view component,
                     std::string_view region, std::string_view item, std::string_view setList, char separator,
                     bool regionMode, std::int32_t& groupFlags) {
-  std::string problems;
-  if (!regionMode && UsesSetTree(component, item))
-    groupFlags = SetListToGroupFlagsWithTree(run.SetNames(), run.SetTree(), component, setList, separator, problems,
-                                             run.Format);
-  else
-    groupFlags = SetListToGroupFlags(run.SetNames(), component, setList, separator, problems, run.Format);
-  if (problems.empty()) return true;
+  const auto& converted =
+      run.GroupFlagsOfSetList(!regionMode && UsesSetTree(component, item), component, setList, separator);
+  groupFlags = converted.Flags;
+  if (converted.Problems.empty()) return true;
   LogProblem(run, record,
              ItemHeading(run, region, item, regionMode) + " has Set Membership problems as follows:" + kLineBreak +
-                 problems);
+                 converted.Problems);
   return false;
 }
 

@@ -113,11 +113,12 @@ bool IsValidSetMembershipsList(std::string_view setList, std::string_view compon
             "alphabetic characters or _.";
     return false;
   }
-  std::string problems;
-  flags = ListUtils::SetListToGroupFlagsWithTree(run.SetNames(), run.SetTree(), component, setList, ',', problems,
-                                                 run.Format);
-  rules = problems.empty() ? "" : std::string(setList) + " is not a valid Set Memberships specification. " + problems;
-  return problems.empty();
+  const auto& converted = run.GroupFlagsOfSetList(true, component, setList, ',');
+  flags = converted.Flags;
+  rules = converted.Problems.empty()
+              ? ""
+              : std::string(setList) + " is not a valid Set Memberships specification. " + converted.Problems;
+  return converted.Problems.empty();
 }
 
 void CheckSetMembershipsSpec(bool& wrong, std::string_view setList, std::string_view component, std::int32_t& flags,

@@ -65,12 +65,12 @@ class Data {
   // The symbol of that name (any letter case), or nullptr.
   const Symbol* Find(std::string_view name) const;
   // The symbols in the order they first appeared.
-  const std::vector<Symbol>& Symbols() const { return symbols_; }
+  const std::deque<Symbol>& Symbols() const { return symbols_; }
   // The symbol of that name, made when missing (a later statement keeps the first kind).
   Symbol& Declare(std::string_view name, SymbolKind kind);
 
  private:
-  std::vector<Symbol> symbols_;
+  std::deque<Symbol> symbols_;  // a deque: a symbol and its entries are never copied to make room
   std::unordered_map<std::string, size_t> index_;
 };
 

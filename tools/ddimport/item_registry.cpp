@@ -82,7 +82,7 @@ bool ItemRegistry::LacksType(const Item& item, const Definitions& definitions) {
 }
 
 void ItemRegistry::Need(const std::string& region, const std::string& name) {
-  if (needed_.insert(region + '\x1f' + name).second) needs_.emplace_back(region, name);
+  if (needed_[region].insert(name).second) needs_.emplace_back(region, name);
 }
 
 ItemDeclaration ItemRegistry::Declare(const Definitions& definitions, const std::string& name, const Item& item,

@@ -82,7 +82,7 @@ class ItemRegistry {
   std::unordered_set<std::string> ownNames_;  // the names the converted file itself declares
   std::vector<std::string> order_;
   std::vector<std::pair<std::string, std::string>> needs_;  // region, name
-  std::unordered_set<std::string> needed_;                  // region and name
+  std::unordered_map<std::string, std::unordered_set<std::string>> needed_;  // names by region
   std::vector<std::pair<std::string, std::string>> unitsGiven_;
 };
 

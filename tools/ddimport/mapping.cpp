@@ -48,6 +48,14 @@ void AddOnce(std::vector<std::string>& list, const std::string& value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
 
+// Whether an entry placed by one of the definitions can give its items a unit ("U:" tokens).
+bool GivesUnits(const std::vector<const ParameterDefinition*>& definitions) {
+  return std::any_of(definitions.begin(), definitions.end(), [](const ParameterDefinition* d) {
+    return std::any_of(d->args.tokens.begin(), d->args.tokens.end(),
+                       [](const std::string& token) { return token.starts_with("U:"); });
+  });
+}
+
 // The sets that describe items of one component: PRC_DESC and COM_DESC (region, item, text) and
 // COM_UNIT (region, commodity, unit).
 struct ItemSet {
@@ -134,7 +142,7 @@ class Mapper {
           if (PlaceMembership(definitions_, name, e.labels, m, why) && Define(m.name, m.component, e.text))
             items_.AddFlags(m.name, m.region, m.flag);
         }
-      } else if (!definitions_.ParametersOf(name).empty()) {
+      } else if (GivesUnits(definitions_.ParametersOf(name))) {
         for (const Entry& e : symbol.Entries()) GiveUnits(PlaceParameterEntry(definitions_, name, e.labels));
       }
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/dao/internal.h"
+#include "platform/dao/statement_cache.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/schema_internal.h"
 #include "platform/dao/sql_tokens.h"
@@ -103,6 +104,8 @@ void Database::Close() {
   if (!impl_ || !impl_->db) return;
   if (impl_->transactionDepth > 0) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
   impl_->transactionDepth = 0;
+  impl_->savepoints.clear();
+  impl_->releases.clear();
   sqlite3_close_v2(impl_->db);
   impl_->db = nullptr;
   impl_->holds = nullptr;
@@ -357,16 +360,28 @@ Value Database::Scalar(std::string_view sql, const Params& params) {
   return {};
 }
 
+namespace {
+
+// The statement `verb` of the savepoint of `depth`, prepared on first use.
+sqlite3_stmt* SavepointStatement(sqlite3* db, std::vector<detail::StmtPtr>& kept, const char* verb, int depth) {
+  if (kept.size() < static_cast<size_t>(depth)) kept.resize(static_cast<size_t>(depth));
+  detail::StmtPtr& statement = kept[static_cast<size_t>(depth) - 1];
+  if (!statement) statement = detail::StmtPtr(db, std::string(verb) + " zorvel_t" + std::to_string(depth));
+  return statement.get();
+}
+
+}  // namespace
+
 void Database::BeginTrans() {
-  const std::string sql = "SAVEPOINT zorvel_t" + std::to_string(impl_->transactionDepth + 1);
-  ExecPlain(impl_->db, sql.c_str());
+  sqlite3_stmt* savepoint = SavepointStatement(impl_->db, impl_->savepoints, "SAVEPOINT", impl_->transactionDepth + 1);
+  detail::RunStatement(impl_->db, savepoint, sqlite3_sql(savepoint));
   ++impl_->transactionDepth;
 }
 
 void Database::CommitTrans() {
   if (impl_->transactionDepth == 0) throw DbError(err::kGeneric, "Commit without a transaction.");
-  const std::string sql = "RELEASE zorvel_t" + std::to_string(impl_->transactionDepth);
-  ExecPlain(impl_->db, sql.c_str());
+  sqlite3_stmt* release = SavepointStatement(impl_->db, impl_->releases, "RELEASE", impl_->transactionDepth);
+  detail::RunStatement(impl_->db, release, sqlite3_sql(release));
   --impl_->transactionDepth;
 }
 

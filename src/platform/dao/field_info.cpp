@@ -1,5 +1,6 @@
 #include "platform/dao/field_info.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -127,11 +128,36 @@ Value ReadColumn(sqlite3_stmt* stmt, int index, FieldKind kind) {
   }
 }
 
-void FieldNames::Add(std::string_view name, int index) { index_.emplace(FoldedKey(name), index); }
+size_t FieldNames::Hash(std::string_view name) {
+  size_t hash = name.size();
+  for (char c : name) hash = hash * 31 + static_cast<unsigned char>(FoldCase(c));
+  return hash ^ (hash >> 9);
+}
+
+size_t FieldNames::SlotOf(std::string_view name) const {
+  const size_t mask = slots_.size() - 1;
+  size_t slot = Hash(name) & mask;
+  while (slots_[slot].index >= 0 && !EqualsNoCase(slots_[slot].name, name)) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void FieldNames::Add(std::string_view name, int index) {
+  if (2 * (count_ + 1) > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<size_t>(16, 2 * old.size()), Slot());
+    for (Slot& s : old)
+      if (s.index >= 0) slots_[SlotOf(s.name)] = std::move(s);
+  }
+  Slot& slot = slots_[SlotOf(name)];
+  if (slot.index >= 0) return;  // the first of two equal names wins
+  slot.name = std::string(name);
+  slot.index = index;
+  ++count_;
+}
 
 int FieldNames::Find(std::string_view name) const {
-  const auto it = index_.find(FoldedKey(name));
-  return it == index_.end() ? -1 : it->second;
+  if (slots_.empty()) return -1;
+  return slots_[SlotOf(name)].index;
 }
 
 int RequireField(const FieldNames& names, std::string_view name) {

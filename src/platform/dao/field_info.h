@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/dao/value.h"
@@ -46,7 +45,16 @@ class FieldNames {
   int Find(std::string_view name) const;  // -1 when absent
 
  private:
-  std::unordered_map<std::string, int> index_;
+  // Open addressing in a table of a power-of-two size, at most half full: a field is looked up by
+  // name for every value set or read, so a lookup neither allocates nor divides.
+  struct Slot {
+    std::string name;
+    int index = -1;  // -1 for a free slot
+  };
+  static size_t Hash(std::string_view name);
+  size_t SlotOf(std::string_view name) const;  // its slot, or the free slot where it would go
+  std::vector<Slot> slots_;
+  size_t count_ = 0;
 };
 
 // The field of `name` in `fields`, raising 3265 when there is none.

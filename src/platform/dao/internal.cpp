@@ -141,6 +141,14 @@ StmtPtr::StmtPtr(sqlite3* db, std::string_view sql) {
   if (rc != SQLITE_OK) ThrowSqlite(db, rc, sql);
 }
 
+void BindValueInPlace(sqlite3_stmt* stmt, int index, const Value& value) {
+  if (const std::string* text = ValueAccess::Text(value)) {
+    sqlite3_bind_text(stmt, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    return;
+  }
+  BindValue(stmt, index, value);
+}
+
 void BindValue(sqlite3_stmt* stmt, int index, const Value& value) {
   switch (value.Type()) {
     case ValueType::Empty:
@@ -149,7 +157,7 @@ void BindValue(sqlite3_stmt* stmt, int index, const Value& value) {
     case ValueType::Integer: sqlite3_bind_int64(stmt, index, value.ToLong()); break;
     case ValueType::Double: sqlite3_bind_double(stmt, index, value.ToDouble()); break;
     case ValueType::Text: {
-      const std::string text = value.ToText();
+      const std::string& text = *ValueAccess::Text(value);
       sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       break;
     }

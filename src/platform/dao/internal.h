@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
@@ -12,14 +13,6 @@
 
 namespace dao {
 
-struct Database::Impl {
-  sqlite3* db = nullptr;
-  std::string path;
-  OpenMode mode = OpenMode::Exclusive;
-  int transactionDepth = 0;
-  // What makes this connection seen by others (file_hold.h); owned by the SQLite connection.
-  detail::ConnectionHolds* holds = nullptr;
-};
 
 namespace detail {
 
@@ -40,6 +33,9 @@ int FunctionErrorNumber(std::string_view message);
 
 // Binds a Value to a 1-based parameter: Empty and Null bind NULL, Bool 0/1, Date ISO text.
 void BindValue(sqlite3_stmt* stmt, int index, const Value& value);
+// The same, text bound without a copy: the value must stay unchanged until the statement has run
+// and its bindings are cleared.
+void BindValueInPlace(sqlite3_stmt* stmt, int index, const Value& value);
 // Reads column i of the current row as a Value (INTEGER, REAL, TEXT, NULL; BLOB as text).
 Value ColumnValue(sqlite3_stmt* stmt, int index);
 
@@ -69,6 +65,17 @@ using dao::QuoteIdent;
 void RemoveStaleCompactionCopies(const std::string& source, const std::string& besideFile);
 
 }  // namespace detail
+
+struct Database::Impl {
+  sqlite3* db = nullptr;
+  std::string path;
+  OpenMode mode = OpenMode::Exclusive;
+  int transactionDepth = 0;
+  // What makes this connection seen by others (file_hold.h); owned by the SQLite connection.
+  detail::ConnectionHolds* holds = nullptr;
+  // SAVEPOINT and RELEASE of each nesting depth, prepared once: an import opens one per item.
+  std::vector<detail::StmtPtr> savepoints, releases;
+};
 
 // Registers the old engine's functions and LIKE rules on a connection (sql_functions.cpp).
 void RegisterSqlFunctions(sqlite3* db);

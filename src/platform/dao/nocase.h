@@ -2,6 +2,8 @@
 // Letter-case-insensitive comparison of names, as the database compares them (ASCII letters only,
 // like SQLite's NOCASE collation).
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,23 @@ inline std::string FoldedKey(std::string_view s) {
   for (char& c : out) c = FoldCase(c);
   return out;
 }
+
+// Hash and equality of names ignoring letter case, for unordered containers looked up by views
+// without folding a copy of the name first.
+struct HashNoCase {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const {
+    char folded[32];
+    if (s.size() > sizeof folded) return std::hash<std::string>()(FoldedKey(s));
+    for (size_t i = 0; i < s.size(); ++i) folded[i] = FoldCase(s[i]);
+    return std::hash<std::string_view>()(std::string_view(folded, s.size()));
+  }
+};
+
+struct EqualNoCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
+};
 
 struct LessNoCase {
   using is_transparent = void;

@@ -37,11 +37,15 @@ long long Recordset::Impl::InsertEditBuffer(const std::string& qualifiedTable, c
     insert_ = statements.Get(db, sql);
     insertSql_ = std::move(sql);
     insertFields_ = changed;
-  } else {
-    sqlite3_clear_bindings(insert_);
   }
+  // Every parameter is bound, the edit buffer's texts in place: they stay as they are until the
+  // bindings are cleared after the run.
   int p = 1;
-  for (int f : changed) detail::BindValue(insert_, p++, editValues[static_cast<size_t>(f)]);
+  for (int f : changed) detail::BindValueInPlace(insert_, p++, editValues[static_cast<size_t>(f)]);
+  struct ClearOnExit {
+    sqlite3_stmt* stmt;
+    ~ClearOnExit() { sqlite3_clear_bindings(stmt); }
+  } clear{insert_};
   detail::RunStatement(db, insert_, insertSql_);
   return sqlite3_last_insert_rowid(db);
 }

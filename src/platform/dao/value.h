@@ -71,6 +71,11 @@ class Value {
   friend struct ValueAccess;
 };
 
+// The text a Value holds, read in place; nullptr for any other type.
+struct ValueAccess {
+  static const std::string* Text(const Value& value) { return std::get_if<std::string>(&value.data_); }
+};
+
 // The leading number of a text as the old runtime's Val reads it: blanks, tabs and line ends
 // anywhere are skipped, "&H" and "&O" prefixes read hexadecimal and octal, and a text that does not
 // begin with a number gives 0. `whole`, when given, tells whether the number took the whole text
