@@ -111,6 +111,16 @@ class EngineTest : public sessiontest::OpenTest {
     db.Execute("UPDATE tblPARAMDATA SET GroupFlagsExcl2 = 4096 WHERE Parameter = 'COM_PROJ'");
   }
 
+  // A fresh model that an exported scenario or workbook is imported into as COPY: both regions, the
+  // test parameters (LIFE taken for any item), the units the exports name; closed for the importer.
+  static void PrepareCopyTarget(testsupport::ModelFixture& fresh) {
+    fresh.Region("REGION2").Scenario("COPY");
+    AddTestParameters(fresh.Db());
+    fresh.Db().Execute("UPDATE tblPARAMDATA SET GroupFlags = 1 WHERE Parameter = 'LIFE'");
+    fresh.Db().Execute("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
+    fresh.Close();
+  }
+
  protected:
 
   std::string RowSql(const std::string& table) {

@@ -25,7 +25,7 @@
 #include "platform/workbook/workbook.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/region_collections.h"
-#include "scenario_import_test.h"
+#include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
 #include "support/qt_application.h"
 #include "ui_frmExportDataXL.h"
@@ -36,13 +36,10 @@ namespace {
 using Strings = std::vector<std::string>;
 using Stop = exchange::ExcelExportStop;
 
-class ExportDataXL : public ScenarioImportTest {
+class ExportDataXL : public ExportDialogTest {
  protected:
   void SetUp() override {
-    ScenarioImportTest::SetUp();
-    core::State().WorkFolder = "Work";
-    std::filesystem::create_directories(Work());
-    scenarios::FillScenarioAndCaseLists();
+    ExportDialogTest::SetUp();
     const std::string years = core::State().Periods.PeriodColumnNames[0] + ", " +
                               core::State().Periods.PeriodColumnNames[1];
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
@@ -50,8 +47,6 @@ class ExportDataXL : public ScenarioImportTest {
          "10, 20)");
   }
 
-  std::string Work() const { return (programFolder.Path() / "Work").string(); }
-  std::string WorkFile(const std::string& name) const { return Work() + "/" + name; }
   Strings WorkFiles() const {
     Strings names;
     for (const auto& entry : std::filesystem::directory_iterator(Work())) names.push_back(entry.path().filename());

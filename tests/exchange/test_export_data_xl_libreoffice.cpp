@@ -6,7 +6,7 @@
 #include "../scenarios/home_page_double.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
-#include "scenario_import_test.h"
+#include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
 #include "support/files.h"
 #include "support/office_csv.h"
@@ -39,13 +39,10 @@ SheetRows Stored(SheetRows rows) {
   return rows;
 }
 
-class ExportDataXLLibreOffice : public ScenarioImportTest {
+class ExportDataXLLibreOffice : public ExportDialogTest {
  protected:
   void SetUp() override {
-    ScenarioImportTest::SetUp();
-    core::State().WorkFolder = "Work";
-    std::filesystem::create_directories(programFolder.Path() / "Work");
-    scenarios::FillScenarioAndCaseLists();
+    ExportDialogTest::SetUp();
     const std::vector<std::string>& years = core::State().Periods.PeriodColumnNames;
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "HasComment, " + years[0] + ", " + years[1] + ") VALUES "
@@ -70,7 +67,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));
     ui.txtScenarioDisk->setText("BOOK");
     (oldLayout ? ui.optOldFormat : ui.optNewFormat)->setChecked(true);
-    const std::string book = (programFolder.Path() / "Work" / "book.xlsx").string();
+    const std::string book = WorkFile("book.xlsx");
     std::filesystem::remove(book);
     prompt.Press(ui::Answer::OK);
     dialog.cmdOK_Click();

@@ -7,7 +7,7 @@
 
 #include "../scenarios/home_page_double.h"
 #include "exchange/forms/frm_export_data_xl.h"
-#include "scenario_import_test.h"
+#include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
 #include "session/close_database.h"
 #include "support/command_output.h"
@@ -50,13 +50,10 @@ Lines All(dao::Database& db, const std::string& table) {
   return rows;
 }
 
-class ExportDataXLRoundTrip : public ScenarioImportTest {
+class ExportDataXLRoundTrip : public ExportDialogTest {
  protected:
   void SetUp() override {
-    ScenarioImportTest::SetUp();
-    core::State().WorkFolder = "Work";
-    std::filesystem::create_directories(programFolder.Path() / "Work");
-    scenarios::FillScenarioAndCaseLists();
+    ExportDialogTest::SetUp();
     Exec("UPDATE tblITEMS SET Description = Item WHERE Description IS NULL OR Description = ''");
     Exec("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES "
          "('BASE', 'REGION1', 'PP1', 'line one'), ('BASE', 'REGION1', 'ELC', 'a comment')");
@@ -89,7 +86,7 @@ class ExportDataXLRoundTrip : public ScenarioImportTest {
     (oldLayout ? ui.optOldFormat : ui.optNewFormat)->setChecked(true);
     prompt.Press(ui::Answer::OK);
     dialog.cmdOK_Click();
-    const std::string path = (programFolder.Path() / "Work" / (oldLayout ? "roundold.xlsx" : "roundnew.xlsx")).string();
+    const std::string path = WorkFile(oldLayout ? "roundold.xlsx" : "roundnew.xlsx");
     EXPECT_TRUE(std::filesystem::exists(path)) << prompt.Texts().back();
     return path;
   }
@@ -166,11 +163,7 @@ TEST_F(ExportDataXLRoundTrip, BothLayoutsComeBackIntoAFreshDatabase) {
   for (const auto& [book, layout] : {std::pair{newBook, "new"}, std::pair{oldBook, "old"}}) {
     SCOPED_TRACE(layout);
     testsupport::ModelFixture fresh;
-    fresh.Region("REGION2").Scenario("COPY");
-    AddTestParameters(fresh.Db());
-    fresh.Db().Execute("UPDATE tblPARAMDATA SET GroupFlags = 1 WHERE Parameter = 'LIFE'");
-    fresh.Db().Execute("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
-    fresh.Close();
+    PrepareCopyTarget(fresh);
     const testsupport::CommandOutput run = ImportExcel(fresh.Path(), book, "COPY");
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("\nbad: 0\n"), std::string::npos) << run.out;

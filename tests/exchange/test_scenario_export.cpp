@@ -435,11 +435,7 @@ TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
     knownDifferences();
 
     testsupport::ModelFixture fresh;
-    fresh.Region("REGION2").Scenario("COPY");
-    AddTestParameters(fresh.Db());
-    fresh.Db().Execute("UPDATE tblPARAMDATA SET GroupFlags = 1 WHERE Parameter = 'LIFE'");
-    fresh.Db().Execute("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
-    fresh.Close();
+    PrepareCopyTarget(fresh);
     const testsupport::CommandOutput run = testsupport::RunCommand(
         testsupport::BuildFolder() + "/tools/xchg/xchg " + fresh.Path() + " import-scenario " + settings.FilePath +
         " --scenario COPY --regions REGION1,REGION2 --no-description-question --in-place 2>&1");

@@ -23,7 +23,7 @@
 #include "platform/settings/user_settings.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/region_collections.h"
-#include "scenario_import_test.h"
+#include "export_dialog_test.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
@@ -55,21 +55,16 @@ Lines NewLayoutFile(const std::string& regions, const Strings& sections, const s
   return lines;
 }
 
-class ScenarioFileDialogs : public ScenarioImportTest {
+class ScenarioFileDialogs : public ExportDialogTest {
  protected:
   void SetUp() override {
-    ScenarioImportTest::SetUp();
-    core::State().WorkFolder = "Work";
-    std::filesystem::create_directories(Work());
-    scenarios::FillScenarioAndCaseLists();
+    ExportDialogTest::SetUp();
   }
   void TearDown() override {
     scenarios::SetBaseModelEditLogon({});
-    ScenarioImportTest::TearDown();
+    ExportDialogTest::TearDown();
   }
 
-  std::string Work() const { return (programFolder.Path() / "Work").string(); }
-  std::string WorkFile(const std::string& name) const { return Work() + "/" + name; }
   void WriteImp(const std::string& name, const Lines& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";

@@ -1,0 +1,27 @@
+#pragma once
+// The set-up of the scenario and workbook dialogs' tests: the model open, its scenario and case
+// lists filled, and a work folder "Work" under the program's folder.
+
+#include <filesystem>
+#include <string>
+
+#include "core/program_state.h"
+#include "scenario_import_test.h"
+#include "scenarios/home_commands.h"
+
+namespace exchangetest {
+
+class ExportDialogTest : public ScenarioImportTest {
+ protected:
+  void SetUp() override {
+    ScenarioImportTest::SetUp();
+    core::State().WorkFolder = "Work";
+    std::filesystem::create_directories(Work());
+    scenarios::FillScenarioAndCaseLists();
+  }
+
+  std::string Work() const { return (programFolder.Path() / "Work").string(); }
+  std::string WorkFile(const std::string& name) const { return Work() + "/" + name; }
+};
+
+}  // namespace exchangetest
