@@ -11,8 +11,8 @@
 // written) and the units file and the scenario file imported into the open model database, a copy
 // of one made as a new database with the model's years, opened and closed outside the time. Timed,
 // the floor: the DD files read as bytes and the rows the import wrote (collected untimed after the
-// first import) inserted into another copy of that new model database. Prints the times, the
-// conversion's share, and
+// first import) inserted into another copy of that new model database. The two take turns, the
+// best of three tries each. Prints the times, the conversion's share, and
 //   ratio: DD import / read + insert floor = <value>
 
 #include <benchmark/benchmark.h>
@@ -295,21 +295,18 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("convert", [](benchmark::State& s) {
     bench::RecordBest(s, "convert", Convert);
   })->Iterations(3);
-  benchmark::RegisterBenchmark("import", [](benchmark::State& s) {
-    double best = 1e300;
+  // The import and the floor take turns, so that both meet the machine in the same state; each
+  // keeps its best time.
+  benchmark::RegisterBenchmark("import and floor, in turn", [](benchmark::State& s) {
+    double import = 1e300, floor = 1e300;
     for (auto _ : s) {
       Import();
-      best = std::min(best, g_best["import/timed"]);
-    }
-    g_best["import"] = best;
-  })->Iterations(2);
-  benchmark::RegisterBenchmark("floor", [](benchmark::State& s) {
-    double best = 1e300;
-    for (auto _ : s) {
+      import = std::min(import, g_best["import/timed"]);
       Floor();
-      best = std::min(best, g_best["floor/insert-only"]);
+      floor = std::min(floor, g_best["floor/insert-only"]);
     }
-    g_best["floor"] = best;
+    g_best["import"] = import;
+    g_best["floor"] = floor;
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -9,20 +9,30 @@ using modUtilities::TrimBlanks;
 
 namespace {
 
-// Cuts the line as SplitFields describes; `clean` turns each trimmed piece into the stored field,
-// given the piece and its number.
+// The field without its enclosing quotes, or unchanged when it holds no quote; nullopt where
+// StripQuotes would refuse it.
+std::optional<std::string_view> EnclosedText(std::string_view field, char quote) {
+  const size_t first = field.find(quote);
+  if (first == std::string_view::npos) return field;
+  if (first != 0) return std::nullopt;
+  const std::string_view inner = field.substr(1);
+  const size_t second = inner.find(quote);
+  if (second != std::string_view::npos && second == inner.size() - 1) return inner.substr(0, second);
+  return std::nullopt;
+}
+
+// Cuts the line as SplitFields describes; `clean` writes each trimmed piece, given its number, into
+// the stored field (whose text it replaces, keeping its room for the next record).
 template <class Clean>
 int CutFields(std::string_view line, std::vector<std::string>& fields, char delimiter, Clean clean) {
-  std::string text(line);
-  text += delimiter;
-  std::string_view rest = text;
+  std::string_view rest = line;
   int count = 0;
-  while (rest.size() >= 2) {
+  while (!rest.empty()) {
     const size_t p = rest.find(delimiter);
     ++count;
-    std::string field = clean(modUtilities::BlanksTrimmed(rest.substr(0, p)), count);
     if (fields.size() <= static_cast<size_t>(count)) fields.resize(static_cast<size_t>(count) + 1);
-    fields[static_cast<size_t>(count)] = std::move(field);
+    clean(modUtilities::BlanksTrimmed(rest.substr(0, p)), count, fields[static_cast<size_t>(count)]);
+    if (p == std::string_view::npos) break;
     rest.remove_prefix(p + 1);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
   }
@@ -33,28 +43,29 @@ int CutFields(std::string_view line, std::vector<std::string>& fields, char deli
 }  // namespace
 
 int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter, bool keepQuotes) {
-  return CutFields(line, fields, delimiter, [keepQuotes](std::string_view field, int) {
-    return keepQuotes ? std::string(field) : TrimBlanks(StripQuotes(field));
+  return CutFields(line, fields, delimiter, [keepQuotes](std::string_view field, int, std::string& out) {
+    if (keepQuotes)
+      out.assign(field);
+    else
+      out = TrimBlanks(StripQuotes(field));
   });
 }
 
 int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter,
                 std::vector<int>& misplacedQuotes) {
   misplacedQuotes.clear();
-  return CutFields(line, fields, delimiter, [&misplacedQuotes](std::string_view field, int number) {
-    if (auto stripped = WithoutEnclosingQuotes(field)) return TrimBlanks(*stripped);
+  return CutFields(line, fields, delimiter, [&misplacedQuotes](std::string_view field, int number, std::string& out) {
+    if (const auto inner = EnclosedText(field, '"')) {
+      out.assign(modUtilities::BlanksTrimmed(*inner));
+      return;
+    }
     misplacedQuotes.push_back(number);
-    return std::string(field);
+    out.assign(field);
   });
 }
 
 std::optional<std::string> WithoutEnclosingQuotes(std::string_view field, char quote) {
-  const size_t first = field.find(quote);
-  if (first == std::string_view::npos) return std::string(field);
-  if (first != 0) return std::nullopt;
-  const std::string_view inner = field.substr(1);
-  const size_t second = inner.find(quote);
-  if (second != std::string_view::npos && second == inner.size() - 1) return std::string(inner.substr(0, second));
+  if (const auto inner = EnclosedText(field, quote)) return std::string(*inner);
   return std::nullopt;
 }
 

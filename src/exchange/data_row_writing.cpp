@@ -10,12 +10,6 @@
 
 namespace exchange {
 
-namespace {
-
-std::string ItemField(int position) { return "Item" + std::to_string(position); }
-
-}  // namespace
-
 std::optional<CheckedDataRecord> BeginDataRecord(ImportRun& run, ImportRecord& record,
                                                  const DataRecordRegions& regions, bool isTID,
                                                  DataRowHandOver& handOver) {
@@ -63,18 +57,18 @@ dao::Value ReadDataValue(ImportRun& run, const ImportRecord& record, int field) 
   return value;
 }
 
-dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRowKey& key, bool libraryOperatorInfo,
-                                            std::string_view libraryOperator,
+dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRowFields& fields, const DataRowKey& key,
+                                            bool libraryOperatorInfo, std::string_view libraryOperator,
                                             const std::function<void(dao::Recordset&)>& setValues) {
   try {
     table.AddNew();
-    table.Set("Parameter", dao::Value(key.Parameter));
-    table.Set("Region", dao::Value(key.Region));
-    table.Set("Region2", dao::Value(key.Region2));
-    for (int n = 1; n <= 6; ++n)
-      table.Set(ItemField(n), dao::Value(modUtilities::UpperCase(key.Items[static_cast<size_t>(n - 1)])));
-    table.Set("ScenarioName", dao::Value(key.Scenario));
-    table.Set("LibraryOperator", dao::Value(libraryOperatorInfo ? libraryOperator : "N"));
+    table.Set(fields.Parameter, dao::Value(key.Parameter));
+    table.Set(fields.Region, dao::Value(key.Region));
+    table.Set(fields.Region2, dao::Value(key.Region2));
+    for (size_t n = 0; n < fields.Items.size(); ++n)
+      table.Set(fields.Items[n], dao::Value(modUtilities::UpperCase(key.Items[n])));
+    table.Set(fields.Scenario, dao::Value(key.Scenario));
+    table.Set(fields.LibraryOperator, dao::Value(libraryOperatorInfo ? libraryOperator : "N"));
     setValues(table);
     table.Update();
     return table.LastModified();
@@ -92,12 +86,12 @@ dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRow
   table.Seek("=", seekKey);
   if (table.NoMatch()) throw std::runtime_error("LOGIC ERROR: the existing row was not found");
   try {
-    const dao::Value current = table.Get("LibraryOperator");
+    const dao::Value current = table.Get(fields.LibraryOperator);
     table.Edit();
     if (libraryOperatorInfo)
-      table.Set("LibraryOperator", dao::Value(libraryOperator));
+      table.Set(fields.LibraryOperator, dao::Value(libraryOperator));
     else if (!current.IsNull() && current.TextOr() != "N")
-      table.Set("LibraryOperator", dao::Value("U"));
+      table.Set(fields.LibraryOperator, dao::Value("U"));
     setValues(table);
     table.Update();
   } catch (...) {

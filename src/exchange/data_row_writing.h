@@ -47,7 +47,8 @@ struct DataRowKey {
 // duplicate: the library operator becomes the record's when the records carry one (else a value
 // other than "N" becomes "U"), and `setValues` sets the value fields either way. Gives the row's
 // bookmark; raises on any failure, leaving no edit pending and no row changed.
-dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRowKey& key, bool libraryOperatorInfo,
+dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRowFields& fields, const DataRowKey& key,
+                                            bool libraryOperatorInfo,
                                             std::string_view libraryOperator,
                                             const std::function<void(dao::Recordset&)>& setValues);
 

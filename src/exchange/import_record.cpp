@@ -32,7 +32,7 @@ std::string ImportRecord::Problem(int commentField) const {
 }
 
 void SplitRecord(std::string_view line, ImportRecord& record) {
-  record.Text = std::string(line);
+  record.Text.assign(line);
   record.Count = ListUtils::SplitFields(line, record.Fields, '\t', record.MisplacedQuotes);
 }
 

@@ -110,6 +110,15 @@ dao::Recordset& ImportRun::TIDDataComments() { return Table(tiddataComments_, "t
 dao::Recordset& ImportRun::ItemsUnits() { return Table(itemsUnits_, "tblITEMSUNITS"); }
 dao::Recordset& ImportRun::ItemsComments() { return Table(itemsComments_, "tblItemsComments"); }
 
+const DataRowFields& ImportRun::TDataFields() {
+  if (!tdataFields_) tdataFields_.emplace(TData(), periods_.PeriodColumnNames);
+  return *tdataFields_;
+}
+const DataRowFields& ImportRun::TIDDataFields() {
+  if (!tiddataFields_) tiddataFields_.emplace(TIDData(), std::vector<std::string>{"Value"});
+  return *tiddataFields_;
+}
+
 std::optional<std::string> ImportRun::ItemComponent(const std::string& region, const std::string& item) {
   if (rememberItems_)
     if (const auto inRegion = itemComponents_.find(region); inRegion != itemComponents_.end())

@@ -15,6 +15,7 @@
 
 #include "core/program_state.h"
 #include "core/progress.h"
+#include "exchange/data_row_fields.h"
 #include "exchange/import_log.h"
 #include "exchange/import_record.h"
 #include "exchange/parameter_definitions.h"
@@ -120,6 +121,10 @@ class ImportRun {
   dao::Recordset& TIDDataComments();  // tblTIDDataComments
   dao::Recordset& ItemsUnits();       // tblITEMSUNITS
   dao::Recordset& ItemsComments();    // tblItemsComments
+  // The field ordinals of TData(), its period columns the value fields, and of TIDData(), "Value"
+  // its value field.
+  const DataRowFields& TDataFields();
+  const DataRowFields& TIDDataFields();
 
   // The component of the item in the region (letter case ignored); nullopt when the region has no
   // such item. Found items are remembered while a reader that adds, renames and deletes no item
@@ -187,6 +192,7 @@ class ImportRun {
   folders::LineReader input_;
   std::optional<dao::Recordset> items_, sets_, tdata_, tiddata_, tdataComments_, tiddataComments_;
   std::optional<dao::Recordset> itemsUnits_, itemsComments_;
+  std::optional<DataRowFields> tdataFields_, tiddataFields_;
   std::optional<dao::Recordset> setNames_, setTree_, unitComponents_, units_, unitGroups_, unitDefaults_,
       capunitDefaults_;
   dao::Recordset* sharedUnitGroups_ = nullptr;

@@ -55,11 +55,19 @@ void WriteItemRow(exchange::ImportRun& run, exchange::ItemDeclaration& group, bo
   ++run.GoodRecordCount;
 }
 
-void WriteUnits(exchange::ImportRun& run, const exchange::ItemDeclaration& group) {
+// Whether the table has the row of the key. An item new to its region has no rows in the tables
+// whose rows belong to an item: their relations to tblITEMS hold.
+bool HasRowOfItem(dao::Recordset& table, const dao::Params& key, bool itemIsNew) {
+  if (itemIsNew) return false;
+  table.Seek("=", key);
+  return !table.NoMatch();
+}
+
+void WriteUnits(exchange::ImportRun& run, const exchange::ItemDeclaration& group, bool isNew) {
   dao::Recordset& itemsUnits = run.ItemsUnits();
   for (const exchange::ItemUnit& unit : group.Units.List) {
-    itemsUnits.Seek("=", {dao::Value(group.Region), dao::Value(group.Item), dao::Value(unit.UnitComponent)});
-    if (itemsUnits.NoMatch()) {
+    if (!HasRowOfItem(itemsUnits, {dao::Value(group.Region), dao::Value(group.Item), dao::Value(unit.UnitComponent)},
+                      isNew)) {
       itemsUnits.AddNew();
       itemsUnits.Set("Region", dao::Value(UpperCase(group.Region)));
       itemsUnits.Set("Item", dao::Value(UpperCase(group.Item)));
@@ -102,12 +110,11 @@ void AddCommentRow(exchange::ImportRun& run, const exchange::ItemDeclaration& gr
   comments.Update();
 }
 
-void WriteSetsAndComment(exchange::ImportRun& run, const exchange::ItemDeclaration& group) {
+void WriteSetsAndComment(exchange::ImportRun& run, const exchange::ItemDeclaration& group, bool isNew) {
   const dao::Params key = {dao::Value(run.TargetScenario), dao::Value(group.Region), dao::Value(group.Item)};
   dao::Recordset& sets = run.Sets();
-  sets.Seek("=", key);
   ++run.GoodRecordCount;
-  if (sets.NoMatch()) {
+  if (!HasRowOfItem(sets, key, isNew)) {
     sets.AddNew();
     sets.Set("ScenarioName", dao::Value(UpperCase(run.TargetScenario)));
     sets.Set("Region", dao::Value(UpperCase(group.Region)));
@@ -173,9 +180,9 @@ void WriteGroup(exchange::ImportRun& run, bool augment, exchange::ItemDeclaratio
   }
   if (isNew && augment)
     AugmentUnitsByAddingUnusualUnits(run, group.Units, group.Component, group.Region, group.Item, group.GroupFlags);
-  WriteUnits(run, group);
+  WriteUnits(run, group, isNew);
   if (capacityDefault != 0) WriteCapacityDefault(run, group, capacityDefault);
-  WriteSetsAndComment(run, group);
+  WriteSetsAndComment(run, group, isNew);
 }
 
 }  // namespace

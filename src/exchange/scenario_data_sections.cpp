@@ -39,7 +39,6 @@ class DataSectionReader {
 
   // The index of the keyword line that ended the section; `currentRegion` takes its region.
   int Read(std::string& currentRegion) {
-    const exchange::ImportRun::ItemsUnchanged itemsUnchanged(run_);  // data records add no items
     run_.PeriodsToRead = std::min<int>(run_.FilePeriodCount, run_.Periods().PeriodCount);
     run_.ReloadScenarioNames();
     int result = run_.Sections.NotFound();

@@ -1,6 +1,7 @@
 #include "exchange/scenario_import.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "core/collections.h"
@@ -69,6 +70,11 @@ class ScenarioFileReading {
   int ReadSection(int index) {
     const std::string keyword = exchange::PlainSectionKeyword(run_.Sections.Keywords[static_cast<size_t>(index)]);
     const std::string starred = exchange::StarredSectionKeyword(keyword);
+    // Data records add no items: the items found stay known from one data section to the next.
+    if (!IsDataSection(keyword))
+      itemsUnchanged_.reset();
+    else if (!itemsUnchanged_)
+      itemsUnchanged_.emplace(run_);
     if (keyword == "SCENARIO") {
       if (!Caption("Importing Scenario info ...")) return index;
       return ProcessScenarioInfo(run_, region_, fatal_, arguments_.NoDescriptionQuestion);
@@ -120,11 +126,16 @@ class ScenarioFileReading {
     return next;
   }
 
+  static bool IsDataSection(const std::string& keyword) {
+    return keyword == "TS DATA" || keyword == "TID DATA" || keyword == "TS TRADE" || keyword == "TID TRADE";
+  }
+
   exchange::ImportRun& run_;
   const ImportScenarioArguments& arguments_;
   const bool regionsGiven_;
   bool fatal_ = false;
   std::string region_;
+  std::optional<exchange::ImportRun::ItemsUnchanged> itemsUnchanged_;
 };
 
 // The end of a reading that was not refused: the user decides on rejected records. True when the

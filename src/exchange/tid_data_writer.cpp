@@ -21,10 +21,10 @@ void ProcessScenarioThisTIDDataRecord(exchange::ImportRun& run, exchange::Import
     const int operatorField = checked->Layout.LibraryOperatorField;
     const exchange::DataRowKey key{regions.Region, regions.Region2, checked->Items, run.TargetScenario,
                                    definition.Parameter};
-    const auto bookmark =
-        exchange::AddOrChangeDataRow(run.TIDData(), key, run.LibraryOperatorInfo,
-                                     operatorField ? record.Field(operatorField) : "N",
-                                     [&value](dao::Recordset& table) { table.Set("Value", value); });
+    const exchange::DataRowFields& fields = run.TIDDataFields();
+    const auto bookmark = exchange::AddOrChangeDataRow(
+        run.TIDData(), fields, key, run.LibraryOperatorInfo, operatorField ? record.Field(operatorField) : "N",
+        [&](dao::Recordset& table) { table.Set(fields.Values[0], value); });
     handOver.RowBookmark = bookmark;
   } catch (const std::exception& error) {
     exchange::FailDataRecord(run, record, core::ErrorOf(error).description, handOver);

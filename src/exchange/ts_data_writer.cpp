@@ -22,12 +22,12 @@ using exchange::ImportRun;
 bool WriteTSDataRow(ImportRun& run, const ImportRecord& record, const DataRowKey& key, bool libraryOperatorInfo,
                     std::string_view libraryOperator, const std::string& ieOptCode,
                     const std::vector<dao::Value>& values, DataRowHandOver& handOver) {
-  const auto& columns = run.Periods().PeriodColumnNames;
+  const exchange::DataRowFields& fields = run.TDataFields();
   try {
     const auto bookmark = exchange::AddOrChangeDataRow(
-        run.TData(), key, libraryOperatorInfo, libraryOperator, [&](dao::Recordset& table) {
+        run.TData(), fields, key, libraryOperatorInfo, libraryOperator, [&](dao::Recordset& table) {
           if (run.HasIEColumn()) table.Set("IEOptCode", dao::Value(std::stoi(ieOptCode)));
-          for (size_t k = 0; k < values.size(); ++k) table.Set(columns[k], values[k]);
+          for (size_t k = 0; k < values.size(); ++k) table.Set(fields.Values[k], values[k]);
         });
     if (!handOver.RecordFailed) handOver.RowBookmark = bookmark;
     return true;

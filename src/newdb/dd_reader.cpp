@@ -335,23 +335,19 @@ class Parser {
 }  // namespace
 
 const Entry* Symbol::Find(const std::vector<std::string>& labels) const {
-  const auto [first, last] = index_.equal_range(TupleHash(labels));
-  for (auto it = first; it != last; ++it)
-    if (entries_[it->second].labels == labels) return &entries_[it->second];
-  return nullptr;
+  const size_t at = index_.Find(TupleHash(labels), [&](size_t p) { return entries_[p].labels == labels; });
+  return at == core::HashPositions::kNone ? nullptr : &entries_[at];
 }
 
 void Symbol::Put(Entry entry) {
   const std::size_t hash = TupleHash(entry.labels);
-  const auto [first, last] = index_.equal_range(hash);
-  for (auto it = first; it != last; ++it) {
-    Entry& existing = entries_[it->second];
-    if (existing.labels != entry.labels) continue;
-    existing.text = std::move(entry.text);
-    existing.value = entry.value;
+  const size_t at = index_.Find(hash, [&](size_t p) { return entries_[p].labels == entry.labels; });
+  if (at != core::HashPositions::kNone) {
+    entries_[at].text = std::move(entry.text);
+    entries_[at].value = entry.value;
     return;
   }
-  index_.emplace(hash, entries_.size());
+  index_.Add(hash, entries_.size());
   entries_.push_back(std::move(entry));
 }
 

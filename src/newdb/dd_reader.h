@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/hash_positions.h"
+
 namespace newdb::dd {
 
 enum class SymbolKind { Set, Parameter, Scalar };
@@ -56,7 +58,7 @@ class Symbol {
   std::string name_;
   SymbolKind kind_;
   std::deque<Entry> entries_;                           // a deque: entries never move once read
-  std::unordered_multimap<std::size_t, size_t> index_;  // entries by the hash of their tuple
+  core::HashPositions index_;  // entries by the hash of their tuple
 };
 
 // The symbols of one or more DD files.

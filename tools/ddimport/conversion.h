@@ -2,10 +2,10 @@
 // A data dictionary turned into what a scenario file and a units settings file carry: regions,
 // item declarations, data records, units, and the account of every entry read.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,13 +34,42 @@ struct RegionSection {
 
 using ItemNames = std::array<std::string, 6>;  // Item1 .. Item6
 
+// A record's values by year, ascending: a few per record, kept in one small array.
+class YearValues {
+ public:
+  const double* Find(int year) const {
+    const auto it = LowerBound(year);
+    return it != values_.end() && it->first == year ? &it->second : nullptr;
+  }
+  // Sets the year's value; with `replace` false a value already there stays.
+  void Set(int year, double value, bool replace = true) {
+    const auto it = LowerBound(year);
+    if (it == values_.end() || it->first != year)
+      values_.insert(it, {year, value});
+    else if (replace)
+      it->second = value;
+  }
+
+ private:
+  using Values = std::vector<std::pair<int, double>>;
+  Values::const_iterator LowerBound(int year) const {
+    return std::lower_bound(values_.begin(), values_.end(), year,
+                            [](const std::pair<int, double>& v, int y) { return v.first < y; });
+  }
+  Values::iterator LowerBound(int year) {
+    return std::lower_bound(values_.begin(), values_.end(), year,
+                            [](const std::pair<int, double>& v, int y) { return v.first < y; });
+  }
+  Values values_;
+};
+
 struct TimeSeriesRecord {
   std::string parameter;
   std::string region;
   std::string region2;  // "-" outside the trade sections
   ItemNames items;
   std::optional<double> ieCode;  // the entry of year 0
-  std::map<int, double> values;  // by year
+  YearValues values;
 };
 
 struct TimeIndependentRecord {

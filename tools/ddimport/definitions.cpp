@@ -83,8 +83,10 @@ Definitions Definitions::Load(const std::string& templatePath) {
     while (rows.Next()) d.fixedItems_.insert(FixedItemKey(rows.GetText(0), rows.GetText(1)));
   }
   for (const ParameterDefinition& p : d.parameters_) d.parametersBySymbol_[p.args.symbol].push_back(&p);
-  for (const GroupDefinition& g : d.groups_)
+  for (const GroupDefinition& g : d.groups_) {
+    d.groupsByComponent_[g.component].push_back(&g);
     if (!g.args.symbol.empty()) d.groupsBySymbol_[g.args.symbol].push_back(&g);
+  }
   return d;
 }
 
@@ -100,8 +102,10 @@ const std::vector<const GroupDefinition*>& Definitions::GroupsOf(std::string_vie
 
 std::vector<std::string> Definitions::GroupNames(std::string_view component, std::int32_t flags) const {
   std::vector<std::string> names;
-  for (const GroupDefinition& g : groups_)  // ordered by component and flag
-    if (g.component == component && (g.flag & flags) != 0) names.push_back(g.group);
+  const auto groups = groupsByComponent_.find(std::string(component));
+  if (groups == groupsByComponent_.end()) return names;
+  for (const GroupDefinition* g : groups->second)  // in flag order
+    if ((g->flag & flags) != 0) names.push_back(g->group);
   return names;
 }
 

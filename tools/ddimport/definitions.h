@@ -63,6 +63,7 @@ class Definitions {
   std::vector<GroupDefinition> groups_;
   std::unordered_map<std::string, std::vector<const ParameterDefinition*>> parametersBySymbol_;
   std::unordered_map<std::string, std::vector<const GroupDefinition*>> groupsBySymbol_;
+  std::unordered_map<std::string, std::vector<const GroupDefinition*>> groupsByComponent_;
   std::map<std::string, std::int32_t> typeBits_;
   std::set<std::string> fixedItems_;  // component + ":" + name in upper case
 };

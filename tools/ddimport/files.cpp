@@ -41,8 +41,8 @@ void AppendValues(std::string& text, const TimeSeriesRecord& record, const std::
   if (record.ieCode) text += FormatNumber(*record.ieCode, digits);
   for (const int year : periods) {
     text += kTab;
-    const auto value = record.values.find(year);
-    text += value == record.values.end() ? "null" : FormatNumber(value->second, digits);
+    const double* value = record.values.Find(year);
+    text += value ? FormatNumber(*value, digits) : "null";
   }
 }
 

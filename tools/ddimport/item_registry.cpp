@@ -13,6 +13,7 @@ constexpr std::int32_t kRootFlag = 1;  // the root set of every component's tree
 bool ItemRegistry::Define(const std::string& name, const std::string& component) {
   const auto [it, added] = items_.try_emplace(name);
   if (added) {
+    it->second.order = order_.size();
     it->second.component = component;
     order_.push_back(name);
   } else if (it->second.component != component) {
@@ -118,23 +119,25 @@ ItemDeclaration ItemRegistry::Declare(const Definitions& definitions, const std:
 
 std::vector<std::pair<std::string, std::vector<ItemDeclaration>>> ItemRegistry::Declarations(
     const Definitions& definitions, bool onlyOwn) const {
-  std::vector<std::pair<std::string, std::vector<ItemDeclaration>>> regions;
+  // The items of each region with their place: time slices first, then by first definition.
+  using Placed = std::pair<std::pair<bool, size_t>, const Item*>;
+  std::vector<std::pair<std::string, std::vector<Placed>>> placed;
   std::map<std::string, size_t> regionIndex;
-  std::map<std::string, size_t> position;
-  for (size_t i = 0; i < order_.size(); ++i) position[order_[i]] = i;
   for (const auto& [region, name] : needs_) {
     const auto it = items_.find(name);
     if (it == items_.end() || (onlyOwn && !ownNames_.contains(name)) || LacksType(it->second, definitions)) continue;
-    const auto [at, added] = regionIndex.try_emplace(region, regions.size());
-    if (added) regions.emplace_back(region, std::vector<ItemDeclaration>{});
-    regions[at->second].second.push_back(Declare(definitions, name, it->second, region));
+    const auto [at, added] = regionIndex.try_emplace(region, placed.size());
+    if (added) placed.emplace_back(region, std::vector<Placed>{});
+    const Item& item = it->second;
+    placed[at->second].second.push_back({{item.component != "W", item.order}, &item});
   }
-  for (auto& [region, items] : regions) {
-    std::stable_sort(items.begin(), items.end(), [&](const ItemDeclaration& a, const ItemDeclaration& b) {
-      const bool aSlice = a.component == "W", bSlice = b.component == "W";
-      if (aSlice != bSlice) return aSlice;
-      return position.at(a.name) < position.at(b.name);
-    });
+  std::vector<std::pair<std::string, std::vector<ItemDeclaration>>> regions;
+  for (auto& [region, items] : placed) {
+    std::sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) { return a.first < b.first; });
+    std::vector<ItemDeclaration>& declarations = regions.emplace_back(region, std::vector<ItemDeclaration>{}).second;
+    declarations.reserve(items.size());
+    for (const auto& [place, item] : items)
+      declarations.push_back(Declare(definitions, order_[place.second], *item, region));
   }
   return regions;
 }

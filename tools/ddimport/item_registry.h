@@ -51,7 +51,9 @@ class ItemRegistry {
   // The units given to items, in the order they were given: unit component, unit.
   const std::vector<std::pair<std::string, std::string>>& UnitsGiven() const { return unitsGiven_; }
   // Every defined name.
-  std::vector<std::string> Names() const { return order_; }
+  const std::vector<std::string>& Names() const { return order_; }
+  // Every need, in the order first needed: region, name.
+  const std::vector<std::pair<std::string, std::string>>& Needs() const { return needs_; }
 
  private:
   struct InRegion {
@@ -60,6 +62,7 @@ class ItemRegistry {
     std::map<std::string, std::string> units;
   };
   struct Item {
+    size_t order = 0;  // in the order names were first defined
     std::string component;
     std::string text;
     std::int32_t flags = 0;  // in every region

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/hash_positions.h"
 #include "ddimport/entries.h"
 #include "ddimport/item_registry.h"
 
@@ -196,21 +197,19 @@ class Mapper {
   // The record of the placed entry, added when it is new. Records are found by the hash of their
   // key, without building the key.
   template <typename Record>
-  Record& RecordOf(std::deque<Record>& records, std::unordered_multimap<std::size_t, size_t>& index,
-                   const PlacedEntry& placed) {
+  Record& RecordOf(std::deque<Record>& records, core::HashPositions& index, const PlacedEntry& placed) {
     const ParameterDefinition& definition = *placed.definition;
     std::size_t hash = std::hash<std::string>()(definition.parameter);
     for (const std::string* part : {&placed.region, &placed.region2})
       hash = hash * 1000003 ^ std::hash<std::string>()(*part);
     for (const std::string& item : placed.items) hash = hash * 1000003 ^ std::hash<std::string>()(item);
-    const auto [first, last] = index.equal_range(hash);
-    for (auto it = first; it != last; ++it) {
-      Record& r = records[it->second];
-      if (r.parameter == definition.parameter && r.region == placed.region && r.region2 == placed.region2 &&
-          r.items == placed.items)
-        return r;
-    }
-    index.emplace(hash, records.size());
+    const size_t at = index.Find(hash, [&](size_t p) {
+      const Record& r = records[p];
+      return r.parameter == definition.parameter && r.region == placed.region && r.region2 == placed.region2 &&
+             r.items == placed.items;
+    });
+    if (at != core::HashPositions::kNone) return records[at];
+    index.Add(hash, records.size());
     Record& added = records.emplace_back();
     added.parameter = definition.parameter;
     added.region = placed.region;
@@ -229,7 +228,7 @@ class Mapper {
     if (placed.year == 0)
       record.ieCode = value;
     else
-      record.values[placed.year] = value;
+      record.values.Set(placed.year, value);
   }
 
   void NeedItems(const PlacedEntry& placed) {
@@ -241,7 +240,6 @@ class Mapper {
 
   void NeedItem(const std::string& region, const std::string& name) {
     items_.Need(region, name);
-    recordItems_.insert(name);
     AddOnce(regions_, region);
   }
 
@@ -356,7 +354,7 @@ class Mapper {
         if (year == 0) {
           if (!record.ieCode) record.ieCode = value;
         } else {
-          record.values.try_emplace(year, value);
+          record.values.Set(year, value, false);
         }
       }
     }
@@ -381,7 +379,8 @@ class Mapper {
   }
 
   void AssembleItemLengths() {
-    std::set<std::string> names(recordItems_.begin(), recordItems_.end());
+    std::set<std::string> names;
+    for (const auto& [region, name] : items_.Needs()) names.insert(name);
     for (const std::string& name : items_.Names()) names.insert(name);
     for (const std::string& name : names) {
       out_.maxItemLength = std::max(out_.maxItemLength, static_cast<int>(name.size()));
@@ -401,9 +400,8 @@ class Mapper {
   std::map<std::string, std::string> regionTexts_;
   std::unordered_set<std::string> topology_;
   ItemRegistry items_;
-  std::unordered_set<std::string> recordItems_;
-  std::unordered_multimap<std::size_t, size_t> tsIndex_;
-  std::unordered_multimap<std::size_t, size_t> tidIndex_;
+  core::HashPositions tsIndex_;
+  core::HashPositions tidIndex_;
   std::unordered_map<std::string, std::map<int, double>> contextValues_;
   std::unordered_map<std::string, size_t> notHeldIndex_;
 };
