@@ -131,6 +131,10 @@ std::optional<std::string> ImportRun::ItemComponent(const std::string& region, c
   return component;
 }
 
+void ImportRun::NoteItemWritten(const std::string& region, const std::string& item, const std::string& component) {
+  if (rememberItems_) itemComponents_[region].insert_or_assign(item, component);
+}
+
 dao::Recordset& ImportRun::SetNames() {
   return Lookup(setNames_, "SELECT * FROM tblGROUPS ORDER BY Component, [Group]");
 }

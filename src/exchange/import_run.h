@@ -127,18 +127,19 @@ class ImportRun {
   const DataRowFields& TIDDataFields();
 
   // The component of the item in the region (letter case ignored); nullopt when the region has no
-  // such item. Found items are remembered while a reader that adds, renames and deletes no item
-  // holds an ItemsUnchanged.
+  // such item. Found items are remembered while a reader holds an ItemsRemembered: it renames and
+  // deletes no item, and tells the run of each item it writes.
   std::optional<std::string> ItemComponent(const std::string& region, const std::string& item);
-  class ItemsUnchanged {
+  void NoteItemWritten(const std::string& region, const std::string& item, const std::string& component);
+  class ItemsRemembered {
    public:
-    explicit ItemsUnchanged(ImportRun& run) : run_(run) { run_.rememberItems_ = true; }
-    ~ItemsUnchanged() {
+    explicit ItemsRemembered(ImportRun& run) : run_(run) { run_.rememberItems_ = true; }
+    ~ItemsRemembered() {
       run_.rememberItems_ = false;
       run_.itemComponents_.clear();
     }
-    ItemsUnchanged(const ItemsUnchanged&) = delete;
-    ItemsUnchanged& operator=(const ItemsUnchanged&) = delete;
+    ItemsRemembered(const ItemsRemembered&) = delete;
+    ItemsRemembered& operator=(const ItemsRemembered&) = delete;
 
    private:
     ImportRun& run_;

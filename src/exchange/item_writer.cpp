@@ -203,12 +203,13 @@ void ProcessScenarioThisItemsInfoNew(exchange::ImportRun& run, bool augment, exc
   run.Db.BeginTrans();
   try {
     bool isNew = false;
-    if (FindItemRow(run, group, isNew)) {
+    const bool written = FindItemRow(run, group, isNew);
+    if (written)
       WriteGroup(run, augment, group, isNew);
-    } else {
+    else
       ListUtils::LogSkippedRecordGroup(run, group.Item, group.Region);
-    }
     run.Db.CommitTrans();
+    if (written) run.NoteItemWritten(group.Region, group.Item, group.Component);
   } catch (const std::exception& error) {
     run.CancelPendingEdits();
     run.Db.Rollback();

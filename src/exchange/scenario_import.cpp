@@ -70,11 +70,12 @@ class ScenarioFileReading {
   int ReadSection(int index) {
     const std::string keyword = exchange::PlainSectionKeyword(run_.Sections.Keywords[static_cast<size_t>(index)]);
     const std::string starred = exchange::StarredSectionKeyword(keyword);
-    // Data records add no items: the items found stay known from one data section to the next.
-    if (!IsDataSection(keyword))
-      itemsUnchanged_.reset();
-    else if (!itemsUnchanged_)
-      itemsUnchanged_.emplace(run_);
+    // The items found stay known through the items and data sections that follow each other: data
+    // records add no items, and the item writer tells the run of those it writes.
+    if (!RemembersItems(keyword))
+      itemsRemembered_.reset();
+    else if (!itemsRemembered_)
+      itemsRemembered_.emplace(run_);
     if (keyword == "SCENARIO") {
       if (!Caption("Importing Scenario info ...")) return index;
       return ProcessScenarioInfo(run_, region_, fatal_, arguments_.NoDescriptionQuestion);
@@ -126,8 +127,9 @@ class ScenarioFileReading {
     return next;
   }
 
-  static bool IsDataSection(const std::string& keyword) {
-    return keyword == "TS DATA" || keyword == "TID DATA" || keyword == "TS TRADE" || keyword == "TID TRADE";
+  static bool RemembersItems(const std::string& keyword) {
+    return keyword == "ITEMS" || keyword == "TS DATA" || keyword == "TID DATA" || keyword == "TS TRADE" ||
+           keyword == "TID TRADE";
   }
 
   exchange::ImportRun& run_;
@@ -135,7 +137,7 @@ class ScenarioFileReading {
   const bool regionsGiven_;
   bool fatal_ = false;
   std::string region_;
-  std::optional<exchange::ImportRun::ItemsUnchanged> itemsUnchanged_;
+  std::optional<exchange::ImportRun::ItemsRemembered> itemsRemembered_;
 };
 
 // The end of a reading that was not refused: the user decides on rejected records. True when the

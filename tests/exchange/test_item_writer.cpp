@@ -193,12 +193,14 @@ TEST_F(ItemWriter, CountersCommentsDescriptionsAndLibraryFlag) {
 
 TEST_F(ItemWriter, AFailedGroupLeavesNoTrace) {
   exchange::ImportRun& r = NewRun();
+  const exchange::ImportRun::ItemsRemembered remembered(r);
   r.GoodRecordCount = 10;
   Exec("CREATE TEMP TRIGGER planted BEFORE INSERT ON tblSETS BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   ItemDeclaration group = Group("T", "PFAIL", 1, {}, "note", 1);
   modNewImportExcel::ProcessScenarioThisItemsInfoNew(r, false, group);
   Exec("DROP TRIGGER planted");
   EXPECT_EQ(RowsOf("PFAIL"), Lines{});
+  EXPECT_EQ(r.ItemComponent("REGION1", "PFAIL"), std::nullopt);  // nor is it remembered
   EXPECT_EQ(r.GoodRecordCount, 10);
   EXPECT_EQ(r.BadRecordCount, 1);
   EXPECT_TRUE(group.ItemError);
