@@ -118,16 +118,16 @@ TEST_F(ScenarioFileDialogs, ExaminationOfFiles) {
     Strings regions;
   } cases[] = {
       {"empty", {}, Result::Empty, "'<p>' is empty. Please select a valid import scenario file!",
-       "Empty Import Scenario File"},
+       "Empty Import Scenario File", 0, {}},
       {"four lines", {"SCENARIO\tR1", "x", "x", "x"}, Result::NotValid,
        "'<p>' is not a valid import scenario file. Please select a valid import scenario file!",
-       "Not a valid Import Scenario File"},
+       "Not a valid Import Scenario File", 0, {}},
       {"keyword in other case", Join({"*** scenario ***\tR1"}, rest), Result::NotValid,
        "'<p>' is not a valid import scenario file. Please select a valid import scenario file!",
-       "Not a valid Import Scenario File"},
+       "Not a valid Import Scenario File", 0, {}},
       {"51 fields", Join({wide}, rest), Result::Error,
        "An error occurred examining the file '<p>'\r\nError# 9 - Subscript out of range",
-       "Error Scanning/Examining imp File"},
+       "Error Scanning/Examining imp File", 0, {}},
       {"old layout", Join({"*** SCENARIO ***\tA\tb\ta"}, rest), Result::Valid, "", "", exchange::kOldLayout, {"A", "B"}},
       {"new layout", Join({"SCENARIO\tR1, r2"}, rest), Result::Valid, "", "", exchange::kNewLayout, {"R1", "R2"}},
   };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -38,29 +39,26 @@ using ItemNames = std::array<std::string, 6>;  // Item1 .. Item6
 class YearValues {
  public:
   const double* Find(int year) const {
-    const auto it = LowerBound(year);
-    return it != values_.end() && it->first == year ? &it->second : nullptr;
+    const size_t at = Position(year);
+    return at < values_.size() && values_[at].first == year ? &values_[at].second : nullptr;
   }
   // Sets the year's value; with `replace` false a value already there stays.
   void Set(int year, double value, bool replace = true) {
-    const auto it = LowerBound(year);
-    if (it == values_.end() || it->first != year)
-      values_.insert(it, {year, value});
+    const size_t at = Position(year);
+    if (at == values_.size() || values_[at].first != year)
+      values_.insert(values_.begin() + static_cast<std::ptrdiff_t>(at), {year, value});
     else if (replace)
-      it->second = value;
+      values_[at].second = value;
   }
 
  private:
-  using Values = std::vector<std::pair<int, double>>;
-  Values::const_iterator LowerBound(int year) const {
-    return std::lower_bound(values_.begin(), values_.end(), year,
-                            [](const std::pair<int, double>& v, int y) { return v.first < y; });
+  // Where the year stands or would stand.
+  size_t Position(int year) const {
+    return static_cast<size_t>(std::lower_bound(values_.begin(), values_.end(), year,
+                                                [](const std::pair<int, double>& v, int y) { return v.first < y; }) -
+                               values_.begin());
   }
-  Values::iterator LowerBound(int year) {
-    return std::lower_bound(values_.begin(), values_.end(), year,
-                            [](const std::pair<int, double>& v, int y) { return v.first < y; });
-  }
-  Values values_;
+  std::vector<std::pair<int, double>> values_;
 };
 
 struct TimeSeriesRecord {

@@ -1,10 +1,12 @@
 #include "exchange/forms/export_dialog_parts.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 
+#include "core/program_state.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "regions/forms/frm_select_regions.h"
 
@@ -54,5 +56,16 @@ void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<st
 }
 
 void PutCaretAtEndOnFocus(QLineEdit& box) { box.installEventFilter(new CaretAtEndOnFocus(box)); }
+
+void OfferAllPeriods(QComboBox& start, QComboBox& final) {
+  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  for (QComboBox* combo : {&start, &final}) {
+    combo->clear();
+    for (size_t position = 0; position < years.size(); ++position)
+      combo->addItem(QString::number(years[position]), static_cast<int>(position));
+  }
+  start.setCurrentIndex(0);
+  final.setCurrentIndex(final.count() - 1);
+}
 
 }  // namespace exchange

@@ -1,10 +1,12 @@
 #pragma once
 // What the two scenario export dialogs do alike: the work folder's files listed, a listed file
-// taken as the name to export under, the regions picked, and the caret at the end of the name box.
+// taken as the name to export under, the regions picked, the caret at the end of the name box, and
+// the range of periods offered.
 
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 
@@ -18,5 +20,7 @@ void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name);
 void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<std::string>& selected);
 // Puts the caret at the end of `box` whenever it takes the focus.
 void PutCaretAtEndOnFocus(QLineEdit& box);
+// Both boxes list the model's periods (each with its position as data); the range is the whole.
+void OfferAllPeriods(QComboBox& start, QComboBox& final);
 
 }  // namespace exchange

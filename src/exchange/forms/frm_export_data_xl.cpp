@@ -59,14 +59,7 @@ void frmExportDataXL::FormLoad() {
   modFormUtilities::CentreForm(this);
   ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
   cboScenario_Click();
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
-  for (QComboBox* combo : {ui_->cboStartYear, ui_->cboFinalYear}) {
-    combo->clear();
-    for (size_t position = 0; position < years.size(); ++position)
-      combo->addItem(QString::number(years[position]), static_cast<int>(position));
-  }
-  ui_->cboStartYear->setCurrentIndex(0);
-  ui_->cboFinalYear->setCurrentIndex(ui_->cboFinalYear->count() - 1);
+  exchange::OfferAllPeriods(*ui_->cboStartYear, *ui_->cboFinalYear);
   ShowExportFilePath();
   RefreshFileList();
   OfferAllRegions();

@@ -39,14 +39,7 @@ void frmExportScenario::FormLoad() {
   modFormUtilities::CentreForm(this);
   ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
   cboScenario_Click();
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
-  for (size_t position = 0; position < years.size(); ++position) {
-    const QString year = QString::number(years[position]);
-    ui_->cboStartYear->addItem(year, static_cast<int>(position));
-    ui_->cboFinalYear->addItem(year, static_cast<int>(position));
-  }
-  ui_->cboStartYear->setCurrentIndex(0);
-  ui_->cboFinalYear->setCurrentIndex(ui_->cboFinalYear->count() - 1);
+  exchange::OfferAllPeriods(*ui_->cboStartYear, *ui_->cboFinalYear);
   txtScenarioDisk_Change();
   RefreshFileList();
   OfferAllRegions();
