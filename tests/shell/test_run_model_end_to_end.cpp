@@ -45,6 +45,8 @@ class RunModelFromHome : public ::testing::Test {
     modMARKAL_TIMES::SetModelFamily(false);
     testsupport::BuildRunModel(model);
     model.SelectScenario("S1");
+    // S1 is the newest by minutes too, also when the template was made in the same minute.
+    model.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
     model.Close();
     testsupport::CopyTestRunTemplate(*root);
     home = std::make_unique<frmHome>();
