@@ -16,7 +16,8 @@
 
 namespace processes {
 
-ProcessUnits::ProcessUnits(bool tradeVariant) : tradeVariant_(tradeVariant) {}
+ProcessUnits::ProcessUnits(bool tradeVariant)
+    : tradeVariant_(tradeVariant), form_(tradeVariant ? "frmAddItemTIMESTradeProcess" : "frmAddItemTIMES") {}
 
 void ProcessUnits::SetItem(bool newItem, const std::string& component, const std::string& item,
                            const std::string& region) {

@@ -30,11 +30,11 @@ class ProcessUnitsView {
 class ProcessUnits {
  public:
   // The trade variant takes the defaults of component "T" whatever the dialog's component, and
-  // the units and value of the item in any region.
+  // the units and value of the item in any region; its messages name frmAddItemTIMESTradeProcess.
   explicit ProcessUnits(bool tradeVariant = false);
 
   void SetView(ProcessUnitsView* view) { view_ = view; }
-  // The form named in error messages ("frmAddItemTIMES").
+  // The form named in error messages (the process dialog's "frmAddItemTIMES" unless set).
   void SetFormName(std::string form) { form_ = std::move(form); }
   // The item whose units are shown: a new item of the component, or the item in its region (the
   // origin item in Copy and Move).
@@ -97,7 +97,7 @@ class ProcessUnits {
   void ShowFailure(const std::string& procedure, const std::exception& error) const;
 
   bool tradeVariant_;
-  std::string form_ = "frmAddItemTIMES";
+  std::string form_;
   ProcessUnitsView* view_ = nullptr;
   bool newItem_ = true;
   std::string component_;

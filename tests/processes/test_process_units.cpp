@@ -161,6 +161,18 @@ TEST_F(ProcessUnitsModel, TheTradeVariantShowsTheItemOfAnyRegionAndTheProcessDef
   EXPECT_EQ(trade.m_sCapUnitValue(), "1");
 }
 
+TEST_F(ProcessUnitsModel, AFailedRefillWarnsAndLeavesTheControlsEmpty) {
+  Exec({"ALTER TABLE tblUNITDEFAULTS RENAME TO tblUNITDEFAULTS_gone"});
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  Show(true, "", 1);
+  ASSERT_EQ(prompt.Messages().size(), 2u);  // one for each combo
+  EXPECT_EQ(prompt.Messages()[0].text.rfind("Error in frmAddItemTIMES.PopulateUnitCombo: ", 0), 0u)
+      << prompt.Messages()[0].text;
+  EXPECT_TRUE(units.Activity().Entries().empty());
+  EXPECT_EQ(view.activity, "");
+  EXPECT_EQ(units.m_sCapUnitValue(), "1");  // the value has its own query
+}
+
 TEST_F(ProcessUnitsModel, AComboOfAnotherNameIsRefused) {
   prompt.Press(ui::Answer::OK);
   units.RunUnitComboClick(Db(), "cboRegion");
