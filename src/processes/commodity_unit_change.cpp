@@ -9,9 +9,9 @@
 #include "core/item_lookups.h"
 #include "core/item_units.h"
 #include "core/sql_lookups.h"
-#include "core/text_helpers.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "processes/data_table_union.h"
 #include "selector/applicability.h"
 
 namespace processes {
@@ -66,14 +66,9 @@ bool CheckCommodityUnitChange(dao::Database& db, const std::string& item, const 
                               const std::string& unitComponent, const std::string& newUnitID,
                               CapacityUnitQuestion& question, std::optional<CapacityChoice>& capacity) {
   const ui::BusyCursor busy;
-  const dao::Params key = {dao::Value(item), dao::Value(region), dao::Value(unitComponent)};
-  dao::Params params = key;
-  params.insert(params.end(), key.begin(), key.end());
-  dao::Reader rows = db.OpenReader(modUtilities::ReplaceAll(kCommodityConflictSelect, "{T}", "tblTDATA") +
-                                       " UNION " +
-                                       modUtilities::ReplaceAll(kCommodityConflictSelect, "{T}", "tblTIDDATA") +
-                                       " ORDER BY Parameter, Item1",
-                                   params);
+  dao::Reader rows = OpenOverBothDataTables(
+      db, kCommodityConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)},
+      "Parameter, Item1");
   std::string lines;
   bool capacityNeeded = false;
   std::optional<std::int32_t> itemFlags;

@@ -11,6 +11,7 @@
 #include "items/unit_conflict.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "processes/data_table_union.h"
 #include "processes/set_memberships.h"
 #include "selector/applicability.h"
 
@@ -196,13 +197,8 @@ const char* const kItemConflictSelect =
 
 bool CheckItemUnitChange(dao::Database& db, const std::string& item, const std::string& region,
                          const std::string& unitComponent, const std::string& newUnitID) {
-  const dao::Params key = {dao::Value(item), dao::Value(region), dao::Value(unitComponent)};
-  dao::Params params = key;
-  params.insert(params.end(), key.begin(), key.end());
-  dao::Reader rows = db.OpenReader(modUtilities::ReplaceAll(kItemConflictSelect, "{T}", "tblTDATA") + " UNION " +
-                                       modUtilities::ReplaceAll(kItemConflictSelect, "{T}", "tblTIDDATA") +
-                                       " ORDER BY Parameter, Item2",
-                                   params);
+  dao::Reader rows = OpenOverBothDataTables(
+      db, kItemConflictSelect, {dao::Value(item), dao::Value(region), dao::Value(unitComponent)}, "Parameter, Item2");
   std::string lines;
   std::optional<std::int32_t> itemFlags;
   while (rows.Next()) {
