@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "trade/activity_units.h"
+#include "trade/dialog/trade_param_rows.h"
 #include "trade/dialog/trade_process_save.h"
 #include "trade/trade_attributes.h"
 #include "trade/trade_links.h"
@@ -262,11 +264,14 @@ TEST_F(TradeProcessSave, EditBringsEveryRegionUpToDate) {
     Lines added;
   };
   const Lines allLinks = {"A!B!ELC!ELC!", "A!B!ELC!GAS!", "B!C!ELC!ELC!"};
+  const auto linksBecome = [](const Lines& keys, const std::string& group) {
+    return [keys, group](TradeDialogState& state, processes::ProcessUnits&) { SetLinks(state, keys, group); };
+  };
   const std::vector<Case> cases = {
       {"nothing changed", {}, [](TradeDialogState&, processes::ProcessUnits&) {}, {}, {}},
       {"C dropped, still declared in BASE",
        {},
-       [](TradeDialogState& state, processes::ProcessUnits&) { SetLinks(state, {"A!B!ELC!ELC!", "A!B!ELC!GAS!"}, "ELC"); },
+       linksBecome({"A!B!ELC!ELC!", "A!B!ELC!GAS!"}, "ELC"),
        {"COMMENT S1 C TRD", "DATACOMMENT S1 PRC_CAPACT C TRD", "SETS S1 C TRD 262145",
         "TID S1 PRC_ACTUNT C - TRD - ELC - - - N 0 1.0", "TID S1 PRC_CAPACT C - TRD - - - - - N 0 2.0",
         "TID S1 TOP_IRE B C TRD ELC - - - ELC N 0 1.0"},
@@ -274,30 +279,26 @@ TEST_F(TradeProcessSave, EditBringsEveryRegionUpToDate) {
       {"C dropped, declared nowhere else",
        {"DELETE FROM tblSETS WHERE ScenarioName = 'BASE' AND Region = 'C'",
         "DELETE FROM tblTIDDATA WHERE ScenarioName = 'BASE' AND Region = 'C'"},
-       [](TradeDialogState& state, processes::ProcessUnits&) { SetLinks(state, {"A!B!ELC!ELC!", "A!B!ELC!GAS!"}, "ELC"); },
+       linksBecome({"A!B!ELC!ELC!", "A!B!ELC!GAS!"}, "ELC"),
        {"COMMENT S1 C TRD", "DATACOMMENT S1 PRC_CAPACT C TRD", "ITEMS C TRD T Trade 0", "SETS S1 C TRD 262145",
         "TID S1 PRC_ACTUNT C - TRD - ELC - - - N 0 1.0", "TID S1 PRC_CAPACT C - TRD - - - - - N 0 2.0",
         "TID S1 TOP_IRE B C TRD ELC - - - ELC N 0 1.0", "UNITS C TRD TACT PJ", "UNITS C TRD TCAP PJa"},
        {}},
       {"one of two links between A and B removed",
        {},
-       [](TradeDialogState& state, processes::ProcessUnits&) { SetLinks(state, {"A!B!ELC!ELC!", "B!C!ELC!ELC!"}, "ELC"); },
+       linksBecome({"A!B!ELC!ELC!", "B!C!ELC!ELC!"}, "ELC"),
        {"TID S1 TOP_IRE A B TRD ELC - - - GAS N 0 1.0"},
        {}},
       {"D joins",
        {},
-       [&](TradeDialogState& state, processes::ProcessUnits&) {
-         Lines links = allLinks;
-         links.push_back("C!D!ELC!ELC!");
-         SetLinks(state, links, "ELC");
-       },
+       linksBecome({"A!B!ELC!ELC!", "A!B!ELC!GAS!", "B!C!ELC!ELC!", "C!D!ELC!ELC!"}, "ELC"),
        {},
        {"ITEMS D TRD T Trade 0", "SETS S1 D TRD 262145", "TID S1 PRC_ACTUNT D - TRD - ELC - - - N 0 1.0",
         "TID S1 PRC_CAPACT D - TRD - - - - - N 0 2.0", "TID S1 TOP_IRE C D TRD ELC - - - ELC N 0 1.0",
         "UNITS D TRD TACT PJ", "UNITS D TRD TCAP PJa"}},
       {"the group changes from ELC to GAS; B had no PRC_ACTUNT row",
        {"DELETE FROM tblTIDDATA WHERE ScenarioName = 'S1' AND Region = 'B' AND Parameter = 'PRC_ACTUNT'"},
-       [&](TradeDialogState& state, processes::ProcessUnits&) { SetLinks(state, allLinks, "GAS"); },
+       linksBecome(allLinks, "GAS"),
        {"TID S1 PRC_ACTUNT A - TRD - ELC - - - N 0 1.0", "TID S1 PRC_ACTUNT C - TRD - ELC - - - N 0 1.0"},
        {"TID S1 PRC_ACTUNT A - TRD - GAS - - - N 0 1.0", "TID S1 PRC_ACTUNT B - TRD - GAS - - - N 0 1.0",
         "TID S1 PRC_ACTUNT C - TRD - GAS - - - N 0 1.0"}},
@@ -418,6 +419,46 @@ TEST_F(TradeProcessSave, TheIreRuleShowsTheFirstTab) {
   EXPECT_EQ(view.messages, Lines{"For a Trade Process, the IRE checkbox must be checked."});
 }
 
+TEST_F(TradeProcessSave, EachRowOperationRefusesAnotherParameter) {
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  dao::Recordset data = Db().OpenTable("tblTIDDATA", "PrimaryKey");
+  const std::vector<std::string> links = {"A!B!ELC!ELC!"}, regions = {"A"};
+  const trade::GroupsByRegion elc = Groups(Names(regions), "ELC"), gas = Groups(Names(regions), "GAS");
+  const std::vector<std::pair<std::string, std::function<bool(const std::string&)>>> operations = {
+      {"AddNewTOP_IREParamInstances",
+       [&](const std::string& p) { return trade::AddNewTOP_IREParamInstances(data, "TRD", "S1", p, links); }},
+      {"DeleteTOP_IREParamInstances",
+       [&](const std::string& p) { return trade::DeleteTOP_IREParamInstances(data, "TRD", "S1", p, links); }},
+      {"AddNewPRC_CAPACTInstancesForRegions",
+       [&](const std::string& p) {
+         return trade::AddNewPRC_CAPACTInstancesForRegions(data, "TRD", "S1", p, "", regions);
+       }},
+      {"AddNewPRC_CAPACTInstance",
+       [&](const std::string& p) { return trade::AddNewPRC_CAPACTInstance(data, "D", "TRD", "S1", p, 1); }},
+      {"EditPRC_CAPACTInstancesForRegions",
+       [&](const std::string& p) {
+         return trade::EditPRC_CAPACTInstancesForRegions(data, "TRD", "S1", p, "5", regions);
+       }},
+      {"EditPRC_CAPACTInstance",
+       [&](const std::string& p) { return trade::EditPRC_CAPACTInstance(data, "A", "TRD", "S1", p, 5); }},
+      {"EditPRC_ACTUNTInstancesForRegions",
+       [&](const std::string& p) {
+         return trade::EditPRC_ACTUNTInstancesForRegions(data, "TRD", "S1", p, regions, elc, gas);
+       }},
+      {"EditPRC_ACTUNTInstance",
+       [&](const std::string& p) { return trade::EditPRC_ACTUNTInstance(data, "A", "TRD", "S1", p, "ELC", "GAS"); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    EXPECT_FALSE(operation("PRC_CAPACT_X")) << name;
+    ASSERT_EQ(prompt.Messages().size(), 1u) << name;
+    EXPECT_EQ(prompt.Messages()[0].text, "Serious logic error in frmAddItemTIMESTradeProcess::" + name);
+    EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::None);
+  }
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
+}
+
 TEST_F(TradeProcessSave, CopyAndMoveAreRefusedAndWriteNothing) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   for (const core::ItemDialogMode mode : {core::kCopyItem, core::kMoveItem}) {
@@ -508,9 +549,9 @@ TEST_F(TradeProcessSave, TheCapacityValueReadsAlikeInADecimalCommaLocale) {
     TradeDialogState state = New("TRDNEW", {"A!B!ELC!ELC!"});
     state.msCurCapUnitValue = "1.5";
     EXPECT_TRUE(Save(state));
-    EXPECT_EQ(Scalar("SELECT Value FROM tblTIDDATA WHERE Item1 = 'TRDNEW' AND Parameter = 'PRC_CAPACT' AND Region = 'B'")
-                  .ToDouble(),
-              1.5);
+    EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Value FROM tblTIDDATA "
+                                             "WHERE Item1 = 'TRDNEW' AND Parameter = 'PRC_CAPACT'"),
+              (Lines{"1.5", "1.5"}));
   }
   german.Leave();
 }

@@ -12,18 +12,32 @@ namespace trade {
 
 namespace {
 
+using modTradeProcessTIMES::AddTidDataRowUnlessPresent;
+using modTradeProcessTIMES::PrcActuntRow;
+using modTradeProcessTIMES::PrcCapactRow;
+using modTradeProcessTIMES::SeekTidDataRow;
 using modTradeProcessTIMES::TidDataRow;
+using modTradeProcessTIMES::TopIreRow;
+using modTradeProcessTIMES::TradeLinkFromKey;
 
 constexpr const char* kTopIre = "TOP_IRE";
 constexpr const char* kCapacity = "PRC_CAPACT";
 constexpr const char* kActivityUnit = "PRC_ACTUNT";
 
-// Runs `write` for each region in order; the first that fails ends the loop.
-template <typename Write>
-bool ForEachRegion(const std::vector<std::string>& regions, Write&& write) {
-  for (const std::string& region : regions)
-    if (!write(region)) return false;
-  return true;
+// The capacity value of the text to each region's row through `writeRow`, under the procedure's
+// name; the first row that fails ends the loop.
+using CapacityRowWriter = bool (*)(dao::Recordset&, std::string_view region, std::string_view process,
+                                   std::string_view scenario, std::string_view parameter, double value);
+bool WriteCapacityRows(std::string_view procedure, CapacityRowWriter writeRow, dao::Recordset& data,
+                       std::string_view process, std::string_view scenario, std::string_view parameter,
+                       std::string_view capUnitValue, const std::vector<std::string>& regions) {
+  if (!IsParameterOfWriter(parameter, kCapacity, procedure)) return false;
+  return ReportedInDialogStep(procedure, [&] {
+    const double value = CapacityValue(capUnitValue);
+    for (const std::string& region : regions)
+      if (!writeRow(data, region, process, scenario, parameter, value)) return false;
+    return true;
+  });
 }
 
 }  // namespace
@@ -38,8 +52,8 @@ bool AddNewTOP_IREParamInstances(dao::Recordset& data, std::string_view process,
   if (!IsParameterOfWriter(parameter, kTopIre, "AddNewTOP_IREParamInstances")) return false;
   return ReportedInDialog("AddNewTOP_IREParamInstances", [&] {
     for (const std::string& key : links)
-      if (const auto link = modTradeProcessTIMES::TradeLinkFromKey(key))
-        modTradeProcessTIMES::AddTidDataRowUnlessPresent(data, modTradeProcessTIMES::TopIreRow(scenario, process, *link));
+      if (const auto link = TradeLinkFromKey(key))
+        AddTidDataRowUnlessPresent(data, TopIreRow(scenario, process, *link));
   });
 }
 
@@ -48,8 +62,8 @@ bool DeleteTOP_IREParamInstances(dao::Recordset& data, std::string_view process,
   if (!IsParameterOfWriter(parameter, kTopIre, "DeleteTOP_IREParamInstances")) return false;
   return ReportedInDialog("DeleteTOP_IREParamInstances", [&] {
     for (const std::string& key : links) {
-      const auto link = modTradeProcessTIMES::TradeLinkFromKey(key);
-      if (link && modTradeProcessTIMES::SeekTidDataRow(data, modTradeProcessTIMES::TopIreRow(scenario, process, *link)))
+      const auto link = TradeLinkFromKey(key);
+      if (link && SeekTidDataRow(data, TopIreRow(scenario, process, *link)))
         data.Delete();
     }
   });
@@ -58,43 +72,32 @@ bool DeleteTOP_IREParamInstances(dao::Recordset& data, std::string_view process,
 bool AddNewPRC_CAPACTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
                                          std::string_view parameter, std::string_view capUnitValue,
                                          const std::vector<std::string>& regions) {
-  if (!IsParameterOfWriter(parameter, kCapacity, "AddNewPRC_CAPACTInstancesForRegions")) return false;
-  return ReportedInDialogStep("AddNewPRC_CAPACTInstancesForRegions", [&] {
-    const double value = CapacityValue(capUnitValue);
-    return ForEachRegion(regions, [&](const std::string& region) {
-      return AddNewPRC_CAPACTInstance(data, region, process, scenario, parameter, value);
-    });
-  });
+  return WriteCapacityRows("AddNewPRC_CAPACTInstancesForRegions", AddNewPRC_CAPACTInstance, data, process, scenario,
+                           parameter, capUnitValue, regions);
 }
 
 bool AddNewPRC_CAPACTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
                               std::string_view scenario, std::string_view parameter, double value) {
   if (!IsParameterOfWriter(parameter, kCapacity, "AddNewPRC_CAPACTInstance")) return false;
   return ReportedInDialog("AddNewPRC_CAPACTInstance", [&] {
-    modTradeProcessTIMES::AddTidDataRowUnlessPresent(data,
-                                                     modTradeProcessTIMES::PrcCapactRow(scenario, process, region, value));
+    AddTidDataRowUnlessPresent(data, PrcCapactRow(scenario, process, region, value));
   });
 }
 
 bool EditPRC_CAPACTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
                                        std::string_view parameter, std::string_view capUnitValue,
                                        const std::vector<std::string>& regions) {
-  if (!IsParameterOfWriter(parameter, kCapacity, "EditPRC_CAPACTInstancesForRegions")) return false;
-  return ReportedInDialogStep("EditPRC_CAPACTInstancesForRegions", [&] {
-    const double value = CapacityValue(capUnitValue);
-    return ForEachRegion(regions, [&](const std::string& region) {
-      return EditPRC_CAPACTInstance(data, region, process, scenario, parameter, value);
-    });
-  });
+  return WriteCapacityRows("EditPRC_CAPACTInstancesForRegions", EditPRC_CAPACTInstance, data, process, scenario,
+                           parameter, capUnitValue, regions);
 }
 
 bool EditPRC_CAPACTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
                             std::string_view scenario, std::string_view parameter, double value) {
   if (!IsParameterOfWriter(parameter, kCapacity, "EditPRC_CAPACTInstance")) return false;
   return ReportedInDialog("EditPRC_CAPACTInstance", [&] {
-    const TidDataRow row = modTradeProcessTIMES::PrcCapactRow(scenario, process, region, value);
-    if (!modTradeProcessTIMES::SeekTidDataRow(data, row)) {
-      modTradeProcessTIMES::AddTidDataRowUnlessPresent(data, row);
+    const TidDataRow row = PrcCapactRow(scenario, process, region, value);
+    if (!SeekTidDataRow(data, row)) {
+      AddTidDataRowUnlessPresent(data, row);
       return;
     }
     const dao::Value stored = data.Get("Value");
@@ -110,11 +113,13 @@ bool EditPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view pr
                                        const GroupsByRegion& oldGroups, const GroupsByRegion& newGroups) {
   if (!IsParameterOfWriter(parameter, kActivityUnit, "EditPRC_ACTUNTInstancesForRegions")) return false;
   return ReportedInDialogStep("EditPRC_ACTUNTInstancesForRegions", [&] {
-    return ForEachRegion(regions, [&](const std::string& region) {
+    for (const std::string& region : regions) {
       const std::string* oldGroup = oldGroups.Find(region);
-      return EditPRC_ACTUNTInstance(data, region, process, scenario, parameter, oldGroup ? *oldGroup : "",
-                                    newGroups.Item(region));
-    });
+      if (!EditPRC_ACTUNTInstance(data, region, process, scenario, parameter, oldGroup ? *oldGroup : "",
+                                  newGroups.Item(region)))
+        return false;
+    }
+    return true;
   });
 }
 
@@ -123,10 +128,8 @@ bool EditPRC_ACTUNTInstance(dao::Recordset& data, std::string_view region, std::
                             std::string_view newGroup) {
   if (!IsParameterOfWriter(parameter, kActivityUnit, "EditPRC_ACTUNTInstance")) return false;
   return ReportedInDialog("EditPRC_ACTUNTInstance", [&] {
-    if (!modTradeProcessTIMES::SeekTidDataRow(data,
-                                              modTradeProcessTIMES::PrcActuntRow(scenario, process, region, oldGroup))) {
-      modTradeProcessTIMES::AddTidDataRowUnlessPresent(data,
-                                                       modTradeProcessTIMES::PrcActuntRow(scenario, process, region, newGroup));
+    if (!SeekTidDataRow(data, PrcActuntRow(scenario, process, region, oldGroup))) {
+      AddTidDataRowUnlessPresent(data, PrcActuntRow(scenario, process, region, newGroup));
       return;
     }
     if (oldGroup == newGroup) return;
