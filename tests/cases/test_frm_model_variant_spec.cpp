@@ -123,6 +123,18 @@ TEST_F(ModelVariantWindow, BrowseModeOffersOnlyClose) {
   EXPECT_EQ(ui().cmdCancel->text(), "Cancel");
 }
 
+TEST_F(ModelVariantWindow, ADatabaseErrorOfAClickIsToldAndTheDialogStays) {
+  cases::ModelVariantValues values;
+  ASSERT_TRUE(form.BeforeShow(values));
+  model.Db().Execute("DROP TABLE tblSingleVariants");
+  model.prompt.Press(ui::Answer::OK);
+  RowBox(0)->click();
+  ASSERT_EQ(model.prompt.Texts().size(), 1u);
+  EXPECT_TRUE(model.prompt.Texts()[0].starts_with("Unexpected error in frmModelVariantSpec::chkAdditionalVariant_Click: "))
+      << model.prompt.Texts()[0];
+  EXPECT_TRUE(RowBox(0)->isChecked());
+}
+
 TEST_F(ModelVariantWindow, BrowseFillsTheRestartBoxWithTheFilesBaseName) {
   cases::ModelVariantValues values{.ModelDesc = "FIXBOH", .FIXBOH = "2010"};
   ASSERT_TRUE(form.BeforeShow(values));

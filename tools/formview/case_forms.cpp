@@ -2,10 +2,12 @@
 // stored case (mode 0), or, for "_DEFAULT", as the Run menu opens it on the database's defaults
 // (mode 5).
 
+#include <exception>
 #include <string>
 
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
+#include "core/error_text.h"
 #include "core/program_state.h"
 #include "formview/form_registry.h"
 #include "runs/home_commands.h"
@@ -24,13 +26,17 @@ void ShowModelVariantSpec(const std::string& argument) {
   if (caseName == kDefaultsCase) {
     runs::mnuDefaultModelVariants_Click();
   } else {
-    runs::CaseFields fields;
-    runs::ReadCaseFields(core::ModelDatabase(), caseName, fields);
-    runs::RunDialogState run;
-    run.Name = caseName;
-    run.ModelDesc = fields.ModelDesc;
-    run.Model = fields.Model;
-    runs::cmdSpecifyModelVariant_Click(run);
+    try {
+      runs::CaseFields fields;
+      runs::ReadCaseFields(core::ModelDatabase(), caseName, fields);
+      runs::RunDialogState run;
+      run.Name = caseName;
+      run.ModelDesc = fields.ModelDesc;
+      run.Model = fields.Model;
+      runs::cmdSpecifyModelVariant_Click(run);
+    } catch (const std::exception& error) {
+      core::ShowWarning(core::UnexpectedErrorText("formview frmModelVariantSpec", error));
+    }
   }
   cases::SetModelVariantSpecDialog({});
 }
