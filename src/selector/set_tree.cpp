@@ -77,15 +77,15 @@ std::string StorageRefusalText(const std::string& entryText) {
 }
 
 std::optional<RefusedTick> RefusalOfTick(const std::vector<SetEntry>& entries, const SetEntry& entry,
-                                         const SetEntryClickRules& rules) {
-  if (rules.timesFamily && rules.component == "T" && modNewProcessTIMES::IsStorageProcessSetKey(entry.key)) {
+                                         const SetListRules& rules) {
+  if (rules.storageProcessSets && modNewProcessTIMES::IsStorageProcessSetKey(entry.key)) {
     std::vector<std::string> ticked;
     for (const SetEntry& each : entries)
       if (IsTicked(each)) ticked.push_back(each.key);
     if (modNewProcessTIMES::AnyStorageProcessSetChecked(ticked))
       return RefusedTick{StorageRefusalText(entry.text), "At most one of NST, STGTSS, STK checkboxes can be checked"};
   }
-  if (!rules.timesFamily && rules.component == "W" && rules.yniteFlag != 0) {
+  if (rules.yniteFlag != 0) {
     const bool yniteChosen = std::any_of(entries.begin(), entries.end(), [&](const SetEntry& each) {
       return each.flag == rules.yniteFlag && each.state == SetEntryState::Chosen;
     });
@@ -170,17 +170,36 @@ NodeForFlag FindNodeForFlag(const SetTree& tree, std::int32_t currentFlag) {
   return found;
 }
 
+SetListRules SetsFilterRules(bool timesFamily, const std::string& component, const std::vector<SetRow>& sets) {
+  SetListRules rules;
+  rules.storageProcessSets = timesFamily && component == "T";
+  if (!timesFamily && component == "W")
+    for (const SetRow& set : sets) {
+      if (set.name == "YNITE") rules.yniteFlag = set.flag;
+      if (set.name == "YBAS") rules.ybasFlag = set.flag;
+    }
+  return rules;
+}
+
 std::vector<SetEntry> SetEntriesOfNode(const SetTreeNode& node, const std::vector<SetRow>& sets,
-                                       std::int32_t currentFlag) {
+                                       std::int32_t currentFlag, const SetListRules& rules) {
   std::vector<SetEntry> entries;
-  if (!node.hasMasks) return entries;
+  if (!node.hasMasks || (rules.branchesOfferNone && !node.leaf)) return entries;
   for (const SetRow& set : sets) {
-    const bool on = HoldsFlag(currentFlag, set.flag);
-    if (HoldsFlag(node.tickMask, set.flag))
+    if (HoldsFlag(node.tickMask, set.flag)) {
+      const bool on = HoldsFlag(currentFlag, set.flag) || set.flag == rules.lockedTickFlag;
       entries.push_back({set.flag, SetEntryKey(set.flag), set.shortDesc, on ? SetEntryState::Ticked : SetEntryState::Empty});
-    else if (HoldsFlag(node.optionMask, set.flag))
+    } else if (HoldsFlag(node.optionMask, set.flag)) {
+      const bool on = HoldsFlag(currentFlag, set.flag);
       entries.push_back(
           {set.flag, SetEntryKey(set.flag), set.shortDesc, on ? SetEntryState::Chosen : SetEntryState::Unchosen});
+    }
+  }
+  if (rules.firstOptionByDefault &&
+      std::none_of(entries.begin(), entries.end(), [](const SetEntry& e) { return e.state == SetEntryState::Chosen; })) {
+    const auto first = std::find_if(entries.begin(), entries.end(),
+                                    [](const SetEntry& e) { return e.state == SetEntryState::Unchosen; });
+    if (first != entries.end()) first->state = SetEntryState::Chosen;
   }
   return entries;
 }
@@ -192,7 +211,7 @@ std::int32_t RecomputedFlag(const std::vector<SetEntry>& entries, std::int32_t n
   return flag;
 }
 
-std::optional<RefusedTick> ClickSetEntry(std::vector<SetEntry>& entries, size_t index, const SetEntryClickRules& rules) {
+std::optional<RefusedTick> ClickSetEntry(std::vector<SetEntry>& entries, size_t index, const SetListRules& rules) {
   SetEntry& entry = entries.at(index);
   switch (entry.state) {
     case SetEntryState::Empty:
@@ -200,18 +219,19 @@ std::optional<RefusedTick> ClickSetEntry(std::vector<SetEntry>& entries, size_t 
       entry.state = SetEntryState::Ticked;
       break;
     case SetEntryState::Ticked:
+      if (rules.lockedTickFlag != 0 && entry.flag == rules.lockedTickFlag) return RefusedTick{rules.lockedTickText, ""};
       entry.state = SetEntryState::Empty;
       break;
     case SetEntryState::Unchosen:
       for (SetEntry& each : entries)
         if (each.state == SetEntryState::Chosen) each.state = SetEntryState::Unchosen;
       entry.state = SetEntryState::Chosen;
-      if (!rules.timesFamily && rules.component == "W" && rules.yniteFlag != 0 && entry.flag == rules.yniteFlag)
+      if (rules.yniteFlag != 0 && entry.flag == rules.yniteFlag)
         for (SetEntry& each : entries)
           if (each.flag == rules.ybasFlag && each.state == SetEntryState::Ticked) each.state = SetEntryState::Empty;
       break;
     case SetEntryState::Chosen:
-      entry.state = SetEntryState::Unchosen;
+      if (!rules.chosenOptionStays) entry.state = SetEntryState::Unchosen;
       break;
   }
   return std::nullopt;

@@ -2,7 +2,7 @@
 // The set-membership tree of a component and the choice made in it, as plain data: the tree of
 // set combinations that the component's set-choice rows allow, the sets a node offers as tick
 // boxes or options, and the flag and texts of a choice. The Set Memberships Items Filter dialog
-// shows them; nothing here knows a widget.
+// and the item dialogs show them, each under its own SetListRules; nothing here knows a widget.
 
 #include <cstdint>
 #include <optional>
@@ -82,27 +82,46 @@ struct NodeForFlag {
 // or the root flag when larger, compared by its highest bit (two bits for a target of several).
 NodeForFlag FindNodeForFlag(const SetTree& tree, std::int32_t currentFlag);
 
+// How a set list is filled and how its entries answer a click. The sets filter derives its rules
+// from the family and component (SetsFilterRules); an item dialog states its own.
+struct SetListRules {
+  // A branch offers nothing (otherwise it offers the sets of the end nodes below it).
+  bool branchesOfferNone = false;
+  // An end node with options none of which is in the flag chooses its first option.
+  bool firstOptionByDefault = false;
+  // A click on the chosen option leaves it chosen (otherwise it is unchosen).
+  bool chosenOptionStays = false;
+  // At most one of the storage-process sets STGTSS, NST and STK may be ticked.
+  bool storageProcessSets = false;
+  // The other family's time slices: YBAS cannot be ticked while YNITE is chosen, and choosing
+  // YNITE unticks YBAS. 0 when the rule does not apply.
+  std::int32_t yniteFlag = 0;
+  std::int32_t ybasFlag = 0;
+  // A set shown ticked whatever the flag, which a click does not untick; 0 for none. The click
+  // is refused with `lockedTickText`.
+  std::int32_t lockedTickFlag = 0;
+  std::string lockedTickText;
+};
+
+// The rules of the Set Memberships Items Filter dialog: the storage-process rule for the TIMES
+// family's processes, the YNITE and YBAS rule for the other family's time slices (flags of the
+// sets of that name).
+SetListRules SetsFilterRules(bool timesFamily, const std::string& component, const std::vector<SetRow>& sets);
+
 // The sets the node offers, in GroupOrder, each ticked or chosen when its bit is in `currentFlag`.
 std::vector<SetEntry> SetEntriesOfNode(const SetTreeNode& node, const std::vector<SetRow>& sets,
-                                       std::int32_t currentFlag);
+                                       std::int32_t currentFlag, const SetListRules& rules = {});
 
 // The ticked and chosen sets plus the node value's highest bit, or its two highest bits when
 // Include Parent is ticked and enabled.
 std::int32_t RecomputedFlag(const std::vector<SetEntry>& entries, std::int32_t nodeValue, bool twoBits);
 
-// The rules of a click on a list entry that can refuse a tick.
-struct SetEntryClickRules {
-  bool timesFamily = true;
-  std::string component;
-  std::int32_t yniteFlag = 0;  // the other family's time-slice sets YNITE and YBAS, 0 when absent
-  std::int32_t ybasFlag = 0;
-};
 struct RefusedTick {
   std::string text;
   std::string title;
 };
-// Applies a click on entry `index` by its present state; a refused tick changes nothing.
-std::optional<RefusedTick> ClickSetEntry(std::vector<SetEntry>& entries, size_t index, const SetEntryClickRules& rules);
+// Applies a click on entry `index` by its present state; a refused click changes nothing.
+std::optional<RefusedTick> ClickSetEntry(std::vector<SetEntry>& entries, size_t index, const SetListRules& rules);
 
 // The "Description:" text of a choice, and the set names handed to the items filter form.
 std::string FilterDescription(const std::vector<SetRow>& sets, std::int32_t current, std::int32_t root,

@@ -119,7 +119,7 @@ TEST(SetEntries, OptionsAreChosenOneAtATimeAndAChosenOneUnchosen) {
   std::vector<selector::SetEntry> entries = {{2, "2GF", "A", SetEntryState::Unchosen},
                                              {4, "4GF", "B", SetEntryState::Chosen},
                                              {8, "8GF", "C", SetEntryState::Empty}};
-  const selector::SetEntryClickRules rules{.component = "E"};
+  const selector::SetListRules rules = selector::SetsFilterRules(true, "E", {});
   EXPECT_FALSE(selector::ClickSetEntry(entries, 0, rules));
   EXPECT_EQ(entries[0].state, SetEntryState::Chosen);
   EXPECT_EQ(entries[1].state, SetEntryState::Unchosen);
@@ -138,7 +138,7 @@ TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
   std::vector<selector::SetEntry> entries = {{2048, "2048GF", "Time-slice storage", SetEntryState::Ticked},
                                              {524288, "524288GF", "Night storage", SetEntryState::Empty},
                                              {4096, "4096GF", "Renewable supply", SetEntryState::Empty}};
-  const selector::SetEntryClickRules rules{.component = "T"};
+  const selector::SetListRules rules = selector::SetsFilterRules(true, "T", {});
   const auto refused = selector::ClickSetEntry(entries, 1, rules);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->title, "At most one of NST, STGTSS, STK checkboxes can be checked");
@@ -152,7 +152,7 @@ TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
   EXPECT_FALSE(selector::ClickSetEntry(entries, 0, rules));  // untick the first ...
   EXPECT_FALSE(selector::ClickSetEntry(entries, 1, rules));  // ... and the second may be ticked
   EXPECT_EQ(entries[1].state, SetEntryState::Ticked);
-  EXPECT_FALSE(selector::ClickSetEntry(entries, 0, {.component = "E"}));  // the rule is the processes'
+  EXPECT_FALSE(selector::ClickSetEntry(entries, 0, selector::SetsFilterRules(true, "E", {})));  // the rule is the processes'
   core::State() = core::ProgramState{};
 }
 

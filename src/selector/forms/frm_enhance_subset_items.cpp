@@ -2,11 +2,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -15,31 +12,11 @@
 #include "core/program_state.h"
 #include "platform/dao/value.h"
 #include "platform/prompt/prompt.h"
+#include "selector/forms/set_tree_views.h"
 #include "selector/set_membership_rows.h"
 #include "ui_frmEnhanceSubsetItems.h"
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
-
-namespace {
-
-constexpr int kNodeIndexRole = ListUtils::kIconRole + 1;
-
-// The list's pictures: a check box or an option button, on or off, as the style draws them.
-QIcon EntryIcon(const QWidget* like, selector::SetEntryState state) {
-  const bool option = state == selector::SetEntryState::Chosen || state == selector::SetEntryState::Unchosen;
-  const bool on = state == selector::SetEntryState::Ticked || state == selector::SetEntryState::Chosen;
-  QPixmap picture(16, 16);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  QStyleOptionButton box;
-  box.rect = QRect(1, 1, 14, 14);
-  box.state = QStyle::State_Enabled | (on ? QStyle::State_On : QStyle::State_Off);
-  like->style()->drawPrimitive(option ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &box,
-                               &painter, like);
-  return QIcon(picture);
-}
-
-}  // namespace
 
 frmEnhanceSubsetItems::frmEnhanceSubsetItems(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmEnhanceSubsetItems>()) {
@@ -114,26 +91,12 @@ bool frmEnhanceSubsetItems::Populate(std::int32_t originalFlag, const std::strin
   return true;
 }
 
-void frmEnhanceSubsetItems::PopulateSetTree() {
-  QTreeWidget* view = ui_->tvSets;
-  view->clear();
-  std::vector<QTreeWidgetItem*> items;
-  for (size_t i = 0; i < tree_.size(); ++i) {
-    const selector::SetTreeNode& node = tree_[i];
-    auto* item = node.parent < 0 ? new QTreeWidgetItem(view) : new QTreeWidgetItem(items[node.parent]);
-    item->setText(0, QString::fromStdString(node.text));
-    ListUtils::SetItemKey(item, node.key);
-    item->setData(0, kNodeIndexRole, static_cast<int>(i));
-    item->setIcon(0, style()->standardIcon(node.leaf ? QStyle::SP_FileIcon : QStyle::SP_DirIcon));
-    items.push_back(item);
-  }
-  view->expandAll();
-}
+void frmEnhanceSubsetItems::PopulateSetTree() { selector::FillSetTreeView(ui_->tvSets, tree_); }
 
 const selector::SetTreeNode* frmEnhanceSubsetItems::SelectedNode() const {
   const QTreeWidgetItem* item = ui_->tvSets->currentItem();
   if (!item || !item->isSelected()) return nullptr;
-  return &tree_.at(static_cast<size_t>(item->data(0, kNodeIndexRole).toInt()));
+  return &tree_.at(static_cast<size_t>(selector::SetTreeNodeIndex(item)));
 }
 
 bool frmEnhanceSubsetItems::ApplyIncludeParentRule(std::int32_t value) {
@@ -160,39 +123,22 @@ void frmEnhanceSubsetItems::tvSets_NodeClick(QTreeWidgetItem* node) {
   if (!node) return;
   ui_->tvSets->setCurrentItem(node);
   node->setSelected(true);
-  PopulateSetOptions(tree_.at(static_cast<size_t>(node->data(0, kNodeIndexRole).toInt())));
+  PopulateSetOptions(tree_.at(static_cast<size_t>(selector::SetTreeNodeIndex(node))));
   RecomputeCurrentFlag();
 }
 
 void frmEnhanceSubsetItems::PopulateSetOptions(const selector::SetTreeNode& node) {
   entries_ = selector::SetEntriesOfNode(node, sets_, currentFlag_);
-  QTreeWidget* list = ui_->lvSets;
-  list->clear();
-  for (const selector::SetEntry& entry : entries_) {
-    auto* item = new QTreeWidgetItem(list, {QString::fromStdString(entry.text)});
-    ListUtils::SetItemKey(item, entry.key);
-  }
-  ShowEntryStates();
-}
-
-void frmEnhanceSubsetItems::ShowEntryStates() {
-  for (size_t i = 0; i < entries_.size(); ++i)
-    ui_->lvSets->topLevelItem(static_cast<int>(i))->setIcon(0, EntryIcon(ui_->lvSets, entries_[i].state));
+  selector::FillSetListView(ui_->lvSets, entries_);
 }
 
 void frmEnhanceSubsetItems::lvSets_ItemClick(QTreeWidgetItem* entry) {
   const int index = ui_->lvSets->indexOfTopLevelItem(entry);
   if (index < 0) return;
-  selector::SetEntryClickRules rules;
-  rules.timesFamily = core::IsTimesFamily();
-  rules.component = component_;
-  for (const selector::SetRow& set : sets_) {
-    if (set.name == "YNITE") rules.yniteFlag = set.flag;
-    if (set.name == "YBAS") rules.ybasFlag = set.flag;
-  }
+  const selector::SetListRules rules = selector::SetsFilterRules(core::IsTimesFamily(), component_, sets_);
   if (const auto refused = selector::ClickSetEntry(entries_, static_cast<size_t>(index), rules))
     ui::CurrentPrompt().Say(refused->text, ui::Buttons::OK, ui::Icon::Information, refused->title);
-  ShowEntryStates();
+  selector::ShowSetEntryStates(ui_->lvSets, entries_);
   RecomputeCurrentFlag();
 }
 

@@ -66,7 +66,6 @@ class frmEnhanceSubsetItems : public QDialog {
   void PopulateSetTree();
   void SelectNodeForCurrentFlag();
   void PopulateSetOptions(const selector::SetTreeNode& node);
-  void ShowEntryStates();
   void RecomputeCurrentFlag();
   // Enables Include Parent for the node value and answers whether it counts (ticked and enabled).
   bool ApplyIncludeParentRule(std::int32_t value);

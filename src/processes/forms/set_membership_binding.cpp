@@ -1,0 +1,64 @@
+#include "processes/forms/set_membership_binding.h"
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include "selector/forms/set_tree_views.h"
+#include "widgets/list_views.h"
+
+namespace processes {
+
+SetMembershipBinding::SetMembershipBinding(SetMemberships& model, QTreeWidget* tvSets, QTreeWidget* lvSets)
+    : model_(model), tvSets_(tvSets), lvSets_(lvSets) {
+  connect(tvSets_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { NodeClicked(node); });
+  connect(lvSets_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { EntryClicked(entry); });
+  lvSets_->setHidden(model_.Policy().listHidden);
+  model_.SetView(this);
+  ShowSetTree();
+  ShowSetEntries();
+}
+
+SetMembershipBinding::~SetMembershipBinding() { model_.SetView(nullptr); }
+
+void SetMembershipBinding::ShowSetTree() {
+  const QSignalBlocker blocker(tvSets_);
+  selector::FillSetTreeView(tvSets_, model_.Tree());
+  ShowSelectedNode();
+}
+
+void SetMembershipBinding::ShowSelectedNode() {
+  const QSignalBlocker blocker(tvSets_);
+  const auto selected = model_.SelectedNode();
+  if (!selected) {
+    tvSets_->clearSelection();
+    tvSets_->setCurrentItem(nullptr);
+    return;
+  }
+  ListUtils::SelectTreeNodeByKey(tvSets_, model_.Tree()[*selected].key);
+  tvSets_->scrollToItem(tvSets_->currentItem());
+}
+
+void SetMembershipBinding::ShowSetEntries() {
+  const QSignalBlocker blocker(lvSets_);
+  // A click changes states only: the list keeps its items, and with them its current item.
+  const auto& entries = model_.Entries();
+  bool sameEntries = lvSets_->topLevelItemCount() == static_cast<int>(entries.size());
+  for (size_t i = 0; sameEntries && i < entries.size(); ++i)
+    sameEntries = ListUtils::ItemKey(lvSets_->topLevelItem(static_cast<int>(i))) == entries[i].key;
+  if (sameEntries)
+    selector::ShowSetEntryStates(lvSets_, entries);
+  else
+    selector::FillSetListView(lvSets_, entries);
+}
+
+void SetMembershipBinding::NodeClicked(QTreeWidgetItem* node) {
+  const int index = selector::SetTreeNodeIndex(node);
+  if (index >= 0) model_.tvSets_NodeClick(static_cast<size_t>(index));
+}
+
+void SetMembershipBinding::EntryClicked(QTreeWidgetItem* entry) {
+  const int index = lvSets_->indexOfTopLevelItem(entry);
+  if (index >= 0) model_.lvSets_ItemClick(static_cast<size_t>(index));
+}
+
+}  // namespace processes

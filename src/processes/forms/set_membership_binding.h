@@ -1,0 +1,37 @@
+#pragma once
+// Shows an item dialog's set memberships in its tree view tvSets and list lvSets and hands a
+// user's click (Qt's itemClicked) to the model's handler. Selections the model makes itself are
+// shown without a signal that would run a handler a second time.
+
+#include <QObject>
+
+#include "processes/set_memberships.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace processes {
+
+class SetMembershipBinding : public QObject, public SetMembershipView {
+  Q_OBJECT
+
+ public:
+  // The model shows itself in the views from now on. A dialog keeps the binding as a member declared
+  // after its model, so that the binding goes first.
+  SetMembershipBinding(SetMemberships& model, QTreeWidget* tvSets, QTreeWidget* lvSets);
+  ~SetMembershipBinding() override;
+
+  void ShowSetTree() override;
+  void ShowSelectedNode() override;
+  void ShowSetEntries() override;
+
+ private:
+  void NodeClicked(QTreeWidgetItem* node);
+  void EntryClicked(QTreeWidgetItem* entry);
+
+  SetMemberships& model_;
+  QTreeWidget* tvSets_;
+  QTreeWidget* lvSets_;
+};
+
+}  // namespace processes
