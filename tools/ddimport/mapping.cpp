@@ -373,7 +373,7 @@ class Mapper {
     };
     ForEachEntry(context_, own_, "UNITS", [&](const Entry& e) { addUnit(e.labels[0], e.text); });
     for (const auto& [set, component] : {std::pair{"UNITS_COM", "COMM"}, {"UNITS_ACT", "TACT"}, {"UNITS_CAP", "TCAP"}})
-      ForEachEntry(context_, own_, set, [&](const Entry& e) { addGroup(component, e.labels[0]); });
+      ForEachEntry(context_, own_, set, [&, component = component](const Entry& e) { addGroup(component, e.labels[0]); });
     for (const auto& [component, unit] : items_.UnitsGiven()) addGroup(component, unit);
     if (!out_.money.empty()) addGroup("MONY", out_.money);
   }

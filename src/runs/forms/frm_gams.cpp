@@ -78,12 +78,12 @@ void frmGAMS::ConnectControls() {
                                                    {ui.optDefaultRestartFile, runs::kDefaultBasisFile},
                                                    {ui.optUserRestartFile, runs::kUserBasisFile}};
   for (const auto& [option, mode] : restart)
-    connect(option, &QRadioButton::clicked, this, [this, mode] { Apply([&] { runs::SelectRestartOption(state_, mode); }); });
+    connect(option, &QRadioButton::clicked, this, [this, mode = mode] { Apply([&] { runs::SelectRestartOption(state_, mode); }); });
   const std::pair<QRadioButton*, int> save[] = {{ui.optNoSaveFile, runs::kNoBasisFile},
                                                 {ui.optDefaultSaveFile, runs::kDefaultBasisFile},
                                                 {ui.optUserSaveFile, runs::kUserBasisFile}};
   for (const auto& [option, mode] : save)
-    connect(option, &QRadioButton::clicked, this, [this, mode] { Apply([&] { runs::SelectSaveOption(state_, mode); }); });
+    connect(option, &QRadioButton::clicked, this, [this, mode = mode] { Apply([&] { runs::SelectSaveOption(state_, mode); }); });
 
   for (std::size_t i = 0; i < runs::kRunOptionBoxCount; ++i) {
     const auto option = static_cast<runs::RunOption>(i);
