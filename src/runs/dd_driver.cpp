@@ -52,6 +52,17 @@ std::string DdFileName(const RunPlan& plan, size_t scenarioIndex, const std::str
   return plan.scenarios[scenarioIndex] + "+" + regionPart + (scenarioIndex == 0 ? ".DD" : ".DDS");
 }
 
+// The captions of the filters' resolution on the driver's progress line, at its share of files.
+class LineProgress : public core::Progress {
+ public:
+  explicit LineProgress(runs::DdProgressLine& line) : line_(line) {}
+  void Show(const std::string& text, double) override { line_.Caption(text); }
+  bool CancelRequested() override { return line_.CancelRequested(); }
+
+ private:
+  runs::DdProgressLine& line_;
+};
+
 class Driver {
  public:
   Driver(const runs::DdCacheRule& rule, const runs::DdContext& context, const runs::DdPresence& presence,
@@ -108,8 +119,11 @@ class Driver {
     if (due.empty()) return true;
     std::vector<std::string> dueRegions;
     for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
-    if (!modRatRule::PopulateTblRulesTemp(scope_.db, "tblRulesTemp", dueRegions, plan.scenarios, {}, progress_))
-      return false;
+    LineProgress resolution(scope_.progress);
+    const bool resolved = modRatRule::PopulateTblRulesTemp(scope_.db, "tblRulesTemp", dueRegions, plan.scenarios, {},
+                                                           progress_ ? &resolution : nullptr);
+    scope_.progress.Caption("");
+    if (!resolved) return false;
     const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
     for (size_t r : due)
       CreateSingleRulesDDSFile(RulesFile(plan, r), caseName, plan.run.regions[r], plan.scenarios, ruleLists[r],
