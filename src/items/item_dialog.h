@@ -9,17 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "core/item_dialog_mode.h"
+
 namespace items {
 
-enum ItemDialogMode : std::int32_t {
-  kNewItem = 0,
-  kEditItem = 1,
-  kBrowseItem = 2,
-  kMoveItem = 3,
-  kCopyItem = 4,
-  kCopyFromLibrary = 5,
-  kEditDefaultUnits = 6,
-};
+using core::ItemDialogMode;
+using enum core::ItemDialogMode;
 
 // What a dialog leaves behind after a successful OK. The time-slice dialog's values take the same
 // roles (its initial item is m_sOldItem, its current one m_sAddedItem, its parents msIniParent and

@@ -1,6 +1,7 @@
 #include "trade/trade_records.h"
 
 #include "core/text_helpers.h"
+#include "platform/dao/db_error.h"
 
 namespace modTradeProcessTIMES {
 
@@ -25,6 +26,33 @@ TidDataRow PrcActuntRow(std::string_view scenario, std::string_view process, std
   row.parameter = "PRC_ACTUNT";
   row.items = {std::string(process), "-", std::string(primaryCommodityGroup), "-", "-", "-"};
   return row;
+}
+
+bool AddTidDataRowUnlessPresent(dao::Recordset& data, const TidDataRow& row) {
+  std::vector<dao::Value> key = {dao::Value(row.region), dao::Value(row.region2)};
+  for (const std::string& item : row.items) key.emplace_back(item);
+  key.emplace_back(row.scenario);
+  key.emplace_back(row.parameter);
+  data.Seek("=", key);
+  if (!data.NoMatch()) return false;
+
+  data.AddNew();
+  data.Set("Region", dao::Value(row.region));
+  data.Set("Region2", dao::Value(row.region2));
+  for (size_t i = 0; i < row.items.size(); ++i) data.Set("Item" + std::to_string(i + 1), dao::Value(row.items[i]));
+  data.Set("ScenarioName", dao::Value(row.scenario));
+  data.Set("Parameter", dao::Value(row.parameter));
+  data.Set("LibraryOperator", dao::Value(row.libraryOperator));
+  data.Set("HasComment", dao::Value(row.hasComment));
+  data.Set("Value", dao::Value(row.value));
+  try {
+    data.Update();
+  } catch (const dao::DbError& error) {
+    data.CancelUpdate();
+    if (error.Number() != dao::err::kDuplicateKey) throw;
+    return false;
+  }
+  return true;
 }
 
 std::string TradeLinkKey(const TradeLink& link) {

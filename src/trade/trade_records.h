@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dao/recordset.h"
+
 namespace modTradeProcessTIMES {
 
 // A tblTIDData row with the fields a trade process writes.
@@ -40,6 +42,10 @@ TidDataRow TopIreRow(std::string_view scenario, std::string_view process, const 
 // a commodity type such as "NRG"), Region2 and the other items "-".
 TidDataRow PrcActuntRow(std::string_view scenario, std::string_view process, std::string_view region,
                         std::string_view primaryCommodityGroup);
+
+// Adds the row through `data`, a table recordset of tblTIDData on its primary key, unless a row of
+// that key is there already: false when it was. Any other failure reaches the caller.
+bool AddTidDataRowUnlessPresent(dao::Recordset& data, const TidDataRow& row);
 
 // "<export region>!<import region>!<export commodity>!<import commodity>!"; names hold no "!".
 std::string TradeLinkKey(const TradeLink& link);

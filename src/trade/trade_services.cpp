@@ -1,9 +1,10 @@
 #include "trade/trade_services.h"
 
-#include <exception>
+#include <string>
+#include <utility>
 
-#include "core/error_text.h"
 #include "platform/dao/recordset.h"
+#include "trade/reported.h"
 
 namespace modTradeProcessTIMES {
 
@@ -12,13 +13,7 @@ namespace {
 // Runs the service's work; a failure warns in the service's name and gives false.
 template <typename Work>
 bool Reported(const char* service, Work&& work) {
-  try {
-    work();
-    return true;
-  } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText(std::string("modTradeProcessTIMES::") + service, error));
-    return false;
-  }
+  return trade::Reported(std::string("modTradeProcessTIMES::") + service, std::forward<Work>(work));
 }
 
 }  // namespace

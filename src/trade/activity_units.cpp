@@ -1,0 +1,121 @@
+#include "trade/activity_units.h"
+
+#include <exception>
+
+#include "core/error_text.h"
+#include "core/text_helpers.h"
+#include "platform/prompt/prompt.h"
+#include "trade/reported.h"
+#include "trade/trade_links.h"
+#include "trade/trade_records.h"
+
+namespace trade {
+
+namespace {
+
+constexpr const char* kActivityUnitParameter = "PRC_ACTUNT";
+
+// A group is added for a region once; a later one of the same region is passed over.
+void AddGroup(GroupsByRegion& groups, const std::string& region, const std::string& group) {
+  if (!groups.Contains(region)) groups.Add(region, group);
+}
+
+// The guard of a writer called with another parameter: shown, and the writer gives false.
+bool ParameterIsActivityUnit(std::string_view parameter, std::string_view procedure) {
+  if (parameter == kActivityUnitParameter) return true;
+  ui::CurrentPrompt().Say(core::SeriousLogicErrorText(std::string(kDialogModule) + std::string(procedure)));
+  return false;
+}
+
+}  // namespace
+
+std::int16_t CountLinkedTradedCommodities(const std::vector<std::string>& tradedCommodities, const NameSet& links,
+                                          std::string& lastName) {
+  std::int16_t count = 0;
+  lastName.clear();
+  for (const std::string& name : tradedCommodities) {
+    if (name.empty() || !HasTradeMatrix(links, name)) continue;
+    ++count;
+    lastName = name;
+  }
+  return count;
+}
+
+GroupsByRegion ReadPRC_ACTUNTByRegion(dao::Database& db, std::string_view scenario, std::string_view process) {
+  GroupsByRegion groups;
+  try {
+    for (auto row = db.OpenReader("SELECT Region, Item3 FROM tblTIDData "
+                                  "WHERE (Item1 = ?) AND (ScenarioName = ?) AND (Parameter = 'PRC_ACTUNT') "
+                                  "ORDER BY rowid",
+                                  {dao::Value(process), dao::Value(scenario)});
+         row.Next();)
+      AddGroup(groups, row.Get(0).ToText(), row.Get(1).ToText());
+  } catch (const std::exception&) {
+  }
+  return groups;
+}
+
+GroupsByRegion GetPCGByRegionSameName(const TradeDialogState& state, const std::vector<std::string>& tradedCommodities) {
+  std::string last;
+  const std::int16_t linked = CountLinkedTradedCommodities(tradedCommodities, state.mcolCurTradeLinks, last);
+  GroupsByRegion groups;
+  if (linked == 0) return groups;
+  const std::string group = linked == 1 ? last : state.CommodityType;
+  for (const auto& region : state.mcolCurTradeLinkRegions) AddGroup(groups, region.item, group);
+  return groups;
+}
+
+GroupsByRegion GetPCGByRegionFromMatrix(const TradeDialogState& state,
+                                        const std::vector<MatrixRegionCommodities>& matrixRegions) {
+  GroupsByRegion groups;
+  for (const MatrixRegionCommodities& cells : matrixRegions) {
+    const std::string exported = modUtilities::TrimBlanks(cells.exportCommodity);
+    const std::string imported = modUtilities::TrimBlanks(cells.importCommodity);
+    if (exported.empty() && imported.empty()) continue;
+    std::string group;
+    if (exported.empty())
+      group = imported;
+    else if (imported.empty() || imported == exported)
+      group = exported;
+    else
+      group = state.CommodityType;
+    AddGroup(groups, cells.region, group);
+  }
+  return groups;
+}
+
+GroupsByRegion GetPCGByRegion(dao::Database& db, const TradeDialogState& state, bool initial,
+                              const CommodityTabContents& tabs) {
+  if (initial) {
+    if (state.menmMode == core::kEditItem || state.menmMode == core::kBrowseItem)
+      return ReadPRC_ACTUNTByRegion(db, state.msIniScenario, state.msIniItem);
+    return {};
+  }
+  return state.SameCommodityNameInAllRegions ? GetPCGByRegionSameName(state, tabs.tradedCommodities)
+                                             : GetPCGByRegionFromMatrix(state, tabs.matrixRegions);
+}
+
+bool AddNewPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
+                                         std::string_view parameter, const std::vector<std::string>& regions,
+                                         const GroupsByRegion& groups) {
+  if (!ParameterIsActivityUnit(parameter, "AddNewPRC_ACTUNTInstancesForRegions")) return false;
+  bool added = true;
+  const bool ran = ReportedInDialog("AddNewPRC_ACTUNTInstancesForRegions", [&] {
+    for (const std::string& region : regions) {
+      added = AddNewPRC_ACTUNTInstance(data, region, process, groups.Item(region), scenario, parameter);
+      if (!added) return;
+    }
+  });
+  return ran && added;
+}
+
+bool AddNewPRC_ACTUNTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
+                              std::string_view group, std::string_view scenario, std::string_view parameter) {
+  if (!ParameterIsActivityUnit(parameter, "AddNewPRC_ACTUNTInstance")) return false;
+  return ReportedInDialog("AddNewPRC_ACTUNTInstance", [&] {
+    modTradeProcessTIMES::AddTidDataRowUnlessPresent(data,
+                                                     modTradeProcessTIMES::PrcActuntRow(scenario, process, region, group));
+  });
+}
+
+}  // namespace trade

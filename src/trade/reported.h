@@ -1,0 +1,33 @@
+#pragma once
+// Runs a trade procedure's work; a failure shows "Unexpected error in <where>: <number>
+// <description>" as a warning and gives false, so that the caller can stop or roll back.
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/error_text.h"
+
+namespace trade {
+
+inline constexpr std::string_view kDialogModule = "frmAddItemTIMESTradeProcess::";
+
+template <typename Work>
+bool Reported(std::string_view where, Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(where, error));
+    return false;
+  }
+}
+
+// The same for a procedure of the trade-process dialog, named without its form.
+template <typename Work>
+bool ReportedInDialog(std::string_view procedure, Work&& work) {
+  return Reported(std::string(kDialogModule) + std::string(procedure), std::forward<Work>(work));
+}
+
+}  // namespace trade

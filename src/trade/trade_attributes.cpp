@@ -1,0 +1,198 @@
+#include "trade/trade_attributes.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "platform/prompt/prompt.h"
+#include "trade/reported.h"
+#include "trade/trade_links.h"
+#include "trade/trade_records.h"
+
+namespace trade {
+
+namespace {
+
+using modTradeProcessTIMES::TradeLink;
+using modTradeProcessTIMES::TradeLinkFromKey;
+
+constexpr const char* kLineBreak = "\r\n";
+
+std::vector<TradeLink> LinksOf(const NameSet& keys) {
+  std::vector<TradeLink> links;
+  for (const auto& entry : keys)
+    if (std::optional<TradeLink> link = TradeLinkFromKey(entry.item)) links.push_back(std::move(*link));
+  return links;
+}
+
+bool IsExternalRegion(const std::string& region) { return core::State().gcolExternalRegions.Contains(region); }
+
+void ShowTopIreProblems(const std::string& message) {
+  ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, kTopIreProblemsTitle);
+}
+
+std::string JoinMessages(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  if (second.empty()) return first;
+  return first + kLineBreak + kLineBreak + second;
+}
+
+}  // namespace
+
+std::string GetRegionCommoditiesSql() {
+  return "SELECT tblITEMS.Region AS Region, tblITEMS.Item AS Item, Description, GroupFlags "
+         "FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "
+         "WHERE (Component = 'E') AND (tblITEMS.Item <> 'TOTAL_COM') "
+         "AND ((tblSETS.ScenarioName = ?) OR (tblSETS.ScenarioName = 'BASE')) "
+         "ORDER BY tblITEMS.Region, tblITEMS.Item, (tblSETS.ScenarioName = 'BASE')";
+}
+
+NameSet ReadTradeLinks(dao::Database& db, std::string_view scenario, std::string_view process) {
+  NameSet links;
+  std::string skipped;
+  for (auto row = db.OpenReader("SELECT Region, Region2, Item2, Item6 FROM tblTIDData "
+                                "WHERE (Item1 = ?) AND (ScenarioName = ?) AND (Parameter = 'TOP_IRE')",
+                                {dao::Value(process), dao::Value(scenario)});
+       row.Next();) {
+    const std::string key = modTradeProcessTIMES::TradeLinkKey(
+        {row.Get(0).ToText(), row.Get(1).ToText(), row.Get(2).ToText(), row.Get(3).ToText()});
+    if (links.Contains(key))
+      skipped += kLineBreak + key;
+    else
+      links.Add(key, key);
+  }
+  if (!skipped.empty())
+    ShowTopIreProblems("Some TOP_IRE instances of Trade Process " + std::string(process) +
+                       " differ only in Item3 to Item5; each trade link is shown once:" + skipped);
+  return links;
+}
+
+void GetInitialTradeLinks(dao::Database& db, TradeDialogState& state) {
+  const bool stored = state.menmMode == core::kEditItem || state.menmMode == core::kBrowseItem;
+  state.mcolIniTradeLinks = stored ? ReadTradeLinks(db, state.msIniScenario, state.msIniItem) : NameSet();
+  state.mcolCurTradeLinks = state.mcolIniTradeLinks;
+}
+
+bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state) {
+  std::string typeMessage, commodityMessage;
+  const bool read = ReportedInDialog("GetTradeProcessAttributes", [&] {
+    dao::Recordset row = db.OpenTable("tblTradeProcessAttributes");
+    row.Seek("=", {dao::Value(state.msIniScenario), dao::Value(state.msIniItem)});
+    if (!row.NoMatch()) {
+      state.TypeOfTrade = row.Get("TypeOfTrade").ToText();
+      state.MarketRegion = row.Get("MarketRegion").ToText();
+      state.CommodityType = row.Get("CommodityType").ToText();
+      state.SameCommodityNameInAllRegions = row.Get("SameCommodityNameInAllRegions").ToBool();
+      state.MasterCommodity = row.Get("MasterCommodity").ToText();
+      if (state.MasterCommodity == "-") state.MasterCommodity.clear();
+      return;
+    }
+    if (!state.mcolIniTradeLinks.Empty()) {
+      typeMessage = DeduceTypeOfTradeFromTOPIREs(state);
+      commodityMessage = DeduceCommodityTypeAndNamingFromTOPIREs(db, state, state.msIniScenario);
+    } else {
+      state.TypeOfTrade = "MKT_TRADE";
+      state.MarketRegion = FirstMarketRegion();
+      state.CommodityType = "NRG";
+      state.SameCommodityNameInAllRegions = true;
+    }
+    state.MasterCommodity.clear();
+  });
+  if (!read) return false;
+  const std::string message = JoinMessages(typeMessage, commodityMessage);
+  if (!message.empty()) ShowTopIreProblems(message);
+  return true;
+}
+
+std::string DeduceTypeOfTradeFromTOPIREs(TradeDialogState& state) {
+  const std::vector<TradeLink> links = LinksOf(state.mcolIniTradeLinks);
+  if (links.empty()) return "";
+  const std::string& exportRegion = links.front().exportRegion;
+  const std::string& importRegion = links.front().importRegion;
+  bool sameExport = true, sameImport = true;
+  for (const TradeLink& link : links) {
+    if (link.exportRegion != exportRegion) sameExport = false;
+    if (link.importRegion != importRegion) sameImport = false;
+  }
+
+  const auto market = [&](const std::string& region) {
+    state.TypeOfTrade = "MKT_TRADE";
+    state.MarketRegion = region;
+  };
+  state.TypeOfTrade = "BI_TRADE";
+  state.MarketRegion = "-";
+  if (sameExport && !sameImport) {
+    market(exportRegion);
+  } else if (!sameExport && sameImport) {
+    market(importRegion);
+  } else if (sameExport && sameImport) {
+    const bool exportExternal = IsExternalRegion(exportRegion);
+    const bool importExternal = IsExternalRegion(importRegion);
+    if (exportExternal && importExternal)
+      return std::string("For every TOP_IRE, both EXPRegion and IMPRegion are External Regions, which does not make "
+                         "sense.") +
+             kLineBreak + "Either delete each of these TOP_IRE instances, or modify its EXPRegion or IMPRegion." +
+             kLineBreak +
+             "As a matter of convenience, the Type Of Trade has been set to Bilateral Trade. You may wish to review "
+             "this setting.";
+    if (exportExternal) market(exportRegion);
+    if (importExternal) market(importRegion);
+  }
+  return "";
+}
+
+std::string DeduceCommodityTypeAndNamingFromTOPIREs(dao::Database& db, TradeDialogState& state,
+                                                    std::string_view scenario) {
+  std::string message;
+  ReportedInDialog("DeduceCommodityTypeAndNamingFromTOPIREs", [&] {
+    dao::Recordset regionCommodities = db.OpenDynaset(GetRegionCommoditiesSql(), {dao::Value(scenario)});
+    dao::Recordset typeSets = db.OpenSnapshot(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
+    bool sameType = true, sameName = true;
+    std::string type;
+    for (const TradeLink& link : LinksOf(state.mcolIniTradeLinks)) {
+      const std::string exportType = GetCommodityType(link.exportRegion, link.exportCommodity, regionCommodities, typeSets);
+      const std::string importType = GetCommodityType(link.importRegion, link.importCommodity, regionCommodities, typeSets);
+      if (type.empty()) type = exportType;
+      if (exportType != type || importType != type) sameType = false;
+      if (link.importCommodity != link.exportCommodity) sameName = false;
+    }
+    if (sameType) {
+      state.CommodityType = type;
+    } else {
+      state.CommodityType = "NRG";
+      message = std::string("For a Trade Process in ZORVEL-TIMES every associated TOP_IRE must have Commodities of "
+                            "the same Type (e.g. all NRG or all MAT).") +
+                kLineBreak +
+                "This Trade Process has associated TOP_IREs that involve a mix of Commodity Types (e.g. some NRG and "
+                "some MAT)." +
+                kLineBreak +
+                "You should delete/modify TOP_IRE instances, so that every TOP_IRE instance involves Commodities of "
+                "the same Type." +
+                kLineBreak +
+                "As a matter of convenience, the Commodity Type has been set to NRG. You may wish to review this "
+                "setting.";
+    }
+    state.SameCommodityNameInAllRegions = sameName;
+  });
+  return message;
+}
+
+std::string GetCommodityType(std::string_view region, std::string_view commodity, dao::Recordset& regionCommodities,
+                             dao::Recordset& typeSets) {
+  std::string type;
+  ReportedInDialog("GetCommodityType", [&] {
+    regionCommodities.FindFirst("(Region = ?) AND (Item = ?)", {dao::Value(region), dao::Value(commodity)});
+    if (regionCommodities.NoMatch() || (typeSets.Bof() && typeSets.Eof())) return;
+    type = modMARKAL_TIMES::GetCommodityTypeFromGroupFlags(regionCommodities.Get("GroupFlags").ToInt32(), typeSets);
+  });
+  return type;
+}
+
+std::string FirstMarketRegion() {
+  for (const auto& region : core::State().gcolRegions)
+    if (region.item != "_GLOBAL") return region.item;
+  return "";
+}
+
+}  // namespace trade
