@@ -20,8 +20,6 @@ void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent,
   m_sAddedItem.clear();
   m_sAddedItemDesc.clear();
   m_sAddedRegion.clear();
-  m_sCapUnitValue.clear();
-  m_sIniCapUnitValue.clear();
   m_bCopyDeclarationOnly = false;
 
   component_ = sComponent;
@@ -46,6 +44,8 @@ void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent,
     initialComment_.clear();
   }
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
+  units.SetItem(IsNew(), component_, oldItem_, oldRegion_);
+  units.AttachTo(sets, db);
 }
 
 void ProcessDialog::ReadDescription(dao::Database& db) {
@@ -108,8 +108,8 @@ items::ItemDialogResult ProcessDialog::Result() const {
   result.m_sAddedRegion = m_sAddedRegion;
   result.m_lGroupFlags = sets.GroupFlags();
   result.m_lIniGroupFlags = m_lIniGroupFlags;
-  result.m_sCapUnitValue = m_sCapUnitValue;
-  result.m_sIniCapUnitValue = m_sIniCapUnitValue;
+  result.m_sCapUnitValue = units.m_sCapUnitValue();
+  result.m_sIniCapUnitValue = units.m_sIniCapUnitValue();
   result.m_sOldScenario = m_sOldScenario;
   result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
   result.LocalTechnologyChecked = LocalTechnologyChecked();

@@ -11,6 +11,7 @@
 #include "platform/dao/database.h"
 #include "processes/commodity_grids.h"
 #include "processes/process_dialog_texts.h"
+#include "processes/process_units.h"
 #include "processes/set_memberships.h"
 #include "processes/topology_snapshot.h"
 
@@ -21,8 +22,8 @@ class ProcessDialog {
   ProcessDialog();
 
   // BeforeShow's own steps: every result member cleared, the arguments kept, the component's
-  // description looked up, and the old item's flags and comment read in the old scenario (none
-  // in New). The set group's flags (`lGroupFlag`) matter only to a copy's origins. Database
+  // description looked up, the old item's flags and comment read in the old scenario (none in
+  // New), and the units set to show the new item's defaults or the old item's units. The set group's flags (`lGroupFlag`) matter only to a copy's origins. Database
   // failures reach the caller.
   void BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
                   const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
@@ -69,8 +70,6 @@ class ProcessDialog {
   std::string m_sAddedItemDesc;
   std::string m_sAddedRegion;
   std::int32_t m_lIniGroupFlags = 0;
-  std::string m_sCapUnitValue;
-  std::string m_sIniCapUnitValue;
   bool m_bCopyDeclarationOnly = false;
   // True from the first activation of a showing until a successful OK has written everything.
   bool CancelPressed = false;
@@ -78,6 +77,7 @@ class ProcessDialog {
   bool retainParamInstances = false;
 
   SetMemberships sets;
+  ProcessUnits units;  // the set tree's node clicks lock, empty and refill them
   CommodityGrids grids;
   ProcessTopology topology;
 

@@ -30,7 +30,9 @@ class ProcessDialogCommands : public itemstest::ItemCommandsTest {
     model.Region("REGION2")
         .Item("REGION1", "T", "PP1", 1, "power plant")
         .Item("REGION1", "E", "ELC", 1 | 4, "electricity")
-        .Item("REGION1", "E", "GAS", 1 | 4, "gas");
+        .Item("REGION1", "E", "GAS", 1 | 4, "gas")
+        .Unit("REGION1", "PP1", "TACT", "TWh")
+        .TimeIndependent({.region = "REGION1", .parameter = "PRC_CAPACT", .items = {"PP1"}}, 31.536);
     model.Db().Execute(
         "INSERT INTO tblItemsComments (ScenarioName, Item, Region, Comment) VALUES ('BASE', 'PP1', 'REGION1', ?)",
         {dao::Value("  a comment ")});
@@ -89,6 +91,14 @@ TEST_F(ProcessDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNothin
     // The template's one end node is chosen at once.
     EXPECT_EQ(SelectedNode(ui.tvSets), "1T");
     EXPECT_EQ(dialog.focusWidget(), ui.txtName);
+    // The defaults of the template's processes, locked until Change Units.
+    EXPECT_EQ(Text(ui.cboTechActUnits->currentText()), "Petajoules");
+    EXPECT_EQ(Text(ui.cboTechCapUnits->currentText()), "Petajoules per year");
+    EXPECT_EQ(Text(ui.txtCapUnitValue->text()), "1");
+    EXPECT_FALSE(ui.cboTechActUnits->isEnabled());
+    ui.cmdChangeUnits->click();
+    EXPECT_TRUE(ui.cboTechActUnits->isEnabled());
+    EXPECT_TRUE(ui.txtCapUnitValue->isEnabled());
 
     // Another region empties both grids.
     dialog.Model().grids.AppendRows(kInputGrid, {{"ELC", "electricity", "NRG", false}});
@@ -124,6 +134,9 @@ TEST_F(ProcessDialogCommands, EditShowsTheProcessAndBrowseChangesNothing) {
     EXPECT_TRUE(ui.fraChkRetain->isVisible());
     EXPECT_EQ(SelectedNode(ui.tvSets), "1T");
     EXPECT_EQ(dialog.Model().m_lIniGroupFlags, 1);
+    EXPECT_EQ(Text(ui.cboTechActUnits->currentText()), "Terawatt-hours");
+    EXPECT_EQ(Text(ui.txtCapUnitValue->text()), "31.536");
+    EXPECT_TRUE(ui.cmdChangeUnits->isEnabled());
     ui.cmdCancel->click();
   });
 
@@ -135,7 +148,8 @@ TEST_F(ProcessDialogCommands, EditShowsTheProcessAndBrowseChangesNothing) {
     EXPECT_TRUE(ui.cmdOK->isVisible());
     EXPECT_GE(ui.cmdOK->x(), ui.cmdCancel->x());
     for (QWidget* control : std::initializer_list<QWidget*>{ui.txtName, ui.txtDescription, ui.tvSets, ui.lvSets,
-                                                             ui.vaComm_0, ui.cmdAdd_1, ui.txtComment})
+                                                             ui.vaComm_0, ui.cmdAdd_1, ui.txtComment,
+                                                             ui.cmdChangeUnits, ui.cboTechActUnits})
       EXPECT_FALSE(control->isEnabled()) << Text(control->objectName());
     ui.cmdOK->click();
     EXPECT_FALSE(dialog.isVisible());
@@ -161,6 +175,28 @@ TEST_F(ProcessDialogCommands, TheNameBoxFiltersWhatIsTypedAndTheSizeStaysFixed) 
   });
   ASSERT_EQ(prompt.Messages().size(), 2u);  // the database status at opening, then the name rule
   EXPECT_EQ(prompt.Messages().back().text, "Name for an Item must begin with an alphabetic character.");
+}
+
+TEST_F(ProcessDialogCommands, TheCapacityValueIsCheckedWhenTheBoxIsLeftExceptForCancel) {
+  CSelector& selector = ShowTab("T");
+  prompt.Press(ui::Answer::OK);
+  Run(selector, New, [&](frmAddItemTIMES& dialog) {
+    Ui::frmAddItemTIMES& ui = dialog.Controls();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ui.cmdChangeUnits->click();
+    ui.txtCapUnitValue->setFocus(Qt::TabFocusReason);
+    ui.txtCapUnitValue->clear();
+    QTest::keyClicks(ui.txtCapUnitValue, "1.2.3");
+    ui.txtName->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.focusWidget(), ui.txtCapUnitValue);
+    ui.cmdCancel->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ui.cmdCancel->click();
+  });
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages().back().text, "CAPUNIT value is not a valid number!");
 }
 
 TEST_F(ProcessDialogCommands, RemoveTakesTheWholeRowsSelectedInTheGrid) {

@@ -30,6 +30,10 @@ frmAddItemTIMES::frmAddItemTIMES(QWidget* parent) : QDialog(parent), ui_(std::ma
   const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
+  unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(
+      dialog_.units, core::ModelDatabase(),
+      processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
+                              ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
   gridViews_ = std::make_unique<processes::CommodityGridViews>(
       dialog_.grids, std::array<grid::SheetGridView*, 2>{ui_->vaComm_0, ui_->vaComm_1},
       std::array<QRadioButton*, 2>{ui_->optActivityBasis_0, ui_->optActivityBasis_1},
@@ -92,6 +96,9 @@ void frmAddItemTIMES::MeasureLayout() {
 
 void frmAddItemTIMES::ArrangeForMode() {
   ApplyModeControls();
+  // The units stay locked until Change Units, where the mode offers it.
+  dialog_.units.SetUnitsEditable(true);
+  dialog_.units.DisableUnitControls();
   QComboBox* regions = ui_->cboRegion;
   if (dialog_.m_nMode == items::kEditItem || dialog_.m_nMode == items::kBrowseItem) {
     regions->clear();

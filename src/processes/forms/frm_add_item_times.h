@@ -13,6 +13,7 @@
 #include "items/item_dialog.h"
 #include "processes/forms/commodity_grid_views.h"
 #include "processes/forms/commodity_picker.h"
+#include "processes/forms/process_units_binding.h"
 #include "processes/forms/set_membership_binding.h"
 #include "processes/process_dialog.h"
 
@@ -74,6 +75,7 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog {
   std::unique_ptr<Ui::frmAddItemTIMES> ui_;
   processes::ProcessDialog dialog_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
+  std::unique_ptr<processes::ProcessUnitsBinding> unitsBinding_;
   std::unique_ptr<processes::CommodityGridViews> gridViews_;
   processes::SelectItemsPicker picker_;
   QSize fixedSize_;
