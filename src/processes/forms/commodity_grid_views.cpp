@@ -20,7 +20,7 @@ constexpr int kTypeColumn = 3;
 constexpr int kPCGColumn = 4;
 
 // Widths in characters.
-constexpr double kRowHeaderWidth = 2;
+constexpr double kRowHeaderWidth = 2.6;  // two-digit row numbers show whole
 constexpr double kNameWidth = 12;
 constexpr double kDescriptionWidth[] = {24, 19};
 constexpr double kDescriptionWidthWithPCG = 18.9;
@@ -83,6 +83,7 @@ void CommodityGridViews::ShowCommodityGrid(int index) {
   const std::vector<CommodityRow>& rows = model_.CollectGridRows(index);
   const int filled = static_cast<int>(rows.size());
   grid.SetMaxRows(CommodityGridRowCount(rows.size()));
+  for (int row = 1; row <= grid.MaxRows(); ++row) grid.SetRowHeaderText(row, std::to_string(row));
   grid.ClearBlockText(kNameColumn, 1, kPCGColumn, grid.MaxRows());
   for (int row = 1; row <= filled; ++row) {
     const CommodityRow& commodity = rows[static_cast<size_t>(row - 1)];
