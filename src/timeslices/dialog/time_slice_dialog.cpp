@@ -388,12 +388,10 @@ bool TimeSliceDialog::cmdOK_Click() {
     return true;
   }
   CaptureDialogState(false);
-  if (!ValidateTimeSlice()) return false;
+  if (!ValidateTimeSlice() || !SaveTimeSlice()) return false;
   mblnOKPressed = true;
   return true;
 }
-
-bool TimeSliceDialog::ValidateTimeSlice() { return false; }
 
 items::ItemDialogResult TimeSliceDialog::Result() const {
   items::ItemDialogResult result;

@@ -6,11 +6,13 @@
 // model the user's actions; the model reads the boxes through the view as they stand.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 #include "processes/set_memberships.h"
 #include "timeslices/dialog/dialog_texts.h"
 #include "timeslices/dialog/order_list.h"
@@ -108,7 +110,7 @@ class TimeSliceDialog {
   void cmdMoveUp_Click(int index);
   void cmdMoveDown_Click(int index);
   // True when the dialog closes: Browse, or a New, Edit or Copy that passed its checks and was
-  // written.
+  // written. A refused or failed OK leaves mblnOKPressed false.
   bool cmdOK_Click();
   void cmdCancel_Click() { mblnOKPressed = false; }
 
@@ -124,8 +126,12 @@ class TimeSliceDialog {
   void CaptureGlobalOrder(bool initial);
   std::vector<std::string> GetGlobalOrderCollection() const { return order.Names(); }
   void FillParentTimeSliceChoices(const std::string& levelKey, const std::string& region);
-  // The check chain on OK. Its checks are not built yet: it refuses.
+  // The checks of OK, in order, the first refusal ending them; then the region is remembered for
+  // the next New. True when the time slice may be written.
   bool ValidateTimeSlice();
+  // Writes the time slice in one savepoint: true when every step was written; otherwise the step's
+  // failure has been shown and nothing stays written.
+  bool SaveTimeSlice();
 
   const std::string& ComponentDescription() const { return msComponentDesc; }
 
@@ -169,6 +175,38 @@ class TimeSliceDialog {
   void SetUpBrowseMode();
   void ShowEditAsSeparateRow();
   void ShowEditInOwnRow();
+
+  // The checks (time_slice_checks.cpp).
+  void Refuse(bool& ok, const std::string& text, ui::Icon icon, std::optional<DialogControl> focus);
+  // The uniqueness checks run in New, Copy and Move, and in Edit when the value they test changed.
+  bool UniquenessChecked(bool changed) const;
+  // The condition that leaves out the edited time slice's own rows where the edit reaches them.
+  std::string OwnRowsLeftOut(dao::Params& params) const;
+  void CheckReservedAnnualNames(bool& ok);
+  void CheckNameUsedByOtherComponent(bool& ok);
+  void CheckDescriptionUsedByOtherComponent(bool& ok);
+  void CheckNameUsedByOtherTimeSlice(bool& ok);
+  void CheckDescriptionUsedByOtherTimeSlice(bool& ok);
+  void CheckNameAndDescriptionInOtherRegions(bool& ok);
+  void CheckOtherScenarios(bool& ok);
+  void NameLookup(bool& ok);
+  void DescriptionLookup(bool& ok);
+  void RestoreInitialNameAndDescription();
+  void ConfirmSetMembershipChange(bool& ok);
+  void RememberRegionForNextNew();
+
+  // The writer (time_slice_writer.cpp); each route shows its own failure.
+  bool SaveTimeSliceInRegion();
+  bool UpdateGlobalRegionForItemChanges();
+  bool SaveTimeSliceInAllRegions();
+  bool SaveTimeSliceEditInItsRegions();
+  bool UpdateGlobalTimeSliceOrder();
+  // The name, description, data and memberships of the edited time slice in one region.
+  void EditTimeSliceInRegion(const std::string& region);
+  void SaveEditedComment(const std::string& region, const std::string& oldScenario, const std::string& newScenario);
+  // The _GLOBAL item and BASE set row of the time slice, added when missing; `overwrite` gives
+  // existing ones the description and flags.
+  void MirrorIntoGlobalRegion(bool overwrite);
 
   // tvSets_NodeClick before the shared model selects the node: false refuses the click.
   bool AcceptLevelNode(const selector::SetTreeNode& node);
