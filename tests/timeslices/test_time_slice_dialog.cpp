@@ -257,12 +257,6 @@ TEST_F(TimeSliceDialogModel, EveryCommandStartsWithoutAnEarlierOKOrRegionChoice)
     EXPECT_FALSE(dialog.mblnEditWhereTimeSliceInOtherRegions) << mode;
     EXPECT_FALSE(dialog.mblnEditNameAndDescChangesOnlyInCurRegion) << mode;
   }
-  // Until the checks come, OK of New keeps the dialog open.
-  TypeName("N");
-  TypeDescription("n");
-  ClickLevel("5W");
-  EXPECT_FALSE(dialog.cmdOK_Click());
-  EXPECT_FALSE(dialog.mblnOKPressed);
   dialog.cmdCancel_Click();
   EXPECT_FALSE(dialog.mblnOKPressed);
 }

@@ -68,19 +68,21 @@ std::string TimeSliceDialog::OwnRowsLeftOut(dao::Params& params) const {
 }
 
 void TimeSliceDialog::CheckReservedAnnualNames(bool& ok) {
-  if (mlCurGroupFlags == kAnnualFlags && (msCurItem != "ANNUAL" || msCurDescription != "Annual"))
-    Refuse(ok,
-           "For the Annual Level TimeSlice, the Name must be ANNUAL and the Description must be Annual.\r\n"
-           "But perhaps you mis-specified the TimeSlice Level?",
-           ui::Icon::Information, std::nullopt);
-  else if (msCurItem == "ANNUAL")
+  if (mlCurGroupFlags == kAnnualFlags) {
+    if (msCurItem != "ANNUAL" || msCurDescription != "Annual")
+      Refuse(ok,
+             "For the Annual Level TimeSlice, the Name must be ANNUAL and the Description must be Annual.\r\n"
+             "But perhaps you mis-specified the TimeSlice Level?",
+             ui::Icon::Information, std::nullopt);
+  } else if (msCurItem == "ANNUAL") {
     Refuse(ok, "The Name ANNUAL is reserved for the Annual Level TimeSlice.\r\nPlease specify a different Name.",
            ui::Icon::Information, DialogControl::Name);
-  else if (msCurDescription == "Annual")
+  } else if (msCurDescription == "Annual") {
     Refuse(ok,
            "The Description Annual is reserved for the Annual Level TimeSlice.\r\n"
            "Please specify a different Description.",
            ui::Icon::Information, DialogControl::Description);
+  }
 }
 
 void TimeSliceDialog::CheckNameUsedByOtherComponent(bool& ok) {
