@@ -21,15 +21,6 @@ class TimeSliceChecks : public timeslicetest::TimeSliceDialogTest {
     dialog.CaptureDialogState(false);
     return dialog.ValidateTimeSlice();
   }
-  void NewSlice(const std::string& region, const std::string& level, const std::string& name,
-                const std::string& description) {
-    Open(core::kNewItem);
-    view.region = region;
-    dialog.cboRegion_Click();
-    ClickLevel(level);
-    TypeName(name);
-    TypeDescription(description);
-  }
   std::optional<DialogControl> Focused() const {
     return view.focused.empty() ? std::nullopt : std::optional<DialogControl>(view.focused.back());
   }

@@ -9,16 +9,6 @@ using ui::Answer;
 
 class TimeSliceWriter : public timeslicetest::TimeSliceDialogTest {
  protected:
-  void NewSlice(const std::string& region, const std::string& level, const std::string& name,
-                const std::string& description, const std::string& comment = "") {
-    Open(core::kNewItem);
-    view.region = region;
-    dialog.cboRegion_Click();
-    ClickLevel(level);
-    TypeName(name);
-    TypeDescription(description);
-    TypeComment(comment);
-  }
   void Edit(const std::string& item, const std::string& region = "REGION1") {
     Open(core::kEditItem, item, region);
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/item_dialog_mode.h"
 #include "regions/regions_combo.h"
 #include "time_slice_test.h"
 #include "timeslices/dialog/time_slice_dialog.h"
@@ -93,6 +94,17 @@ class TimeSliceDialogTest : public TimeSliceTest {
   void Open(std::int32_t mode, const std::string& item = "", const std::string& region = "",
             const std::string& scenario = "BASE") {
     dialog.BeforeShow(Db(), "W", item, region, scenario, mode, 0);
+  }
+  // New in the region: the level chosen, then the boxes typed.
+  void NewSlice(const std::string& region, const std::string& level, const std::string& name,
+                const std::string& description, const std::string& comment = "") {
+    Open(core::kNewItem);
+    view.region = region;
+    dialog.cboRegion_Click();
+    ClickLevel(level);
+    TypeName(name);
+    TypeDescription(description);
+    TypeComment(comment);
   }
   // A user's click on the level node of the key ("5W").
   void ClickLevel(const std::string& key) {
