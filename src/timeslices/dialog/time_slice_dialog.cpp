@@ -71,6 +71,7 @@ void TimeSliceDialog::BeforeShow(dao::Database& db, const std::string& sComponen
   mblnEditWhereTimeSliceInOtherRegions = false;
   mblnEditNameAndDescChangesOnlyInCurRegion = false;
   order.Clear();
+  parents = {};
   menmMode = enmMode;
   msComponent = sComponent;
   msIniItem = sOldItem;
@@ -324,6 +325,7 @@ void TimeSliceDialog::txtName_Change() {
   UpdateOKButton();
 }
 
+// The same as a change of the name: the marked row shows both boxes.
 void TimeSliceDialog::txtDescription_Change() { txtName_Change(); }
 
 void TimeSliceDialog::cboRegion_Click() {
