@@ -81,7 +81,7 @@ struct Totals {
 };
 using TotalsByParameter = std::map<std::string, Totals>;
 
-// The beginning and ending years of the milestones: kept with the cases, no scenario holds them.
+// The beginning and ending years of the milestones: no scenario holds them.
 const std::set<std::string> kNotHeld = {"B", "E"};
 
 // A region the import makes gets the template region's year fraction of ANNUAL, 1: whether the DD
