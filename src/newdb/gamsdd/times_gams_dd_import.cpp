@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "core/program_state.h"
 #include "core/schema_queries.h"
 #include "core/universal_settings.h"
