@@ -181,9 +181,20 @@ class Mapper {
         !topology_.contains(newdb::dd::JoinLabels({placed.region, placed.items[0], placed.items[1], placed.io})))
       return reason::kTopology;
     if (!isSet && entry.value.IsInfinite()) return reason::kInfinite;
+    if (NamesUnknownItem(placed)) return reason::kUnknownItem;
     if (!placed.definition->tid && placed.year != 0 && !periods_.contains(placed.year))
       return options_.sparse ? reason::kSparseYears : reason::kDenseYears;
     return "";
+  }
+
+  // Whether a process or commodity of the entry is declared by no file read (no membership, no
+  // description, no unit): GAMS drops the entry.
+  bool NamesUnknownItem(const PlacedEntry& placed) const {
+    for (size_t p = 0; p < 6; ++p) {
+      const std::string& component = placed.definition->components[p];
+      if ((component == "T" || component == "E") && items_.ComponentOf(placed.items[p]).empty()) return true;
+    }
+    return false;
   }
 
   std::string CurrencyReason() const {
@@ -324,7 +335,8 @@ class Mapper {
     if (options_.mergeValues) FillFromContext();
     std::map<std::string, std::vector<ItemDeclaration>> declarations;
     // A file merged into its context's scenario finds the context's items there already.
-    for (auto& [region, items] : items_.Declarations(definitions_, options_.mergeValues))
+    for (auto& [region, items] :
+         items_.Declarations(definitions_, options_.mergeValues && !options_.declareContextItems))
       declarations[region] = std::move(items);
     // The global pseudo-region comes last.
     std::stable_partition(regions_.begin(), regions_.end(), [](const std::string& r) { return r != kGlobalRegion; });

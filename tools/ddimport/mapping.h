@@ -27,6 +27,9 @@ struct MappingOptions {
   // The context's parameter values fill the years (and the interpolation code) that the file's own
   // time-series entries leave empty, for a file imported into the same scenario as its context.
   bool mergeValues = false;
+  // A file merged into its context's scenario declares the context's items it names too, for a
+  // context that holds files not imported into that scenario (the scenario files of a model folder).
+  bool declareContextItems = false;
 };
 
 Conversion Convert(const newdb::dd::Data& own, const newdb::dd::Data& context, const Definitions& definitions,
