@@ -58,14 +58,7 @@ void ReadRunControlFile(const fs::path& path, Data& data) {
   newdb::dd::ReadText(text, path.filename().string(), data);
 }
 
-struct Model {
-  std::string folder;
-  // Scenario files of the model hold the only declarations of some items its system settings use;
-  // until a model folder imports whole, BASE takes its system settings without those records.
-  bool settingsApart = false;
-};
-
-class RoundTrip : public ::testing::TestWithParam<Model> {
+class RoundTrip : public ::testing::TestWithParam<std::string> {
  protected:
   testsupport::CommandOutput Run(const std::string& command) {
     return testsupport::RunCommand("ZORVEL_HOME=" + Quoted(home) + " " + command + " 2>&1");
@@ -74,24 +67,14 @@ class RoundTrip : public ::testing::TestWithParam<Model> {
     return BuildDir() + "/tools/xchg/xchg " + Quoted(target) + " " + arguments + " --in-place";
   }
 
+  // The model made from its folder whole: BASE and a scenario per scenario file.
   void MakeModel() {
-    const std::string tool = BuildDir() + "/bin/zor_ddimport ";
-    const std::string runSets = " --with " + Quoted(folder / "ts.dd") + " --with " + Quoted(folder / "milestonyr.dd");
-    if (!GetParam().settingsApart) {
-      const auto made = Run(tool + "newdb " + Quoted(target) + " " + Quoted(folder));
-      ASSERT_EQ(made.code, 0) << made.out;
-      return;
-    }
-    const auto made = Run(tool + "newdb " + Quoted(target) + " " + Quoted(folder / "base.dd") + runSets);
+    const auto made = Run(BuildDir() + "/bin/zor_ddimport newdb " + Quoted(target) + " " + Quoted(folder));
     ASSERT_EQ(made.code, 0) << made.out;
-    const fs::path imp = work.Path() / "syssettings.IMP";
-    const auto converted = Run(tool + "convert " + Quoted(folder / "syssettings.dd") + " " + Quoted(imp) + runSets +
-                               " --with " + Quoted(folder / "base.dd") + " --merge-values");
-    ASSERT_EQ(converted.code, 0) << converted.out;
-    // Yes to importing the records that can be.
-    const auto imported = Run(Xchg("import-scenario " + Quoted(imp) + " --scenario BASE --layout old "
-                                   "--regions-from-first-line --no-description-question --answers yes,yes"));
-    ASSERT_EQ(imported.code, 0) << imported.out;
+    const std::vector<std::string> files = newdbtest::ScenarioFiles(folder);
+    const auto db = dao::Database::Open(target.string(), dao::OpenMode::ReadOnly);
+    EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM tblScenarios WHERE Description LIKE 'Imported from *'").ToLong(),
+              static_cast<long>(files.size()));
   }
 
   // The model's files of BASE, in the order the import reads them.
@@ -121,7 +104,7 @@ class RoundTrip : public ::testing::TestWithParam<Model> {
 };
 
 TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
-  folder = newdbtest::ModelsFolder() / GetParam().folder;
+  folder = newdbtest::ModelsFolder() / GetParam();
   if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration model is not at " << folder;
   MakeModel();
   if (HasFatalFailure()) return;
@@ -152,7 +135,10 @@ TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
     }
 
   // Every entry of the model, where the map puts it, with its value.
-  const roundtrip::LayoutMap map(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"), model);
+  Data wholeModel = model;
+  for (const std::string& name : newdbtest::ScenarioFiles(folder))
+    newdb::dd::ReadFile((folder / (name + ".dd")).string(), wholeModel);
+  const roundtrip::LayoutMap map(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"), model, wholeModel);
   std::set<WrittenKey> expected;
   std::vector<std::string> differences;
   for (const newdb::dd::Symbol& symbol : model.Symbols()) {
@@ -215,10 +201,9 @@ TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RoundTrip,
-                         ::testing::Values(Model{"DemoS_001"}, Model{"DemoS_004"}, Model{"DemoS_007-all"},
-                                           Model{"DemoS_012-all", true}),
+                         ::testing::Values("DemoS_001", "DemoS_004", "DemoS_007-all", "DemoS_012-all"),
                          [](const auto& info) {
-                           std::string name = info.param.folder;
+                           std::string name = info.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

@@ -257,7 +257,7 @@ class Mapper {
 
   // The context's time-series values under the keys of their records.
   void PlaceContextValues() {
-    for (const Symbol& symbol : context_.Symbols()) {
+    for (const Symbol& symbol : (options_.valuesFrom ? *options_.valuesFrom : context_).Symbols()) {
       if (symbol.Kind() == SymbolKind::Set || definitions_.ParametersOf(symbol.Name()).empty()) continue;
       for (const Entry& entry : symbol.Entries()) {
         const PlacedEntry placed = PlaceParameterEntry(definitions_, symbol.Name(), entry.labels);

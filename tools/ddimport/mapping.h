@@ -30,6 +30,9 @@ struct MappingOptions {
   // A file merged into its context's scenario declares the context's items it names too, for a
   // context that holds files not imported into that scenario (the scenario files of a model folder).
   bool declareContextItems = false;
+  // The part of the context whose values fill the years (the files of the same scenario); the
+  // whole context when not given.
+  const newdb::dd::Data* valuesFrom = nullptr;
 };
 
 Conversion Convert(const newdb::dd::Data& own, const newdb::dd::Data& context, const Definitions& definitions,

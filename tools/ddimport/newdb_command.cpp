@@ -120,6 +120,12 @@ std::vector<PlannedFile> ConvertModel(const ModelFiles& files, const Definitions
   const auto convert = [&](const std::string& path, bool intoBase, bool merged) {
     newdb::dd::Data context;
     for (const std::string& other : ContextOf(files, path)) newdb::dd::ReadFile(other, context);
+    // Only the files before it in BASE fill the years its own values leave empty.
+    newdb::dd::Data sameScenario;
+    for (const std::string& other : files.base) {
+      if (other == path) break;
+      newdb::dd::ReadFile(other, sameScenario);
+    }
     newdb::dd::Data own;
     try {
       newdb::dd::ReadFile(path, own);
@@ -130,6 +136,7 @@ std::vector<PlannedFile> ConvertModel(const ModelFiles& files, const Definitions
     MappingOptions options;
     options.mergeValues = merged;
     options.declareContextItems = merged && files.fromFolder;
+    if (files.fromFolder) options.valuesFrom = &sameScenario;
     planned.push_back({path, intoBase, Convert(own, context, definitions, options)});
   };
   for (size_t i = 0; i < files.base.size(); ++i) convert(files.base[i], true, i > 0);
