@@ -181,7 +181,7 @@ class Mapper {
         !topology_.contains(newdb::dd::JoinLabels({placed.region, placed.items[0], placed.items[1], placed.io})))
       return reason::kTopology;
     if (!isSet && entry.value.IsInfinite()) return reason::kInfinite;
-    if (NamesUnknownItem(placed)) return reason::kUnknownItem;
+    if (options_.wholeModel && NamesUnknownItem(placed)) return reason::kUnknownItem;
     if (!placed.definition->tid && placed.year != 0 && !periods_.contains(placed.year))
       return options_.sparse ? reason::kSparseYears : reason::kDenseYears;
     return "";

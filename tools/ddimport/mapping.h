@@ -30,6 +30,9 @@ struct MappingOptions {
   // A file merged into its context's scenario declares the context's items it names too, for a
   // context that holds files not imported into that scenario (the scenario files of a model folder).
   bool declareContextItems = false;
+  // The file and its context are the whole model: an entry naming a process or commodity that no
+  // file declares is not held (GAMS drops it); otherwise the database may hold the item already.
+  bool wholeModel = false;
   // The part of the context whose values fill the years (the files of the same scenario); the
   // whole context when not given.
   const newdb::dd::Data* valuesFrom = nullptr;

@@ -113,9 +113,23 @@ struct PlannedFile {
   Conversion conversion;
 };
 
-// Reads and converts every file of the model, each with its context; a file that cannot be read,
-// or holds no statement, refuses the model.
+// A file of the model that does not read as a data dictionary, or holds no statement, refuses it.
+void ReadEveryFile(const ModelFiles& files) {
+  for (const std::vector<std::string>* group : {&files.runSets, &files.base, &files.scenarios})
+    for (const std::string& path : *group) {
+      newdb::dd::Data data;
+      try {
+        newdb::dd::ReadFile(path, data);
+      } catch (const newdb::dd::ReadError& error) {
+        throw NewDatabaseRefusal(path + " is not a data dictionary: " + error.what());
+      }
+      if (data.Symbols().empty()) throw NewDatabaseRefusal(path + " holds no set or parameter.");
+    }
+}
+
+// Reads and converts every file of the model, each with its context.
 std::vector<PlannedFile> ConvertModel(const ModelFiles& files, const Definitions& definitions) {
+  ReadEveryFile(files);
   std::vector<PlannedFile> planned;
   const auto convert = [&](const std::string& path, bool intoBase, bool merged) {
     newdb::dd::Data context;
@@ -127,16 +141,14 @@ std::vector<PlannedFile> ConvertModel(const ModelFiles& files, const Definitions
       newdb::dd::ReadFile(other, sameScenario);
     }
     newdb::dd::Data own;
-    try {
-      newdb::dd::ReadFile(path, own);
-    } catch (const newdb::dd::ReadError& error) {
-      throw NewDatabaseRefusal(path + " is not a data dictionary: " + error.what());
-    }
-    if (own.Symbols().empty()) throw NewDatabaseRefusal(path + " holds no set or parameter.");
+    newdb::dd::ReadFile(path, own);
     MappingOptions options;
     options.mergeValues = merged;
     options.declareContextItems = merged && files.fromFolder;
-    if (files.fromFolder) options.valuesFrom = &sameScenario;
+    if (files.fromFolder) {
+      options.valuesFrom = &sameScenario;
+      options.wholeModel = true;
+    }
     planned.push_back({path, intoBase, Convert(own, context, definitions, options)});
   };
   for (size_t i = 0; i < files.base.size(); ++i) convert(files.base[i], true, i > 0);
