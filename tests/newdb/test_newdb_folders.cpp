@@ -76,7 +76,14 @@ TEST_F(NewdbFolders, RefusalsLeaveNothing) {
          testsupport::WriteFile(folder / "dollars.dd", "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'PP'.'MUSD' 1\n/;\n");
        },
        "zor_ddimport: More than one currency: The TIMES GAMS DD holds 1 parameter entries in a currency other than "
-       "MEUR, and a database holds one money unit:\r"},
+       "MEUR, and a database holds one money unit:\r\nEntries per currency: MEUR 1 (the money unit), MUSD 1\r\n"
+       "NCAP_COST REG1.2010.PP.MUSD\r"},
+      {"a group name that the model never typed, over the widest width",
+       [](const fs::path& folder) {
+         testsupport::WriteFile(folder / "groups.dd", "SET COM_GRP\n/\n'PROCESS_OF_TWENTY_CH_NRGI'\n/;\n");
+       },
+       "zor_ddimport: Names too long for the database: The TIMES GAMS DD holds 1 item name(s) longer than 24 "
+       "characters:\r\nPROCESS_OF_TWENTY_CH_NRGI 25 (a group name made from its process's name)\r"},
       {"a file that is not a data dictionary",
        [](const fs::path& folder) { testsupport::WriteFile(folder / "notes.dd", "PARAMETER X / 'A' 1\n"); },
        "zor_ddimport: " + (fs::path("MODEL") / "notes.dd").string() + " is not a data dictionary: "},

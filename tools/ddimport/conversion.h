@@ -115,6 +115,7 @@ struct Conversion {
   std::vector<std::string> longItems;                              // item names longer than the narrow item width
   std::vector<std::string> longRegions;                            // region names longer than the region width
   std::vector<std::pair<std::string, std::string>> otherCurrency;  // symbol, tuple
+  std::vector<std::pair<std::string, long>> currencies;            // each currency of the entries, how many
 };
 
 }  // namespace ddimport

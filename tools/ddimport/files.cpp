@@ -133,6 +133,8 @@ std::string CheckFileText(const Conversion& conversion) {
     text += Join({"REGION", region, std::to_string(region.size())});
   text += Join({"MONEY", conversion.money});
   for (const auto& [symbol, tuple] : conversion.otherCurrency) text += Join({"OTHERCUR", symbol, tuple});
+  for (const auto& [currency, entries] : conversion.currencies)
+    text += Join({"CURRENCY", currency, std::to_string(entries)});
   return text;
 }
 

@@ -307,6 +307,7 @@ class Mapper {
       const bool isSet = symbol.Kind() == SymbolKind::Set;
       for (const Entry& e : symbol.Entries()) {
         const PlacedEntry placed = PlaceParameterEntry(definitions_, name, e.labels);
+        if (placed.reason.empty() && placed.hasCurrency) CountCurrency(placed.currency);
         const std::string why = Refusal(placed, e, isSet);
         if (!why.empty()) {
           refuse(why);
@@ -321,6 +322,15 @@ class Mapper {
     } else {
       for (size_t i = 0; i < symbol.Entries().size(); ++i) refuse(reason::kNoDefinition);
     }
+  }
+
+  void CountCurrency(const std::string& currency) {
+    auto& counts = out_.currencies;
+    const auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == currency; });
+    if (it == counts.end())
+      counts.emplace_back(currency, 1);
+    else
+      ++it->second;
   }
 
   void NotHold(SymbolAccount& account, const std::string& why) {
