@@ -43,9 +43,12 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
   // A record on a process that no file declares is what GAMS drops: not held, and the rest imports.
   testsupport::WriteFile(model / "Bounds & more.dd",
                          "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'GHOST'.'MEUR' 1\n'REG1'.2005.'PP'.'MEUR' 3\n/;\n");
+  // A description over 100 characters is cut with a warning, and its file imports.
+  testsupport::WriteFile(model / "texts.dd", "SET PRC_DESC\n/\n'REG1'.'PP' '" + std::string(120, 'd') + "'\n/;\n");
   const testsupport::CommandOutput made = Newdb();
   ASSERT_EQ(made.code, 0) << made.out;
-  for (const char* line : {"scenario\tBOUNDS___MOR", "scenario\tHIGH-COST",
+  for (const char* line : {"scenario\tBOUNDS___MOR", "scenario\tHIGH-COST", "scenario\tTEXTS",
+                           "WARNING\tITEMS\t1\tdescriptions cut to 100 characters",
                            "NOT HELD\tNCAP_COST\t1\tprocesses or commodities that no file of the model declares: GAMS "
                            "drops such entries with a warning",
                            "rows\tHIGH-COST\ttblTDATA\tNCAP_COST\t1"})
@@ -54,7 +57,10 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
   EXPECT_EQ(testsupport::QueryRows(*db, "SELECT ScenarioName, Description FROM tblScenarios WHERE Description LIKE "
                                         "'Imported*' ORDER BY ScenarioName"),
             (std::vector<testsupport::TextRow>{{"BOUNDS___MOR", "Imported from Bounds & more.dd"},
-                                               {"HIGH-COST", "Imported from high-cost.dd"}}));
+                                               {"HIGH-COST", "Imported from high-cost.dd"},
+                                               {"TEXTS", "Imported from texts.dd"}}));
+  EXPECT_EQ(testsupport::QueryColumn(*db, "SELECT Description FROM tblITEMS WHERE Region = 'REG1' AND Item = 'PP'"),
+            std::vector<std::string>{std::string(100, 'd')});
 }
 
 TEST_F(NewdbFolders, RefusalsLeaveNothing) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "core/hash_positions.h"
+#include "core/windows1252.h"
 #include "ddimport/entries.h"
 #include "ddimport/item_registry.h"
 #include "newdb/dd_calendar.h"
@@ -23,6 +24,7 @@ using newdb::dd::SymbolKind;
 
 constexpr size_t kNarrowItemWidth = 16;
 constexpr size_t kRegionWidth = 10;
+constexpr size_t kDescriptionWidth = 100;
 
 // Sets that shape the conversion but are not stored.
 const std::set<std::string> kUsedSets = {"DATAYEAR", "MODLYEAR",  "PASTYEAR",  "MILESTONYR", "CUR",
@@ -341,13 +343,25 @@ class Mapper {
   }
 
   // --- the result -----------------------------------------------------------------------------------
+  // An item description holds 100 characters: a longer one is cut, with a warning.
+  void CutLongDescriptions(std::vector<ItemDeclaration>& items) {
+    for (ItemDeclaration& item : items) {
+      if (core::CharacterCount(item.description) <= kDescriptionWidth) continue;
+      item.description = core::LeadingCharacters(item.description, kDescriptionWidth);
+      if (out_.warnings.empty()) out_.warnings.push_back({"ITEMS", 0, "descriptions cut to 100 characters"});
+      ++out_.warnings.front().entries;
+    }
+  }
+
   void Assemble() {
     if (options_.mergeValues) FillFromContext();
     std::map<std::string, std::vector<ItemDeclaration>> declarations;
     // A file merged into its context's scenario finds the context's items there already.
     for (auto& [region, items] :
-         items_.Declarations(definitions_, options_.mergeValues && !options_.declareContextItems))
+         items_.Declarations(definitions_, options_.mergeValues && !options_.declareContextItems)) {
+      CutLongDescriptions(items);
       declarations[region] = std::move(items);
+    }
     // The global pseudo-region comes last.
     std::stable_partition(regions_.begin(), regions_.end(), [](const std::string& r) { return r != kGlobalRegion; });
     for (const std::string& region : regions_) {
