@@ -43,6 +43,10 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
   // A record on a process that no file declares is what GAMS drops: not held, and the rest imports.
   testsupport::WriteFile(model / "Bounds & more.dd",
                          "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'GHOST'.'MEUR' 1\n'REG1'.2005.'PP'.'MEUR' 3\n/;\n");
+  // A commodity group that the model lists only in COM_GRP and maps in COM_GMAP is a group of its
+  // region.
+  testsupport::WriteFile(model / "groups.dd",
+                         "SET COM_GRP\n/\n'MYGRP'\n/;\nSET COM_GMAP\n/\n'REG1'.'MYGRP'.'ELC'\n/;\n");
   // A description over 100 characters is cut with a warning, and its file imports.
   testsupport::WriteFile(model / "texts.dd", "SET PRC_DESC\n/\n'REG1'.'PP' '" + std::string(120, 'd') + "'\n/;\n");
   const testsupport::CommandOutput made = Newdb();
@@ -57,8 +61,12 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
   EXPECT_EQ(testsupport::QueryRows(*db, "SELECT ScenarioName, Description FROM tblScenarios WHERE Description LIKE "
                                         "'Imported*' ORDER BY ScenarioName"),
             (std::vector<testsupport::TextRow>{{"BOUNDS___MOR", "Imported from Bounds & more.dd"},
+                                               {"GROUPS", "Imported from groups.dd"},
                                                {"HIGH-COST", "Imported from high-cost.dd"},
                                                {"TEXTS", "Imported from texts.dd"}}));
+  EXPECT_EQ(testsupport::QueryRows(*db, "SELECT Component, Item2 FROM tblITEMS JOIN tblTIDDATA ON Item3 = Item "
+                                        "WHERE Item = 'MYGRP' AND Parameter = 'COM_GMAP'"),
+            (std::vector<testsupport::TextRow>{{"D", "ELC"}}));
   EXPECT_EQ(testsupport::QueryColumn(*db, "SELECT Description FROM tblITEMS WHERE Region = 'REG1' AND Item = 'PP'"),
             std::vector<std::string>{std::string(100, 'd')});
 }
