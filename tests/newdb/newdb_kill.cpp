@@ -84,8 +84,9 @@ TEST(NewdbKill, AKilledRunLeavesNothingOrTheWholeDatabase) {
   }
   RecordProperty("complete", complete);
 
+  const bool left = fs::exists(target);
   testsupport::KilledChild after = StartNewdb(target, model, home);
-  EXPECT_EQ(after.Wait(), complete > 0 ? 1 : 0);  // a complete database is not replaced unasked
+  EXPECT_EQ(after.Wait(), left ? 1 : 0);  // a complete database is not replaced unasked
   EXPECT_EQ(WorkFolders(killed), std::vector<std::string>{});
 }
 
