@@ -32,11 +32,33 @@ std::string SelectedPairs(const TimeSliceSelection& selection, dao::Params& para
   return condition.empty() ? condition : "(" + condition + ")";
 }
 
-std::string CountingQuery(const std::string& columns, const std::string& pairs, const std::string& order) {
-  return "SELECT " + columns +
-         " FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Region = tblSETS.Region) AND (tblITEMS.Item = tblSETS.Item) "
-         "WHERE " +
-         pairs + " AND (tblSETS.ScenarioName = 'BASE') AND (tblITEMS.Region <> '_GLOBAL') ORDER BY " + order;
+// Runs the counting query over the selected pairs outside _GLOBAL, the BASE memberships joined;
+// false when it gives no row.
+template <typename Row>
+bool ForEachSelectedRow(dao::Database& db, const TimeSliceSelection& selection, const std::string& columns,
+                        const std::string& order, Row&& row) {
+  dao::Params params;
+  const std::string pairs = SelectedPairs(selection, params);
+  if (pairs.empty()) return false;
+  bool any = false;
+  for (dao::Reader rows = db.OpenReader(
+           "SELECT " + columns +
+               " FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Region = tblSETS.Region) AND (tblITEMS.Item = "
+               "tblSETS.Item) WHERE " +
+               pairs + " AND (tblSETS.ScenarioName = 'BASE') AND (tblITEMS.Region <> '_GLOBAL') ORDER BY " + order,
+           params);
+       rows.Next();) {
+    any = true;
+    row(rows);
+  }
+  return any;
+}
+
+TimeSliceDeletionPrompt OnlyGlobal() {
+  TimeSliceDeletionPrompt prompt;
+  prompt.onlyGlobal = true;
+  prompt.text = OnlyGlobalTimeSlicesText();
+  return prompt;
 }
 
 void Count(TimeSliceLevelCounts& counts, std::int64_t groupFlags) {
@@ -85,24 +107,11 @@ std::string TimeSliceDeletionText(const TimeSliceLevelCounts& counts, bool inAll
 }
 
 TimeSliceDeletionPrompt BuildTimeSliceDeletionPrompt(dao::Database& db, const TimeSliceSelection& selection) {
-  TimeSliceDeletionPrompt prompt;
-  dao::Params params;
-  const std::string pairs = SelectedPairs(selection, params);
   TimeSliceLevelCounts counts;
-  bool any = false;
-  if (!pairs.empty())
-    for (dao::Reader rows = db.OpenReader(CountingQuery("tblITEMS.Region, tblITEMS.Item, GroupFlags", pairs,
-                                                        "tblITEMS.Region, tblITEMS.Item"),
-                                          params);
-         rows.Next();) {
-      any = true;
-      Count(counts, rows.GetLong(2));
-    }
-  if (!any) {
-    prompt.onlyGlobal = true;
-    prompt.text = OnlyGlobalTimeSlicesText();
-    return prompt;
-  }
+  if (!ForEachSelectedRow(db, selection, "tblITEMS.Region, tblITEMS.Item, GroupFlags", "tblITEMS.Region, tblITEMS.Item",
+                          [&](const dao::Reader& row) { Count(counts, row.GetLong(2)); }))
+    return OnlyGlobal();
+  TimeSliceDeletionPrompt prompt;
   prompt.onlyAnnual = counts.seasonal + counts.weekly + counts.dayNight == 0;
   prompt.text = TimeSliceDeletionText(counts, false);
   return prompt;
@@ -111,25 +120,15 @@ TimeSliceDeletionPrompt BuildTimeSliceDeletionPrompt(dao::Database& db, const Ti
 TimeSliceDeletionPrompt BuildTimeSliceDeletionPromptRegIndependent(dao::Database& db,
                                                                    const TimeSliceSelection& selection) {
   TimeSliceDeletionPrompt prompt;
-  dao::Params params;
-  const std::string pairs = SelectedPairs(selection, params);
   TimeSliceLevelCounts counts;
-  bool any = false;
-  if (!pairs.empty())
-    for (dao::Reader rows = db.OpenReader(
-             CountingQuery("DISTINCT tblITEMS.Item AS Item, GroupFlags", pairs, "tblITEMS.Item, GroupFlags"), params);
-         rows.Next();) {
-      any = true;
-      const std::int64_t groupFlags = rows.GetLong(1);
-      Count(counts, groupFlags);
-      const std::string name = rows.Get(0).ToText();
-      if (groupFlags != 3 && !IsAnnual(name)) prompt.names.push_back(name);
-    }
-  if (!any) {
-    prompt.onlyGlobal = true;
-    prompt.text = OnlyGlobalTimeSlicesText();
-    return prompt;
-  }
+  if (!ForEachSelectedRow(db, selection, "DISTINCT tblITEMS.Item AS Item, GroupFlags", "tblITEMS.Item, GroupFlags",
+                          [&](const dao::Reader& row) {
+                            const std::int64_t groupFlags = row.GetLong(1);
+                            Count(counts, groupFlags);
+                            const std::string name = row.Get(0).ToText();
+                            if (groupFlags != 3 && !IsAnnual(name)) prompt.names.push_back(name);
+                          }))
+    return OnlyGlobal();
   prompt.onlyAnnual = prompt.names.empty();
   prompt.text = TimeSliceDeletionText(counts, true);
   return prompt;

@@ -17,7 +17,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-using testsupport::WhenModalShows;
 
 // The time-slice dialog as the TimeSlice tab's commands open it in a main window, on a copy of the
 // demonstration model: REGION1 and REGION2 each hold ANNUAL and the seasons S and W.
@@ -34,20 +33,9 @@ class TimeSliceDialogCommands : public itemstest::ItemCommandsTest {
     timeslices::RememberLastRegion("");
     ItemCommandsTest::TearDown();
   }
-  // Runs the command; `act` works on the dialog while it is shown and must close it.
   void Run(CSelector& selector, void (*command)(CSelector&), std::function<void(frmAddItemTIMESTimeSlice&)> act) {
-    bool shown = false;
-    WhenModalShows<frmAddItemTIMESTimeSlice>([&](frmAddItemTIMESTimeSlice& dialog) {
-      shown = true;
-      act(dialog);
-    });
-    command(selector);
-    EXPECT_TRUE(shown);
+    RunItemDialog<frmAddItemTIMESTimeSlice>(selector, command, std::move(act));
   }
-  static void New(CSelector& selector) { items::CreateItemMain(selector); }
-  static void Edit(CSelector& selector) { items::BrowseOrEditItemMain(selector, false); }
-  static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(selector, true); }
-  static void Copy(CSelector& selector) { items::CopyItemMain(selector); }
 
   static std::string Text(const QString& text) { return text.toStdString(); }
   // The order list's rows, the marked one as "*name".
@@ -62,6 +50,14 @@ class TimeSliceDialogCommands : public itemstest::ItemCommandsTest {
   static std::string SelectedNode(const QTreeWidget* tree) {
     const QTreeWidgetItem* node = tree->currentItem();
     return node ? ListUtils::ItemKey(node) : "";
+  }
+  // New's name M, description "Mid-season" and the Seasonal level, as a user enters them.
+  static void EnterSeasonM(frmAddItemTIMESTimeSlice& dialog) {
+    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+    ui.txtName->setText("M");
+    ui.txtDescription->setText("Mid-season");
+    ListUtils::SelectTreeNodeByKey(ui.tvSets, "5W");
+    emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
   }
   // Every table as it was and the tab's list as it was.
   void ExpectNothingChanged(const testsupport::TableDigests& before, const Names& listed, CSelector& selector) {
@@ -87,10 +83,7 @@ TEST_F(TimeSliceDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNoth
     EXPECT_EQ(Text(ui.lblParentTimeSlice->text()),
               "Parent TimeSlice cannot be specified until Seasonal/Weekly/Day-Night is selected.");
     // A season: the new row is marked at the end of the order and ANNUAL is its parent.
-    ui.txtName->setText("M");
-    ui.txtDescription->setText("Mid-season");
-    ListUtils::SelectTreeNodeByKey(ui.tvSets, "5W");
-    emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
+    EnterSeasonM(dialog);
     EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"S", "W", "*M"}));
     EXPECT_EQ(Text(ui.cboParentTimeSlice->currentData().toString()), "ANNUAL");
     EXPECT_TRUE(ui.cmdOK->isEnabled());
@@ -160,12 +153,8 @@ TEST_F(TimeSliceDialogCommands, NewWritesTheSliceAndEditRenamesIt) {
   CSelector& selector = ShowTab("W");
   ClearStamp();
   Run(selector, New, [](frmAddItemTIMESTimeSlice& dialog) {
-    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
-    ui.txtName->setText("M");
-    ui.txtDescription->setText("Mid-season");
-    ListUtils::SelectTreeNodeByKey(ui.tvSets, "5W");
-    emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
-    ui.cmdOK->click();
+    EnterSeasonM(dialog);
+    dialog.Controls().cmdOK->click();
   });
   EXPECT_EQ(CurrentKey(selector), "M!REGION1");
   const auto rows = [this](const std::string& slice) {
@@ -198,12 +187,8 @@ TEST_F(TimeSliceDialogCommands, AFailedParentRowUndoesTheDialogsRows) {
   const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(selector, New, [](frmAddItemTIMESTimeSlice& dialog) {
-    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
-    ui.txtName->setText("M");
-    ui.txtDescription->setText("Mid-season");
-    ListUtils::SelectTreeNodeByKey(ui.tvSets, "5W");
-    emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
-    ui.cmdOK->click();
+    EnterSeasonM(dialog);
+    dialog.Controls().cmdOK->click();
   });
   EXPECT_EQ(prompt.Texts().at(0),
             "Unexpected error in modNewTimeSliceTIMES::CreateTSPARENTInstance: 3317 planted Please contact Veltrane!");
