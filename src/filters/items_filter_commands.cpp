@@ -87,10 +87,13 @@ bool CreateFilter(std::string_view failurePrefix, const filters::CriteriaGrid& i
   }
 }
 
-std::string JoinColumn(dao::Reader& rows) {
-  std::string list;
-  while (rows.Next()) list += (list.empty() ? "" : ", ") + std::string(rows.IsNull(0) ? "" : rows.GetText(0));
-  return list;
+// The first column of the rows joined by ", " into `list`; false, the list untouched, for no row.
+bool ListRows(dao::Reader rows, std::string& list) {
+  std::string found;
+  while (rows.Next()) found += (found.empty() ? "" : ", ") + std::string(rows.IsNull(0) ? "" : rows.GetText(0));
+  if (found.empty()) return false;
+  list = found;
+  return true;
 }
 
 }  // namespace
@@ -220,14 +223,12 @@ bool FilterInUseForRuleBasedConstraints(const std::string& name, std::string& li
   try {
     const core::FamilyConstants& family = core::State().Family;
     const std::string constraint = dao::QuoteIdent(family.RuleConstraintColumn);
-    dao::Reader rows = core::ModelDatabase().OpenReader(
-        "SELECT DISTINCT " + constraint + " FROM tblTDATA WHERE " + dao::QuoteIdent(family.RuleTechFilterColumn) +
-            " = ? AND Parameter LIKE ? ORDER BY " + constraint,
-        {dao::Value(name), dao::Value(family.RuleParameterPattern)});
-    const std::string found = JoinColumn(rows);
-    if (found.empty()) return false;
-    list = found;
-    return true;
+    return ListRows(core::ModelDatabase().OpenReader(
+                        "SELECT DISTINCT " + constraint + " FROM tblTDATA WHERE " +
+                            dao::QuoteIdent(family.RuleTechFilterColumn) + " = ? AND Parameter LIKE ? ORDER BY " +
+                            constraint,
+                        {dao::Value(name), dao::Value(family.RuleParameterPattern)}),
+                    list);
   } catch (const std::exception& error) {
     filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::FilterInUseForRuleBasedConstraints - ",
                                error);
@@ -239,13 +240,10 @@ bool FilterInUseForOperatorParameters(const std::string& name, std::string& list
   try {
     dao::Database& db = core::ModelDatabase();
     if (!HasOperatorMap(db)) return false;
-    dao::Reader rows = db.OpenReader(
-        "SELECT OperatorParameter FROM tblMapOperatorParamsToTIMESParams WHERE TechFilter = ? ORDER BY OperatorParameter",
-        {dao::Value(name)});
-    const std::string found = JoinColumn(rows);
-    if (found.empty()) return false;
-    list = found;
-    return true;
+    return ListRows(db.OpenReader("SELECT OperatorParameter FROM tblMapOperatorParamsToTIMESParams "
+                                  "WHERE TechFilter = ? ORDER BY OperatorParameter",
+                                  {dao::Value(name)}),
+                    list);
   } catch (const std::exception& error) {
     filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::FilterInUseForOperatorParameters - ",
                                error);
