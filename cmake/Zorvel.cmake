@@ -1,4 +1,5 @@
-# Shared build conventions: one static library per folder of src/, one test binary per test file.
+# Shared build conventions: one static library per folder of src/, one test program per folder of
+# tests/ whose files run as ctest entries of their own.
 
 set(ZORVEL_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
@@ -69,20 +70,27 @@ function(zorvel_write_layering file)
 endfunction()
 
 # zorvel_tests(<folder> [DEPS ...])
-# Every tests/<folder>/test_<name>.cpp becomes one binary, registered with ctest as
-# "<folder>.<name>", the folder being the src/ folder it tests.
+# The tests of one folder, the folder being the src/ folder they test: every
+# tests/<folder>/test_<name>.cpp is linked into the folder's one program, test_<folder>, and is a
+# ctest entry of its own, "<folder>.<name>", run in a process of its own that runs only the tests
+# defined in that file. Building test_<folder>_<name> builds the folder's program. The program is
+# run through moc when one of its files, as the build was configured, declares a Q_OBJECT class.
 function(zorvel_tests folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  set(program test_${folder})
+  add_executable(${program} ${tests})
+  target_compile_options(${program} PRIVATE ${ZORVEL_WARNINGS})
+  target_link_libraries(${program} PRIVATE ${ARG_DEPS} zorvel_test_main GTest::gtest GTest::gmock)
   foreach(file ${tests})
     get_filename_component(stem ${file} NAME_WE)
     string(REGEX REPLACE "^test_" "" name ${stem})
-    set(target test_${folder}_${name})
-    add_executable(${target} ${file})
-    target_compile_options(${target} PRIVATE ${ZORVEL_WARNINGS})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
-    add_test(NAME ${folder}.${name} COMMAND ${target})
+    add_custom_target(test_${folder}_${name} DEPENDS ${program})
+    file(STRINGS ${file} qobject REGEX "Q_OBJECT|Q_GADGET")
+    if(qobject)
+      set_target_properties(${program} PROPERTIES AUTOMOC ON)
+    endif()
+    add_test(NAME ${folder}.${name} COMMAND ${program} --test_file=${stem}.cpp)
     set_tests_properties(${folder}.${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVEL_BUILD_DIR=${CMAKE_BINARY_DIR};ZORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       TIMEOUT 300)

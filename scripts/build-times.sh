@@ -4,7 +4,8 @@
 # and the ten slowest objects and links.
 #   scripts/build-times.sh [BUILD_DIR]      (build/test by default)
 # A job that makes several files counts once; a file built more than once counts with its last
-# build, so the sums stand for one whole build even after rebuilds.
+# build, and a file the build no longer makes not at all, so the sums stand for one whole build of
+# the present build files even after rebuilds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/test}"
@@ -12,10 +13,13 @@ log="$build/.ninja_log"
 [ -f "$log" ] || { echo "No Ninja log in $build (build it first)." >&2; exit 1; }
 
 jobs=$(mktemp)
-trap 'rm -f "$jobs"' EXIT
+current=$(mktemp)
+trap 'rm -f "$jobs" "$current"' EXIT
+ninja -C "$build" -t targets all | grep -v ': phony$' | sed 's/: [^ ]*$//' >"$current"
 # One line per job: milliseconds, kind, first output.
 awk -F'\t' '
-  /^#/ { next }
+  FNR == NR { made[$0] = 1; next }
+  /^#/ || !($4 in made) { next }
   { last[$4] = $1 "\t" $2 "\t" $5 }
   END {
     for (out in last) {
@@ -30,7 +34,7 @@ awk -F'\t' '
       else kind = "other"
       print f[2] - f[1] "\t" kind "\t" out
     }
-  }' "$log" >"$jobs"
+  }' "$current" "$log" >"$jobs"
 
 summary() {
   awk -F'\t' -v kind="$1" '$2 == kind { ms += $1; n++ }

@@ -13,7 +13,7 @@ ModelVariantSpecDialog& Installed() {
 
 void SetModelVariantSpecDialog(ModelVariantSpecDialog dialog) { Installed() = std::move(dialog); }
 
-std::optional<ModelVariantValues> ShowModelVariantSpec(const ModelVariantSpecRequest& request) {
+std::optional<ModelVariantValues> ShowModelVariantSpec(ModelVariantSpecRequest& request) {
   if (!Installed()) return std::nullopt;
   return Installed()(request);
 }

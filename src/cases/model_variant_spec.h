@@ -1,8 +1,8 @@
 #pragma once
-// The model-variant dialog as its callers use it (the run dialog in calling mode 0, the Run menu's
-// database defaults in mode 5): given the held values it answers the chosen ones, or Cancel. The
-// dialog window installs itself; until then every request is cancelled and the callers keep the
-// values they hold.
+// The model-variant dialog as its callers use it (the run dialog in calling mode 0, the case dialog
+// in modes 1 to 3, the Run menu's database defaults in mode 5): given the held values it answers
+// the chosen ones, or Cancel. The dialog window is installed by the main window; until then every
+// request is cancelled and the callers keep the values they hold.
 
 #include <functional>
 #include <optional>
@@ -10,31 +10,42 @@
 
 namespace cases {
 
+// Who opens the dialog (ModelVariantCallingMode).
+inline constexpr int kRunDialogVariantMode = 0;
+inline constexpr int kNewCaseVariantMode = 1;
+inline constexpr int kCopyCaseVariantMode = 2;
+inline constexpr int kEditCaseVariantMode = 3;
+inline constexpr int kBrowseVariantMode = 4;
+inline constexpr int kDefaultsVariantMode = 5;
+
 struct ModelVariantValues {
-  std::string ModelName;
-  std::string ModelDesc;  // the chosen variants' descriptions joined by "+"
-  std::string FIXBOH;
-  std::string FIXBOHRestartFile;
-  std::string TimeStep;
-  std::string Overlap;
-  std::string ObjSetting;
-  std::string DiscountSetting;
-  std::string ModelOptimizer;
+  std::string ModelName{};  // the chosen variants' names joined by "+"
+  std::string ModelDesc{};  // the chosen variants' descriptions joined by " + "
+  std::string FIXBOH{};
+  std::string FIXBOHRestartFile{};
+  std::string TimeStep{};
+  std::string Overlap{};
+  std::string ObjSetting{};
+  std::string DiscountSetting{};
+  std::string ModelOptimizer{};
 };
 
 struct ModelVariantSpecRequest {
-  int CallingMode = 0;  // 0 the run dialog, 5 the defaults stored in the database
-  std::string CaseName;
-  ModelVariantValues Values;
+  int CallingMode = kRunDialogVariantMode;
+  std::string CaseName{};
+  // The held values. ObjSetting and DiscountSetting come back corrected once the dialog is
+  // prepared (a setting that matches no option becomes the first option's), whether the user then
+  // presses OK or Cancel; the caller keeps them either way.
+  ModelVariantValues Values{};
   bool DatabaseDefaultMode = false;
   // Mode 0: told on OK whether a FIXBOH restart file was given, and its name (trimmed, lower case).
-  std::function<void(bool specified, const std::string& restartFile)> SetBasisRestartOptionButtonAndTextBox;
+  std::function<void(bool specified, const std::string& restartFile)> SetBasisRestartOptionButtonAndTextBox{};
 };
 
-using ModelVariantSpecDialog = std::function<std::optional<ModelVariantValues>(const ModelVariantSpecRequest&)>;
+using ModelVariantSpecDialog = std::function<std::optional<ModelVariantValues>(ModelVariantSpecRequest&)>;
 // An empty dialog (the start) cancels every request.
 void SetModelVariantSpecDialog(ModelVariantSpecDialog dialog);
-// The values chosen with OK, or nothing after Cancel.
-std::optional<ModelVariantValues> ShowModelVariantSpec(const ModelVariantSpecRequest& request);
+// The values chosen with OK, or nothing after Cancel (or when the dialog could not be prepared).
+std::optional<ModelVariantValues> ShowModelVariantSpec(ModelVariantSpecRequest& request);
 
 }  // namespace cases

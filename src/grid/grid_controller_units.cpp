@@ -10,7 +10,7 @@
 #include "core/unit_conflict_port.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
-#include "itemdialog/item_units.h"
+#include "core/item_units.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "selector/applicability.h"
@@ -83,7 +83,7 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
   }
   if (unit1 == unit2) return true;
   if (!affectsTCAP) {
-    itemdialog::UpdateTblItemsUnits(db, false, technology, region, component1, unit2);
+    basGlob::UpdateTblItemsUnits(db, false, technology, region, component1, unit2);
     if (adviseUser)
       ui::CurrentPrompt().Say(
           basGlob::LookupValue("tblUNITCOMPONENTS", "UnitComponent", dao::Value(component1), "Description").ToText() +

@@ -1,7 +1,7 @@
 #include "items/unit_conflict.h"
 
 #include "core/text_helpers.h"
-#include "itemdialog/item_units.h"
+#include "core/item_units.h"
 #include "platform/dao/recordset.h"
 
 namespace items {
@@ -52,13 +52,18 @@ std::string CapacityUnitDescription(dao::Database& db, const std::string& techno
                         .TextOr());
 }
 
-std::string CapacityFactorText(dao::Database& db, const std::string& technology, const std::string& region,
-                               const std::string& capacityParameter, const std::string& editScenario) {
-  return modUtilities::TrimBlanks(db.Scalar("SELECT Value FROM tblTIDDATA WHERE Item1 = ? AND Region = ? AND Parameter = ? "
-                              "ORDER BY ScenarioName = ? DESC, ScenarioName = 'BASE' DESC, ScenarioName",
-                              {dao::Value(technology), dao::Value(region), dao::Value(capacityParameter),
-                               dao::Value(editScenario)})
-                        .TextOr());
+std::string CapacityFactorText(dao::Database& db, const std::string& technology,
+                               const std::optional<std::string>& region, const std::string& capacityParameter,
+                               const std::string& editScenario) {
+  dao::Params params = {dao::Value(technology), dao::Value(capacityParameter)};
+  if (region) params.push_back(dao::Value(*region));
+  params.push_back(dao::Value(editScenario));
+  return modUtilities::TrimBlanks(
+      db.Scalar(std::string("SELECT Value FROM tblTIDDATA WHERE Item1 = ? AND Parameter = ? ") +
+                    (region ? "AND Region = ? " : "") +
+                    "ORDER BY ScenarioName = ? DESC, ScenarioName = 'BASE' DESC, ScenarioName, Region",
+                params)
+          .TextOr());
 }
 
 bool IsFactorNumber(const std::string& text) { return !modUtilities::TrimBlanks(text).empty() && dao::Value(text).IsNumeric(); }
@@ -87,9 +92,9 @@ UnitConflictTexts UnitConflictDialogTexts(const std::string& technology, const s
 
 void WriteUnitConflictChoice(dao::Database& db, const UnitConflictChoice& choice) {
   if (choice.selectedActivity != choice.currentActivity)
-    itemdialog::UpdateTblItemsUnits(db, false, choice.technology, choice.region, "TACT", choice.selectedActivityId);
+    basGlob::UpdateTblItemsUnits(db, false, choice.technology, choice.region, "TACT", choice.selectedActivityId);
   if (choice.selectedCapacity != choice.currentCapacity)
-    itemdialog::UpdateTblItemsUnits(db, false, choice.technology, choice.region, "TCAP", choice.selectedCapacityId);
+    basGlob::UpdateTblItemsUnits(db, false, choice.technology, choice.region, "TCAP", choice.selectedCapacityId);
 }
 
 }  // namespace items

@@ -3,6 +3,7 @@
 // the proposed entries, a unit found by its description, the technology's current capacity unit and
 // capacity-to-activity factor, the dialogs' texts, and the write of the chosen units.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,12 @@ std::string UnitDescriptionOf(dao::Database& db, const std::string& unitId);
 
 // The trimmed description of the technology's TCAP unit in the region, empty when it has none.
 std::string CapacityUnitDescription(dao::Database& db, const std::string& technology, const std::string& region);
-// The technology's capacity-to-activity factor in the region as text, empty when it has none:
-// the edited scenario's row, else BASE's, else the first by scenario name.
-std::string CapacityFactorText(dao::Database& db, const std::string& technology, const std::string& region,
-                               const std::string& capacityParameter, const std::string& editScenario);
+// The technology's capacity-to-activity factor in the region (without one: in any region, by region
+// name) as text, empty when it has none: the edited scenario's row, else BASE's, else the first by
+// scenario name.
+std::string CapacityFactorText(dao::Database& db, const std::string& technology,
+                               const std::optional<std::string>& region, const std::string& capacityParameter,
+                               const std::string& editScenario);
 
 // A number as the factor boxes accept it; an empty text is none.
 bool IsFactorNumber(const std::string& text);

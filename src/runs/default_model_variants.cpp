@@ -11,8 +11,6 @@ namespace runs {
 
 namespace {
 
-constexpr int kDatabaseDefaultsMode = 5;
-
 std::string Stored(const char* key) { return modUtilities::NullToEmpty(basGlob::GetTblUniversalValue(key)); }
 
 // The stored defaults; without a model description, the base model's with the standard objective.
@@ -38,7 +36,7 @@ cases::ModelVariantValues StoredDefaults() {
 
 void mnuDefaultModelVariants_Click() {
   cases::ModelVariantSpecRequest request;
-  request.CallingMode = kDatabaseDefaultsMode;
+  request.CallingMode = cases::kDefaultsVariantMode;
   request.CaseName = "_DEFAULT";
   request.Values = StoredDefaults();
   request.DatabaseDefaultMode = true;

@@ -69,8 +69,8 @@ void cmdChangeCase_Click(dao::Database& db, RunDialogState& state) {
 
 bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
   const RunModelSettings& held = state.Model;
-  const cases::ModelVariantSpecRequest request{
-      .CallingMode = 0,
+  cases::ModelVariantSpecRequest request{
+      .CallingMode = cases::kRunDialogVariantMode,
       .CaseName = modUtilities::TrimBlanks(state.Name),
       .Values = {.ModelName = held.ModelName,
                  .ModelDesc = state.ModelDesc,
@@ -88,6 +88,9 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
           },
   };
   const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
+  // The dialog's corrections of the objective and discounting settings hold after Cancel too.
+  state.Model.ObjSetting = request.Values.ObjSetting;
+  state.Model.DiscountSetting = request.Values.DiscountSetting;
   if (!chosen) return false;
   state.ModelDesc = chosen->ModelDesc;
   state.Model = {.ModelName = chosen->ModelName,

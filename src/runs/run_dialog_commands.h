@@ -17,8 +17,9 @@ namespace runs {
 // nothing; an error shows "Error in frmGAMS cmdChangeCase_Click: " with its number and description.
 void cmdChangeCase_Click(dao::Database& db, RunDialogState& state);
 
-// "Specify Model Variant...": the model-variant dialog for the run, which may set the restart
-// option while it is open; its OK gives the model description and the held settings. True on OK.
+// "Specify Model Variant...": the model-variant dialog for the run, whose OK sets the restart
+// option and gives the model description and the held settings. The objective and discounting
+// settings that the dialog corrected are taken after Cancel too. True on OK.
 bool cmdSpecifyModelVariant_Click(RunDialogState& state);
 
 // What OK does: the launch of the run, given the dialog's state and its ports. True when the run

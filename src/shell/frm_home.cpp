@@ -10,6 +10,7 @@
 
 #include <exception>
 
+#include "cases/forms/frm_model_variant_spec.h"
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
@@ -121,6 +122,9 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
+  modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(this);
+  cases::SetModelVariantSpecDialog(
+      [this](cases::ModelVariantSpecRequest& request) { return modelVariantDialog_->Show(request); });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -137,6 +141,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 
 frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
+  cases::SetModelVariantSpecDialog({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});

@@ -57,6 +57,7 @@
 #include "shell/frm_about.h"
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
+#include "timeslices/global_region.h"
 #include "timeslices/home_commands.h"
 #include "widgets/event_guard.h"
 
@@ -487,21 +488,19 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
     EditTemplate("RegionTemplate.SLV");
     return;
   }
-  std::string offendingNames;
+  std::string message;
   bool sameLevels = false;
+  bool rebuilt = false;
   {
     ui::BusyCursor busy;
-    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(false, offendingNames);
-    if (sameLevels) {
-      modNewTimeSliceTIMES::DeleteSuperfluousGlobalRegionTimeSlices();
-      modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices();
-      selector::RefreshTimeSliceOrParameterList();
-    }
+    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(core::ModelDatabase(), message);
+    if (sameLevels) rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(core::ModelDatabase());
+    if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
-  if (sameLevels) {
+  if (rebuilt) {
     Inform("Global Region TimeSlices have been generated from Region TimeSlices.");
-  } else {
-    Inform(offendingNames +
+  } else if (!sameLevels) {
+    Inform(message +
            "\r\n\r\nIt is only possible to generate Global Region TimeSlices from Region TimeSlices if each TimeSlice "
            "Name occurs at the same TimeSlice Level in every Region in which that Name occurs.");
   }

@@ -3,9 +3,6 @@
 namespace modNewTimeSliceTIMES {
 
 void CheckTimeSliceIntegrity() {}
-bool CheckTSNameAtSameLevelInEveryRegion(bool writeToLog, std::string& offendingNames) { return false; }
-void DeleteSuperfluousGlobalRegionTimeSlices() {}
-void GenerateGlobalRegionTimeSlicesFromRegionTimeSlices() {}
 
 }  // namespace modNewTimeSliceTIMES
 

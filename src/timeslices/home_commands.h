@@ -1,6 +1,6 @@
 #pragma once
-// The time-slice checks and dialogs that the main window starts. Not built yet: each does
-// nothing; the name check passes nothing and the order dialog is cancelled.
+// The time-slice check and dialogs that the main window starts. Not built yet: each does nothing;
+// the order dialog is cancelled.
 
 #include <optional>
 #include <string>
@@ -9,10 +9,6 @@
 namespace modNewTimeSliceTIMES {
 
 void CheckTimeSliceIntegrity();
-// True when every time-slice name occurs at the same level in every region that has it.
-bool CheckTSNameAtSameLevelInEveryRegion(bool writeToLog, std::string& offendingNames);
-void DeleteSuperfluousGlobalRegionTimeSlices();
-void GenerateGlobalRegionTimeSlicesFromRegionTimeSlices();
 
 }  // namespace modNewTimeSliceTIMES
 

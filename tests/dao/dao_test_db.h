@@ -18,7 +18,9 @@ inline void PrintTo(const Value& value, std::ostream* os) { *os << DebugText(val
 
 namespace daotest {
 
-class DbTest : public ::testing::Test {
+// A new database "model.mdb" in a temporary folder, made with the fixture (dao_testing.h's DbTest
+// makes it in SetUp).
+class NewDbTest : public ::testing::Test {
  protected:
   testsupport::TempDir dir_;
   std::unique_ptr<dao::Database> db_ = dao::Database::Create(dir_.File("model.mdb"));

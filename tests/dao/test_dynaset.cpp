@@ -8,7 +8,7 @@ using daotest::ErrorOf;
 namespace {
 
 // A data table and the parameter table it joins, as the model's data rows and definitions.
-class Dynaset : public daotest::DbTest {
+class Dynaset : public daotest::NewDbTest {
  protected:
   void SetUp() override {
     db_->Execute(

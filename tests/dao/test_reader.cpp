@@ -7,7 +7,7 @@ using daotest::ErrorOf;
 
 namespace {
 
-class Reader : public daotest::DbTest {};
+class Reader : public daotest::NewDbTest {};
 
 TEST_F(Reader, StreamsRowsWithTypedFields) {
   db_->Execute("CREATE TABLE tblCases (CaseName VARCHAR(12) COLLATE NOCASE, Done BOOLEAN, Created DATETIME, "

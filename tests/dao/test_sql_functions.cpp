@@ -9,7 +9,7 @@ using daotest::ErrorOf;
 
 namespace {
 
-class SqlFunctions : public daotest::DbTest {
+class SqlFunctions : public daotest::NewDbTest {
  protected:
   Value Eval(const std::string& expression, const dao::Params& params = {}) {
     return db_->Scalar("SELECT " + expression, params);

@@ -8,7 +8,7 @@ namespace {
 
 using dao::Value;
 
-class SqlText : public daotest::DbTest {};
+class SqlText : public daotest::NewDbTest {};
 
 // Names from data reach SQL whole, whatever they hold, and a name that does not exist raises
 // instead of being read as a text value.

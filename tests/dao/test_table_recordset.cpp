@@ -33,7 +33,7 @@ dao::Params Key(int keyCount, const std::string& last, const std::string& other 
   return key;
 }
 
-class TableRecordset : public daotest::DbTest {};
+class TableRecordset : public daotest::NewDbTest {};
 
 TEST_F(TableRecordset, SeekOnOneToTenKeyFields) {
   for (int keyCount : {1, 2, 5, 10}) {

@@ -48,7 +48,7 @@ TEST(Value, RoundsHalfToEven) {
   EXPECT_EQ(Value("-1.5").ToLong(), -2);
 }
 
-TEST(KeyedCollection, KeysIgnoreCaseAndDuplicatesRaise457) {
+TEST(KeyedValues, KeysIgnoreCaseAndDuplicatesRaise457) {
   dao::KeyedCollection<std::string> c;
   c.Add("Region1", "a");
   c.Add("REG2", "b");

@@ -6,7 +6,7 @@
 #include "core/item_lookups.h"
 #include "core/unit_conflict_port.h"
 #include "grid_controller_testing.h"
-#include "itemdialog/item_units.h"
+#include "core/item_units.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -37,7 +37,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
     core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
       asked.push_back(request);
       if (!answer.cancel)
-        itemdialog::UpdateTblItemsUnits(core::ModelDatabase(), false, request.technology, request.region, "TACT",
+        basGlob::UpdateTblItemsUnits(core::ModelDatabase(), false, request.technology, request.region, "TACT",
                                         request.matchedUnit);
       return answer;
     });

@@ -189,7 +189,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
 
 namespace {
 
-TEST(AddRowLists, TheCursorGoesToTheNextColumnThatNeedsAChoice) {
+TEST(AddRowCursor, TheCursorGoesToTheNextColumnThatNeedsAChoice) {
   // Item1 (position 1, column 6) and Item2 (position 2, column 7) are drop-down columns.
   auto lists = [](long params, int combos, long item1Entries, long item2Entries) {
     grid::AddRowLists l;

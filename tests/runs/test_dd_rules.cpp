@@ -94,7 +94,7 @@ TEST(IsClusterFieldNonZero, TheTradeTabChoosesTheFieldANullRaises) {
 
 // The other family: both regions lead the tuple when the cluster field is not 0, never the region
 // alone; the bound type of an empty value is Item3.
-TEST(DataDictionaryLayout, TheOtherFamilyTuplesAndEmptyValues) {
+TEST(DataDictionaryTuples, TheOtherFamilyTuplesAndEmptyValues) {
   runs::DdContext context = ddtest::SmallContext();
   context.timesFamily = false;
   context.nullTexts = {" ", "+INF", "+INF", "EPS"};

@@ -23,7 +23,7 @@ constexpr CaseSelectionFlags kNone{};
 constexpr CaseSelectionFlags kOne{.mbCaseSelected = true};
 constexpr CaseSelectionFlags kSeveral{.mbCaseSelected = true, .mbMultipleCasesSelected = true};
 
-TEST(CaseCommands, FollowTheHighlightedCasesAndTheStatusButtonAndMenuAlike) {
+TEST(CaseCommandStates, FollowTheHighlightedCasesAndTheStatusButtonAndMenuAlike) {
   struct Row {
     CaseSelectionFlags flags;
     std::string status;
@@ -146,7 +146,7 @@ TEST(CaseMoveButtons, OnlyImportedCasesAreAdded) {
     EXPECT_FALSE(off.at(button)) << button;
 }
 
-TEST(ScenarioCommands, BaseIsNeitherCopiedNorDeletedAndTheDeletedItemsScenarioNotDeleted) {
+TEST(ScenarioCommandStates, BaseIsNeitherCopiedNorDeletedAndTheDeletedItemsScenarioNotDeleted) {
   struct Row {
     std::string scenario;
     bool copy, remove;

@@ -1,8 +1,8 @@
-#include "itemdialog/item_units.h"
+#include "core/item_units.h"
 
 #include "platform/dao/recordset.h"
 
-namespace itemdialog {
+namespace basGlob {
 
 void UpdateTblItemsUnits(dao::Database& db, bool addMode, const std::string& item, const std::string& region,
                          const std::string& unitComponent, const std::string& unitId) {
@@ -25,4 +25,4 @@ void UpdateTblItemsUnits(dao::Database& db, bool addMode, const std::string& ite
   units.Update();
 }
 
-}  // namespace itemdialog
+}  // namespace basGlob

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "itemdialog/item_units.h"
+#include "core/item_units.h"
 #include "support/error_of.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -30,13 +30,13 @@ TEST(UpdateTblItemsUnits, AddsEditsOrSkipsTheItemsUnitRow) {
       {"empty unit in add mode", true, "NEW", "", {{"COMM", "PJ"}, {"TACT", "TWh"}, {"TCAP", "GW"}}},
   };
   for (const Case& c : cases) {
-    itemdialog::UpdateTblItemsUnits(db, c.addMode, "TECH1", "REGION1", c.component, c.unit);
+    basGlob::UpdateTblItemsUnits(db, c.addMode, "TECH1", "REGION1", c.component, c.unit);
     EXPECT_EQ(testsupport::QueryRows(db, "SELECT UnitComponent, UnitID FROM tblITEMSUNITS WHERE Item = 'TECH1' "
                                          "ORDER BY UnitComponent"),
               c.after)
         << c.what;
   }
-  EXPECT_EQ(testsupport::ErrorOf([&] { itemdialog::UpdateTblItemsUnits(db, true, "TECH1", "REGION1", "TACT", "PJ"); }),
+  EXPECT_EQ(testsupport::ErrorOf([&] { basGlob::UpdateTblItemsUnits(db, true, "TECH1", "REGION1", "TACT", "PJ"); }),
             dao::err::kDuplicateKey);
 }
 
