@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "platform/prompt/prompt.h"
+#include "trade/parameter_guard.h"
 #include "trade/reported.h"
 #include "trade/trade_links.h"
 #include "trade/trade_records.h"
@@ -18,13 +17,6 @@ constexpr const char* kActivityUnitParameter = "PRC_ACTUNT";
 // A group is added for a region once; a later one of the same region is passed over.
 void AddGroup(GroupsByRegion& groups, const std::string& region, const std::string& group) {
   if (!groups.Contains(region)) groups.Add(region, group);
-}
-
-// The guard of a writer called with another parameter: shown, and the writer gives false.
-bool ParameterIsActivityUnit(std::string_view parameter, std::string_view procedure) {
-  if (parameter == kActivityUnitParameter) return true;
-  ui::CurrentPrompt().Say(core::SeriousLogicErrorText(std::string(kDialogModule) + std::string(procedure)));
-  return false;
 }
 
 }  // namespace
@@ -98,20 +90,17 @@ GroupsByRegion GetPCGByRegion(dao::Database& db, const TradeDialogState& state, 
 bool AddNewPRC_ACTUNTInstancesForRegions(dao::Recordset& data, std::string_view process, std::string_view scenario,
                                          std::string_view parameter, const std::vector<std::string>& regions,
                                          const GroupsByRegion& groups) {
-  if (!ParameterIsActivityUnit(parameter, "AddNewPRC_ACTUNTInstancesForRegions")) return false;
-  bool added = true;
-  const bool ran = ReportedInDialog("AddNewPRC_ACTUNTInstancesForRegions", [&] {
-    for (const std::string& region : regions) {
-      added = AddNewPRC_ACTUNTInstance(data, region, process, groups.Item(region), scenario, parameter);
-      if (!added) return;
-    }
+  if (!IsParameterOfWriter(parameter, kActivityUnitParameter, "AddNewPRC_ACTUNTInstancesForRegions")) return false;
+  return ReportedInDialogStep("AddNewPRC_ACTUNTInstancesForRegions", [&] {
+    for (const std::string& region : regions)
+      if (!AddNewPRC_ACTUNTInstance(data, region, process, groups.Item(region), scenario, parameter)) return false;
+    return true;
   });
-  return ran && added;
 }
 
 bool AddNewPRC_ACTUNTInstance(dao::Recordset& data, std::string_view region, std::string_view process,
                               std::string_view group, std::string_view scenario, std::string_view parameter) {
-  if (!ParameterIsActivityUnit(parameter, "AddNewPRC_ACTUNTInstance")) return false;
+  if (!IsParameterOfWriter(parameter, kActivityUnitParameter, "AddNewPRC_ACTUNTInstance")) return false;
   return ReportedInDialog("AddNewPRC_ACTUNTInstance", [&] {
     modTradeProcessTIMES::AddTidDataRowUnlessPresent(data,
                                                      modTradeProcessTIMES::PrcActuntRow(scenario, process, region, group));

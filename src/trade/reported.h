@@ -30,4 +30,13 @@ bool ReportedInDialog(std::string_view procedure, Work&& work) {
   return Reported(std::string(kDialogModule) + std::string(procedure), std::forward<Work>(work));
 }
 
+// The same for a procedure whose work gives false after showing a failure of its own (or of a
+// procedure it called): false then too, without a second message.
+template <typename Work>
+bool ReportedInDialogStep(std::string_view procedure, Work&& work) {
+  bool done = false;
+  const bool ran = ReportedInDialog(procedure, [&] { done = work(); });
+  return ran && done;
+}
+
 }  // namespace trade

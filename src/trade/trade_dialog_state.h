@@ -50,6 +50,12 @@ struct TradeDialogState {
   // The regions named in those links.
   NameSet mcolIniTradeLinkRegions;
   NameSet mcolCurTradeLinkRegions;
+  // In Edit, the regions the save finds new to the process, dropped from it and kept (those of the
+  // current links less those of the initial ones, the reverse, and those in both in the initial
+  // order; letter case ignored).
+  NameSet mcolNewRegions;
+  NameSet mcolDroppedRegions;
+  NameSet mcolKeptRegions;
   // The primary commodity group of each region, keyed by region: stored and worked out at OK.
   dao::KeyedCollection<std::string> mcolIniPCGByRegion;
   dao::KeyedCollection<std::string> mcolCurPCGByRegion;

@@ -28,13 +28,28 @@ TidDataRow PrcActuntRow(std::string_view scenario, std::string_view process, std
   return row;
 }
 
-bool AddTidDataRowUnlessPresent(dao::Recordset& data, const TidDataRow& row) {
+TidDataRow PrcCapactRow(std::string_view scenario, std::string_view process, std::string_view region, double value) {
+  TidDataRow row;
+  row.scenario = scenario;
+  row.region = region;
+  row.region2 = "-";
+  row.parameter = "PRC_CAPACT";
+  row.items = {std::string(process), "-", "-", "-", "-", "-"};
+  row.value = value;
+  return row;
+}
+
+bool SeekTidDataRow(dao::Recordset& data, const TidDataRow& row) {
   std::vector<dao::Value> key = {dao::Value(row.region), dao::Value(row.region2)};
   for (const std::string& item : row.items) key.emplace_back(item);
   key.emplace_back(row.scenario);
   key.emplace_back(row.parameter);
   data.Seek("=", key);
-  if (!data.NoMatch()) return false;
+  return !data.NoMatch();
+}
+
+bool AddTidDataRowUnlessPresent(dao::Recordset& data, const TidDataRow& row) {
+  if (SeekTidDataRow(data, row)) return false;
 
   data.AddNew();
   data.Set("Region", dao::Value(row.region));

@@ -1,7 +1,8 @@
 #pragma once
 // The data rows that make a trade process: its trade links (TOP_IRE rows, one per export region,
-// import region and pair of commodity names) and its primary commodity group in each region
-// (PRC_ACTUNT rows), both rows of tblTIDData; and the text form of a trade link.
+// import region and pair of commodity names), its primary commodity group in each region
+// (PRC_ACTUNT rows) and its capacity-to-activity factor there (PRC_CAPACT rows), all rows of
+// tblTIDData; and the text form of a trade link.
 
 #include <array>
 #include <optional>
@@ -42,6 +43,14 @@ TidDataRow TopIreRow(std::string_view scenario, std::string_view process, const 
 // a commodity type such as "NRG"), Region2 and the other items "-".
 TidDataRow PrcActuntRow(std::string_view scenario, std::string_view process, std::string_view region,
                         std::string_view primaryCommodityGroup);
+
+// The PRC_CAPACT row of the process in one region, holding the factor; Region2 and the other
+// items "-".
+TidDataRow PrcCapactRow(std::string_view scenario, std::string_view process, std::string_view region, double value);
+
+// Seeks the row of that key (Region, Region2, Item1 .. Item6, ScenarioName, Parameter) in `data`, a
+// table recordset of tblTIDData on its primary key: true when found, and the row is current.
+bool SeekTidDataRow(dao::Recordset& data, const TidDataRow& row);
 
 // Adds the row through `data`, a table recordset of tblTIDData on its primary key, unless a row of
 // that key is there already: false when it was. Any other failure reaches the caller.

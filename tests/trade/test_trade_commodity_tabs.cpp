@@ -20,9 +20,11 @@ using trade::TradeCommodityTabs;
 using trade::TradedCommodity;
 using trade::TradeDialogState;
 
-class RecordingView : public trade::TradeTabsView {
+class RecordingView : public trade::TradeDialogView {
  public:
+  void ShowSetMembershipsTab(const std::string&) override {}
   void ShowTab(int tab) override { tabs.push_back(tab); }
+  void UpdateOKButton() override {}
   void SetCommodityComboText(const std::string& commodity) override { combo.push_back(commodity); }
   std::vector<int> tabs;
   std::vector<std::string> combo;

@@ -22,9 +22,11 @@
 
 namespace {
 
-class QuietView : public trade::TradeTabsView {
+class QuietView : public trade::TradeDialogView {
  public:
+  void ShowSetMembershipsTab(const std::string&) override {}
   void ShowTab(int) override {}
+  void UpdateOKButton() override {}
   void SetCommodityComboText(const std::string&) override {}
 };
 

@@ -15,9 +15,11 @@
 
 namespace {
 
-class FrameHost : public QDialog, public trade::TradeTabsView {
+class FrameHost : public QDialog, public trade::TradeDialogView {
  public:
+  void ShowSetMembershipsTab(const std::string&) override {}
   void ShowTab(int) override {}
+  void UpdateOKButton() override {}
   void SetCommodityComboText(const std::string& commodity) override {
     if (matrix) matrix->SetCommodityComboText(commodity);
   }

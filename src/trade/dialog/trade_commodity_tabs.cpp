@@ -43,7 +43,7 @@ std::string JoinedWithCommas(const std::vector<std::string>& names) {
 
 }  // namespace
 
-TradeCommodityTabs::TradeCommodityTabs(dao::Database& db, TradeDialogState& state, TradeTabsView& view)
+TradeCommodityTabs::TradeCommodityTabs(dao::Database& db, TradeDialogState& state, TradeDialogView& view)
     : db_(db), state_(state), view_(view) {}
 
 void TradeCommodityTabs::ShowInformation(const std::string& text, const std::string& title) {

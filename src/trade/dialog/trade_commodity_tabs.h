@@ -3,7 +3,7 @@
 // widgets: the traded commodities and the master, the commodity combo, the trade matrix shown, and
 // the commands that move matrices between the grid and the dialog's current links. The windows
 // draw the two models and the combo after each command and hand the user's clicks and picks here;
-// tab switches and the combo's text go through the view, questions and messages through the
+// tab switches and the combo's text go through the dialog's view, questions and messages through the
 // prompt.
 //
 // In same-name mode the matrix shows one traded commodity at a time, and its ticks become links of
@@ -15,6 +15,7 @@
 
 #include "platform/dao/database.h"
 #include "trade/activity_units.h"
+#include "trade/dialog/trade_dialog_view.h"
 #include "trade/dialog/trade_matrix_check.h"
 #include "trade/dialog/trade_matrix_model.h"
 #include "trade/dialog/traded_commodities_model.h"
@@ -23,20 +24,8 @@
 
 namespace trade {
 
-// The tabs of the dialog's tab strip.
-inline constexpr int kSetsAndUnitsTab = 0, kTradedCommoditiesTab = 1, kTradeMatrixTab = 2;
-
 // Where a store of the matrix shown was asked for, which its problem message names.
 enum class SaveContext { TabChange = 0, CommodityChange = 1, OK = 2 };
-
-class TradeTabsView {
- public:
-  virtual ~TradeTabsView() = default;
-  virtual void ShowTab(int tab) = 0;
-  // The commodity combo shows the entry of the commodity ("" none), running nothing.
-  virtual void SetCommodityComboText(const std::string& commodity) = 0;
-  virtual void UpdateOKButton() {}
-};
 
 // The commodity picker of "Add Comm...": the commodities of every region of the type, less those
 // listed; the picked ones in the picker's order, nothing when cancelled.
@@ -56,7 +45,7 @@ struct CommodityEntry {
 
 class TradeCommodityTabs {
  public:
-  TradeCommodityTabs(dao::Database& db, TradeDialogState& state, TradeTabsView& view);
+  TradeCommodityTabs(dao::Database& db, TradeDialogState& state, TradeDialogView& view);
 
   TradeDialogState& State() { return state_; }
   const TradedCommoditiesModel& Traded() const { return traded_; }
@@ -160,7 +149,7 @@ class TradeCommodityTabs {
 
   dao::Database& db_;
   TradeDialogState& state_;
-  TradeTabsView& view_;
+  TradeDialogView& view_;
   TradedCommoditiesModel traded_;
   TradeMatrixModel matrix_;
   std::vector<CommodityEntry> entries_;

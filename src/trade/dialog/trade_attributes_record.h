@@ -1,0 +1,27 @@
+#pragma once
+// The trade-process dialog's OK writes the process's attribute row of the editable scenario
+// (tblTradeProcessAttributes): how its trade is organised, the type of what it trades, the naming
+// and the master commodity.
+
+#include <string_view>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "trade/trade_dialog_state.h"
+
+namespace trade {
+
+// Stores the row of the process under its current name in the editable scenario. The row is found
+// by the editable scenario and the initial name in Edit, the current name in New (a row left behind
+// by an earlier process of that name), and rewritten; without one a row is added. Rows of other
+// scenarios keep their names. A failure shows "Unexpected error in
+// frmAddItemTIMESTradeProcess::UpdateTradeProcessAttributes: <number> <description>" and gives false.
+bool UpdateTradeProcessAttributes(dao::Database& db, const TradeDialogState& state);
+
+// Fills the fields of the recordset's new or edited row from the dialog state, for the process
+// name: ScenarioName is always the editable scenario; MarketRegion is "-" for bilateral trade, the
+// market region for market trade and untouched for any other type; MasterCommodity is the master
+// only where the one name holds in all regions and a master is set, else "-". The caller stores it.
+void WriteTradeProcessAttributesFields(dao::Recordset& row, std::string_view process, const TradeDialogState& state);
+
+}  // namespace trade

@@ -1,0 +1,165 @@
+#include "trade/dialog/trade_process_save.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/collections.h"
+#include "core/program_state.h"
+#include "exchange/set_membership_copy.h"
+#include "items/item_rename.h"
+#include "items/item_rows.h"
+#include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
+#include "scenarios/item_deletion.h"
+#include "trade/dialog/trade_attributes_record.h"
+#include "trade/dialog/trade_param_rows.h"
+#include "trade/reported.h"
+#include "trade/trade_services.h"
+
+namespace trade {
+
+namespace {
+
+constexpr const char* kTradeComponent = "T";
+constexpr const char* kOnlyNewDeleteEditBrowse =
+    "Right now on the TradeProcess tab, ZORVEL-TIMES only handles [New...], [Delete], [Edit...], [Browse].";
+
+const std::string& EditScenario() { return core::State().EditScenarioName; }
+
+// The item writers fail without a word; their failure is raised here so that the pass shows it.
+void Require(bool written, const std::string& what) {
+  if (!written) throw std::runtime_error(what + " could not be written");
+}
+
+std::string ItemRowText(const std::string& item, const std::string& region) {
+  return "The tblITEMS row of " + item + " in region " + region;
+}
+
+// The item row, the unit rows and the set membership of the process in a region new to it.
+void DeclareInRegion(dao::Database& db, const TradeDialogState& state, const processes::ProcessUnits& units,
+                     const std::string& region) {
+  Require(modDatabase::AddTblItemsRow(db, kTradeComponent, state.msCurItem, region, state.msCurDescription, false),
+          ItemRowText(state.msCurItem, region));
+  units.AddProcessUnits(db, state.msCurItem, region);
+  Require(modDatabase::AddTblSetsRow(db, EditScenario(), state.msCurItem, region, state.mlCurGroupFlags),
+          "The tblSETS row of " + state.msCurItem + " in region " + region + " and scenario " + EditScenario());
+}
+
+// The process leaves the region in the editable scenario, under its old name: its memberships,
+// comments and data rows there, the links importing into it, and its item row where nothing else
+// uses it.
+bool CleanOutDroppedRegion(dao::Database& db, const TradeDialogState& state, const std::string& region) {
+  ListUtils::DeleteItemFromScenario(EditScenario(), state.msIniItem, region, false, false);
+  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db, EditScenario(), state.msIniItem, region)) return false;
+  ListUtils::DeleteItemIfUnused(state.msIniItem, region);
+  return true;
+}
+
+// A kept region takes the new name and description, in its data and results too, and the changed
+// units and set flags; a region whose item row has gone is declared anew.
+bool UpdateKeptRegion(dao::Database& db, const TradeDialogState& state, const processes::ProcessUnits& units,
+                      const std::string& region) {
+  bool missing = false;
+  Require(modDatabase::EditTblItems(db, state.msIniItem, kTradeComponent, state.msCurItem, region,
+                                    state.msCurDescription, false, true, &missing),
+          ItemRowText(state.msIniItem, region));
+  if (missing) {
+    DeclareInRegion(db, state, units, region);
+    return true;
+  }
+  if (state.msIniItem != state.msCurItem &&
+      !modDatabase::RenameRegionItemInAllTables(db, kTradeComponent, region, state.msIniItem, state.msCurItem))
+    return false;
+  units.UpdateChangedProcessUnits(db, state.msCurItem, region);
+  return state.mlCurGroupFlags == state.mlIniGroupFlags ||
+         modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db, state.msCurItem, region, state.mlCurGroupFlags);
+}
+
+// The regions of the current links less those of the initial ones, the reverse, and those in
+// both, letter case ignored.
+void FindEditRegions(TradeDialogState& state) {
+  const std::vector<std::string> initial = state.mcolIniTradeLinkRegions.Items();
+  const std::vector<std::string> current = state.mcolCurTradeLinkRegions.Items();
+  state.mcolNewRegions = ListUtils::CopyCollectionKeyed(ListUtils::CollectionDifference(current, initial));
+  state.mcolDroppedRegions = ListUtils::CopyCollectionKeyed(ListUtils::CollectionDifference(initial, current));
+  state.mcolKeptRegions = ListUtils::CopyCollectionKeyed(ListUtils::CollectionIntersection(initial, current));
+}
+
+bool WriteItemRows(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units) {
+  if (state.menmMode == core::kNewItem) {
+    for (const auto& region : state.mcolCurTradeLinkRegions) DeclareInRegion(db, state, units, region.item);
+    return true;
+  }
+  FindEditRegions(state);
+  for (const auto& region : state.mcolNewRegions) DeclareInRegion(db, state, units, region.item);
+  for (const auto& region : state.mcolDroppedRegions)
+    if (!CleanOutDroppedRegion(db, state, region.item)) return false;
+  for (const auto& region : state.mcolKeptRegions)
+    if (!UpdateKeptRegion(db, state, units, region.item)) return false;
+  return true;
+}
+
+bool WriteNewProcessRows(dao::Recordset& data, const TradeDialogState& state) {
+  const std::string& process = state.msCurItem;
+  const std::vector<std::string> regions = state.mcolCurTradeLinkRegions.Items();
+  return AddNewTOP_IREParamInstances(data, process, EditScenario(), "TOP_IRE", state.mcolCurTradeLinks.Items()) &&
+         AddNewPRC_CAPACTInstancesForRegions(data, process, EditScenario(), "PRC_CAPACT", state.msCurCapUnitValue,
+                                             regions) &&
+         AddNewPRC_ACTUNTInstancesForRegions(data, process, EditScenario(), "PRC_ACTUNT", regions,
+                                             state.mcolCurPCGByRegion);
+}
+
+bool WriteEditedProcessRows(dao::Recordset& data, const TradeDialogState& state) {
+  const std::string& process = state.msCurItem;
+  const std::vector<std::string> initialLinks = state.mcolIniTradeLinks.Items();
+  const std::vector<std::string> currentLinks = state.mcolCurTradeLinks.Items();
+  const std::vector<std::string> newRegions = state.mcolNewRegions.Items();
+  const std::vector<std::string> keptRegions = state.mcolKeptRegions.Items();
+  return DeleteTOP_IREParamInstances(data, process, EditScenario(), "TOP_IRE",
+                                     ListUtils::CollectionDifference(initialLinks, currentLinks)) &&
+         AddNewTOP_IREParamInstances(data, process, EditScenario(), "TOP_IRE",
+                                     ListUtils::CollectionDifference(currentLinks, initialLinks)) &&
+         AddNewPRC_ACTUNTInstancesForRegions(data, process, EditScenario(), "PRC_ACTUNT", newRegions,
+                                             state.mcolCurPCGByRegion) &&
+         EditPRC_ACTUNTInstancesForRegions(data, process, EditScenario(), "PRC_ACTUNT", keptRegions,
+                                           state.mcolIniPCGByRegion, state.mcolCurPCGByRegion) &&
+         AddNewPRC_CAPACTInstancesForRegions(data, process, EditScenario(), "PRC_CAPACT", state.msCurCapUnitValue,
+                                             newRegions) &&
+         EditPRC_CAPACTInstancesForRegions(data, process, EditScenario(), "PRC_CAPACT", state.msCurCapUnitValue,
+                                           keptRegions);
+}
+
+}  // namespace
+
+bool CheckIRESetMembership(const TradeDialogState& state, TradeDialogView& view) {
+  if (modTradeProcessTIMES::IsTradeProcessFlags(state.mlCurGroupFlags)) return true;
+  view.ShowSetMembershipsTab("For a Trade Process, the IRE checkbox must be checked.");
+  return false;
+}
+
+bool SaveTradeProcess(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units) {
+  if (state.menmMode == core::kBrowseItem) return true;
+  if (state.menmMode != core::kNewItem && state.menmMode != core::kEditItem) {
+    ui::CurrentPrompt().Say(kOnlyNewDeleteEditBrowse, ui::Buttons::OK, ui::Icon::Information);
+    return false;
+  }
+  dao::TransactionGuard savepoint(db);
+  if (!SaveTradeProcessItemInRegions(db, state, units) || !SaveTradeProcessParamInstances(db, state) ||
+      !UpdateTradeProcessAttributes(db, state))
+    return false;
+  return ReportedInDialog("SaveTradeProcess", [&] { savepoint.Commit(); });
+}
+
+bool SaveTradeProcessItemInRegions(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units) {
+  return ReportedInDialogStep("SaveTradeProcessItemInRegions", [&] { return WriteItemRows(db, state, units); });
+}
+
+bool SaveTradeProcessParamInstances(dao::Database& db, const TradeDialogState& state) {
+  return ReportedInDialogStep("SaveTradeProcessParamInstances", [&] {
+    dao::Recordset data = db.OpenTable("tblTIDDATA", "PrimaryKey");
+    return state.menmMode == core::kNewItem ? WriteNewProcessRows(data, state) : WriteEditedProcessRows(data, state);
+  });
+}
+
+}  // namespace trade
