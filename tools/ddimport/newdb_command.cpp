@@ -171,7 +171,7 @@ Conversion ModelCheck(const std::vector<PlannedFile>& planned) {
     check.otherCurrency.insert(check.otherCurrency.end(), c.otherCurrency.begin(), c.otherCurrency.end());
     for (const auto& [currency, entries] : c.currencies) {
       auto it = std::find_if(check.currencies.begin(), check.currencies.end(),
-                             [&](const auto& counted) { return counted.first == currency; });
+                             [&, currency = currency](const auto& counted) { return counted.first == currency; });
       if (it == check.currencies.end()) it = check.currencies.insert(it, {currency, 0});
       it->second += entries;
     }

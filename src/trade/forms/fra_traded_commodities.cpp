@@ -39,16 +39,16 @@ fraTradedCommodities::fraTradedCommodities(QWidget* parent)
   });
   connect(ui_->cmdRemove, &QPushButton::clicked, this, [this] {
     const auto [rows, blocks] = SelectedWholeRows();
-    Run([&] { tabs_->RemoveTradedCommodities(rows, blocks); });
+    Run([&, rows = rows, blocks = blocks] { tabs_->RemoveTradedCommodities(rows, blocks); });
     MoveBelowList();
   });
   connect(ui_->cmdSpecifyTradeMatrix, &QPushButton::clicked, this, [this] {
     const auto [rows, blocks] = SelectedWholeRows();
-    Run([&] { tabs_->SpecifyTradeMatrix(rows, blocks); });
+    Run([&, rows = rows, blocks = blocks] { tabs_->SpecifyTradeMatrix(rows, blocks); });
   });
   connect(ui_->cmdMultiTradeMatrixSameAsMaster, &QPushButton::clicked, this, [this] {
     const auto [rows, blocks] = SelectedWholeRows();
-    Run([&] { tabs_->MultiTradeMatrixSameAsMaster(rows, blocks); });
+    Run([&, rows = rows, blocks = blocks] { tabs_->MultiTradeMatrixSameAsMaster(rows, blocks); });
     MoveBelowList();
   });
 }
