@@ -10,7 +10,9 @@
 
 #include <exception>
 
+#include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "cases/home_commands.h"
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
@@ -125,6 +127,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(this);
   cases::SetModelVariantSpecDialog(
       [this](cases::ModelVariantSpecRequest& request) { return modelVariantDialog_->Show(request); });
+  batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(this);
+  cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
+    return batchManagementDialog_->Show(callingButton, casesToAdd);
+  });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -142,6 +148,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   cases::SetModelVariantSpecDialog({});
+  cases::SetBatchManagementDialog({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
