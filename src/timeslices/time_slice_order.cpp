@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "platform/dao/recordset.h"
+#include "timeslices/attribute_rows.h"
 #include "timeslices/time_slice_levels.h"
 
 namespace modNewTimeSliceTIMES {
@@ -18,14 +19,21 @@ void ReadTimeSliceOrder(dao::Database& db, const std::string& parameter, std::ve
     timeSlices.push_back(rows.Get(0).ToText());
 }
 
-void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& timeSlices, const std::string& parameter) {
+void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& timeSlices, const std::string& parameter,
+                         bool addMissingRows) {
   dao::Recordset orderRows = db.OpenTable("tblTIDDATA", "PrimaryKey");
   std::int16_t position = 0;
   for (const std::string& slice : timeSlices) {
     position = dao::Value(static_cast<int>(position) + 1).ToInt16();
-    orderRows.Seek("=", {"_GLOBAL", "-", "-", "-", "-", "-", dao::Value(slice), "-", "BASE", dao::Value(parameter)});
-    if (orderRows.NoMatch()) continue;
-    orderRows.Edit();
+    const std::vector<dao::Value> key = {"_GLOBAL", "-", "-", "-", "-", "-", dao::Value(slice), "-", "BASE",
+                                         dao::Value(parameter)};
+    orderRows.Seek("=", key);
+    if (!orderRows.NoMatch())
+      orderRows.Edit();
+    else if (addMissingRows)
+      AddNewAttributeRow(orderRows, key);
+    else
+      continue;
     orderRows.Set("Value", position);
     orderRows.Update();
   }

@@ -15,9 +15,10 @@ namespace modNewTimeSliceTIMES {
 void ReadTimeSliceOrder(dao::Database& db, const std::string& parameter, std::vector<std::string>& timeSlices);
 
 // Gives each time slice of the list the position of its place in the list, 1, 2, ...; a time slice
-// without an order row gets none but uses up its place. Positions are 16-bit: a longer list raises
-// (6). Failures reach the caller.
-void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& timeSlices, const std::string& parameter);
+// without an order row gets one with `addMissingRows`, else none but it uses up its place.
+// Positions are 16-bit: a longer list raises (6). Failures reach the caller.
+void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& timeSlices, const std::string& parameter,
+                         bool addMissingRows = false);
 
 // Renumbers the rows of the order parameter 1..n in their order, in one savepoint. False after the
 // warning "Unexpected error in modNewTimeSliceTIMES::ShuffleUpTS_ORDValues: <number> <description>",
