@@ -10,6 +10,7 @@
 
 #include <exception>
 
+#include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/home_commands.h"
@@ -124,6 +125,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
+  caseDialog_ = std::make_unique<frmCase>(this);
+  scenarios::SetCaseDialog(caseDialog_.get());
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(this);
   cases::SetModelVariantSpecDialog(
       [this](cases::ModelVariantSpecRequest& request) { return modelVariantDialog_->Show(request); });
@@ -159,6 +162,7 @@ frmHome::~frmHome() {
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);
   scenarios::SetDeleteCaseDialog(nullptr);
+  scenarios::SetCaseDialog(nullptr);
 }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }

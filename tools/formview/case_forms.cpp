@@ -1,7 +1,8 @@
 // The case dialogs that formview shows: the model-variant dialog as the run dialog opens it for a
 // stored case (mode 0), or, for "_DEFAULT", as the Run menu opens it on the database's defaults
 // (mode 5); the batch management dialog and the batch edit dialog over two stored batches of the
-// database's cases, which the filler stores in formview's copy first.
+// database's cases, which the filler stores in formview's copy first; the case dialog editing a
+// case, or for a new case without an argument.
 
 #include <algorithm>
 #include <exception>
@@ -10,6 +11,7 @@
 
 #include "cases/batch_dialogs.h"
 #include "cases/batch_store.h"
+#include "cases/forms/frm_case.h"
 #include "cases/forms/frm_edit_batch.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
@@ -87,10 +89,20 @@ void ShowEditBatch(const std::string& argument) {
   }
 }
 
+void ShowCase(const std::string& argument) {
+  frmModelVariantSpec variants;
+  cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) { return variants.Show(request); });
+  frmCase dialog;
+  dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
+  dialog.Show();
+  cases::SetModelVariantSpecDialog({});
+}
+
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmModelVariantSpec", "the case of the run dialog (default POLICY_RUN), or _DEFAULT for the database's defaults",
      ShowModelVariantSpec},
     {"frmManageBatchesOfRuns", "none: two batches of the database's cases are stored first", ShowManageBatchesOfRuns},
+    {"frmCase", "the case to edit (POLICY_RUN in the demonstration model), or none for a new case", ShowCase},
     {"frmEditBatch", "the stored batch to edit (default ALL_CASES, one of the two stored first)", ShowEditBatch},
 });
 
