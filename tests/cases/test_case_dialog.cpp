@@ -59,6 +59,7 @@ class CaseDialogTest : public ::testing::Test {
     state.ModelDatabase = dao::Database::Open(model.Path());
     state.ModelDatabasePath = model.Path();
     state.CaseMilestoneYearsInUse = true;
+    for (const char* region : {"REGION1", "REGION2", "_LIBRARY"}) state.gcolInternalRegions.Add(region, region);
     cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
       // The dialog corrects the objective setting as an unknown one would be.
       request.Values.ObjSetting = "AUTO";
@@ -74,7 +75,7 @@ class CaseDialogTest : public ::testing::Test {
   dao::Database& Db() { return core::ModelDatabase(); }
   CaseDialogState Prepared(int mode, const std::string& caseName) {
     CaseDialogState dialog;
-    EXPECT_TRUE(dialog.BeforeShow(Db(), mode, caseName, caseName.empty() ? kDefaultYears : kC1Years));
+    EXPECT_TRUE(dialog.BeforeShow(Db(), mode, caseName, mode == cases::kNewCaseMode ? kDefaultYears : kC1Years));
     return dialog;
   }
   Strings Rows(const std::string& sql) {

@@ -17,6 +17,7 @@
 #include "regions/regions_with_data.h"
 #include "runs/milestone_years.h"
 #include "ui_frmCase.h"
+#include "widgets/control_helpers.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
@@ -48,7 +49,7 @@ void frmCase::ConnectControls() {
     if (showing_) return;
     state_.Name = ui_->txtName->text().toStdString();
     state_.Description = ui_->txtDescription->text().toStdString();
-    state_.Comment = ui_->txtComment->toPlainText().toStdString();
+    state_.Comment = modUtilities::CommentFromBox(ui_->txtComment->toPlainText());
     ui_->cmdOK->setEnabled(true);
   };
   connect(ui.txtName, &QLineEdit::textChanged, this, typed);
@@ -123,7 +124,7 @@ void frmCase::ShowBoxes() {
   showing_ = true;
   ui_->txtName->setText(Text(state_.Name));
   ui_->txtDescription->setText(Text(state_.Description));
-  ui_->txtComment->setPlainText(Text(state_.Comment));
+  ui_->txtComment->setPlainText(modUtilities::CommentForBox(state_.Comment));
   ui_->txtModelDesc->setText(Text(state_.Variant.ModelDesc));
   showing_ = false;
 }
