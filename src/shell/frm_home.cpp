@@ -51,6 +51,7 @@
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
+#include "timeslices/forms/frm_add_item_times_time_slice.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
 #include "widgets/twips.h"
@@ -90,6 +91,7 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
     default: return nullptr;
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the Delete command of the TimeSlice tab and the other family's restore command hand their
 // selection to: the confirmation and deletion of the selected time slices, and the restore of
-// missing season-time-of-day slices. Not built yet: each answers false and changes nothing.
+// missing season-time-of-day slices. The other family's are not built yet: each answers false and
+// changes nothing.
 
 #include <string>
 
@@ -10,8 +11,12 @@
 
 namespace modNewTimeSliceTIMES {
 
-// Per region, and, where every region holds the same time slices, in every region: true when the
-// user confirmed and the time slices were deleted.
+// Per region, and, where every region holds the same time slices, in every region: the question
+// (or the refusal when only _GLOBAL or only Annual time slices are selected), then the deletion of
+// the selected time slices but those of _GLOBAL and ANNUAL with every row naming them, the clean-up
+// of _GLOBAL (per region) and the renumbering of the global orders, in one savepoint. True when
+// the user confirmed and all of it was done; false after a refusal, Cancel, or a failed step,
+// which has shown its message and left every table as it was.
 bool ConfirmAndDeleteTimeSliceItemsTIMES(dao::Database& db, const TimeSliceSelection& selection);
 bool ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(dao::Database& db, const TimeSliceSelection& selection);
 
