@@ -61,10 +61,3 @@ bool ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(dao::Database& db, const 
 }
 
 }  // namespace modNewTimeSliceTIMES
-
-namespace modNewTimeSlice {
-
-bool ConfirmAndDeleteTimeSliceItems(dao::Database&, const modNewTimeSliceTIMES::TimeSliceSelection&) { return false; }
-bool MissingZYItemsToRestore(dao::Database&, const std::string&, std::string&) { return false; }
-
-}  // namespace modNewTimeSlice

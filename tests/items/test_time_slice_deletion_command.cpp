@@ -94,7 +94,7 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   selector::RestoreMissingZYsRegIndependent();
   deletiontest::MarkList(tab);
-  selector::RestoreMissingZYsRegIndependent([](dao::Database&, const std::string& region, std::string& restored) {
+  selector::RestoreMissingZYsRegIndependent([](dao::Database&, const std::string& region, std::string& restored, bool&) {
     EXPECT_EQ(region, "-");
     restored = "'S-D', 'W-D'";
     return true;

@@ -63,6 +63,9 @@ Lines Without(const Lines& from, const Lines& less) {
 
 struct RecordingView : trade::TradeDialogView {
   void ShowSetMembershipsTab(const std::string& message) override { messages.push_back(message); }
+  void ShowTab(int) override {}
+  void SetCommodityComboText(const std::string&) override {}
+  void UpdateOKButton() override {}
   Lines messages;
 };
 
