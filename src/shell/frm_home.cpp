@@ -48,6 +48,7 @@
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
+#include "trade/forms/frm_add_item_times_trade_process.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
 #include "widgets/twips.h"
@@ -87,6 +88,8 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
+      return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
     default: return nullptr;
   }
 }
