@@ -35,6 +35,11 @@ class FrameHost : public QDialog, public trade::TradeDialogView {
   fraTradeMatrix* matrix = nullptr;
 };
 
+// formview reads no user settings: the grid colour takes its default.
+void UseDefaultGridColour() {
+  if (core::State().Options.GridColor == 0) core::State().Options.GridColor = 0x00808080;
+}
+
 trade::TradeDialogState OpenedState(const std::string& argument) {
   std::istringstream words(argument);
   std::string process, type, market;
@@ -56,8 +61,7 @@ trade::TradeDialogState OpenedState(const std::string& argument) {
 
 template <class Frame>
 void ShowFrame(const std::string& argument, const char* caption) {
-  // formview reads no user settings: the grid colour takes its default.
-  if (core::State().Options.GridColor == 0) core::State().Options.GridColor = 0x00808080;
+  UseDefaultGridColour();
   trade::TradeDialogState state = OpenedState(argument);
   FrameHost host;
   host.setWindowTitle(caption);
@@ -76,6 +80,7 @@ void ShowFrame(const std::string& argument, const char* caption) {
 
 // BASE editable and every region selected, as the trade tab's commands find them.
 void ShowTradeProcessDialog(const std::string& argument) {
+  UseDefaultGridColour();
   core::ProgramState& state = core::State();
   state.EditScenarioName = "BASE";
   state.gcolSelectedRegions = state.gcolRegions;
