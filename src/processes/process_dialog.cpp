@@ -1,9 +1,12 @@
 #include "processes/process_dialog.h"
 
 #include "core/component_lookups.h"
+#include "core/item_lookups.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/recordset.h"
+#include "processes/item_lookups.h"
+#include "processes/process_topology_load.h"
 
 namespace processes {
 
@@ -11,7 +14,7 @@ ProcessDialog::ProcessDialog() : sets(ProcessSetPolicy()) {}
 
 void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
                                const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
-                               std::int32_t) {
+                               std::int32_t lGroupFlag) {
   // A close box after an earlier success must not hand the caller its results again.
   m_sDescription.clear();
   m_bAdded = false;
@@ -27,6 +30,7 @@ void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent,
   oldRegion_ = sOldRegion;
   oldScenario_ = sOldScenario;
   m_nMode = nMode;
+  originGroupFlags_ = lGroupFlag;
   copyWord_ = nMode == items::kMoveItem ? "Move" : "Copy";
   componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(component_));
 
@@ -83,21 +87,47 @@ void ProcessDialog::cboRegion_Click(const std::string& region) {
   if (IsNew()) oldRegion_ = region;
 }
 
+void ProcessDialog::SetCopyOrMove(bool move) {
+  m_nMode = move ? items::kMoveItem : items::kCopyItem;
+  copyWord_ = move ? "Move" : "Copy";
+}
+
+void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const std::string& region) {
+  oldItem_ = item;
+  oldRegion_ = region;
+  if (item.empty()) {
+    m_sDescription.clear();
+    initialComment_.clear();
+    m_lIniGroupFlags = 0;
+    sets.SetCurrentGroupFlags(0);
+    sets.ClearSetList();
+    sets.SelectRootSetNodeIfLeaf();
+    return;
+  }
+  m_sDescription = ListUtils::GetItemDescription(item, region);
+  initialComment_ = GetComment(db, "frmAddItemTIMES", oldScenario_, item, region);
+  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(oldScenario_, item, region);
+  units.SetItem(false, component_, item, region);
+  sets.ShowItemFlags(m_lIniGroupFlags);
+}
+
+std::string ProcessDialog::CopiedComment() const {
+  if (initialComment_.empty()) return "";
+  return "(Copy of comment for " + componentDescription_ + " " + modUtilities::TrimBlanks(oldItem_) + " in region " +
+         oldRegion_ + " in scenario " + oldScenario_ + " follows)\r\n" + initialComment_;
+}
+
 void ProcessDialog::ReloadTopology(dao::Database& db, const std::string& processName) {
   LoadTopologyIntoGrids(db);
   LoadPCGTicks(db);
   topology.TakeTopologySnapshot(true, grids, processName, oldItem_);
 }
 
-// The process's stored inputs and outputs come with the loading of its topology rows; until then
-// the grids start empty.
-void ProcessDialog::LoadTopologyIntoGrids(dao::Database&) {
-  grids.ClearCommodityGrid(kInputGrid);
-  grids.ClearCommodityGrid(kOutputGrid);
+void ProcessDialog::LoadTopologyIntoGrids(dao::Database& db) {
+  processes::LoadTopologyIntoGrids(db, grids, {oldItem_, oldRegion_, oldScenario_});
 }
 
-// The stored primary commodity group and activity basis come with the loading of its row.
-void ProcessDialog::LoadPCGTicks(dao::Database&) {}
+void ProcessDialog::LoadPCGTicks(dao::Database& db) { processes::LoadPCGTicks(db, grids, {oldItem_, oldRegion_, oldScenario_}); }
 
 items::ItemDialogResult ProcessDialog::Result() const {
   items::ItemDialogResult result;

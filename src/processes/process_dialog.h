@@ -40,6 +40,17 @@ class ProcessDialog {
 
   // In New the chosen region becomes the dialog's region.
   void cboRegion_Click(const std::string& region);
+
+  // Copy and Move: the option chosen sets the mode and the word the texts use.
+  void SetCopyOrMove(bool move);
+  // The origin scenario chosen: the scenario whose items are offered and read.
+  void SetOldScenario(std::string scenario) { oldScenario_ = std::move(scenario); }
+  // The origin item chosen (none: everything of the origin cleared): its description, comment and
+  // set memberships in the origin scenario, the memberships shown in the set tree, and its units.
+  void LoadOrigin(dao::Database& db, const std::string& item, const std::string& region);
+  // The comment box's text for a copy: "" when the origin has no comment.
+  std::string CopiedComment() const;
+  std::int32_t OriginGroupFlags() const { return originGroupFlags_; }
   // The grids emptied and filled again for the old item, region and scenario, then the initial
   // snapshot taken; `processName` is the name box's text.
   void ReloadTopology(dao::Database& db, const std::string& processName);
@@ -89,6 +100,7 @@ class ProcessDialog {
   std::string oldScenario_;
   std::string initialComment_;
   std::string copyWord_ = "Copy";
+  std::int32_t originGroupFlags_ = 0;  // the tab's set group: the origins offered have its flags
 };
 
 // The region a New or Copy completed with OK was made in: the next New preselects it. It is kept

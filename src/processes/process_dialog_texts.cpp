@@ -79,4 +79,16 @@ ModeControls ModeControlsFor(std::int32_t mode, bool hideForSingleRegion, const 
   return controls;
 }
 
+std::string RetainDetailsTitle(const std::string& retainCaption) { return "Details re '" + retainCaption + "'"; }
+
+std::string RetainDetailsText() {
+  return "Ensure checkbox is checked if you prefer to have some parameter instances with no explicit TOP-OUT/TOP-IN "
+         "for associated commodities (e.g. FLO_EMIS for CO2 but no TOP-OUT for CO2).\r\n"
+         "Then ZORVEL will retain all parameter instances where commodities are not explicitly specified.\r\n\r\n"
+         "Uncheck checkbox if you prefer to have explicit TOP-OUT/TOP-IN for all commodities associated with "
+         "parameter instances.\r\n"
+         "Then ZORVEL will check for and delete any parameter instances where commodities are not explicitly "
+         "specified.";
+}
+
 }  // namespace processes

@@ -54,6 +54,10 @@ struct ModeControls {
   bool cancelShown = true;          // cmdCancel; without it cmdOK takes its place
 };
 
+// The "Details..." message of the retain option: its title names the option's caption.
+std::string RetainDetailsTitle(const std::string& retainCaption);
+std::string RetainDetailsText();
+
 ModeControls ModeControlsFor(std::int32_t mode, bool hideForSingleRegion, const std::string& editScenario);
 
 }  // namespace processes

@@ -28,4 +28,10 @@ bool ShuffleUpTS_ORDValues(dao::Database& db, const std::string& parameter);
 // Renumbers the Seasonal, the Weekly and the Day-Night order; false at the first level that fails.
 bool ShuffleUpAllTSOrders(dao::Database& db);
 
+// Puts the time slices that have no place in their level's order yet (9999, or no value) after the
+// placed ones, in the order of `listed` (those it does not name after them, by name), and renumbers
+// every level 1..n. One savepoint; false after the warning "Unexpected error in
+// modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder: <number> <description>".
+bool PlaceTimeSlicesInListedOrder(dao::Database& db, const std::vector<std::string>& listed);
+
 }  // namespace modNewTimeSliceTIMES

@@ -102,7 +102,7 @@ TEST_F(GamsDDSteps, TheInputChecksStopAtTheFirstProblem) {
     prompt.Clear();
     // Put back what the case spoilt.
     fs::create_directories(root.GamsSource());
-    core::CopyGamsSourceScripts(root.GamsSource().string());
+    core::CopyGamsSourceFiles(root.GamsSource().string());
     WriteFile(dd, ddText.empty() ? kDD : ddText);
     WriteFile(run, runText.empty() ? kRun : runText);
   }

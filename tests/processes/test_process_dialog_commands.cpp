@@ -11,6 +11,7 @@
 #include "items/item_commands_test.h"
 #include "platform/settings/user_settings.h"
 #include "processes/forms/frm_add_item_times.h"
+#include "scenarios/forms/scenario_combo.h"
 #include "grid/sheet_grid_model.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItemTIMES.h"
@@ -227,6 +228,86 @@ TEST_F(ProcessDialogCommands, RemoveTakesTheWholeRowsSelectedInTheGrid) {
   });
   EXPECT_EQ(prompt.Messages().back().text,
             "Multi-select full rows to be removed by clicking in column 0 of each row while holding down the Ctrl key.");
+}
+
+TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
+  dao::Database& db = core::ModelDatabase();
+  db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S1', 'first')");
+  db.Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION1', 'PP2', 'second')");
+  db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'PP2', 1)");
+  db.Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'PP2', 'TACT', 'PJ'), "
+             "('REGION1', 'PP2', 'TCAP', 'PJa')");
+  CSelector& selector = ShowItem("T", "PP1!REGION1");
+  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  static auto copy = [](CSelector& s) { items::CopyItem(s); };
+  const std::string copied = "(Copy of comment for Process PP1 in region REGION1 in scenario BASE follows)\r\n  a comment ";
+
+  // Into the origin's own scenario.
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  Run(selector, copy, [&](frmAddItemTIMES& dialog) {
+    Ui::frmAddItemTIMES& ui = dialog.Controls();
+    EXPECT_EQ(dialog.ExitMode(), items::kCopyItem);
+    EXPECT_EQ(Text(dialog.windowTitle()), "Copy Process PP1 in Region REGION1 from scenario BASE to scenario BASE");
+    EXPECT_EQ(Text(ui.lblMessage->text()),
+              "Target scenario (BASE) is same as origin scenario.  You must enter new Name and Description for this "
+              "Process.  You may change Set Memberships, or I/O Commodities or PCG, or edit Comment.");
+    EXPECT_TRUE(ui.fraCopyFrom->isVisible());
+    EXPECT_TRUE(ui.chkCopyDeclarationOnly->isVisible());
+    EXPECT_FALSE(ui.chkCopyDeclarationOnly->isEnabled());
+    EXPECT_FALSE(ui.chkCopyAsLocalTechnology->isEnabled());
+    EXPECT_EQ(Text(ui.chkCopyAsLocalTechnology->text()), "Copy as Local Technology");
+    EXPECT_TRUE(ui.chkRetainParamInstances->isChecked());
+    EXPECT_EQ(ListUtils::SelectedScenarioName(ui.cboOriginScenario), "BASE");
+    EXPECT_GE(ui.cboOriginScenario->findData("_DELETED"), 0);
+    EXPECT_EQ(Text(ui.txtName->text()), "PP1");
+    EXPECT_EQ(Text(ui.txtComment->toPlainText()).size(), copied.size() - 1);  // the box keeps LF alone
+    EXPECT_EQ(dialog.Model().CopiedComment(), copied);
+    EXPECT_EQ(Text(ui.cboRegion->currentText()), "REGION1");
+    EXPECT_FALSE(ui.cboRegion->isEnabled());
+    EXPECT_EQ(SelectedNode(ui.tvSets), "1T");
+
+    ui.cmdChkRetainDetails->click();
+
+    // Another origin replaces what was typed; it has no comment.
+    ui.txtName->setText("TYPED");
+    const int second = ui.cboOriginName->findText("PP2", Qt::MatchStartsWith);
+    ASSERT_GE(second, 0);
+    ui.cboOriginName->setCurrentIndex(second);
+    emit ui.cboOriginName->activated(second);
+    EXPECT_EQ(Text(ui.txtName->text()), "PP2");
+    EXPECT_EQ(Text(ui.txtDescription->text()), "second");
+    EXPECT_EQ(Text(ui.txtComment->toPlainText()), "");
+
+    // A name in use: refused, the dialog stays open.
+    ui.txtName->setText("ELC");
+    ui.cmdOK->click();
+    EXPECT_TRUE(dialog.isVisible());
+    ui.cmdCancel->click();
+  });
+  ASSERT_GE(prompt.Messages().size(), 2u);
+  const ui::Message& details = prompt.Messages()[prompt.Messages().size() - 2];
+  EXPECT_EQ(details.title,
+            "Details re 'Retain TS and TID parameter instances for commodities not explicitly specified in process "
+            "topology'");
+  EXPECT_EQ(details.text.substr(0, 60), "Ensure checkbox is checked if you prefer to have some parame");
+  EXPECT_EQ(prompt.Messages().back().text.substr(0, 57),
+            "ELC is already being used in region REGION1 as a Commodit");
+
+  // Into another scenario, with the library linked.
+  core::State().EditScenarioName = "S1";
+  core::State().TechnologyLibraryLinked = true;
+  Run(selector, copy, [&](frmAddItemTIMES& dialog) {
+    Ui::frmAddItemTIMES& ui = dialog.Controls();
+    EXPECT_EQ(Text(ui.lblMessage->text()).substr(0, 58), "Target scenario (S1) differs from origin scenario (BASE). ");
+    EXPECT_TRUE(ui.chkCopyDeclarationOnly->isEnabled());
+    EXPECT_FALSE(ui.chkCopyDeclarationOnly->isChecked());
+    ui.chkCopyDeclarationOnly->click();
+    EXPECT_TRUE(dialog.Model().m_bCopyDeclarationOnly);
+    EXPECT_EQ(ui.cboOriginScenario->findData("_DELETED"), -1);
+    ui.cmdCancel->click();
+  });
+  core::State().TechnologyLibraryLinked = false;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
   core::State().TextEditorPath = "editor";
   frmHome home;
   launcher::ScriptedLauncher launcher;
+  // A fresh program root gets the template that comes with the program; a user may remove it.
+  ASSERT_TRUE(fs::remove(Root() / "Gams_SrcTI" / "Template.GEN"));
 
   prompt.Press(ui::Answer::OK);
   Run(home, "mnuEditGenTemplate");

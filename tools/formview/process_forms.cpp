@@ -1,8 +1,10 @@
-// The TIMES process dialog that formview shows, filled as the process tab's New, Edit and Browse
-// fill it: BASE the edited scenario, every region selected, and the set flag of the tab's first
+// The TIMES process dialog that formview shows, filled as the process tab's New, Edit, Browse and
+// Copy fill it: BASE the edited scenario, every region selected, and the set flag of the tab's first
 // entry in its set combo.
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <string>
 
 #include "core/program_state.h"
@@ -10,6 +12,7 @@
 #include "formview/form_registry.h"
 #include "items/item_dialog.h"
 #include "processes/forms/frm_add_item_times.h"
+#include "ui_frmAddItemTIMES.h"
 #include "selector/groups_filter.h"
 
 namespace {
@@ -23,7 +26,8 @@ std::int32_t FirstSetFlag() {
          })->flag;
 }
 
-// "New" (the default), or "<Edit|Browse> <item>!<region>".
+// "New" (the default), or "<Edit|Browse|Copy> <item>!<region> [<edited scenario>] [<tab>]": the
+// item as listed in BASE, the scenario being edited (BASE unless named) and the tab shown first.
 void ShowProcessDialog(const std::string& argument) {
   core::ProgramState& state = core::State();
   state.EditScenarioName = "BASE";
@@ -31,23 +35,32 @@ void ShowProcessDialog(const std::string& argument) {
   std::string component = "T", item, region, scenario;
   std::int32_t mode = items::kNewItem;
   std::int32_t flag = FirstSetFlag();
-  const size_t blank = argument.find(' ');
-  if (blank != std::string::npos) {
-    const std::string command = argument.substr(0, blank);
-    const std::string key = modUtilities::TrimBlanks(argument.substr(blank + 1));
+  int tab = 0;
+  std::istringstream words(argument);
+  std::string command, key, word;
+  words >> command >> key;
+  while (words >> word) {
+    if (std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
+      tab = std::stoi(word);
+    else
+      state.EditScenarioName = word;
+  }
+  if (!key.empty()) {
     const size_t bang = key.find('!');
-    mode = command == "Browse" ? items::kBrowseItem : items::kEditItem;
+    mode = command == "Browse" ? items::kBrowseItem : command == "Copy" ? items::kCopyItem : items::kEditItem;
     item = key.substr(0, bang);
     region = bang == std::string::npos ? "" : key.substr(bang + 1);
     scenario = "BASE";
   }
   frmAddItemTIMES dialog;
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
+  dialog.Controls().SSTab1->setCurrentIndex(tab);
   dialog.ShowModal();
 }
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
-    {"frmAddItemTIMES", "\"New\" (default), or \"Edit <item>!<region>\" or \"Browse <item>!<region>\"",
+    {"frmAddItemTIMES",
+     "\"New\" (default), or \"<Edit|Browse|Copy> <item>!<region> [<edited scenario>] [<tab>]\"",
      ShowProcessDialog},
 });
 

@@ -5,6 +5,8 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "platform/prompt/prompt.h"
+#include "processes/forms/origin_name_combo.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmAddItemTIMES.h"
@@ -58,8 +60,13 @@ void frmAddItemTIMES::ConnectControls() {
   connect(ui_->cmdAdd_1, &QPushButton::clicked, this, [this] { cmdAdd_Click(processes::kOutputGrid); });
   connect(ui_->cmdDelete_0, &QPushButton::clicked, this, [this] { cmdDelete_Click(processes::kInputGrid); });
   connect(ui_->cmdDelete_1, &QPushButton::clicked, this, [this] { cmdDelete_Click(processes::kOutputGrid); });
-  connect(ui_->chkRetainParamInstances, &QCheckBox::clicked, this,
-          [this](bool checked) { dialog_.retainParamInstances = checked; });
+  connect(ui_->chkRetainParamInstances, &QCheckBox::clicked, this, &frmAddItemTIMES::chkRetainParamInstances_Click);
+  connect(ui_->cmdChkRetainDetails, &QPushButton::clicked, this, &frmAddItemTIMES::cmdChkRetainDetails_Click);
+  connect(ui_->optCopyFrom, &QRadioButton::clicked, this, &frmAddItemTIMES::optCopyFrom_Click);
+  connect(ui_->optMoveFrom, &QRadioButton::clicked, this, &frmAddItemTIMES::optMoveFrom_Click);
+  connect(ui_->cboOriginScenario, &QComboBox::activated, this, &frmAddItemTIMES::cboOriginScenario_Click);
+  connect(ui_->cboOriginName, &QComboBox::activated, this, &frmAddItemTIMES::cboOriginName_Click);
+  connect(ui_->chkCopyDeclarationOnly, &QCheckBox::clicked, this, &frmAddItemTIMES::chkCopyDeclarationOnly_Click);
 }
 
 void frmAddItemTIMES::Form_Load() {
@@ -77,6 +84,8 @@ void frmAddItemTIMES::BeforeShow(std::string& sComponent, std::string& sOldItem,
     SetUpForNew();
   else if (nMode == items::kEditItem || nMode == items::kBrowseItem)
     SetUpForEditOrBrowse();
+  else if (nMode == items::kCopyItem || nMode == items::kMoveItem)
+    SetUpForCopyOrMove();
   ui_->chkCopyAsLocalTechnology->setEnabled(false);
 }
 
@@ -130,6 +139,35 @@ void frmAddItemTIMES::SetUpForEditOrBrowse() {
   ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
   ui_->txtComment->setPlainText(QString::fromStdString(dialog_.InitialComment()));
   dialog_.PopulateSetTree(db);
+  ShowRetainOption();
+}
+
+void frmAddItemTIMES::SetUpForCopyOrMove() {
+  dao::Database& db = core::ModelDatabase();
+  if (dialog_.m_nMode == items::kMoveItem) {
+    ui_->optMoveFrom->setChecked(true);
+    optMoveFrom_Click();
+  } else {
+    ui_->optCopyFrom->setChecked(true);
+    optCopyFrom_Click();
+  }
+  dialog_.ReadDescription(db);
+  const bool deletedOffered = !(dialog_.Component() == "T" && core::State().TechnologyLibraryLinked);
+  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, dialog_.OldScenario(), {}, true, deletedOffered);
+  cboOriginScenario_Click();
+  ui_->lblOriginItem->setText("Name, Desc:");
+  PopulateScenarioCombo(core::State().EditScenarioName);
+  ui_->lblItem->setText("Name, Desc:");
+  ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
+  ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
+  ui_->txtComment->setPlainText(QString::fromStdString(dialog_.CopiedComment()));
+  ui_->tvSets->setEnabled(true);
+  ui_->lvSets->setEnabled(true);
+  dialog_.PopulateSetTree(db);
+  ShowRetainOption();
+}
+
+void frmAddItemTIMES::ShowRetainOption() {
   ui_->chkRetainParamInstances->setChecked(true);
   dialog_.retainParamInstances = true;
 }
@@ -223,10 +261,9 @@ void frmAddItemTIMES::done(int result) {
   QDialog::done(result);
 }
 
-// The checks of OK and the writing of the process come with the OK chain; until then OK closes
-// only a browse.
 void frmAddItemTIMES::cmdOK_Click() {
-  if (dialog_.m_nMode == items::kBrowseItem) accept();
+  processes::ProcessOkChain chain(core::ModelDatabase(), dialog_, *this);
+  if (chain.cmdOK_Click()) accept();
 }
 
 void frmAddItemTIMES::cmdCancel_Click() { reject(); }
@@ -249,3 +286,89 @@ std::vector<std::string> frmAddItemTIMES::GetGridCommodityNames(int index) const
 void frmAddItemTIMES::StoreGridCommodities() { dialog_.topology.StoreGridCommodities(dialog_.grids); }
 
 void frmAddItemTIMES::ClearCommodityGrid(int index) { dialog_.grids.ClearCommodityGrid(index); }
+
+void frmAddItemTIMES::optCopyFrom_Click() {
+  dialog_.SetCopyOrMove(false);
+  ui_->chkCopyDeclarationOnly->setEnabled(true);
+  chkCopyDeclarationOnly_Click();
+  PrepareDialog();
+}
+
+void frmAddItemTIMES::optMoveFrom_Click() {
+  dialog_.SetCopyOrMove(true);
+  ui_->chkCopyDeclarationOnly->setChecked(false);
+  ui_->chkCopyDeclarationOnly->setEnabled(false);
+  chkCopyDeclarationOnly_Click();
+  PrepareDialog();
+}
+
+void frmAddItemTIMES::cboOriginScenario_Click() {
+  const std::string scenario = ListUtils::SelectedScenarioName(ui_->cboOriginScenario);
+  dialog_.SetOldScenario(scenario);
+  if (scenario.empty()) {
+    ui_->cboOriginName->clear();
+    return;
+  }
+  processes::PopulateOriginNameCombo(ui_->cboOriginName, core::ModelDatabase(), dialog_.Component(), scenario,
+                                     dialog_.OldItem(), dialog_.OldRegion(),
+                                     core::State().gcolSelectedRegions.Items(), dialog_.OriginGroupFlags());
+  cboOriginName_Click();
+}
+
+void frmAddItemTIMES::cboOriginName_Click() {
+  const std::optional<processes::ItemAndRegion> origin =
+      processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex());
+  dialog_.LoadOrigin(core::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : "");
+  PrepareDialog();
+  ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
+  if (dialog_.OldRegion().empty())
+    ui_->cboRegion->setCurrentIndex(-1);
+  else
+    modUtilities::SelectComboItem(ui_->cboRegion, dialog_.OldRegion(), false);
+  ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
+  ui_->txtComment->setPlainText(QString::fromStdString(dialog_.CopiedComment()));
+  ui_->chkCopyAsLocalTechnology->setChecked(false);
+  ui_->chkCopyAsLocalTechnology->setEnabled(false);
+  ui_->lvSets->setEnabled(true);
+  ui_->tvSets->setEnabled(true);
+}
+
+void frmAddItemTIMES::chkCopyDeclarationOnly_Click() {
+  dialog_.m_bCopyDeclarationOnly = ui_->chkCopyDeclarationOnly->isChecked();
+}
+
+void frmAddItemTIMES::chkRetainParamInstances_Click() {
+  dialog_.retainParamInstances = ui_->chkRetainParamInstances->isChecked();
+}
+
+void frmAddItemTIMES::cmdChkRetainDetails_Click() {
+  ui::CurrentPrompt().Say(processes::RetainDetailsText(), ui::Buttons::OK, ui::Icon::Information,
+                          processes::RetainDetailsTitle(Text(ui_->chkRetainParamInstances->text())));
+}
+
+std::string frmAddItemTIMES::NameText() const { return Text(ui_->txtName->text()); }
+
+void frmAddItemTIMES::SetNameText(const std::string& text) { ui_->txtName->setText(QString::fromStdString(text)); }
+
+std::string frmAddItemTIMES::DescriptionText() const { return Text(ui_->txtDescription->text()); }
+
+void frmAddItemTIMES::SetDescriptionText(const std::string& text) {
+  ui_->txtDescription->setText(QString::fromStdString(text));
+}
+
+std::string frmAddItemTIMES::RegionText() const { return Text(ui_->cboRegion->currentText()); }
+
+void frmAddItemTIMES::ShowTab(int index) { ui_->SSTab1->setCurrentIndex(index); }
+
+void frmAddItemTIMES::FocusControl(processes::OkControl control) {
+  QWidget* widget = nullptr;
+  switch (control) {
+    case processes::OkControl::txtName: widget = ui_->txtName; break;
+    case processes::OkControl::txtDescription: widget = ui_->txtDescription; break;
+    case processes::OkControl::tvSets: widget = ui_->tvSets; break;
+    case processes::OkControl::cboTechActUnits: widget = ui_->cboTechActUnits; break;
+    case processes::OkControl::cboTechCapUnits: widget = ui_->cboTechCapUnits; break;
+    case processes::OkControl::txtCapUnitValue: widget = ui_->txtCapUnitValue; break;
+  }
+  if (widget->isEnabled() && widget->isVisibleTo(this)) widget->setFocus();
+}

@@ -16,12 +16,13 @@
 #include "processes/forms/process_units_binding.h"
 #include "processes/forms/set_membership_binding.h"
 #include "processes/process_dialog.h"
+#include "processes/process_ok_chain.h"
 
 namespace Ui {
 class frmAddItemTIMES;
 }
 
-class frmAddItemTIMES : public QDialog, public items::ItemDialog {
+class frmAddItemTIMES : public QDialog, public items::ItemDialog, private processes::ProcessDialogView {
   Q_OBJECT
 
  public:
@@ -56,6 +57,15 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog {
   void cmdAdd_Click(int index);
   void cmdDelete_Click(int index);
 
+  // Copy and Move: the origin and the copy options.
+  void optCopyFrom_Click();
+  void optMoveFrom_Click();
+  void cboOriginScenario_Click();
+  void cboOriginName_Click();
+  void chkCopyDeclarationOnly_Click();
+  void chkRetainParamInstances_Click();
+  void cmdChkRetainDetails_Click();
+
   std::vector<std::string> GetGridCommodityNames(int index) const;
   void StoreGridCommodities();
   void ClearCommodityGrid(int index);
@@ -69,6 +79,17 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog {
   void ConnectControls();
   void SetUpForNew();
   void SetUpForEditOrBrowse();
+  void SetUpForCopyOrMove();
+  void ShowRetainOption();
+
+  // processes::ProcessDialogView: what OK reads and puts back.
+  std::string NameText() const override;
+  void SetNameText(const std::string& text) override;
+  std::string DescriptionText() const override;
+  void SetDescriptionText(const std::string& text) override;
+  std::string RegionText() const override;
+  void ShowTab(int index) override;
+  void FocusControl(processes::OkControl control) override;
   void PopulateScenarioCombo(const std::string& scenario);
   void ApplyModeControls();
 
