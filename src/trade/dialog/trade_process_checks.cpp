@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
+#include "processes/process_dialog_texts.h"
 
 namespace trade {
 
@@ -71,14 +72,9 @@ void OfferRestore(TradeChecks& checks) {
 
 bool CheckTradeProcessNameLength(const std::string& name, TradeDialogView& view) {
   const int width = core::State().ItemNameWidth;
-  const int limit = width - 2;
-  if (static_cast<int>(name.size()) <= limit) return true;
-  ui::CurrentPrompt().Say(
-      "The Name for a TIMES Process is restricted to " + std::to_string(limit) + " characters " +
-          "(so that if the PCG for the Process is a 'true' Commodity Group, the PCG Name formed " +
-          "by appending '-G' will meet ZORVEL's restriction of " + std::to_string(width) + " characters)." +
-          kParagraph + "Please shorten the Name.",
-      ui::Buttons::OK, ui::Icon::Information, "TIMES Trade Process Name too long");
+  if (static_cast<int>(name.size()) <= width - 2) return true;
+  ui::CurrentPrompt().Say(processes::ProcessNameTooLongText(width), ui::Buttons::OK, ui::Icon::Information,
+                          "TIMES Trade Process Name too long");
   view.FocusNameBox();
   return false;
 }
