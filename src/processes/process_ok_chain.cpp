@@ -11,6 +11,7 @@
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/process_topology_load.h"
+#include "processes/process_writer.h"
 
 namespace processes {
 
@@ -53,6 +54,7 @@ bool ProcessOkChain::cmdOK_Click() {
     if (passed) {
       StoreGridCommodities();
       RememberRegion();
+      close_ = WriteProcess();
     }
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMES::cmdOK_Click", error));
@@ -330,6 +332,36 @@ void ProcessOkChain::StoreGridCommodities() { dialog_.topology.StoreGridCommodit
 
 void ProcessOkChain::RememberRegion() {
   if (InMode({items::kNewItem, items::kCopyItem, items::kMoveItem})) KeepRememberedRegion(view_.RegionText());
+}
+
+bool ProcessOkChain::WriteProcess() {
+  ProcessWriteRequest request;
+  request.mode = dialog_.m_nMode;
+  request.oldItem = dialog_.OldItem();
+  request.oldRegion = dialog_.OldRegion();
+  request.oldScenario = dialog_.OldScenario();
+  request.oldDescription = dialog_.m_sDescription;
+  request.name = modUtilities::TrimBlanks(view_.NameText());
+  request.region = view_.RegionText();
+  request.description = modUtilities::TrimBlanks(view_.DescriptionText());
+  request.comment = view_.CommentText();
+  request.initialComment = dialog_.InitialComment();
+  request.scenario = EditScenario();
+  request.iniGroupFlags = dialog_.m_lIniGroupFlags;
+  request.groupFlags = dialog_.sets.GroupFlags();
+  request.copyDeclarationOnly = dialog_.m_bCopyDeclarationOnly;
+  request.retainParamInstances = dialog_.retainParamInstances;
+  request.initial = dialog_.topology.Initial();
+  request.current = dialog_.topology.Current();
+  if (!processes::WriteProcess(db_, request, dialog_.units)) return false;
+  dialog_.m_sOldScenario = request.oldScenario;
+  dialog_.m_sOldItem = request.oldItem;
+  dialog_.m_sAddedItem = request.name;
+  dialog_.m_sAddedItemDesc = request.description;
+  dialog_.m_sAddedRegion = request.region;
+  dialog_.m_bAdded = true;
+  dialog_.CancelPressed = false;
+  return true;
 }
 
 }  // namespace processes

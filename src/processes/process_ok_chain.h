@@ -24,6 +24,7 @@ class ProcessDialogView {
   virtual std::string DescriptionText() const = 0;  // txtDescription
   virtual void SetDescriptionText(const std::string& text) = 0;
   virtual std::string RegionText() const = 0;  // cboRegion
+  virtual std::string CommentText() const = 0;  // txtComment
   virtual void ShowTab(int index) = 0;        // of SSTab1: 0 "Set Memberships, Units", 1 "I/O Commodities"
   // The control takes the focus when it is enabled and visible.
   virtual void FocusControl(OkControl control) = 0;
@@ -35,7 +36,7 @@ class ProcessOkChain {
       : db_(db), dialog_(dialog), view_(view) {}
 
   // The whole chain. True when the dialog is to close: in Browse at once, else once the process
-  // has been written. A database error inside a check stops the chain with the warning
+  // has been written (processes::WriteProcess); the dialog then holds the results for the caller. A database error inside a check stops the chain with the warning
   // "Unexpected error in frmAddItemTIMES::cmdOK_Click: <number> <description>".
   bool cmdOK_Click();
 
@@ -55,6 +56,8 @@ class ProcessOkChain {
   bool ConfirmMembershipChange();
   void StoreGridCommodities();
   void RememberRegion();
+  // SaveProcessItem and UpdateDatabaseForTIMESChanges, in one savepoint: whether they wrote.
+  bool WriteProcess();
 
   void ShowSetsAndUnitsTab() { view_.ShowTab(0); }
   void ShowPCGRuleMessage(const std::string& text);

@@ -310,4 +310,42 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
 }
 
+TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
+  CSelector& selector = ShowTab("T");
+  ClearStamp();
+  Run(selector, New, [&](frmAddItemTIMES& dialog) {
+    Ui::frmAddItemTIMES& ui = dialog.Controls();
+    ui.txtName->setText("NEWP");
+    ui.txtDescription->setText("new plant");
+    dialog.Model().grids.AppendRows(kInputGrid, {{"GAS", "gas", "NRG", false}});
+    dialog.Model().grids.AppendRows(kOutputGrid, {{"ELC", "electricity", "NRG", false}});
+    dialog.Model().grids.SetTick(kOutputGrid, 0, true);
+    ui.cmdOK->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Succeeded());
+  });
+  EXPECT_EQ(CurrentKey(selector), "NEWP!REGION1");
+  EXPECT_TRUE(Stamped());
+  EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item1 = 'NEWP' AND ((Parameter = 'TOP-IN' AND Item2 = 'GAS') "
+                  "OR (Parameter = 'TOP-OUT' AND Item2 = 'ELC') OR (Parameter = 'PRC_ACTUNT' AND Item3 = 'ELC'))"),
+            3);
+
+  // A refused OK, then Cancel: as before the command.
+  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  prompt.Press(ui::Answer::OK);
+  CSelector& edited = ShowItem("T", "NEWP!REGION1");
+  Run(edited, Edit, [&](frmAddItemTIMES& dialog) {
+    Ui::frmAddItemTIMES& ui = dialog.Controls();
+    ui.txtDescription->setText("renamed");
+    dialog.Model().grids.SetTick(kOutputGrid, 0, false);
+    ui.cmdOK->click();
+    EXPECT_TRUE(dialog.isVisible());
+    ui.cmdCancel->click();
+  });
+  EXPECT_EQ(prompt.Texts().back(),
+            "None of the checkboxes in the PCG column are checked. At least one checkbox must be checked to indicate the "
+            "PCG.");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
+}
+
 }  // namespace

@@ -22,9 +22,10 @@ struct FakeView : processes::ProcessDialogView {
   std::string DescriptionText() const override { return description; }
   void SetDescriptionText(const std::string& text) override { description = text; }
   std::string RegionText() const override { return "REGION1"; }
+  std::string CommentText() const override { return comment; }
   void ShowTab(int index) override { tabs.push_back(index); }
   void FocusControl(OkControl control) override { focus.push_back(control); }
-  std::string name, description;
+  std::string name, description, comment;
   std::vector<int> tabs;
   std::vector<OkControl> focus;
 };
@@ -227,7 +228,11 @@ TEST_F(OkChainTest, PassesWhatIsAllowed) {
     Open(c.mode, c.item, c.listed, c.edit);
     c.change(*this);
     prompt.Clear();
-    EXPECT_FALSE(OK());  // the writing comes next
+    Db().BeginTrans();
+    EXPECT_TRUE(OK());
+    Db().Rollback();
+    EXPECT_TRUE(dialog->m_bAdded);
+    EXPECT_FALSE(dialog->CancelPressed);
     EXPECT_EQ(prompt.Texts(), std::vector<std::string>{});
     EXPECT_EQ(view.focus, std::vector<OkControl>{});
     EXPECT_EQ(processes::RememberedRegion(), c.remembered);
@@ -244,7 +249,8 @@ TEST_F(OkChainTest, AsksPutsBackAndStopsAsTheRepliesSay) {
     std::vector<Answer> replies;
     std::vector<ui::Message> messages;
     std::string nameAfter, descriptionAfter;
-    std::vector<OkControl> focus;  // none: the checks passed
+    std::vector<OkControl> focus;
+    bool writes = false;
   };
   const auto describe = [](std::string text) { return [text](OkChainTest& t) { t.view.description = text; }; };
   const auto tickFirstSet = [](OkChainTest& t) { t.dialog->sets.lvSets_ItemClick(0); };
@@ -280,7 +286,7 @@ TEST_F(OkChainTest, AsksPutsBackAndStopsAsTheRepliesSay) {
   const std::vector<Case> cases = {
       {"Edit in BASE of a process of other scenarios, OK", items::kEditItem, "P2", "BASE", "BASE",
        describe("changed"), {Answer::OK},
-       {question(inBaseAndOthers, ui::Buttons::OKCancel, ui::Icon::Exclamation, 2)}, "P2", "changed", {}},
+       {question(inBaseAndOthers, ui::Buttons::OKCancel, ui::Icon::Exclamation, 2)}, "P2", "changed", {}, true},
       {"the same, Cancel and restore", items::kEditItem, "P2", "BASE", "BASE", describe("changed"),
        {Answer::Cancel, Answer::Yes},
        {question(inBaseAndOthers, ui::Buttons::OKCancel, ui::Icon::Exclamation, 2), restore}, "P2", "second plant",
@@ -300,9 +306,9 @@ TEST_F(OkChainTest, AsksPutsBackAndStopsAsTheRepliesSay) {
                  "Name/Description/Units in scenario S1 will flow through to these non-BASE scenario(s)!  Are you "
                  "sure that you want to make these changes?",
                  ui::Buttons::OKCancel, ui::Icon::Exclamation, 2)},
-       "P3", "changed", {}},
+       "P3", "changed", {}, true},
       {"Copy from BASE under the same name", items::kCopyItem, "P1", "BASE", "S1", describe("changed"),
-       {Answer::OK, Answer::OK}, {redundant, sameDescription}, "P1", "power plant", {}},
+       {Answer::OK, Answer::OK}, {redundant, sameDescription}, "P1", "power plant", {}, true},
       {"the same, keeping the changed description", items::kCopyItem, "P1", "BASE", "S1", describe("changed"),
        {Answer::OK, Answer::Cancel}, {redundant, sameDescription}, "P1", "changed", {OkControl::txtDescription}},
       {"the same, not copying", items::kCopyItem, "P1", "BASE", "S1", describe("changed"), {Answer::Cancel},
@@ -319,21 +325,21 @@ TEST_F(OkChainTest, AsksPutsBackAndStopsAsTheRepliesSay) {
          t.view.description = "second plant";
          t.dialog->grids.AppendRows(processes::kOutputGrid, {{"ELC", "", "NRG", true}});
        },
-       {Answer::No}, {usedDescription}, "NEWP", "second plant", {}},
+       {Answer::No}, {usedDescription}, "NEWP", "second plant", {}, true},
       {"memberships of a process of no other scenario", items::kEditItem, "P1", "BASE", "BASE", tickFirstSet,
        {Answer::OK}, {question("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question)}, "P1",
-       "power plant", {}},
+       "power plant", {}, true},
       {"memberships declined and restored", items::kEditItem, "P1", "BASE", "BASE", tickFirstSet,
        {Answer::Cancel, Answer::Yes},
        {question("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question),
         question("Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question)},
        "P1", "power plant", {}},
       {"memberships of a process of BASE alone, no note", items::kEditItem, "P4", "S1", "S1", tickFirstSet,
-       {Answer::OK}, {otherScenarios("P4", "'BASE'", "")}, "P4", "fourth plant", {}},
+       {Answer::OK}, {otherScenarios("P4", "'BASE'", "")}, "P4", "fourth plant", {}, true},
       {"memberships of a process of BASE and others, the note", items::kEditItem, "P2", "S1", "S1", tickFirstSet,
        {Answer::OK},
        {otherScenarios("P2", "'BASE', 'S2'", "Note that one of these other scenario(s) is the BASE scenario. ")}, "P2",
-       "second plant", {}},
+       "second plant", {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -342,7 +348,10 @@ TEST_F(OkChainTest, AsksPutsBackAndStopsAsTheRepliesSay) {
     prompt.Clear();
     for (const Answer reply : c.replies) prompt.Press(reply);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());
-    EXPECT_FALSE(OK());
+    Db().BeginTrans();
+    EXPECT_EQ(OK(), c.writes);
+    if (!c.writes) EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+    Db().Rollback();
     ASSERT_EQ(prompt.Messages().size(), c.messages.size());
     for (size_t i = 0; i < c.messages.size(); ++i) {
       const ui::Message& shown = prompt.Messages()[i];
@@ -354,7 +363,6 @@ TEST_F(OkChainTest, AsksPutsBackAndStopsAsTheRepliesSay) {
     EXPECT_EQ(view.name, c.nameAfter);
     EXPECT_EQ(view.description, c.descriptionAfter);
     EXPECT_EQ(view.focus, c.focus);
-    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   }
 }
 

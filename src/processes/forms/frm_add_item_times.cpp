@@ -358,6 +358,8 @@ void frmAddItemTIMES::SetDescriptionText(const std::string& text) {
 
 std::string frmAddItemTIMES::RegionText() const { return Text(ui_->cboRegion->currentText()); }
 
+std::string frmAddItemTIMES::CommentText() const { return Text(ui_->txtComment->toPlainText()); }
+
 void frmAddItemTIMES::ShowTab(int index) { ui_->SSTab1->setCurrentIndex(index); }
 
 void frmAddItemTIMES::FocusControl(processes::OkControl control) {

@@ -88,6 +88,7 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   std::string DescriptionText() const override;
   void SetDescriptionText(const std::string& text) override;
   std::string RegionText() const override;
+  std::string CommentText() const override;
   void ShowTab(int index) override;
   void FocusControl(processes::OkControl control) override;
   void PopulateScenarioCombo(const std::string& scenario);
