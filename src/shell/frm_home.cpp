@@ -48,6 +48,7 @@
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
+#include "timeslices/forms/frm_add_item_times_time_slice.h"
 #include "trade/forms/frm_add_item_times_trade_process.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
@@ -90,6 +91,7 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
     default: return nullptr;
   }
 }
