@@ -28,8 +28,6 @@
 
 namespace {
 
-using testsupport::WhenModalShows;
-
 class GasPicker : public trade::TradedCommodityPicker {
  public:
   std::optional<std::vector<trade::TradedCommodity>> Pick(const std::string&, const std::vector<std::string>&,
@@ -45,20 +43,10 @@ class TradeDialogCommands : public itemstest::ItemCommandsTest {
     ItemCommandsTest::SetUp();
     OpenWithItemDialogs();
   }
-  // Runs the command; `act` works on the dialog while it is shown and must close it.
-  void Run(CSelector& selector, void (*command)(CSelector&),
-           std::function<void(frmAddItemTIMESTradeProcess&)> act) {
-    bool shown = false;
-    WhenModalShows<frmAddItemTIMESTradeProcess>([&](frmAddItemTIMESTradeProcess& dialog) {
-      shown = true;
-      act(dialog);
-    });
-    command(selector);
-    EXPECT_TRUE(shown);
+  static void Run(CSelector& selector, void (*command)(CSelector&),
+                  std::function<void(frmAddItemTIMESTradeProcess&)> act) {
+    RunItemDialog<frmAddItemTIMESTradeProcess>(selector, command, std::move(act));
   }
-  static void New(CSelector& selector) { items::CreateItemMain(selector); }
-  static void Edit(CSelector& selector) { items::BrowseOrEditItemMain(selector, false); }
-  static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(selector, true); }
 
   static std::string Text(const QString& text) { return text.toStdString(); }
   // A user's tick of a matrix cell.
