@@ -52,6 +52,7 @@
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
 #include "timeslices/forms/frm_add_item_times_time_slice.h"
+#include "trade/forms/frm_add_item_times_trade_process.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
 #include "widgets/twips.h"
@@ -91,6 +92,8 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
+      return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
     default: return nullptr;
   }
