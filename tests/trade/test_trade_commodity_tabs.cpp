@@ -25,6 +25,9 @@ class RecordingView : public trade::TradeDialogView {
   void ShowSetMembershipsTab(const std::string&) override {}
   void ShowTab(int tab) override { tabs.push_back(tab); }
   void UpdateOKButton() override {}
+  void ShowNameAndDescription(const std::string&, const std::string&) override {}
+  void FocusNameBox() override {}
+  void FocusDescriptionBox() override {}
   void SetCommodityComboText(const std::string& commodity) override { combo.push_back(commodity); }
   std::vector<int> tabs;
   std::vector<std::string> combo;

@@ -27,6 +27,9 @@ class QuietView : public trade::TradeDialogView {
   void ShowSetMembershipsTab(const std::string&) override {}
   void ShowTab(int) override {}
   void UpdateOKButton() override {}
+  void ShowNameAndDescription(const std::string&, const std::string&) override {}
+  void FocusNameBox() override {}
+  void FocusDescriptionBox() override {}
   void SetCommodityComboText(const std::string&) override {}
 };
 

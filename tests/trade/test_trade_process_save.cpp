@@ -66,6 +66,9 @@ struct RecordingView : trade::TradeDialogView {
   void ShowTab(int) override {}
   void SetCommodityComboText(const std::string&) override {}
   void UpdateOKButton() override {}
+  void ShowNameAndDescription(const std::string&, const std::string&) override {}
+  void FocusNameBox() override {}
+  void FocusDescriptionBox() override {}
   Lines messages;
 };
 

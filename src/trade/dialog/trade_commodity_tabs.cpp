@@ -91,6 +91,32 @@ void TradeCommodityTabs::ApplyTypeOfTradeLayout() {
     matrix_.ApplyMarketTradeLayout(matrix_.GetMarketRegionIndex(state_.MarketRegion));
 }
 
+void TradeCommodityTabs::TypeOfTradeChanged() {
+  ApplyTypeOfTradeLayout();
+  matrix_.ActivateFirstMatrixCell();
+}
+
+void TradeCommodityTabs::NamingChanged() {
+  matrix_.SetCommodityCellKinds(SameName());
+  if (!SameName())
+    FillRegionCommodityCombos();
+  else if (!entries_.empty())
+    CommodityComboClick(ComboCommodity());
+  matrix_.ActivateFirstMatrixCell();
+}
+
+void TradeCommodityTabs::CommodityTypeChanged() {
+  traded_.Clear();
+  FillCommodityCombo();
+  // The regions' lists offer the commodities of the type in force.
+  if (!SameName()) FillRegionCommodityCombos();
+  state_.mcolCurTradeLinks = NameSet();
+}
+
+bool TradeCommodityTabs::TradeInformationExists() const {
+  return SameName() ? !entries_.empty() : !matrix_.ReadTradeLinksFromMatrix().Empty();
+}
+
 void TradeCommodityTabs::FillRegionCommodityCombos() {
   dao::Recordset typeSets = db_.OpenSnapshot(modMARKAL_TIMES::GetCommodityTypeGroupsSql());
   const bool typed = !(typeSets.Bof() && typeSets.Eof());

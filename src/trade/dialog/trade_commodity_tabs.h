@@ -68,6 +68,18 @@ class TradeCommodityTabs {
 
   // --- The trade matrix (layout, loading, clicks) -------------------------------------------
   void ApplyTypeOfTradeLayout();
+  // After the type of trade or the market region changed: the trade cells laid out again, the
+  // first cell made active.
+  void TypeOfTradeChanged();
+  // After the naming changed: the commodity cells emptied for it, then with one name the matrix of
+  // the combo's commodity shown, with different names each region's list offered; the first cell
+  // made active.
+  void NamingChanged();
+  // After the commodity type changed: no traded commodity, no link, every commodity cell empty and
+  // the regions' lists of the new type.
+  void CommodityTypeChanged();
+  // Some traded commodity (one name) or some link of the matrix (different names) exists.
+  bool TradeInformationExists() const;
   // The combo lists of the commodity cells: each region's commodities of the dialog's type.
   void FillRegionCommodityCombos();
   // Ticks from the process's TOP_IRE rows of the commodity ("" every row).

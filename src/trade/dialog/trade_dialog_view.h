@@ -20,6 +20,11 @@ class TradeDialogView {
   virtual void SetCommodityComboText(const std::string& commodity) = 0;
   // Enables OK as the dialog's state allows.
   virtual void UpdateOKButton() = 0;
+  // The name and description boxes show the texts (a restore of the initial values).
+  virtual void ShowNameAndDescription(const std::string& name, const std::string& description) = 0;
+  // Gives the name box, or the description box, the focus when it is enabled.
+  virtual void FocusNameBox() = 0;
+  virtual void FocusDescriptionBox() = 0;
 };
 
 }  // namespace trade
