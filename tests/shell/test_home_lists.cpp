@@ -307,7 +307,7 @@ TEST_F(HomeLists, TheCaseButtonsOpenTheCaseDialog) {
   ClickRow(List("lvCases"), 0);
   const std::pair<const char*, const char*> buttons[] = {{"cmdEditCase(3)", "Edit Case"}, {"cmdEditCase(1)", "Copy Case"}};
   for (const auto& [button, caption] : buttons) {
-    shelltest::WhenModalShows<frmCase>([caption](frmCase& dialog) {
+    shelltest::WhenModalShows<frmCase>([caption = caption](frmCase& dialog) {
       EXPECT_EQ(dialog.windowTitle(), caption);
       EXPECT_EQ(dialog.Controls().txtName->text(), "C1");
       dialog.Controls().cmdCancel->click();
