@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "platform/dao/db_error.h"
+#include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
@@ -131,6 +132,7 @@ class Driver {
 bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress) {
   try {
+    const dao::LargeWorkCache cache(core::ModelDatabase());
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
     const runs::DdContext context = runs::DdContextFromState();
     std::vector<RunPlan> plans;

@@ -6,6 +6,7 @@
 #include "exchange/scenario_import.h"
 #include "exchange/units_file.h"
 #include "platform/dao/database.h"
+#include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "regions/region_collections.h"
 
@@ -13,6 +14,7 @@ namespace newdb {
 
 bool ImportDDScenarioFile(const DDScenarioImport& import) {
   dao::Database& db = core::ModelDatabase();
+  const dao::LargeWorkCache cache(db);
   dao::TransactionGuard transaction(db);
   ListUtils::UnitsImportOptions units;
   units.filePath = folders::ChangeExtension(import.impFile, ".UNT");
