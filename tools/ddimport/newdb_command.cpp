@@ -110,7 +110,7 @@ Conversion FirstFileConversion(const Request& request, const Installation& insta
   newdb::dd::Data context;
   for (const std::string& path : request.with) newdb::dd::ReadFile(path, context);
   newdb::dd::Data own;
-  newdb::dd::ReadFile(request.files[0], own);
+  newdb::dd::ReadDataDictionaryFile(request.files[0], own);
   Conversion conversion = Convert(own, context, Definitions::Load(installation.templatePath), {});
   const std::string checkPath = (work / "DDCHECK.TXT").string();
   std::string error;
