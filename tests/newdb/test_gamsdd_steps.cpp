@@ -102,7 +102,7 @@ TEST_F(GamsDDSteps, TheInputChecksStopAtTheFirstProblem) {
     prompt.Clear();
     // Put back what the case spoilt.
     fs::create_directories(root.GamsSource());
-    core::CopyGamsSourceScripts(root.GamsSource().string());
+    core::CopyGamsSourceFiles(root.GamsSource().string());
     WriteFile(dd, ddText.empty() ? kDD : ddText);
     WriteFile(run, runText.empty() ? kRun : runText);
   }
@@ -180,6 +180,16 @@ TEST_F(GamsDDSteps, ACancelledNewDatabaseLeavesStepOneNotDone) {
   EXPECT_EQ(prompt.Texts().back(), "There was a problem Creating the New Database from DD information:\r\n\r\n"
                                    "User Cancelled New Database Creation.");
   EXPECT_FALSE(import.Step2Enabled());
+}
+
+TEST_F(GamsDDSteps, AnUnexpectedFailureNamesItsProcedureWithADash) {
+  // No IMP file was made: the import of it fails unexpectedly.
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(import.CarryOutImportOfIMPFile());
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  const std::string& text = prompt.Messages()[0].text;
+  EXPECT_EQ(text.rfind("Unexpected error in frmImportTIMESGAMSDD::CarryOutImportOfIMPFile - ", 0), 0u) << text;
+  EXPECT_TRUE(text.ends_with("\nPlease contact Veltrane!")) << text;
 }
 
 TEST(GamsDDRefusals, NamesTooLongAndASecondCurrencyRefuseTheModel) {
