@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "newdb/dd_text_extraction.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/shell_word.h"
@@ -32,7 +32,7 @@ class DdImportRuns : public ::testing::Test {
  protected:
   void SetUp() override {
     folders::PublishInstallFolder();
-    core::CopyGamsSourceScripts(root_.GamsSource().string());
+    core::CopyGamsSourceFiles(root_.GamsSource().string());
   }
 
   // Writes the relay of a run (as the dialog's relay calls the script, with the arguments as shell
@@ -139,7 +139,7 @@ TEST_F(DdImportRuns, TheScriptsAreCopiedIntoTheGamsSourceFolderButNeverOverAnExi
   EXPECT_EQ(ReadFile(root_.GamsSource() / core::kImportDDScript2), ReadFile(installed / core::kImportDDScript2));
   fs::remove(root_.GamsSource() / core::kImportDDScript2);
   WriteFile(root_.GamsSource() / core::kImportDDScript1, "#!/bin/sh\necho the user's own\n");
-  core::CopyGamsSourceScripts(root_.GamsSource().string());
+  core::CopyGamsSourceFiles(root_.GamsSource().string());
   EXPECT_EQ(ReadFile(root_.GamsSource() / core::kImportDDScript1), "#!/bin/sh\necho the user's own\n");
   EXPECT_EQ(ReadFile(root_.GamsSource() / core::kImportDDScript2), ReadFile(installed / core::kImportDDScript2));
   EXPECT_EQ(std::string(getenv("ZORVEL_INSTALL")), folders::InstallFolder());

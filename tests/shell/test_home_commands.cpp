@@ -190,6 +190,8 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
   core::State().TextEditorPath = "editor";
   frmHome home;
   launcher::ScriptedLauncher launcher;
+  // The open put the shipped default into the folder; without it both are missing.
+  fs::remove(Root() / "Gams_SrcTI" / "DefaultTemplate.GEN");
 
   prompt.Press(ui::Answer::OK);
   Run(home, "mnuEditGenTemplate");
