@@ -102,13 +102,15 @@ bool UpdateDatabaseForEnhancedProcessItemsFilters() {
   return true;
 }
 
-bool CreateTblRulesTempXXXIfNotExist(std::string_view table) {
+void CreateTblRulesTempXXXIfNotExist(std::string_view table, bool& success, std::string& message) {
   try {
     core::CreateTableIfMissing(core::ModelDatabase(), RulesTable(table));
-    return true;
+    success = true;
   } catch (const std::exception& error) {
-    ReportFailure("CreateTblRulesTempXXXIfNotExist", error);
-    return false;
+    const core::ErrorInfo info = core::ErrorOf(error);
+    success = false;
+    message = "Unexpected error in basGlob::CreateTblRulesTempXXXIfNotExist - Error No. " +
+              std::to_string(info.number) + "  " + info.description + " Please contact Veltrane!";
   }
 }
 

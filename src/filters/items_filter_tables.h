@@ -2,6 +2,7 @@
 // The work tables and renamings that older databases need for process items filters and
 // rule-based constraints. Each step decides by itself whether there is anything to do.
 
+#include <string>
 #include <string_view>
 
 namespace modItemsFilterManagement {
@@ -20,7 +21,8 @@ void Replace_ALLTECHby_ALLPROC();
 bool UpdateDatabaseForEnhancedProcessItemsFilters();
 
 // Creates the named rules work table (Region, TechFilter, Technology; key "PrimaryKey" on the
-// three) when it is missing. False after a failure, which is reported.
-bool CreateTblRulesTempXXXIfNotExist(std::string_view table);
+// three) when it is missing. `success` tells whether the table exists afterwards; on failure
+// `message` holds the text for the caller, and nothing is shown.
+void CreateTblRulesTempXXXIfNotExist(std::string_view table, bool& success, std::string& message);
 
 }  // namespace modItemsFilterManagement

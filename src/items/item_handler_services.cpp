@@ -2,16 +2,6 @@
 
 namespace items {
 
-void CreateGYRFRandTSPARENTInAllRegions(const std::string&, const std::string&,
-                                        const std::string&) {}
-void CreateGYRFRandTSPARENTInRegion(const std::string&, const std::string&, const std::string&,
-                                    const std::string&) {}
-void EditOrCreateGYRFRandTSPARENTInAllRegions(const std::string&, const std::string&,
-                                              const std::string&, const std::string&,
-                                              const std::string&) {}
-void EditOrCreateGYRFRandTSPARENT(const std::string&, const std::string&, const std::string&,
-                                  const std::string&, const std::string&,
-                                  const std::string&) {}
 void ChangeLibraryTechnologyToLocal(const std::string&, const std::string&) {}
 void ChangeIOCommoditiesForLibraryTechnology(const std::string&, const std::string&,
                                              const std::string&, const std::string&,

@@ -24,9 +24,11 @@
 #include "items/forms/frm_choose.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
+#include "items/item_dialog.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "processes/forms/frm_add_item_times.h"
 #include "runs/forms/frm_gams.h"
 #include "runs/home_commands.h"
 #include "scenarios/base_model_password.h"
@@ -80,6 +82,15 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
   return {answer.cancel, answer.comment};
 }
 
+// The item dialogs of the data tabs, a new one for every item command; a kind without its dialog
+// yet opens nothing.
+std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
+  switch (kind) {
+    case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
@@ -90,6 +101,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   core::SetUnitConflictDialog(items::ShowUnitConflict);
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
+  items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -146,6 +158,7 @@ frmHome::~frmHome() {
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
+  items::SetItemDialogFactory({});
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);

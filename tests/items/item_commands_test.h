@@ -19,6 +19,16 @@ namespace itemstest {
 class ItemCommandsTest : public selectortest::DataPageTest {
  protected:
   explicit ItemCommandsTest(testsupport::FixtureOptions options = {}) : DataPageTest(std::move(options)) {}
+  // Opens the test's fixture in a new main window whose item dialogs are the scripted ones.
+  frmHome& Open(const std::function<void(dao::Database&)>& beforeOpen = {}) {
+    frmHome& home = DataPageTest::Open(beforeOpen);
+    dialogs.Install();
+    return home;
+  }
+  // The same with the item dialogs that the main window installs.
+  frmHome& OpenWithItemDialogs(const std::function<void(dao::Database&)>& beforeOpen = {}) {
+    return DataPageTest::Open(beforeOpen);
+  }
   // Shows the component's tab in Edit Data; the grids' reloads are counted.
   CSelector& ShowTab(const std::string& component) {
     SelectScenariosAndCases();

@@ -116,18 +116,17 @@ class RunModelOnAFreshInstall : public RunModelFromHome {
 };
 
 TEST_F(RunModelOnAFreshInstall, TheShippedTemplateServesTheFirstRun) {
-  for (const char* file : {"DefaultTemplate.GEN", "DefaultRegionTemplate.GEN"})
+  for (const char* file : {"Template.GEN", "DefaultTemplate.GEN", "DefaultRegionTemplate.GEN"})
     EXPECT_TRUE(fs::exists(root->GamsSource() / file)) << file << " put there when the database opened";
-  // S1 proposed; Template.GEN made from its default; the closing message of the import.
-  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK).Press(ui::Answer::OK);
+  // S1 proposed; the closing message of the import.
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
   RunModel("RUN1");
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   ASSERT_TRUE(QTest::qWaitFor([this] { return !home->Watcher().PollingGams(); }, 10000));
 
-  EXPECT_TRUE(fs::exists(root->GamsSource() / "Template.GEN"));
   const std::string gen = testsupport::ReadFile(root->GamsWork() / "RUN1.GEN");
   EXPECT_TRUE(gen.starts_with("$TITLE TIMES -- RUN1 -- End to end\r\n")) << gen;
-  for (const char* line : {"$INCLUDE BASE+REGION1.DD\r\n", "$INCLUDE S1+REGION2.DDS\r\n", "$INCLUDE RUN1_TS.DDS\r\n",
+  for (const char* line : {"$INCLUDE BASE+REGION1.DD\r\n", "$INCLUDE S1+REGION2.DDS\r\n",
                            "SET MILESTONYR / 2010, 2020 /;\r\n", "PARAMETER G_DYEAR / 2010 /;\r\n"})
     EXPECT_NE(gen.find(line), std::string::npos) << line << gen;
   EXPECT_EQ(gen.find('<'), std::string::npos) << "every placeholder replaced\n" << gen;

@@ -61,7 +61,9 @@ void AppendRecord(std::string& text, const Record& record, bool trade, Values va
 std::string FormatNumber(double value, int digits) {
   if (value == 0) return "0";  // also -0
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+  const auto result = digits > 0
+                          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits)
+                          : std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

@@ -10,7 +10,8 @@
 
 namespace ddimport {
 
-// A number with at most `digits` significant digits, in the shortest of fixed and exponent form.
+// A number in the shortest text that reads back as the same double; with `digits` above 0, with at
+// most that many significant digits. Either way in the shorter of fixed and exponent form.
 std::string FormatNumber(double value, int digits);
 
 struct ScenarioHeader {

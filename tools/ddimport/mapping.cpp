@@ -10,6 +10,7 @@
 #include "core/hash_positions.h"
 #include "ddimport/entries.h"
 #include "ddimport/item_registry.h"
+#include "newdb/dd_calendar.h"
 
 namespace ddimport {
 
@@ -73,7 +74,7 @@ class Mapper {
 
   Conversion Run() {
     out_.dataYears = YearsOf(context_, own_, "DATAYEAR");
-    out_.milestoneYears = YearsOf(context_, own_, "MILESTONYR");
+    out_.milestoneYears = newdb::dd::CalendarOf({&context_, &own_}).milestoneYears;
     out_.periods = options_.sparse ? out_.dataYears : out_.milestoneYears;
     periods_.insert(out_.periods.begin(), out_.periods.end());
     ReadMoney();
@@ -275,7 +276,7 @@ class Mapper {
           refuse(reason::kOtherComponent);
         } else {
           NeedItem(e.labels[0], e.labels[1]);
-          ++account.written;
+          declarations_.push_back({out_.accounts.size() - 1, e.labels[0], e.labels[1]});
         }
       }
     } else if (IsMembershipSet(definitions_, name)) {
@@ -288,7 +289,7 @@ class Mapper {
           refuse(reason::kOtherComponent);
         } else {
           if (!m.region.empty()) NeedItem(m.region, m.name);
-          ++account.written;
+          declarations_.push_back({out_.accounts.size() - 1, m.region, m.name});
         }
       }
     } else if (!definitions_.ParametersOf(name).empty()) {
@@ -344,6 +345,28 @@ class Mapper {
     }
     AssembleUnits();
     AssembleItemLengths();
+    AccountDeclarations();
+  }
+
+  // An entry that declares an item, or gives it a set, a text or a unit, is written when the item
+  // is declared in its region (in any region for an entry without one).
+  void AccountDeclarations() {
+    std::set<std::pair<std::string, std::string>> declared;
+    std::set<std::string> declaredAnywhere;
+    for (const RegionSection& region : out_.regions)
+      for (const ItemDeclaration& item : region.items) {
+        declared.emplace(region.name, item.name);
+        declaredAnywhere.insert(item.name);
+      }
+    for (const Declaring& entry : declarations_) {
+      SymbolAccount& account = out_.accounts[entry.account];
+      const bool written = entry.region.empty() ? declaredAnywhere.contains(entry.name)
+                                                : declared.contains({entry.region, entry.name});
+      if (written)
+        ++account.written;
+      else
+        NotHold(account, reason::kUndeclared);
+    }
   }
 
   void FillFromContext() {
@@ -404,6 +427,13 @@ class Mapper {
   core::HashPositions tidIndex_;
   std::unordered_map<std::string, std::map<int, double>> contextValues_;
   std::unordered_map<std::string, size_t> notHeldIndex_;
+  // The file's own entries that declare items, accounted once the declarations are made.
+  struct Declaring {
+    size_t account;
+    std::string region;  // "" for an entry without one
+    std::string name;
+  };
+  std::vector<Declaring> declarations_;
 };
 
 }  // namespace

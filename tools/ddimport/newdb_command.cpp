@@ -11,6 +11,7 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "ddimport/mapping.h"
+#include "newdb/dd_calendar.h"
 #include "newdb/dd_reader.h"
 #include "newdb/gamsdd/dd_check.h"
 #include "newdb/gamsdd/dd_import_inputs.h"
@@ -187,7 +188,10 @@ int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installa
       }
       out << "file\t" << file << '\n' << account.str();
       const std::string logFolder = fs::absolute(request.target).parent_path().string();
-      const bool committed = newdb::ImportDDScenarioFile({imp, "BASE", logFolder, i == 0 ? check.money : ""});
+      std::vector<std::string> modelFiles = request.with;
+      modelFiles.insert(modelFiles.end(), request.files.begin(), request.files.begin() + static_cast<long>(i) + 1);
+      const bool committed = newdb::ImportDDScenarioFile(
+          {imp, "BASE", logFolder, i == 0 ? check.money : "", nullptr, newdb::dd::ReadCalendar(modelFiles)});
       out << "import\t" << (committed ? "committed" : "not committed") << '\n';
       if (!committed) code = 1;
     }

@@ -1,0 +1,16 @@
+#include "filters/filter_failure.h"
+
+#include "core/error_text.h"
+
+namespace filters {
+
+std::string FilterFailureText(std::string_view prefix, const std::exception& error) {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  return std::string(prefix) + std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!";
+}
+
+void ShowFilterFailure(std::string_view prefix, const std::exception& error) {
+  core::ShowWarning(FilterFailureText(prefix, error));
+}
+
+}  // namespace filters
