@@ -4,13 +4,14 @@
 
 namespace filters {
 
-std::string FilterFailureText(std::string_view prefix, const std::exception& error) {
+std::string FilterFailureText(std::string_view prefix, const std::exception& error, bool point) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  return std::string(prefix) + std::to_string(info.number) + " " + info.description + ".\nPlease contact Veltrane!";
+  return std::string(prefix) + std::to_string(info.number) + " " + info.description + (point ? "." : "") +
+         "\nPlease contact Veltrane!";
 }
 
-void ShowFilterFailure(std::string_view prefix, const std::exception& error) {
-  core::ShowWarning(FilterFailureText(prefix, error));
+void ShowFilterFailure(std::string_view prefix, const std::exception& error, bool point) {
+  core::ShowWarning(FilterFailureText(prefix, error, point));
 }
 
 }  // namespace filters

@@ -1,6 +1,7 @@
 #pragma once
 // The failure message of the items filter procedures: the procedure's prefix, the error number, a
-// blank, the description, ".", a line break and "Please contact Veltrane!", shown as a warning.
+// blank, the description, "." (unless left out), a line break and "Please contact Veltrane!",
+// shown as a warning.
 
 #include <exception>
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace filters {
 
-std::string FilterFailureText(std::string_view prefix, const std::exception& error);
-void ShowFilterFailure(std::string_view prefix, const std::exception& error);
+std::string FilterFailureText(std::string_view prefix, const std::exception& error, bool point = true);
+void ShowFilterFailure(std::string_view prefix, const std::exception& error, bool point = true);
 
 }  // namespace filters

@@ -23,7 +23,7 @@ inline constexpr int kFilterGridColumns = 9;
 // The texts of one grid, [row - 1][column - 1]; an empty text is an empty cell. rowCount is the
 // highest row that holds a cell.
 struct FilterCellGrid {
-  std::array<std::array<std::string, kFilterGridColumns>, kFilterGridRows> cells{};
+  std::array<std::array<std::string, kFilterGridColumns>, kFilterGridRows> cells;  // every text empty; clang 14 crashes on a "{}" here
   int rowCount = 0;
 
   // True when a cell of the columns (1-based, inclusive) holds text: columns 4 to 6 need the input

@@ -8,6 +8,7 @@
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
 #include "timeslices/deletion_confirmations.h"
+#include "timeslices/season_time_of_day_deletion.h"
 
 namespace items {
 

@@ -12,9 +12,4 @@ bool CreateTSDataForLibraryTechnology(const std::string&, const std::string&,
 bool CreateTIDDataForLibraryTechnology(const std::string&, const std::string&,
                                        const std::string&, const std::string&,
                                        const std::string&, bool) { return true; }
-void CreateNewMembersOfSetZY(const std::string&, const std::string&, const std::string&,
-                             std::int32_t) {}
-void EditMembersOfSetZY(const std::string&, const std::string&, const std::string&,
-                        const std::string&, const std::string&, std::int32_t) {}
-
 }  // namespace items

@@ -375,7 +375,7 @@ void ReadFile(const std::string& path, Data& data) {
 
 void ReadDataDictionaryFile(const std::string& path, Data& data) {
   ReadFile(path, data);
-  if (data.Symbols().empty()) throw ReadError(path, 0, "the file holds no data dictionary (no set and no parameter)");
+  if (data.Symbols().empty()) throw EmptyDataDictionary(path + " holds no set or parameter.");
 }
 
 void ReadText(std::string_view text, const std::string& fileName, Data& data) {

@@ -27,19 +27,35 @@ std::string StrayCommodityInGroupPosition(const ProcessRows& rows, const std::st
   return where;
 }
 
+// Runs the work; a failure raises "Unexpected error in <where> for table <table>: <number>
+// <description>" as the text to show.
+template <typename Work>
+void ForTable(const std::string& where, const std::string& table, Work&& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    throw WriteFailure("Unexpected error in " + where + " for table " + table + ": " + std::to_string(info.number) + " " +
+                       info.description);
+  }
+}
+
 }  // namespace
 
 void ReplacePCGInParamInstances(dao::Database& db, const ProcessRows& rows, const std::string& oldPCG,
                                 const std::string& newPCG) {
   if (oldPCG == newPCG) return;
-  for (const auto& [item, groups] : {std::pair<std::string, std::string>{"Item3", "Component3 = 'D' AND Component4 <> 'D'"},
-                                     std::pair<std::string, std::string>{"Item4", "Component4 = 'D'"}}) {
-    dao::Params params = {dao::Value(newPCG), dao::Value(oldPCG)};
-    const std::string sql = "UPDATE OR IGNORE " + rows.table + " SET " + item + " = ? WHERE " + item + " = ? AND" +
-                            OfProcess(rows, params) +
-                            "AND Parameter IN (SELECT Parameter FROM tblPARAMDATA WHERE " + groups + ")";
-    db.Execute(sql, params);
-  }
+  ForTable("frmAddItemTIMES::ReplacePCGInParamInstances", rows.table, [&] {
+    for (const auto& [item, groups] :
+         {std::pair<std::string, std::string>{"Item3", "Component3 = 'D' AND Component4 <> 'D'"},
+          std::pair<std::string, std::string>{"Item4", "Component4 = 'D'"}}) {
+      dao::Params params = {dao::Value(newPCG), dao::Value(oldPCG)};
+      const std::string sql = "UPDATE OR IGNORE " + rows.table + " SET " + item + " = ? WHERE " + item + " = ? AND" +
+                              OfProcess(rows, params) +
+                              "AND Parameter IN (SELECT Parameter FROM tblPARAMDATA WHERE " + groups + ")";
+      db.Execute(sql, params);
+    }
+  });
 }
 
 void DeleteParamInstancesWithTruePCG(dao::Database& db, const ProcessRows& rows, const std::string& group,
@@ -47,7 +63,7 @@ void DeleteParamInstancesWithTruePCG(dao::Database& db, const ProcessRows& rows,
   dao::Params params = {dao::Value(group)};
   std::string sql = "DELETE FROM " + rows.table + " WHERE Item3 = ? AND" + OfProcess(rows, params);
   sql += "AND Parameter IN (" + dao::BindInList(parameters, params) + ")";
-  db.Execute(sql, params);
+  ForTable("frmAddItemTIMES::DeleteParamInstancesWithTruePCG", rows.table, [&] { db.Execute(sql, params); });
 }
 
 long long CountRowsNamingPCG(dao::Database& db, const ProcessRows& rows, const std::string& pcg) {
@@ -65,7 +81,7 @@ void DeleteParamInstancesNotMatchingProcessTopology1(dao::Database& db, const Pr
   std::vector<std::string> commodities = inputs;
   commodities.insert(commodities.end(), outputs.begin(), outputs.end());
   if (commodities.empty()) return;
-  try {
+  ForTable("modDatabase::DeleteParamInstancesNotMatchingProcessTopology1 when attempting delete", rows.table, [&] {
     {
       dao::Params params;
       std::string sql = "DELETE FROM " + rows.table + " WHERE" + OfProcess(rows, params);
@@ -92,12 +108,7 @@ void DeleteParamInstancesNotMatchingProcessTopology1(dao::Database& db, const Pr
     if (listed.empty()) return;
     ui::CurrentPrompt().Say(listed);
     db.Execute("DELETE FROM " + rows.table + " WHERE" + where, params);
-  } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    throw WriteFailure(
-        "Unexpected error in modDatabase::DeleteParamInstancesNotMatchingProcessTopology1 when attempting delete for "
-        "table " + rows.table + ": " + std::to_string(info.number) + " " + info.description);
-  }
+  });
 }
 
 }  // namespace processes

@@ -60,4 +60,8 @@ std::string RetainDetailsText();
 
 ModeControls ModeControlsFor(std::int32_t mode, bool hideForSingleRegion, const std::string& editScenario);
 
+// Why a process name may have at most `itemNameWidth` - 2 characters: its "-G" group name must
+// fit. The process and trade-process dialogs show it when a name is longer.
+std::string ProcessNameTooLongText(int itemNameWidth);
+
 }  // namespace processes

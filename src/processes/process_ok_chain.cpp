@@ -120,11 +120,7 @@ bool ProcessOkChain::CheckTIMESProcessNameLength(const std::string& name) {
   const int width = core::State().ItemNameWidth;
   if (static_cast<int>(name.size()) <= width - 2) return true;
   ShowSetsAndUnitsTab();
-  Inform("The Name for a TIMES Process is restricted to " + std::to_string(width - 2) +
-             " characters (so that if the PCG for the Process is a 'true' Commodity Group, the PCG Name formed by "
-             "appending '-G' will meet ZORVEL's restriction of " +
-             std::to_string(width) + " characters)." + kCRLF + kCRLF + "Please shorten the Name.",
-         "TIMES Process Name too long");
+  Inform(ProcessNameTooLongText(width), "TIMES Process Name too long");
   return Stop(OkControl::txtName);
 }
 

@@ -201,7 +201,7 @@ class Writer {
       MarkCommodityGroupTabDirty();
     }
     if (r_.current.pcgName.empty() && IsExchangeProcess(r_)) r_.current.pcgName = "NRG";
-    AddTidDataRowUnlessPresent(data, ActivityUnitRow(r_, r_.current.pcgName));
+    AddPRC_ACTUNTInstance(data, r_.current.pcgName);
   }
 
   void WriteChangedTopology(dao::Recordset& data) {
@@ -264,46 +264,65 @@ class Writer {
   }
 
   void AddTopologyRows(dao::Recordset& data, const std::string& parameter, const std::vector<std::string>& commodities) {
-    for (const std::string& commodity : commodities) AddTidDataRowUnlessPresent(data, TopologyRow(r_, parameter, commodity));
+    Step("AddTopologyRows", [&] {
+      for (const std::string& commodity : commodities)
+        AddTidDataRowUnlessPresent(data, TopologyRow(r_, parameter, commodity));
+    });
   }
 
   void DeleteTopologyRows(dao::Recordset& data, const std::string& parameter,
                           const std::vector<std::string>& commodities) {
-    for (const std::string& commodity : commodities)
-      if (SeekTidDataRow(data, TopologyRow(r_, parameter, commodity))) data.Delete();
+    Step("DeleteTopologyRows", [&] {
+      for (const std::string& commodity : commodities)
+        if (SeekTidDataRow(data, TopologyRow(r_, parameter, commodity))) data.Delete();
+    });
   }
 
   void AddCOM_GMAPRows(dao::Recordset& data, const std::vector<std::string>& members, const std::string& group) {
-    for (const std::string& member : members) AddTidDataRowUnlessPresent(data, GroupMapRow(r_, member, group));
+    Step("AddCOM_GMAPRows", [&] {
+      for (const std::string& member : members) AddTidDataRowUnlessPresent(data, GroupMapRow(r_, member, group));
+    });
   }
 
   void DeleteCOM_GMAPRows(dao::Recordset& data, const std::vector<std::string>& members, const std::string& group) {
-    for (const std::string& member : members)
-      if (SeekTidDataRow(data, GroupMapRow(r_, member, group))) data.Delete();
+    Step("DeleteCOM_GMAPRows", [&] {
+      for (const std::string& member : members)
+        if (SeekTidDataRow(data, GroupMapRow(r_, member, group))) data.Delete();
+    });
   }
 
   void EditPRC_ACTUNTInstance(dao::Recordset& data, const std::string& oldPCG, const std::string& newPCG) {
     if (!SeekTidDataRow(data, ActivityUnitRow(r_, oldPCG))) {
-      AddTidDataRowUnlessPresent(data, ActivityUnitRow(r_, newPCG));
+      AddPRC_ACTUNTInstance(data, newPCG);
       return;
     }
     if (oldPCG == newPCG) return;
-    data.Edit();
-    data.Set("Item3", dao::Value(newPCG));
-    data.Update();
+    Step("EditPRC_ACTUNTInstance", [&] {
+      data.Edit();
+      data.Set("Item3", dao::Value(newPCG));
+      data.Update();
+    });
+  }
+
+  void AddPRC_ACTUNTInstance(dao::Recordset& data, const std::string& pcg) {
+    Step("AddPRC_ACTUNTInstance", [&] { AddTidDataRowUnlessPresent(data, ActivityUnitRow(r_, pcg)); });
   }
 
   // An existing group item keeps its row and units.
   void AddPCGGroupItem(const std::string& group) {
-    if (modDatabase::AddTblItemsRow(db_, kGroup, group, r_.region, PCGGroupDescription(group, r_.description), false))
-      basGlob::UpdateTblItemsUnits(db_, true, group, r_.region, "COMM", units_.Activity().CurrentUnitID());
-    modDatabase::AddTblSetsRow(db_, r_.scenario, group, r_.region, kGroupFlags);
+    Step("AddPCGGroupItem", [&] {
+      if (modDatabase::AddTblItemsRow(db_, kGroup, group, r_.region, PCGGroupDescription(group, r_.description), false))
+        basGlob::UpdateTblItemsUnits(db_, true, group, r_.region, "COMM", units_.Activity().CurrentUnitID());
+      modDatabase::AddTblSetsRow(db_, r_.scenario, group, r_.region, kGroupFlags);
+    });
   }
 
   void EditPCGGroupItem(const std::string& oldGroup, const std::string& group) {
-    Require(modDatabase::EditTblItems(db_, oldGroup, kGroup, group, r_.region, PCGGroupDescription(group, r_.description),
-                                      false),
-            "The item row of " + oldGroup);
+    Step("EditPCGGroupItem", [&] {
+      Require(modDatabase::EditTblItems(db_, oldGroup, kGroup, group, r_.region,
+                                        PCGGroupDescription(group, r_.description), false),
+              "The item row of " + oldGroup);
+    });
   }
 
   dao::Database& db_;

@@ -288,8 +288,9 @@ bool DeleteResultsOfCase(dao::Database& db, const std::vector<std::string>& case
     params.emplace_back(kDeleteBlock);
     const std::string sql = std::string("DELETE FROM ") + table + " WHERE rowid IN (SELECT rowid FROM " + table +
                             " WHERE CaseName IN (" + list + ") LIMIT ?)";
+    const std::string counted = heading + caption;
     long long deleted = 0;
-    const auto text = [&] { return heading + caption + std::to_string(deleted); };
+    const auto text = [&] { return counted + std::to_string(deleted); };
     for (long long block; (block = db.Execute(sql, params)) > 0;) {
       deleted += block;
       if (pace.Tick(text, -1, true)) return false;

@@ -8,7 +8,7 @@
 #include "core/scenario_lookups.h"
 #include "platform/prompt/prompt.h"
 #include "selector/data_page_port.h"
-#include "timeslices/deletion_confirmations.h"
+#include "timeslices/season_time_of_day.h"
 
 namespace selector {
 
@@ -66,7 +66,11 @@ void MarkComponentSelectorsDirty(const std::string& component) {
 void ChangeCurrentGroup() {
   if (DataPagePort* page = CurrentDataPage()) page->ChangeCurrentGroup();
 }
-void RestoreMissingZYsRegIndependent() { RestoreMissingZYsRegIndependent(modNewTimeSlice::MissingZYItemsToRestore); }
+void RestoreMissingZYsRegIndependent() {
+  RestoreMissingZYsRegIndependent([](dao::Database& db, const std::string& region, std::string& restored, bool& failed) {
+    return modNewTimeSlice::MissingZYItemsToRestore(db, region, restored, &failed);
+  });
+}
 void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {
   DataPagePort* page = CurrentDataPage();
   const std::optional<PrintoutInputs> tab = page ? page->CurrentTabPrintoutInputs() : std::nullopt;
@@ -74,9 +78,14 @@ void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {
   dao::Database& db = core::ModelDatabase();
   std::string restored;
   bool done = false;
+  bool failed = false;
   dao::TransactionGuard transaction(db);
   try {
-    done = restore(db, "-", restored);
+    done = restore(db, "-", restored, failed);
+    if (failed) {
+      transaction.Rollback();
+      return;
+    }
     if (done && !basGlob::StampScenarioModified(core::State().EditScenarioName))
       throw std::runtime_error("basGlob::StampScenarioModified did not complete");
     transaction.Commit();

@@ -66,8 +66,10 @@ void ChangeCurrentGroup();
 // in every region and stamps the edited scenario in one transaction, then rebuilds the list and
 // names them; or says that none was missing.
 void RestoreMissingZYsRegIndependent();
-// The same with another restore (true with the names restored, else false).
-using ZYRestore = std::function<bool(dao::Database& db, const std::string& region, std::string& restored)>;
+// The same with another restore: true with the names restored; false when none was missing, or
+// with `failed` set after the restore has told its failure.
+using ZYRestore =
+    std::function<bool(dao::Database& db, const std::string& region, std::string& restored, bool& failed)>;
 void RestoreMissingZYsRegIndependent(const ZYRestore& restore);
 // Selects every item of the current list; 1 when the user asked to apply a grid filter first.
 int SelectAllItems(bool prompt);

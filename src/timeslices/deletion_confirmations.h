@@ -1,7 +1,6 @@
 #pragma once
-// What the Delete command of the TimeSlice tab and the other family's restore command hand their
-// selection to: the confirmation and deletion of the selected time slices, and the restore of
-// missing season-time-of-day slices. Not built yet: each answers false and changes nothing.
+// What the Delete command of the TimeSlice tab of a TIMES database hands its selection to: the
+// confirmation and deletion of the selected time slices.
 
 #include <string>
 
@@ -10,19 +9,13 @@
 
 namespace modNewTimeSliceTIMES {
 
-// Per region, and, where every region holds the same time slices, in every region: true when the
-// user confirmed and the time slices were deleted.
+// Per region, and, where every region holds the same time slices, in every region: the question
+// (or the refusal when only _GLOBAL or only Annual time slices are selected), then the deletion of
+// the selected time slices but those of _GLOBAL and ANNUAL with every row naming them, the clean-up
+// of _GLOBAL (per region) and the renumbering of the global orders, in one savepoint. True when
+// the user confirmed and all of it was done; false after a refusal, Cancel, or a failed step,
+// which has shown its message and left every table as it was.
 bool ConfirmAndDeleteTimeSliceItemsTIMES(dao::Database& db, const TimeSliceSelection& selection);
 bool ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent(dao::Database& db, const TimeSliceSelection& selection);
 
 }  // namespace modNewTimeSliceTIMES
-
-namespace modNewTimeSlice {
-
-// The other family's deletion, with the dependent season-time-of-day slices.
-bool ConfirmAndDeleteTimeSliceItems(dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection);
-// Adds the missing season-time-of-day slices in every region (`region` "-"): true with their
-// names, each in single quotes, joined by ", "; false when none was missing.
-bool MissingZYItemsToRestore(dao::Database& db, const std::string& region, std::string& restored);
-
-}  // namespace modNewTimeSlice

@@ -4,6 +4,7 @@
 #include "deletion_testing.h"
 #include "items/deletion_entry_points.h"
 #include "selector/home_commands.h"
+#include "support/query_rows.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   selector::RestoreMissingZYsRegIndependent();
   deletiontest::MarkList(tab);
-  selector::RestoreMissingZYsRegIndependent([](dao::Database&, const std::string& region, std::string& restored) {
+  selector::RestoreMissingZYsRegIndependent([](dao::Database&, const std::string& region, std::string& restored, bool&) {
     EXPECT_EQ(region, "-");
     restored = "'S-D', 'W-D'";
     return true;
@@ -106,6 +107,35 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
             "The following missing Season-Time of Day Time Slices have been restored: 'S-D', 'W-D'");
   EXPECT_TRUE(deletiontest::ListRebuilt(tab));
   EXPECT_NE(BaseDate(), kOldDate);
+}
+
+}  // namespace
+
+namespace {
+
+// The demonstration model: REGION1 and REGION2 hold the seasons S and W, _GLOBAL orders W after S.
+class TimeSliceDeletionOnTheDemo : public selectortest::DataPageTest {
+ protected:
+  TimeSliceDeletionOnTheDemo() : DataPageTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
+  Keys Column(const std::string& sql) { return testsupport::QueryColumn(core::ModelDatabase(), sql); }
+};
+
+TEST_F(TimeSliceDeletionOnTheDemo, DeletesWinterInOneRegion) {
+  Open();
+  CSelector& tab = deletiontest::EditTab(Page(), Home(), kTimeSlicesTab, "BASE", {"BASE"});
+  deletiontest::Select(tab, {"W!REGION1"}, "W!REGION1");
+  items::SelectorDeletionTab deletion(tab, Page());
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  items::DeleteTimeSliceItemsTIMES(deletion);
+  EXPECT_EQ(prompt.Messages().at(0).title, "Confirm Deletion of selected TimeSlices");
+  EXPECT_EQ(Column("SELECT Region FROM tblITEMS WHERE Item = 'W' ORDER BY Region"), (Keys{"_GLOBAL", "REGION2"}));
+  EXPECT_EQ(Column("SELECT COUNT(*) FROM tblTIDDATA WHERE Region = 'REGION1' AND (Item5 = 'W' OR Item6 = 'W')"),
+            Keys{"0"});
+  EXPECT_EQ(Column("SELECT Item5 || ' ' || CAST(Value AS INTEGER) FROM tblTIDDATA WHERE Region = '_GLOBAL' "
+                   "AND Parameter = 'TS_ORD_SEASON' ORDER BY Value"),
+            (Keys{"S 1", "W 2"}));
+  EXPECT_EQ(ListUtils::FindItemByKey(tab.mlvItems, "W!REGION1"), nullptr);
 }
 
 }  // namespace

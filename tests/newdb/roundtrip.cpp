@@ -1,5 +1,6 @@
 // The whole road of a TIMES model imported from its data dictionary files, without a window: the
-// model made with `zor_ddimport newdb`, the run files of its BASE written with `xchg run-files`,
+// model made from its folder with `zor_ddimport newdb`, the run files of its BASE (and of a case
+// with its first scenario) written with `xchg run-files`,
 // read back with the DD reader and compared with the model's own files through the layout map
 // (roundtrip_map.h); then a results file made from the model's own names imported with
 // `xchg import-results`, every line stored with its values.
@@ -58,101 +59,11 @@ void ReadRunControlFile(const fs::path& path, Data& data) {
   newdb::dd::ReadText(text, path.filename().string(), data);
 }
 
-struct Model {
-  std::string folder;
-  // Scenario files of the model hold the only declarations of some items its system settings use;
-  // until a model folder imports whole, BASE takes its system settings without those records.
-  bool settingsApart = false;
-};
-
-class RoundTrip : public ::testing::TestWithParam<Model> {
- protected:
-  testsupport::CommandOutput Run(const std::string& command) {
-    return testsupport::RunCommand("ZORVEL_HOME=" + Quoted(home) + " " + command + " 2>&1");
-  }
-  std::string Xchg(const std::string& arguments) {
-    return BuildDir() + "/tools/xchg/xchg " + Quoted(target) + " " + arguments + " --in-place";
-  }
-
-  void MakeModel() {
-    const std::string tool = BuildDir() + "/bin/zor_ddimport ";
-    const std::string runSets = " --with " + Quoted(folder / "ts.dd") + " --with " + Quoted(folder / "milestonyr.dd");
-    if (!GetParam().settingsApart) {
-      const auto made = Run(tool + "newdb " + Quoted(target) + " " + Quoted(folder));
-      ASSERT_EQ(made.code, 0) << made.out;
-      return;
-    }
-    const auto made = Run(tool + "newdb " + Quoted(target) + " " + Quoted(folder / "base.dd") + runSets);
-    ASSERT_EQ(made.code, 0) << made.out;
-    const fs::path imp = work.Path() / "syssettings.IMP";
-    const auto converted = Run(tool + "convert " + Quoted(folder / "syssettings.dd") + " " + Quoted(imp) + runSets +
-                               " --with " + Quoted(folder / "base.dd") + " --merge-values");
-    ASSERT_EQ(converted.code, 0) << converted.out;
-    // Yes to importing the records that can be.
-    const auto imported = Run(Xchg("import-scenario " + Quoted(imp) + " --scenario BASE --layout old "
-                                   "--regions-from-first-line --no-description-question --answers yes,yes"));
-    ASSERT_EQ(imported.code, 0) << imported.out;
-  }
-
-  // The model's files of BASE, in the order the import reads them.
-  Data ModelFiles() {
-    Data model;
-    for (const char* name : {"ts.dd", "milestonyr.dd", "base.dd", "syssettings.dd"})
-      newdb::dd::ReadFile((folder / name).string(), model);
-    return model;
-  }
-
-  // Every data dictionary file of the run and the run control file.
-  Data RunFiles() {
-    Data written;
-    for (const fs::directory_entry& file : fs::directory_iterator(gamsWork)) {
-      const std::string extension = file.path().extension().string();
-      if (extension == ".DD" || extension == ".DDS") newdb::dd::ReadFile(file.path().string(), written);
-    }
-    ReadRunControlFile(gamsWork / "RUN.GEN", written);
-    return written;
-  }
-
-  testsupport::TempDir work;
-  fs::path home = work.Path() / "root";
-  fs::path target = work.Path() / "model.mdb";
-  fs::path folder;
-  fs::path gamsWork;
-};
-
-TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
-  folder = newdbtest::ModelsFolder() / GetParam().folder;
-  if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration model is not at " << folder;
-  MakeModel();
-  if (HasFatalFailure()) return;
-
-  const auto files = Run(Xchg("run-files RUN --scenarios BASE"));
-  ASSERT_EQ(files.code, 0) << files.out;
-  std::smatch folderLine;
-  ASSERT_TRUE(std::regex_search(files.out, folderLine, std::regex("folder: (.*)\n"))) << files.out;
-  gamsWork = folderLine[1].str();
-
-  const Data model = ModelFiles();
-  const Data written = RunFiles();
-  const newdb::dd::ModelCalendar calendar = newdb::dd::CalendarOf({&model});
-
-  // The time slices in the model's order, and its milestone years with their periods.
-  std::vector<std::string> allTs;
-  for (const auto& entry : written.Find("ALL_TS")->Entries()) allTs.push_back(entry.labels[0]);
-  EXPECT_EQ(allTs, calendar.timeSliceOrder);
-  std::vector<int> milestoneYears;
-  for (const auto& entry : written.Find("MILESTONYR")->Entries()) milestoneYears.push_back(std::stoi(entry.labels[0]));
-  EXPECT_EQ(milestoneYears, calendar.milestoneYears);
+// What the run files hold other than the model's entries say through the layout map: entries not
+// placed, missing or of another value, and entries the map does not let the workbench add; "" when
+// they agree.
+std::string Differences(const Data& model, const Data& written, const roundtrip::LayoutMap& map) {
   const WrittenEntries writtenEntries = EntriesOf(written);
-  for (const char* bound : {"B", "E"})
-    for (const auto& entry : model.Find(bound)->Entries()) {
-      const auto found = writtenEntries.find({bound, entry.labels});
-      ASSERT_NE(found, writtenEntries.end()) << bound << " " << entry.labels[0];
-      EXPECT_EQ(found->second, NumberOf(entry)) << bound << " " << entry.labels[0];
-    }
-
-  // Every entry of the model, where the map puts it, with its value.
-  const roundtrip::LayoutMap map(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"), model);
   std::set<WrittenKey> expected;
   std::vector<std::string> differences;
   for (const newdb::dd::Symbol& symbol : model.Symbols()) {
@@ -180,11 +91,101 @@ TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
     if (!expected.contains(key) && !roundtrip::kCheckedApart.contains(key.symbol) && key.symbol != "G_DYEAR" &&
         !map.WrittenByTheWorkbench(key, value))
       differences.push_back("added: " + key.symbol + " " + newdb::dd::JoinLabels(key.labels));
-  EXPECT_EQ(differences.size(), 0u) << [&] {
-    std::string text;
-    for (size_t i = 0; i < differences.size() && i < 60; ++i) text += differences[i] + "\n";
-    return text;
-  }();
+  std::string text;
+  for (size_t i = 0; i < differences.size() && i < 60; ++i) text += differences[i] + "\n";
+  return text;
+}
+
+class RoundTrip : public ::testing::TestWithParam<std::string> {
+ protected:
+  testsupport::CommandOutput Run(const std::string& command) {
+    return testsupport::RunCommand("ZORVEL_HOME=" + Quoted(home) + " " + command + " 2>&1");
+  }
+  std::string Xchg(const std::string& arguments) {
+    return BuildDir() + "/tools/xchg/xchg " + Quoted(target) + " " + arguments + " --in-place";
+  }
+
+  // The model made from its folder whole: BASE and a scenario per scenario file.
+  void MakeModel() {
+    const auto made = Run(BuildDir() + "/bin/zor_ddimport newdb " + Quoted(target) + " " + Quoted(folder));
+    ASSERT_EQ(made.code, 0) << made.out;
+    const std::vector<std::string> files = newdbtest::ScenarioFiles(folder);
+    const auto db = dao::Database::Open(target.string(), dao::OpenMode::ReadOnly);
+    EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM tblScenarios WHERE Description LIKE 'Imported from *'").ToLong(),
+              static_cast<long>(files.size()));
+  }
+
+  // The model's files of BASE, in the order the import reads them, and a scenario file after them.
+  Data ModelFiles(const std::string& scenarioFile = "") {
+    Data model;
+    for (const char* name : {"ts.dd", "milestonyr.dd", "base.dd", "syssettings.dd"})
+      newdb::dd::ReadFile((folder / name).string(), model);
+    if (!scenarioFile.empty()) newdb::dd::ReadFile((folder / (scenarioFile + ".dd")).string(), model);
+    return model;
+  }
+
+  Data WholeModel() {
+    Data model = ModelFiles();
+    for (const std::string& name : newdbtest::ScenarioFiles(folder))
+      newdb::dd::ReadFile((folder / (name + ".dd")).string(), model);
+    return model;
+  }
+
+  // The run files of a case written with run-files into an empty GAMS work folder: every data
+  // dictionary file and the run control file.
+  Data RunFiles(const std::string& run, const std::string& scenarios) {
+    if (!gamsWork.empty()) fs::remove_all(gamsWork);
+    const auto files = Run(Xchg("run-files " + run + " --scenarios " + scenarios));
+    EXPECT_EQ(files.code, 0) << files.out;
+    std::smatch folderLine;
+    EXPECT_TRUE(std::regex_search(files.out, folderLine, std::regex("folder: (.*)\n"))) << files.out;
+    gamsWork = folderLine[1].str();
+    Data written;
+    for (const fs::directory_entry& file : fs::directory_iterator(gamsWork)) {
+      const std::string extension = file.path().extension().string();
+      if (extension == ".DD" || extension == ".DDS") newdb::dd::ReadFile(file.path().string(), written);
+    }
+    ReadRunControlFile(gamsWork / (run + ".GEN"), written);
+    return written;
+  }
+
+  testsupport::TempDir work;
+  fs::path home = work.Path() / "root";
+  fs::path target = work.Path() / "model.mdb";
+  fs::path folder;
+  fs::path gamsWork;
+};
+
+TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
+  folder = newdbtest::ModelsFolder() / GetParam();
+  if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration model is not at " << folder;
+  MakeModel();
+  if (HasFatalFailure()) return;
+
+  const Data model = ModelFiles();
+  const Data written = RunFiles("RUN", "BASE");
+  if (HasFailure()) return;
+  const newdb::dd::ModelCalendar calendar = newdb::dd::CalendarOf({&model});
+
+  // The time slices in the model's order, and its milestone years with their periods.
+  std::vector<std::string> allTs;
+  for (const auto& entry : written.Find("ALL_TS")->Entries()) allTs.push_back(entry.labels[0]);
+  EXPECT_EQ(allTs, calendar.timeSliceOrder);
+  std::vector<int> milestoneYears;
+  for (const auto& entry : written.Find("MILESTONYR")->Entries()) milestoneYears.push_back(std::stoi(entry.labels[0]));
+  EXPECT_EQ(milestoneYears, calendar.milestoneYears);
+  const WrittenEntries writtenEntries = EntriesOf(written);
+  for (const char* bound : {"B", "E"})
+    for (const auto& entry : model.Find(bound)->Entries()) {
+      const auto found = writtenEntries.find({bound, entry.labels});
+      ASSERT_NE(found, writtenEntries.end()) << bound << " " << entry.labels[0];
+      EXPECT_EQ(found->second, NumberOf(entry)) << bound << " " << entry.labels[0];
+    }
+
+  // Every entry of the model, where the map puts it, with its value.
+  const Data wholeModel = WholeModel();
+  const roundtrip::LayoutMap map(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"), model, wholeModel);
+  EXPECT_EQ(Differences(model, written, map), "");
 
   // A results file of the run, imported: every line stored with its values.
   std::vector<std::string> regions;
@@ -212,13 +213,28 @@ TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
       stored[row.key] = row;
     }
   EXPECT_TRUE(stored == results.Rows()) << stored.size() << " rows stored of " << results.Rows().size();
+  db.reset();
+
+  // A case of BASE and the scenario of the model's first scenario file: its run files hold the
+  // entries of both, the scenario's where both give one.
+  const std::vector<std::string> scenarioFiles = newdbtest::ScenarioFiles(folder);
+  if (scenarioFiles.empty()) return;
+  const std::string scenario =
+      dao::Database::Open(target.string(), dao::OpenMode::ReadOnly)
+          ->Scalar("SELECT ScenarioName FROM tblScenarios WHERE Description = ?",
+                   {dao::Value("Imported from " + scenarioFiles.front() + ".dd")})
+          .TextOr();
+  const Data caseModel = ModelFiles(scenarioFiles.front());
+  const Data caseWritten = RunFiles("RUN2", "BASE," + scenario);
+  const roundtrip::LayoutMap caseMap(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"), caseModel,
+                                     wholeModel);
+  EXPECT_EQ(Differences(caseModel, caseWritten, caseMap), "") << scenario;
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RoundTrip,
-                         ::testing::Values(Model{"DemoS_001"}, Model{"DemoS_004"}, Model{"DemoS_007-all"},
-                                           Model{"DemoS_012-all", true}),
+                         ::testing::Values("DemoS_001", "DemoS_004", "DemoS_007-all", "DemoS_012-all"),
                          [](const auto& info) {
-                           std::string name = info.param.folder;
+                           std::string name = info.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

@@ -47,9 +47,13 @@ inline constexpr const char* kNotPlaced = "no rule and no definition of the temp
 
 class LayoutMap {
  public:
-  LayoutMap(const std::string& templatePath, const newdb::dd::Data& model)
+  // `model` holds the files of the scenario compared, `wholeModel` every file of the model.
+  LayoutMap(const std::string& templatePath, const newdb::dd::Data& model, const newdb::dd::Data& wholeModel)
       : definitions_(ddimport::Definitions::Load(templatePath)) {
+    if (const newdb::dd::Symbol* processes = wholeModel.Find("PRC"))
+      for (const newdb::dd::Entry& entry : processes->Entries()) processes_.insert(entry.labels.at(0));
     ReadModel(model);
+    ReadMemberships(wholeModel);
     auto db = dao::Database::Open(templatePath, dao::OpenMode::ReadOnly);
     for (auto rows = db->OpenReader("SELECT Item FROM tblITEMS WHERE Region = '-'"); rows.Next();)
       templateItems_.insert(newdb::dd::LabelKey(rows.GetText(0)));
@@ -125,6 +129,8 @@ class LayoutMap {
       return true;
     // Every region takes from the template the year fraction 1 of ANNUAL.
     if (key.symbol == "G_YRFR" && key.labels.size() == 2 && key.labels[1] == "ANNUAL" && value == 1) return true;
+    // Memberships that another file of the model gives an item.
+    if (memberships_.contains(key)) return true;
     // The unit sets of commodities and processes are derived from the items' units.
     return key.symbol == "ACOM_UNIT" || key.symbol == "PRCTACTUNT";
   }
@@ -134,8 +140,6 @@ class LayoutMap {
   static inline const std::set<std::string> kDeclarations = {"COM", "COM_GRP", "PRC", "UC_N"};
 
   void ReadModel(const newdb::dd::Data& model) {
-    if (const newdb::dd::Symbol* processes = model.Find("PRC"))
-      for (const newdb::dd::Entry& entry : processes->Entries()) processes_.insert(entry.labels.at(0));
     for (const newdb::dd::Symbol& symbol : model.Symbols()) {
       const bool unitsOfAComponent = symbol.Name().starts_with("UNITS_") || symbol.Name() == "CUR";
       for (const newdb::dd::Entry& entry : symbol.Entries()) {
@@ -147,9 +151,30 @@ class LayoutMap {
     }
   }
 
-  // An entry of a parameter that names, where its definition has a process, a name that PRC does
-  // not declare: GAMS drops it (the files allow it with $ONWARNING), and BASE cannot hold it (only a
-  // scenario file of the model declares the process).
+  // An item's sets are the same in every scenario: the memberships (and declarations) that any file
+  // of the model gives, where the items are written; and the units of any file.
+  void ReadMemberships(const newdb::dd::Data& wholeModel) {
+    for (const newdb::dd::Symbol& symbol : wholeModel.Symbols()) {
+      if (symbol.Kind() != newdb::dd::SymbolKind::Set || kCheckedApart.contains(symbol.Name())) continue;
+      for (const newdb::dd::Entry& entry : symbol.Entries()) {
+        if (kDeclarations.contains(symbol.Name())) {
+          memberships_.insert({symbol.Name(), {entry.labels.back()}});
+          continue;
+        }
+        // So are units: the database's units are those of every file.
+        if (symbol.Name().starts_with("UNITS")) {
+          memberships_.insert({symbol.Name(), entry.labels});
+          continue;
+        }
+        std::string why;
+        for (const Expected& place : Written(symbol, entry, why)) memberships_.insert(place.key);
+      }
+    }
+  }
+
+  // An entry of a parameter that names, where its definition has a process, a name that no file of
+  // the model declares in PRC: GAMS drops it (the files allow it with $ONWARNING), and the database
+  // cannot hold it.
   bool NamesUndeclaredProcess(const std::string& symbol, const Labels& labels) const {
     for (const ddimport::ParameterDefinition* definition : definitions_.ParametersOf(symbol)) {
       if (!KeyOf(definition->args, labels)) continue;
@@ -200,7 +225,8 @@ class LayoutMap {
   ddimport::Definitions definitions_;
   std::set<std::string> templateItems_;
   std::set<std::string> templateUnits_;
-  std::set<std::string> processes_;          // the members of PRC
+  std::set<std::string> processes_;          // the members of PRC in any file of the model
+  std::set<WrittenKey> memberships_;         // the written sets of every file of the model
   std::set<std::string> usedNames_;          // the labels of the model's entries but its declarations
   std::set<std::string> unitsOfComponents_;  // the units of UNITS_COM, UNITS_ACT, UNITS_CAP, UNITS_MONY, CUR
 };

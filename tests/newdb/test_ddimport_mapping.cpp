@@ -224,7 +224,8 @@ TEST(DdImportMapping, UnitsChecksAndLengthsComeFromTheWholeModel) {
             "*** UNIT DEFAULTS ***\n*** CAPUNIT DEFAULTS ***\n");
   EXPECT_EQ(
       ddimport::CheckFileText(conversion),
-      "ITEM\tA_PROCESS_OF_20_CHR\t19\nREGION\tREGION_LONG\t11\nMONEY\tMEUR\nOTHERCUR\tACT_COST\tREG1.2010.P1.MUSD\n");
+      "ITEM\tA_PROCESS_OF_20_CHR\t19\nREGION\tREGION_LONG\t11\nMONEY\tMEUR\nOTHERCUR\tACT_COST\tREG1.2010.P1.MUSD\n"
+      "CURRENCY\tMUSD\t1\n");
   EXPECT_EQ(conversion.maxItemLength, 19);
 }
 

@@ -93,7 +93,7 @@ TEST_F(DdImportRuns, RunOneAndADenseRunTwoThroughTheRelayAndTheRunStarter) {
   EXPECT_EQ(Read("MAXITEMLEN", false, "MAXITEMLEN.TXT"), "10");
   EXPECT_EQ(Read("DATAYEAR", true, "DATAYEAR.TXT"), "2005,2006,2010,2015,2020,2025,2030,2035");
   EXPECT_EQ(Read("MILESTONYR", true, "MILESTONYR.TXT"), "2005,2006,2010,2015,2020");
-  EXPECT_EQ(ReadFile(root_.Work() / "DDCHECK.TXT"), "MONEY\tMEURO05\n");
+  EXPECT_EQ(ReadFile(root_.Work() / "DDCHECK.TXT"), "MONEY\tMEURO05\nCURRENCY\tMEURO05\t43\n");
   EXPECT_TRUE(ReadFile(root_.Work() / "RUNIMPDD1.LST")
                   .starts_with("Import TIMES GAMS DD run 1\nArgument 1: " + dd + "\nArgument 2: " + source + "\n"));
 

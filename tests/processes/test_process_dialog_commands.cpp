@@ -20,7 +20,6 @@ namespace {
 
 using processes::kInputGrid;
 using processes::kOutputGrid;
-using testsupport::WhenModalShows;
 
 // The process dialog as the process tab's commands open it, in a main window with PP1 of REGION1
 // in BASE (its comment and memberships), a second region and two commodities.
@@ -44,19 +43,9 @@ class ProcessDialogCommands : public itemstest::ItemCommandsTest {
     processes::KeepRememberedRegion("");
     ItemCommandsTest::TearDown();
   }
-  // Runs the command; `act` works on the dialog while it is shown and must close it.
   void Run(CSelector& selector, void (*command)(CSelector&), std::function<void(frmAddItemTIMES&)> act) {
-    bool shown = false;
-    WhenModalShows<frmAddItemTIMES>([&](frmAddItemTIMES& dialog) {
-      shown = true;
-      act(dialog);
-    });
-    command(selector);
-    EXPECT_TRUE(shown);
+    RunItemDialog<frmAddItemTIMES>(selector, command, std::move(act));
   }
-  static void New(CSelector& selector) { items::CreateItemMain(selector); }
-  static void Edit(CSelector& selector) { items::BrowseOrEditItemMain(selector, false); }
-  static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(selector, true); }
 
   static std::string Text(const QString& text) { return text.toStdString(); }
   static std::vector<std::string> Entries(const QComboBox* combo) {

@@ -282,12 +282,25 @@ TEST_F(ProcessWriterTest, AFailureRollsEverythingBackAndASecondTryWritesOnce) {
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(processes::WriteProcess(Db(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
   ASSERT_EQ(prompt.Texts().size(), 1u);
-  EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmAddItemTIMES::UpdateDatabaseForTIMESChanges: ", 0), 0u)
+  EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmAddItemTIMES::AddCOM_GMAPRows: ", 0), 0u)
       << prompt.Texts()[0];
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   Db().Execute("DROP TRIGGER refuse");
   ASSERT_TRUE(processes::WriteProcess(Db(), New("P", {"A"}, {"C1", "C2"}, {"C1", "C2"}), units));
   EXPECT_EQ(TidRows().size(), 6u);
+
+  // The last write of an edit: the PRC_ACTUNT row.
+  const testsupport::TableDigests written = testsupport::DigestTables(Db());
+  Db().Execute("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON tblTIDDATA WHEN NEW.Parameter = 'PRC_ACTUNT' "
+               "BEGIN SELECT RAISE(ABORT, 'planted'); END");
+  prompt.Press(ui::Answer::OK);
+  ProcessWriteRequest edit = Edit("BASE", Topology({"A"}, {"C1", "C2"}, {"C1", "C2"}, "P"),
+                                  Topology({"A", "B"}, {"C1", "C2"}, {"C1"}, "P"));
+  edit.description = "changed";
+  EXPECT_FALSE(processes::WriteProcess(Db(), edit, units));
+  EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in frmAddItemTIMES::EditPRC_ACTUNTInstance: ", 0), 0u)
+      << prompt.Texts().back();
+  EXPECT_EQ(testsupport::ChangedTables(written, testsupport::DigestTables(Db())), "");
 }
 
 }  // namespace

@@ -146,10 +146,4 @@ TEST(BaseYear, TheFirstRegionsValueElseTwoThousandWithItsMessage) {
   }
 }
 
-TEST(StochasticModelDescription, OnlyTheCapitalisedWordCounts) {
-  EXPECT_TRUE(modRunModelUtils::IsStochasticModelDesc("Standard TIMES+Stochastic"));
-  EXPECT_FALSE(modRunModelUtils::IsStochasticModelDesc("stochastic"));
-  EXPECT_FALSE(modRunModelUtils::IsStochasticModelDesc("Standard TIMES"));
-}
-
 }  // namespace

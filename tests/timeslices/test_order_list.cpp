@@ -1,5 +1,6 @@
 #include "time_slice_test.h"
-#include "timeslices/dialog/order_list.h"
+#include "timeslices/global_order_lists.h"
+#include "timeslices/order_list.h"
 
 namespace {
 
@@ -100,6 +101,38 @@ TEST(OrderListMoves, SplitAndMergeOfTheEditedRow) {
   annual.SplitCurrentRow("ANNUAL", "Annual", "ANNUAL", "Annual");
   annual.MergeIntoOwnRow("ANNUAL", "ANNUAL", "Annual");
   EXPECT_TRUE(annual.Rows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The order dialog's lists: no Seasonal slices, Weekly WA and WB tied at 9999, Day-Night D.
+TEST_F(OrderListTest, TheThreeLevelsOfTheOrderDialog) {
+  for (const char* name : {"WB", "WA"}) {
+    Slice("_GLOBAL", name, 8);
+    OrderRow("TS_ORD_WEEKLY", name, 9999);
+  }
+  Slice("_GLOBAL", "D", 16);
+  OrderRow("TS_ORD_DAYNITE", "D", 1);
+  timeslices::GlobalOrderLists lists;
+  lists.Load(Db());
+  EXPECT_EQ(lists.FirstListWithEntries(), 1);
+  EXPECT_EQ(Shown(lists.List(1)), (Names{"WA", "WB"}));
+  EXPECT_EQ(lists.List(1).SelectedRow(), 2);
+
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  EXPECT_FALSE(lists.MoveDown(1));
+  lists.Select(1, 1);
+  EXPECT_FALSE(lists.MoveUp(1));
+  EXPECT_FALSE(lists.MoveUp(0));  // nothing selected: nothing said
+  EXPECT_EQ(prompt.Texts(), (Names{"You cannot move this TimeSlice any lower in the order.",
+                                   "You cannot move this TimeSlice any higher in the order."}));
+  EXPECT_TRUE(lists.MoveDown(1));
+  const timeslices::GlobalTimeSliceOrder order = lists.Order();
+  EXPECT_TRUE(order.Season.empty());
+  EXPECT_EQ(order.Weekly, (Names{"WB", "WA"}));
+  EXPECT_EQ(order.DayNite, Names{"D"});
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ inline constexpr const char* kTopology = "flows that the process topology does n
 inline constexpr const char* kOtherComponent = "names that are items of another component";
 inline constexpr const char* kUndeclared =
     "items that no record of the file names in a region: a scenario file declares an item where it is used";
+inline constexpr const char* kUnknownItem =
+    "processes or commodities that no file of the model declares: GAMS drops such entries with a warning";
 }  // namespace reason
 
 inline constexpr const char* kGlobalRegion = "_GLOBAL";

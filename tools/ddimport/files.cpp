@@ -133,6 +133,8 @@ std::string CheckFileText(const Conversion& conversion) {
     text += Join({"REGION", region, std::to_string(region.size())});
   text += Join({"MONEY", conversion.money});
   for (const auto& [symbol, tuple] : conversion.otherCurrency) text += Join({"OTHERCUR", symbol, tuple});
+  for (const auto& [currency, entries] : conversion.currencies)
+    text += Join({"CURRENCY", currency, std::to_string(entries)});
   return text;
 }
 
@@ -141,6 +143,7 @@ std::string AccountText(const Conversion& conversion) {
   for (const SymbolAccount& a : conversion.accounts)
     text += Join({a.symbol, std::to_string(a.read), std::to_string(a.written), std::to_string(a.notHeld)});
   for (const NotHeld& n : conversion.notHeld) text += Join({"NOT HELD", n.symbol, std::to_string(n.entries), n.reason});
+  for (const NotHeld& w : conversion.warnings) text += Join({"WARNING", w.symbol, std::to_string(w.entries), w.reason});
   return text;
 }
 

@@ -34,11 +34,12 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
 std::string UnitsFileText(const Conversion& conversion);
 
 // The lines of DDCHECK.TXT, TAB between fields: ITEM <name> <length>, REGION <name> <length>,
-// MONEY <unit>, OTHERCUR <symbol> <tuple>.
+// MONEY <unit>, OTHERCUR <symbol> <tuple>, CURRENCY <currency> <entries>.
 std::string CheckFileText(const Conversion& conversion);
 
 // The account of the conversion: per symbol the entries read, written and not held, then one
-// "NOT HELD" line per symbol and reason with the number of entries.
+// "NOT HELD" line per symbol and reason with the number of entries, and a "WARNING" line for what
+// is held otherwise than given (descriptions cut).
 std::string AccountText(const Conversion& conversion);
 
 // The current date and time for the scenario header.

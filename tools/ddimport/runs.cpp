@@ -220,8 +220,8 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
 }
 
 std::string WriteConvertedFiles(const Conversion& conversion, const std::string& ddPath, const std::string& impPath,
-                                const Installation& installation) {
-  return WriteConversion(conversion, ConvertRequest(ddPath, impPath, "BASE"), installation);
+                                const std::string& scenario, const Installation& installation) {
+  return WriteConversion(conversion, ConvertRequest(ddPath, impPath, scenario), installation);
 }
 
 }  // namespace ddimport

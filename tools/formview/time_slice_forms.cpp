@@ -1,9 +1,11 @@
-// The time-slice dialog that formview shows, filled as the TimeSlice tab's New, Edit, Browse and
-// Copy fill it.
+// The time-slice dialogs that formview shows: the time-slice dialog, filled as the TimeSlice tab's
+// New, Edit, Browse and Copy fill it, the global order dialog and the settings export dialog.
 
 #include "formview/form_registry.h"
 #include "formview/item_dialog_arguments.h"
 #include "timeslices/forms/frm_add_item_times_time_slice.h"
+#include "timeslices/forms/frm_edit_global_ts_order.h"
+#include "timeslices/forms/frm_export_time_slice_settings.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ void ShowTimeSliceDialog(const std::string& argument) {
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmAddItemTIMESTimeSlice", "\"New\" (default), or \"<Edit|Browse|Copy> <slice>!<region>\"", ShowTimeSliceDialog},
+    {"frmEditGlobalTSOrder", "(none: the three levels of the open database)", [](const std::string&) { timeslices::ShowEditGlobalTSOrder(); }},
+    {"frmExportTimeSliceSettings", "(none: the regions of the open database)", [](const std::string&) { timeslices::ShowExportTimeSliceSettings(); }},
 });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "selector/library_lookups.h"
+#include "timeslices/season_time_of_day.h"
 #include "timeslices/time_slice_attributes.h"
 
 namespace items {
@@ -71,7 +72,9 @@ void UpdateCapacityValue(CSelector& selector, const ItemDialogResult& r, bool to
 bool NewTimeSlice(const ItemDialogResult& r) {
   const core::ProgramState& state = core::State();
   if (!core::IsTimesFamily()) {
-    CreateNewMembersOfSetZY(r.m_sAddedRegion, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags);
+    Require(modNewTimeSlice::CreateNewMembersOfSetZY(core::ModelDatabase(), r.m_sAddedRegion, r.m_sAddedItem,
+                                                     r.m_sAddedItemDesc, r.m_lGroupFlags),
+            "modNewTimeSlice::CreateNewMembersOfSetZY");
     return false;
   }
   dao::Database& db = core::ModelDatabase();
@@ -91,8 +94,9 @@ bool NewTimeSlice(const ItemDialogResult& r) {
 bool EditTimeSlice(const ItemDialogResult& r) {
   const core::ProgramState& state = core::State();
   if (!core::IsTimesFamily()) {
-    EditMembersOfSetZY(r.m_sAddedRegion, r.m_sOldItem, r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc,
-                       r.m_lGroupFlags);
+    Require(modNewTimeSlice::EditMembersOfSetZY(core::ModelDatabase(), r.m_sAddedRegion, r.m_sOldItem,
+                                                r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
+            "modNewTimeSlice::EditMembersOfSetZY");
     return false;
   }
   dao::Database& db = core::ModelDatabase();

@@ -53,7 +53,9 @@ bool ImportDDScenarioFile(const DDScenarioImport& import) {
   arguments.NoDescriptionQuestion = true;
   arguments.RegionsFromFirstLine = true;
   try {
-    if (ListUtils::ImportScenario(arguments).Committed && KeepModelCalendar(db, import)) {
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    if (import.outcome) *import.outcome = outcome;
+    if (outcome.Committed && KeepModelCalendar(db, import)) {
       transaction.Commit();
       return true;
     }

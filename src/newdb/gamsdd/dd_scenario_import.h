@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/progress.h"
+#include "exchange/scenario_import.h"
 #include "newdb/dd_calendar.h"
 
 namespace newdb {
@@ -16,6 +17,7 @@ struct DDScenarioImport {
   std::string moneyUnit;  // made the database's money unit; "" leaves it as it is
   core::Progress* progress = nullptr;
   dd::ModelCalendar calendar;  // what the model's files say of its time slices and milestone years
+  ListUtils::ImportScenarioOutcome* outcome = nullptr;  // given the scenario import's counts when set
 };
 
 // Imports the units in the add-only form (rows the database has stay as they are), sets the money

@@ -362,26 +362,13 @@ void TimeSliceDialog::ShowEditInOwnRow() {
   View().ShowOrderList();
 }
 
-void TimeSliceDialog::cmdMoveUp_Click(int) { MoveOrderRow(&OrderList::MoveUp); }
-void TimeSliceDialog::cmdMoveDown_Click(int) { MoveOrderRow(&OrderList::MoveDown); }
+void TimeSliceDialog::cmdMoveUp_Click(int) { MoveOrderRow(true); }
+void TimeSliceDialog::cmdMoveDown_Click(int) { MoveOrderRow(false); }
 
-void TimeSliceDialog::MoveOrderRow(OrderMove (OrderList::*move)()) {
-  switch ((order.*move)()) {
-    case OrderMove::NothingSelected:
-      return;
-    case OrderMove::AtTop:
-      ui::CurrentPrompt().Say("You cannot move this TimeSlice any higher in the order.", ui::Buttons::OK,
-                              ui::Icon::Information);
-      return;
-    case OrderMove::AtBottom:
-      ui::CurrentPrompt().Say("You cannot move this TimeSlice any lower in the order.", ui::Buttons::OK,
-                              ui::Icon::Information);
-      return;
-    case OrderMove::Moved:
-      View().ShowOrderList();
-      UpdateOKButton();
-      return;
-  }
+void TimeSliceDialog::MoveOrderRow(bool up) {
+  if (!MoveSelectedRow(order, up)) return;
+  View().ShowOrderList();
+  UpdateOKButton();
 }
 
 bool TimeSliceDialog::cmdOK_Click() {

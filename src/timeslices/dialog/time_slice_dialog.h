@@ -15,7 +15,7 @@
 #include "platform/prompt/prompt.h"
 #include "processes/set_memberships.h"
 #include "timeslices/dialog/dialog_texts.h"
-#include "timeslices/dialog/order_list.h"
+#include "timeslices/order_list.h"
 #include "timeslices/parent_lookups.h"
 
 namespace timeslices {
@@ -213,7 +213,7 @@ class TimeSliceDialog {
   void LoadOrderListForLevel(const std::string& levelKey);
   void PlaceTimeSliceInOrderList(const std::string& levelKey, const std::string& name, const std::string& description);
   void UpdateCurrentOrderRow(const std::string& name, const std::string& description);
-  void MoveOrderRow(OrderMove (OrderList::*move)());
+  void MoveOrderRow(bool up);
 
   dao::Database* db_ = nullptr;
   TimeSliceDialogView* view_ = nullptr;

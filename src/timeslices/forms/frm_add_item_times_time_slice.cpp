@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "timeslices/forms/order_list_view.h"
 #include "timeslices/forms/parent_time_slice_combo.h"
 #include "ui_frmAddItemTIMESTimeSlice.h"
 #include "widgets/combo_helpers.h"
@@ -215,21 +216,7 @@ void frmAddItemTIMESTimeSlice::ShowBrowseMode() {
                                              ui.cmdMoveDown_0, ui.cboParentTimeSlice, ui.txtComment});
 }
 
-void frmAddItemTIMESTimeSlice::ShowOrderList() {
-  QTreeWidget* list = ui_->lvTimeSliceLevel_0;
-  const QSignalBlocker blocker(list);
-  list->clear();
-  for (const timeslices::OrderRow& row : dialog_.order.Rows()) {
-    auto* item = new QTreeWidgetItem(list, {Text(row.name), Text(row.description)});
-    ListUtils::SetItemIcon(item, row.picture);
-  }
-  const int selected = dialog_.order.SelectedRow();
-  if (selected > 0) {
-    QTreeWidgetItem* item = list->topLevelItem(selected - 1);
-    list->setCurrentItem(item);
-    list->scrollToItem(item);
-  }
-}
+void frmAddItemTIMESTimeSlice::ShowOrderList() { timeslices::ShowOrderList(ui_->lvTimeSliceLevel_0, dialog_.order); }
 
 void frmAddItemTIMESTimeSlice::ShowParentList() {
   const QSignalBlocker blocker(ui_->cboParentTimeSlice);

@@ -1,5 +1,5 @@
 #pragma once
-// The time-slice dialog's order list (lvTimeSliceLevel(0)): the time slices of the chosen level in
+// An order list of the time-slice dialogs (lvTimeSliceLevel): the time slices of one level in
 // their global order, top to bottom, each with its description and its mark, a picture of
 // ilContactImages (16 an ordinary time slice, 18 the one being created, copied or edited). Rows
 // are numbered from 1; the marked row is miCurOrderRow (0 for none), the selected row the one the
@@ -66,5 +66,9 @@ class OrderList {
   int miCurOrderRow_ = 0;
   int selectedRow_ = 0;
 };
+
+// Moves the selected row one place up or down; at either end tells the user that the time slice
+// cannot move further. True when it moved.
+bool MoveSelectedRow(OrderList& list, bool up);
 
 }  // namespace timeslices

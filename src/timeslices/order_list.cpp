@@ -1,8 +1,9 @@
-#include "timeslices/dialog/order_list.h"
+#include "timeslices/order_list.h"
 
 #include <utility>
 
 #include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
 
 namespace timeslices {
 
@@ -90,6 +91,24 @@ void OrderList::MergeIntoOwnRow(const std::string& iniName, const std::string& n
     UpdateCurrentRow(name, description);
   else
     AppendMarked(name, description);
+}
+
+bool MoveSelectedRow(OrderList& list, bool up) {
+  switch (up ? list.MoveUp() : list.MoveDown()) {
+    case OrderMove::AtTop:
+      ui::CurrentPrompt().Say("You cannot move this TimeSlice any higher in the order.", ui::Buttons::OK,
+                              ui::Icon::Information);
+      return false;
+    case OrderMove::AtBottom:
+      ui::CurrentPrompt().Say("You cannot move this TimeSlice any lower in the order.", ui::Buttons::OK,
+                              ui::Icon::Information);
+      return false;
+    case OrderMove::Moved:
+      return true;
+    case OrderMove::NothingSelected:
+      break;
+  }
+  return false;
 }
 
 }  // namespace timeslices
