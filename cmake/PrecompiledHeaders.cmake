@@ -67,11 +67,13 @@ function(zorvel_precompile_headers)
   # Qt Test's headers without its library, whose definitions name each test folder.
   set(owner_links_tests Qt6::Widgets GTest::gtest)
   set(kinds std qt widgets)
+  # The benchmarks link the tests' helpers also in a build without the tests.
+  find_package(GTest QUIET)
   if(TARGET GTest::gtest)
     list(APPEND kinds tests)
   endif()
   foreach(kind ${kinds})
-    add_library(zorvel_pch_${kind} OBJECT ${empty})
+    add_library(zorvel_pch_${kind} OBJECT EXCLUDE_FROM_ALL ${empty})
     target_link_libraries(zorvel_pch_${kind} PRIVATE ${owner_links_${kind}})
     # Without its time stamps the header is the same file on every build, which ccache needs.
     target_compile_options(zorvel_pch_${kind} PRIVATE ${ZORVEL_WARNINGS} -Xclang -fno-pch-timestamp)
