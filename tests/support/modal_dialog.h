@@ -13,13 +13,14 @@
 
 namespace testsupport {
 
-// Runs `act`, a test's steps inside the event loop of a modal window. When one of its assertions
-// fails, or it throws, every modal window is closed, so that the loop ends and the test goes on
-// (and ends with its failure reported under its name) instead of waiting or crashing inside the
-// loop. Check what the steps saw after the code that showed the window has returned.
-inline void ActInsideModal(const std::function<void()>& act) {
+// Runs `act`, a test's steps on `window`, a modal window whose event loop is running. When one of
+// its assertions fails, or it throws, the window (and whatever shows above it) is closed, so that
+// the loop ends and the test goes on to report the failure under its name instead of waiting or
+// crashing inside the loop. Check what the steps saw after the call that showed the window returns.
+inline void ActInsideModal(QWidget& window, const std::function<void()>& act) {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const int partsBefore = test ? test->result()->total_part_count() : 0;
+  const QPointer<QWidget> acted = &window;
   try {
     act();
   } catch (const std::exception& e) {
@@ -30,10 +31,11 @@ inline void ActInsideModal(const std::function<void()>& act) {
   bool failed = false;
   for (int i = partsBefore; test && i < test->result()->total_part_count(); ++i)
     failed = failed || test->result()->GetTestPartResult(i).failed();
-  if (!failed) return;
-  while (QWidget* modal = QApplication::activeModalWidget()) {
-    modal->close();
-    if (modal->isVisible()) modal->hide();
+  while (failed && acted && acted->isVisible()) {
+    QPointer<QWidget> top = QApplication::activeModalWidget();
+    if (!top) top = acted;
+    top->close();
+    if (top && top->isVisible()) top->hide();  // a window that refuses to close
   }
 }
 
@@ -47,7 +49,7 @@ QPointer<QTimer> WhenModalShows(std::function<void(T&)> act) {
     if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
       poll->stop();
       poll->deleteLater();
-      ActInsideModal([&] { act(*dialog); });
+      ActInsideModal(*dialog, [&] { act(*dialog); });
     }
   });
   poll->start(10);
