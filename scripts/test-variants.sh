@@ -29,7 +29,7 @@ scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "${options[@]}" -DZORVEL_BUILD_TESTS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 # A report stops the program, so that its test fails.
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
