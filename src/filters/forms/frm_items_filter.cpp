@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kDeleteKey = 46;
 constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
+constexpr double kRowHeaderWidth = 8;     // characters: "Look for:"
 const char* const kColumnCaptions[frmItemsFilter::kColumns] = {
     "Process Name",     "Process Desc",     "Process Sets",     "Input Comm Name", "Input Comm Desc",
     "Input Comm Sets",  "Output Comm Name", "Output Comm Desc", "Output Comm Sets"};
@@ -118,6 +119,7 @@ void frmItemsFilter::SetUpGrid(grid::SheetGrid& grid) {
   modUtilities::SetFilterGridOptions(grid);
   grid.SetMaxCols(kColumns);
   grid.SetMaxRows(kRows);
+  grid.SetColWidth(0, kRowHeaderWidth);
   grid.SetRowHeaderText(1, "Look for:");
   for (int row = 2; row <= kRows; ++row) grid.SetRowHeaderText(row, "or:");
   for (int col = 1; col <= kColumns; ++col) {
