@@ -18,10 +18,10 @@ bool UpdateOrPassOver(dao::Recordset& table) {
   }
 }
 
-void ShowCopyFailure(std::string_view procedure, const std::exception& error) {
+void ShowCopyFailure(std::string_view where, const std::exception& error) {
   const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Unexpected error in CSelector::" + std::string(procedure) + ": " + std::to_string(info.number) +
-                    " - " + info.description);
+  core::ShowWarning("Unexpected error in " + std::string(where) + ": " + std::to_string(info.number) + " - " +
+                    info.description);
 }
 
 }  // namespace copyitems

@@ -1,7 +1,7 @@
 #pragma once
 // How the copy writers meet database errors: a row refused for a duplicate key (3022) or a missing
 // related row (3201) is passed over without a message; any other error ends the writer with
-// "Unexpected error in CSelector::<procedure>: <number> - <description>" (exclamation).
+// "Unexpected error in <Module>::<Procedure>: <number> - <description>" (exclamation).
 
 #include <exception>
 #include <string_view>
@@ -14,7 +14,7 @@ namespace copyitems {
 // the edit then cancelled. Any other error passes on.
 bool UpdateOrPassOver(dao::Recordset& table);
 
-// Shows the unexpected-error warning of the procedure for the error.
-void ShowCopyFailure(std::string_view procedure, const std::exception& error);
+// Shows the unexpected-error warning of the procedure ("CSelector::UpdateOrAddNewTblSets") for the error.
+void ShowCopyFailure(std::string_view where, const std::exception& error);
 
 }  // namespace copyitems

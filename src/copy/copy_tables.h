@@ -15,4 +15,10 @@ struct CopyTables {
 // The tables of the program's open database, as its open read them.
 CopyTables OpenDatabaseCopyTables();
 
+// The value columns of a data row: Value, or IEOptCode (when the table has it) and the years.
+std::vector<std::string> ValueColumns(const CopyTables& tables, bool timeIndependent);
+
+// "Item<n>" for the item position "1" .. "6"; any other position raises.
+std::string ItemColumn(const std::string& itemPos);
+
 }  // namespace copyitems

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <exception>
-#include <stdexcept>
 
 #include "copy/copy_failures.h"
 #include "core/model_family.h"
@@ -27,22 +26,12 @@ constexpr int kFirstValueColumn = 9;
 enum class Writer { Commodity, Technology };
 
 const char* ProcedureOf(Writer writer) {
-  return writer == Writer::Commodity ? "UpdateOrAddNewTblTorTIDCommodityData"
-                                     : "UpdateOrAddNewTblTorTIDTechnologyData";
-}
-
-std::vector<std::string> ValueColumns(const CopyTables& tables, bool timeIndependent) {
-  if (timeIndependent) return {"Value"};
-  std::vector<std::string> columns;
-  if (tables.ieColumn) columns.push_back("IEOptCode");
-  columns.insert(columns.end(), tables.periodColumns.begin(), tables.periodColumns.end());
-  return columns;
+  return writer == Writer::Commodity ? "CSelector::UpdateOrAddNewTblTorTIDCommodityData"
+                                     : "CSelector::UpdateOrAddNewTblTorTIDTechnologyData";
 }
 
 dao::BoundSql OriginQuery(Writer writer, const DataRowCopy& copy, const std::vector<std::string>& valueColumns) {
-  if (copy.itemPos.size() != 1 || copy.itemPos[0] < '1' || copy.itemPos[0] > '6')
-    throw std::invalid_argument("Item position '" + copy.itemPos + "' is not 1 to 6");
-  const std::string itemColumn = "TorTID.Item" + copy.itemPos;
+  const std::string itemColumn = "TorTID." + ItemColumn(copy.itemPos);
   std::string ownColumn = "TorTID.Region2";
   if (writer == Writer::Commodity)
     ownColumn = core::State().Flags.IsGlobalParam ? "tblPARAMDATA.IsGlobalParam" : "0";

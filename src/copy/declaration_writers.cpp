@@ -52,7 +52,7 @@ bool RunMerge(dao::Database& db, bool updateOnly, const Merge& merge) {
 bool UpdateOrAddNewTblItems(dao::Database& db, bool updateOnly, const std::string& originRegion,
                             const std::vector<std::string>& items, const std::string& destinationRegion) {
   if (destinationRegion == originRegion) return true;
-  Merge merge{.procedure = "UpdateOrAddNewTblItems", .table = "tblITEMS"};
+  Merge merge{.procedure = "CSelector::UpdateOrAddNewTblItems", .table = "tblITEMS"};
   merge.originParams = {dao::Value(originRegion)};
   merge.originSql = "SELECT Component, Item, Description FROM tblITEMS WHERE Region = ? AND Item IN (" +
                     dao::BindInList(items, merge.originParams) + ")";
@@ -71,7 +71,7 @@ bool UpdateOrAddNewTblItems(dao::Database& db, bool updateOnly, const std::strin
 bool UpdateOrAddNewTblItemsUnits(dao::Database& db, bool updateOnly, const std::string& originRegion,
                                  const std::vector<std::string>& items, const std::string& destinationRegion) {
   if (destinationRegion == originRegion) return true;
-  Merge merge{.procedure = "UpdateOrAddNewTblItemsUnits", .table = "tblITEMSUNITS"};
+  Merge merge{.procedure = "CSelector::UpdateOrAddNewTblItemsUnits", .table = "tblITEMSUNITS"};
   merge.originParams = {dao::Value(originRegion)};
   merge.originSql = "SELECT Item, UnitComponent, UnitID FROM tblITEMSUNITS WHERE Region = ? AND Item IN (" +
                     dao::BindInList(items, merge.originParams) + ")";
@@ -91,7 +91,7 @@ bool UpdateOrAddNewTblItemsUnits(dao::Database& db, bool updateOnly, const std::
 bool UpdateOrAddNewTblSets(dao::Database& db, bool updateOnly, const std::string& originScenario,
                            const std::string& originRegion, const std::vector<std::string>& items,
                            const std::string& destinationScenario, const std::string& destinationRegion) {
-  Merge merge{.procedure = "UpdateOrAddNewTblSets", .table = "tblSETS"};
+  Merge merge{.procedure = "CSelector::UpdateOrAddNewTblSets", .table = "tblSETS"};
   merge.originParams = {dao::Value(originScenario), dao::Value(originRegion)};
   merge.originSql = "SELECT Item, GroupFlags FROM tblSETS WHERE ScenarioName = ? AND Region = ? AND Item IN (" +
                     dao::BindInList(items, merge.originParams) + ")";

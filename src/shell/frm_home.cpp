@@ -14,6 +14,7 @@
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/home_commands.h"
+#include "copy/forms/copy_dialogs.h"
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
@@ -110,6 +111,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
+  copyitems::InstallCopyDialogs();
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -174,6 +176,7 @@ frmHome::~frmHome() {
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
   items::SetItemDialogFactory({});
+  copyitems::RemoveCopyDialogs();
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);

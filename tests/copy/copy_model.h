@@ -21,6 +21,21 @@
 
 namespace copytest {
 
+// Runs the work and gives the rows of the query it leaves, each row's fields joined by blanks,
+// then undoes the work.
+inline std::vector<std::string> TrialRows(dao::Database& db, const std::function<void()>& work, const std::string& sql,
+                                          const dao::Params& params) {
+  dao::TransactionGuard trial(db);
+  work();
+  std::vector<std::string> rows;
+  for (const testsupport::TextRow& row : testsupport::QueryRows(db, sql, params)) {
+    std::string text;
+    for (const std::string& field : row) text += (text.empty() ? "" : " ") + field;
+    rows.push_back(text);
+  }
+  return rows;
+}
+
 class CopyModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -44,17 +59,8 @@ class CopyModelTest : public ::testing::Test {
   dao::Database& Db() { return core::ModelDatabase(); }
   copyitems::CopyTables Tables() const { return copyitems::OpenDatabaseCopyTables(); }
 
-  // Runs the work and gives the rows of the query it leaves, then undoes the work.
   std::vector<std::string> Trial(const std::function<void()>& work, const std::string& sql, const dao::Params& params) {
-    dao::TransactionGuard trial(Db());
-    work();
-    std::vector<std::string> rows;
-    for (const testsupport::TextRow& row : testsupport::QueryRows(Db(), sql, params)) {
-      std::string text;
-      for (const std::string& field : row) text += (text.empty() ? "" : " ") + field;
-      rows.push_back(text);
-    }
-    return rows;
+    return TrialRows(Db(), work, sql, params);
   }
 
   testsupport::StrictPrompt prompt;
