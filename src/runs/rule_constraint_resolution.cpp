@@ -121,7 +121,7 @@ dao::BoundSql BuildConstraintDataSql(const std::string& constraint, const std::s
                                      const std::string& caseName, const std::vector<std::string>& scenarios) {
   dao::BoundSql sql;
   sql.text =
-      "SELECT tblPARAMDATA.Component3, tblCasesScenarios.ScenarioOrder, tblTDATA.* FROM tblPARAMDATA INNER JOIN "
+      "SELECT tblCasesScenarios.ScenarioOrder, tblTDATA.* FROM tblPARAMDATA INNER JOIN "
       "tblTDATA ON (tblPARAMDATA.Parameter = tblTDATA.Parameter) INNER JOIN tblCasesScenarios ON "
       "(tblTDATA.ScenarioName = tblCasesScenarios.ScenarioName) WHERE (tblPARAMDATA.GAMSArgs Is Not Null) "
       "AND ((tblPARAMDATA.Parameter LIKE 'UC_*') OR (tblPARAMDATA.Parameter LIKE 'UCRULE_*')) "
@@ -155,7 +155,6 @@ bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRow
   const RuleFilterProcesses processes(db, region);
   dao::Reader rows = db.OpenReader(constraintRows.text, constraintRows.params);
   const ConstraintDataRowReader read(rows, work);
-  const int component3 = rows.FieldIndex("Component3");
   const int scenarioOrder = rows.FieldIndex("ScenarioOrder");
   std::optional<std::string> constraint;
   long long sourceOrder = 0;
@@ -175,11 +174,14 @@ bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRow
       complete &= modRunModelUtils::AddNewOrReplace(row, work);
     else if (modUtilities::ReplaceAll(dao::FoldedKey(p), "ucrule_", "") != dao::FoldedKey(p))
       complete &= modRunModelUtils::ResolveRatRuleRecordNew(row, sets, work, processes);
-    else if (rows.Get(component3).TextOr("") == "X")  // no process in position 3: nothing to leave out
-      complete &= modRunModelUtils::AddNewOrReplace(row, work);
     else
       complete &= modRunModelUtils::AddNewOrEditAdding(row, sets, row.items[2], work);
   }
+  // The summing routine tests the sets of the item in position 3 as a process; a parameter with
+  // no process there (the constraint-wide ones among them) is written by the rules file whatever
+  // that item is, so its rows are never left out.
+  db.Execute("UPDATE tblTDataTemp SET HasComment = 0 WHERE Parameter IN "
+             "(SELECT Parameter FROM tblPARAMDATA WHERE Component3 = 'X')");
   return complete;
 }
 

@@ -62,7 +62,7 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
 // Fills tblTDataTemp from the rows of `constraintRows` (BuildConstraintDataSql): the latest
 // scenario's rows only; a right-hand side taken over, a rule row expanded over tblRulesTemp, any
 // other row through the summing routine. A row whose parameter has no process in position 3
-// (Component3 "X") is never marked. False when a row routine failed (after its warning).
+// (Component3 "X") is never marked left out. False when a row routine failed (after its warning).
 bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRows, const std::string& region);
 
 // A row of the grid.

@@ -9,6 +9,7 @@
 
 #include "cases/case_scen_picker.h"
 #include "core/open_recordsets.h"
+#include "core/universal_settings.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
@@ -135,6 +136,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   // Closing stores the case and drops the temporary one.
   dialog.reject();
   EXPECT_EQ(core::ModelDatabase().Scalar("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'").ToLong(), 0);
+  EXPECT_EQ(basGlob::GetTblUniversalValue(runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
   frmResolveRuleBasedConstraint other;

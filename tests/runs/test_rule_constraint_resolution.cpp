@@ -18,7 +18,7 @@ using Names = std::vector<std::string>;
 
 // Regions R1 and R2, scenarios S1 and S2; C1 rule-based in S1 only; filter F gives P1, P2 and P3
 // in R1 (P3 in no set that UC_ACT takes); C1's UCRULE_ACT rows in BASE and S1, its right-hand side
-// and a UC_COMCON row in S1; cases K1 (BASE, S1; R1) and K2 (BASE; R2); the selected scenarios
+// and a UC_COMCON row in S1; cases K1 (BASE, S1; R1) and K2 (S2; R2); the selected scenarios
 // BASE, S1 and _DELETED.
 class ResolveRuleConstraint : public ::testing::Test {
  protected:
@@ -27,7 +27,7 @@ class ResolveRuleConstraint : public ::testing::Test {
     model.Item("R1", "C", "C1", 1, "Coal share").Item("R1", "C", "C1", 8193, "Coal share", "S1");
     for (const char* process : {"P1", "P2"}) model.Item("R1", "T", process, 1, std::string("Plant ") + process);
     model.Item("R1", "T", "P3", 16, "Odd plant").Item("R1", "E", "ELC", 4, "Electricity");
-    model.Case("K1", 1, {"BASE", "S1"}, "Case one").Case("K2", 1, {"BASE"}, "Case two");
+    model.Case("K1", 1, {"BASE", "S1"}, "Case one").Case("K2", 1, {"S2"}, "Case two");
     model.Db().Execute("INSERT INTO tblCasesRegions (CaseName, Region) VALUES ('K1', 'R1'), ('K2', 'R2')");
     model.Db().Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
                        "VALUES ('-', 'F', '1', 'Plants', 1)");
@@ -99,10 +99,10 @@ TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
 }
 
 TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {
-  EXPECT_EQ(runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K2", {"BASE"}).outcome,
+  EXPECT_EQ(runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K2", {"S2"}).outcome,
             runs::Resolution::Outcome::NoConstraintRows);
-  EXPECT_EQ(runs::NoConstraintRowsText("C1", "R1", {"BASE"}, "K2"),
-            "The Constraint C1 in region R1 does not occur in any of the Scenario(s) 'BASE' associated with the "
+  EXPECT_EQ(runs::NoConstraintRowsText("C1", "R1", {"S2"}, "K2"),
+            "The Constraint C1 in region R1 does not occur in any of the Scenario(s) 'S2' associated with the "
             "selected Case K2.");
   Db().Execute("DELETE FROM tblTDATA WHERE Parameter <> 'UCRULE_ACT'");
   Db().Execute("UPDATE tblItemsFiltersCells SET Text = '= \"NOTHING\"'");
@@ -116,7 +116,7 @@ TEST_F(ResolveRuleConstraint, TextTipsOfTheCells) {
     int col;
     std::optional<std::string> tip;
   } cases[] = {
-      {1, ""},  // S1 has no description
+      {1, "S1"},  // the fixture's description of S1
       {2, "Coefficient of the activity of a process in a constraint"},
       {4, "Coal share"},
       {5, std::nullopt},
