@@ -10,6 +10,7 @@
 
 #include <exception>
 
+#include "cases/forms/frm_batch_run.h"
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
@@ -151,6 +152,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
     return batchManagementDialog_->Show(callingButton, casesToAdd);
   });
+  batchRunDialog_ = std::make_unique<frmBatchRun>(this);
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(); });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -169,6 +172,7 @@ frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   cases::SetModelVariantSpecDialog({});
   cases::SetBatchManagementDialog({});
+  cases::SetBatchRunDialog({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
