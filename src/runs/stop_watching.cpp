@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "platform/launcher/run_starter.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_state.h"
@@ -36,7 +35,7 @@ bool AskToStopWatchedRun() {
 
 bool AskToStopWatchedBatch() {
   const std::string how =
-      "There is a batch run in progress involving " + std::to_string(core::State().BatchRunCount) + " runs. " +
+      "There is a batch run in progress involving " + std::to_string(CurrentRunState().BatchRunTables.size()) + " runs. " +
       (CurrentRunState().RunInTerminal
            ? "To stop the batch run, you first need to enter Ctrl-C in the terminal window where the batch run is "
              "occurring. When the batch run has stopped, click on the 'Yes' button."

@@ -43,19 +43,10 @@ class QuietMainWindow : public runs::RunWatcherWindow {
 class BatchRunWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    runs::CurrentRunState() = {};
-    runstest::BuildBatchModel(model);
-    model.Close();
-    testsupport::CopyTestRunTemplate(root);
-    runstest::OpenBatchModel(model.Path());
-    runs::CurrentRunState().BatchRun = true;
+    runstest::OpenBatchWorld(model, root);
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
-  void TearDown() override {
-    runs::cmdRemoveAllCases_Click();
-    runs::CurrentRunState() = {};
-    ddtest::CloseForRuns();
-  }
+  void TearDown() override { runstest::CloseBatchWorld(); }
   void List(const Strings& names) { runs::AddCasesToBatchList(core::ModelDatabase(), names, std::nullopt); }
   Strings Rows() {
     Strings rows;

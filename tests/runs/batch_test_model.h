@@ -13,8 +13,10 @@
 #include "dd_run_state.h"
 #include "runs/batch_case_list.h"
 #include "runs/relay_files.h"
+#include "runs/run_state.h"
 #include "support/model_fixture.h"
 #include "support/run_model.h"
+#include "support/run_root.h"
 
 namespace runstest {
 
@@ -65,6 +67,23 @@ inline void OpenBatchModel(const std::string& path, bool bat = false) {
   core::State().Periods.ResultsPeriodCount = static_cast<int>(core::State().Periods.ResultsPeriodYears.size());
   core::State().RunFiles.RunModeIsBat = bat;
   modRunModelUtils::SetRunModeExtensions();
+}
+
+// The batch model open as the program's database in the program root, with the test template of
+// the run control file, in the batch run dialog's run state; and the end of it.
+inline void OpenBatchWorld(testsupport::ModelFixture& model, const testsupport::RunRoot& root) {
+  runs::CurrentRunState() = {};
+  BuildBatchModel(model);
+  model.Close();
+  testsupport::CopyTestRunTemplate(root);
+  OpenBatchModel(model.Path());
+  runs::CurrentRunState().BatchRun = true;
+}
+
+inline void CloseBatchWorld() {
+  runs::cmdRemoveAllCases_Click();
+  runs::CurrentRunState() = {};
+  ddtest::CloseForRuns();
 }
 
 }  // namespace runstest

@@ -37,19 +37,10 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 class BatchJob : public ::testing::Test {
  protected:
   void SetUp() override {
-    runs::CurrentRunState() = {};
-    runstest::BuildBatchModel(model);
-    model.Close();
-    testsupport::CopyTestRunTemplate(root);
-    runstest::OpenBatchModel(model.Path());
-    runs::CurrentRunState().BatchRun = true;
+    runstest::OpenBatchWorld(model, root);
     runs::CurrentRunState().BatchWindow = &batch;
   }
-  void TearDown() override {
-    runs::cmdRemoveAllCases_Click();
-    runs::CurrentRunState() = {};
-    ddtest::CloseForRuns();
-  }
+  void TearDown() override { runstest::CloseBatchWorld(); }
   void List(const Strings& names) { runs::AddCasesToBatchList(Db(), names, std::nullopt); }
   dao::Database& Db() { return core::ModelDatabase(); }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
@@ -189,6 +180,8 @@ TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
   EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "GAMS Running...");
+  // The watcher follows the batch as it was started, whatever becomes of the list.
+  runs::cmdRemoveAllCases_Click();
   ASSERT_TRUE(WaitUntilOff());
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY 1"),
             (Strings{"C1 0", "C2 0", "C3 0"}));
