@@ -14,7 +14,10 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "filters/forms/frm_items_filter_management.h"
+#include "filters/home_commands.h"
 #include "cases/home_commands.h"
+#include "copy/forms/copy_dialogs.h"
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
@@ -111,6 +114,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
+  copyitems::InstallCopyDialogs();
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -154,6 +158,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   });
   batchRunDialog_ = std::make_unique<frmBatchRun>(this);
   cases::SetBatchRunDialog([this] { batchRunDialog_->Show(); });
+  itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(this);
+  filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
+    return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
+  });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -173,11 +181,13 @@ frmHome::~frmHome() {
   cases::SetModelVariantSpecDialog({});
   cases::SetBatchManagementDialog({});
   cases::SetBatchRunDialog({});
+  filters::SetItemsFilterManagementOpener({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
   items::SetItemDialogFactory({});
+  copyitems::RemoveCopyDialogs();
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);
