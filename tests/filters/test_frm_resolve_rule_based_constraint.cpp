@@ -14,6 +14,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "runs/dd_run_state.h"
+#include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
@@ -36,10 +37,7 @@ class ResolveDialog : public ::testing::Test {
     model.Item("R1", "T", "P1", 1, "Plant one").Item("R1", "T", "P2", 1, "Plant two").Item("R1", "T", "P3", 16);
     model.Case("K1", 1, {"BASE", "S1"}, "Case one");
     model.Db().Execute("INSERT INTO tblCasesRegions (CaseName, Region) VALUES ('K1', 'R1')");
-    model.Db().Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
-                       "VALUES ('-', 'F', '1', 'Plants', 1)");
-    model.Db().Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) "
-                       "VALUES ('-', 'F', 1, 1, 1, 'Like \"P*\"')");
+    testsupport::AddItemsFilter(model.Db(), "F", "Plants", "Like \"P*\"");
     const std::vector<std::string> rule = {"C1", "-", "F", "ANNUAL", "-", "LHS"};
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule}, {9, 9})
         .TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule, .scenario = "S1"}, {1234.5, 2});

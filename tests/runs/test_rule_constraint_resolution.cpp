@@ -7,6 +7,7 @@
 #include "core/universal_settings.h"
 #include "dd_run_state.h"
 #include "runs/rule_constraint_resolution.h"
+#include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -29,10 +30,7 @@ class ResolveRuleConstraint : public ::testing::Test {
     model.Item("R1", "T", "P3", 16, "Odd plant").Item("R1", "E", "ELC", 4, "Electricity");
     model.Case("K1", 1, {"BASE", "S1"}, "Case one").Case("K2", 1, {"S2"}, "Case two");
     model.Db().Execute("INSERT INTO tblCasesRegions (CaseName, Region) VALUES ('K1', 'R1'), ('K2', 'R2')");
-    model.Db().Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
-                       "VALUES ('-', 'F', '1', 'Plants', 1)");
-    model.Db().Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) "
-                       "VALUES ('-', 'F', 1, 1, 1, 'Like \"P*\"')");
+    testsupport::AddItemsFilter(model.Db(), "F", "Plants", "Like \"P*\"");
     const std::vector<std::string> rule = {"C1", "-", "F", "ANNUAL", "-", "LHS"};
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule}, {9, 9})
         .TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = rule, .scenario = "S1"}, {2, Value::Null()})
