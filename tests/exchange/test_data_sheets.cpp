@@ -150,6 +150,31 @@ TEST_F(DataSheets, TheIECodeColumnStandsBeforeTheValuesWhenTheWorkbookHasOne) {
   EXPECT_EQ(Db().Scalar("SELECT IEOptCode FROM tblTDATA").ToLong(), 2);
 }
 
+// An exported workbook holds the I/E column; read without the option, each value would land one
+// period late and the last one in the comment column. Its sheet is skipped instead, and named.
+TEST_F(DataSheets, ASheetWhoseRowsHoldAnIEColumnTheOptionDeniesIsSkipped) {
+  const BookRow exported{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 2, 4.5, 4.8, 5.0, 5.3, 5.8, 6.2};
+  const BookRow withNull{"", "NCAP_TLIFE", "PP1", "ELC", "-", "-", "-", "-", 2, 1, "null", 2, 3, 4, "null"};
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option ? "the option ticked" : "the option unticked");
+    Exec("DELETE FROM tblTDATA");
+    options.IEOptCodeSpecified = option;
+    const auto result = ImportSheet("TS DATA", "REGION1", {exported, withNull});
+    if (option) {
+      EXPECT_EQ(TSRows(), (std::vector<std::string>{"REGION1 NCAP_TLIFE PP1 - 4.5 4.8",
+                                                    "REGION1 NCAP_TLIFE PP1 ELC 1.0 null"}));
+      EXPECT_EQ(result.SkippedSheets, 0);
+    } else {
+      EXPECT_EQ(TSRows(), std::vector<std::string>{});
+      EXPECT_EQ(result.SkippedSheets, 1);
+      EXPECT_NE(ImportLog().find("**** Skipped processing of sheet: TS DATA  REGION1    (Data)\n     (Its rows hold 7 "
+                                 "value columns where the model has 6 periods: the sheet has an I/E column"),
+                std::string::npos)
+          << ImportLog();
+    }
+  }
+}
+
 TEST_F(DataSheets, TheCommentColumnWritesEditsAndRemovesButASheetWithoutOneKeepsComments) {
   ImportSheet("TS DATA", "REGION1,REGION2", {ComProj("", 1, "first"), ComProj("REGION2", 1, "\"quoted\" x")});
   EXPECT_EQ(TSComments(), (std::vector<std::string>{"REGION1 ELC: first", "REGION2 ELC: \"quoted\" x"}));
