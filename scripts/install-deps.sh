@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config lld
+  clang libclang-rt-dev g++ cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-charts-dev libgl-dev
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libfreexl-dev libreoffice-calc-nogui

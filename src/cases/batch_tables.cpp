@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/error_text.h"
+#include "cases/batch_failure.h"
 #include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "platform/prompt/prompt.h"
@@ -16,6 +16,15 @@ dao::FieldDef NonEmptyText(std::string name, int size) {
   dao::FieldDef field = core::TextField(std::move(name), size, true);
   field.allowZeroLength = false;
   return field;
+}
+
+struct TableNotMade {};
+
+dao::IndexDef PlainIndexOn(std::string field) {
+  dao::IndexDef index;
+  index.name = field;
+  index.fields = {std::move(field)};
+  return index;
 }
 
 dao::FieldDef NowDate(std::string name) {
@@ -48,8 +57,18 @@ dao::TableDef BatchesCasesTable() {
   table.name = "tblBatchesCases";
   table.fields = {core::TextField("BatchName", 20, true),
                   core::TextField("CaseName", core::State().ScenarioNameWidth, true), order};
-  table.indexes = {core::PrimaryKeyOn({"BatchName", "CaseName"})};
+  table.indexes = {core::PrimaryKeyOn({"BatchName", "CaseName"}), PlainIndexOn("BatchName"), PlainIndexOn("CaseName")};
   return table;
+}
+
+// Creates the table when it is missing; a failure is told with the procedure's own text.
+void CreateTable(dao::Database& database, const dao::TableDef& table, const std::string& failureText) {
+  try {
+    core::CreateTableIfMissing(database, table);
+  } catch (const std::exception& error) {
+    ShowBatchFailure(failureText, error);
+    throw TableNotMade{};
+  }
 }
 
 }  // namespace
@@ -59,19 +78,20 @@ bool AddBatchManagementTablesToDatabase() {
     dao::Database& database = core::ModelDatabase();
     if (database.TableExists("tblBatches") && database.TableExists("tblBatchesCases")) return true;
     dao::TransactionGuard transaction(database);
-    core::CreateTableIfMissing(database, BatchesTable());
-    core::CreateTableIfMissing(database, BatchesCasesTable());
+    CreateTable(database, BatchesTable(), "Unexpected error in modBatchManagement::CreateTblBatches - ");
+    CreateTable(database, BatchesCasesTable(), "Unexpected error in modBatchManagement::CreateTblBatchesCases - ");
     transaction.Commit();
+  } catch (const TableNotMade&) {
+    return false;
   } catch (const std::exception& error) {
-    const core::ErrorInfo info = core::ErrorOf(error);
-    core::ShowWarning(
+    ShowBatchFailure(
         "Unexpected error in modBatchManagement::AddBatchManagementTablesToDatabase trying to make database Batch "
-        "Management aware - " +
-        std::to_string(info.number) + " " + info.description);
+        "Management aware - ",
+        error);
     return false;
   }
   ui::CurrentPrompt().Say("This ZORVEL database has been updated to have Batch Management facilities.", ui::Buttons::OK,
-                          ui::Icon::Information);
+                          ui::Icon::Information, "Database now has Batch Management facilities");
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/error_text.h"
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 #include "platform/folders/paths.h"
@@ -58,7 +58,7 @@ void SetFileLocations() {
 
     const std::string programFolder = folders::ProgramRoot();
     state.GamsSourceFolder = GetFolderNameFromTblUniversal("GamsSourcePath", state.GamsSourceFolder);
-    core::CopyGamsSourceScripts(folders::JoinPath(programFolder, state.GamsSourceFolder));
+    core::CopyGamsSourceFiles(folders::JoinPath(programFolder, state.GamsSourceFolder));
     state.SageModelAvailable =
         modUtilities::FileExists(folders::JoinPath(folders::JoinPath(programFolder, state.GamsSourceFolder), "*.MTS"));
     if (!state.SageModelAvailable) DropSageFromDefaultModel();

@@ -9,12 +9,12 @@
 namespace ListUtils {
 
 // Null gives the fallback unchanged; 0 gives "EPS" (GAMS's explicit zero); values above
-// 99999999999999 are written as that cap. Otherwise the number, with a leading blank when not
-// negative, cut to `width` characters; in exponent form the mantissa is cut to width - 4
-// characters and the exponent kept whole. Shorter texts are not padded.
-dao::Value FormatGamsValue(const dao::Value& value, const dao::Value& fallback, int width);
+// 99999999999999 are written as that cap. Otherwise the number in the shortest text that GAMS
+// reads back as the same value, with a leading blank when not negative: a value is never cut, so
+// that the model GAMS solves holds the values the database holds. Texts are not padded.
+dao::Value FormatGamsValue(const dao::Value& value, const dao::Value& fallback);
 
 // The text of a number as FormatGamsValue gives it.
-std::string GamsNumberText(double number, int width);
+std::string GamsNumberText(double number);
 
 }  // namespace ListUtils

@@ -8,11 +8,10 @@ namespace core {
 
 namespace {
 
-// The general form with 15 significant digits, from the shortest digits that read back as the
-// value, when there are at most 15 of them: rounding the value to 15 digits then gives the same
-// digits (the value lies far closer to them than half a unit of the 15th digit). Empty when the
-// value needs more digits.
-std::string FromShortestDigits(double value) {
+// The general form of the shortest digits that read back as the value, when there are at most
+// `maxDigits` of them, else empty. With 15 digits at most this is also the value rounded to 15
+// digits (the value lies far closer to them than half a unit of the 15th digit).
+std::string FromShortestDigits(double value, size_t maxDigits) {
   char buffer[64];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string_view text(buffer, static_cast<size_t>(end - buffer));
@@ -21,7 +20,7 @@ std::string FromShortestDigits(double value) {
   std::string digits;
   for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
     if (c != '.') digits += c;
-  if (digits.size() > 15) return {};
+  if (digits.size() > maxDigits) return {};
   int exponent = 0;
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
   std::string out = negative ? "-" : "";
@@ -44,7 +43,7 @@ std::string FromShortestDigits(double value) {
 
 std::string GeneralNumberText(double value) {
   if (std::isnormal(value) || value == 0) {  // a subnormal's shortest digits may round otherwise
-    std::string text = FromShortestDigits(value);
+    std::string text = FromShortestDigits(value, 15);
     if (!text.empty()) return text;
   }
   // to_chars never consults the locale, unlike printf.
@@ -55,6 +54,8 @@ std::string GeneralNumberText(double value) {
     if (c == 'e') c = 'E';
   return text;
 }
+
+std::string ExactNumberText(double value) { return FromShortestDigits(value, 17); }
 
 std::string PrintedNumberText(double value) {
   std::string text = GeneralNumberText(value);

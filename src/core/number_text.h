@@ -9,6 +9,10 @@ namespace core {
 
 std::string GeneralNumberText(double value);
 
+// The same form with the shortest digits that read back as the same double (up to 17 of them), for
+// a finite value.
+std::string ExactNumberText(double value);
+
 // A number as the run files print it: the general form, without the 0 before the point of a
 // magnitude below 1, led by a blank when not negative and followed by a blank (" .05 ", "-.5 ",
 // " 2005 ").

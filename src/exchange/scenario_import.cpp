@@ -180,6 +180,12 @@ ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
     outcome.Reason = reason;
   };
   try {
+    if (db.Scalar("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = ?", {arguments.Scenario}).ToLong() == 0) {
+      outcome.Reason = "no scenario";
+      core::ShowWarning("Import Scenario for " + fileName + " cancelled: the scenario " + arguments.Scenario +
+                        " does not exist in this database.");
+      return outcome;
+    }
     dao::TransactionGuard transaction(db);
     std::string error;
     if (!run.OpenInput(arguments.FilePath, error)) throw std::runtime_error(error);

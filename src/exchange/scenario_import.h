@@ -32,7 +32,8 @@ struct ImportScenarioArguments {
 
 struct ImportScenarioOutcome {
   bool Committed = false;
-  // Why not: "fatal", "cancelled", "declined" (No to proceed) or "no regions".
+  // Why not: "no scenario" (the target does not exist: nothing is read), "fatal", "cancelled",
+  // "declined" (No to proceed) or "no regions".
   std::string Reason;
   long Good = 0;
   long Bad = 0;

@@ -3,9 +3,10 @@
 
 namespace modItemsFilterManagement {
 
-// When the database lacks the filter's cell (region "-", row 1, column 3), adds in one transaction
-// its cell ("PRC", included), its tblItemsFilters row, its item of component "1" in every region
-// and the BASE memberships of those items. A failure is rolled back and reported; the caller goes on.
+// When the database lacks the filter's cell (region "-", row 1, column 3, included), adds in one
+// transaction that cell ("PRC"), its tblItemsFilters row with the condition texts the cell gives (a
+// row already there gets those texts), its item of component "1" in every region and the BASE
+// memberships of those items. A failure is rolled back and reported; the caller goes on.
 void AddDefaultTechItemsFiltersToDatabaseIfNotPresent();
 
 }  // namespace modItemsFilterManagement

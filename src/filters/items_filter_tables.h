@@ -2,6 +2,7 @@
 // The work tables and renamings that older databases need for process items filters and
 // rule-based constraints. Each step decides by itself whether there is anything to do.
 
+#include <string>
 #include <string_view>
 
 namespace modItemsFilterManagement {
@@ -9,18 +10,23 @@ namespace modItemsFilterManagement {
 // Creates the work table tblItemsFilterApplyTemp when it is missing; failures are reported.
 void AddTblItemsFilterApplyTempToDatabase();
 
-// Renames the old default items filter "_ALLTECH" to "_ALLPROC" ("All Processes") in tblITEMS,
-// tblItemsFilters, tblItemsFiltersCells and the Item3 of tblTDATA, in one transaction, when the
-// database still holds it; failures are rolled back and reported.
+// The old default items filter "_ALLTECH", in one transaction: without the default filter's cell it
+// is renamed "_ALLPROC" ("All Processes") in tblITEMS (its BASE set rows following),
+// tblItemsFilters, tblItemsFiltersCells and the Item3 of tblTDATA; with it, it is removed and its
+// rule rows name "_ALLPROC" where that filter has no row of the same key. Failures are rolled
+// back and reported.
 void Replace_ALLTECHby_ALLPROC();
 
-// When tblInputCommoditiesTemp lacks the field Description2, makes the commodity work tables of
-// the items filters anew in one transaction and reports the outcome. True when the tables are in
-// their present layout afterwards.
+// When tblInputCommoditiesTemp lacks the field Description2, upgrades an older database to the
+// enhanced filters in one transaction: the commodity work tables made anew with Description2 and
+// GroupFlags2, the stored filter texts naming those tables by their aliases INPCOM and OUTCOM, and
+// the output commodity name cells moved from column 5 to column 7. Reports the outcome; False
+// when the upgrade failed and was rolled back (it is tried again at the next open).
 bool UpdateDatabaseForEnhancedProcessItemsFilters();
 
 // Creates the named rules work table (Region, TechFilter, Technology; key "PrimaryKey" on the
-// three) when it is missing. False after a failure, which is reported.
-bool CreateTblRulesTempXXXIfNotExist(std::string_view table);
+// three) when it is missing. `success` tells whether the table exists afterwards; on failure
+// `message` holds the text for the caller, and nothing is shown.
+void CreateTblRulesTempXXXIfNotExist(std::string_view table, bool& success, std::string& message);
 
 }  // namespace modItemsFilterManagement

@@ -180,6 +180,14 @@ void SheetGrid::SetComboIndex(int col, int row, int index) {
   model_->CellsChanged({col, row, col, row});
 }
 
+void SheetGrid::SetComboChoice(int col, int row, int index) {
+  const std::string list = ComboList(col, row);
+  const QStringList entries = ComboEntries(list);
+  const bool chosen = index >= 0 && index < entries.size();
+  model_->Formats().SetComboIndex(col, row, chosen ? index : -1);
+  SetCellText(col, row, chosen ? entries[index].toStdString() : std::string());
+}
+
 void SheetGrid::SetComboOpensOnClick(int col, int row, bool opens) {
   model_->Formats().SetOpensOnClick({col, row, col, row}, opens);
 }
@@ -232,6 +240,22 @@ void SheetGrid::SetColumnHidden(int col, bool hidden) {
 
 bool SheetGrid::IsColumnHidden(int col) const {
   return col >= 1 && col < static_cast<int>(hidden_.size()) && hidden_[static_cast<size_t>(col)];
+}
+
+void SheetGrid::SetRowHidden(int row, bool hidden) {
+  if (row < 1) return;
+  if (static_cast<int>(hiddenRows_.size()) <= row) hiddenRows_.resize(static_cast<size_t>(row) + 1, false);
+  hiddenRows_[static_cast<size_t>(row)] = hidden;
+  if (view_) view_->SetRowHidden(row, hidden);
+}
+
+bool SheetGrid::IsRowHidden(int row) const {
+  return row >= 1 && row < static_cast<int>(hiddenRows_.size()) && hiddenRows_[static_cast<size_t>(row)];
+}
+
+void SheetGrid::SetFrozenColumns(int count) {
+  frozenColumns_ = std::max(count, 0);
+  if (view_) view_->SetFrozenColumns(frozenColumns_);
 }
 
 void SheetGrid::SetColWidth(int col, double characters) {
@@ -336,6 +360,7 @@ std::vector<Block> SheetGrid::SelectedBlocks() const {
   shape.rows = MaxRows();
   shape.cols = MaxCols();
   shape.columnHidden = [this](int col) { return IsColumnHidden(col); };
+  shape.rowHidden = [this](int row) { return IsRowHidden(row); };
   shape.active = ActiveCell();
   return BlocksOfSelection(ranges, shape);
 }
@@ -401,6 +426,9 @@ void SheetGrid::ApplyLayoutToView() {
   }
   if (!widths_.empty() && widths_[0] >= 0)
     view_->SetColumnWidth(0, static_cast<int>(std::lround(widths_[0] * view_->ZeroWidth())));
+  for (size_t r = 1; r < hiddenRows_.size(); ++r)
+    if (hiddenRows_[r]) view_->SetRowHidden(static_cast<int>(r), true);
+  view_->SetFrozenColumns(frozenColumns_);
 }
 
 void SheetGrid::UserClick(int col, int row) {

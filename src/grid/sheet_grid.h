@@ -108,6 +108,10 @@ class SheetGrid {
   std::string ComboList(int col, int row) const;
   int ComboIndex(int col, int row) const;  // -1 for none
   void SetComboIndex(int col, int row, int index);
+  // Chooses entry `index` of a drop-down cell's list in code, as a user's pick would: the cell
+  // shows the entry and keeps its index (-1 or an index past the list: no entry, an empty text).
+  // No event and no change flag.
+  void SetComboChoice(int col, int row, int index);
   // A drop-down cell that opens on one click instead of a click in the selected cell.
   void SetComboOpensOnClick(int col, int row, bool opens);
   void SetLock(const Block& block, bool locked);
@@ -133,6 +137,12 @@ class SheetGrid {
   void SetHeaderAlignment(int col1, int col2, HeaderAlign align);
   void SetColumnHidden(int col, bool hidden);
   bool IsColumnHidden(int col) const;
+  // A hidden row is not shown and never part of a selection block.
+  void SetRowHidden(int row, bool hidden);
+  bool IsRowHidden(int row) const;
+  // The leading columns 1 to `count` stay in view when the grid scrolls sideways (0: none).
+  void SetFrozenColumns(int count);
+  int FrozenColumns() const { return frozenColumns_; }
   // Widths in characters: pixels = characters x the width of "0" in the grid's font. Column 0 is
   // the row-header column; -1 sets every column.
   void SetColWidth(int col, double characters);
@@ -212,6 +222,8 @@ class SheetGrid {
   SheetGridListener* listener_ = nullptr;
   SheetGridViewPort* view_ = nullptr;
   std::vector<bool> hidden_;     // by grid column
+  std::vector<bool> hiddenRows_;  // by grid row
+  int frozenColumns_ = 0;
   std::vector<double> widths_;   // by grid column, characters; < 0 not set
   std::vector<KeyRule> keyRules_;
   std::vector<int> maxEditLengths_;  // by grid column

@@ -124,6 +124,7 @@ QVariant SheetGridModel::data(const QModelIndex& index, int role) const {
       return format.backColour ? QVariant(FromBgr(*format.backColour)) : QVariant();
     }
     case Qt::TextAlignmentRole: {
+      if (formats_.Cell(col, row).centred) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
       const dao::Value value = cells_.Value(col, row);
       const bool number = value.Type() == dao::ValueType::Double || value.Type() == dao::ValueType::Integer;
       return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
@@ -171,7 +172,7 @@ Qt::ItemFlags SheetGridModel::flags(const QModelIndex& index) const {
   const CellFormat format = formats_.Cell(GridColumn(index.column()), GridRow(index.row()));
   if (format.locked) return flags;
   if (format.kind == CellKind::Check) return flags | Qt::ItemIsUserCheckable;
-  if (format.kind != CellKind::Button) flags |= Qt::ItemIsEditable;
+  if (format.kind != CellKind::Button && format.kind != CellKind::Static) flags |= Qt::ItemIsEditable;
   return flags;
 }
 

@@ -14,8 +14,9 @@ namespace grid {
 // Widths and places given in twips (the designed windows' unit): 15 to a pixel at 96 dpi.
 inline constexpr int kTwipsPerPixel = 15;
 
-// What a cell is. A check cell holds "1" when ticked and "0" (or nothing) when not.
-enum class CellKind { Edit, Button, ComboList, Check };
+// What a cell is. A check cell holds "1" when ticked and "0" (or nothing) when not. A static cell
+// shows its text and never opens an editor.
+enum class CellKind { Edit, Button, ComboList, Check, Static };
 
 // A colour as the settings keep it: 0x00BBGGRR.
 using Colour = std::int32_t;
@@ -41,6 +42,7 @@ struct FormatPatch {
   std::optional<int> decimals = {};  // decimal places of number cells
   std::optional<CellKind> kind = {};
   std::optional<std::string> buttonCaption = {};
+  std::optional<bool> centred = {};  // text centred in the cell
 };
 
 // What a row rule derives from a row's fetched cells: its row-header text and settings of column
@@ -64,6 +66,7 @@ struct CellFormat {
   const std::string* buttonCaption = nullptr;  // null for an empty caption
   const std::string* comboList = nullptr;      // TAB after each entry; null for none
   bool opensOnClick = false;                   // a drop-down that opens on one click
+  bool centred = false;
 };
 
 // Kept, replaced or dropped (set to 0) typed character codes, per column while a cell is edited.

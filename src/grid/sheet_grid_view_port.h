@@ -18,6 +18,8 @@ class SheetGridViewPort {
   virtual int ColumnWidth(int col) const = 0;  // pixels; column 0 is the row-header column
   virtual void SetColumnWidth(int col, int pixels) = 0;
   virtual void SetColumnHidden(int col, bool hidden) = 0;
+  virtual void SetRowHidden(int row, bool hidden) = 0;
+  virtual void SetFrozenColumns(int count) = 0;
 
   virtual QRect Geometry() const = 0;  // pixels in the parent
   virtual void SetGeometry(const QRect& rect) = 0;

@@ -1,23 +1,37 @@
 #pragma once
 // What the Delete command hands on to the subsystems that own the items: the time slices' own
-// deletion and the deletion of an operator parameter. Each does nothing until its subsystem
-// provides it.
+// deletion and the deletion of an operator parameter.
 
+#include <functional>
 #include <string>
+
+#include "platform/dao/database.h"
+#include "timeslices/time_slice_deletion.h"
 
 namespace items {
 
 class DeletionTab;
 
-// The selected time slices of a TIMES database (BASE edited) and of a MARKAL database.
+// Confirms and deletes the selected time slices, region by region: true when they were deleted.
+using TimeSliceDeletion =
+    std::function<bool(dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection)>;
+
+// The selected time slices of a TIMES database (BASE edited), in Edit Data only: per region, or in
+// every region where every region holds the same time slices. After a deletion, in one transaction
+// with the edited scenario's stamp, the tab's list is rebuilt.
 void DeleteTimeSliceItemsTIMES(DeletionTab& tab);
+// The same with another confirmation and deletion.
+void DeleteTimeSliceItemsTIMES(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete);
+// The other family's: with their season-time-of-day slices.
 void DeleteTimeSliceItems(DeletionTab& tab);
+void DeleteTimeSliceItems(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete);
 
 }  // namespace items
 
 namespace modOperatorParameter {
 
-// Deletes the operator parameter's rows in tblParamOperatorParams and tblParamData.
+// Deletes the operator parameter's rows in tblParamOperatorParams and tblParamData. Not built yet:
+// does nothing.
 void DeleteOperatorParameter(const std::string& parameter);
 
 }  // namespace modOperatorParameter

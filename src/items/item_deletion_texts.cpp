@@ -95,6 +95,11 @@ ui::Message TimeSliceBaseRefusal() {
                      "Cannot Delete TimeSlice Items unless Editing BASE Scenario");
 }
 
+ui::Message TimeSliceEditModeRefusal() {
+  return Information("You cannot delete TimeSlice Items unless you are in edit mode.",
+                     "Cannot Delete Unless In Edit Mode");
+}
+
 std::optional<ui::Message> DeletionConfirmation(const ConfirmationFacts& facts) {
   const bool several = facts.selected > 1;
   if (!several && facts.cannot != 0) return std::nullopt;

@@ -21,6 +21,7 @@ struct ComponentTexts {
 ui::Message EditModeRefusal();
 ui::Message LibraryMixRefusal();
 ui::Message TimeSliceBaseRefusal();
+ui::Message TimeSliceEditModeRefusal();
 
 // What the one confirmation is built from: how many item-regions are selected and how many of them
 // cannot be deleted; for one item its name, its untrimmed description and its region (empty for a

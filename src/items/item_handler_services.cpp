@@ -2,16 +2,6 @@
 
 namespace items {
 
-void CreateGYRFRandTSPARENTInAllRegions(const std::string&, const std::string&,
-                                        const std::string&) {}
-void CreateGYRFRandTSPARENTInRegion(const std::string&, const std::string&, const std::string&,
-                                    const std::string&) {}
-void EditOrCreateGYRFRandTSPARENTInAllRegions(const std::string&, const std::string&,
-                                              const std::string&, const std::string&,
-                                              const std::string&) {}
-void EditOrCreateGYRFRandTSPARENT(const std::string&, const std::string&, const std::string&,
-                                  const std::string&, const std::string&,
-                                  const std::string&) {}
 void ChangeLibraryTechnologyToLocal(const std::string&, const std::string&) {}
 void ChangeIOCommoditiesForLibraryTechnology(const std::string&, const std::string&,
                                              const std::string&, const std::string&,
@@ -22,9 +12,4 @@ bool CreateTSDataForLibraryTechnology(const std::string&, const std::string&,
 bool CreateTIDDataForLibraryTechnology(const std::string&, const std::string&,
                                        const std::string&, const std::string&,
                                        const std::string&, bool) { return true; }
-void CreateNewMembersOfSetZY(const std::string&, const std::string&, const std::string&,
-                             std::int32_t) {}
-void EditMembersOfSetZY(const std::string&, const std::string&, const std::string&,
-                        const std::string&, const std::string&, std::int32_t) {}
-
 }  // namespace items

@@ -1,25 +1,11 @@
 #pragma once
-// Services the item result handlers call that are not built yet: the time-slice attribute rows,
-// the library technology services, the removal of a moved item from its old scenario, and the
-// other family's season-time-of-day items. Each does nothing and reports success.
+// Services the item result handlers call that are not built yet: the library technology services.
+// Each does nothing and reports success.
 
 #include <cstdint>
 #include <string>
 
 namespace items {
-
-// G_YRFR and TS_PARENT rows of a new time slice in every region but _GLOBAL (and "-"), or in one.
-void CreateGYRFRandTSPARENTInAllRegions(const std::string& slice, const std::string& scenario,
-                                        const std::string& parent);
-void CreateGYRFRandTSPARENTInRegion(const std::string& region, const std::string& slice, const std::string& scenario,
-                                    const std::string& parent);
-// The same rows edited or created after a time slice was renamed or given another parent.
-void EditOrCreateGYRFRandTSPARENTInAllRegions(const std::string& oldSlice, const std::string& newSlice,
-                                              const std::string& scenario, const std::string& oldParent,
-                                              const std::string& newParent);
-void EditOrCreateGYRFRandTSPARENT(const std::string& region, const std::string& oldSlice, const std::string& newSlice,
-                                  const std::string& scenario, const std::string& oldParent,
-                                  const std::string& newParent);
 
 // Library technologies: made local; their commodities after a copy; their data rows copied from
 // the library (false when a copy failed).
@@ -33,11 +19,5 @@ bool CreateTSDataForLibraryTechnology(const std::string& libraryScenario, const 
 bool CreateTIDDataForLibraryTechnology(const std::string& libraryScenario, const std::string& targetScenario,
                                        const std::string& libraryTechnology, const std::string& newTechnology,
                                        const std::string& region, bool technologyData);
-
-// The other family's season-time-of-day items.
-void CreateNewMembersOfSetZY(const std::string& region, const std::string& slice, const std::string& description,
-                             std::int32_t groupFlags);
-void EditMembersOfSetZY(const std::string& region, const std::string& oldSlice, const std::string& oldDescription,
-                        const std::string& newSlice, const std::string& newDescription, std::int32_t groupFlags);
 
 }  // namespace items

@@ -10,7 +10,6 @@ namespace runs {
 
 namespace {
 constexpr std::int64_t kInterRegionalCluster = 41;
-constexpr int kValueWidth = 15;
 }  // namespace
 
 std::optional<DataBlock> NewBlockOf(const std::optional<DataBlock>& current, const ParamDataRow& row,
@@ -37,7 +36,7 @@ std::string EmptyValueText(const DdContext& context, const ParamDataRow& row, bo
 }
 
 std::string ValueText(const dao::Value& value, const std::string& emptyText) {
-  return value.IsNull() ? emptyText : ListUtils::GamsNumberText(value.ToDouble(), kValueWidth);
+  return value.IsNull() ? emptyText : ListUtils::GamsNumberText(value.ToDouble());
 }
 
 }  // namespace runs

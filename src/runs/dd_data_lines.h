@@ -33,8 +33,7 @@ void WriteIndexTuple(RunFileWriter& file, const DdContext& context, const ParamD
 std::string EmptyValueText(const DdContext& context, const ParamDataRow& row, bool blankToZero,
                            bool epsToMinusInfinity);
 
-// The value's text in a data line: `emptyText` for Null, "EPS" for 0, else the number, cut to 15
-// characters.
+// The value's text in a data line: `emptyText` for Null, "EPS" for 0, else the number whole.
 std::string ValueText(const dao::Value& value, const std::string& emptyText);
 
 }  // namespace runs

@@ -5,7 +5,7 @@
 
 #include "core/import_fields.h"
 #include "core/program_state.h"
-#include "core/quoted_sql_list.h"
+#include "filters/rules_work_table.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
 #include "runs/dd_single_file.h"
@@ -52,6 +52,17 @@ std::string DdFileName(const RunPlan& plan, size_t scenarioIndex, const std::str
   return plan.scenarios[scenarioIndex] + "+" + regionPart + (scenarioIndex == 0 ? ".DD" : ".DDS");
 }
 
+// The captions of the filters' resolution on the driver's progress line, at its share of files.
+class LineProgress : public core::Progress {
+ public:
+  explicit LineProgress(runs::DdProgressLine& line) : line_(line) {}
+  void Show(const std::string& text, double) override { line_.Caption(text); }
+  bool CancelRequested() override { return line_.CancelRequested(); }
+
+ private:
+  runs::DdProgressLine& line_;
+};
+
 class Driver {
  public:
   Driver(const runs::DdCacheRule& rule, const runs::DdContext& context, const runs::DdPresence& presence,
@@ -78,7 +89,7 @@ class Driver {
       for (size_t s = 0; s < plan.scenarios.size(); ++s)
         if (!WriteDdFileWhenDue(plan, s, region, ruleLists.back())) return false;
     }
-    if (context.ruleAware) WriteDueRulesFiles(plan, ruleLists);
+    if (context.ruleAware && !WriteDueRulesFiles(plan, ruleLists)) return false;
     CreateViraVDTFileTIMES(GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
     return true;
   }
@@ -100,19 +111,24 @@ class Driver {
     return true;
   }
 
-  void WriteDueRulesFiles(const RunPlan& plan, const std::vector<std::string>& ruleLists) {
+  // False when the items filters could not be resolved: no rules file is then written.
+  bool WriteDueRulesFiles(const RunPlan& plan, const std::vector<std::string>& ruleLists) {
     std::vector<size_t> due;
     for (size_t r = 0; r < plan.run.regions.size(); ++r)
       if (rule_.regenerate.ruleBasedDDs || !folders::FileExists(RulesFile(plan, r))) due.push_back(r);
-    if (due.empty()) return;
+    if (due.empty()) return true;
     std::vector<std::string> dueRegions;
     for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
-    modRatRule::PopulateTblRulesTemp("tblRulesTemp", ListUtils::BuildQuotedSqlList(dueRegions, false, true),
-                                     ListUtils::BuildQuotedSqlList(plan.scenarios), "", progress_, "");
+    LineProgress resolution(scope_.progress);
+    const bool resolved = modRatRule::PopulateTblRulesTemp(scope_.db, "tblRulesTemp", dueRegions, plan.scenarios, {},
+                                                           progress_ ? &resolution : nullptr);
+    scope_.progress.Caption("");
+    if (!resolved) return false;
     const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
     for (size_t r : due)
       CreateSingleRulesDDSFile(RulesFile(plan, r), caseName, plan.run.regions[r], plan.scenarios, ruleLists[r],
                                progress_);
+    return true;
   }
 
   static std::string RulesFile(const RunPlan& plan, size_t region) {

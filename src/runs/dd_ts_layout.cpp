@@ -6,12 +6,14 @@
 namespace runs {
 
 namespace {
-// Each year of a table takes 16 columns: its digits and 12 blanks.
-constexpr int kYearColumnWidth = 16;
+// Each year of a table takes 25 columns: its digits and 21 blanks, so that the widest value text
+// (24 characters: a sign, 17 digits, the point and an exponent) stays under its year.
+constexpr int kYearColumnWidth = 25;
 }  // namespace
 
 TsLayout::TsLayout(RunFileWriter& file, const DdContext& context) : file_(file), context_(context) {
-  for (std::int32_t year : context.dataYears) yearsText_ += std::to_string(year) + std::string(12, ' ');
+  for (std::int32_t year : context.dataYears)
+    yearsText_ += std::to_string(year) + std::string(kYearColumnWidth - 4, ' ');
 }
 
 void TsLayout::EndBlock() {

@@ -2,8 +2,7 @@
 // they put.
 #include "runs/launch_checks.h"
 
-#include <regex>
-
+#include "cases/run_names.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
@@ -11,7 +10,6 @@
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_launch.h"
-#include "runs/run_model_values.h"
 #include "runs/stem_cases.h"
 #include "scenarios/case_queries.h"
 
@@ -46,11 +44,6 @@ std::string QuotedList(const std::vector<std::string>& names, const std::string&
 
 }  // namespace
 
-bool IsNumericRunName(const std::string& name) {
-  static const std::regex number("-?[0-9]+([EeDd]-?[0-9]+)?");
-  return std::regex_match(modUtilities::TrimBlanks(name), number);
-}
-
 bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>& scenarioNames,
                                const std::vector<std::string>& regions) {
   const long long tid = PlaceholderCount(db, "tblTIDDATA", scenarioNames, regions);
@@ -67,7 +60,7 @@ bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>
 }
 
 std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, const RunDialogState& state, RunDialogPort& dialog) {
-  if (IsNumericRunName(state.Name)) {
+  if (cases::IsNumericRunName(state.Name)) {
     core::ShowWarning("A Run Name that comprises only numeric characters is not allowed! Please change the Run Name.");
     dialog.FocusName();
     return std::nullopt;

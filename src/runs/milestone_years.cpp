@@ -63,7 +63,8 @@ MilestoneYearList GetDefaultMilestoneYearsBandE() {
   MilestoneYearList list;
   try {
     ReadRows("tblDefaultMilestoneYears", kDefaultMilestoneCase, list);
-    if (list.empty()) {
+    // Without results years there is nothing to compute; the callers tell of missing milestone years.
+    if (list.empty() && !core::State().Periods.ResultsPeriodYears.empty()) {
       list = ComputeDefaultMilestoneYearsBandE();
       SaveDefaultMilestoneYearsBandE(list);
     }

@@ -22,9 +22,9 @@ inline constexpr const char* kDefaultMilestoneCase = "_DEFAULT";
 // gives the entries read so far.
 MilestoneYearList GetMilestoneYearsBandE(const std::string& caseName);
 
-// The database default. When there is none yet it is computed from the results years and stored.
-// A failing read or computation is reported; the computation's failure gives an empty list and
-// stores nothing.
+// The database default. When there is none yet it is computed from the results years and stored;
+// a database without results years gets an empty list. A failing read or computation is reported;
+// the computation's failure gives an empty list and stores nothing.
 MilestoneYearList GetDefaultMilestoneYearsBandE();
 
 // The default from the results years of the open database: every results year a milestone year,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -24,6 +25,19 @@ constexpr const char* kGlobalRegion = "_GLOBAL";
 constexpr long long kDeleteBlock = 10000;
 constexpr int kFixedColumns = 10;  // CaseName, Parameter, Region, Region2, Item1 .. Item6
 constexpr int kResultColumns = 8;  // Region, Region2, Item1 .. Item6
+
+// A time-series result as the results tables keep it, in single precision: the double nearest to the
+// float's shortest decimal text, so that it reads back as the run wrote it to seven significant
+// digits (134.364, never 134.363998413086).
+double SinglePrecision(double number) {
+  const float single = static_cast<float>(number);
+  if (!std::isfinite(single)) return single;
+  char text[32];
+  const char* end = std::to_chars(text, text + sizeof text, single).ptr;
+  double value = 0;
+  std::from_chars(text, end, value);
+  return value;
+}
 
 // Lets the progress be shown, and a cancel be noticed, at most ten times a second.
 class ProgressPace {
@@ -173,7 +187,7 @@ class LineImporter {
     for (int i = 0; i < values; ++i) {
       const std::string_view word = words_.word[firstValue + i];
       const double number = dao::LeadingNumber(word);
-      const double stored = m.timeIndependent ? number : static_cast<double>(static_cast<float>(number));
+      const double stored = m.timeIndependent ? number : SinglePrecision(number);
       if (IsInfinityWord(word) || !std::isfinite(stored))
         return Reject("Value not finite for " + std::string(name), line);
       insert.BindDouble(kFixedColumns + 1 + i, stored);
@@ -271,8 +285,9 @@ bool DeleteResultsOfCase(dao::Database& db, const std::vector<std::string>& case
     params.emplace_back(kDeleteBlock);
     const std::string sql = std::string("DELETE FROM ") + table + " WHERE rowid IN (SELECT rowid FROM " + table +
                             " WHERE CaseName IN (" + list + ") LIMIT ?)";
+    const std::string counted = heading + caption;
     long long deleted = 0;
-    const auto text = [&] { return heading + caption + std::to_string(deleted); };
+    const auto text = [&] { return counted + std::to_string(deleted); };
     for (long long block; (block = db.Execute(sql, params)) > 0;) {
       deleted += block;
       if (pace.Tick(text, -1, true)) return false;

@@ -14,6 +14,9 @@
 
 namespace runs {
 
+// The extension of a run's results file, <case>.ZOT in the GAMS work folder.
+inline constexpr const char* kResultsExtension = "ZOT";
+
 // The case whose results are imported, and for a stochastic case its stem: the file is named
 // after the stem and its lines fill the stem's cases.
 struct ImportTarget {

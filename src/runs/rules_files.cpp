@@ -22,11 +22,3 @@ void CreateSingleRulesDDSFile(const std::string& path, const std::string& caseNa
 }
 
 }  // namespace modRunModelUtils
-
-namespace modRatRule {
-
-void PopulateTblRulesTemp(const std::string& rulesTable, const std::string& quotedRegions,
-                          const std::string& quotedScenarios, const std::string& itemsFilters,
-                          core::Progress* progress, const std::string& extra) {}
-
-}  // namespace modRatRule

@@ -1,8 +1,8 @@
 #pragma once
 // The rules files <run>_RULES+<region>.DDS that the driver has written for every region of a run,
 // so that every rules line of the run control file names an existing file. Until the rule-based
-// constraints are expanded, no region has any: the list is empty, the work table is left alone,
-// and each file holds the one line of a region without rule-based constraints.
+// constraints are expanded, no region has any: the list is empty and each file holds the one line
+// of a region without rule-based constraints.
 
 #include <string>
 #include <vector>
@@ -21,13 +21,3 @@ void CreateSingleRulesDDSFile(const std::string& path, const std::string& caseNa
                               core::Progress* progress);
 
 }  // namespace modRunModelUtils
-
-namespace modRatRule {
-
-// Resolves the items filters of the regions and scenarios (each list single-quoted and joined)
-// into the rules work table.
-void PopulateTblRulesTemp(const std::string& rulesTable, const std::string& quotedRegions,
-                          const std::string& quotedScenarios, const std::string& itemsFilters,
-                          core::Progress* progress, const std::string& extra);
-
-}  // namespace modRatRule

@@ -42,10 +42,6 @@ struct LaunchPorts {
   core::Progress& progress;
 };
 
-// True when the old engine reads the trimmed run name wholly as a number, within what the name box
-// admits: digits with a leading "-" and an exponent ("2020", "-5", "1E5"). "R2020", "20-20" are names.
-bool IsNumericRunName(const std::string& name);
-
 // Counts the rows of the scenarios and regions that hold the placeholder item "-none-" and, when
 // there are any, asks whether to go on. True to go on.
 bool ConfirmPlaceholderRecords(dao::Database& db, const std::vector<std::string>& scenarioNames,

@@ -49,6 +49,4 @@ std::string GetG_DYEARValue() {
   }
 }
 
-bool IsStochasticModelDesc(const std::string& modelDesc) { return modelDesc.find("Stochastic") != std::string::npos; }
-
 }  // namespace modRunModelUtils

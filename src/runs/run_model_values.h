@@ -1,6 +1,6 @@
 #pragma once
-// Two values a run takes from the model: the base year to which costs are discounted, and whether
-// a model description asks for a stochastic run.
+// A value a run takes from the model: the base year to which costs are discounted. Whether a model
+// description asks for a stochastic run is told by cases/run_names.h.
 
 #include <string>
 
@@ -10,8 +10,5 @@ namespace modRunModelUtils {
 // first by region name. Without a row, with a Null value or on an error the user is told and
 // "2000" is assumed.
 std::string GetG_DYEARValue();
-
-// True when the description contains "Stochastic", in exactly that letter case.
-bool IsStochasticModelDesc(const std::string& modelDesc);
 
 }  // namespace modRunModelUtils

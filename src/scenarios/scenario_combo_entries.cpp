@@ -22,6 +22,7 @@ ScenarioComboEntries ScenarioComboEntriesOf(dao::Database& db, const std::string
   while (rows.Next()) {
     std::string name = rows.Get(0).TextOr();
     if (name == "_TMPSCEN" || (name == "_DELETED" && !includeDeleted)) continue;
+    entries.names.push_back(name);
     if (withDescription) {
       if (name.size() < width) name.append(width - name.size(), ' ');
       name += " " + rows.Get(1).TextOr();

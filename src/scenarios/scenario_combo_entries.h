@@ -14,6 +14,7 @@ namespace scenarios {
 
 struct ScenarioComboEntries {
   std::vector<std::string> texts;
+  std::vector<std::string> names;  // the scenario of each entry: read the chosen one from here
   std::optional<int> selected;  // none when no entry begins with the text to select
 };
 

@@ -1,6 +1,14 @@
 #include "selector/home_commands.h"
 
+#include <exception>
+#include <stdexcept>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/scenario_lookups.h"
+#include "platform/prompt/prompt.h"
 #include "selector/data_page_port.h"
+#include "timeslices/season_time_of_day.h"
 
 namespace selector {
 
@@ -58,7 +66,43 @@ void MarkComponentSelectorsDirty(const std::string& component) {
 void ChangeCurrentGroup() {
   if (DataPagePort* page = CurrentDataPage()) page->ChangeCurrentGroup();
 }
-void RestoreMissingZYsRegIndependent() {}
+void RestoreMissingZYsRegIndependent() {
+  RestoreMissingZYsRegIndependent([](dao::Database& db, const std::string& region, std::string& restored, bool& failed) {
+    return modNewTimeSlice::MissingZYItemsToRestore(db, region, restored, &failed);
+  });
+}
+void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {
+  DataPagePort* page = CurrentDataPage();
+  const std::optional<PrintoutInputs> tab = page ? page->CurrentTabPrintoutInputs() : std::nullopt;
+  if (!tab || tab->component != "W") return;
+  dao::Database& db = core::ModelDatabase();
+  std::string restored;
+  bool done = false;
+  bool failed = false;
+  dao::TransactionGuard transaction(db);
+  try {
+    done = restore(db, "-", restored, failed);
+    if (failed) {
+      transaction.Rollback();
+      return;
+    }
+    if (done && !basGlob::StampScenarioModified(core::State().EditScenarioName))
+      throw std::runtime_error("basGlob::StampScenarioModified did not complete");
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    transaction.Rollback();
+    core::ShowWarning(core::UnexpectedErrorText("CSelector::RestoreMissingZYsRegIndependent", error));
+    return;
+  }
+  if (!done) {
+    ui::CurrentPrompt().Say("There are no missing Season-Time of Day Time Slices to restore.", ui::Buttons::OK,
+                            ui::Icon::Information, "No missing Season-Time of Day TimeSlices");
+    return;
+  }
+  page->ChangeCurrentGroup();
+  ui::CurrentPrompt().Say("The following missing Season-Time of Day Time Slices have been restored: " + restored,
+                          ui::Buttons::OK, ui::Icon::Information, "Restored missing Season-Time of Day Time Slices");
+}
 int SelectAllItems(bool prompt) {
   DataPagePort* page = CurrentDataPage();
   return page ? page->SelectAllItems(prompt) : 0;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/dao/database.h"
 #include "selector/parameter_information.h"
 #include "selector/printout_inputs.h"
 
@@ -61,8 +62,15 @@ void MarkAllSelectorsDirty();
 void MarkComponentSelectorsDirty(const std::string& component);
 // Rebuilds the current tab's item list for the set or filter it has chosen.
 void ChangeCurrentGroup();
-// On the time-slice tab: restores the missing season and time-of-day time slices.
+// On the time-slice tab of the other family: restores the missing season-time-of-day time slices
+// in every region and stamps the edited scenario in one transaction, then rebuilds the list and
+// names them; or says that none was missing.
 void RestoreMissingZYsRegIndependent();
+// The same with another restore: true with the names restored; false when none was missing, or
+// with `failed` set after the restore has told its failure.
+using ZYRestore =
+    std::function<bool(dao::Database& db, const std::string& region, std::string& restored, bool& failed)>;
+void RestoreMissingZYsRegIndependent(const ZYRestore& restore);
 // Selects every item of the current list; 1 when the user asked to apply a grid filter first.
 int SelectAllItems(bool prompt);
 // After Region Management: marks the lists its changes touch and rebuilds the current one, once

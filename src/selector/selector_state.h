@@ -56,6 +56,8 @@ class SelectorState {
   dao::KeyedCollection<std::string> mcolRegionsSelected;
   std::string msNamedGroupsFilterName;  // the named items filter last applied
   std::string msNamedGroupsFilterNameAndDesc;
+  // The unordered item keys (InnerItem, InnerRegion) of the named filter's included processes.
+  dao::BoundSql m_sqlItemKeys;
   bool mbUseTblRulesTempInSpreadRecordSource = false;
 
   // The tab's grid controller whose id is the name exactly ("vasT", "vasTID"); nullptr when none.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/storage_process_sets.h"
+#include "selector/season_time_of_day_sets.h"
 
 namespace selector {
 
@@ -76,6 +77,11 @@ std::string StorageRefusalText(const std::string& entryText) {
          entryText + "', please first uncheck whichever of the other two storage process checkboxes is checked.";
 }
 
+bool HasEntryOf(const std::vector<SetEntry>& entries, std::int32_t flag) {
+  const std::string key = SetEntryKey(flag);
+  return std::any_of(entries.begin(), entries.end(), [&](const SetEntry& each) { return each.key == key; });
+}
+
 std::optional<RefusedTick> RefusalOfTick(const std::vector<SetEntry>& entries, const SetEntry& entry,
                                          const SetListRules& rules) {
   if (rules.storageProcessSets && modNewProcessTIMES::IsStorageProcessSetKey(entry.key)) {
@@ -85,12 +91,9 @@ std::optional<RefusedTick> RefusalOfTick(const std::vector<SetEntry>& entries, c
     if (modNewProcessTIMES::AnyStorageProcessSetChecked(ticked))
       return RefusedTick{StorageRefusalText(entry.text), "At most one of NST, STGTSS, STK checkboxes can be checked"};
   }
-  if (rules.yniteFlag != 0) {
-    const bool yniteChosen = std::any_of(entries.begin(), entries.end(), [&](const SetEntry& each) {
-      return each.flag == rules.yniteFlag && each.state == SetEntryState::Chosen;
-    });
-    if (yniteChosen) return RefusedTick{"The YBAS checkbox is not appropriate when the YNITE radio button is selected.", ""};
-  }
+  if (rules.yniteFlag != 0 && HasEntryOf(entries, rules.yniteFlag) &&
+      modNewTimeSlice::YNITEOptionButtonIsSelected(entries, rules.yniteFlag))
+    return RefusedTick{"The YBAS checkbox is not appropriate when the YNITE radio button is selected.", ""};
   return std::nullopt;
 }
 
@@ -226,9 +229,8 @@ std::optional<RefusedTick> ClickSetEntry(std::vector<SetEntry>& entries, size_t 
       for (SetEntry& each : entries)
         if (each.state == SetEntryState::Chosen) each.state = SetEntryState::Unchosen;
       entry.state = SetEntryState::Chosen;
-      if (rules.yniteFlag != 0 && entry.flag == rules.yniteFlag)
-        for (SetEntry& each : entries)
-          if (each.flag == rules.ybasFlag && each.state == SetEntryState::Ticked) each.state = SetEntryState::Empty;
+      if (rules.yniteFlag != 0 && entry.flag == rules.yniteFlag && HasEntryOf(entries, rules.ybasFlag))
+        modNewTimeSlice::SetYBASCheckboxToUnchecked(entries, rules.ybasFlag);
       break;
     case SetEntryState::Chosen:
       if (!rules.chosenOptionStays) entry.state = SetEntryState::Unchosen;

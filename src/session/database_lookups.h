@@ -1,10 +1,11 @@
 #pragma once
-// The lookups loaded when a model database is opened: the settings cache, the component texts and
-// the region collections. Failures reach the caller.
+// The lookups loaded when a model database is opened: the settings cache, the component texts, the
+// region collections and the time-slice relabel maps. Failures reach the caller.
 
 namespace basGlob {
 
-// Empties the settings cache, reloads the component texts and then the region collections.
+// Empties the settings cache, reloads the component texts, the region collections and last the
+// time-slice relabel maps.
 void LoadDatabaseLookups();
 
 // The settings cache becomes empty.

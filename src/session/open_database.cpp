@@ -154,7 +154,9 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
   state.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
-  modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist("tblRulesTemp");
+  bool rulesTableReady = false;  // the open goes on without it, as it always has
+  std::string rulesTableMessage;
+  modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist("tblRulesTemp", rulesTableReady, rulesTableMessage);
   SetDefaultExcelImportFolder();
 
   state.DataMode = 0;

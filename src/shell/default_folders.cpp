@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "core/program_state.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -36,7 +36,7 @@ bool CreateWhenMissing(const std::string& name) {
 void CreateDefaultFolders() {
   const core::FamilyConstants& family = core::State().Family;
   CreateWhenMissing(family.DefaultGamsSourceFolder);
-  core::CopyGamsSourceScripts(folders::ProgramPath(family.DefaultGamsSourceFolder));
+  core::CopyGamsSourceFiles(folders::ProgramPath(family.DefaultGamsSourceFolder));
   if (CreateWhenMissing(family.DefaultGamsWorkFolder))
     CreateFolder(folders::JoinPath(folders::ProgramPath(family.DefaultGamsWorkFolder), core::kGamsSaveSubfolder));
   CreateWhenMissing(family.DefaultWorkFolder);

@@ -1,7 +1,7 @@
 #include "shell/folder_locations.h"
 
 #include "core/file_locations.h"
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "core/program_state.h"
 #include "core/universal_settings.h"
 #include "platform/folders/paths.h"
@@ -54,7 +54,7 @@ void ApplyFolderChoice(const std::string& row, const std::string& path, bool def
   if (!folder) return;
   core::ProgramState& state = core::State();
   const std::string name = modUtilities::GetLastFolderName(path);
-  if (folder->currentName == &core::ProgramState::GamsSourceFolder) core::CopyGamsSourceScripts(path);
+  if (folder->currentName == &core::ProgramState::GamsSourceFolder) core::CopyGamsSourceFiles(path);
   if (defaultMode) {
     state.Family.*folder->defaultName = name;
     settings::SaveSetting("File Locations", folder->settingsKey, name);

@@ -10,7 +10,10 @@
 
 #include <exception>
 
+#include "cases/forms/frm_case.h"
+#include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "cases/home_commands.h"
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
@@ -24,9 +27,11 @@
 #include "items/forms/frm_choose.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
+#include "items/item_dialog.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
+#include "processes/forms/frm_add_item_times.h"
 #include "runs/forms/frm_gams.h"
 #include "runs/home_commands.h"
 #include "scenarios/base_model_password.h"
@@ -46,6 +51,8 @@
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
 #include "shell/program_version.h"
+#include "timeslices/forms/frm_add_item_times_time_slice.h"
+#include "trade/forms/frm_add_item_times_trade_process.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
 #include "widgets/twips.h"
@@ -80,6 +87,18 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
   return {answer.cancel, answer.comment};
 }
 
+// The item dialogs of the data tabs, a new one for every item command; a kind without its dialog
+// yet opens nothing.
+std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
+  switch (kind) {
+    case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
+      return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
@@ -90,6 +109,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   core::SetUnitConflictDialog(items::ShowUnitConflict);
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
+  items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -122,9 +142,15 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
   scenarios::SetDeleteCaseDialog(deleteCaseDialog_.get());
+  caseDialog_ = std::make_unique<frmCase>(this);
+  scenarios::SetCaseDialog(caseDialog_.get());
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(this);
   cases::SetModelVariantSpecDialog(
       [this](cases::ModelVariantSpecRequest& request) { return modelVariantDialog_->Show(request); });
+  batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(this);
+  cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
+    return batchManagementDialog_->Show(callingButton, casesToAdd);
+  });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -142,16 +168,19 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   cases::SetModelVariantSpecDialog({});
+  cases::SetBatchManagementDialog({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
+  items::SetItemDialogFactory({});
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);
   scenarios::SetDeleteCaseDialog(nullptr);
+  scenarios::SetCaseDialog(nullptr);
 }
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }

@@ -35,7 +35,9 @@ class QCloseEvent;
 class QLabel;
 class QResizeEvent;
 class frmFolderLocations;
+class frmCase;
 class frmDeleteCase;
+class frmManageBatchesOfRuns;
 class frmModelVariantSpec;
 class frmScenario;
 namespace grid {
@@ -256,8 +258,10 @@ class frmHome : public QMainWindow,
   std::unique_ptr<frmOptions> options_;
   std::unique_ptr<frmFolderLocations> folderLocations_;
   std::unique_ptr<frmScenario> scenarioDialog_;  // the scenario commands' dialog
+  std::unique_ptr<frmCase> caseDialog_;  // the one case dialog
   std::unique_ptr<frmDeleteCase> deleteCaseDialog_;  // the case deletions' confirmation
   std::unique_ptr<frmModelVariantSpec> modelVariantDialog_;  // the one model-variant dialog
+  std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;  // the one batch management dialog
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;

@@ -33,6 +33,7 @@
 #include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/forms/import_gams_dd_command.h"
 #include "newdb/home_commands.h"
+#include "platform/dao/database.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -58,6 +59,8 @@
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
 #include "timeslices/global_region.h"
+#include "timeslices/forms/frm_edit_global_ts_order.h"
+#include "timeslices/forms/frm_export_time_slice_settings.h"
 #include "timeslices/home_commands.h"
 #include "widgets/event_guard.h"
 
@@ -513,9 +516,16 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
   }
   const std::optional<timeslices::GlobalTimeSliceOrder> order = timeslices::ShowEditGlobalTSOrder();
   if (!order) return;
-  modRunModelUtils::SaveOrderedTimeSliceCollection(order->Season, "TS_ORD_SEASON");
-  modRunModelUtils::SaveOrderedTimeSliceCollection(order->Weekly, "TS_ORD_WEEKLY");
-  modRunModelUtils::SaveOrderedTimeSliceCollection(order->DayNite, "TS_ORD_DAYNITE");
+  // The three levels are stored together or not at all; a level without time slices has nothing to
+  // store.
+  {
+    dao::TransactionGuard transaction(core::ModelDatabase());
+    for (const auto& [timeSlices, parameter] : {std::pair{&order->Season, "TS_ORD_SEASON"},
+                                               {&order->Weekly, "TS_ORD_WEEKLY"},
+                                               {&order->DayNite, "TS_ORD_DAYNITE"}})
+      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(*timeSlices, parameter)) return;
+    transaction.Commit();
+  }
   selector::RefreshTimeSliceOrParameterList();
   Inform("The Global TimeSlice Order for this database, used to order TimeSlices in SET ALL_TS, has been updated.");
 }

@@ -1,28 +1,11 @@
 #pragma once
-// The time-slice check and dialogs that the main window starts. Not built yet: each does nothing;
-// the order dialog is cancelled.
-
-#include <optional>
-#include <string>
-#include <vector>
+// The time-slice check that the main window starts.
 
 namespace modNewTimeSliceTIMES {
 
+// Runs the integrity checks, writes their log whole to TimeSliceIntegrityCheck.log in the work
+// folder and asks whether to open it in the text editor. A failure to read the database or to
+// write the log is told as this command's unexpected error; an older log then stays as it was.
 void CheckTimeSliceIntegrity();
 
 }  // namespace modNewTimeSliceTIMES
-
-namespace timeslices {
-
-// The order of the time slices of each level, first to last.
-struct GlobalTimeSliceOrder {
-  std::vector<std::string> Season;
-  std::vector<std::string> Weekly;
-  std::vector<std::string> DayNite;
-};
-
-// The global order dialog: the orders chosen, nothing when cancelled.
-std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder();
-void ShowExportTimeSliceSettings();
-
-}  // namespace timeslices

@@ -15,9 +15,10 @@ namespace modNewTimeSliceTIMES {
 void ReadTimeSliceOrder(dao::Database& db, const std::string& parameter, std::vector<std::string>& timeSlices);
 
 // Gives each time slice of the list the position of its place in the list, 1, 2, ...; a time slice
-// without an order row gets none but uses up its place. Positions are 16-bit: a longer list raises
-// (6). Failures reach the caller.
-void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& timeSlices, const std::string& parameter);
+// without an order row gets one with `addMissingRows`, else none but it uses up its place.
+// Positions are 16-bit: a longer list raises (6). Failures reach the caller.
+void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& timeSlices, const std::string& parameter,
+                         bool addMissingRows = false);
 
 // Renumbers the rows of the order parameter 1..n in their order, in one savepoint. False after the
 // warning "Unexpected error in modNewTimeSliceTIMES::ShuffleUpTS_ORDValues: <number> <description>",
@@ -26,5 +27,11 @@ bool ShuffleUpTS_ORDValues(dao::Database& db, const std::string& parameter);
 
 // Renumbers the Seasonal, the Weekly and the Day-Night order; false at the first level that fails.
 bool ShuffleUpAllTSOrders(dao::Database& db);
+
+// Puts the time slices that have no place in their level's order yet (9999, or no value) after the
+// placed ones, in the order of `listed` (those it does not name after them, by name), and renumbers
+// every level 1..n. One savepoint; false after the warning "Unexpected error in
+// modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder: <number> <description>".
+bool PlaceTimeSlicesInListedOrder(dao::Database& db, const std::vector<std::string>& listed);
 
 }  // namespace modNewTimeSliceTIMES

@@ -5,12 +5,18 @@
 
 #include <cmath>
 
+#include "core/text_helpers.h"
+
 namespace modUtilities {
 
 StatusFont& SystemStatusFont() {
   static StatusFont font;
   return font;
 }
+
+QString CommentForBox(const std::string& comment) { return QString::fromStdString(ReplaceAll(comment, "\r\n", "\n")); }
+
+std::string CommentFromBox(const QString& text) { return ReplaceAll(text.toStdString(), "\n", "\r\n"); }
 
 void GetSystemStatusFont() { SystemStatusFont() = StatusFontOf(QToolTip::font()); }
 

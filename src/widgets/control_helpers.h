@@ -2,6 +2,7 @@
 // Small helpers on controls, and the status font that the grids' text tips use.
 
 #include <QFont>
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ StatusFont StatusFontOf(const QFont& font);
 // "enabled" or "visible" (any letter case) set that property of every control to the value; any
 // other property name changes nothing.
 void SetControlsEnabledOrVisible(std::string_view propertyName, bool value, const std::vector<QWidget*>& controls);
+
+// Comments keep the CR LF line ends of the stored texts; their multi-line boxes show plain line
+// breaks.
+QString CommentForBox(const std::string& comment);
+std::string CommentFromBox(const QString& text);
 
 // Top + Height and Left + Width of a control, in its container's pixels.
 float GetControlBottom(const QWidget* control);

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -82,9 +83,23 @@ class SelectAllOnFocus : public QObject {
   }
 };
 
+class CaretAtEndOnFocus : public QObject {
+ public:
+  explicit CaretAtEndOnFocus(QLineEdit& box) : QObject(&box) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      auto* box = static_cast<QLineEdit*>(watched);
+      QTimer::singleShot(0, box, [box] { box->end(false); });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void SelectAllTextOnFocus(QWidget* box) { box->installEventFilter(new SelectAllOnFocus(box)); }
+
+void PutCaretAtEndOnFocus(QLineEdit& box) { box.installEventFilter(new CaretAtEndOnFocus(box)); }
 
 void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth, std::optional<int> defaultHeight) {
   const int width = defaultWidth.value_or(form->width());

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace modFormUtilities {
@@ -19,6 +20,8 @@ void CentreForm(QWidget* form, const QWidget* over = nullptr);
 void SelectAllText(QWidget* box);
 // Makes the box select its whole text whenever it gets the focus.
 void SelectAllTextOnFocus(QWidget* box);
+// Puts the caret behind the box's text whenever it gets the focus, whatever the focus selected.
+void PutCaretAtEndOnFocus(QLineEdit& box);
 
 // Called when a window loads: puts it in the normal state, then takes Left, Top, Width, Height and
 // WindowState from its settings section. A window without stored values goes to the top-left

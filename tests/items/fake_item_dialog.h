@@ -44,7 +44,9 @@ inline std::function<void(dao::Database&)> WriteNewItem(std::string component, s
 
 class FakeItemDialogs {
  public:
-  FakeItemDialogs() {
+  FakeItemDialogs() { Install(); }
+  // Puts the scripted dialogs back in place of those a main window installs when it is made.
+  void Install() {
     items::SetItemDialogFactory([this](items::ItemDialogKind kind) {
       return std::make_unique<Dialog>(*this, kind);
     });

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fake_item_dialog.h"
 #include "items/forms/item_commands.h"
 #include "selector/selector_testing.h"
+#include "support/modal_dialog.h"
 #include "widgets/list_views.h"
 
 namespace itemstest {
@@ -19,6 +21,16 @@ namespace itemstest {
 class ItemCommandsTest : public selectortest::DataPageTest {
  protected:
   explicit ItemCommandsTest(testsupport::FixtureOptions options = {}) : DataPageTest(std::move(options)) {}
+  // Opens the test's fixture in a new main window whose item dialogs are the scripted ones.
+  frmHome& Open(const std::function<void(dao::Database&)>& beforeOpen = {}) {
+    frmHome& home = DataPageTest::Open(beforeOpen);
+    dialogs.Install();
+    return home;
+  }
+  // The same with the item dialogs that the main window installs.
+  frmHome& OpenWithItemDialogs(const std::function<void(dao::Database&)>& beforeOpen = {}) {
+    return DataPageTest::Open(beforeOpen);
+  }
   // Shows the component's tab in Edit Data; the grids' reloads are counted.
   CSelector& ShowTab(const std::string& component) {
     SelectScenariosAndCases();
@@ -58,6 +70,23 @@ class ItemCommandsTest : public selectortest::DataPageTest {
     const QTreeWidgetItem* current = selector.mlvItems->currentItem();
     return current ? ListUtils::ItemKey(current) : "";
   }
+
+  // Runs the item command with the main window's dialog of that type; `act` works on the dialog
+  // while it is shown and must close it.
+  template <typename Dialog>
+  static void RunItemDialog(CSelector& selector, void (*command)(CSelector&), std::function<void(Dialog&)> act) {
+    bool shown = false;
+    testsupport::WhenModalShows<Dialog>([&](Dialog& dialog) {
+      shown = true;
+      act(dialog);
+    });
+    command(selector);
+    EXPECT_TRUE(shown);
+  }
+  static void New(CSelector& selector) { items::CreateItemMain(selector); }
+  static void Edit(CSelector& selector) { items::BrowseOrEditItemMain(selector, false); }
+  static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(selector, true); }
+  static void Copy(CSelector& selector) { items::CopyItemMain(selector); }
 
   long long Count(const std::string& sql) { return core::ModelDatabase().Scalar(sql).ToLong(); }
   // BASE's stamp is put back to a known old value; Stamped tells whether a command renewed it.

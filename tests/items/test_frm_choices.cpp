@@ -104,7 +104,8 @@ TEST_P(ChoicePickers, GiveTheEntryPickedWithOk) {
       Click(c.clicked < 0 ? List()->count() - 1 : c.clicked);
       if (!OK()->isEnabled()) {
         ADD_FAILURE() << "OK stays disabled after the click";
-        return picker.form->Window()->close();
+        picker.form->Window()->close();
+        return;
       }
       if (c.doubleClick)
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(List()->currentItem()).center());

@@ -185,8 +185,8 @@ TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
        "Cannot Delete TimeSlice Items unless Editing BASE Scenario"},
       {"one _GLOBAL time slice", kTimeSlicesTab, "BASE", selector::kEditData, "ANNUAL!_GLOBAL",
        "Copy/Delete/Edit of _GLOBAL Region TimeSlices not allowed"},
-      {"another time slice goes to its own deletion", kTimeSlicesTab, "BASE", selector::kEditData,
-       "ANNUAL!REGION1", ""},
+      {"another time slice goes to its own deletion, which keeps ANNUAL", kTimeSlicesTab, "BASE",
+       selector::kEditData, "ANNUAL!REGION1", "Deletion of Annual TimeSlice(s) not allowed"},
       {"a parameter set other than the operator parameters", kParametersTab, "S1", selector::kEditData, "", ""},
   };
   const auto before = deletiontest::TableContents(core::ModelDatabase());

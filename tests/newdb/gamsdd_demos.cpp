@@ -81,7 +81,7 @@ struct Totals {
 };
 using TotalsByParameter = std::map<std::string, Totals>;
 
-// The beginning and ending years of the milestones: kept with the cases, no scenario holds them.
+// The beginning and ending years of the milestones: no scenario holds them.
 const std::set<std::string> kNotHeld = {"B", "E"};
 
 // A region the import makes gets the template region's year fraction of ANNUAL, 1: whether the DD
@@ -140,21 +140,30 @@ double Number(const std::string& text) {
   }
 }
 
-// Per parameter, the values of the scenario's rows: each year cell and interpolation code that is
-// set, and each time-independent value.
+// The rows that the time-slice maintenance keeps after an import and no DD entry gives: the time
+// slices of the template region "-" (their parents and empty year fractions) and the order rows of
+// each level in _GLOBAL.
+constexpr const char* kModelRows =
+    " AND Region <> '-' AND NOT (Region = '_GLOBAL' AND Parameter IN ('TS_ORD_SEASON', 'TS_ORD_WEEKLY', "
+    "'TS_ORD_DAYNITE'))";
+
+// Per parameter, the values of the scenario's rows but the maintained ones: each year cell and
+// interpolation code that is set, and each time-independent value.
 TotalsByParameter DatabaseTotals(dao::Database& db, const std::string& scenario) {
   TotalsByParameter totals;
   std::string cells = "IEOptCode";
   for (const std::string& column : core::State().Periods.PeriodColumnNames) cells += ", " + column;
   for (const auto& row :
-       QueryRows(db, "SELECT Parameter, " + cells + " FROM tblTDATA WHERE ScenarioName = ?", {dao::Value(scenario)}))
+       QueryRows(db, "SELECT Parameter, " + cells + " FROM tblTDATA WHERE ScenarioName = ?" + kModelRows,
+                 {dao::Value(scenario)}))
     for (size_t i = 1; i < row.size(); ++i)
       if (row[i] != "<null>" && !(i == 1 && row[i] == "0")) {
         ++totals[row[0]].count;
         totals[row[0]].sum += Number(row[i]);
       }
   for (const auto& row :
-       QueryRows(db, "SELECT Parameter, Value, Item5 FROM tblTIDDATA WHERE ScenarioName = ?", {dao::Value(scenario)})) {
+       QueryRows(db, std::string("SELECT Parameter, Value, Item5 FROM tblTIDDATA WHERE ScenarioName = ?") + kModelRows,
+                 {dao::Value(scenario)})) {
     if (IsWholeYearFraction(row[0], row[2], Number(row[1]))) continue;
     ++totals[row[0]].count;
     totals[row[0]].sum += Number(row[1]);

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/run_starter.h"
 #include "platform/launcher/shell_word.h"
@@ -39,7 +39,7 @@ class GamsDDTest : public ::testing::Test {
  public:
   explicit GamsDDTest(const std::string& rootName = "root") : root(rootName) {
     folders::PublishInstallFolder();
-    core::CopyGamsSourceScripts(root.GamsSource().string());
+    core::CopyGamsSourceFiles(root.GamsSource().string());
   }
 
   // Replaces a script of the GAMS source folder by the body given.

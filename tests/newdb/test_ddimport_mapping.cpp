@@ -120,8 +120,8 @@ TEST(DdImportMapping, EntriesBecomeRecordsMembershipsOrNotHeldLines) {
       {"a second currency", "PARAMETER ACT_COST / 'REG1'.2010.'P1'.'MUSD' 2.5, 'REG1'.2005.'P1'.'MEUR' 1 /;", "ACCOUNT",
        "ACT_COST\t2\t1\t1\nNOT HELD\tACT_COST\t1\tvalues in another currency than the money unit MEUR\n"},
       {"milestone beginning years", "PARAMETER B / 2005 2003, 2010 2008 /;", "ACCOUNT",
-       "B\t2\t0\t2\nNOT HELD\tB\t2\tbeginning and ending years of milestones are kept with the cases: no scenario "
-       "file carries them\n"},
+       "B\t2\t0\t2\nNOT HELD\tB\t2\tbeginning and ending years of milestones: no scenario file carries them; the "
+       "data dictionary import keeps them as the database's default milestone years\n"},
       {"a set of a constant that fits none", "SET PRC_MAP / 'REG1'.'XYZ'.'P1' /;", "ACCOUNT",
        "PRC_MAP\t1\t0\t1\nNOT HELD\tPRC_MAP\t1\ta constant that fits no definition\n"},
       {"infinite values and years that are no data years",
@@ -224,7 +224,8 @@ TEST(DdImportMapping, UnitsChecksAndLengthsComeFromTheWholeModel) {
             "*** UNIT DEFAULTS ***\n*** CAPUNIT DEFAULTS ***\n");
   EXPECT_EQ(
       ddimport::CheckFileText(conversion),
-      "ITEM\tA_PROCESS_OF_20_CHR\t19\nREGION\tREGION_LONG\t11\nMONEY\tMEUR\nOTHERCUR\tACT_COST\tREG1.2010.P1.MUSD\n");
+      "ITEM\tA_PROCESS_OF_20_CHR\t19\nREGION\tREGION_LONG\t11\nMONEY\tMEUR\nOTHERCUR\tACT_COST\tREG1.2010.P1.MUSD\n"
+      "CURRENCY\tMUSD\t1\n");
   EXPECT_EQ(conversion.maxItemLength, 19);
 }
 

@@ -170,7 +170,11 @@ std::vector<std::string> ConvertModel(const std::string& model) {
 
 // Why the entries are not held, as the review found them.
 const std::string kMilestones =
-    "beginning and ending years of milestones are kept with the cases: no scenario file carries them";
+    "beginning and ending years of milestones: no scenario file carries them; the data dictionary import keeps them "
+    "as the database's default milestone years";
+// Declarations of items that only the model's scenario files use.
+const std::string kUnused =
+    "items that no record of the file names in a region: a scenario file declares an item where it is used";
 
 class DdImportModels : public ::testing::Test {
  protected:
@@ -190,13 +194,15 @@ TEST_F(DdImportModels, DemoS_004) {
 }
 
 TEST_F(DdImportModels, DemoS_007) {
-  EXPECT_EQ(ConvertModel("DemoS_007-all"),
-            (std::vector<std::string>{"base.dd B 5 " + kMilestones, "base.dd E 5 " + kMilestones}));
+  EXPECT_EQ(ConvertModel("DemoS_007-all"), (std::vector<std::string>{"base.dd B 5 " + kMilestones,
+                                                                     "base.dd E 5 " + kMilestones,
+                                                                     "base.dd UC_N 2 " + kUnused}));
 }
 
 TEST_F(DdImportModels, DemoS_012) {
   EXPECT_EQ(ConvertModel("DemoS_012-all"),
-            (std::vector<std::string>{"base.dd B 11 " + kMilestones, "base.dd E 11 " + kMilestones}));
+            (std::vector<std::string>{"base.dd B 11 " + kMilestones, "base.dd E 11 " + kMilestones,
+                                      "base.dd COM 8 " + kUnused, "base.dd UC_N 9 " + kUnused}));
 }
 
 }  // namespace

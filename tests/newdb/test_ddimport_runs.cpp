@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "newdb/dd_text_extraction.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/shell_word.h"
@@ -32,7 +32,7 @@ class DdImportRuns : public ::testing::Test {
  protected:
   void SetUp() override {
     folders::PublishInstallFolder();
-    core::CopyGamsSourceScripts(root_.GamsSource().string());
+    core::CopyGamsSourceFiles(root_.GamsSource().string());
   }
 
   // Writes the relay of a run (as the dialog's relay calls the script, with the arguments as shell
@@ -93,7 +93,7 @@ TEST_F(DdImportRuns, RunOneAndADenseRunTwoThroughTheRelayAndTheRunStarter) {
   EXPECT_EQ(Read("MAXITEMLEN", false, "MAXITEMLEN.TXT"), "10");
   EXPECT_EQ(Read("DATAYEAR", true, "DATAYEAR.TXT"), "2005,2006,2010,2015,2020,2025,2030,2035");
   EXPECT_EQ(Read("MILESTONYR", true, "MILESTONYR.TXT"), "2005,2006,2010,2015,2020");
-  EXPECT_EQ(ReadFile(root_.Work() / "DDCHECK.TXT"), "MONEY\tMEURO05\n");
+  EXPECT_EQ(ReadFile(root_.Work() / "DDCHECK.TXT"), "MONEY\tMEURO05\nCURRENCY\tMEURO05\t43\n");
   EXPECT_TRUE(ReadFile(root_.Work() / "RUNIMPDD1.LST")
                   .starts_with("Import TIMES GAMS DD run 1\nArgument 1: " + dd + "\nArgument 2: " + source + "\n"));
 
@@ -139,7 +139,7 @@ TEST_F(DdImportRuns, TheScriptsAreCopiedIntoTheGamsSourceFolderButNeverOverAnExi
   EXPECT_EQ(ReadFile(root_.GamsSource() / core::kImportDDScript2), ReadFile(installed / core::kImportDDScript2));
   fs::remove(root_.GamsSource() / core::kImportDDScript2);
   WriteFile(root_.GamsSource() / core::kImportDDScript1, "#!/bin/sh\necho the user's own\n");
-  core::CopyGamsSourceScripts(root_.GamsSource().string());
+  core::CopyGamsSourceFiles(root_.GamsSource().string());
   EXPECT_EQ(ReadFile(root_.GamsSource() / core::kImportDDScript1), "#!/bin/sh\necho the user's own\n");
   EXPECT_EQ(ReadFile(root_.GamsSource() / core::kImportDDScript2), ReadFile(installed / core::kImportDDScript2));
   EXPECT_EQ(std::string(getenv("ZORVEL_INSTALL")), folders::InstallFolder());

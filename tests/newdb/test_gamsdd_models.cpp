@@ -123,7 +123,7 @@ TEST(GamsDDNewDatabaseCommand, MakesADatabaseFromAModelFolder) {
                                             target + "' '" + folder.string() + "' 2>&1");
   ASSERT_EQ(made.code, 0) << made.out;
   EXPECT_NE(made.out.find("import\tcommitted\n"), std::string::npos) << made.out;
-  EXPECT_NE(made.out.find("rows\ttblTDATA\tCOM_PROJ\t"), std::string::npos) << made.out;
+  EXPECT_NE(made.out.find("rows\tBASE\ttblTDATA\tCOM_PROJ\t"), std::string::npos) << made.out;
   const auto db = dao::Database::Open(target, dao::OpenMode::ReadOnly);
   EXPECT_GT(db->Scalar("SELECT COUNT(*) FROM tblTDATA WHERE ScenarioName = 'BASE'").ToLong(), 0);
 
@@ -137,8 +137,8 @@ TEST(GamsDDNewDatabaseCommand, MakesADatabaseFromAModelFolder) {
   EXPECT_NE(refused.out.find("More than one currency"), std::string::npos) << refused.out;
   EXPECT_FALSE(fs::exists(out.File("two.mdb")));
 
-  // A later file that does not convert fails the command, which still closes the new database and
-  // removes its work folder.
+  // A later file that does not read as a data dictionary refuses the model: nothing is made, and no
+  // work folder stays.
   const std::string broken = out.File("broken.dd");
   WriteFile(broken, "PARAMETER ACT_COST / R1.2005.P1 1\n");
   testsupport::TempDir temp;
@@ -147,7 +147,7 @@ TEST(GamsDDNewDatabaseCommand, MakesADatabaseFromAModelFolder) {
                                               out.File("three.mdb") + "' '" + folder.string() + "' '" + broken +
                                               "' 2>&1");
   EXPECT_NE(failed.code, 0) << failed.out;
-  EXPECT_NE(failed.out.find("import\tcommitted\n"), std::string::npos) << failed.out;
+  EXPECT_FALSE(fs::exists(out.File("three.mdb")));
   EXPECT_TRUE(fs::is_empty(temp.Path())) << failed.out;
 }
 

@@ -102,7 +102,7 @@ TEST_F(GamsDDSteps, TheInputChecksStopAtTheFirstProblem) {
     prompt.Clear();
     // Put back what the case spoilt.
     fs::create_directories(root.GamsSource());
-    core::CopyGamsSourceScripts(root.GamsSource().string());
+    core::CopyGamsSourceFiles(root.GamsSource().string());
     WriteFile(dd, ddText.empty() ? kDD : ddText);
     WriteFile(run, runText.empty() ? kRun : runText);
   }
@@ -230,6 +230,13 @@ TEST(GamsDDRefusals, NamesTooLongAndASecondCurrencyRefuseTheModel) {
   EXPECT_EQ(currency->title, "More than one currency");
   EXPECT_EQ(currency->text, "The TIMES GAMS DD holds 1 parameter entries in a currency other than MEURO05, and a "
                             "database holds one money unit:\r\nACT_COST R1.2005.P1.MUSD\r\n");
+  // A model naming two currencies has no money unit: each currency is told with its entries.
+  const auto several = newdb::CurrencyRefusal(
+      {{}, {}, "", {"ACT_COST R1.2005.P1.MEURO05", "ACT_COST R1.2005.P1.MUSD"}, {{"MEURO05", 1}, {"MUSD", 1}}}, "c");
+  ASSERT_TRUE(several);
+  EXPECT_EQ(several->text, "The TIMES GAMS DD holds 2 parameter entries in currencies, names no single money unit, "
+                           "and a database holds one money unit:\r\nEntries per currency: MEURO05 1, MUSD 1\r\n"
+                           "ACT_COST R1.2005.P1.MEURO05\r\nACT_COST R1.2005.P1.MUSD\r\n");
 }
 
 TEST(GamsDDRefusals, TheCheckFileAndTheListingAreReadBack) {

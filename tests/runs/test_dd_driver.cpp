@@ -88,10 +88,13 @@ TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
   ASSERT_GE(progress.texts.size(), 3u);
   EXPECT_EQ(Names(progress.texts.begin(), progress.texts.begin() + 3),
             (Names{first + "Creating SETS", first + "Creating TID Data", ""}));
+  // The items filters are resolved for the rules files once every data-dictionary file is written.
+  EXPECT_EQ(progress.texts[progress.texts.size() - 2],
+            "Please wait: Processing Items Filters re generation of RULES DDSs");
   EXPECT_EQ(progress.texts.back(), "");
   EXPECT_TRUE(std::is_sorted(progress.fractions.begin(), progress.fractions.end()));
   EXPECT_GE(progress.fractions.front(), 0);
-  EXPECT_LT(progress.fractions.back(), 1);
+  EXPECT_LE(progress.fractions.back(), 1);
 }
 
 // IRE rows go only to the trade file, from a run region to "-", a run region or an external

@@ -170,8 +170,8 @@ TEST_F(DdSections, AFailedSectionWarnsAndTheNextOneStillRuns) {
                                                      "3078 no such table: tblTIDData.\nPlease contact Veltrane!"});
   EXPECT_EQ(bytes,
             "       TABLE PTS\r\n"
-            "                                          2005            2010            \r\n"
-            "  'RG'              .'ELC'                1.25            \r\n"
+            "                                          2005                     2010                     \r\n"
+            "  'RG'              .'ELC'                1.25                     \r\n"
             ";\r\n");
 }
 

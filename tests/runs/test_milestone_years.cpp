@@ -41,8 +41,6 @@ TEST(MilestoneYears, ADefaultThatCannotBeComputedIsReportedAndNotStored) {
     std::string message;
   };
   const Case cases[] = {
-      {{}, "Unexpected error in modRunModelUtils::GetDefaultMilestoneYearsBandE: 9 Subscript out of range\n"
-           "Please contact Veltrane!"},
       // The sum of two years leaves the 16-bit range.
       {{16000, 17000}, "Unexpected error in modRunModelUtils::GetDefaultMilestoneYearsBandE: 6 Overflow\n"
                        "Please contact Veltrane!"},
@@ -56,6 +54,13 @@ TEST(MilestoneYears, ADefaultThatCannotBeComputedIsReportedAndNotStored) {
     EXPECT_EQ(model.prompt.Messages()[0].icon, ui::Icon::Exclamation);
     EXPECT_EQ(model.StoredDefault(), List{});
   }
+}
+
+TEST(MilestoneYears, WithoutResultsYearsThereIsNoDefaultAndNoError) {
+  OpenModel model(std::vector<std::int32_t>{});
+  EXPECT_EQ(modRunModelUtils::GetDefaultMilestoneYearsBandE(), List{});
+  EXPECT_EQ(model.prompt.Messages().size(), 0u);
+  EXPECT_EQ(model.StoredDefault(), List{});
 }
 
 TEST(MilestoneYears, ACaseHasItsOwnRowsInYearOrderElseTheDefault) {
@@ -139,12 +144,6 @@ TEST(BaseYear, TheFirstRegionsValueElseTwoThousandWithItsMessage) {
     EXPECT_EQ(model.prompt.Messages()[0].title, c.title);
     EXPECT_EQ(model.prompt.Messages()[0].icon, ui::Icon::Information);
   }
-}
-
-TEST(StochasticModelDescription, OnlyTheCapitalisedWordCounts) {
-  EXPECT_TRUE(modRunModelUtils::IsStochasticModelDesc("Standard TIMES+Stochastic"));
-  EXPECT_FALSE(modRunModelUtils::IsStochasticModelDesc("stochastic"));
-  EXPECT_FALSE(modRunModelUtils::IsStochasticModelDesc("Standard TIMES"));
 }
 
 }  // namespace

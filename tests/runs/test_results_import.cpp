@@ -96,11 +96,16 @@ TEST(ResultsImport, ValueWordsAndColumnsAreStoredAsTheReaderTakesThem) {
                                                     {"TS", "PT", "REG1", "-", "P3", "-", "0.0", "0.0", "0.0"}}));
 }
 
+// A time-series value keeps seven significant digits and gains none: the double of the float's
+// shortest text, not the float itself (134.363998413086).
 TEST(ResultsImport, TimeSeriesValuesAreSinglePrecisionAndTheValueDouble) {
   ResultsModel model;
-  Import(model, "GT REG1 P 0.1 0.1 0.1\nGB REG1 P 0.1\n");
-  EXPECT_EQ(model.Db().Scalar("SELECT T2020 FROM tblTRESULTS").ToDouble(), static_cast<double>(0.1f));
-  EXPECT_EQ(model.Db().Scalar("SELECT Value FROM tblTIDRESULTS").ToDouble(), 0.1);
+  Import(model, "GT REG1 P 134.364 0.123456789 1e-45\nGB REG1 P 0.123456789\n");
+  EXPECT_EQ(model.Db().Scalar("SELECT T2010 FROM tblTRESULTS").ToDouble(), 134.364);
+  EXPECT_NE(134.364, static_cast<double>(134.364f));
+  EXPECT_EQ(model.Db().Scalar("SELECT T2020 FROM tblTRESULTS").ToDouble(), 0.12345679);
+  EXPECT_EQ(model.Db().Scalar("SELECT T2030 FROM tblTRESULTS").ToDouble(), 1e-45);
+  EXPECT_EQ(model.Db().Scalar("SELECT Value FROM tblTIDRESULTS").ToDouble(), 0.123456789);
 }
 
 TEST(ResultsImport, AMilestoneYearWithoutAResultsPeriodRejectsEveryTimeSeriesLine) {

@@ -36,13 +36,6 @@ std::vector<testsupport::TextRow> CaseTables(dao::Database& db) {
   return rows;
 }
 
-TEST(RunName, NumericNamesAreThoseTheOldEngineReadsAsNumbers) {
-  const std::pair<const char*, bool> names[] = {{"2020", true},  {"-5", true},     {"1E5", true},  {"1e-5", true},
-                                                {" 2020 ", true}, {"R2020", false}, {"20-20", false}, {"-", false},
-                                                {"1E", false},   {"E5", false},    {"2020-", false}};
-  for (const auto& [name, numeric] : names) EXPECT_EQ(runs::IsNumericRunName(name), numeric) << name;
-}
-
 class RunLaunch : public LaunchTest {};
 
 TEST_F(RunLaunch, GenerateFilesDoNotRunWritesEverythingAndStartsNothing) {

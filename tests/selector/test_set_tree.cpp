@@ -156,6 +156,29 @@ TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
   core::State() = core::ProgramState{};
 }
 
+// The other family's time slices: choosing YNITE unticks YBAS, and YBAS cannot be ticked while
+// YNITE is chosen; a list without those entries says nothing.
+TEST(SetEntries, YNITEAndYBASStayApart) {
+  const selector::SetListRules rules =
+      selector::SetsFilterRules(false, "W", {{"YBAS", "Base", "", 32}, {"YNITE", "Night", "", 64}});
+  std::vector<selector::SetEntry> entries = {{32, "32GF", "Base", SetEntryState::Ticked},
+                                             {64, "64GF", "Night", SetEntryState::Unchosen},
+                                             {2, "2GF", "Season", SetEntryState::Unchosen}};
+  EXPECT_FALSE(selector::ClickSetEntry(entries, 1, rules));
+  EXPECT_EQ(entries[0].state, SetEntryState::Empty);
+  const auto refused = selector::ClickSetEntry(entries, 0, rules);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->text, "The YBAS checkbox is not appropriate when the YNITE radio button is selected.");
+  EXPECT_EQ(entries[0].state, SetEntryState::Empty);
+  EXPECT_FALSE(selector::ClickSetEntry(entries, 2, rules));
+  EXPECT_FALSE(selector::ClickSetEntry(entries, 0, rules));
+  EXPECT_EQ(entries[0].state, SetEntryState::Ticked);
+
+  std::vector<selector::SetEntry> withoutThem = {{128, "128GF", "Other", SetEntryState::Empty}};
+  EXPECT_FALSE(selector::ClickSetEntry(withoutThem, 0, rules));
+  EXPECT_EQ(withoutThem[0].state, SetEntryState::Ticked);
+}
+
 }  // namespace
 
 namespace {

@@ -193,7 +193,8 @@ TEST_F(OpenDatabase, AnOlderDatabaseGetsWhatItLacksOnceAndIsRepaired) {
   ASSERT_EQ(prompt.Messages().size(), 4u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with("The index order has been updated for 3 "));
   EXPECT_EQ(prompt.Messages()[1].text, "This ZORVEL database has been updated to have Batch Management facilities.");
-  EXPECT_TRUE(prompt.Messages()[2].text.starts_with("This ZORVEL database has been updated to have enhanced"));
+  EXPECT_TRUE(
+      prompt.Messages()[2].text.starts_with("The current ZORVEL-TIMES database has been updated to provide Enhanced"));
   EXPECT_TRUE(prompt.Messages()[3].title.starts_with("Status of Current Database"));
 
   dao::Database& db = Db();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "cases/forms/frm_manage_batches_of_runs.h"
 #include "core/program_state.h"
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -16,6 +17,7 @@
 #include "grid/grid_dialog_ports.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "shell/frm_home.h"
+#include "ui_frmManageBatchesOfRuns.h"
 #include "ui_frmParameterInfo.h"
 #include "shell_testing.h"
 #include "support/modal_dialog.h"
@@ -190,6 +192,8 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
   core::State().TextEditorPath = "editor";
   frmHome home;
   launcher::ScriptedLauncher launcher;
+  // A fresh program root gets the template that comes with the program; a user may remove it.
+  ASSERT_TRUE(fs::remove(Root() / "Gams_SrcTI" / "Template.GEN"));
 
   prompt.Press(ui::Answer::OK);
   Run(home, "mnuEditGenTemplate");
@@ -263,6 +267,26 @@ TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
   const grid::ParameterInfoReply reply = grid::ShowParameterInfo({"PARAMETER: ACT_BND", "old", true});
   EXPECT_FALSE(reply.cancel);
   EXPECT_EQ(reply.comment, "checked");
+}
+
+// "Batch Management" opens the stored batches of the open database for plain management.
+TEST_F(HomeCommands, BatchManagementOpensTheStoredBatchesDialog) {
+  OpenModel();
+  core::ModelDatabase().Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'first')");
+  frmHome home;
+  home.UpdateMenus();
+  auto* button = home.findChild<QPushButton*>("cmdBatchManagement");
+  ASSERT_NE(button, nullptr);
+  bool shown = false;
+  testsupport::WhenModalShows<frmManageBatchesOfRuns>([&shown](frmManageBatchesOfRuns& dialog) {
+    shown = true;
+    EXPECT_EQ(dialog.windowTitle(), "Batch Management");
+    EXPECT_TRUE(dialog.Controls().cmdLoadOrSave->isHidden());
+    EXPECT_EQ(dialog.Controls().lvBatches->topLevelItem(0)->text(0), "B1");
+    dialog.Controls().cmdOK->click();
+  });
+  button->click();
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

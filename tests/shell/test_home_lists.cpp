@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "cases/forms/frm_case.h"
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "ui_frmCase.h"
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
 
@@ -292,6 +294,38 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
   EXPECT_EQ(List("lvSelectedCases")->topLevelItemCount(), 1);
   EXPECT_EQ(core::State().SelectedScenariosSqlList, "'BASE', 'S1'");
   EXPECT_EQ(core::State().SelectedCasesSqlList, "'RUN'");
+}
+
+// The case buttons open the installed case dialog in their mode for the highlighted case; a new
+// case stored with OK joins the case list as the highlighted one.
+TEST_F(HomeLists, TheCaseButtonsOpenTheCaseDialog) {
+  testsupport::ModelFixture model;
+  model.Case("C1", 5, {"BASE"}, "first");
+  model.Db().Execute("INSERT INTO tblCasesRegions (CaseName, Region) VALUES ('C1', 'REGION1')");
+  model.Close();
+  Open(model.Path());
+  ClickRow(List("lvCases"), 0);
+  const std::pair<const char*, const char*> buttons[] = {{"cmdEditCase(3)", "Edit Case"}, {"cmdEditCase(1)", "Copy Case"}};
+  for (const auto& [button, caption] : buttons) {
+    shelltest::WhenModalShows<frmCase>([caption = caption](frmCase& dialog) {
+      EXPECT_EQ(dialog.windowTitle(), caption);
+      EXPECT_EQ(dialog.Controls().txtName->text(), "C1");
+      dialog.Controls().cmdCancel->click();
+    });
+    home->findChild<QPushButton*>(button)->click();
+  }
+  shelltest::WhenModalShows<frmCase>([](frmCase& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "New Case");
+    QTest::keyClicks(dialog.Controls().txtName, "c2");
+    QTest::keyClicks(dialog.Controls().txtDescription, "second");
+    dialog.Controls().cmdOK->click();
+  });
+  home->findChild<QPushButton*>("cmdEditCase(0)")->click();
+  QTreeWidget* cases = List("lvCases");
+  ASSERT_EQ(cases->topLevelItemCount(), 2);
+  ASSERT_NE(cases->currentItem(), nullptr);
+  EXPECT_EQ(cases->currentItem()->text(0), "C2");
+  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Status FROM tblCases WHERE CaseName = 'C2'").ToLong(), 5);
 }
 
 }  // namespace

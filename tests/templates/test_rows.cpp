@@ -149,17 +149,17 @@ TEST(DemoModel, IsASmallCompleteModel) {
                          {region})
                   .ToLong(),
               10);
-    // Every process has its topology.
+    // Every process has its topology; the trade process TRDELC its trade links.
     EXPECT_EQ(QueryColumn(*db,
                           "SELECT Item FROM tblITEMS i WHERE Region = ? AND Component = 'T' AND Item <> 'TOTAL_PRC' "
                           "AND NOT EXISTS (SELECT 1 FROM tblTIDDATA d WHERE d.Region = i.Region AND d.Item1 = i.Item "
-                          "AND d.Parameter IN ('TOP-IN', 'TOP-OUT'))",
+                          "AND d.Parameter IN ('TOP-IN', 'TOP-OUT', 'TOP_IRE'))",
                           {region}),
               std::vector<std::string>{});
     EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblITEMS WHERE Region = ? AND Component = 'T' AND Item <> 'TOTAL_PRC'",
                          {region})
                   .ToLong(),
-              11);
+              12);
     // One process stands in the policy scenario only.
     EXPECT_EQ(QueryColumn(*db,
                           "SELECT Item FROM tblSETS s WHERE Region = ? AND ScenarioName = 'POLICY' AND NOT EXISTS "
@@ -168,6 +168,12 @@ TEST(DemoModel, IsASmallCompleteModel) {
                           {region}),
               std::vector<std::string>{"PPWIND"});
   }
+  EXPECT_EQ(QueryRows(*db, "SELECT Region, Region2, Item2, Item6 FROM tblTIDDATA WHERE Parameter = 'TOP_IRE' "
+                          "ORDER BY Region"),
+            (std::vector<TextRow>{{"REGION1", "REGION2", "ELC", "ELC"}, {"REGION2", "REGION1", "ELC", "ELC"}}));
+  EXPECT_EQ(QueryRows(*db, "SELECT TradeProcessItem, TypeOfTrade, MarketRegion, CommodityType, "
+                          "SameCommodityNameInAllRegions, MasterCommodity FROM tblTradeProcessAttributes"),
+            (std::vector<TextRow>{{"TRDELC", "BI_TRADE", "-", "NRG", "1", "-"}}));
   EXPECT_EQ(QueryColumn(*db, "SELECT name FROM pragma_table_info('tblTDATA') WHERE cid >= 13"),
             (std::vector<std::string>{"T2005", "T2010", "T2015", "T2020", "T2030", "T2040"}));
   for (const char* scenario : {"BASE", "POLICY"}) {

@@ -100,9 +100,9 @@ std::vector<std::string> Labels(const Definition& d, const StoredRow& row, const
   return labels;
 }
 
-// A value as the data-dictionary writers give it: cut to 15 characters.
+// A value as the data-dictionary writers give it.
 double WrittenValue(double value) {
-  return std::stod(ListUtils::FormatGamsValue(dao::Value(value), dao::Value(" "), 15).TextOr());
+  return std::stod(ListUtils::FormatGamsValue(dao::Value(value), dao::Value(" ")).TextOr());
 }
 
 std::string Upper(std::string s) {

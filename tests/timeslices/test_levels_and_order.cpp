@@ -91,6 +91,41 @@ TEST_F(TimeSliceOrderRenumbering, AllThreeLevels) {
   EXPECT_EQ(Positions("TS_ORD_DAYNITE"), (Rows{{"DD", "1"}, {"DN", "2"}}));
 }
 
+// The time slices an import brings take their level's places in the order the model lists them;
+// slices placed by an earlier import keep theirs.
+TEST_F(TimeSliceOrderRenumbering, ImportedSlicesTakeTheModelsOrder) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, dao::Value>> rows;
+    Names listed;
+    Rows placed;
+  };
+  const Case cases[] = {
+      {"seasons listed out of alphabetical order",
+       {{"SUM", 9999}, {"AUT", 9999}, {"WIN", 9999}},
+       {"ANNUAL", "WIN", "SUM", "AUT"},
+       {{"WIN", "1"}, {"SUM", "2"}, {"AUT", "3"}}},
+      {"a second import adds its new slices after the placed ones",
+       {{"WIN", 1}, {"SUM", 2}, {"SPR", 9999}, {"AUT", 9999}},
+       {"AUT", "SUM", "SPR", "WIN"},
+       {{"WIN", "1"}, {"SUM", "2"}, {"AUT", "3"}, {"SPR", "4"}}},
+      {"letter case does not matter; slices the model does not list come last, by name",
+       {{"Z", 9999}, {"B", 9999}, {"SUM", dao::Value::Null()}},
+       {"sum"},
+       {{"SUM", "1"}, {"B", "2"}, {"Z", "3"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Parameter = 'TS_ORD_SEASON'");
+    for (const auto& [slice, position] : c.rows) OrderRow("TS_ORD_SEASON", slice, position);
+    OrderRow("TS_ORD_DAYNITE", "DD", 9999);
+    EXPECT_TRUE(modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(Db(), c.listed));
+    EXPECT_EQ(Positions("TS_ORD_SEASON"), c.placed);
+    EXPECT_EQ(Positions("TS_ORD_DAYNITE"), (Rows{{"DD", "1"}}));
+    Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Parameter = 'TS_ORD_DAYNITE'");
+  }
+}
+
 TEST_F(TimeSliceOrderRenumbering, AFailureWarnsAndLeavesTheLevelAsItWas) {
   OrderRow("TS_ORD_SEASON", "A", 9999);
   OrderRow("TS_ORD_SEASON", "B", 9999);

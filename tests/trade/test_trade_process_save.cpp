@@ -63,6 +63,12 @@ Lines Without(const Lines& from, const Lines& less) {
 
 struct RecordingView : trade::TradeDialogView {
   void ShowSetMembershipsTab(const std::string& message) override { messages.push_back(message); }
+  void ShowTab(int) override {}
+  void SetCommodityComboText(const std::string&) override {}
+  void UpdateOKButton() override {}
+  void ShowNameAndDescription(const std::string&, const std::string&) override {}
+  void FocusNameBox() override {}
+  void FocusDescriptionBox() override {}
   Lines messages;
 };
 

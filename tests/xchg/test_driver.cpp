@@ -205,6 +205,18 @@ TEST_F(ImportScenarioDriver, FatalVariantsAreRefusedUnchanged) {
   }
 }
 
+TEST_F(ImportScenarioDriver, AScenarioThatDoesNotExistIsRefusedBeforeAnythingIsRead) {
+  const std::string file = Generate("valid.imp", "--regions REGION1");
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  const ToolRun run = Tool("xchg", database + " import-scenario " + file + " --scenario NOPE --in-place --regions REGION1");
+  EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "records: 0")) << run.out;
+  EXPECT_TRUE(Has(run.out, "dialog:  | Import Scenario for valid.imp cancelled: the scenario NOPE does not exist in this "
+                           "database. | ok"))
+      << run.out;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
+}
+
 TEST_F(ImportScenarioDriver, RandomBytesEndInTheCompulsorySectionRefusal) {
   std::string noise(3000, '\0');
   for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);

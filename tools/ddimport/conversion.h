@@ -111,10 +111,12 @@ struct Conversion {
   std::string money;                                            // the model's money unit, "" when unknown
   std::vector<SymbolAccount> accounts;
   std::vector<NotHeld> notHeld;
+  std::vector<NotHeld> warnings;  // what is held other than given (the entries it concerns, why)
   int maxItemLength = 0;
   std::vector<std::string> longItems;                              // item names longer than the narrow item width
   std::vector<std::string> longRegions;                            // region names longer than the region width
   std::vector<std::pair<std::string, std::string>> otherCurrency;  // symbol, tuple
+  std::vector<std::pair<std::string, long>> currencies;            // each currency of the entries, how many
 };
 
 }  // namespace ddimport

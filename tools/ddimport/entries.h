@@ -19,12 +19,17 @@ inline constexpr const char* kConstant = "a constant that fits no definition";
 inline constexpr const char* kYear = "a year that is no number";
 inline constexpr const char* kFixedItem = "labels that the database does not hold";
 inline constexpr const char* kMilestoneYears =
-    "beginning and ending years of milestones are kept with the cases: no scenario file carries them";
+    "beginning and ending years of milestones: no scenario file carries them; the data dictionary import keeps "
+    "them as the database's default milestone years";
 inline constexpr const char* kInfinite = "infinite values";
 inline constexpr const char* kDenseYears = "values at years that are not milestone years (dense import)";
 inline constexpr const char* kSparseYears = "values at years that are not data years";
 inline constexpr const char* kTopology = "flows that the process topology does not hold";
 inline constexpr const char* kOtherComponent = "names that are items of another component";
+inline constexpr const char* kUndeclared =
+    "items that no record of the file names in a region: a scenario file declares an item where it is used";
+inline constexpr const char* kUnknownItem =
+    "processes or commodities that no file of the model declares: GAMS drops such entries with a warning";
 }  // namespace reason
 
 inline constexpr const char* kGlobalRegion = "_GLOBAL";

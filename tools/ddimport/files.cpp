@@ -61,7 +61,9 @@ void AppendRecord(std::string& text, const Record& record, bool trade, Values va
 std::string FormatNumber(double value, int digits) {
   if (value == 0) return "0";  // also -0
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+  const auto result = digits > 0
+                          ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits)
+                          : std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -131,6 +133,8 @@ std::string CheckFileText(const Conversion& conversion) {
     text += Join({"REGION", region, std::to_string(region.size())});
   text += Join({"MONEY", conversion.money});
   for (const auto& [symbol, tuple] : conversion.otherCurrency) text += Join({"OTHERCUR", symbol, tuple});
+  for (const auto& [currency, entries] : conversion.currencies)
+    text += Join({"CURRENCY", currency, std::to_string(entries)});
   return text;
 }
 
@@ -139,6 +143,7 @@ std::string AccountText(const Conversion& conversion) {
   for (const SymbolAccount& a : conversion.accounts)
     text += Join({a.symbol, std::to_string(a.read), std::to_string(a.written), std::to_string(a.notHeld)});
   for (const NotHeld& n : conversion.notHeld) text += Join({"NOT HELD", n.symbol, std::to_string(n.entries), n.reason});
+  for (const NotHeld& w : conversion.warnings) text += Join({"WARNING", w.symbol, std::to_string(w.entries), w.reason});
   return text;
 }
 

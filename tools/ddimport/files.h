@@ -10,7 +10,8 @@
 
 namespace ddimport {
 
-// A number with at most `digits` significant digits, in the shortest of fixed and exponent form.
+// A number in the shortest text that reads back as the same double; with `digits` above 0, with at
+// most that many significant digits. Either way in the shorter of fixed and exponent form.
 std::string FormatNumber(double value, int digits);
 
 struct ScenarioHeader {
@@ -33,11 +34,12 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
 std::string UnitsFileText(const Conversion& conversion);
 
 // The lines of DDCHECK.TXT, TAB between fields: ITEM <name> <length>, REGION <name> <length>,
-// MONEY <unit>, OTHERCUR <symbol> <tuple>.
+// MONEY <unit>, OTHERCUR <symbol> <tuple>, CURRENCY <currency> <entries>.
 std::string CheckFileText(const Conversion& conversion);
 
 // The account of the conversion: per symbol the entries read, written and not held, then one
-// "NOT HELD" line per symbol and reason with the number of entries.
+// "NOT HELD" line per symbol and reason with the number of entries, and a "WARNING" line for what
+// is held otherwise than given (descriptions cut).
 std::string AccountText(const Conversion& conversion);
 
 // The current date and time for the scenario header.

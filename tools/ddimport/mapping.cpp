@@ -8,8 +8,10 @@
 #include <unordered_set>
 
 #include "core/hash_positions.h"
+#include "core/windows1252.h"
 #include "ddimport/entries.h"
 #include "ddimport/item_registry.h"
+#include "newdb/dd_calendar.h"
 
 namespace ddimport {
 
@@ -22,6 +24,7 @@ using newdb::dd::SymbolKind;
 
 constexpr size_t kNarrowItemWidth = 16;
 constexpr size_t kRegionWidth = 10;
+constexpr size_t kDescriptionWidth = 100;
 
 // Sets that shape the conversion but are not stored.
 const std::set<std::string> kUsedSets = {"DATAYEAR", "MODLYEAR",  "PASTYEAR",  "MILESTONYR", "CUR",
@@ -73,7 +76,7 @@ class Mapper {
 
   Conversion Run() {
     out_.dataYears = YearsOf(context_, own_, "DATAYEAR");
-    out_.milestoneYears = YearsOf(context_, own_, "MILESTONYR");
+    out_.milestoneYears = newdb::dd::CalendarOf({&context_, &own_}).milestoneYears;
     out_.periods = options_.sparse ? out_.dataYears : out_.milestoneYears;
     periods_.insert(out_.periods.begin(), out_.periods.end());
     ReadMoney();
@@ -180,9 +183,20 @@ class Mapper {
         !topology_.contains(newdb::dd::JoinLabels({placed.region, placed.items[0], placed.items[1], placed.io})))
       return reason::kTopology;
     if (!isSet && entry.value.IsInfinite()) return reason::kInfinite;
+    if (options_.wholeModel && NamesUnknownItem(placed)) return reason::kUnknownItem;
     if (!placed.definition->tid && placed.year != 0 && !periods_.contains(placed.year))
       return options_.sparse ? reason::kSparseYears : reason::kDenseYears;
     return "";
+  }
+
+  // Whether a process or commodity of the entry is declared by no file read (no membership, no
+  // description, no unit): GAMS drops the entry.
+  bool NamesUnknownItem(const PlacedEntry& placed) const {
+    for (size_t p = 0; p < 6; ++p) {
+      const std::string& component = placed.definition->components[p];
+      if ((component == "T" || component == "E") && items_.ComponentOf(placed.items[p]).empty()) return true;
+    }
+    return false;
   }
 
   std::string CurrencyReason() const {
@@ -245,7 +259,7 @@ class Mapper {
 
   // The context's time-series values under the keys of their records.
   void PlaceContextValues() {
-    for (const Symbol& symbol : context_.Symbols()) {
+    for (const Symbol& symbol : (options_.valuesFrom ? *options_.valuesFrom : context_).Symbols()) {
       if (symbol.Kind() == SymbolKind::Set || definitions_.ParametersOf(symbol.Name()).empty()) continue;
       for (const Entry& entry : symbol.Entries()) {
         const PlacedEntry placed = PlaceParameterEntry(definitions_, symbol.Name(), entry.labels);
@@ -275,7 +289,7 @@ class Mapper {
           refuse(reason::kOtherComponent);
         } else {
           NeedItem(e.labels[0], e.labels[1]);
-          ++account.written;
+          declarations_.push_back({out_.accounts.size() - 1, e.labels[0], e.labels[1]});
         }
       }
     } else if (IsMembershipSet(definitions_, name)) {
@@ -288,13 +302,14 @@ class Mapper {
           refuse(reason::kOtherComponent);
         } else {
           if (!m.region.empty()) NeedItem(m.region, m.name);
-          ++account.written;
+          declarations_.push_back({out_.accounts.size() - 1, m.region, m.name});
         }
       }
     } else if (!definitions_.ParametersOf(name).empty()) {
       const bool isSet = symbol.Kind() == SymbolKind::Set;
       for (const Entry& e : symbol.Entries()) {
         const PlacedEntry placed = PlaceParameterEntry(definitions_, name, e.labels);
+        if (placed.reason.empty() && placed.hasCurrency) CountCurrency(placed.currency);
         const std::string why = Refusal(placed, e, isSet);
         if (!why.empty()) {
           refuse(why);
@@ -311,6 +326,15 @@ class Mapper {
     }
   }
 
+  void CountCurrency(const std::string& currency) {
+    auto& counts = out_.currencies;
+    const auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == currency; });
+    if (it == counts.end())
+      counts.emplace_back(currency, 1);
+    else
+      ++it->second;
+  }
+
   void NotHold(SymbolAccount& account, const std::string& why) {
     ++account.notHeld;
     const auto [it, added] = notHeldIndex_.try_emplace(account.symbol + '\x1f' + why, out_.notHeld.size());
@@ -319,12 +343,25 @@ class Mapper {
   }
 
   // --- the result -----------------------------------------------------------------------------------
+  // An item description holds 100 characters: a longer one is cut, with a warning.
+  void CutLongDescriptions(std::vector<ItemDeclaration>& items) {
+    for (ItemDeclaration& item : items) {
+      if (core::CharacterCount(item.description) <= kDescriptionWidth) continue;
+      item.description = core::LeadingCharacters(item.description, kDescriptionWidth);
+      if (out_.warnings.empty()) out_.warnings.push_back({"ITEMS", 0, "descriptions cut to 100 characters"});
+      ++out_.warnings.front().entries;
+    }
+  }
+
   void Assemble() {
     if (options_.mergeValues) FillFromContext();
     std::map<std::string, std::vector<ItemDeclaration>> declarations;
     // A file merged into its context's scenario finds the context's items there already.
-    for (auto& [region, items] : items_.Declarations(definitions_, options_.mergeValues))
+    for (auto& [region, items] :
+         items_.Declarations(definitions_, options_.mergeValues && !options_.declareContextItems)) {
+      CutLongDescriptions(items);
       declarations[region] = std::move(items);
+    }
     // The global pseudo-region comes last.
     std::stable_partition(regions_.begin(), regions_.end(), [](const std::string& r) { return r != kGlobalRegion; });
     for (const std::string& region : regions_) {
@@ -344,6 +381,28 @@ class Mapper {
     }
     AssembleUnits();
     AssembleItemLengths();
+    AccountDeclarations();
+  }
+
+  // An entry that declares an item, or gives it a set, a text or a unit, is written when the item
+  // is declared in its region (in any region for an entry without one).
+  void AccountDeclarations() {
+    std::set<std::pair<std::string, std::string>> declared;
+    std::set<std::string> declaredAnywhere;
+    for (const RegionSection& region : out_.regions)
+      for (const ItemDeclaration& item : region.items) {
+        declared.emplace(region.name, item.name);
+        declaredAnywhere.insert(item.name);
+      }
+    for (const Declaring& entry : declarations_) {
+      SymbolAccount& account = out_.accounts[entry.account];
+      const bool written = entry.region.empty() ? declaredAnywhere.contains(entry.name)
+                                                : declared.contains({entry.region, entry.name});
+      if (written)
+        ++account.written;
+      else
+        NotHold(account, reason::kUndeclared);
+    }
   }
 
   void FillFromContext() {
@@ -373,7 +432,7 @@ class Mapper {
     };
     ForEachEntry(context_, own_, "UNITS", [&](const Entry& e) { addUnit(e.labels[0], e.text); });
     for (const auto& [set, component] : {std::pair{"UNITS_COM", "COMM"}, {"UNITS_ACT", "TACT"}, {"UNITS_CAP", "TCAP"}})
-      ForEachEntry(context_, own_, set, [&](const Entry& e) { addGroup(component, e.labels[0]); });
+      ForEachEntry(context_, own_, set, [&, component = component](const Entry& e) { addGroup(component, e.labels[0]); });
     for (const auto& [component, unit] : items_.UnitsGiven()) addGroup(component, unit);
     if (!out_.money.empty()) addGroup("MONY", out_.money);
   }
@@ -404,6 +463,13 @@ class Mapper {
   core::HashPositions tidIndex_;
   std::unordered_map<std::string, std::map<int, double>> contextValues_;
   std::unordered_map<std::string, size_t> notHeldIndex_;
+  // The file's own entries that declare items, accounted once the declarations are made.
+  struct Declaring {
+    size_t account;
+    std::string region;  // "" for an entry without one
+    std::string name;
+  };
+  std::vector<Declaring> declarations_;
 };
 
 }  // namespace

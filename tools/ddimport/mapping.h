@@ -27,6 +27,15 @@ struct MappingOptions {
   // The context's parameter values fill the years (and the interpolation code) that the file's own
   // time-series entries leave empty, for a file imported into the same scenario as its context.
   bool mergeValues = false;
+  // A file merged into its context's scenario declares the context's items it names too, for a
+  // context that holds files not imported into that scenario (the scenario files of a model folder).
+  bool declareContextItems = false;
+  // The file and its context are the whole model: an entry naming a process or commodity that no
+  // file declares is not held (GAMS drops it); otherwise the database may hold the item already.
+  bool wholeModel = false;
+  // The part of the context whose values fill the years (the files of the same scenario); the
+  // whole context when not given.
+  const newdb::dd::Data* valuesFrom = nullptr;
 };
 
 Conversion Convert(const newdb::dd::Data& own, const newdb::dd::Data& context, const Definitions& definitions,

@@ -1,8 +1,8 @@
 #include "ddimport/newdb_command.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,7 +10,11 @@
 #include "ddimport/files.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "core/text_helpers.h"
 #include "ddimport/mapping.h"
+#include "ddimport/model_files.h"
+#include "ddimport/new_database_target.h"
+#include "newdb/dd_calendar.h"
 #include "newdb/dd_reader.h"
 #include "newdb/gamsdd/dd_check.h"
 #include "newdb/gamsdd/dd_import_inputs.h"
@@ -68,8 +72,8 @@ class YesPrompt : public ui::Prompt {
 
 struct Request {
   std::string target;
-  std::vector<std::string> files;
-  std::vector<std::string> with;
+  ModelFiles files;
+  bool replace = false;
 };
 
 Request Parse(const std::vector<std::string>& arguments) {
@@ -78,21 +82,20 @@ Request Parse(const std::vector<std::string>& arguments) {
     const std::string& a = arguments[i];
     if (a == "--with") {
       if (i + 1 >= arguments.size()) throw std::runtime_error("The option --with needs a value.");
-      request.with.push_back(arguments[++i]);
+      request.files.runSets.push_back(arguments[++i]);
+    } else if (a == "--replace") {
+      request.replace = true;
     } else if (a.starts_with("--")) {
       throw std::runtime_error("Unknown option " + a + ".");
     } else if (request.target.empty()) {
       request.target = a;
     } else if (fs::is_directory(a)) {
-      for (const char* name : {"base.dd", "syssettings.dd"})
-        if (fs::exists(fs::path(a) / name)) request.files.push_back((fs::path(a) / name).string());
-      for (const char* name : {"ts.dd", "milestonyr.dd"})
-        if (fs::exists(fs::path(a) / name)) request.with.push_back((fs::path(a) / name).string());
+      AddModelFolder(a, request.files);
     } else {
-      request.files.push_back(a);
+      request.files.base.push_back(a);
     }
   }
-  if (request.target.empty() || request.files.empty())
+  if (request.target.empty() || request.files.base.empty())
     throw std::runtime_error("newdb needs a new database and at least one DD file or model folder.");
   return request;
 }
@@ -103,106 +106,215 @@ std::vector<std::string> YearTexts(const std::vector<int>& years) {
   return texts;
 }
 
-// The model's run-1 information: its names, currencies and years, read from the first file and
-// the run sets. The check file is written to the work folder as run 1 writes it.
-Conversion FirstFileConversion(const Request& request, const Installation& installation, const fs::path& work,
-                               newdb::DDCheck& check) {
-  newdb::dd::Data context;
-  for (const std::string& path : request.with) newdb::dd::ReadFile(path, context);
-  newdb::dd::Data own;
-  newdb::dd::ReadFile(request.files[0], own);
-  Conversion conversion = Convert(own, context, Definitions::Load(installation.templatePath), {});
-  const std::string checkPath = (work / "DDCHECK.TXT").string();
-  std::string error;
-  if (!folders::WriteWholeFile(checkPath, CheckFileText(conversion), error)) throw std::runtime_error(error);
-  check = newdb::ReadDDCheck(checkPath);
-  return conversion;
+// One file of the model, converted before anything is made, and where it goes.
+struct PlannedFile {
+  std::string path;
+  bool intoBase = true;
+  Conversion conversion;
+};
+
+// A file of the model that does not read as a data dictionary, or holds no statement, refuses it.
+void ReadEveryFile(const ModelFiles& files) {
+  for (const std::vector<std::string>* group : {&files.runSets, &files.base, &files.scenarios})
+    for (const std::string& path : *group) {
+      newdb::dd::Data data;
+      try {
+        newdb::dd::ReadFile(path, data);
+      } catch (const newdb::dd::ReadError& error) {
+        throw NewDatabaseRefusal(path + " is not a data dictionary: " + error.what());
+      }
+      if (data.Symbols().empty()) throw NewDatabaseRefusal(path + " holds no set or parameter.");
+    }
 }
 
-void CreateDatabase(const Request& request, const Installation& installation, const Conversion& conversion,
+// Reads and converts every file of the model, each with its context.
+std::vector<PlannedFile> ConvertModel(const ModelFiles& files, const Definitions& definitions) {
+  ReadEveryFile(files);
+  std::vector<PlannedFile> planned;
+  const auto convert = [&](const std::string& path, bool intoBase, bool merged) {
+    newdb::dd::Data context;
+    for (const std::string& other : ContextOf(files, path)) newdb::dd::ReadFile(other, context);
+    // Only the files before it in BASE fill the years its own values leave empty.
+    newdb::dd::Data sameScenario;
+    for (const std::string& other : files.base) {
+      if (other == path) break;
+      newdb::dd::ReadFile(other, sameScenario);
+    }
+    newdb::dd::Data own;
+    newdb::dd::ReadFile(path, own);
+    MappingOptions options;
+    options.mergeValues = merged;
+    options.declareContextItems = merged && files.fromFolder;
+    if (files.fromFolder) {
+      options.valuesFrom = &sameScenario;
+      options.wholeModel = true;
+    }
+    planned.push_back({path, intoBase, Convert(own, context, definitions, options)});
+  };
+  for (size_t i = 0; i < files.base.size(); ++i) convert(files.base[i], true, i > 0);
+  for (const std::string& path : files.scenarios) convert(path, false, false);
+  return planned;
+}
+
+// The names and currencies of the whole model, as run 1 reports them of one file.
+Conversion ModelCheck(const std::vector<PlannedFile>& planned) {
+  Conversion check;
+  std::set<std::string> items;
+  std::set<std::string> regions;
+  for (const PlannedFile& file : planned) {
+    const Conversion& c = file.conversion;
+    if (check.money.empty()) check.money = c.money;
+    for (const std::string& item : c.longItems)
+      if (items.insert(item).second) check.longItems.push_back(item);
+    for (const std::string& region : c.longRegions)
+      if (regions.insert(region).second) check.longRegions.push_back(region);
+    check.otherCurrency.insert(check.otherCurrency.end(), c.otherCurrency.begin(), c.otherCurrency.end());
+    for (const auto& [currency, entries] : c.currencies) {
+      auto it = std::find_if(check.currencies.begin(), check.currencies.end(),
+                             [&, currency = currency](const auto& counted) { return counted.first == currency; });
+      if (it == check.currencies.end()) it = check.currencies.insert(it, {currency, 0});
+      it->second += entries;
+    }
+  }
+  return check;
+}
+
+// Refuses a model whose names or currencies a database cannot hold; the check file, which the
+// message names when it lists more than it shows, is written beside the new database.
+void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& target) {
+  const fs::path written = target.Work() / "DDCHECK.TXT";
+  const fs::path beside = target.Final().parent_path() / "DDCHECK.TXT";
+  std::string error;
+  if (!folders::WriteWholeFile(written.string(), CheckFileText(check), error)) throw std::runtime_error(error);
+  const newdb::DDCheck read = newdb::ReadDDCheck(written.string());
+  auto refusal = newdb::NamesRefusal(read, newdb::kWidestItemTemplate, beside.string());
+  if (!refusal) refusal = newdb::CurrencyRefusal(read, beside.string());
+  if (!refusal) return;
+  fs::copy_file(written, beside, fs::copy_options::overwrite_existing);
+  throw NewDatabaseRefusal(refusal->title + ": " + refusal->text);
+}
+
+void CreateDatabase(const std::string& path, const Installation& installation, const PlannedFile& first,
                     int longestName) {
   newdb::NewDatabase creation;
   const fs::path templates = fs::path(installation.templatePath).parent_path();
   creation.SetTemplateFilename(
       (templates / (longestName > 16 ? "TemplateTIMESMultiV6-24.mdb" : "TemplateTIMESMultiV6.mdb")).string());
-  creation.SetFilename(fs::absolute(request.target).string());
-  creation.SetDescription(newdb::IMPNameOf(request.files[0]));
-  creation.SetMilestoneYears(YearTexts(conversion.dataYears));
-  creation.SetMilestoneYearsResults(YearTexts(conversion.milestoneYears));
+  creation.SetFilename(path);
+  creation.SetDescription(newdb::IMPNameOf(first.path));
+  creation.SetMilestoneYears(YearTexts(first.conversion.dataYears));
+  creation.SetMilestoneYearsResults(YearTexts(first.conversion.milestoneYears));
   creation.SetCreateInitialRegion(false);
   creation.SetSameTimeSlicesInEveryRegion(true);
   creation.CreateDatabase();
 }
 
+// A new scenario for a scenario file, as the scenario dialog's OK writes one.
+std::string AddScenario(dao::Database& db, const std::string& file) {
+  std::set<std::string> taken;
+  for (auto rows = db.OpenReader("SELECT ScenarioName FROM tblScenarios"); rows.Next();)
+    taken.insert(modUtilities::UpperCase(rows.GetText(0)));
+  const std::string name =
+      ScenarioNameOf(file, static_cast<size_t>(std::max(core::State().ScenarioNameWidth, 1)), taken);
+  db.Execute("INSERT INTO tblSCENARIOS (ScenarioName, Description, Comment) VALUES (?, ?, ?)",
+             {dao::Value(name), dao::Value("Imported from " + fs::path(file).filename().string()), dao::Value("")});
+  return name;
+}
+
+void PrintLog(std::ostream& out, const fs::path& log) {
+  std::string text;
+  std::string error;
+  if (!folders::ReadTextFile(log.string(), text, error)) return;
+  for (const std::string_view line : folders::SplitLines(text))
+    if (!line.empty()) out << "log\t" << line << '\n';
+}
+
+// Imports one converted file into its scenario; false when the import was not committed.
+bool ImportFile(const PlannedFile& file, const std::string& scenario, const ModelFiles& files, const fs::path& work,
+                const std::string& money, const Installation& installation, std::ostream& out) {
+  const std::string imp = (work / (newdb::IMPNameOf(file.path) + ".IMP")).string();
+  out << "file\t" << file.path << '\n' << "scenario\t" << scenario << '\n'
+      << WriteConvertedFiles(file.conversion, file.path, imp, scenario, installation);
+  std::vector<std::string> modelFiles = ContextOf(files, file.path);
+  modelFiles.push_back(file.path);
+  ListUtils::ImportScenarioOutcome outcome;
+  const bool committed = newdb::ImportDDScenarioFile(
+      {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome});
+  out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
+  if (outcome.Bad > 0 || !committed) PrintLog(out, work / "ImportScenario.log");
+  out << "import\t" << (committed ? "committed" : "not committed") << '\n';
+  return committed;
+}
+
 void PrintRows(std::ostream& out) {
   dao::Database& db = core::ModelDatabase();
   for (const char* table : {"tblTDATA", "tblTIDDATA"})
-    for (auto row = db.OpenReader(std::string("SELECT Parameter, COUNT(*) FROM ") + table +
-                                  " WHERE ScenarioName = 'BASE' GROUP BY Parameter ORDER BY Parameter");
+    for (auto row = db.OpenReader(std::string("SELECT ScenarioName, Parameter, COUNT(*) FROM ") + table +
+                                  " GROUP BY ScenarioName, Parameter ORDER BY ScenarioName, Parameter");
          row.Next();)
-      out << "rows\t" << table << '\t' << row.Get(0).TextOr() << '\t' << row.Get(1).TextOr() << '\n';
+      out << "rows\t" << row.Get(0).TextOr() << '\t' << table << '\t' << row.Get(1).TextOr() << '\t'
+          << row.Get(2).TextOr() << '\n';
+}
+
+// Closes the model database when it goes, whatever happened while it was open.
+struct OpenDatabase {
+  OpenDatabase() = default;
+  ~OpenDatabase() {
+    xchg::QuietPort home;
+    session::CloseDatabase(home);
+  }
+  OpenDatabase(const OpenDatabase&) = delete;
+  OpenDatabase& operator=(const OpenDatabase&) = delete;
+};
+
+// Makes the database under its temporary name; true when every file was imported.
+bool MakeDatabase(const Request& request, const Installation& installation, const NewDatabaseTarget& target,
+                  std::ostream& out) {
+  const std::vector<PlannedFile> planned =
+      ConvertModel(request.files, Definitions::Load(installation.templatePath));
+  const Conversion check = ModelCheck(planned);
+  RefuseWhatCannotBeHeld(check, target);
+  int longest = 0;
+  for (const std::string& item : check.longItems) longest = std::max(longest, static_cast<int>(item.size()));
+
+  // The settings the creation reads are those of a fresh user.
+  modMARKAL_TIMES::SetModelFamily(false);
+  settings::UseFolder(target.Work().string());
+  const std::string building = target.Building().string();
+  CreateDatabase(building, installation, planned.front(), longest);
+  std::ostringstream opening;
+  if (!xchg::OpenModel(building, true, target.Work().string(), opening))
+    throw std::runtime_error("The new database did not open: " + opening.str());
+  const OpenDatabase open;
+  bool imported = true;
+  for (size_t i = 0; i < planned.size() && imported; ++i) {
+    const PlannedFile& file = planned[i];
+    const std::string scenario = file.intoBase ? "BASE" : AddScenario(core::ModelDatabase(), file.path);
+    imported = ImportFile(file, scenario, request.files, target.Work(), i == 0 ? check.money : "", installation, out);
+  }
+  if (imported) PrintRows(out);
+  return imported;
 }
 
 }  // namespace
 
 int NewDatabaseCommand(const std::vector<std::string>& arguments, const Installation& installation,
                        std::ostream& out, std::ostream& errors) {
-  const fs::path work = fs::temp_directory_path() / ("zor_ddimport-newdb-" + std::to_string(::getpid()));
   YesPrompt prompt(errors);
-  bool open = false;
-  int code = 1;
   try {
     const Request request = Parse(arguments);
-    fs::create_directories(work);
-    newdb::DDCheck check;
-    const Conversion conversion = FirstFileConversion(request, installation, work, check);
-    const std::string checkPath = (work / "DDCHECK.TXT").string();
-    auto refusal = newdb::NamesRefusal(check, newdb::kWidestItemTemplate, checkPath);
-    if (!refusal) refusal = newdb::CurrencyRefusal(check, checkPath);
-    if (refusal) throw std::runtime_error(refusal->title + ": " + refusal->text);
-
-    // The settings the creation reads are those of a fresh user.
-    modMARKAL_TIMES::SetModelFamily(false);
-    settings::UseFolder(work.string());
-    CreateDatabase(request, installation, conversion, newdb::LongestItemName(check));
-    std::ostringstream opening;
-    open = xchg::OpenModel(request.target, true, work.string(), opening);
-    if (!open) throw std::runtime_error("The new database " + request.target + " did not open: " + opening.str());
-    code = 0;
-    for (size_t i = 0; i < request.files.size(); ++i) {
-      const std::string& file = request.files[i];
-      const std::string imp = (work / (newdb::IMPNameOf(file) + ".IMP")).string();
-      std::ostringstream account;
-      if (i == 0) {
-        account << WriteConvertedFiles(conversion, file, imp, installation);  // converted above
-      } else {
-        std::vector<std::string> convert = {file, imp};
-        for (const std::string& path : request.with) convert.insert(convert.end(), {"--with", path});
-        for (size_t j = 0; j < i; ++j) convert.insert(convert.end(), {"--with", request.files[j]});
-        convert.push_back("--merge-values");
-        if (ConvertCommand(convert, installation, account, errors) != 0) {
-          code = 1;
-          break;
-        }
-      }
-      out << "file\t" << file << '\n' << account.str();
-      const std::string logFolder = fs::absolute(request.target).parent_path().string();
-      const bool committed = newdb::ImportDDScenarioFile({imp, "BASE", logFolder, i == 0 ? check.money : ""});
-      out << "import\t" << (committed ? "committed" : "not committed") << '\n';
-      if (!committed) code = 1;
+    NewDatabaseTarget target(request.target, request.replace);
+    if (!MakeDatabase(request, installation, target, out)) {
+      errors << "zor_ddimport: " << target.Final().string() << " was not made: a file was not imported.\n";
+      return 1;
     }
-    PrintRows(out);
+    target.Complete();
+    out << "database\t" << target.Final().string() << '\n';
+    return 0;
   } catch (const std::exception& error) {
     errors << "zor_ddimport: " << error.what() << '\n';
-    code = 1;
+    return 1;
   }
-  if (open) {
-    xchg::QuietPort home;
-    session::CloseDatabase(home);
-  }
-  std::error_code ignored;
-  fs::remove_all(work, ignored);
-  return code;
 }
 
 }  // namespace ddimport

@@ -1,15 +1,21 @@
 #pragma once
-// zor_ddimport newdb <new database> <DD file or model folder>... [--with FILE]...: a model database
-// made from TIMES DD files without the window, as the import dialog makes it. The first file's
-// names, currencies and periods decide: a model whose names are too long or that uses several
-// currencies is refused before any file is made; else the database is made from the template of
-// the model's item width (16, or 24 when a name is longer) with its data and milestone years, and
-// every file is converted and imported into BASE in the order given, the files named by --with
-// (the RUN file's sets: ALL_TS, MILESTONYR) read beside each. A folder stands for its base.dd and
-// syssettings.dd with its ts.dd and milestonyr.dd beside them.
+// zor_ddimport newdb <new database> <DD file or model folder>... [--with FILE]... [--replace]: a
+// model database made from TIMES DD files without the window, as the import dialog makes it, all or
+// nothing. Every file is read and converted first: a file that is no data dictionary, a name too
+// long for the widest template or several currencies refuse the model before anything is made.
+// The database is made from the template of the model's item width (16, or 24 when a name is
+// longer) with its data and milestone years under a temporary name beside the final one, every
+// file is imported, and only then is it renamed to its final name. A folder gives its base.dd and
+// syssettings.dd into BASE, with its ts.dd and milestonyr.dd (the RUN file's sets) read beside each
+// file, and each of its other .dd files into a new scenario named after it; each of its files is
+// converted with all the others as context, so that an item any file declares is known to all.
+// Named files go into BASE in the order given, each with the files before it as context. A file
+// at the final name is refused unless --replace.
 //
-// Prints per file and parameter the entries read, written and not held, the import's counts, and
-// per parameter the rows of BASE. Questions are answered Yes. Exit 0 when every file was imported.
+// Prints per file its scenario, per symbol the entries read, written and not held, the records
+// read, imported and refused (with the import's log when any was refused), and at the end the
+// rows per scenario and parameter. Questions are answered Yes, but a partial import is declined.
+// Exit 0 when the database was made; 1 when not, and then nothing is at the final name.
 
 #include <ostream>
 #include <string>

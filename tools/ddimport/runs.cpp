@@ -46,7 +46,7 @@ struct ConversionRequest {
   std::vector<std::string> contextPaths;   // read before the DD file, in this order
   std::vector<std::string> optionalPaths;  // read when they exist
   MappingOptions mapping;
-  int digits = 8;
+  int digits = 0;  // the shortest exact text
   ScenarioHeader header;
   std::string impPath;
   std::string unitsPath;
@@ -181,7 +181,7 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
                    std::ostream& errors) {
   try {
     MappingOptions mapping;
-    int digits = 8;
+    int digits = 0;
     std::vector<std::string> contextPaths;
     std::vector<std::string> files;
     std::string scenario = "BASE";
@@ -220,8 +220,8 @@ int ConvertCommand(const std::vector<std::string>& arguments, const Installation
 }
 
 std::string WriteConvertedFiles(const Conversion& conversion, const std::string& ddPath, const std::string& impPath,
-                                const Installation& installation) {
-  return WriteConversion(conversion, ConvertRequest(ddPath, impPath, "BASE"), installation);
+                                const std::string& scenario, const Installation& installation) {
+  return WriteConversion(conversion, ConvertRequest(ddPath, impPath, scenario), installation);
 }
 
 }  // namespace ddimport

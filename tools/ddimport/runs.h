@@ -34,9 +34,9 @@ int Run2(const std::vector<std::string>& arguments, const std::string& workFolde
 int ConvertCommand(const std::vector<std::string>& arguments, const Installation& installation, std::ostream& out,
                    std::ostream& errors);
 
-// Writes the files `convert` without options writes for a conversion of `ddPath` already made (the
-// scenario file at `impPath`, the units file beside it); returns the account. Raises on failure.
+// Writes the files `convert --scenario <scenario>` writes for a conversion of `ddPath` already made
+// (the scenario file at `impPath`, the units file beside it); returns the account. Raises on failure.
 std::string WriteConvertedFiles(const Conversion& conversion, const std::string& ddPath, const std::string& impPath,
-                                const Installation& installation);
+                                const std::string& scenario, const Installation& installation);
 
 }  // namespace ddimport

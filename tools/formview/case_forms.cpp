@@ -1,15 +1,25 @@
 // The case dialogs that formview shows: the model-variant dialog as the run dialog opens it for a
 // stored case (mode 0), or, for "_DEFAULT", as the Run menu opens it on the database's defaults
-// (mode 5).
+// (mode 5); the batch management dialog and the batch edit dialog over two stored batches of the
+// database's cases, which the filler stores in formview's copy first; the case dialog editing a
+// case, or for a new case without an argument.
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "cases/batch_dialogs.h"
+#include "cases/batch_store.h"
+#include "cases/forms/frm_case.h"
+#include "cases/forms/frm_edit_batch.h"
+#include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "formview/form_registry.h"
+#include "platform/dao/recordset.h"
 #include "runs/home_commands.h"
 #include "runs/run_dialog_commands.h"
 #include "runs/run_dialog_record.h"
@@ -18,6 +28,8 @@ namespace {
 
 constexpr const char* kDefaultCase = "POLICY_RUN";
 constexpr const char* kDefaultsCase = "_DEFAULT";
+constexpr const char* kAllCasesBatch = "ALL_CASES";
+constexpr const char* kFirstCaseBatch = "FIRST_CASE";
 
 void ShowModelVariantSpec(const std::string& argument) {
   frmModelVariantSpec dialog;
@@ -41,9 +53,57 @@ void ShowModelVariantSpec(const std::string& argument) {
   cases::SetModelVariantSpecDialog({});
 }
 
+// Two batches of the database's cases: all of them in name order, and the first alone.
+void StoreDemoBatches() {
+  dao::Database& db = core::ModelDatabase();
+  std::vector<std::string> cases;
+  for (dao::Recordset rows = db.OpenSnapshot("SELECT CaseName FROM tblCases ORDER BY CaseName"); !rows.Eof();
+       rows.MoveNext())
+    cases.push_back(rows.Get(0).ToText());
+  if (modBatchManagement::CountBatches(db) > 0) return;
+  modBatchManagement::NewBatch(db, cases, kAllCasesBatch, "Every case of the model", "");
+  modBatchManagement::NewBatch(db, {cases.begin(), cases.begin() + std::min<std::ptrdiff_t>(1, std::ssize(cases))},
+                               kFirstCaseBatch, "The first case alone", "The case to try first");
+}
+
+void ShowManageBatchesOfRuns(const std::string&) {
+  try {
+    StoreDemoBatches();
+    frmManageBatchesOfRuns dialog;
+    dialog.Show(cases::kManageBatchesButton, {});
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("formview frmManageBatchesOfRuns", error));
+  }
+}
+
+void ShowEditBatch(const std::string& argument) {
+  try {
+    StoreDemoBatches();
+    const std::string batch = argument.empty() ? kAllCasesBatch : argument;
+    const std::string description =
+        core::ModelDatabase().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();
+    frmEditBatch dialog;
+    dialog.SetupAndShow(cases::kEditBatchMode, batch, description, "", {});
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("formview frmEditBatch", error));
+  }
+}
+
+void ShowCase(const std::string& argument) {
+  frmModelVariantSpec variants;
+  cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) { return variants.Show(request); });
+  frmCase dialog;
+  dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
+  dialog.Show();
+  cases::SetModelVariantSpecDialog({});
+}
+
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmModelVariantSpec", "the case of the run dialog (default POLICY_RUN), or _DEFAULT for the database's defaults",
      ShowModelVariantSpec},
+    {"frmManageBatchesOfRuns", "none: two batches of the database's cases are stored first", ShowManageBatchesOfRuns},
+    {"frmCase", "the case to edit (POLICY_RUN in the demonstration model), or none for a new case", ShowCase},
+    {"frmEditBatch", "the stored batch to edit (default ALL_CASES, one of the two stored first)", ShowEditBatch},
 });
 
 }  // namespace

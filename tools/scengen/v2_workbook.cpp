@@ -379,12 +379,12 @@ void V2Writer::ChooseGroups(bool process) {
 
 // The sheet's data columns in order: each group's columns together, comment columns among them.
 std::vector<Slot> V2Writer::Slots(const std::vector<Group>& groups) {
-  std::vector<Slot> slots;
+  std::vector<Slot> columns;
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (random_.Chance(0.1)) slots.push_back({});
-    for (std::size_t k = 0; k < groups[g].years.size(); ++k) slots.push_back({static_cast<int>(g), k});
+    if (random_.Chance(0.1)) columns.push_back({});
+    for (std::size_t k = 0; k < groups[g].years.size(); ++k) columns.push_back({static_cast<int>(g), k});
   }
-  return slots;
+  return columns;
 }
 
 std::vector<std::string> V2Writer::BlankRow() const { return std::vector<std::string>(leading_ + slots_.size()); }

@@ -23,6 +23,7 @@
 #include "xchg/answers_prompt.h"
 #include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
+#include "xchg/model_run_commands.h"
 #include "xchg/quiet_port.h"
 #include "xchg/scenario_export_command.h"
 #include "xchg/scenario_import_command.h"
@@ -190,6 +191,7 @@ void RegisterBuiltInCommands() {
   RegisterExcelCommands();
   RegisterScenarioImportCommand();
   RegisterScenarioExportCommand();
+  RegisterModelRunCommands();
 }
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {

@@ -1,34 +1,14 @@
 #include "exchange/forms/export_dialog_parts.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTimer>
 
 #include "core/program_state.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "regions/forms/frm_select_regions.h"
 
 namespace exchange {
-
-namespace {
-
-class CaretAtEndOnFocus : public QObject {
- public:
-  explicit CaretAtEndOnFocus(QLineEdit& box) : QObject(&box) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      auto* box = static_cast<QLineEdit*>(watched);
-      QTimer::singleShot(0, box, [box] { box->end(false); });
-    }
-    return false;
-  }
-};
-
-}  // namespace
 
 void ListWorkFiles(QListWidget& list, const std::string& ending) {
   list.blockSignals(true);
@@ -54,8 +34,6 @@ void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<st
   picker.Show();
   if (picker.OKPressed()) selected = picker.RegionsSelected().Items();
 }
-
-void PutCaretAtEndOnFocus(QLineEdit& box) { box.installEventFilter(new CaretAtEndOnFocus(box)); }
 
 void OfferAllPeriods(QComboBox& start, QComboBox& final) {
   const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;

@@ -18,8 +18,6 @@ void ListWorkFiles(QListWidget& list, const std::string& ending);
 void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name);
 // The region picker over `offered` with `selected` ticked; OK replaces `selected`.
 void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<std::string>& selected);
-// Puts the caret at the end of `box` whenever it takes the focus.
-void PutCaretAtEndOnFocus(QLineEdit& box);
 // Both boxes list the model's periods (each with its position as data); the range is the whole.
 void OfferAllPeriods(QComboBox& start, QComboBox& final);
 

@@ -38,7 +38,7 @@ frmExportDataXL::frmExportDataXL(QWidget* parent) : QDialog(parent), ui_(std::ma
   for (int index = 0; index < 3; ++index)
     ui_->optExportMode->setId(findChild<QAbstractButton*>("optExportMode_" + QString::number(index)), index);
   widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
-  exchange::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
+  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportDataXL::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, [this] {
     UpdateExportButton();

@@ -21,7 +21,7 @@ frmExportScenario::frmExportScenario(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmExportScenario>()) {
   ui_->setupUi(this);
   widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
-  exchange::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
+  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
   connect(ui_->cboScenario, &QComboBox::currentIndexChanged, this, &frmExportScenario::cboScenario_Click);
   connect(ui_->txtScenarioDisk, &QLineEdit::textChanged, this, &frmExportScenario::txtScenarioDisk_Change);
   connect(ui_->filScenarios, &QListWidget::itemSelectionChanged, this, &frmExportScenario::filScenarios_Click);

@@ -116,7 +116,7 @@ void frmImportDataXL::ConnectControls() {
       {ui.cmdRegions, &exchange::ImportDataXLDialog::cmdRegions_Click},
   };
   for (const auto& [button, command] : commands)
-    connect(button, &QPushButton::clicked, this, [this, &dialog, command] { Apply([&] { (dialog.*command)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, &dialog, command = command] { Apply([&] { (dialog.*command)(); }); });
   const std::pair<QPushButton*, ImportDetails> details[] = {
       {ui.cmdDetails0, ImportDetails::MergeOverwrite},
       {ui.cmdDetails2, ImportDetails::DeleteAllScenarioData},
@@ -124,7 +124,7 @@ void frmImportDataXL::ConnectControls() {
       {ui.cmdDetailsStrongChecking, ImportDetails::StrongChecking},
   };
   for (const auto& [button, which] : details)
-    connect(button, &QPushButton::clicked, this, [&dialog, which] { dialog.ShowDetails(which); });
+    connect(button, &QPushButton::clicked, this, [&dialog, which = which] { dialog.ShowDetails(which); });
   connect(ui.cmdOK, &QPushButton::clicked, this, &frmImportDataXL::cmdOK_Click);
   connect(ui.cmdCancel, &QPushButton::clicked, this, &frmImportDataXL::cmdCancel_Click);
 
@@ -145,7 +145,7 @@ void frmImportDataXL::ConnectControls() {
   };
   for (const auto& [box, flag] : flags)
     connect(box, &QCheckBox::toggled, this,
-            [this, &dialog, flag](bool ticked) { Apply([&] { dialog.SetOptionFlag(flag, ticked); }); });
+            [this, &dialog, flag = flag](bool ticked) { Apply([&] { dialog.SetOptionFlag(flag, ticked); }); });
 
   for (const OptionGroup& group : OptionGroups())
     for (int value = 0; value < static_cast<int>(group.buttons.size()); ++value)

@@ -29,7 +29,8 @@ QWidget* SheetGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
                                          const QModelIndex& index) const {
   switch (KindOf(index)) {
     case CellKind::Button:
-    case CellKind::Check: return nullptr;
+    case CellKind::Check:
+    case CellKind::Static: return nullptr;
     case CellKind::ComboList: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(false);

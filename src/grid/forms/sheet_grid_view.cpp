@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include "grid/forms/sheet_grid_delegate.h"
+#include "grid/forms/sheet_grid_frozen_columns.h"
 #include "grid/forms/sheet_grid_row_header.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
@@ -87,6 +89,7 @@ SheetGridView::SheetGridView(QWidget* parent) : QTableView(parent) {
     if (currentIndex().isValid()) edit(currentIndex());
   });
 
+  frozen_ = new SheetGridFrozenColumns(*this, grid_);
   grid_.SetView(this);
 }
 
@@ -115,7 +118,55 @@ void SheetGridView::SetColumnWidth(int col, int pixels) {
 }
 
 void SheetGridView::SetColumnHidden(int col, bool hidden) {
-  if (col >= 1) setColumnHidden(ModelColumn(col), hidden);
+  if (col < 1) return;
+  setColumnHidden(ModelColumn(col), hidden);
+  frozen_->Sync();
+}
+
+void SheetGridView::SetRowHidden(int row, bool hidden) {
+  if (row < 1) return;
+  setRowHidden(ModelRow(row), hidden);
+  frozen_->SetRowHidden(ModelRow(row), hidden);
+}
+
+void SheetGridView::SetFrozenColumns(int count) { frozen_->SetCount(count); }
+
+QModelIndex SheetGridView::indexAt(const QPoint& point) const {
+  const int frozen = frozen_ ? frozen_->ColumnAt(point.x()) : -1;
+  if (frozen < 0) return QTableView::indexAt(point);
+  const int row = rowAt(point.y());
+  return row < 0 ? QModelIndex() : model()->index(row, frozen);
+}
+
+QRect SheetGridView::visualRect(const QModelIndex& index) const {
+  if (!frozen_ || !index.isValid() || !frozen_->IsFrozen(index.column())) return QTableView::visualRect(index);
+  return QRect(frozen_->ColumnX(index.column()), rowViewportPosition(index.row()), columnWidth(index.column()),
+               rowHeight(index.row()));
+}
+
+// A frozen cell is always in view sideways; another is not left under the frozen strip.
+void SheetGridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QScrollBar* sideways = horizontalScrollBar();
+  const int before = sideways->value();
+  QTableView::scrollTo(index, hint);
+  if (!frozen_ || frozen_->Count() == 0 || !index.isValid()) return;
+  if (frozen_->IsFrozen(index.column())) {
+    sideways->setValue(before);
+    return;
+  }
+  const int hidden = frozen_->StripWidth() - QTableView::visualRect(index).left();
+  if (hidden > 0) sideways->setValue(sideways->value() - hidden);
+}
+
+void SheetGridView::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  frozen_->Sync();
+  if (dx != 0 && frozen_->Count() > 0) updateEditorGeometries();
+}
+
+void SheetGridView::updateGeometries() {
+  QTableView::updateGeometries();
+  if (frozen_) frozen_->Sync();
 }
 
 void SheetGridView::SetRedraw(bool redraw) { setUpdatesEnabled(redraw); }

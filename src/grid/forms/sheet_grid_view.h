@@ -26,6 +26,7 @@
 
 namespace grid {
 
+class SheetGridFrozenColumns;
 class SheetGridRowHeader;
 
 class SheetGridView : public QTableView, public SheetGridViewPort {
@@ -45,6 +46,8 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
   int ColumnWidth(int col) const override;
   void SetColumnWidth(int col, int pixels) override;
   void SetColumnHidden(int col, bool hidden) override;
+  void SetRowHidden(int row, bool hidden) override;
+  void SetFrozenColumns(int count) override;
   QRect Geometry() const override { return geometry(); }
   void SetGeometry(const QRect& rect) override { setGeometry(rect); }
   void Raise() override { raise(); }
@@ -59,7 +62,15 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
   void SetTextTips(bool enabled, int delayMs) override;
   void ShowTip(int col, int row, const std::string& text) override;
 
+ public:
+  // The frozen leading columns stand at the left of the cells whatever the scroll position.
+  QModelIndex indexAt(const QPoint& point) const override;
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  protected:
+  void scrollContentsBy(int dx, int dy) override;
+  void updateGeometries() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -82,6 +93,7 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
 
   SheetGrid grid_;
   SheetGridRowHeader* rowHeader_ = nullptr;
+  SheetGridFrozenColumns* frozen_ = nullptr;
   QTimer tipTimer_;
   std::optional<std::pair<QFont, QPalette>> tipLook_;
   QPoint tipPos_;

@@ -19,6 +19,8 @@
 #include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "selector/library_lookups.h"
+#include "timeslices/season_time_of_day.h"
+#include "timeslices/time_slice_attributes.h"
 
 namespace items {
 
@@ -70,36 +72,43 @@ void UpdateCapacityValue(CSelector& selector, const ItemDialogResult& r, bool to
 bool NewTimeSlice(const ItemDialogResult& r) {
   const core::ProgramState& state = core::State();
   if (!core::IsTimesFamily()) {
-    CreateNewMembersOfSetZY(r.m_sAddedRegion, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags);
+    Require(modNewTimeSlice::CreateNewMembersOfSetZY(core::ModelDatabase(), r.m_sAddedRegion, r.m_sAddedItem,
+                                                     r.m_sAddedItemDesc, r.m_lGroupFlags),
+            "modNewTimeSlice::CreateNewMembersOfSetZY");
     return false;
   }
+  dao::Database& db = core::ModelDatabase();
   if (state.Flags.SameTimeSlicesInEveryRegion) {
-    CreateGYRFRandTSPARENTInAllRegions(r.m_sAddedItem, state.EditScenarioName, r.msNewParent);
+    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(db, r.m_sAddedItem, state.EditScenarioName, r.msNewParent),
+            "CSelector::CreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  CreateGYRFRandTSPARENTInRegion(r.m_sAddedRegion, r.m_sAddedItem, state.EditScenarioName, r.msNewParent);
+  Require(timeslices::CreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, state.EditScenarioName,
+                                             r.msNewParent),
+          "CSelector::CreateGYRFRandTSPARENT");
   return false;
 }
 
-// True when the slice is to be selected in every region.
-bool EditTimeSlice(const ItemDialogResult& r, bool timeSliceDialog) {
+// True when the slice is to be selected in every region. Where the time-slice dialog has changed
+// the other regions that hold the slice itself, the edited region's rows are still this handler's.
+bool EditTimeSlice(const ItemDialogResult& r) {
   const core::ProgramState& state = core::State();
   if (!core::IsTimesFamily()) {
-    EditMembersOfSetZY(r.m_sAddedRegion, r.m_sOldItem, r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc,
-                       r.m_lGroupFlags);
+    Require(modNewTimeSlice::EditMembersOfSetZY(core::ModelDatabase(), r.m_sAddedRegion, r.m_sOldItem,
+                                                r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
+            "modNewTimeSlice::EditMembersOfSetZY");
     return false;
   }
+  dao::Database& db = core::ModelDatabase();
   if (state.Flags.SameTimeSlicesInEveryRegion) {
-    EditOrCreateGYRFRandTSPARENTInAllRegions(r.m_sOldItem, r.m_sAddedItem, state.EditScenarioName, r.msIniParent,
-                                             r.msNewParent);
+    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(db, r.m_sAddedItem, state.EditScenarioName,
+                                                                 r.msIniParent, r.msNewParent),
+            "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  // The time-slice dialog has itself changed the other regions that hold the slice.
-  const bool otherRegionsDone = timeSliceDialog && r.mblnEditWhereTimeSliceInOtherRegions &&
-                                !r.mblnEditNameAndDescChangesOnlyInCurRegion;
-  if (!otherRegionsDone)
-    EditOrCreateGYRFRandTSPARENT(r.m_sAddedRegion, r.m_sOldItem, r.m_sAddedItem, state.EditScenarioName,
-                                 r.msIniParent, r.msNewParent);
+  Require(timeslices::EditOrCreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, state.EditScenarioName,
+                                                   r.msIniParent, r.msNewParent),
+          "CSelector::EditOrCreateGYRFRandTSPARENT");
   return false;
 }
 
@@ -122,7 +131,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
       break;
     case kEditItem:
       if (timeSlices) {
-        everyRegion = EditTimeSlice(r, timeSliceDialog);
+        everyRegion = EditTimeSlice(r);
         break;
       }
       if (IsLibraryTechnology(item, region) && r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);

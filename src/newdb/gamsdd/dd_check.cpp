@@ -35,10 +35,15 @@ std::string ListedLines(const std::vector<std::string>& lines, const std::string
   return text;
 }
 
+// Whether the workbench made the name: the group of a process's inputs or outputs.
+bool IsMadeGroupName(const std::string& name) { return name.ends_with("_NRGI") || name.ends_with("_NRGO"); }
+
 std::vector<std::string> NamesOver(const std::vector<NameLength>& names, int width) {
   std::vector<std::string> lines;
   for (const NameLength& n : names)
-    if (n.length > width) lines.push_back(n.name + " " + std::to_string(n.length));
+    if (n.length > width)
+      lines.push_back(n.name + " " + std::to_string(n.length) +
+                      (IsMadeGroupName(n.name) ? " (a group name made from its process's name)" : ""));
   return lines;
 }
 
@@ -59,6 +64,7 @@ DDCheck ReadDDCheck(const std::string& path) {
     else if (f[0] == "REGION" && f.size() > 1) check.regions.push_back({f[1], length()});
     else if (f[0] == "MONEY" && f.size() > 1) check.money = f[1];
     else if (f[0] == "OTHERCUR" && f.size() > 2) check.otherCurrency.push_back(f[1] + " " + f[2]);
+    else if (f[0] == "CURRENCY" && f.size() > 2) check.currencies.emplace_back(f[1], std::atol(f[2].c_str()));
   }
   return check;
 }
@@ -83,11 +89,21 @@ std::optional<Refusal> NamesRefusal(const DDCheck& check, int itemWidth, const s
 
 std::optional<Refusal> CurrencyRefusal(const DDCheck& check, const std::string& checkPath) {
   if (check.otherCurrency.empty()) return std::nullopt;
-  return Refusal{"More than one currency",
-                 "The TIMES GAMS DD holds " + std::to_string(check.otherCurrency.size()) +
-                     " parameter entries in a currency other than " + check.money +
-                     ", and a database holds one money unit:" + kLineBreak +
-                     ListedLines(check.otherCurrency, checkPath)};
+  const std::string count = std::to_string(check.otherCurrency.size());
+  std::string text = check.money.empty()
+                         ? "The TIMES GAMS DD holds " + count + " parameter entries in currencies, names no single "
+                               "money unit, and a database holds one money unit:"
+                         : "The TIMES GAMS DD holds " + count + " parameter entries in a currency other than " +
+                               check.money + ", and a database holds one money unit:";
+  text += kLineBreak;
+  if (!check.currencies.empty()) {
+    std::string counts;
+    for (const auto& [currency, entries] : check.currencies)
+      counts += (counts.empty() ? " " : ", ") + currency + " " + std::to_string(entries) +
+                (currency == check.money ? " (the money unit)" : "");
+    text += "Entries per currency:" + counts + kLineBreak;
+  }
+  return Refusal{"More than one currency", text + ListedLines(check.otherCurrency, checkPath)};
 }
 
 std::vector<std::string> NotHeldLines(const std::string& listingPath) {

@@ -20,6 +20,7 @@ struct DDCheck {
   std::vector<NameLength> regions;  // region names over 10 characters
   std::string money;                // the model's money unit; "" when it has none
   std::vector<std::string> otherCurrency;  // "<symbol> <tuple>" of each entry in another currency
+  std::vector<std::pair<std::string, long>> currencies;  // each currency of the entries, how many
 };
 
 // Reads the TAB-separated lines of the file. Raises std::runtime_error when it cannot be read.
@@ -39,7 +40,8 @@ struct Refusal {
 // The refusal of names too wide: a region name over 10 characters, else an item name over
 // `itemWidth`. `checkPath` is named when more than 20 names are over.
 std::optional<Refusal> NamesRefusal(const DDCheck& check, int itemWidth, const std::string& checkPath);
-// The refusal of entries in another currency.
+// The refusal of entries in another currency, or of a model that names no single money unit: the
+// money unit, the entries per currency, and the entries listed.
 std::optional<Refusal> CurrencyRefusal(const DDCheck& check, const std::string& checkPath);
 
 // The NOT HELD lines of a run-2 listing, each "<symbol> <entries> <reason>"; none when the listing

@@ -1,6 +1,6 @@
 #include "newdb/gamsdd/dd_import_inputs.h"
 
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "newdb/dd_text_extraction.h"
 #include "platform/folders/paths.h"
 

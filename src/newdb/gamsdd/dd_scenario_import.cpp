@@ -1,5 +1,7 @@
 #include "newdb/gamsdd/dd_scenario_import.h"
 
+#include <algorithm>
+
 #include "core/money_units.h"
 #include "core/program_state.h"
 #include "exchange/scenario_file_format.h"
@@ -8,8 +10,27 @@
 #include "platform/dao/database.h"
 #include "platform/folders/paths.h"
 #include "regions/region_collections.h"
+#include "runs/milestone_years.h"
+#include "timeslices/global_region.h"
+#include "timeslices/time_slice_order.h"
 
 namespace newdb {
+
+namespace {
+
+bool KeepModelCalendar(dao::Database& db, const DDScenarioImport& import) {
+  if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db) ||
+      !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(db, import.calendar.timeSliceOrder))
+    return false;
+  const std::vector<int>& milestoneYears = import.calendar.milestoneYears;
+  const std::vector<std::int32_t>& resultsYears = core::State().Periods.ResultsPeriodYears;
+  if (import.scenario != "BASE" || import.calendar.milestoneYearsBandE.empty() ||
+      !std::equal(milestoneYears.begin(), milestoneYears.end(), resultsYears.begin(), resultsYears.end()))
+    return true;
+  return modRunModelUtils::SaveDefaultMilestoneYearsBandE(import.calendar.milestoneYearsBandE);
+}
+
+}  // namespace
 
 bool ImportDDScenarioFile(const DDScenarioImport& import) {
   dao::Database& db = core::ModelDatabase();
@@ -32,7 +53,9 @@ bool ImportDDScenarioFile(const DDScenarioImport& import) {
   arguments.NoDescriptionQuestion = true;
   arguments.RegionsFromFirstLine = true;
   try {
-    if (ListUtils::ImportScenario(arguments).Committed) {
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    if (import.outcome) *import.outcome = outcome;
+    if (outcome.Committed && KeepModelCalendar(db, import)) {
       transaction.Commit();
       return true;
     }

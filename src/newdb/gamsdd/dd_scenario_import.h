@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/progress.h"
+#include "exchange/scenario_import.h"
+#include "newdb/dd_calendar.h"
 
 namespace newdb {
 
@@ -14,14 +16,19 @@ struct DDScenarioImport {
   std::string logFolder;  // for ImportUnits.log and ImportScenario.log
   std::string moneyUnit;  // made the database's money unit; "" leaves it as it is
   core::Progress* progress = nullptr;
+  dd::ModelCalendar calendar;  // what the model's files say of its time slices and milestone years
+  ListUtils::ImportScenarioOutcome* outcome = nullptr;  // given the scenario import's counts when set
 };
 
 // Imports the units in the add-only form (rows the database has stay as they are), sets the money
 // unit, and imports the scenario file with the regions its first line names. Items are checked
 // without their set memberships: a trade link names its process in the exporting region, while the
-// DD gives the process its memberships in the region it belongs to. Commits when the
-// scenario import committed, else rolls everything back; true when committed. An unexpected error
-// rolls back and reaches the caller.
+// DD gives the process its memberships in the region it belongs to. Then the global region is
+// brought up to date with the time slices imported, new ones placed in their level's order as the
+// model lists them; into BASE, the model's milestone years with their B and E become the database's
+// default milestone years, unless its results years are others. Commits when all of it succeeded,
+// else rolls everything back; true when committed. An unexpected error rolls back and reaches the
+// caller.
 bool ImportDDScenarioFile(const DDScenarioImport& import);
 
 }  // namespace newdb

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "core/gams_source_scripts.h"
+#include "core/gams_source_files.h"
 #include "core/program_state.h"
 #include "core/schema_queries.h"
 #include "core/universal_settings.h"
@@ -289,8 +289,11 @@ bool ImportTIMESGAMSDD::CompareDDInfoWithCurrentDatabase() {
 bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
   ui::BusyCursor busy;
   try {
+    // The model's files as run 2 read them: the RUN file's sets, then the DD.
+    const dd::ModelCalendar calendar = dd::ReadCalendar(
+        {folders::JoinPath(workPath_, "ALL_TS.ZOR"), folders::JoinPath(workPath_, "MILESTONYR.ZOR"), ddFile_});
     return ImportDDScenarioFile({impFile_, scenario_, folders::ProgramPath(core::State().WorkFolder),
-                                 createdHere_ ? check_.money : "", importProgress_});
+                                 createdHere_ ? check_.money : "", importProgress_, calendar});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmImportTIMESGAMSDD::CarryOutImportOfIMPFile", error,
                                                 core::ContactNote::OwnLine));

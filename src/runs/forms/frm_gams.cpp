@@ -20,6 +20,7 @@
 #include "runs/run_dialog_defaults.h"
 #include "runs/run_dialog_options.h"
 #include "ui_frmGAMS.h"
+#include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
@@ -31,13 +32,6 @@ namespace {
 constexpr int kRunDialogMilestoneMode = 0;  // the milestone-year dialog opened from the run dialog
 constexpr int kDescriptionWidthWhenUnread = 255;
 
-// Comments keep the CR LF line ends of the stored texts; the box shows plain line breaks.
-QString CommentForBox(const std::string& comment) {
-  return QString::fromStdString(modUtilities::ReplaceAll(comment, "\r\n", "\n"));
-}
-std::string CommentFromBox(const QString& text) {
-  return modUtilities::ReplaceAll(text.toStdString(), "\n", "\r\n");
-}
 
 }  // namespace
 
@@ -71,19 +65,19 @@ void frmGAMS::ConnectControls() {
   onText(ui.txtRestartFiles, [this](const std::string& text) { runs::SetRestartFileText(state_, text); });
   onText(ui.txtSaveFiles, [this](const std::string& text) { state_.SaveFile.text = text; });
   connect(ui.txtComment, &QPlainTextEdit::textChanged, this, [this] {
-    if (!showing_) state_.Comment = CommentFromBox(ui_->txtComment->toPlainText());
+    if (!showing_) state_.Comment = modUtilities::CommentFromBox(ui_->txtComment->toPlainText());
   });
 
   const std::pair<QRadioButton*, int> restart[] = {{ui.optScratchRestart, runs::kNoBasisFile},
                                                    {ui.optDefaultRestartFile, runs::kDefaultBasisFile},
                                                    {ui.optUserRestartFile, runs::kUserBasisFile}};
   for (const auto& [option, mode] : restart)
-    connect(option, &QRadioButton::clicked, this, [this, mode] { Apply([&] { runs::SelectRestartOption(state_, mode); }); });
+    connect(option, &QRadioButton::clicked, this, [this, mode = mode] { Apply([&] { runs::SelectRestartOption(state_, mode); }); });
   const std::pair<QRadioButton*, int> save[] = {{ui.optNoSaveFile, runs::kNoBasisFile},
                                                 {ui.optDefaultSaveFile, runs::kDefaultBasisFile},
                                                 {ui.optUserSaveFile, runs::kUserBasisFile}};
   for (const auto& [option, mode] : save)
-    connect(option, &QRadioButton::clicked, this, [this, mode] { Apply([&] { runs::SelectSaveOption(state_, mode); }); });
+    connect(option, &QRadioButton::clicked, this, [this, mode = mode] { Apply([&] { runs::SelectSaveOption(state_, mode); }); });
 
   for (std::size_t i = 0; i < runs::kRunOptionBoxCount; ++i) {
     const auto option = static_cast<runs::RunOption>(i);
@@ -154,8 +148,8 @@ void frmGAMS::ShowState() {
   Ui::frmGAMS& ui = *ui_;
   ShowText(ui.txtName, state_.Name);
   ShowText(ui.txtDescription, state_.Description);
-  if (CommentFromBox(ui.txtComment->toPlainText()) != state_.Comment)
-    ui.txtComment->setPlainText(CommentForBox(state_.Comment));
+  if (modUtilities::CommentFromBox(ui.txtComment->toPlainText()) != state_.Comment)
+    ui.txtComment->setPlainText(modUtilities::CommentForBox(state_.Comment));
   ui.txtModelDesc->setPlainText(QString::fromStdString(state_.ModelDesc));
   ShowBasisFiles();
   ShowOptionBoxes();

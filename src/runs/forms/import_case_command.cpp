@@ -29,7 +29,6 @@ namespace runs {
 namespace {
 
 constexpr const char* kLineBreak = "\r\n";
-constexpr const char* kResultsExtension = "ZOT";
 constexpr int kCreatedColumn = 3;
 
 // The progress of one step: the progress window, or the batch dialog's label while a batch runs.

@@ -13,12 +13,17 @@ void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
   try {
     const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(
         core::ModelDatabase(), sScenarioToSelect, scenarioNames, bWithDescription, bIncludeDeleted);
-    for (const std::string& text : entries.texts) cbo->addItem(QString::fromStdString(text));
+    for (size_t i = 0; i < entries.texts.size(); ++i)
+      cbo->addItem(QString::fromStdString(entries.texts[i]), QString::fromStdString(entries.names[i]));
     cbo->setCurrentIndex(entries.selected.value_or(-1));
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Say(std::to_string(info.number) + " " + info.description);
   }
+}
+
+std::string SelectedScenarioName(const QComboBox* cbo) {
+  return cbo->currentIndex() < 0 ? std::string() : cbo->currentData().toString().toStdString();
 }
 
 }  // namespace ListUtils

@@ -9,10 +9,13 @@
 
 namespace ListUtils {
 
-// Empties the combo and fills it; `scenarioNames` empty lists every scenario. The entry beginning
+// Empties the combo and fills it, each entry keeping its scenario's name; `scenarioNames` empty lists every scenario. The entry beginning
 // with `sScenarioToSelect` is selected, none when no entry does. A failure is shown as its number
 // and description and leaves the combo empty.
 void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
                            const std::vector<std::string>& scenarioNames, bool bWithDescription, bool bIncludeDeleted);
+
+// The scenario of the selected entry, "" when none is selected.
+std::string SelectedScenarioName(const QComboBox* cbo);
 
 }  // namespace ListUtils

@@ -218,7 +218,9 @@ class CSelector : public selector::SelectorState {
   void ReselectCurrentItemOnly();
   void ShowAbsoluteSelectLimitMessage(bool selectAll) const;
   bool PromptSelectLimitExceeded(bool selectAll) const;
-  bool ListQueryApplies() const;
+  // The list query of the filter entry: none without an entry; a named filter's raises when its
+  // query cannot be built, and is empty when the filter selects nothing.
+  std::optional<dao::BoundSql> ListQuery(const selector::ItemListInputs& inputs);
   void WriteItemLabel();
 
   selector::DataPage& m_frmHome;

@@ -10,6 +10,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "filters/items_filter_evaluation.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
@@ -63,21 +64,17 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
     }
     const selector::ItemListInputs inputs = ListInputs();
     ClearItems();
-    // Without a filter entry the list is empty; so is a named filter's list until the items
-    // filters are evaluated.
-    if (ListQueryApplies()) {
-      const dao::BoundSql query = selector::ItemListQuery(inputs);
-      try {
-        m_rsItems = core::ModelDatabase().OpenDynaset(query.text, query.params);
-      } catch (const dao::DbError&) {
-        ui::CurrentPrompt().Say("ZORVEL-TIMES Process Filter error for Process Filter " + msNamedGroupsFilterName +
-                                    ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
-                                    "Filter and click on [OK], after which applying the Filter should be error-free.",
-                                ui::Buttons::OK, ui::Icon::Information);
-        mbHasItems = false;
-        FinishBuild();
-        return;
-      }
+    try {
+      const std::optional<dao::BoundSql> query = ListQuery(inputs);
+      if (query && !query->text.empty()) m_rsItems = core::ModelDatabase().OpenDynaset(query->text, query->params);
+    } catch (const dao::DbError&) {
+      ui::CurrentPrompt().Say("ZORVEL-TIMES Process Filter error for Process Filter " + msNamedGroupsFilterName +
+                                  ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
+                                  "Filter and click on [OK], after which applying the Filter should be error-free.",
+                              ui::Buttons::OK, ui::Icon::Information);
+      mbHasItems = false;
+      FinishBuild();
+      return;
     }
     if (!m_rsItems || (m_rsItems->Bof() && m_rsItems->Eof())) {
       m_cmdItemInfo->setEnabled(false);
@@ -107,15 +104,24 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
   FinishBuild();
 }
 
-bool CSelector::ListQueryApplies() const {
-  return m_cboGroups->currentIndex() >= 0 && (IsSetsFilterChosen() || IsOnParameterTab());
+std::optional<dao::BoundSql> CSelector::ListQuery(const selector::ItemListInputs& inputs) {
+  if (m_cboGroups->currentIndex() < 0) return std::nullopt;
+  if (IsSetsFilterChosen() || IsOnParameterTab()) return selector::ItemListQuery(inputs);
+  namespace mif = modItemsFilterManagement;
+  const int mode = inputs.dataMode == selector::kResults ? mif::kCaseList : mif::kScenarioList;
+  const mif::ItemsFilterLists lists{inputs.regions, inputs.scenarios, inputs.cases};
+  dao::Database& db = core::ModelDatabase();
+  bool ok = true;
+  dao::BoundSql query = mif::BuildItemsFilterListSQL(db, mode, msNamedGroupsFilterName, lists, ok);
+  if (ok) m_sqlItemKeys = mif::BuildItemsFilterUnionSQL(db, mode + 2, msNamedGroupsFilterName, true, lists, ok);
+  if (!ok) throw dao::DbError(dao::err::kSyntaxError, "Items filter " + msNamedGroupsFilterName + " cannot be applied");
+  return query;
 }
 
 void CSelector::ReopenItemsRecordset() {
   m_rsItems.reset();
-  if (!ListQueryApplies()) return;
-  const dao::BoundSql query = selector::ItemListQuery(ListInputs());
-  m_rsItems = core::ModelDatabase().OpenDynaset(query.text, query.params);
+  const std::optional<dao::BoundSql> query = ListQuery(ListInputs());
+  if (query && !query->text.empty()) m_rsItems = core::ModelDatabase().OpenDynaset(query->text, query->params);
 }
 
 void CSelector::FillItemList(const selector::ItemListInputs& inputs) {

@@ -88,7 +88,7 @@ DataPage::DataPage(HomeWindow& home) : home_(home), tmrItemDelay_(new QTimer(thi
       {"cboDisplayParams", &DataPage::cboDisplayParams_Click}};
   for (const auto& [name, handler] : combos)
     connect(window->findChild<QComboBox*>(name), qOverload<int>(&QComboBox::activated), this,
-            [this, name = std::string(name), handler] {
+            [this, name = std::string(name), handler = handler] {
               widgets::RunTellingFailure("frmHome::" + name + "_Click", [&] { (this->*handler)(); });
             });
   SetCurrentDataPage(this);

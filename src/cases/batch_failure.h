@@ -1,0 +1,12 @@
+#pragma once
+// The warning of a failed stored-batch procedure: its fixed text, the error's number and
+// description, and "Please contact Veltrane!" on a line of its own.
+
+#include <exception>
+#include <string>
+
+namespace modBatchManagement {
+
+void ShowBatchFailure(const std::string& fixedText, const std::exception& error);
+
+}  // namespace modBatchManagement

@@ -1,0 +1,60 @@
+#pragma once
+// The case dialog: a case's name, description, comment, model variant, milestone years, regions
+// and scenarios in run order, for a new case, a copy or an edit (cases::CaseDialogState holds the
+// rules). OK checks and stores the case; a refused or failed OK keeps the dialog open as typed.
+// Cancel, Esc and the close box store nothing. The main window keeps one and installs it as the
+// case commands' dialog.
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+#include "cases/case_dialog.h"
+#include "scenarios/case_dialog.h"
+
+namespace Ui {
+class frmCase;
+}
+
+class frmCase : public QDialog, public scenarios::CaseDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmCase(QWidget* parent = nullptr);
+  ~frmCase() override;
+
+  void BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCaseName) override;
+  void Show() override;
+  bool mbCancelled() const override { return state_.mbCancelled; }
+  std::string SelectedCase() const override { return state_.SelectedCase; }
+
+  const cases::CaseDialogState& State() const { return state_; }
+  Ui::frmCase& Controls() { return *ui_; }
+
+  void cmdOK_Click();
+  void cmdSpecifyModelVariant_Click();
+  void cmdSpecifyMilestoneYears_Click();
+  void cmdRegions_Click();
+  void mnuPopupRegionsWithDataInScenario_Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void ConnectControls();
+  // Runs a command (a failure told as an unexpected error of the procedure), then shows the state.
+  template <class Command>
+  void Run(const char* procedure, Command command);
+  void ShowBoxes();
+  void ShowScenarioList();
+  void SizeColumns();
+
+  std::unique_ptr<Ui::frmCase> ui_;
+  cases::CaseDialogState state_;
+  bool placed_ = false;
+  bool showing_ = false;
+};

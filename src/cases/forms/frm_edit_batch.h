@@ -1,0 +1,56 @@
+#pragma once
+// The batch edit dialog: a stored batch's name, description, comment and cases in run order, in
+// the mode the batch management dialog opens it in (cases::EditBatchModel holds the rules). OK
+// stores the batch and closes; a refused store keeps the dialog open. Cancel, Esc and the close
+// box store nothing. The management dialog keeps one and opens it modally.
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cases/batch_dialogs.h"
+
+namespace Ui {
+class frmEditBatch;
+}
+
+class frmEditBatch : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmEditBatch(QWidget* parent = nullptr);
+  ~frmEditBatch() override;
+
+  // Prepares the dialog for the mode on the open database and shows it; the name stored under
+  // after OK, nothing after Cancel (or when it could not be prepared, which is told).
+  std::optional<std::string> SetupAndShow(int mode, const std::string& batch, const std::string& description,
+                                          const std::string& comment, const std::vector<std::string>& casesToAdd);
+  // The preparation alone; false, after a warning, when the database could not be read.
+  bool Setup(int mode, const std::string& batch, const std::string& description, const std::string& comment,
+             const std::vector<std::string>& casesToAdd);
+
+  const cases::EditBatchModel& Model() const { return model_; }
+  Ui::frmEditBatch& Controls() { return *ui_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void ConnectControls();
+  // Runs a command of the case list (a failure told), then shows the rows and OK's state.
+  template <class Command>
+  void RunListCommand(const char* procedure, Command command);
+  void cmdOK_Click();
+  void ShowRows();
+  void SizeColumns();
+
+  std::unique_ptr<Ui::frmEditBatch> ui_;
+  cases::EditBatchModel model_;
+  bool placed_ = false;
+  bool showing_ = false;  // while the model is written into the controls, their signals are no events
+};

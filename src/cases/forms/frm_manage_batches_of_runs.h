@@ -1,0 +1,57 @@
+#pragma once
+// "Batch Management": the stored batches of the open database in name order, with New..., Copy...,
+// Delete and Edit..., and in the Batch Run form's two modes Load or Save... (the rules are
+// cases::ManageBatchesModel). The program keeps one dialog, with its one batch edit dialog; the
+// main window makes it and installs it as the opener of cases::ManageBatches. Cancel, Close and
+// the close box return no batch.
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cases/batch_dialogs.h"
+#include "cases/home_commands.h"
+
+namespace Ui {
+class frmManageBatchesOfRuns;
+}
+class frmEditBatch;
+
+class frmManageBatchesOfRuns : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmManageBatchesOfRuns(QWidget* parent = nullptr);
+  ~frmManageBatchesOfRuns() override;
+
+  // Loads the dialog for the calling button (0 plain, 1 load, 2 save the given cases), shows it
+  // modally and answers the batch chosen for a load or whether a save stored one.
+  cases::BatchManagementResult Show(int callingButton, const std::vector<std::string>& casesToAdd);
+  // The loading alone (the list filled, deleted cases purged from the stored batches).
+  void Load(int callingButton, const std::vector<std::string>& casesToAdd);
+
+  const cases::ManageBatchesModel& Model() const { return model_; }
+  Ui::frmManageBatchesOfRuns& Controls() { return *ui_; }
+  frmEditBatch& EditDialog() { return *editBatch_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void ConnectControls();
+  template <class Command>
+  void Run(const char* procedure, Command command);
+  cases::EditBatchOpener EditOpener();
+  void ShowState();
+  void SizeColumns();
+
+  std::unique_ptr<Ui::frmManageBatchesOfRuns> ui_;
+  std::unique_ptr<frmEditBatch> editBatch_;
+  cases::ManageBatchesModel model_;
+  bool placed_ = false;
+  bool showing_ = false;
+};

@@ -1,0 +1,20 @@
+#include "cases/run_names.h"
+
+#include <regex>
+
+#include "core/text_helpers.h"
+
+namespace cases {
+
+bool IsNumericRunName(const std::string& name) {
+  static const std::regex number("-?[0-9]+([EeDd]-?[0-9]+)?");
+  return std::regex_match(modUtilities::TrimBlanks(name), number);
+}
+
+}  // namespace cases
+
+namespace modRunModelUtils {
+
+bool IsStochasticModelDesc(const std::string& modelDesc) { return modelDesc.find("Stochastic") != std::string::npos; }
+
+}  // namespace modRunModelUtils

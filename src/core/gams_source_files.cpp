@@ -1,0 +1,13 @@
+#include "core/gams_source_files.h"
+
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+
+namespace core {
+
+void CopyGamsSourceFiles(const std::string& gamsSourceFolderPath) {
+  if (!modUtilities::FolderExists(gamsSourceFolderPath)) return;
+  folders::SeedFolder(gamsSourceFolderPath, {kImportDDScript1, kImportDDScript2, kRunControlTemplate});
+}
+
+}  // namespace core

@@ -1,0 +1,19 @@
+#pragma once
+// The files of the GAMS source folder that come with the program: the scripts of the two steps of
+// the data dictionary import and the template of the run control file. They are installed beside
+// the program and copied into a GAMS source folder that lacks them.
+
+#include <string>
+
+namespace core {
+
+inline constexpr const char* kImportDDScript1 = "IMPGAMSDD1.CMD";
+inline constexpr const char* kImportDDScript2 = "IMPGAMSDD2.CMD";
+inline constexpr const char* kRunControlTemplate = "Template.GEN";
+
+// Copies into the folder, when it exists, the installed files it lacks; a file already there is
+// never replaced. Failures leave the folder without the file (the import's checks and the run tell
+// the user).
+void CopyGamsSourceFiles(const std::string& gamsSourceFolderPath);
+
+}  // namespace core

@@ -1,0 +1,367 @@
+#include "processes/process_ok_chain.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/component_lookups.h"
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/nocase.h"
+#include "platform/prompt/prompt.h"
+#include "processes/item_lookups.h"
+#include "processes/process_topology_load.h"
+#include "processes/process_writer.h"
+
+namespace processes {
+
+namespace {
+
+constexpr const char* kCRLF = "\r\n";
+constexpr const char* kBase = "BASE";
+
+const std::string& EditScenario() { return core::State().EditScenarioName; }
+
+ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1) {
+  return ui::CurrentPrompt().Say(text, buttons, icon, {}, defaultButton);
+}
+
+void Inform(const std::string& text, const std::string& title = {}) {
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+}
+
+}  // namespace
+
+bool ProcessOkChain::InMode(std::initializer_list<int> modes) const {
+  return std::find(modes.begin(), modes.end(), dialog_.m_nMode) != modes.end();
+}
+
+bool ProcessOkChain::Stop(OkControl focus) {
+  view_.FocusControl(focus);
+  return false;
+}
+
+bool ProcessOkChain::cmdOK_Click() {
+  close_ = false;
+  try {
+    const std::string name = modUtilities::TrimBlanks(view_.NameText());
+    const std::string region = modUtilities::TrimBlanks(view_.RegionText());
+    const bool passed = CheckBrowseMode() && (TrimNameAndDescription(), CheckRequiredFields()) &&
+                        CheckCapUnitValue() && (TakeTopologySnapshot(), CheckTIMESProcessNameLength(name)) &&
+                        CheckNameFreeInRegion(name, region, "T") && CheckGroupNameFreeInRegion(name, region) &&
+                        CheckNameAndDescriptionChanges() && (dialog_.sets.CalculateGroupFlags(), CheckPCGRules()) &&
+                        ConfirmMembershipChange();
+    if (passed) {
+      StoreGridCommodities();
+      RememberRegion();
+      close_ = WriteProcess();
+    }
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMES::cmdOK_Click", error));
+    return false;
+  }
+  return close_;
+}
+
+bool ProcessOkChain::CheckBrowseMode() {
+  if (dialog_.m_nMode != items::kBrowseItem) return true;
+  close_ = true;
+  return false;
+}
+
+void ProcessOkChain::TrimNameAndDescription() {
+  view_.SetNameText(modUtilities::TrimBlanks(view_.NameText()));
+  view_.SetDescriptionText(modUtilities::TrimBlanks(view_.DescriptionText()));
+}
+
+bool ProcessOkChain::CheckRequiredFields() {
+  struct Required {
+    bool missing;
+    const char* title;
+    const char* message;
+    OkControl focus;
+  };
+  const ProcessUnits& units = dialog_.units;
+  const Required fields[] = {
+      {modUtilities::TrimBlanks(view_.NameText()).empty(), "Name missing", "Please specify a Name for the Process.",
+       OkControl::txtName},
+      {modUtilities::TrimBlanks(view_.DescriptionText()).empty(), "Description missing",
+       "Please specify a Description for the Process.", OkControl::txtDescription},
+      {!dialog_.sets.IsEndNodeSelected(), "Set Memberships missing", "Please specify Set Memberships for the Process.",
+       OkControl::tvSets},
+      {modUtilities::TrimBlanks(units.Activity().CurrentDescription()).empty(), "Process Activity Units missing",
+       "Please specify Activity Units for the Process.", OkControl::cboTechActUnits},
+      {modUtilities::TrimBlanks(units.Capacity().CurrentDescription()).empty(), "Process Capacity Units missing",
+       "Please specify Capacity Units for the Process.", OkControl::cboTechCapUnits},
+  };
+  for (const Required& field : fields) {
+    if (!field.missing) continue;
+    ShowSetsAndUnitsTab();
+    Inform(field.message, field.title);
+    return Stop(field.focus);
+  }
+  return true;
+}
+
+bool ProcessOkChain::CheckCapUnitValue() {
+  if (dialog_.m_nMode == items::kCopyItem && modUtilities::TrimBlanks(dialog_.units.m_sCapUnitValue()).empty())
+    return true;
+  if (dialog_.units.IsCapUnitValueNumber()) return true;
+  ShowSetsAndUnitsTab();
+  core::ShowWarning(core::State().Family.CapacityParameter + " value is not a valid number!");
+  return Stop(OkControl::txtCapUnitValue);
+}
+
+void ProcessOkChain::TakeTopologySnapshot() {
+  dialog_.topology.TakeTopologySnapshot(false, dialog_.grids, view_.NameText(), dialog_.OldItem());
+}
+
+bool ProcessOkChain::CheckTIMESProcessNameLength(const std::string& name) {
+  const int width = core::State().ItemNameWidth;
+  if (static_cast<int>(name.size()) <= width - 2) return true;
+  ShowSetsAndUnitsTab();
+  Inform(ProcessNameTooLongText(width), "TIMES Process Name too long");
+  return Stop(OkControl::txtName);
+}
+
+bool ProcessOkChain::CheckNameFreeInRegion(const std::string& name, const std::string& region,
+                                           const std::string& component) {
+  return !InMode({items::kNewItem, items::kCopyItem, items::kMoveItem}) || TestNameFreeInRegion(name, region, component);
+}
+
+bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::string& region,
+                                          const std::string& component) {
+  std::string reason;
+  {
+    dao::Reader used = db_.OpenReader("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ? AND Component <> ?",
+                                      {dao::Value(name), dao::Value(region), dao::Value(component)});
+    if (used.Next())
+      reason = name + " is already being used in region " + region + " as a " +
+               basGlob::GetComponentDescription(used.Get(0).ToText()) + " Name.";
+  }
+  if (reason.empty()) {
+    dao::Reader declared = db_.OpenReader("SELECT Item FROM tblSETS WHERE Item = ? AND Region = ? AND ScenarioName = ?",
+                                          {dao::Value(name), dao::Value(region), dao::Value(EditScenario())});
+    if (declared.Next())
+      reason = name + " is already being used in region " + region + " and scenario " + EditScenario() + " as a " +
+               basGlob::GetComponentDescription(component) + " Name.";
+  }
+  if (reason.empty()) return true;
+  if (component == "D")
+    reason = std::string("The Process Name must be such that '-G' can be appended to form a Commodity Group Name that "
+                         "is not already being used.") +
+             kCRLF + kCRLF + reason;
+  ShowSetsAndUnitsTab();
+  Inform(reason + kCRLF + kCRLF + "Please specify a different Process Name.");
+  return Stop(OkControl::txtName);
+}
+
+bool ProcessOkChain::CheckGroupNameFreeInRegion(const std::string& name, const std::string& region) {
+  const std::string group = MakeGroupPCGName(name);
+  if (dialog_.m_nMode != items::kEditItem) return CheckNameFreeInRegion(group, region, "D");
+  const ProcessTopology& topology = dialog_.topology;
+  const bool newGroup = topology.CurTruePCG() &&
+                        (!topology.IniTruePCG() || !dao::EqualsNoCase(topology.GetCurPCGName(), topology.GetIniPCGName()));
+  return !newGroup || TestNameFreeInRegion(group, region, "D");
+}
+
+void ProcessOkChain::RestoreNameDescriptionAndUnits() {
+  ShowSetsAndUnitsTab();
+  view_.SetNameText(dialog_.OldItem());
+  view_.SetDescriptionText(dialog_.m_sDescription);
+  dialog_.units.RestoreInitialUnits(db_);
+  view_.FocusControl(OkControl::txtName);
+}
+
+bool ProcessOkChain::CheckNameAndDescriptionChanges() {
+  const std::string name = view_.NameText();
+  const std::string description = view_.DescriptionText();
+  const std::string& oldItem = dialog_.OldItem();
+  const std::string& desc = dialog_.ComponentDescription();
+  bool nameTest = false;
+  bool descriptionTest = false;
+  switch (dialog_.m_nMode) {
+    case items::kNewItem: nameTest = descriptionTest = true; break;
+    case items::kEditItem: {
+      const OtherScenarios others = GetOtherScenariosOfItem(db_, EditScenario(), oldItem, dialog_.OldRegion());
+      if (!others.names.empty() &&
+          (name != oldItem || description != dialog_.m_sDescription || dialog_.units.AreUnitsChanged())) {
+        const std::string L = others.Text();
+        ui::Answer answer = ui::Answer::OK;
+        if (EditScenario() == kBase) {
+          const std::string region = view_.RegionText();
+          answer = Ask(desc + " " + oldItem + " in region " + region +
+                           " is fully defined in both the BASE scenario and in non-BASE scenario(s) " + L +
+                           ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these "
+                           "non-BASE scenario(s), and to any results involving " +
+                           desc + " " + oldItem + " in region " + region + " ! " + kCRLF +
+                           "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow "
+                           "through to these non-BASE scenario(s)." +
+                           kCRLF + kCRLF + "Are you sure that you want to make these changes?",
+                       ui::Buttons::OKCancel, ui::Icon::Exclamation, 2);
+        } else if (others.inBase) {
+          core::ShowWarning(desc + " " + oldItem +
+                            " is also fully defined in the BASE scenario.  Changes to its Name/Description/Units in "
+                            "non-BASE scenario " +
+                            EditScenario() + " are not allowed!  Initial Name, Description and Units will be restored.");
+          RestoreNameDescriptionAndUnits();
+          return false;
+        } else {
+          answer = Ask(desc + " " + oldItem + " is fully defined in other non-BASE scenario(s) " + L +
+                           ".  Changes to its Name/Description/Units in scenario " + EditScenario() +
+                           " will flow through to these non-BASE scenario(s)!  Are you sure that you want to make "
+                           "these changes?",
+                       ui::Buttons::OKCancel, ui::Icon::Exclamation, 2);
+        }
+        if (answer != ui::Answer::OK) {
+          if (Ask("Restore initial Name, Description and Units?", ui::Buttons::YesNo, ui::Icon::Question) ==
+              ui::Answer::Yes)
+            RestoreNameDescriptionAndUnits();
+          return false;
+        }
+      }
+      nameTest = !dao::EqualsNoCase(name, oldItem);
+      descriptionTest = !dao::EqualsNoCase(description, dialog_.m_sDescription);
+      break;
+    }
+    case items::kCopyItem:
+    case items::kMoveItem:
+      if (!dao::EqualsNoCase(dialog_.OldScenario(), EditScenario()) && name == oldItem) {
+        if (dialog_.m_nMode == items::kCopyItem && dao::EqualsNoCase(dialog_.OldScenario(), kBase) &&
+            !dialog_.m_bCopyDeclarationOnly &&
+            Ask("Copying an entire " + desc +
+                    " from BASE to non-BASE scenario with the same Name is unusual and will create redundant data!  "
+                    "Are you sure that you want to perform this copy operation?",
+                ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) != ui::Answer::OK)
+          return false;
+        if (description != dialog_.m_sDescription) {
+          if (Ask("When copying/moving to a different scenario, if Name is unchanged, Description must correspond to "
+                  "existing Description.  Change Description so that it corresponds to existing Description and "
+                  "proceed with copy/move?",
+                  ui::Buttons::OKCancel, ui::Icon::Question) != ui::Answer::OK) {
+            ShowSetsAndUnitsTab();
+            return Stop(OkControl::txtDescription);
+          }
+          view_.SetDescriptionText(dialog_.m_sDescription);
+        }
+        return true;
+      }
+      nameTest = descriptionTest = true;
+      break;
+    default: return true;
+  }
+  const std::string& oldRegion = dialog_.OldRegion();
+  return (!nameTest || NameTest(name, oldRegion)) && (!descriptionTest || DescriptionTest(description, oldRegion));
+}
+
+bool ProcessOkChain::NameTest(const std::string& name, const std::string& oldRegion) {
+  std::string component;
+  {
+    dao::Reader item = db_.OpenReader("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?",
+                                      {dao::Value(name), dao::Value(oldRegion)});
+    if (!item.Next()) return true;
+    component = item.Get(0).ToText();
+  }
+  std::string scenarios;
+  dao::Reader rows = db_.OpenReader("SELECT ScenarioName FROM tblSETS WHERE Item = ? AND Region = ? ORDER BY ScenarioName",
+                                    {dao::Value(name), dao::Value(oldRegion)});
+  while (rows.Next()) scenarios += (scenarios.empty() ? "" : ", ") + rows.Get(0).ToText();
+  const std::string D = basGlob::GetComponentDescription(component);
+  core::ShowWarning("This Name is already being used as " + D + " name in Region " + oldRegion + " in Scenario(s) " +
+                    scenarios + "!  Either enter another Name, or Copy/Move this " + D +
+                    " from one of these Scenarios.");
+  ShowSetsAndUnitsTab();
+  return Stop(OkControl::txtName);
+}
+
+bool ProcessOkChain::DescriptionTest(const std::string& description, const std::string& oldRegion) {
+  dao::Reader item = db_.OpenReader("SELECT Item FROM tblITEMS WHERE Component = ? AND Description = ? AND Region = ?",
+                                    {dao::Value(dialog_.Component()), dao::Value(description), dao::Value(oldRegion)});
+  if (!item.Next()) return true;
+  const std::string other = item.Get(0).ToText();
+  if (dao::EqualsNoCase(other, dialog_.OldItem())) return true;
+  if (Ask("This Description is already being used for " + dialog_.ComponentDescription() + " " + other +
+              " in Region " + oldRegion + ". Do you want to change the Description?",
+          ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+    return true;
+  ShowSetsAndUnitsTab();
+  return Stop(OkControl::txtDescription);
+}
+
+bool ProcessOkChain::CheckPCGRules() {
+  if ((dialog_.sets.GroupFlags() & kInterRegionalExchangeFlag) != 0) return true;
+  const std::optional<std::string> broken = BrokenPCGRule(dialog_.grids);
+  if (!broken) return true;
+  ShowPCGRuleMessage(*broken);
+  return false;
+}
+
+void ProcessOkChain::ShowPCGRuleMessage(const std::string& text) {
+  view_.ShowTab(1);
+  Inform(text);
+}
+
+bool ProcessOkChain::ConfirmMembershipChange() {
+  if (!InMode({items::kEditItem, items::kCopyItem, items::kMoveItem}) ||
+      dialog_.sets.GroupFlags() == dialog_.m_lIniGroupFlags)
+    return true;
+  ShowSetsAndUnitsTab();
+  const OtherScenarios others = GetOtherScenariosOfItem(db_, EditScenario(), dialog_.OldItem(), dialog_.OldRegion());
+  ui::Answer answer;
+  if (!others.names.empty()) {
+    const std::string L = others.Text();
+    std::string text = dialog_.ComponentDescription() + " " + dialog_.OldItem() + " in region " + dialog_.OldRegion() +
+                       " is also fully defined in other scenario(s) " + L + ". ";
+    if (EditScenario() != kBase && others.inBase && L != "'BASE'")
+      text += "Note that one of these other scenario(s) is the BASE scenario. ";
+    text += std::string("Changes to its Description/Set Memberships/Units will flow through to the other scenario(s).") +
+            kCRLF + kCRLF + "Are you sure that you want to make these changes?";
+    answer = Ask(text, ui::Buttons::OKCancel, ui::Icon::Question, 2);
+  } else {
+    answer = Ask("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
+  }
+  if (answer == ui::Answer::OK) return true;
+  if (Ask("Restore initial SET memberships?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+    dialog_.sets.RestoreGroupFlags(dialog_.m_lIniGroupFlags);
+    dialog_.units.RestoreInitialUnits(db_);
+  }
+  return false;
+}
+
+void ProcessOkChain::StoreGridCommodities() { dialog_.topology.StoreGridCommodities(dialog_.grids); }
+
+void ProcessOkChain::RememberRegion() {
+  if (InMode({items::kNewItem, items::kCopyItem, items::kMoveItem})) KeepRememberedRegion(view_.RegionText());
+}
+
+bool ProcessOkChain::WriteProcess() {
+  ProcessWriteRequest request;
+  request.mode = dialog_.m_nMode;
+  request.oldItem = dialog_.OldItem();
+  request.oldRegion = dialog_.OldRegion();
+  request.oldScenario = dialog_.OldScenario();
+  request.oldDescription = dialog_.m_sDescription;
+  request.name = modUtilities::TrimBlanks(view_.NameText());
+  request.region = view_.RegionText();
+  request.description = modUtilities::TrimBlanks(view_.DescriptionText());
+  request.comment = view_.CommentText();
+  request.initialComment = dialog_.InitialComment();
+  request.scenario = EditScenario();
+  request.iniGroupFlags = dialog_.m_lIniGroupFlags;
+  request.groupFlags = dialog_.sets.GroupFlags();
+  request.copyDeclarationOnly = dialog_.m_bCopyDeclarationOnly;
+  request.retainParamInstances = dialog_.retainParamInstances;
+  request.initial = dialog_.topology.Initial();
+  request.current = dialog_.topology.Current();
+  if (!processes::WriteProcess(db_, request, dialog_.units)) return false;
+  dialog_.m_sOldScenario = request.oldScenario;
+  dialog_.m_sOldItem = request.oldItem;
+  dialog_.m_sAddedItem = request.name;
+  dialog_.m_sAddedItemDesc = request.description;
+  dialog_.m_sAddedRegion = request.region;
+  dialog_.m_bAdded = true;
+  dialog_.CancelPressed = false;
+  return true;
+}
+
+}  // namespace processes

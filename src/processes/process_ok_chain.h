@@ -1,0 +1,82 @@
+#pragma once
+// OK in the process dialog: the chain of checks and confirmations that runs before the process is
+// written, each step under its own name and in its fixed order. A step may stop the chain (the
+// dialog stays open, nothing is written), ask the user, or put values back into the dialog's
+// fields. The chain works on the dialog's model, the prompt and a small view of the window, so
+// that it runs without one. The checks read the database and never write it.
+
+#include <string>
+
+#include "platform/dao/database.h"
+#include "processes/process_dialog.h"
+
+namespace processes {
+
+// The controls a step puts the focus on.
+enum class OkControl { txtName, txtDescription, tvSets, cboTechActUnits, cboTechCapUnits, txtCapUnitValue };
+
+// What the chain reads from and puts back into the window.
+class ProcessDialogView {
+ public:
+  virtual ~ProcessDialogView() = default;
+  virtual std::string NameText() const = 0;  // txtName
+  virtual void SetNameText(const std::string& text) = 0;
+  virtual std::string DescriptionText() const = 0;  // txtDescription
+  virtual void SetDescriptionText(const std::string& text) = 0;
+  virtual std::string RegionText() const = 0;  // cboRegion
+  virtual std::string CommentText() const = 0;  // txtComment
+  virtual void ShowTab(int index) = 0;        // of SSTab1: 0 "Set Memberships, Units", 1 "I/O Commodities"
+  // The control takes the focus when it is enabled and visible.
+  virtual void FocusControl(OkControl control) = 0;
+};
+
+class ProcessOkChain {
+ public:
+  ProcessOkChain(dao::Database& db, ProcessDialog& dialog, ProcessDialogView& view)
+      : db_(db), dialog_(dialog), view_(view) {}
+
+  // The whole chain. True when the dialog is to close: in Browse at once, else once the process
+  // has been written (processes::WriteProcess); the dialog then holds the results for the caller. A database error inside a check stops the chain with the warning
+  // "Unexpected error in frmAddItemTIMES::cmdOK_Click: <number> <description>".
+  bool cmdOK_Click();
+
+  // The steps, in the chain's order. Each returns the continue flag.
+  bool CheckBrowseMode();
+  void TrimNameAndDescription();
+  bool CheckRequiredFields();
+  bool CheckCapUnitValue();
+  void TakeTopologySnapshot();
+  bool CheckTIMESProcessNameLength(const std::string& name);
+  bool CheckNameFreeInRegion(const std::string& name, const std::string& region, const std::string& component);
+  // In Edit the "-G" name is tested only when the edit makes a new group: the current PCG has two
+  // or more members and either the initial one had fewer or its name differs.
+  bool CheckGroupNameFreeInRegion(const std::string& name, const std::string& region);
+  bool CheckNameAndDescriptionChanges();
+  bool CheckPCGRules();
+  bool ConfirmMembershipChange();
+  void StoreGridCommodities();
+  void RememberRegion();
+  // SaveProcessItem and UpdateDatabaseForTIMESChanges, in one savepoint: whether they wrote.
+  bool WriteProcess();
+
+  void ShowSetsAndUnitsTab() { view_.ShowTab(0); }
+  void ShowPCGRuleMessage(const std::string& text);
+
+ private:
+  bool Stop(OkControl focus);
+  bool TestNameFreeInRegion(const std::string& name, const std::string& region, const std::string& component);
+  void RestoreNameDescriptionAndUnits();
+  bool NameTest(const std::string& name, const std::string& oldRegion);
+  bool DescriptionTest(const std::string& description, const std::string& oldRegion);
+  bool InMode(std::initializer_list<int> modes) const;
+
+  dao::Database& db_;
+  ProcessDialog& dialog_;
+  ProcessDialogView& view_;
+  bool close_ = false;
+};
+
+// The inter-regional exchange set: its processes need no PCG.
+inline constexpr std::int32_t kInterRegionalExchangeFlag = 262144;
+
+}  // namespace processes

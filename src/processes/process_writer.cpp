@@ -1,0 +1,353 @@
+#include "processes/process_writer.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "core/collections.h"
+#include "core/error_text.h"
+#include "core/item_units.h"
+#include "exchange/set_membership_copy.h"
+#include "items/item_dialog.h"
+#include "items/item_rename.h"
+#include "items/item_rows.h"
+#include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
+#include "processes/param_instances.h"
+#include "processes/process_ok_chain.h"
+#include "regions/scenario_copy.h"
+#include "scenarios/item_deletion.h"
+#include "selector/home_commands.h"
+#include "trade/trade_records.h"
+
+namespace processes {
+
+namespace {
+
+using modTradeProcessTIMES::AddTidDataRowUnlessPresent;
+using modTradeProcessTIMES::SeekTidDataRow;
+using modTradeProcessTIMES::TidDataRow;
+
+constexpr const char* kProcess = "T";
+constexpr const char* kGroup = "D";
+constexpr std::int32_t kGroupFlags = 3;
+constexpr size_t kGroupDescriptionWidth = 100;
+
+// A procedure's failure, shown by the writer: the text of a WriteFailure as it stands, any other
+// error as "Unexpected error in frmAddItemTIMES::<procedure>: <number> <description>". A
+// procedure that has shown its own message raises Shown.
+struct Shown : std::runtime_error {
+  Shown() : std::runtime_error("shown") {}
+};
+
+template <typename Work>
+void Step(const std::string& procedure, Work&& work) {
+  try {
+    work();
+  } catch (const Shown&) {
+    throw;
+  } catch (const WriteFailure& failure) {
+    core::ShowWarning(failure.what());
+    throw Shown();
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMES::" + procedure, error));
+    throw Shown();
+  }
+}
+
+void Require(bool written, const std::string& what) {
+  if (!written) throw std::runtime_error(what + " could not be written");
+}
+
+// A procedure that shows its own failure and gives false.
+void RequireShown(bool done) {
+  if (!done) throw Shown();
+}
+
+TidDataRow Row(const std::string& parameter, const std::string& region, const std::string& scenario,
+               std::array<std::string, 6> items) {
+  TidDataRow row;
+  row.scenario = scenario;
+  row.region = region;
+  row.region2 = "-";
+  row.parameter = parameter;
+  row.items = std::move(items);
+  return row;
+}
+
+TidDataRow TopologyRow(const ProcessWriteRequest& r, const std::string& parameter, const std::string& commodity) {
+  return Row(parameter, r.region, r.scenario, {r.name, commodity, "-", "-", "-", "-"});
+}
+
+TidDataRow GroupMapRow(const ProcessWriteRequest& r, const std::string& member, const std::string& group) {
+  return Row("COM_GMAP", r.region, r.scenario, {"-", member, group, "-", "-", "-"});
+}
+
+TidDataRow ActivityUnitRow(const ProcessWriteRequest& r, const std::string& pcg) {
+  return Row("PRC_ACTUNT", r.region, r.scenario, {r.name, "-", pcg, "-", "-", "-"});
+}
+
+bool IsExchangeProcess(const ProcessWriteRequest& r) { return (r.groupFlags & kInterRegionalExchangeFlag) != 0; }
+
+void MarkCommodityGroupTabDirty() { selector::MarkComponentSelectorsDirty(kGroup); }
+
+ProcessRows RowsOf(const ProcessWriteRequest& r, const std::string& table) {
+  return {table, r.region, r.name, r.scenario};
+}
+
+class Writer {
+ public:
+  Writer(dao::Database& db, ProcessWriteRequest& request, const ProcessUnits& units)
+      : db_(db), r_(request), units_(units) {}
+
+  void SaveProcessItem() {
+    Step("SaveProcessItem", [&] {
+      switch (r_.mode) {
+        case items::kNewItem:
+          Require(modDatabase::AddTblItemsRow(db_, kProcess, r_.name, r_.region, r_.description, false),
+                  "The item row of " + r_.name);
+          units_.AddProcessUnits(db_, r_.name, r_.region);
+          DeclareInScenario();
+          break;
+        case items::kEditItem: EditItem(); break;
+        case items::kCopyItem:
+        case items::kMoveItem:
+          if (modDatabase::AddTblItemsRow(db_, kProcess, r_.name, r_.region, r_.description, false))
+            units_.AddProcessUnits(db_, r_.name, r_.region);
+          DeclareInScenario();
+          break;
+        default: break;
+      }
+    });
+  }
+
+  void UpdateDatabaseForTIMESChanges() {
+    if (r_.mode == items::kMoveItem || (r_.mode == items::kCopyItem && r_.copyDeclarationOnly)) return;
+    if (r_.mode == items::kCopyItem) CopyProcessData();
+    Step("UpdateDatabaseForTIMESChanges", [&] {
+      dao::Recordset data = db_.OpenTable("tblTIDDATA", "PrimaryKey");
+      if (r_.mode == items::kNewItem)
+        WriteNewTopology(data);
+      else if (r_.mode == items::kEditItem || r_.mode == items::kCopyItem)
+        WriteChangedTopology(data);
+    });
+    if (r_.mode != items::kEditItem && r_.mode != items::kCopyItem) return;
+    if (r_.retainParamInstances) return;
+    for (const char* table : {"tblTDATA", "tblTIDDATA"})
+      Step("DeleteParamInstancesNotMatchingProcessTopology1", [&] {
+        DeleteParamInstancesNotMatchingProcessTopology1(db_, RowsOf(r_, table), r_.current.inputs, r_.current.outputs);
+      });
+  }
+
+ private:
+  void DeclareInScenario() {
+    Require(modDatabase::AddTblSetsRow(db_, r_.scenario, r_.name, r_.region, r_.groupFlags),
+            "The set row of " + r_.name + " in scenario " + r_.scenario);
+    Require(modDatabase::AddTblItemsCommentsRow(db_, r_.scenario, r_.name, r_.region, r_.comment),
+            "The comment of " + r_.name);
+  }
+
+  void EditItem() {
+    Require(modDatabase::EditTblItems(db_, r_.oldItem, kProcess, r_.name, r_.oldRegion, r_.description, false),
+            "The item row of " + r_.oldItem);
+    if (r_.name != r_.oldItem)
+      RequireShown(modDatabase::RenameRegionItemInAllTables(db_, kProcess, r_.oldRegion, r_.oldItem, r_.name));
+    units_.UpdateChangedProcessUnits(db_, r_.name, r_.oldRegion);
+    if (r_.groupFlags != r_.iniGroupFlags)
+      RequireShown(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db_, r_.name, r_.region, r_.groupFlags));
+    if (r_.comment != r_.initialComment)
+      Require(modDatabase::UpdateTblItemsComments(db_, r_.scenario, r_.name, r_.oldRegion, r_.scenario, r_.name,
+                                                  r_.comment),
+              "The comment of " + r_.name);
+  }
+
+  // The origin's parameter rows of every process cluster at item position 1, then the copy's own
+  // group in place of the origin's; from here on the copy is the origin's topology being edited.
+  void CopyProcessData() {
+    std::vector<std::int16_t> clusters;
+    {
+      dao::Reader rows = db_.OpenReader(
+          "SELECT ClusterNo FROM tblCLUSTERS WHERE TabComponent = 'T' AND ClusterItemPosNum = 1 ORDER BY ClusterNo");
+      while (rows.Next()) clusters.push_back(static_cast<std::int16_t>(rows.Get(0).ToLong()));
+    }
+    for (const std::int16_t cluster : clusters) {
+      RequireShown(basGlob::Copy_tblTDATA2("1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name, r_.region));
+      RequireShown(
+          basGlob::Copy_tblTIDDATA2("1", cluster, r_.oldScenario, r_.scenario, r_.oldItem, r_.name, r_.region));
+    }
+    Step("UpdateDatabaseForTIMESChanges", [&] {
+      if (r_.initial.pcgMembers.size() > 1) {
+        const std::string group = MakeGroupPCGName(r_.name);
+        AddPCGGroupItem(group);
+        {
+          dao::Recordset data = db_.OpenTable("tblTIDDATA", "PrimaryKey");
+          AddCOM_GMAPRows(data, r_.initial.pcgMembers, group);
+        }
+        for (const char* table : {"tblTDATA", "tblTIDDATA"})
+          ReplacePCGInParamInstances(db_, RowsOf(r_, table), r_.initial.pcgName, group);
+        MarkCommodityGroupTabDirty();
+        r_.initial.pcgName = group;
+      }
+      r_.oldItem = r_.name;
+      r_.oldDescription = r_.description;
+    });
+  }
+
+  void WriteNewTopology(dao::Recordset& data) {
+    AddTopologyRows(data, "TOP-IN", r_.current.inputs);
+    AddTopologyRows(data, "TOP-OUT", r_.current.outputs);
+    if (r_.current.pcgMembers.size() > 1) {
+      AddPCGGroupItem(r_.current.pcgName);
+      AddCOM_GMAPRows(data, r_.current.pcgMembers, r_.current.pcgName);
+      MarkCommodityGroupTabDirty();
+    }
+    if (r_.current.pcgName.empty() && IsExchangeProcess(r_)) r_.current.pcgName = "NRG";
+    AddPRC_ACTUNTInstance(data, r_.current.pcgName);
+  }
+
+  void WriteChangedTopology(dao::Recordset& data) {
+    using ListUtils::CollectionDifference;
+    AddTopologyRows(data, "TOP-IN", CollectionDifference(r_.current.inputs, r_.initial.inputs));
+    AddTopologyRows(data, "TOP-OUT", CollectionDifference(r_.current.outputs, r_.initial.outputs));
+    DeleteTopologyRows(data, "TOP-IN", CollectionDifference(r_.initial.inputs, r_.current.inputs));
+    DeleteTopologyRows(data, "TOP-OUT", CollectionDifference(r_.initial.outputs, r_.current.outputs));
+    const size_t nI = r_.initial.pcgMembers.size();
+    const size_t nC = r_.current.pcgMembers.size();
+    const std::string& iniPCG = r_.initial.pcgName;
+    const std::string& curPCG = r_.current.pcgName;
+    const ProcessRows timeSeries = RowsOf(r_, "tblTDATA");
+    if (nC == 1 && nI <= 1) {
+      EditPRC_ACTUNTInstance(data, iniPCG, curPCG);
+      ReplacePCGInParamInstances(db_, timeSeries, iniPCG, curPCG);
+    } else if (nC > 1 && nI <= 1) {
+      AddPCGGroupItem(curPCG);
+      AddCOM_GMAPRows(data, r_.current.pcgMembers, curPCG);
+      MarkCommodityGroupTabDirty();
+      EditPRC_ACTUNTInstance(data, iniPCG, curPCG);
+      ReplacePCGInParamInstances(db_, timeSeries, iniPCG, curPCG);
+    } else if (nC == 1 && nI > 1) {
+      EditPRC_ACTUNTInstance(data, iniPCG, curPCG);
+      DeleteParamInstancesWithTruePCG(db_, timeSeries, iniPCG, {"FLO_SHAR", "FLO_SUM"});
+      ReplacePCGInParamInstances(db_, timeSeries, iniPCG, curPCG);
+      RemoveOldGroup(iniPCG, curPCG);
+    } else if (nC > 1 && nI > 1) {
+      if (r_.oldItem == r_.name) {
+        EditPRC_ACTUNTInstance(data, iniPCG, curPCG);
+        ReplacePCGInParamInstances(db_, timeSeries, iniPCG, curPCG);
+      } else {
+        EditPCGGroupItem(iniPCG, curPCG);
+        if (iniPCG != curPCG) RequireShown(modDatabase::RenameRegionItemInAllTables(db_, kGroup, r_.region, iniPCG, curPCG));
+      }
+      AddCOM_GMAPRows(data, CollectionDifference(r_.current.pcgMembers, r_.initial.pcgMembers), curPCG);
+      DeleteCOM_GMAPRows(data, CollectionDifference(r_.initial.pcgMembers, r_.current.pcgMembers), curPCG);
+      if (r_.oldItem == r_.name && r_.oldDescription != r_.description) EditPCGGroupItem(iniPCG, curPCG);
+      MarkCommodityGroupTabDirty();
+    } else if (!IsExchangeProcess(r_)) {
+      ui::CurrentPrompt().Say("frmAddItemTIMES::UpdateDatabaseForTIMESChanges - Commodity Group problem 1.");
+    }
+  }
+
+  // The group that stopped being the PCG leaves the scenario, and tblITEMS when nothing uses it,
+  // unless rows of the process still name it: they could not take the new PCG because rows naming
+  // it exist already.
+  void RemoveOldGroup(const std::string& oldGroup, const std::string& newPCG) {
+    long long left = 0;
+    for (const char* table : {"tblTDATA", "tblTIDDATA"}) left += CountRowsNamingPCG(db_, RowsOf(r_, table), oldGroup);
+    if (left > 0) {
+      core::ShowWarning(std::to_string(left) + " parameter rows of process " + r_.name + " in region " + r_.region +
+                        " still name " + oldGroup + ", because rows naming " + newPCG +
+                        " in its place exist already. " + oldGroup + " is kept; merge or delete these rows.");
+      return;
+    }
+    ListUtils::DeleteItemFromScenario(r_.scenario, oldGroup, r_.region, false, false);
+    ListUtils::DeleteItemIfUnused(oldGroup, r_.region);
+    MarkCommodityGroupTabDirty();
+  }
+
+  void AddTopologyRows(dao::Recordset& data, const std::string& parameter, const std::vector<std::string>& commodities) {
+    Step("AddTopologyRows", [&] {
+      for (const std::string& commodity : commodities)
+        AddTidDataRowUnlessPresent(data, TopologyRow(r_, parameter, commodity));
+    });
+  }
+
+  void DeleteTopologyRows(dao::Recordset& data, const std::string& parameter,
+                          const std::vector<std::string>& commodities) {
+    Step("DeleteTopologyRows", [&] {
+      for (const std::string& commodity : commodities)
+        if (SeekTidDataRow(data, TopologyRow(r_, parameter, commodity))) data.Delete();
+    });
+  }
+
+  void AddCOM_GMAPRows(dao::Recordset& data, const std::vector<std::string>& members, const std::string& group) {
+    Step("AddCOM_GMAPRows", [&] {
+      for (const std::string& member : members) AddTidDataRowUnlessPresent(data, GroupMapRow(r_, member, group));
+    });
+  }
+
+  void DeleteCOM_GMAPRows(dao::Recordset& data, const std::vector<std::string>& members, const std::string& group) {
+    Step("DeleteCOM_GMAPRows", [&] {
+      for (const std::string& member : members)
+        if (SeekTidDataRow(data, GroupMapRow(r_, member, group))) data.Delete();
+    });
+  }
+
+  void EditPRC_ACTUNTInstance(dao::Recordset& data, const std::string& oldPCG, const std::string& newPCG) {
+    if (!SeekTidDataRow(data, ActivityUnitRow(r_, oldPCG))) {
+      AddPRC_ACTUNTInstance(data, newPCG);
+      return;
+    }
+    if (oldPCG == newPCG) return;
+    Step("EditPRC_ACTUNTInstance", [&] {
+      data.Edit();
+      data.Set("Item3", dao::Value(newPCG));
+      data.Update();
+    });
+  }
+
+  void AddPRC_ACTUNTInstance(dao::Recordset& data, const std::string& pcg) {
+    Step("AddPRC_ACTUNTInstance", [&] { AddTidDataRowUnlessPresent(data, ActivityUnitRow(r_, pcg)); });
+  }
+
+  // An existing group item keeps its row and units.
+  void AddPCGGroupItem(const std::string& group) {
+    Step("AddPCGGroupItem", [&] {
+      if (modDatabase::AddTblItemsRow(db_, kGroup, group, r_.region, PCGGroupDescription(group, r_.description), false))
+        basGlob::UpdateTblItemsUnits(db_, true, group, r_.region, "COMM", units_.Activity().CurrentUnitID());
+      modDatabase::AddTblSetsRow(db_, r_.scenario, group, r_.region, kGroupFlags);
+    });
+  }
+
+  void EditPCGGroupItem(const std::string& oldGroup, const std::string& group) {
+    Step("EditPCGGroupItem", [&] {
+      Require(modDatabase::EditTblItems(db_, oldGroup, kGroup, group, r_.region,
+                                        PCGGroupDescription(group, r_.description), false),
+              "The item row of " + oldGroup);
+    });
+  }
+
+  dao::Database& db_;
+  ProcessWriteRequest& r_;
+  const ProcessUnits& units_;
+};
+
+}  // namespace
+
+std::string PCGGroupDescription(const std::string& group, const std::string& processDescription) {
+  const std::string process = group.size() >= 2 ? group.substr(0, group.size() - 2) : group;
+  return ("PCG for " + process + " (" + processDescription + ")").substr(0, kGroupDescriptionWidth);
+}
+
+bool WriteProcess(dao::Database& db, ProcessWriteRequest request, const ProcessUnits& units) {
+  try {
+    dao::TransactionGuard savepoint(db);
+    Writer writer(db, request, units);
+    writer.SaveProcessItem();
+    writer.UpdateDatabaseForTIMESChanges();
+    Step("cmdOK_Click", [&] { savepoint.Commit(); });
+    return true;
+  } catch (const Shown&) {
+    return false;
+  }
+}
+
+}  // namespace processes

@@ -1,0 +1,47 @@
+#pragma once
+// What OK in the process dialog writes once its checks have passed, without a window: the process
+// item (its tblITEMS row, units, set membership and comment, or their changes and a rename), then
+// its topology (TOP-IN and TOP-OUT rows), its PRC_ACTUNT row and the "-G" group of a PCG of several
+// commodities with its COM_GMAP rows; a copy first copies the origin's data, and an edit or copy
+// brings the process's parameter rows in line with the new topology and PCG. All of it is one
+// savepoint of the current transaction: a failure is shown and rolls everything back.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dao/database.h"
+#include "processes/process_units.h"
+#include "processes/topology_snapshot.h"
+
+namespace processes {
+
+// What the dialog hands the writer.
+struct ProcessWriteRequest {
+  std::int32_t mode = 0;    // items::ItemDialogMode
+  std::string oldItem;      // the process opened on (the origin in Copy)
+  std::string oldRegion;
+  std::string oldScenario;  // the scenario it was listed in (the origin's in Copy)
+  std::string oldDescription;  // m_sDescription
+  std::string name;            // trimmed
+  std::string region;
+  std::string description;  // trimmed
+  std::string comment;
+  std::string initialComment;
+  std::string scenario;  // the edited scenario
+  std::int32_t iniGroupFlags = 0;
+  std::int32_t groupFlags = 0;
+  bool copyDeclarationOnly = false;
+  bool retainParamInstances = false;
+  TopologySnapshot initial;
+  TopologySnapshot current;
+};
+
+// SaveProcessItem and then UpdateDatabaseForTIMESChanges in one savepoint. True when written (Move
+// writes the declaration alone); false after the failing procedure's message, nothing written.
+// `units` is the dialog's units model, whose choice the item rows take.
+bool WriteProcess(dao::Database& db, ProcessWriteRequest request, const ProcessUnits& units);
+
+// The "-G" group's description: "PCG for <process> (<description>)" cut at 100 characters.
+std::string PCGGroupDescription(const std::string& group, const std::string& processDescription);
+
+}  // namespace processes

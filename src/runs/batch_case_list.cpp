@@ -1,0 +1,188 @@
+#include "runs/batch_case_list.h"
+
+#include <algorithm>
+#include <set>
+
+#include "cases/batch_store.h"
+#include "cases/case_scen_picker.h"
+#include "cases/home_commands.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/db_error.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
+#include "platform/dao/value_format.h"
+#include "platform/prompt/prompt.h"
+#include "regions/case_files.h"
+#include "runs/milestone_years.h"
+#include "runs/relay_files.h"
+#include "scenarios/list_fill.h"
+
+namespace runs {
+
+namespace {
+
+constexpr const char* kLimitText = " on the number of runs in a batch.";
+
+void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information); }
+
+std::vector<BatchCaseEntry>& Entries() {
+  static std::vector<BatchCaseEntry> entries;
+  return entries;
+}
+
+void CountChanged() { core::State().BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
+
+std::optional<size_t> LastRow() {
+  const std::vector<BatchCaseEntry>& list = BatchCaseList();
+  return list.empty() ? std::nullopt : std::optional<size_t>(list.size() - 1);
+}
+
+std::optional<size_t> Move(std::optional<size_t> selected, int step, const char* refusal) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList();
+  if (!selected || *selected >= list.size()) return selected;
+  const size_t row = *selected;
+  if ((step < 0 && row == 0) || (step > 0 && row + 1 == list.size())) {
+    Inform(refusal);
+    return selected;
+  }
+  const size_t to = step < 0 ? row - 1 : row + 1;
+  std::swap(list[row], list[to]);
+  return to;
+}
+
+}  // namespace
+
+std::vector<BatchCaseEntry>& BatchCaseList() {
+  // A database open sets the count to 0, which empties the list.
+  std::vector<BatchCaseEntry>& entries = Entries();
+  const auto count = static_cast<size_t>(std::max<std::int16_t>(core::State().BatchRunCount, 0));
+  if (entries.size() > count) entries.resize(count);
+  return entries;
+}
+
+BatchCaseEntry MakeBatchCaseEntry(dao::Database& db, const std::string& caseName) {
+  dao::Recordset row = db.OpenSnapshot("SELECT * FROM tblCases WHERE CaseName = ?", {caseName});
+  if (row.Eof()) throw dao::DbError(3021, "No current record.");
+  BatchCaseEntry entry;
+  entry.CaseName = row.Get("CaseName").TextOr();
+  entry.Description = row.Get("Description").TextOr();
+  entry.ScenarioList = ListUtils::GetCaseScenarioList(db, entry.CaseName, "+");
+  entry.ScenarioSqlList = ListUtils::GetCaseScenarioList(db, entry.CaseName, ",", "'");
+  entry.MilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(entry.CaseName);
+  for (const auto& [field, text] : {std::pair{"Comment", &entry.Comment}, std::pair{"ModelName", &entry.ModelName},
+                                    std::pair{"ModelDesc", &entry.ModelDesc}, std::pair{"FIXBOH", &entry.FIXBOH},
+                                    std::pair{"FIXBOHRestartFile", &entry.FIXBOHRestartFile},
+                                    std::pair{"TimeStep", &entry.TimeStep}, std::pair{"Overlap", &entry.Overlap},
+                                    std::pair{"ObjSetting", &entry.ObjSetting},
+                                    std::pair{"DiscountSetting", &entry.DiscountSetting}})
+    *text = row.Get(field).TextOr();
+  entry.CreateDate = row.Get("CreateDate");
+  entry.SaveFile = modRunModelUtils::WindowsFolderText(modRunModelUtils::WindowsProgramFolderText(),
+                                                       core::State().GamsSaveFolder) +
+                   "\\" + entry.CaseName;
+  entry.IsStochastic = !row.Get("StateOfWorld").IsNullOrEmpty();
+  bool multiRegion = false;
+  entry.Regions = modMultiRegion::GetCaseRegions(db, entry.CaseName, false, multiRegion);
+  return entry;
+}
+
+std::optional<size_t> AddCasesToBatchList(dao::Database& db, const std::vector<std::string>& caseNames,
+                                          std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList();
+  const size_t placesLeft = kBatchRunLimit - std::min<size_t>(list.size(), kBatchRunLimit);
+  if (caseNames.size() > placesLeft)
+    Inform("Only the first " + std::to_string(placesLeft) +
+           " Cases that you selected will be added to the Batch Run form, because ZORVEL has an internal limit of " +
+           std::to_string(kBatchRunLimit) + kLimitText);
+  for (const std::string& name : caseNames) {
+    if (list.size() >= static_cast<size_t>(kBatchRunLimit)) break;
+    list.push_back(MakeBatchCaseEntry(db, name));
+    CountChanged();
+    selected = list.size() - 1;
+  }
+  return selected;
+}
+
+std::optional<size_t> cmdAddCase_Click(dao::Database& db, std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList();
+  if (list.size() >= static_cast<size_t>(kBatchRunLimit)) {
+    Inform("You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit of " +
+           std::to_string(kBatchRunLimit) + kLimitText);
+    return selected;
+  }
+  std::vector<std::string> listed;
+  for (const BatchCaseEntry& entry : list) listed.push_back(entry.CaseName);
+  dao::Params params;
+  const std::string notListed = listed.empty() ? "" : "CaseName NOT IN (" + dao::BindInList(listed, params) + ") AND ";
+  dao::Recordset offered = db.OpenSnapshot("SELECT CaseName, Description, CreateDate FROM tblCases WHERE " + notListed +
+                                               "((StateOfWorld Is Null) OR (StateOfWorld = '01')) ORDER BY CaseName",
+                                           params);
+  cases::CaseScenPickerRequest request{.calledForCase = true,
+                                       .multiSelect = true,
+                                       .caption = "Batch Run Case Selection - multi-select allowed",
+                                       .dateHeading = "Created",
+                                       .rows = {}};
+  for (; !offered.Eof(); offered.MoveNext())
+    request.rows.push_back({offered.Get(0).TextOr(), offered.Get(1).TextOr(),
+                            dao::FormatValue(offered.Get(2), "yyyy/mm/dd hh:nn")});
+  const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
+  if (!picked) return selected;
+  return AddCasesToBatchList(db, *picked, selected);
+}
+
+std::optional<size_t> cmdRemoveCase_Click(std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList();
+  if (!selected || *selected >= list.size()) return selected;
+  const size_t row = *selected;
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
+  CountChanged();
+  if (list.empty()) return std::nullopt;
+  return std::min(row, list.size() - 1);
+}
+
+void cmdRemoveAllCases_Click() {
+  BatchCaseList().clear();
+  CountChanged();
+}
+
+std::optional<size_t> cmdMoveUp_Click(std::optional<size_t> selected) {
+  return Move(selected, -1, "You cannot move this Case any higher in the order.");
+}
+
+std::optional<size_t> cmdMoveDown_Click(std::optional<size_t> selected) {
+  return Move(selected, 1, "You cannot move this Case any lower in the order.");
+}
+
+std::optional<size_t> cmdLoadBatch_Click(dao::Database& db, std::optional<size_t> selected) {
+  if (modBatchManagement::CountBatches(db) < 1) {
+    Inform("There are no stored Batches of Cases to Load.");
+    return selected;
+  }
+  const cases::BatchManagementResult chosen = cases::ManageBatches(1);
+  if (chosen.SelectedBatchForLoad.empty()) return selected;
+  return AddCasesToBatchList(db, modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
+}
+
+void cmdSaveBatch_Click() {
+  const std::vector<BatchCaseEntry>& list = BatchCaseList();
+  if (list.empty()) {
+    Inform("There are no Cases on the Batch Run form to Save.");
+    return;
+  }
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (const BatchCaseEntry& entry : list)
+    if (seen.insert(modUtilities::UpperCase(entry.CaseName)).second) names.push_back(entry.CaseName);
+  if (!cases::ManageBatches(2, names).BatchAdded) Inform("The Cases on the Batch Run form were not Saved.");
+}
+
+void DropDeletedCases(dao::Database& db) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList();
+  std::erase_if(list, [&db](const BatchCaseEntry& entry) {
+    return db.Scalar("SELECT Count(*) FROM tblCases WHERE CaseName = ?", {entry.CaseName}).ToLong() == 0;
+  });
+  CountChanged();
+}
+
+}  // namespace runs

@@ -1,0 +1,75 @@
+#pragma once
+// The cases of the next batch run in run order (BatchCaseList): at most 100 entries, each with
+// what its run needs of its case, taken when the case was listed. The list lives for the whole
+// program run, outlives the batch run dialog and is emptied whenever a database opens (its count
+// is core::State().BatchRunCount, which the open sets to 0). The batch job and the run watcher
+// read it; the dialog's list commands below change it.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "platform/dao/value.h"
+
+namespace runs {
+
+inline constexpr int kBatchRunLimit = 100;
+// The picture of a listed case: the home page's picture of a running or pending case.
+inline constexpr int kBatchCaseIcon = 14;
+
+struct BatchCaseEntry {
+  std::string CaseName;  // a stochastic case by its first state of world ("...-001")
+  std::string Description;
+  std::string ScenarioList;     // the scenarios in run order joined by "+"
+  std::string ScenarioSqlList;  // the same, each in single quotes, joined by ","
+  std::vector<std::string> MilestoneYears;
+  std::string Comment;
+  std::string ModelName;
+  std::string ModelDesc;
+  std::string FIXBOH;
+  std::string FIXBOHRestartFile;
+  std::string TimeStep;
+  std::string Overlap;
+  std::string ObjSetting;
+  std::string DiscountSetting;
+  dao::Value CreateDate;
+  std::string RestartMode = "START";
+  std::string RestartFile;
+  std::string SaveFile;  // as the Windows relay names it: the save folder and the case name, no extension
+  bool IsMultiRegion = false;
+  bool IsStochastic = false;
+  std::vector<std::string> Regions;
+};
+
+// The entries in use, in run order. Changing the vector through the functions below keeps the
+// count in step.
+std::vector<BatchCaseEntry>& BatchCaseList();
+
+// The entry of a stored case as the dialog lists it; raises when the case cannot be read.
+BatchCaseEntry MakeBatchCaseEntry(dao::Database& db, const std::string& caseName);
+
+// The list commands of the batch run dialog. Each takes the selected row (0-based; nothing when
+// none is selected) and answers the row to select afterwards; a refusal is told.
+//
+// Add...: the cases not listed whose StateOfWorld is Null or '01', picked in the case picker, are
+// appended in the picker's order; refused at once with 100 entries.
+std::optional<size_t> cmdAddCase_Click(dao::Database& db, std::optional<size_t> selected);
+// Appends the cases in order while places are left, after telling how many fit when not all do.
+std::optional<size_t> AddCasesToBatchList(dao::Database& db, const std::vector<std::string>& caseNames,
+                                          std::optional<size_t> selected);
+std::optional<size_t> cmdRemoveCase_Click(std::optional<size_t> selected);
+void cmdRemoveAllCases_Click();
+// The entry swaps places whole with its neighbour.
+std::optional<size_t> cmdMoveUp_Click(std::optional<size_t> selected);
+std::optional<size_t> cmdMoveDown_Click(std::optional<size_t> selected);
+// Load Batch: a stored batch chosen in the batch management dialog is appended (a listed case
+// again too).
+std::optional<size_t> cmdLoadBatch_Click(dao::Database& db, std::optional<size_t> selected);
+// Save Batch: the listed names, each once, stored through the batch management dialog.
+void cmdSaveBatch_Click();
+// Drops the entries whose case is no longer stored; the others keep their order.
+void DropDeletedCases(dao::Database& db);
+
+}  // namespace runs

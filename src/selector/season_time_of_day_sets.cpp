@@ -1,0 +1,49 @@
+#include "selector/season_time_of_day_sets.h"
+
+#include <algorithm>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+
+namespace modNewTimeSlice {
+
+namespace {
+
+constexpr size_t kYbas = 3;
+constexpr size_t kYnite = 4;
+
+template <typename Entries>
+auto FindEntry(Entries& setList, std::int32_t flag) {
+  const std::string key = selector::SetEntryKey(flag);
+  return std::find_if(setList.begin(), setList.end(), [&](const selector::SetEntry& entry) { return entry.key == key; });
+}
+
+}  // namespace
+
+bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList, std::int32_t yniteFlag) {
+  const auto entry = FindEntry(setList, yniteFlag);
+  if (entry == setList.end()) {
+    core::ShowWarning("modNewTimeSlice::YNITEOptionButtonIsSelected - Unable to find SET YNITE. Please contact Veltrane!");
+    return false;
+  }
+  return entry->state == selector::SetEntryState::Chosen;
+}
+
+bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList) {
+  return YNITEOptionButtonIsSelected(setList, core::State().OtherFamilyTimeSliceLevelFlags[kYnite]);
+}
+
+void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag) {
+  const auto entry = FindEntry(setList, ybasFlag);
+  if (entry == setList.end()) {
+    core::ShowWarning("modNewTimeSlice::SetYBASCheckboxToUnchecked - Unable to find SET YBAS. Please contact Veltrane!");
+    return;
+  }
+  entry->state = selector::SetEntryState::Empty;
+}
+
+void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList) {
+  SetYBASCheckboxToUnchecked(setList, core::State().OtherFamilyTimeSliceLevelFlags[kYbas]);
+}
+
+}  // namespace modNewTimeSlice

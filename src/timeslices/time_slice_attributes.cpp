@@ -1,0 +1,86 @@
+#include "timeslices/time_slice_attributes.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/program_state.h"
+#include "platform/dao/recordset.h"
+#include "timeslices/attribute_rows.h"
+#include "timeslices/parent_lookups.h"
+#include "timeslices/warned_failure.h"
+
+namespace timeslices {
+
+namespace {
+
+bool IsParent(const std::string& parent) { return !parent.empty() && parent != modNewTimeSliceTIMES::kNoParent; }
+
+// The internal regions but _GLOBAL, then "-".
+std::vector<std::string> AllRegions() {
+  std::vector<std::string> regions;
+  for (const auto& entry : core::State().gcolInternalRegions)
+    if (entry.item != "_GLOBAL") regions.push_back(entry.item);
+  regions.push_back("-");
+  return regions;
+}
+
+bool CreateRows(dao::Recordset& tidData, const std::string& region, const std::string& slice,
+                const std::string& scenario, const std::string& parent) {
+  return modNewTimeSliceTIMES::CreateGYRFRInstance(tidData, region, slice, scenario, false) &&
+         (!IsParent(parent) || modNewTimeSliceTIMES::CreateTSPARENTInstance(tidData, region, slice, parent, scenario));
+}
+
+bool EditOrCreateRows(dao::Recordset& tidData, const std::string& region, const std::string& slice,
+                      const std::string& scenario, const std::string& iniParent, const std::string& curParent) {
+  return modNewTimeSliceTIMES::CreateGYRFRInstance(tidData, region, slice, scenario, true) &&
+         (!IsParent(curParent) || modNewTimeSliceTIMES::EditOrCreateTSPARENTInstance(tidData, region, slice, iniParent,
+                                                                                      curParent, scenario));
+}
+
+// The work on tblTIDDATA opened with its primary key; a failure to open it is warned of as `where`'s.
+template <typename Work>
+bool OnAttributeRows(dao::Database& db, const char* where, Work&& work) {
+  std::optional<dao::Recordset> tidData;
+  if (!modNewTimeSliceTIMES::RunOrWarn(where, "", [&] {
+        tidData.emplace(db.OpenTable("tblTIDDATA", "PrimaryKey"));
+        return true;
+      }))
+    return false;
+  return work(*tidData);
+}
+
+}  // namespace
+
+bool CreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, const std::string& slice,
+                            const std::string& scenario, const std::string& parent) {
+  return OnAttributeRows(db, "CSelector::CreateGYRFRandTSPARENT",
+                         [&](dao::Recordset& tidData) { return CreateRows(tidData, region, slice, scenario, parent); });
+}
+
+bool CreateGYRFRandTSPARENTInAllRegions(dao::Database& db, const std::string& slice, const std::string& scenario,
+                                        const std::string& parent) {
+  return OnAttributeRows(db, "CSelector::CreateGYRFRandTSPARENTInAllRegions", [&](dao::Recordset& tidData) {
+    for (const std::string& region : AllRegions())
+      if (!CreateRows(tidData, region, slice, scenario, parent)) return false;
+    return true;
+  });
+}
+
+bool EditOrCreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, const std::string& slice,
+                                  const std::string& scenario, const std::string& iniParent,
+                                  const std::string& curParent) {
+  return OnAttributeRows(db, "CSelector::EditOrCreateGYRFRandTSPARENT", [&](dao::Recordset& tidData) {
+    return EditOrCreateRows(tidData, region, slice, scenario, iniParent, curParent);
+  });
+}
+
+bool EditOrCreateGYRFRandTSPARENTInAllRegions(dao::Database& db, const std::string& slice, const std::string& scenario,
+                                              const std::string& iniParent, const std::string& curParent) {
+  return OnAttributeRows(db, "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions", [&](dao::Recordset& tidData) {
+    for (const std::string& region : AllRegions())
+      if (!EditOrCreateRows(tidData, region, slice, scenario, iniParent, curParent)) return false;
+    return true;
+  });
+}
+
+}  // namespace timeslices

@@ -1,0 +1,23 @@
+#pragma once
+// The program's pick lists behind the trade tabs' pickers: frmSelectItems for "Add Comm..." and
+// frmChoose for a commodity cell's "View Commodity Names and Descriptions".
+
+#include "trade/dialog/trade_commodity_tabs.h"
+#include "trade/region_commodity_pick.h"
+
+namespace tradeforms {
+
+class SelectItemsPicker : public trade::TradedCommodityPicker {
+ public:
+  std::optional<std::vector<trade::TradedCommodity>> Pick(const std::string& caption,
+                                                          const std::vector<std::string>& leaveOut,
+                                                          const std::string& commodityType) override;
+};
+
+class ChooseListChooser : public trade::RegionCommodityChooser {
+ public:
+  std::optional<std::string> Choose(const std::string& caption, const std::vector<std::string>& lines,
+                                    int current) override;
+};
+
+}  // namespace tradeforms

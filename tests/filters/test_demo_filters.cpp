@@ -1,0 +1,33 @@
+// The demonstration model's items filters store the condition texts that their cells give.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/program_state.h"
+#include "filters/items_filter_cells.h"
+#include "support/model_fixture.h"
+#include "support/query_rows.h"
+
+namespace {
+
+TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
+  const auto db = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly);
+  core::State().Flags.NewGroup = true;
+  const auto filters = testsupport::QueryRows(
+      *db, "SELECT Item, IncFilter1, IncFilter2, IncFilter3, IncFilter4, ExcFilter1, ExcFilter2, ExcFilter3, "
+           "ExcFilter4 FROM tblItemsFilters ORDER BY Item");
+  ASSERT_EQ(filters.size(), 2u);
+  for (const testsupport::TextRow& filter : filters) {
+    SCOPED_TRACE(filter[0]);
+    for (bool included : {true, false}) {
+      std::array<std::string, 4> parts;
+      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(*db, "-", filter[0], included, parts));
+      for (int part = 0; part < 4; ++part) EXPECT_EQ(parts[part], filter[(included ? 1 : 5) + part]);
+    }
+  }
+  core::State().Flags = {};
+}
+
+}  // namespace

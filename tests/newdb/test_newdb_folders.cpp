@@ -1,0 +1,136 @@
+// zor_ddimport newdb on small model folders: each other file goes into a scenario of its own, and
+// whatever refuses the model leaves nothing at the final name and no work folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/dao/database.h"
+#include "small_model.h"
+#include "support/files.h"
+#include "support/query_rows.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using newdbtest::DdImport;
+
+bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+class NewdbFolders : public ::testing::Test {
+ protected:
+  void SetUp() override { newdbtest::WriteSmallModel(model); }
+  testsupport::CommandOutput Newdb(const std::string& options = "") {
+    return DdImport(work.Path() / "root", "newdb '" + target.string() + "' '" + model.string() + "'" + options);
+  }
+  // Nothing at the final name and no work folder beside it.
+  void ExpectNothingMade() {
+    EXPECT_FALSE(fs::exists(target));
+    for (const fs::directory_entry& entry : fs::directory_iterator(work.Path()))
+      EXPECT_FALSE(entry.path().filename().string().starts_with(".zor_ddimport")) << entry.path();
+  }
+
+  testsupport::TempDir work;
+  const fs::path model = work.Path() / "model";
+  const fs::path target = work.Path() / "model.mdb";
+};
+
+TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
+  testsupport::WriteFile(model / "high-cost.dd", "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'PP'.'MEUR' 2000\n/;\n");
+  // A record on a process that no file declares is what GAMS drops: not held, and the rest imports.
+  testsupport::WriteFile(model / "Bounds & more.dd",
+                         "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'GHOST'.'MEUR' 1\n'REG1'.2005.'PP'.'MEUR' 3\n/;\n");
+  // A commodity group that the model lists only in COM_GRP and maps in COM_GMAP is a group of its
+  // region.
+  testsupport::WriteFile(model / "groups.dd",
+                         "SET COM_GRP\n/\n'MYGRP'\n/;\nSET COM_GMAP\n/\n'REG1'.'MYGRP'.'ELC'\n/;\n");
+  // A description over 100 characters is cut with a warning, and its file imports.
+  testsupport::WriteFile(model / "texts.dd", "SET PRC_DESC\n/\n'REG1'.'PP' '" + std::string(120, 'd') + "'\n/;\n");
+  const testsupport::CommandOutput made = Newdb();
+  ASSERT_EQ(made.code, 0) << made.out;
+  for (const char* line : {"scenario\tBOUNDS___MOR", "scenario\tHIGH-COST", "scenario\tTEXTS",
+                           "WARNING\tITEMS\t1\tdescriptions cut to 100 characters",
+                           "NOT HELD\tNCAP_COST\t1\tprocesses or commodities that no file of the model declares: GAMS "
+                           "drops such entries with a warning",
+                           "rows\tHIGH-COST\ttblTDATA\tNCAP_COST\t1"})
+    EXPECT_TRUE(Has(made.out, line)) << line << "\n" << made.out;
+  const auto db = dao::Database::Open(target.string(), dao::OpenMode::ReadOnly);
+  EXPECT_EQ(testsupport::QueryRows(*db, "SELECT ScenarioName, Description FROM tblScenarios WHERE Description LIKE "
+                                        "'Imported*' ORDER BY ScenarioName"),
+            (std::vector<testsupport::TextRow>{{"BOUNDS___MOR", "Imported from Bounds & more.dd"},
+                                               {"GROUPS", "Imported from groups.dd"},
+                                               {"HIGH-COST", "Imported from high-cost.dd"},
+                                               {"TEXTS", "Imported from texts.dd"}}));
+  EXPECT_EQ(testsupport::QueryRows(*db, "SELECT Component, Item2 FROM tblITEMS JOIN tblTIDDATA ON Item3 = Item "
+                                        "WHERE Item = 'MYGRP' AND Parameter = 'COM_GMAP'"),
+            (std::vector<testsupport::TextRow>{{"D", "ELC"}}));
+  EXPECT_EQ(testsupport::QueryColumn(*db, "SELECT Description FROM tblITEMS WHERE Region = 'REG1' AND Item = 'PP'"),
+            std::vector<std::string>{std::string(100, 'd')});
+}
+
+TEST_F(NewdbFolders, RefusalsLeaveNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+    std::string message;  // the first line of the refusal
+  };
+  const Case cases[] = {
+      {"a name over the widest width",
+       [](const fs::path& folder) {
+         testsupport::WriteFile(folder / "long.dd", "SET PRC\n/\n'A_PROCESS_NAME_OF_26_CHRS'\n/;\nSET PRC_MAP\n/\n"
+                                                    "'REG1'.'ELE'.'A_PROCESS_NAME_OF_26_CHRS'\n/;\n");
+       },
+       "zor_ddimport: Names too long for the database: The TIMES GAMS DD holds 1 item name(s) longer than 24 "
+       "characters:\r"},
+      {"two currencies",
+       [](const fs::path& folder) {
+         testsupport::WriteFile(folder / "dollars.dd", "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'PP'.'MUSD' 1\n/;\n");
+       },
+       "zor_ddimport: More than one currency: The TIMES GAMS DD holds 1 parameter entries in a currency other than "
+       "MEUR, and a database holds one money unit:\r\nEntries per currency: MEUR 1 (the money unit), MUSD 1\r\n"
+       "NCAP_COST REG1.2010.PP.MUSD\r"},
+      {"a group name that the model never typed, over the widest width",
+       [](const fs::path& folder) {
+         testsupport::WriteFile(folder / "groups.dd", "SET COM_GRP\n/\n'PROCESS_OF_TWENTY_CH_NRGI'\n/;\n");
+       },
+       "zor_ddimport: Names too long for the database: The TIMES GAMS DD holds 1 item name(s) longer than 24 "
+       "characters:\r\nPROCESS_OF_TWENTY_CH_NRGI 25 (a group name made from its process's name)\r"},
+      {"a file that is not a data dictionary",
+       [](const fs::path& folder) { testsupport::WriteFile(folder / "notes.dd", "PARAMETER X / 'A' 1\n"); },
+       "zor_ddimport: " + (fs::path("MODEL") / "notes.dd").string() + " is not a data dictionary: "},
+      {"an empty file", [](const fs::path& folder) { testsupport::WriteFile(folder / "empty.dd", ""); },
+       "zor_ddimport: " + (fs::path("MODEL") / "empty.dd").string() + " holds no set or parameter."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(model);
+    newdbtest::WriteSmallModel(model);
+    c.plant(model);
+    const testsupport::CommandOutput refused = Newdb();
+    EXPECT_EQ(refused.code, 1) << refused.out;
+    std::string message = c.message;
+    if (const size_t at = message.find("MODEL"); at != std::string::npos) message.replace(at, 5, model.string());
+    EXPECT_NE(refused.out.find(message), std::string::npos) << refused.out;
+    ExpectNothingMade();
+  }
+}
+
+TEST_F(NewdbFolders, AnExistingTargetIsReplacedOnlyWhenAsked) {
+  testsupport::WriteFile(target, "an older database");
+  const testsupport::CommandOutput refused = Newdb();
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(Has(refused.out, "zor_ddimport: " + target.string() + " exists")) << refused.out;
+  EXPECT_EQ(testsupport::ReadFile(target), "an older database");
+
+  // A work folder of a run that was killed goes with the next run.
+  fs::create_directory(work.Path() / ".zor_ddimport-newdb-999999999");
+  const testsupport::CommandOutput replaced = Newdb(" --replace");
+  EXPECT_EQ(replaced.code, 0) << replaced.out;
+  EXPECT_NE(testsupport::ReadFile(target), "an older database");
+  EXPECT_FALSE(fs::exists(work.Path() / ".zor_ddimport-newdb-999999999"));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "items/item_commands_test.h"
+#include "support/query_rows.h"
+#include "support/table_digests.h"
+#include "timeslices/forms/frm_add_item_times_time_slice.h"
+#include "ui_frmAddItemTIMESTimeSlice.h"
+#include "widgets/list_views.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The time-slice dialog as the TimeSlice tab's commands open it in a main window, on a copy of the
+// demonstration model: REGION1 and REGION2 each hold ANNUAL and the seasons S and W.
+class TimeSliceDialogCommands : public itemstest::ItemCommandsTest {
+ protected:
+  TimeSliceDialogCommands() : ItemCommandsTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
+  void SetUp() override {
+    ItemCommandsTest::SetUp();
+    OpenWithItemDialogs();
+    prompt.Clear();  // the database's status, told at its first opening
+    timeslices::RememberLastRegion("");
+  }
+  void TearDown() override {
+    timeslices::RememberLastRegion("");
+    ItemCommandsTest::TearDown();
+  }
+  void Run(CSelector& selector, void (*command)(CSelector&), std::function<void(frmAddItemTIMESTimeSlice&)> act) {
+    RunItemDialog<frmAddItemTIMESTimeSlice>(selector, command, std::move(act));
+  }
+
+  static std::string Text(const QString& text) { return text.toStdString(); }
+  // The order list's rows, the marked one as "*name".
+  static Names OrderRows(const QTreeWidget* list) {
+    Names rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* row = list->topLevelItem(i);
+      rows.push_back((ListUtils::ItemIcon(row) == 18 ? "*" : "") + Text(row->text(0)));
+    }
+    return rows;
+  }
+  static std::string SelectedNode(const QTreeWidget* tree) {
+    const QTreeWidgetItem* node = tree->currentItem();
+    return node ? ListUtils::ItemKey(node) : "";
+  }
+  // New's name M, description "Mid-season" and the Seasonal level, as a user enters them.
+  static void EnterSeasonM(frmAddItemTIMESTimeSlice& dialog) {
+    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+    ui.txtName->setText("M");
+    ui.txtDescription->setText("Mid-season");
+    ListUtils::SelectTreeNodeByKey(ui.tvSets, "5W");
+    emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
+  }
+  // Every table as it was and the tab's list as it was.
+  void ExpectNothingChanged(const testsupport::TableDigests& before, const Names& listed, CSelector& selector) {
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
+    EXPECT_EQ(ListKeys(selector), listed);
+  }
+};
+
+TEST_F(TimeSliceDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNothing) {
+  CSelector& selector = ShowTab("W");
+  const Names listed = ListKeys(selector);
+  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  Run(selector, New, [&](frmAddItemTIMESTimeSlice& dialog) {
+    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+    EXPECT_EQ(Text(dialog.windowTitle()), "New TimeSlice in scenario BASE");
+    EXPECT_EQ(Text(ui.lblMain->text()), "Create New TimeSlice");
+    EXPECT_EQ(Text(ui.cboRegion->currentText()), "REGION1");
+    EXPECT_TRUE(ui.cboRegion->isEnabled());
+    EXPECT_FALSE(ui.chkNameAndDescChangesOnlyToThisRegion->isVisible());
+    EXPECT_FALSE(ui.lvSets->isVisible());
+    EXPECT_FALSE(ui.cmdOK->isEnabled());
+    EXPECT_EQ(dialog.focusWidget(), ui.txtName);
+    EXPECT_EQ(Text(ui.lblParentTimeSlice->text()),
+              "Parent TimeSlice cannot be specified until Seasonal/Weekly/Day-Night is selected.");
+    // A season: the new row is marked at the end of the order and ANNUAL is its parent.
+    EnterSeasonM(dialog);
+    EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"S", "W", "*M"}));
+    EXPECT_EQ(Text(ui.cboParentTimeSlice->currentData().toString()), "ANNUAL");
+    EXPECT_TRUE(ui.cmdOK->isEnabled());
+    ui.cmdCancel->click();
+  });
+  // The close box is a Cancel too.
+  Run(selector, New, [](frmAddItemTIMESTimeSlice& dialog) { dialog.close(); });
+  ExpectNothingChanged(before, listed, selector);
+}
+
+TEST_F(TimeSliceDialogCommands, EditShowsTheSliceInItsOrderAndRefusesAnotherLevel) {
+  CSelector& selector = ShowItem("W", "W!REGION1");
+  const Names listed = ListKeys(selector);
+  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  Run(selector, Edit, [&](frmAddItemTIMESTimeSlice& dialog) {
+    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+    EXPECT_EQ(Text(dialog.windowTitle()), "Edit TimeSlice W in Region REGION1 in scenario BASE");
+    EXPECT_EQ(Text(ui.lblMain->text()), "Edit TimeSlice W in Region REGION1 with Description:\r\n    'Winter'");
+    EXPECT_EQ(Text(ui.txtName->text()), "W");
+    EXPECT_FALSE(ui.cboRegion->isEnabled());
+    // REGION2 has a W too.
+    EXPECT_TRUE(ui.chkNameAndDescChangesOnlyToThisRegion->isVisible());
+    EXPECT_EQ(dialog.focusWidget(), ui.chkNameAndDescChangesOnlyToThisRegion);
+    EXPECT_EQ(SelectedNode(ui.tvSets), "5W");
+    EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"S", "*W"}));
+    EXPECT_EQ(Text(ui.cboParentTimeSlice->currentData().toString()), "ANNUAL");
+    EXPECT_FALSE(ui.cmdOK->isEnabled());
+    prompt.Press(ui::Answer::OK);
+    ListUtils::SelectTreeNodeByKey(ui.tvSets, "9W");
+    emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
+    EXPECT_EQ(SelectedNode(ui.tvSets), "5W");
+    // Moving the row changes the order: OK may save it.
+    ui.cmdMoveUp_0->click();
+    EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"*W", "S"}));
+    EXPECT_TRUE(ui.cmdOK->isEnabled());
+    ui.cmdCancel->click();
+  });
+  EXPECT_EQ(prompt.Texts(), Names{"Changes to TimeSlice Level are not allowed when Copying/Editing a TimeSlice Item."});
+  ExpectNothingChanged(before, listed, selector);
+}
+
+TEST_F(TimeSliceDialogCommands, BrowseAndCopyOpenWithTheirCaptions) {
+  CSelector& selector = ShowItem("W", "S!REGION2");
+  const Names listed = ListKeys(selector);
+  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  Run(selector, Browse, [&](frmAddItemTIMESTimeSlice& dialog) {
+    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+    EXPECT_EQ(Text(dialog.windowTitle()), "Browse TimeSlice S in Region REGION2 in scenario BASE");
+    EXPECT_FALSE(ui.cmdCancel->isVisible());
+    EXPECT_FALSE(ui.fraInfo->isEnabled());
+    EXPECT_FALSE(ui.lvTimeSliceLevel_0->isEnabled());
+    EXPECT_TRUE(ui.cmdOK->isEnabled());
+    ui.cmdOK->click();
+  });
+  Run(selector, Copy, [&](frmAddItemTIMESTimeSlice& dialog) {
+    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+    EXPECT_EQ(Text(dialog.windowTitle()), "Copy TimeSlice S in Region REGION2 from scenario BASE to scenario BASE");
+    EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"S", "W", "*S"}));
+    EXPECT_FALSE(ui.cmdOK->isEnabled());
+    dialog.close();
+  });
+  ExpectNothingChanged(before, listed, selector);
+}
+
+// New on the TimeSlice tab writes the season M with its rows, and Edit renames it.
+TEST_F(TimeSliceDialogCommands, NewWritesTheSliceAndEditRenamesIt) {
+  CSelector& selector = ShowTab("W");
+  ClearStamp();
+  Run(selector, New, [](frmAddItemTIMESTimeSlice& dialog) {
+    EnterSeasonM(dialog);
+    dialog.Controls().cmdOK->click();
+  });
+  EXPECT_EQ(CurrentKey(selector), "M!REGION1");
+  const auto rows = [this](const std::string& slice) {
+    return testsupport::QueryColumn(core::ModelDatabase(),
+                                    "SELECT Region || ' ' || Parameter || ' ' || Item6 FROM tblTIDDATA WHERE Item5 = ? "
+                                    "ORDER BY 1",
+                                    {dao::Value(slice)});
+  };
+  EXPECT_EQ(rows("M"), (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT ANNUAL", "_GLOBAL TS_ORD_SEASON -"}));
+  EXPECT_EQ(Count("SELECT Value FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Item5 = 'M' AND Parameter = 'TS_ORD_SEASON'"),
+            3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM tblITEMS WHERE Region = '_GLOBAL' AND Item = 'M'"), 1);
+  EXPECT_TRUE(Stamped());
+
+  Run(selector, Edit, [](frmAddItemTIMESTimeSlice& dialog) {
+    dialog.Controls().txtName->setText("MS");
+    dialog.Controls().cmdOK->click();
+  });
+  EXPECT_EQ(rows("M"), Names{});
+  EXPECT_EQ(rows("MS"), (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT ANNUAL", "_GLOBAL TS_ORD_SEASON -"}));
+  EXPECT_EQ(CurrentKey(selector), "MS!REGION1");
+}
+
+// A parent row that cannot be written undoes the whole command, the dialog's rows included.
+TEST_F(TimeSliceDialogCommands, AFailedParentRowUndoesTheDialogsRows) {
+  CSelector& selector = ShowTab("W");
+  const Names listed = ListKeys(selector);
+  core::ModelDatabase().Execute("CREATE TEMP TRIGGER planted BEFORE INSERT ON tblTIDDATA WHEN NEW.Parameter = "
+                                "'TS_PARENT' BEGIN SELECT RAISE(ABORT, 'planted'); END");
+  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  Run(selector, New, [](frmAddItemTIMESTimeSlice& dialog) {
+    EnterSeasonM(dialog);
+    dialog.Controls().cmdOK->click();
+  });
+  EXPECT_EQ(prompt.Texts().at(0),
+            "Unexpected error in modNewTimeSliceTIMES::CreateTSPARENTInstance: 3317 planted Please contact Veltrane!");
+  ExpectNothingChanged(before, listed, selector);
+}
+
+}  // namespace

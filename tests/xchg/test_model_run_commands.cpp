@@ -1,0 +1,108 @@
+// The driver's commands of a model run: a new scenario as the scenario dialog's OK makes it, a
+// case's run files as Run Model writes them when told not to run, and the import of its results.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/command_output.h"
+#include "platform/dao/database.h"
+#include "support/files.h"
+#include "support/query_rows.h"
+#include "support/table_digests.h"
+#include "support/temp_dir.h"
+#include "xchg/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
+
+bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+class ModelRunCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::copy_file(BuildDir() + "/bin/DemoModel.mdb", database); }
+
+  // The driver on the database itself, with a program root of its own.
+  testsupport::CommandOutput Xchg(const std::string& arguments) {
+    return testsupport::RunCommand("ZORVEL_HOME='" + root.string() + "' " + BuildDir() + "/tools/xchg/xchg '" +
+                                   database + "' " + arguments + " --in-place 2>/dev/null");
+  }
+  fs::path GamsWork() const { return root / "Gams_WrkTI"; }
+  std::vector<std::string> Column(const std::string& sql) {
+    auto db = dao::Database::Open(database, dao::OpenMode::ReadOnly);
+    return testsupport::QueryColumn(*db, sql);
+  }
+
+  testsupport::TempDir folder;
+  const std::string database = folder.File("model.mdb");
+  const fs::path root = folder.Path() / "root";
+};
+
+TEST_F(ModelRunCommands, NewScenarioTakesTheDialogsRules) {
+  struct Case {
+    std::string arguments;
+    int code;
+    std::string line;
+  };
+  const Case refused[] = {
+      {"new-scenario BASE", xchg::kNotCommitted, "dialog:  | This Name is already being used.\\nEnter another Name. | ok"},
+      {"new-scenario ABCDEFGHIJKLM", xchg::kNotCommitted,
+       "reason: the name ABCDEFGHIJKLM is longer than the 12 characters of a scenario name"},
+      {"new-scenario ''", xchg::kNotCommitted, "reason: a scenario needs a name and a description"},
+      {"new-scenario", xchg::kUsage, ""},
+  };
+  // The first open brings the database up to date.
+  testsupport::WriteFile(folder.File("empty.imp"), "");
+  Xchg("sections " + folder.File("empty.imp"));
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.arguments);
+    const testsupport::CommandOutput run = Xchg(c.arguments);
+    EXPECT_EQ(run.code, c.code) << run.out;
+    if (!c.line.empty()) EXPECT_TRUE(Has(run.out, c.line)) << run.out;
+  }
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
+
+  const testsupport::CommandOutput made = Xchg("new-scenario POLICY2 --description 'A second policy'");
+  EXPECT_EQ(made.code, xchg::kCommitted) << made.out;
+  EXPECT_TRUE(Has(made.out, "scenario: POLICY2")) << made.out;
+  EXPECT_EQ(Column("SELECT Description FROM tblScenarios WHERE ScenarioName = 'POLICY2'"),
+            std::vector<std::string>{"A second policy"});
+}
+
+TEST_F(ModelRunCommands, RunFilesAreWrittenAndTheirResultsImported) {
+  const testsupport::CommandOutput files = Xchg("run-files RUN1 --scenarios BASE,POLICY --milestones default");
+  ASSERT_EQ(files.code, xchg::kCommitted) << files.out;
+  EXPECT_TRUE(Has(files.out, "folder: " + GamsWork().string())) << files.out;
+  for (const char* file : {"RUN1.GEN", "ZORRUN.CMD", "ZORRUN.sh", "BASE+REGION1.DD", "BASE+REGION2.DD",
+                           "POLICY+REGION1.DDS", "POLICY+REGION2.DDS", "RUN1_TS.DDS", "RUN1.VDT"}) {
+    EXPECT_TRUE(Has(files.out, std::string("file: ") + file)) << file << "\n" << files.out;
+    EXPECT_TRUE(fs::exists(GamsWork() / file)) << file;
+  }
+  EXPECT_TRUE(fs::exists(root / "Gams_SrcTI" / "Template.GEN"));  // a fresh root gets the shipped template
+
+  // One line stored, one with too few values and one of no mapped result refused with their reasons.
+  testsupport::WriteFile(GamsWork() / "RUN1.ZOT",
+                         "VAR_CAP REGION1 P1 1 2 3 4 5 134.364\nVAR_CAP REGION1 P2 1 2 3\nNOSUCH REGION1 P1 1\n");
+  const testsupport::CommandOutput results = Xchg("import-results RUN1");
+  EXPECT_EQ(results.code, xchg::kCommitted) << results.out;
+  for (const char* line : {"lines: 3", "rows: 1", "bad: 2", "log: Incorrect number of arguments for VAR_CAP",
+                           "log: Line: VAR_CAP REGION1 P2 1 2 3", "log: Could not find GAMS parameter NOSUCH"})
+    EXPECT_TRUE(Has(results.out, line)) << line << "\n" << results.out;
+  EXPECT_EQ(Column("SELECT T2040 FROM tblTRESULTS WHERE CaseName = 'RUN1'"), std::vector<std::string>{"134.364"});
+
+  const testsupport::CommandOutput absent = Xchg("import-results NORUN");
+  EXPECT_EQ(absent.code, xchg::kNotCommitted) << absent.out;
+  EXPECT_TRUE(Has(absent.out, "reason: there is no case NORUN")) << absent.out;
+}
+
+TEST_F(ModelRunCommands, ARunWithoutScenarioBaseOrWithAnUnknownOptionIsAUsageError) {
+  EXPECT_EQ(Xchg("run-files RUN1 --scenarios POLICY").code, xchg::kUsage);
+  EXPECT_EQ(Xchg("run-files RUN1 --scenarios BASE --milestones mine").code, xchg::kUsage);
+  EXPECT_EQ(Xchg("run-files RUN1").code, xchg::kUsage);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The trade-process dialog that formview shows as the trade tab's New, Edit and Browse open it
+// ("New", or "<New|Edit|Browse> <process>", with a trailing tab number), and its commodity tabs,
+// each in a small host dialog, for a trade process of the database as the dialog opens it in Edit:
+// "<process> [BI|MKT [<market region>]]" (default TRDELC), the type of trade and market region
+// given replacing the stored ones.
+
+#include <QDialog>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "core/program_state.h"
+#include "formview/form_registry.h"
+#include "items/item_dialog.h"
+#include "trade/dialog/trade_commodity_tabs.h"
+#include "trade/forms/fra_trade_matrix.h"
+#include "trade/forms/fra_traded_commodities.h"
+#include "trade/forms/frm_add_item_times_trade_process.h"
+#include "trade/trade_attributes.h"
+
+namespace {
+
+class FrameHost : public QDialog, public trade::TradeDialogView {
+ public:
+  void ShowSetMembershipsTab(const std::string&) override {}
+  void ShowTab(int) override {}
+  void UpdateOKButton() override {}
+  void ShowNameAndDescription(const std::string&, const std::string&) override {}
+  void FocusNameBox() override {}
+  void FocusDescriptionBox() override {}
+  void SetCommodityComboText(const std::string& commodity) override {
+    if (matrix) matrix->SetCommodityComboText(commodity);
+  }
+  fraTradeMatrix* matrix = nullptr;
+};
+
+// formview reads no user settings: the grid colour takes its default.
+void UseDefaultGridColour() {
+  if (core::State().Options.GridColor == 0) core::State().Options.GridColor = 0x00808080;
+}
+
+trade::TradeDialogState OpenedState(const std::string& argument) {
+  std::istringstream words(argument);
+  std::string process, type, market;
+  words >> process >> type >> market;
+  trade::TradeDialogState state;
+  state.menmMode = core::kEditItem;
+  state.msIniScenario = core::State().EditScenarioName.empty() ? "BASE" : core::State().EditScenarioName;
+  state.msIniItem = process.empty() ? "TRDELC" : process;
+  dao::Database& db = core::ModelDatabase();
+  trade::GetInitialTradeLinks(db, state);
+  trade::GetTradeProcessAttributes(db, state);
+  if (type == "BI") state.TypeOfTrade = "BI_TRADE";
+  if (type == "MKT") {
+    state.TypeOfTrade = "MKT_TRADE";
+    state.MarketRegion = market.empty() ? trade::FirstMarketRegion() : market;
+  }
+  return state;
+}
+
+template <class Frame>
+void ShowFrame(const std::string& argument, const char* caption) {
+  UseDefaultGridColour();
+  trade::TradeDialogState state = OpenedState(argument);
+  FrameHost host;
+  host.setWindowTitle(caption);
+  auto* frame = new Frame(&host);
+  (new QVBoxLayout(&host))->addWidget(frame);
+  if constexpr (std::is_same_v<Frame, fraTradeMatrix>) host.matrix = frame;
+  trade::TradeCommodityTabs tabs(core::ModelDatabase(), state, host);
+  tabs.InitTradedCommodities();
+  tabs.RefreshTradeMatrixTab();
+  // Entering the matrix tab hides the PCG row and column, as the dialog does.
+  if constexpr (std::is_same_v<Frame, fraTradeMatrix>) tabs.HidePCGRowAndCol();
+  frame->Attach(tabs, nullptr);
+  host.resize(720, 420);
+  host.exec();
+}
+
+// BASE editable and every region selected, as the trade tab's commands find them.
+void ShowTradeProcessDialog(const std::string& argument) {
+  UseDefaultGridColour();
+  core::ProgramState& state = core::State();
+  state.EditScenarioName = "BASE";
+  state.gcolSelectedRegions = state.gcolRegions;
+  std::istringstream words(argument);
+  std::string command, process;
+  int tab = trade::kSetsAndUnitsTab;
+  words >> command >> process;
+  if (!process.empty() && std::all_of(process.begin(), process.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    tab = std::stoi(process);
+    process.clear();
+  }
+  words >> tab;
+  std::int32_t mode = command == "Edit" ? items::kEditItem : command == "Browse" ? items::kBrowseItem : items::kNewItem;
+  std::string component = "H", region, scenario = "BASE";
+  std::int32_t flag = 0;
+  frmAddItemTIMESTradeProcess dialog;
+  dialog.BeforeShow(component, process, region, scenario, mode, flag);
+  if (tab != trade::kSetsAndUnitsTab) dialog.ShowTab(tab);
+  dialog.ShowModal();
+}
+
+[[maybe_unused]] const bool registered = formview::RegisterForms({
+    {"fraTradedCommodities", "<process> [BI|MKT [<market region>]] (default TRDELC)",
+     [](const std::string& argument) { ShowFrame<fraTradedCommodities>(argument, "Traded Commodities"); }},
+    {"fraTradeMatrix", "<process> [BI|MKT [<market region>]] (default TRDELC)",
+     [](const std::string& argument) { ShowFrame<fraTradeMatrix>(argument, "Trade Matrix"); }},
+    {"frmAddItemTIMESTradeProcess", "\"New\" (default), or \"<Edit|Browse> <process>\", then a tab number",
+     ShowTradeProcessDialog},
+});
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "xchg/model_run_commands.h"
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+#include "core/collections.h"
+#include "core/gams_source_files.h"
+#include "core/program_state.h"
+#include "platform/dao/recordset.h"
+#include "platform/folders/program_folders.h"
+#include "regions/case_files.h"
+#include "regions/region_lists.h"
+#include "runs/import_error_log.h"
+#include "runs/milestone_years.h"
+#include "runs/results_import.h"
+#include "runs/run_dialog_defaults.h"
+#include "runs/run_folders.h"
+#include "runs/run_launch.h"
+#include "scenarios/scenario_dialog.h"
+#include "xchg/driver.h"
+#include "xchg/headless_home.h"
+
+namespace xchg {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The operands: positional ones in order, and the values of the options given.
+struct Operands {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;
+};
+
+Operands Split(const std::string& command, const std::vector<std::string>& operands,
+               const std::vector<std::string>& known) {
+  Operands split;
+  for (size_t i = 0; i < operands.size(); ++i) {
+    const std::string& operand = operands[i];
+    if (!operand.starts_with("--")) {
+      split.positional.push_back(operand);
+      continue;
+    }
+    if (std::find(known.begin(), known.end(), operand) == known.end() || i + 1 >= operands.size())
+      throw std::invalid_argument(command + ": unknown operand or missing value " + operand);
+    split.options[operand] = operands[++i];
+  }
+  return split;
+}
+
+CommandResult Refused(const std::string& reason) {
+  CommandResult result;
+  result.outcome = "refused";
+  result.reason = reason;
+  return result;
+}
+
+// --- new-scenario ------------------------------------------------------------------------------
+
+CommandResult NewScenarioCommand(Context&, const std::vector<std::string>& operands) {
+  const Operands split = Split("new-scenario", operands, {"--description"});
+  if (split.positional.size() != 1) throw std::invalid_argument("new-scenario takes NAME [--description TEXT]");
+  const std::string& name = split.positional[0];
+  const auto description = split.options.find("--description");
+  // The dialog's name box takes no more characters than a scenario name holds.
+  const size_t width = static_cast<size_t>(core::State().ScenarioNameWidth);
+  if (name.size() > width)
+    return Refused("the name " + name + " is longer than the " + std::to_string(width) +
+                   " characters of a scenario name");
+  scenarios::ScenarioDialogLogic dialog;
+  dialog.BeforeShow(scenarios::ScenarioDialogMode::New, name, "");
+  const scenarios::ScenarioBoxes boxes{name, description == split.options.end() ? name : description->second, ""};
+  if (!dialog.EnableOK(boxes)) return Refused("a scenario needs a name and a description");
+  dialog.cmdOK_Click(boxes);
+  if (dialog.m_bCancelled) return Refused("the scenario dialog did not accept " + name);
+  CommandResult result;
+  result.committed = true;
+  result.outcome = "committed";
+  result.lines.push_back("scenario: " + dialog.m_sNewScenario);
+  return result;
+}
+
+// --- run-files -----------------------------------------------------------------------------------
+
+// The run dialog as the launch sees it: what it would be asked to show is the reason of a refusal.
+class RefusingDialog : public runs::RunDialogPort {
+ public:
+  void FocusName() override { asked = "the run name"; }
+  void FocusScenarios() override { asked = "the scenarios"; }
+  void SpecifyMilestoneYears() override { asked = "the milestone years"; }
+  void SpecifyRegions() override { asked = "the regions"; }
+  void ChooseRestartFile() override { asked = "the restart file"; }
+  std::string asked;
+};
+
+modCaseAndRunModelUtils::CaseScenarioList ScenarioList(dao::Database& db, const std::vector<std::string>& names) {
+  if (names.empty() || names.front() != "BASE") throw std::invalid_argument("run-files: --scenarios begins with BASE");
+  modCaseAndRunModelUtils::CaseScenarioList list;
+  for (const std::string& name : names) {
+    const dao::Value description = db.Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = ?", {name});
+    list.Append({name, description.TextOr(),
+                 "", name == "BASE" ? modCaseAndRunModelUtils::kBaseScenarioIcon : modCaseAndRunModelUtils::kScenarioIcon});
+  }
+  return list;
+}
+
+// The files of the folder with the time they were last written.
+std::map<std::string, fs::file_time_type> FilesOf(const std::string& folder) {
+  std::map<std::string, fs::file_time_type> files;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = entry.last_write_time();
+  return files;
+}
+
+// The GAMS folders of the program root, made as the program makes them at its start, the GAMS
+// source folder given the files that come with the program.
+void PrepareGamsFolders() {
+  fs::create_directories(fs::path(runs::GamsWorkPath()) / core::kGamsSaveSubfolder);
+  fs::create_directories(runs::GamsSourcePath());
+  core::CopyGamsSourceFiles(runs::GamsSourcePath());
+}
+
+CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& operands) {
+  const Operands split = Split("run-files", operands, {"--scenarios", "--regions", "--milestones"});
+  const auto scenarios = split.options.find("--scenarios");
+  if (split.positional.size() != 1 || scenarios == split.options.end())
+    throw std::invalid_argument("run-files takes RUN --scenarios BASE[,S...] [--regions A,B] [--milestones default]");
+  if (const auto milestones = split.options.find("--milestones");
+      milestones != split.options.end() && milestones->second != "default")
+    throw std::invalid_argument("run-files: --milestones takes default");
+  const std::vector<std::string> scenarioNames = ListUtils::SplitCommaList(scenarios->second);
+
+  const HeadlessHome home;
+  runs::RunDialogState state;
+  state.Scenario = scenarioNames.back();
+  runs::LoadRunDialog(context.db, state);
+  state.Name = split.positional[0];
+  state.Description = state.Name;
+  state.Scenarios = ScenarioList(context.db, scenarioNames);
+  const auto regions = split.options.find("--regions");
+  state.RunRegions = regions != split.options.end() ? ListUtils::SplitCommaList(regions->second)
+                                                    : modMultiRegion::GetInternalRegions(true);
+  state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE();
+  state.DoNotRun = true;
+  state.EditGams = false;
+
+  PrepareGamsFolders();
+  const std::string folder = runs::GamsWorkPath();
+  const auto before = FilesOf(folder);
+  RefusingDialog dialog;
+  runs::LaunchPorts ports{dialog, [](const std::string&, bool) { return runs::GenEditorDecision{true, true}; },
+                          context.progress};
+  context.progress.Event("begin");
+  const bool launched = runs::LaunchModelRun(state, ports);
+  context.progress.Event("end");
+
+  CommandResult result;
+  result.committed = launched;
+  result.outcome = launched ? "committed" : "refused";
+  if (!dialog.asked.empty()) result.reason = "the run dialog would show " + dialog.asked;
+  result.lines.push_back("folder: " + folder);
+  for (const auto& [name, written] : FilesOf(folder)) {
+    const auto earlier = before.find(name);
+    if (earlier == before.end() || earlier->second != written) result.lines.push_back("file: " + name);
+  }
+  return result;
+}
+
+// --- import-results ------------------------------------------------------------------------------
+
+CommandResult ImportResultsCommand(Context& context, const std::vector<std::string>& operands) {
+  if (operands.empty() || operands.size() > 2) throw std::invalid_argument("import-results takes RUN [FILE]");
+  const runs::ImportTarget target{operands[0], {}};
+  if (context.db.Scalar("SELECT COUNT(*) FROM tblCases WHERE CaseName = ?", {target.caseName}).ToLong() == 0)
+    return Refused("there is no case " + target.caseName);
+  const std::string file = operands.size() == 2
+                               ? operands[1]
+                               : modMultiRegion::GetCaseFileName(target.caseName, "", runs::kResultsExtension, false);
+  context.progress.Event("begin");
+  const runs::ImportOutcome outcome = runs::ImportResults(
+      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(target.caseName), &context.progress);
+  context.progress.Event("end");
+  if (!outcome.Verdict())
+    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(target.caseName, "", "ERR", false), outcome.errorText);
+
+  CommandResult result;
+  result.committed = outcome.replaced;
+  result.outcome = outcome.replaced ? "committed" : outcome.cancelled ? "cancelled" : "rolled back";
+  result.counts = true;
+  result.good = outcome.imported;
+  result.bad = outcome.rejected;
+  result.records = outcome.imported + outcome.rejected;
+  result.lines.push_back("file: " + file);
+  result.lines.push_back("lines: " + std::to_string(result.records));
+  result.lines.push_back("rows: " + std::to_string(outcome.imported));
+  result.log = outcome.errorText;
+  return result;
+}
+
+}  // namespace
+
+void RegisterModelRunCommands() {
+  RegisterCommand("new-scenario", NewScenarioCommand);
+  RegisterCommand("run-files", RunFilesCommand);
+  RegisterCommand("import-results", ImportResultsCommand);
+}
+
+}  // namespace xchg
