@@ -86,6 +86,7 @@ class WorkbookImport {
                        bool blankedReadLine, bool rawB1ReadLine = false);
   void TradeSheet(exchange::Worksheet& sheet, const std::string& kindText, const SheetReader& reader);
   bool IEColumnRefused(exchange::Worksheet& sheet, int firstValueColumn, bool oldLayoutRows);
+  void LogUnreadCells(exchange::Worksheet& sheet);
   void SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pass, int passes, bool deleteData);
   void CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions);
   std::function<void(const std::string&)> WriteLog() {
@@ -201,7 +202,7 @@ bool WorkbookImport::ReadSheet(exchange::Worksheet& sheet, const std::string& re
   run_.Log.Write("");
   run_.Log.Write(sheet.Keyword() + "  " + regionText + "    (" + sheet.Name() + ")");
   run_.Log.Write("");
-  sheet.UsedRange();
+  LogUnreadCells(sheet);
   SheetVisit visit{sheet, kindText + sheet.Name(), sheetRegion};
   run_.ShowActivity(visit.ProgressText);
   if (reader) reader(*shared_, visit);
@@ -277,6 +278,15 @@ bool WorkbookImport::IEColumnRefused(exchange::Worksheet& sheet, int firstValueC
   if (!problem) return false;
   Skip(sheet, Blanked(modNewImportExcel::SheetCellB1(sheet)), {*problem});
   return true;
+}
+
+// Cells whose records the reader could not take (a damaged .xls) are named with the reason. They
+// read as an error value, which the sheet's reader refuses and counts as one error.
+void WorkbookImport::LogUnreadCells(exchange::Worksheet& sheet) {
+  for (const workbook::UnreadCell& cell : sheet.UsedRange().Unread()) {
+    run_.Log.Write("Error: cell " + workbook::ColumnLetters(cell.column) + std::to_string(cell.row) + " of sheet " +
+                   sheet.Name() + " cannot be read: " + cell.reason + ". Its value is not imported.");
+  }
 }
 
 void WorkbookImport::CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions) {
@@ -404,7 +414,7 @@ void WorkbookImport::SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pa
   } else {
     SheetVisit visit{sheet, "Importing Comm/Tech/Constraint Data from worksheet " + sheet.Name()};
     run_.ShowActivity(visit.ProgressText);
-    sheet.UsedRange();
+    LogUnreadCells(sheet);
     if (readers_.ProcessExcelCommTechConstrDataParam) readers_.ProcessExcelCommTechConstrDataParam(*shared_, visit);
     if (readers_.ProcessExcelCommTechConstrData) readers_.ProcessExcelCommTechConstrData(*shared_, visit);
   }
