@@ -156,7 +156,7 @@ TEST_F(DataSheets, TheIECodeColumnStandsBeforeTheValuesWhenTheWorkbookHasOne) {
 // period late and the last one in the comment column. Its sheet is skipped instead, and named.
 TEST_F(DataSheets, ASheetWhoseRowsHoldAnIEColumnTheOptionDeniesIsSkipped) {
   const BookRow exported{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 2, 4.5, 4.8, 5.0, 5.3, 5.8, 6.2};
-  const BookRow withNull{"", "NCAP_TLIFE", "PP1", "ELC", "-", "-", "-", "-", 2, 1, "null", 2, 3, 4, "null"};
+  const BookRow withNull{"", "COM_PROJ", "-", "ELC", "-", "-", "-", "-", 2, 1, "null", 2, 3, 4, "null"};
   for (const bool option : {false, true}) {
     SCOPED_TRACE(option ? "the option ticked" : "the option unticked");
     Exec("DELETE FROM tblTDATA");
@@ -164,7 +164,7 @@ TEST_F(DataSheets, ASheetWhoseRowsHoldAnIEColumnTheOptionDeniesIsSkipped) {
     const auto result = ImportSheet("TS DATA", "REGION1", {exported, withNull});
     if (option) {
       EXPECT_EQ(TSRows(), (std::vector<std::string>{"REGION1 NCAP_TLIFE PP1 - 4.5 4.8",
-                                                    "REGION1 NCAP_TLIFE PP1 ELC 1.0 null"}));
+                                                    "REGION1 COM_PROJ - ELC 1.0 null"}));
       EXPECT_EQ(result.SkippedSheets, 0);
     } else {
       EXPECT_EQ(TSRows(), std::vector<std::string>{});
