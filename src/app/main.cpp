@@ -1,6 +1,9 @@
 #include <QApplication>
 
+#include <string>
+
 #include "platform/folders/program_folders.h"
+#include "platform/folders/root_folder_check.h"
 #include "platform/qtlauncher/qt_launcher.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/qtprompt/qt_prompt.h"
@@ -11,6 +14,11 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   folders::PublishInstallFolder();
   ui::QtPrompt prompt;
+  // Everything the program keeps lives under its root folder: without it, nothing can start.
+  if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
+    prompt.Say(problem, ui::Buttons::OK, ui::Icon::Critical);
+    return 1;
+  }
   launcher::QtLauncher launcher;
   launcher::QtRunStarter runStarter;
   shell::SeedTemplates();

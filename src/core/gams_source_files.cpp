@@ -7,7 +7,8 @@ namespace core {
 
 void CopyGamsSourceFiles(const std::string& gamsSourceFolderPath) {
   if (!modUtilities::FolderExists(gamsSourceFolderPath)) return;
-  folders::SeedFolder(gamsSourceFolderPath, {kImportDDScript1, kImportDDScript2, kRunControlTemplate});
+  folders::SeedFolder(gamsSourceFolderPath, {kImportDDScript1, kImportDDScript2, kRunControlTemplate,
+                                             kDefaultRunTemplate, kDefaultRegionRunTemplate});
 }
 
 }  // namespace core

@@ -321,6 +321,8 @@ class CTable : public selector::GridTarget {
   // The message of a refused new record: "AddRecord" or "AddRecord2" names the caller.
   void ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,
                               const std::vector<std::string>& items, const std::string& where) const;
+  // The same for grid row Row saved as a new record: its parameter and item columns.
+  void ReportRowRefusal(const std::exception& error, int Row) const;
   void AfterNewRecord(int Row);
   // Flags the cells Col to Col2 of a row of the edited scenario, tags it "U" unless "N" and
   // writes it; raises the database's refusal.
@@ -367,8 +369,6 @@ class CTable : public selector::GridTarget {
   // False: the parameters of every cluster of the grid kind.
   void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster);
   bool ColumnHasNoFilter(int position) const;
-  static bool IsCommodityComponent(const std::string& letter);
-  static bool IsProcessComponent(const std::string& letter);
 
   selector::SelectorState* m_cselParent = nullptr;
   std::string m_sComponent;

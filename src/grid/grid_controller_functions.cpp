@@ -130,7 +130,9 @@ void CTable::ApplyFunctionToSelection(int Code) {
         }
       } catch (const std::exception& error) {
         if (!IsRowRefusal(core::ErrorOf(error).number)) throw;
-        ++failed;
+        // Refused by the database (the edited scenario holds the key already): said as the add
+        // row says it, never counted among the rows that could not be fitted.
+        ReportRowRefusal(error, r);
         refused = true;
       }
     }

@@ -1,5 +1,9 @@
 // The captions of the key columns: what the parameters a grid shows hold in each key column, and
 // the key columns that none of them uses hidden.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/component_lookups.h"
 #include "core/import_fields.h"
 #include "core/program_state.h"
@@ -15,21 +19,42 @@ constexpr int kResults = 3;
 constexpr const char* kCommodityCaption = "Com/ComGrp";
 constexpr const char* kProcessCaption = "Proc/Filter";
 
-// One key column during a caption run: the component it holds ("X" while no parameter uses it),
-// whether it gets a caption, a merged caption, and the kind of its first component.
+// One key column during a caption run: the components the shown parameters hold in it, each once
+// in the order met (none while no parameter uses it).
 struct KeyColumn {
-  std::string component = "X";
-  bool captioned = true;
-  std::string merged;
-  bool firstIsProcess = false;
-  bool firstIsCommodity = false;
+  std::vector<std::string> components;
+
+  void Add(const std::string& component) {
+    if (std::find(components.begin(), components.end(), component) == components.end())
+      components.push_back(component);
+  }
 };
 
+bool IsCommodityComponent(const std::string& letter) { return letter == "D" || letter == "E"; }
+
+bool IsProcessComponent(const std::string& letter) { return letter == "T" || letter == "1"; }
+
+bool All(const std::vector<std::string>& components, bool (*kind)(const std::string&)) {
+  return std::all_of(components.begin(), components.end(), kind);
+}
+
+// A column of one kind shows its plural ("Regions2" for the second region); process kinds merge
+// to "Proc/Filter" and commodity kinds to "Com/ComGrp"; any other mix shows each kind's plural,
+// joined by "/", so that no key column is left without a name.
+std::string CaptionOf(const KeyColumn& column, int position) {
+  if (column.components.size() == 1) {
+    const std::string plural = basGlob::GetComponentPlural(column.components.front());
+    return position == 0 ? plural + "2" : plural;
+  }
+  if (All(column.components, IsProcessComponent)) return kProcessCaption;
+  if (All(column.components, IsCommodityComponent)) return kCommodityCaption;
+  std::string caption;
+  for (const std::string& component : column.components)
+    caption += (caption.empty() ? "" : "/") + basGlob::GetComponentPlural(component);
+  return caption;
+}
+
 }  // namespace
-
-bool CTable::IsCommodityComponent(const std::string& letter) { return letter == "D" || letter == "E"; }
-
-bool CTable::IsProcessComponent(const std::string& letter) { return letter == "T" || letter == "1"; }
 
 bool CTable::ColumnHasNoFilter(int position) const {
   if (!FilterApplied()) return true;
@@ -70,19 +95,7 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
         else
           component = row.Get("Component" + std::to_string(position)).TextOr();
         if (component == "G" || component == "X") continue;
-        KeyColumn& column = columns[position + 1];
-        if (column.component == "X") {
-          column.component = component;
-          column.firstIsProcess = IsProcessComponent(component);
-          column.firstIsCommodity = IsCommodityComponent(component);
-        } else if (column.component != component) {
-          if (column.firstIsProcess && IsProcessComponent(component))
-            column.merged = kProcessCaption;
-          else if (column.firstIsCommodity && IsCommodityComponent(component))
-            column.merged = kCommodityCaption;
-          else
-            column.captioned = false;
-        }
+        columns[position + 1].Add(component);
       }
     }
 
@@ -92,18 +105,14 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
     for (int position = -1; position <= 6; ++position) {
       const KeyColumn& column = columns[position + 1];
       const int col = grid::ColumnOfKey(position);
-      if (!column.captioned) {
-        HideColumn(col, false);
-      } else if (column.component == "X") {
+      if (column.components.empty()) {
         if (ColumnHasNoFilter(position))
           HideColumn(col, true);
         else if (static_cast<size_t>(col) < m_abColHidden.size())
           m_abColHidden[static_cast<size_t>(col)] = false;
       } else {
         HideColumn(col, false);
-        const std::string caption =
-            !column.merged.empty() ? column.merged : basGlob::GetComponentPlural(column.component);
-        m_vasTable->SetColumnCaption(col, position == 0 && column.merged.empty() ? caption + "2" : caption);
+        m_vasTable->SetColumnCaption(col, CaptionOf(column, position));
       }
     }
   }

@@ -205,12 +205,16 @@ void CTable::AddRecord(int Row) {
   try {
     InsertNewRecord(Row);
   } catch (const std::exception& error) {
-    std::vector<std::string> items;
-    for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
-    ReportNewRecordRefusal(error, m_vasTable->CellText(2, Row), items, "AddRecord");
+    ReportRowRefusal(error, Row);
     return;  // nothing was written: nothing to remember, register or stamp
   }
   AfterNewRecord(Row);
+}
+
+void CTable::ReportRowRefusal(const std::exception& error, int Row) const {
+  std::vector<std::string> items;
+  for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
+  ReportNewRecordRefusal(error, m_vasTable->CellText(2, Row), items, "AddRecord");
 }
 
 void CTable::ReportNewRecordRefusal(const std::exception& error, const std::string& parameter,

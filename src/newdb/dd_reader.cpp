@@ -373,6 +373,11 @@ void ReadFile(const std::string& path, Data& data) {
   ReadText(text, path, data);
 }
 
+void ReadDataDictionaryFile(const std::string& path, Data& data) {
+  ReadFile(path, data);
+  if (data.Symbols().empty()) throw EmptyDataDictionary(path + " holds no set or parameter.");
+}
+
 void ReadText(std::string_view text, const std::string& fileName, Data& data) {
   const std::vector<std::string_view> lines = folders::SplitLines(text);
   Parser(lines, fileName, data).Run();

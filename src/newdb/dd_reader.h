@@ -91,6 +91,14 @@ class ReadError : public std::runtime_error {
 // Reads the file (UTF-8, else Windows-1252; CR LF or LF) into `data`. A file that cannot be read
 // gives a ReadError of line 0. `data` keeps what was read before an error.
 void ReadFile(const std::string& path, Data& data);
+// A DD file that reads without error but holds no set and no parameter (empty, or comments only).
+struct EmptyDataDictionary : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a DD file to be imported: as ReadFile, and a file that holds no set and no parameter gives
+// an EmptyDataDictionary error, "<path> holds no set or parameter.".
+void ReadDataDictionaryFile(const std::string& path, Data& data);
 // Reads DD text; `fileName` names it in errors.
 void ReadText(std::string_view text, const std::string& fileName, Data& data);
 

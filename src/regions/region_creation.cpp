@@ -170,7 +170,7 @@ bool CreateRegionQuietly(const std::string& region, const std::string& descripti
     failure = regions::RegionFailureText(error);
     return false;
   }
-  LoadRegionCollections();
+  AfterCreation(region);
   return true;
 }
 

@@ -21,9 +21,10 @@ namespace modMultiRegion {
 // main window) and the region collections are reloaded.
 bool CreateRegion(const std::string& region, const std::string& description, const std::string& comment,
                   bool internal, core::Progress* progress = nullptr);
-// The same for an import, which reports failures itself: no message, no progress, and the region is
-// not selected; a failure gives False with its text in `failure` ("Region Already Exists" for a
-// taken name, else the error's number and description).
+// The same for an import, which reports failures itself: no message and no progress; the new region
+// is selected as above (an import that rolls back restores the selection); a failure gives False
+// with its text in `failure` ("Region Already Exists" for a taken name, else the error's number and
+// description).
 bool CreateRegionQuietly(const std::string& region, const std::string& description, const std::string& comment,
                          bool internal, std::string& failure);
 

@@ -16,6 +16,7 @@
 #include "platform/folders/text_files.h"
 #include "runs/results_lines.h"
 #include "runs/stem_cases.h"
+#include "scenarios/case_status.h"
 
 namespace runs {
 
@@ -247,10 +248,10 @@ bool ReadLines(dao::Database& db, ResultsLines& lines, const ImportTarget& targe
   return !pace.Tick(text, 1, true);
 }
 
-void MarkImported(dao::Database& db, const std::vector<std::string>& cases) {
-  dao::Params params;
+void MarkCases(dao::Database& db, const std::vector<std::string>& cases, scenarios::CaseStatus status) {
+  dao::Params params{static_cast<int>(status)};
   const std::string list = dao::BindInList(cases, params);
-  db.Execute("UPDATE tblCases SET Status = 0 WHERE CaseName IN (" + list + ")", params);
+  db.Execute("UPDATE tblCases SET Status = ? WHERE CaseName IN (" + list + ")", params);
 }
 
 }  // namespace
@@ -261,7 +262,9 @@ std::string ImportTarget::Label() const {
 
 std::string ImportOutcome::Message() const {
   if (Verdict()) return std::to_string(imported) + " records imported.";
-  return "Records imported " + std::to_string(imported) + ", not imported " + std::to_string(rejected) + ".";
+  const std::string counts =
+      "Records imported " + std::to_string(imported) + ", not imported " + std::to_string(rejected) + ".";
+  return keptCases.empty() ? counts : counts + " The earlier results are kept.";
 }
 
 std::vector<std::string> CasesFilledByStem(dao::Database& db, const ImportTarget& target) {
@@ -315,7 +318,14 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
     cancelled.cancelled = true;
     return cancelled;
   }
-  MarkImported(db, filled);
+  if (outcome.imported == 0) {
+    transaction.Rollback();
+    if (outcome.errorText.empty()) outcome.errorText = "The results file " + file + " holds no result line.\n";
+    MarkCases(db, filled, scenarios::CaseStatus::NotImported);
+    outcome.keptCases = filled;
+    return outcome;
+  }
+  MarkCases(db, filled, scenarios::CaseStatus::Imported);
   transaction.Commit();
   outcome.replaced = true;
   outcome.filledCases = filled;

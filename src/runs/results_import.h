@@ -3,7 +3,9 @@
 // word in tblGAMSTOZORVEL and becomes one row of tblTRESULTS (time series, one value per milestone
 // year) or tblTIDRESULTS (one value); lines that cannot be stored are collected with their reasons.
 // The case's earlier results go and the new rows come in one transaction, with the status
-// "Imported..." of every case the file fills: a failure or a cancel leaves all of it as it was.
+// "Imported..." of every case the file fills: a failure or a cancel leaves all of it as it was. A
+// file of which no line is accepted replaces nothing: the earlier results stay and the cases are
+// marked "Not Imported...".
 
 #include <string>
 #include <vector>
@@ -34,7 +36,7 @@ struct ImportOutcome {
   long long imported = 0;
   long long rejected = 0;
   // The file was read and the tables now hold its rows: false when it could not be opened, when
-  // the user cancelled, or when a failure undid the import.
+  // no line of it was accepted, when the user cancelled, or when a failure undid the import.
   bool replaced = false;
   bool cancelled = false;
   // One entry per rejected line (the reason, "Line: " and the line), or the one entry of a file
@@ -42,10 +44,14 @@ struct ImportOutcome {
   std::string errorText;
   // The cases now marked "Imported..." in case-name order.
   std::vector<std::string> filledCases;
+  // The cases whose earlier results were kept because no line of the file was accepted, now
+  // marked "Not Imported...".
+  std::vector<std::string> keptCases;
 
   // True when nothing was rejected.
   bool Verdict() const { return errorText.empty(); }
-  // "<n> records imported." or "Records imported <n>, not imported <m>."
+  // "<n> records imported." or "Records imported <n>, not imported <m>.", followed, when nothing
+  // was accepted, by the note that the earlier results are kept.
   std::string Message() const;
 };
 

@@ -23,6 +23,7 @@
 #include "filters/items_filter_tables.h"
 #include "library/library_link.h"
 #include "newdb/ie_option_codes.h"
+#include "platform/dao/file_access.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -190,6 +191,13 @@ void OpenDatabase(MainWindowPort& home, const std::string& sName) {
     state.ModelDatabase = dao::Database::Open(sName, dao::OpenMode::Exclusive);
   } catch (const std::exception&) {
     core::ShowWarning("Unable to open " + sName + ". Perhaps it is not an Access database, or it is already in use?");
+    ReleaseDatabase(home);
+    return;
+  }
+  if (dao::OpenedReadOnly(*state.ModelDatabase)) {
+    // Opening repairs and upgrades the file: refused before the first of them writes.
+    core::ShowWarning(sName + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, "
+                              "or change its permissions, and open it again.");
     ReleaseDatabase(home);
     return;
   }

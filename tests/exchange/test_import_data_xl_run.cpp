@@ -2,6 +2,7 @@
 // layout code handed to the engine, and the one transaction of the run, which keeps everything
 // when a workbook committed and nothing otherwise.
 
+#include "core/model_family.h"
 #include "core/text_helpers.h"
 #include "import_run_test.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -51,6 +52,34 @@ class Run : public ImportRunTest {
     return modUtilities::ReplaceAll(testsupport::ReadFile(path), otherFolder.Path().string(), "<folder>");
   }
 };
+
+TEST_F(Run, TheOtherFamilyRefusesADatabaseWithoutTimeSlices) {
+  OpenModel();
+  Prepare({"one.xlsx"});
+  Db().Execute("UPDATE tblITEMS SET Component = 'C' WHERE Component = 'W' AND Region = '-'");
+  modMARKAL_TIMES::SetModelFamily(true);
+  prompt.Press(Answer::OK);
+  Import();
+  modMARKAL_TIMES::SetModelFamily(false);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(Shown().text, "This ZORVEL database does not have any TimeSlices. Before attempting Import from Excel, go "
+                          "to the TimeSlice tab and define TimeSlices.");
+}
+
+TEST_F(Run, AnImportedWorkbookIsListedWithTheDateOfItsImport) {
+  OpenModel();
+  const Strings paths = Prepare({"one.xlsx"});
+  QFile book(QString::fromStdString(paths[0]));
+  ASSERT_TRUE(book.open(QIODevice::ReadWrite));
+  book.setFileTime(QDateTime(QDate(2026, 1, 1), QTime(12, 0)), QFileDevice::FileModificationTime);
+  book.close();
+  ASSERT_TRUE(State().RememberSettingsAware);
+  effects["one.xlsx"].good = 1;
+  prompt.Press(Answer::OK);  // the result
+  Import();
+  EXPECT_EQ(State().DateText, "2026/03/04 10:20:30");
+  EXPECT_EQ(Statuses(), Strings{"Earlier"}) << "imported after its last change";
+}
 
 TEST_F(Run, OneWorkbookHasOneLogAndTheEngineDeletesTheTargetData) {
   OpenModel();

@@ -8,6 +8,7 @@
 
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
+#include "platform/folders/root_folder_check.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -64,6 +65,34 @@ TEST(ProgramFolders, RootFromOverrideThenEnvironmentThenUserDataFolder) {
     ScopedEnv unset("ZORVEL_HOME", std::nullopt);
     EXPECT_EQ(fs::path(folders::ProgramRoot()).filename(), "ZorvelTIMES");
   }
+}
+
+TEST(ProgramFolders, ARootThatCannotBeMadeOrWrittenIsNamedWithItsCause) {
+  testsupport::TempDir dir;
+  const fs::path file = dir.Path() / "plain-file";
+  std::ofstream(file) << "";
+  struct Case {
+    fs::path root;
+    std::string cause;  // empty: the root can be used
+  } cases[] = {
+      {dir.Path() / "new" / "root", ""},
+      {file / "root", "Not a directory"},
+      {file, "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.root);
+    folders::SetProgramRoot(c.root.string());
+    const std::string problem = folders::PrepareProgramRoot();
+    if (c.cause.empty()) {
+      EXPECT_EQ(problem, "");
+      EXPECT_TRUE(fs::is_directory(c.root));
+      EXPECT_EQ(std::distance(fs::directory_iterator(c.root), fs::directory_iterator()), 0) << "no probe left";
+    } else {
+      EXPECT_EQ(problem, "The program folder " + c.root.string() + " cannot be used: " + c.cause +
+                             ". Set ZORVEL_HOME to a folder you may write to.");
+    }
+  }
+  folders::SetProgramRoot({});
 }
 
 TEST(ProgramFolders, InstallFolderIsTheBuildsBinForTests) {

@@ -236,9 +236,9 @@ TEST_F(AddRow, KeyColumnsAreCaptionedByWhatTheShownParametersHold) {
     std::string caption;
     bool hidden;
   } cases[] = {
-      // Without a caption the column keeps the header it has.
-      {"T", "E", "Item2", false},      {"X", "G", "Item2", true},        {"T", "1", "Proc/Filter", false},
-      {"E", "D", "Com/ComGrp", false}, {"C", "X", "Constraints", false},
+      // Kinds that do not merge are named each (ACT_BND's first): no column is left as "Item2".
+      {"X", "G", "Item2", true},       {"T", "E", "Commodities/Processes", false}, {"T", "1", "Proc/Filter", false},
+      {"E", "D", "Com/ComGrp", false}, {"C", "X", "Constraints", false},           {"B", "W", "TimeSlices/Bound Types", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ncapCost) + c.actBnd);

@@ -1,6 +1,8 @@
 // The arithmetic functions run by a grid's controller on its selection: what they ask, what they
 // refuse, and which rows they write.
 
+#include <algorithm>
+
 #include "grid_controller_testing.h"
 
 namespace {
@@ -55,13 +57,18 @@ TEST_F(FunctionWalkTest, WritesEachSelectedRowOnceAndOtherScenariosAsNewRows) {
   EXPECT_EQ(grid.RecordCount(), 6);  // reloaded
   EXPECT_TRUE(prompt.Messages().empty());
 
-  // The next multiply proposes the last entry; a key S already holds is refused and counted.
+  // The next multiply proposes the last entry; a key S already holds is refused as a duplicate.
   SelectRows(1, 6);
-  prompt.Text("3").Press(ui::Answer::OK);
+  prompt.Text("3").Press(ui::Answer::OK).Press(ui::Answer::OK);
   const long long rows = core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
   table.ApplyFunctionToSelection(kF8);
   EXPECT_EQ(prompt.Inputs().at(1).defaultText, "2");
-  EXPECT_EQ(prompt.Texts().back(), "2 row(s) had data that could not be fitted geometrically.");
+  const std::vector<std::string> texts = prompt.Texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
+            (std::vector<std::string>{"NCAP_COST, P1 already exists, you cannot add it again!",
+                                      "NCAP_COST, P1 already exists, you cannot add it again!"}));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "2 row(s) had data that could not be fitted geometrically."), 0);
   EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
   EXPECT_EQ(StoredTs("T2005", "S", "NCAP_COST", "REGION1").ToDouble(), 6.0);
   EXPECT_EQ(StoredTs("T2005", "BASE", "NCAP_COST", "REGION1").ToDouble(), 1.0);

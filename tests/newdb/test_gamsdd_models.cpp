@@ -114,6 +114,24 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
   EXPECT_EQ(Rows(), before);
 }
 
+TEST(GamsDDNewDatabaseCommand, AFileWithoutADataDictionaryIsRefusedByConvertAndNewdb) {
+  testsupport::TempDir out;
+  const std::string tool = std::string(std::getenv("ZORVEL_BUILD_DIR")) + "/bin/zor_ddimport ";
+  for (const std::string text : {"", "* only a comment\n\n"}) {
+    SCOPED_TRACE(text);
+    const std::string dd = out.File("empty.dd");
+    WriteFile(dd, text);
+    const auto converted = testsupport::RunCommand(tool + "convert '" + dd + "' '" + out.File("empty.imp") + "' 2>&1");
+    EXPECT_EQ(converted.code, 1) << converted.out;
+    EXPECT_NE(converted.out.find("holds no set or parameter."), std::string::npos) << converted.out;
+    EXPECT_FALSE(fs::exists(out.File("empty.imp")));
+    const auto made = testsupport::RunCommand(tool + "newdb '" + out.File("empty.mdb") + "' '" + dd + "' 2>&1");
+    EXPECT_EQ(made.code, 1) << made.out;
+    EXPECT_NE(made.out.find("holds no set or parameter."), std::string::npos) << made.out;
+    EXPECT_FALSE(fs::exists(out.File("empty.mdb")));
+  }
+}
+
 TEST(GamsDDNewDatabaseCommand, MakesADatabaseFromAModelFolder) {
   const fs::path folder = ModelsFolder() / "DemoS_004";
   if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration models are not at " << ModelsFolder();

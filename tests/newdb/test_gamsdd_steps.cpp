@@ -182,6 +182,16 @@ TEST_F(GamsDDSteps, ACancelledNewDatabaseLeavesStepOneNotDone) {
   EXPECT_FALSE(import.Step2Enabled());
 }
 
+TEST_F(GamsDDSteps, AnUnexpectedFailureNamesItsProcedureWithADash) {
+  // No IMP file was made: the import of it fails unexpectedly.
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(import.CarryOutImportOfIMPFile());
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  const std::string& text = prompt.Messages()[0].text;
+  EXPECT_EQ(text.rfind("Unexpected error in frmImportTIMESGAMSDD::CarryOutImportOfIMPFile - ", 0), 0u) << text;
+  EXPECT_TRUE(text.ends_with("\nPlease contact Veltrane!")) << text;
+}
+
 TEST(GamsDDRefusals, NamesTooLongAndASecondCurrencyRefuseTheModel) {
   const auto names = [](const char* prefix, int count, int length) {
     std::vector<newdb::NameLength> list;

@@ -194,15 +194,16 @@ TEST_F(RegionCreation, AFailedCreationWritesNothing) {
   }
 }
 
-TEST_F(RegionCreation, TheQuietFormCreatesWithoutSelecting) {
+TEST_F(RegionCreation, TheQuietFormCreatesAndSelectsAsTheDialogDoes) {
   Open();
-  const Names selectedBefore = core::State().gcolSelectedRegions.Items();
+  Names selected = core::State().gcolSelectedRegions.Items();
   std::string failure = "stale";
   EXPECT_TRUE(modMultiRegion::CreateRegionQuietly("NEWREG", "New", "", false, failure));
   EXPECT_EQ(failure, "");
   EXPECT_EQ(Kind("NEWREG"), 5);
   EXPECT_TRUE(core::State().gcolExternalRegions.Contains("NEWREG"));
-  EXPECT_EQ(core::State().gcolSelectedRegions.Items(), selectedBefore);
+  selected.push_back("NEWREG");
+  EXPECT_EQ(core::State().gcolSelectedRegions.Items(), selected) << "a new region is shown at once";
 }
 
 TEST_F(RegionCreation, ACancelUndoesTheCreation) {

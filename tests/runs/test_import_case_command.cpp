@@ -148,13 +148,34 @@ TEST_F(ImportCaseCommand, RejectedLinesOfferTheErrorFileInTheTextEditor) {
   EXPECT_EQ(launch.Requests().size(), 1u);
 }
 
-TEST_F(ImportCaseCommand, OnlyCommentsImportNothingAndStillMarkTheCase) {
-  WriteResults("C1.ZOT", "* nothing\nTABLE x\n\n");
-  prompt.Press(ui::Answer::OK);
-  runs::cmdHomeImportCase_Click();
-  EXPECT_EQ(Last().text, "\r\n0 records imported.");
-  EXPECT_EQ(model.Status("C1"), 0);
-  EXPECT_FALSE(fs::exists(Work("C1.ERR")));
+TEST_F(ImportCaseCommand, AFileWithoutAnAcceptedLineKeepsTheEarlierResultsAndSaysSo) {
+  struct Case {
+    const char* name;
+    std::string text, errorFile;
+  } cases[] = {
+      {"an empty file", "", "The results file " + Work("C1.ZOT").string() + " holds no result line.\n\n"},
+      {"only comments", "* nothing\nTABLE x\n\n",
+       "The results file " + Work("C1.ZOT").string() + " holds no result line.\n\n"},
+      {"every line refused", "GQ 1\n", "Could not find GAMS parameter GQ\nLine: GQ 1\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.Db().Execute("DELETE FROM tblTIDRESULTS");
+    model.Db().Execute("DELETE FROM tblTRESULTS");
+    model.Db().Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'C1'");
+    model.OldResults("C1");
+    WriteResults("C1.ZOT", c.text);
+    prompt.Clear();
+    prompt.Press(ui::Answer::No);
+    runs::cmdHomeImportCase_Click();
+    EXPECT_EQ(Last().text, "\r\nRecords imported 0, not imported " + std::string(c.text == "GQ 1\n" ? "1" : "0") +
+                               ". The earlier results are kept.\r\n\r\nView error log file(s)?");
+    EXPECT_EQ(model.Rows("C1").size(), 2u);
+    EXPECT_EQ(model.Status("C1"), 1);
+    EXPECT_EQ(home.cases.list.rows[0].Column(4), "Not Imported...");
+    EXPECT_TRUE(home.selectedCases.Keys().empty());
+    EXPECT_EQ(testsupport::ReadFile(Work("C1.ERR")), c.errorFile);
+  }
 }
 
 TEST_F(ImportCaseCommand, TheDatabaseIsCompactedOnlyWhenTheSettingIsTrue) {

@@ -73,10 +73,11 @@ TEST(ResultsImport, LinesAreReadByTheirGrammar) {
     EXPECT_EQ(outcome.imported, c.imported);
     EXPECT_EQ(outcome.rejected, c.rejected);
     EXPECT_EQ(outcome.errorText.substr(0, c.reason.size()), c.reason);
-    if (c.rejected == 0) {
+    if (c.rejected == 0 && c.imported > 0) {
       EXPECT_EQ(outcome.Message(), std::to_string(c.imported) + " records imported.");
     }
-    EXPECT_EQ(model.Status("C1"), 0) << "marked imported also with rejected lines";
+    EXPECT_EQ(model.Status("C1"), c.imported > 0 ? 0 : 1) << "marked imported also with rejected lines";
+    EXPECT_EQ(outcome.replaced, c.imported > 0) << "a file without an accepted line replaces nothing";
   }
 }
 
@@ -171,6 +172,8 @@ TEST(ResultsImport, AFailureOrACancelKeepsTheEarlierResultsAndStatus) {
          return runs::ImportResults(model.Db(), model.Write("C1.ZOT", "") + ".missing", ImportTarget{"C1", {}},
                                     runstest::kC1Years, nullptr);
        }},
+      {"an empty file", [](ResultsModel& model) { return Import(model, ""); }},
+      {"a file whose every line is refused", [](ResultsModel& model) { return Import(model, "GQ 1\nGT REG1 P 1\n"); }},
       {"a cancel after the deletes",
        [&](ResultsModel& model) {
          CancelAt progress("Importing Results for Case C1.");

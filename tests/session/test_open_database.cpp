@@ -3,6 +3,7 @@
 #include "core/universal_settings.h"
 #include "open_test.h"
 #include "support/query_rows.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -104,6 +105,28 @@ TEST_F(OpenDatabase, AFileThatIsNoDatabaseIsRefusedAndLeftUnchanged) {
             "Unable to open " + path + ". Perhaps it is not an Access database, or it is already in use?");
   EXPECT_EQ(FileBytes(path), before);
   ExpectNoDatabase();
+}
+
+TEST_F(OpenDatabase, AFileThatCannotBeWrittenIsRefusedAsReadOnlyBeforeAnyWrite) {
+  namespace fs = std::filesystem;
+  model.Close();
+  const std::string path = model.Path();
+  fs::permissions(fs::path(path).parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = FileBytes(path);
+  const int code = testsupport::ExitCodeOfUnprivileged([&] {
+    prompt.Press(ui::Answer::OK);
+    Open(path);
+    if (prompt.Messages().size() != 1) return 1;
+    if (prompt.Messages()[0].text !=
+        path + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, or change its "
+               "permissions, and open it again.")
+      return 2;
+    return core::State().ModelDatabase ? 3 : 0;
+  });
+  EXPECT_EQ(code, 0) << "1: not one message, 2: another message, 3: the database stayed open";
+  EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(OpenDatabase, VersionsAreComparedAsNumbers) {

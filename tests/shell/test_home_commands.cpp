@@ -192,8 +192,10 @@ TEST_F(HomeCommands, RunTemplatesAreMadeFromTheirDefaultTwinAndOpened) {
   core::State().TextEditorPath = "editor";
   frmHome home;
   launcher::ScriptedLauncher launcher;
-  // A fresh program root gets the template that comes with the program; a user may remove it.
+  // A fresh program root gets the template that comes with the program and its default copy; a
+  // user may remove both.
   ASSERT_TRUE(fs::remove(Root() / "Gams_SrcTI" / "Template.GEN"));
+  ASSERT_TRUE(fs::remove(Root() / "Gams_SrcTI" / "DefaultTemplate.GEN"));
 
   prompt.Press(ui::Answer::OK);
   Run(home, "mnuEditGenTemplate");

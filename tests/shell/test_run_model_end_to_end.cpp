@@ -48,13 +48,15 @@ class RunModelFromHome : public ::testing::Test {
     // S1 is the newest by minutes too, also when the template was made in the same minute.
     model.Db().Execute("UPDATE tblScenarios SET ModifyDate = '2000-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
     model.Close();
-    testsupport::CopyTestRunTemplate(*root);
+    if (!FreshInstall()) testsupport::CopyTestRunTemplate(*root);
     home = std::make_unique<frmHome>();
     home->Watcher().timGAMS().setInterval(5);
     prompt.Text(model.Path()).Press(ui::Answer::OK);
     home->MenuEntry("mnuFileItem(1)")->trigger();
     ASSERT_TRUE(core::State().ModelDatabase);
   }
+  // On a fresh install the GAMS source folder holds only what the program puts there.
+  virtual bool FreshInstall() const { return false; }
   void TearDown() override {
     home.reset();
     basGlob::CloseRecordsets();
@@ -106,6 +108,31 @@ TEST_F(RunModelFromHome, TheRunIsStartedWatchedAndImported) {
   ASSERT_EQ(cases->topLevelItemCount(), 1);
   EXPECT_EQ(cases->topLevelItem(0)->text(4), "Imported...");
   EXPECT_EQ(home->findChild<QPushButton*>("cmdHomeRunModel")->text(), "Run Model...");
+}
+
+class RunModelOnAFreshInstall : public RunModelFromHome {
+ protected:
+  bool FreshInstall() const override { return true; }
+};
+
+TEST_F(RunModelOnAFreshInstall, TheShippedTemplateServesTheFirstRun) {
+  for (const char* file : {"Template.GEN", "DefaultTemplate.GEN", "DefaultRegionTemplate.GEN"})
+    EXPECT_TRUE(fs::exists(root->GamsSource() / file)) << file << " put there when the database opened";
+  // S1 proposed; the closing message of the import.
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
+  RunModel("RUN1");
+  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !home->Watcher().PollingGams(); }, 10000));
+
+  const std::string gen = testsupport::ReadFile(root->GamsWork() / "RUN1.GEN");
+  EXPECT_TRUE(gen.starts_with("$TITLE TIMES -- RUN1 -- End to end\r\n")) << gen;
+  for (const char* line : {"$INCLUDE BASE+REGION1.DD\r\n", "$INCLUDE S1+REGION2.DDS\r\n",
+                           "SET MILESTONYR / 2010, 2020 /;\r\n", "PARAMETER G_DYEAR / 2010 /;\r\n"})
+    EXPECT_NE(gen.find(line), std::string::npos) << line << gen;
+  EXPECT_EQ(gen.find('<'), std::string::npos) << "every placeholder replaced\n" << gen;
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"0"});
+  EXPECT_EQ(prompt.Messages().back().text.rfind("Finished GAMS run RUN1\r\n*** Status: Normal completion", 0), 0u)
+      << prompt.Messages().back().text;
 }
 
 }  // namespace

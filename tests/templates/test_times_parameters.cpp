@@ -219,6 +219,27 @@ TEST(TimesParameters, ClustersOfDefinitionsAreClustersOfTheirPositionAndComponen
   EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
+// A grid captions a key column by the plural of what its parameters hold there: every position a
+// definition of any template uses names a component with a plural, so no grid shows "ItemN".
+TEST(TimesParameters, EveryUsedPositionOfEveryTemplateHasACaption) {
+  std::vector<std::string> problems;
+  for (const std::string& file : templatetests::TemplateFiles()) {
+    auto db = OpenBuilt(file);
+    std::map<std::string, std::string> plurals;
+    for (const TextRow& row : QueryRows(*db, "SELECT Component, Plural FROM tblCOMPONENTS")) plurals[row[0]] = row[1];
+    for (const char* table : {"tblPARAMDATA", "tblPARAMRESULTS"})
+      for (const auto& d : ReadDefinitions(*db, table))
+        for (int p = 1; p <= 6; ++p) {
+          const std::string& component = d.component[p];
+          if (component == "X" || component == "G") continue;
+          if (plurals[component].empty())
+            problems.push_back(file + " " + table + " " + d.parameter + " Component" + std::to_string(p) + " " +
+                               component + ": no caption");
+        }
+  }
+  EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
 TEST(TimesParameters, TablesThatNameParametersNameDefinedOnesAndTheirUnitsExist) {
   for (const auto& kind : maketemplates::TemplateKinds()) {
     auto db = OpenBuilt(kind.fileName);

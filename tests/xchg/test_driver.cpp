@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
+#include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 #include "support/command_output.h"
 #include "support/files.h"
@@ -167,6 +169,54 @@ TEST_F(Driver, UnitsFilesExportedAndImported) {
   EXPECT_EQ(Tool("xchg", Demo() + " import-units").code, xchg::kUsage);
   EXPECT_EQ(Tool("xchg", Demo() + " export-units").code, xchg::kUsage);
   EXPECT_EQ(testsupport::ReadFile(Demo()), before);  // every import went to a copy
+}
+
+TEST_F(Driver, ADatabaseThatDoesNotOpenIsRefusedWithItsCause) {
+  const std::string text = folder.File("notes.mdb");
+  testsupport::WriteFile(text, "Not a database at all.\n");
+  const std::string held = folder.File("held.mdb");
+  fs::copy_file(Demo(), held);
+  const std::unique_ptr<dao::Database> holder = dao::Database::Open(held);
+  struct Case {
+    std::string database, reason;
+  } cases[] = {
+      {folder.File("missing.mdb"), folder.File("missing.mdb") + ": no such file"},
+      {text, text + " is not a model database"},
+      {held, held + " is held by another program"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.database);
+    const ToolRun run = Tool("xchg", c.database + " export-units " + folder.File("u.unt") + " --in-place");
+    EXPECT_EQ(run.code, xchg::kUnexpected) << run.out;
+    EXPECT_TRUE(Has(run.out, "reason: " + c.reason)) << run.out;
+  }
+}
+
+TEST_F(Driver, AProgramFolderThatCannotBeMadeIsNamedAndTheToolsEndWithOne) {
+  const std::string file = folder.File("plain-file");
+  testsupport::WriteFile(file, "");
+  const std::string home = "ZORVEL_HOME=" + file + "/ZorvelTIMES ";
+  const std::string message = "The program folder " + file + "/ZorvelTIMES cannot be used: Not a directory. Set "
+                              "ZORVEL_HOME to a folder you may write to.";
+  const ToolRun xchg = testsupport::RunCommand(home + BuildDir() + "/tools/xchg/xchg " + Demo() + " export-units " +
+                                               folder.File("u.unt") + " 2>&1");
+  EXPECT_EQ(xchg.code, 1) << xchg.out;
+  EXPECT_TRUE(Has(xchg.out, "reason: " + message)) << xchg.out;
+  const ToolRun dbinfo = testsupport::RunCommand(home + BuildDir() + "/tools/dbinfo/dbinfo " + Demo() + " 2>&1");
+  EXPECT_EQ(dbinfo.code, 1) << dbinfo.out;
+  EXPECT_TRUE(Has(dbinfo.out, "dbinfo: " + message)) << dbinfo.out;
+}
+
+TEST_F(Driver, AFolderGivenAsTheFileIsRefusedAsAFolder) {
+  const std::string given = folder.File("a-folder");
+  fs::create_directory(given);
+  for (const std::string& command : {"import-units " + given, "import-scenario " + given + " --scenario BASE"}) {
+    SCOPED_TRACE(command);
+    const ToolRun run = Tool("xchg", Demo() + " " + command);
+    EXPECT_NE(run.code, xchg::kCommitted) << run.out;
+    EXPECT_NE(run.out.find(given + " is a folder, not a file"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("compulsory section"), std::string::npos) << run.out;
+  }
 }
 
 }  // namespace
@@ -361,6 +411,22 @@ TEST_F(ImportScenarioDriver, FullFilesAndTheirRecordVariantsGiveTheirSidecars) {
 
 // The demo's POLICY exported in each layout and imported back into POLICY changes no table but
 // the scenario's modification date.
+TEST_F(ImportScenarioDriver, BaseExportedToAWorkbookImportsBackUnchanged) {
+  const std::string book = folder.File("base.xlsx");
+  const ToolRun exported = Tool("xchg", database + " export-scenario " + book +
+                                            " --scenario BASE --regions REGION1,REGION2,_GLOBAL --workbook --in-place");
+  ASSERT_EQ(exported.code, xchg::kCommitted) << exported.out;
+  testsupport::TableDigests before = testsupport::DigestTables(database);
+  const ToolRun imported = Tool("xchg", database + " import-excel " + book + " --scenario BASE --ie --in-place");
+  EXPECT_EQ(imported.code, xchg::kCommitted) << imported.out;
+  testsupport::TableDigests after = testsupport::DigestTables(database);
+  for (const char* stamped : {"tblScenarios", "tblImportFromExcelFiles", "tblImportFromExcelSettings"}) {
+    before.erase(stamped);
+    after.erase(stamped);
+  }
+  EXPECT_EQ(testsupport::ChangedTables(before, after), "") << imported.out;
+}
+
 TEST_F(ImportScenarioDriver, ExportedScenarioImportsBackUnchanged) {
   for (const std::string layout : {"new", "old"}) {
     SCOPED_TRACE(layout);

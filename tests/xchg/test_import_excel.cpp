@@ -128,6 +128,20 @@ TEST(ImportExcel, RandomBytesAreRefusedByTheExaminationWithTheDatabaseUnchanged)
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(model.Path())), "");
 }
 
+TEST(ImportExcel, TheLogGoesToTheFileGivenByLog) {
+  testsupport::TempDir dir;
+  testsupport::ModelFixture model;
+  BuildTarget(model, 4);
+  const std::string log = dir.File("mine.log");
+  const ToolRun run =
+      RunXchg(model.Path() + " import-excel " + OneSheetBook(dir) + " --scenario NEWS --log " + log + " --in-place");
+  EXPECT_EQ(run.out.find("does not know"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("log file: " + log + "\n"), std::string::npos) << run.out;
+  const std::string written = testsupport::ReadFile(log);
+  EXPECT_NE(written.find("Time taken for Import Model Data from Excel = "), std::string::npos) << written;
+  EXPECT_NE(run.out.find("log: " + written.substr(0, written.find_first_of("\r\n"))), std::string::npos) << run.out;
+}
+
 // Two workbooks with the dialog's error option 1: the one with an error is rolled back, the other
 // kept, and the summary log is the command's log.
 TEST(ImportExcel, SeveralWorkbooksRunAsTheDialogRunsThem) {

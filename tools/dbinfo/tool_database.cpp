@@ -8,6 +8,7 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "platform/folders/program_folders.h"
+#include "platform/folders/root_folder_check.h"
 #include "platform/settings/user_settings.h"
 #include "session/close_database.h"
 #include "session/open_database.h"
@@ -19,6 +20,10 @@ namespace dbinfo {
 ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database, bool inPlace,
                            const std::string& password)
     : work_(fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))), home_(password) {
+  if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
+    std::cerr << tool << ": " << problem << "\n";
+    return;
+  }
   fs::create_directories(work_);
   std::string path = database;
   if (!inPlace) {
@@ -33,7 +38,6 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
   copied_ = true;
   modMARKAL_TIMES::SetModelFamily(false);
   settings::UseFolder(work_.string());
-  fs::create_directories(folders::ProgramRoot());  // the program makes it at its start
   core::State().MinDatabaseVersion = "6.3";
   ui::SetCurrentPrompt(&prompt_);
   core::State().ModelDatabasePath = path;

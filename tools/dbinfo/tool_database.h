@@ -20,7 +20,8 @@ class ToolDatabase {
   ToolDatabase(const ToolDatabase&) = delete;
   ToolDatabase& operator=(const ToolDatabase&) = delete;
 
-  // False when the file could not be copied, which has been told; the open was then not tried.
+  // False when the program folder cannot be used or the file could not be copied, which has been
+  // told; the open was then not tried.
   bool Copied() const { return copied_; }
   bool Opened() const { return opened_; }
 

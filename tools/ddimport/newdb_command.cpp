@@ -119,11 +119,10 @@ void ReadEveryFile(const ModelFiles& files) {
     for (const std::string& path : *group) {
       newdb::dd::Data data;
       try {
-        newdb::dd::ReadFile(path, data);
+        newdb::dd::ReadDataDictionaryFile(path, data);
       } catch (const newdb::dd::ReadError& error) {
         throw NewDatabaseRefusal(path + " is not a data dictionary: " + error.what());
       }
-      if (data.Symbols().empty()) throw NewDatabaseRefusal(path + " holds no set or parameter.");
     }
 }
 

@@ -68,7 +68,7 @@ std::string ConvertAndWrite(ConversionRequest request, const Installation& insta
   for (const std::string& path : request.contextPaths) ReadContext(path, true, context);
   for (const std::string& path : request.optionalPaths) ReadContext(path, false, context);
   newdb::dd::Data own;
-  newdb::dd::ReadFile(request.ddPath, own);
+  newdb::dd::ReadDataDictionaryFile(request.ddPath, own);
   const Conversion conversion = Convert(own, context, definitions, request.mapping);
   if (!request.mapping.sparse && conversion.milestoneYears.empty())
     throw std::runtime_error("A dense import needs the milestone years (SET MILESTONYR), and none were given.");
@@ -142,7 +142,7 @@ int Run1(const std::vector<std::string>& arguments, const std::string& workFolde
         newdb::dd::Data context;
         ReadContext(folders::JoinPath(workFolder, "MILESTONYR.ZOR"), true, context);
         newdb::dd::Data own;
-        newdb::dd::ReadFile(arguments[0], own);
+        newdb::dd::ReadDataDictionaryFile(arguments[0], own);
         const Conversion conversion = Convert(own, context, definitions, {});
         const auto file = [&](const std::string& name) { return folders::JoinPath(workFolder, name); };
         WriteFile(file("MAXITEMLEN.TXT"), "MAXITEMLEN=" + std::to_string(conversion.maxItemLength) + ";\n");

@@ -241,7 +241,14 @@ bool Writer::MakeRecord(Record& record) {
     if (!ok) continue;
     std::string key = record.region + "\t" + record.region2 + "\t" + parameter.Name;
     for (const std::string& item : record.items) key += "\t" + modUtilities::UpperCase(item);
-    if (!keys_.insert(key).second) continue;
+    // The row the import writes (a global position holds "_"): one the database holds already
+    // would be replaced rather than added.
+    std::string stored = record.region + "\t" + record.region2 + "\t" + modUtilities::UpperCase(parameter.Name);
+    for (int n = 0; n < 6; ++n)
+      stored += "\t" + (parameter.Components[static_cast<size_t>(n)] == "G"
+                             ? std::string("_")
+                             : modUtilities::UpperCase(record.items[static_cast<size_t>(n)]));
+    if (facts_.GlobalDataKeys.count(stored) || !keys_.insert(key).second) continue;
     record.libop = options_.libop ? std::string(1, "LNU"[random_.Below(3)]) : "";
     const size_t values = record.tid ? 1 : years_.size();
     for (size_t k = 0; k < values; ++k) record.values.push_back(Value());

@@ -80,6 +80,14 @@ ModelFacts ModelFacts::Read(dao::Database& db) {
         .push_back({row.Get(1).TextOr(), row.Get(2).TextOr(), static_cast<std::int32_t>(row.Get(3).LongOr())});
   for (auto row = db.OpenReader("SELECT DISTINCT upper(Item) FROM tblITEMS ORDER BY 1"); row.Next();)
     facts.ExistingItems.push_back(row.Get(0).TextOr());
+  for (const char* table : {"tblTDATA", "tblTIDDATA"})
+    for (auto row = db.OpenReader(std::string("SELECT Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, "
+                                              "Item6 FROM ") + table + " WHERE Region = '_GLOBAL'");
+         row.Next();) {
+      std::string key = row.Get(0).TextOr();
+      for (int c = 1; c <= 8; ++c) key += "\t" + modUtilities::UpperCase(row.Get(c).TextOr());
+      facts.GlobalDataKeys.insert(key);
+    }
   return facts;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ struct ModelFacts {
   std::vector<SharedItem> SharedItems;
   std::vector<SharedItem> GlobalItems;  // the items the database has in _GLOBAL
   std::vector<std::string> ExistingItems;  // every item name of every region, upper case
+  // The keys of the data rows of _GLOBAL in any scenario: region, second region, parameter and
+  // items (upper case), joined by TAB.
+  std::set<std::string> GlobalDataKeys;
 
   static ModelFacts Read(dao::Database& db);
   // The set names of the flags joined by the separator, in increasing bit order.

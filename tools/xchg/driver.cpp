@@ -14,7 +14,10 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "exchange/scenario_file_format.h"
+#include "platform/dao/database.h"
+#include "platform/dao/db_error.h"
 #include "platform/folders/program_folders.h"
+#include "platform/folders/root_folder_check.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "scengen/sidecar.h"
@@ -159,7 +162,32 @@ void ProgressSink::Event(const std::string& event) {
   [[maybe_unused]] const auto written = ::write(fd_, line.data(), line.size());
 }
 
+namespace {
+
+// Why the file did not open as a database of ours, or empty when it does (the open sequence then
+// refused it and said why in its own messages).
+std::string WhyNotADatabase(const std::string& path) {
+  try {
+    dao::Database::Open(path, dao::OpenMode::ReadOnly)->Close();
+    return {};
+  } catch (const dao::DbError& error) {
+    switch (error.Number()) {
+      case dao::err::kFileNotFound: return path + ": no such file";
+      case dao::err::kNotADatabase: return path + " is not a model database";
+      case dao::err::kFileInUse:
+      case dao::err::kFileLocked: return path + " is held by another program";
+      default: return path + ": " + error.Description();
+    }
+  }
+}
+
+}  // namespace
+
 bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, std::ostream& out) {
+  if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
+    out << "reason: " << problem << "\n";
+    return false;
+  }
   const fs::path work(workFolder);
   std::string path = database;
   if (!inPlace) {
@@ -173,13 +201,13 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
   }
   modMARKAL_TIMES::SetModelFamily(false);
   settings::UseFolder(work.string());
-  fs::create_directories(folders::ProgramRoot());
   core::State().MinDatabaseVersion = "6.3";
   core::State().ModelDatabasePath = path;
   QuietPort home;
   session::OpenDatabase(home, path);
   if (session::DatabaseIsOpen()) return true;
-  out << "reason: the database did not open\n";
+  const std::string why = WhyNotADatabase(path);
+  out << "reason: " << (why.empty() ? "the database was refused by its open (its messages follow)" : why) << "\n";
   return false;
 }
 
@@ -213,6 +241,10 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     }
   }
 
+  if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
+    out << "reason: " << problem << "\n";
+    return kNotCommitted;
+  }
   const fs::path work = fs::temp_directory_path() / ("xchg-" + std::to_string(::getpid()));
   fs::create_directories(work);
   AnswersPrompt openPrompt;  // what the open shows is not the command's
@@ -263,6 +295,8 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     if (prompt.Unscripted() && code != kUsage) code = kUnscripted;
     QuietPort home;
     session::CloseDatabase(home);
+  } else {
+    for (const std::string& line : openPrompt.DialogLines()) out << line << "\n";
   }
   ui::SetCurrentPrompt(nullptr);
   std::error_code ignored;

@@ -15,6 +15,7 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
+#include "platform/folders/text_files.h"
 #include "scenarios/scenario_combo_entries.h"
 #include "xchg/headless_home.h"
 #include "xchg/answers_prompt.h"
@@ -69,9 +70,9 @@ bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& optio
 }
 
 // The import dialog's state for the workbooks and options of the command line, every workbook
-// "Added".
+// "Added"; `logFile` is the --log value, empty when not given.
 exchange::ImportDataXLState DialogState(Context& context, const std::vector<std::string>& operands,
-                                        std::optional<std::vector<std::string>>& regions) {
+                                        std::optional<std::vector<std::string>>& regions, std::string& logFile) {
   exchange::ImportDataXLState state;
   state.RememberSettingsAware = core::State().Flags.ExcelImportSettings;
   state.ScenarioNames = scenarios::ScenarioComboEntriesOf(context.db, "BASE", {}, false, false).texts;
@@ -91,6 +92,7 @@ exchange::ImportDataXLState DialogState(Context& context, const std::vector<std:
     else if (operand == "--regions") regions = ListUtils::SplitCommaList(value);
     else if (operand == "--merge") state.Options.MergeDeleteOption = OptionNumber(operand, value);
     else if (operand == "--errors") state.Options.ErrorOption = OptionNumber(operand, value);
+    else if (operand == "--log") logFile = value;
     else throw std::invalid_argument("import-excel does not know " + operand);
   }
   if (state.Workbooks.empty() || state.ScenarioText.empty())
@@ -100,7 +102,8 @@ exchange::ImportDataXLState DialogState(Context& context, const std::vector<std:
 
 CommandResult ImportExcelCommand(Context& context, const std::vector<std::string>& operands) {
   std::optional<std::vector<std::string>> regions;
-  exchange::ImportDataXLState state = DialogState(context, operands, regions);
+  std::string logFile;
+  exchange::ImportDataXLState state = DialogState(context, operands, regions, logFile);
   // The logs go to the work folder under the driver's own folder.
   folders::SetProgramRoot(context.workFolder);
   fs::create_directories(exchange::WorkFolderPath());
@@ -135,6 +138,12 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   const bool several = state.Workbooks.size() > 1;
   result.log = ReadWhole(folders::JoinPath(exchange::WorkFolderPath(),
                                            several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
+  if (!logFile.empty()) {
+    std::string error;
+    if (!folders::WriteWholeFile(logFile, result.log, error))
+      throw std::runtime_error("the log could not be written to " + logFile + ": " + error);
+    result.lines.push_back("log file: " + logFile);
+  }
   return result;
 }
 

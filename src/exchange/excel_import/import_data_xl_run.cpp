@@ -91,7 +91,14 @@ void ImportDataXLRun::cmdOK_Click() {
     Undo();
   };
   try {
-    lookups_.OpenImportLookupRecordsets(db_);
+    // The other family's data sheets are read by its time slices: without any, nothing is read.
+    if (!lookups_.OpenImportLookupRecordsets(db_) && !core::IsTimesFamily()) {
+      core::ShowWarning("This ZORVEL database does not have any TimeSlices. Before attempting Import from Excel, go "
+                        "to the TimeSlice tab and define TimeSlices.");
+      lookups_.CloseImportLookupRecordsets();
+      undo();
+      return;
+    }
     if (Prepare() == Step::Stop) {
       lookups_.CloseImportLookupRecordsets();
       undo();
@@ -106,6 +113,8 @@ void ImportDataXLRun::cmdOK_Click() {
       undo();
     }
     CloseRun(!committed_);
+    // The list shows the workbooks as imported now: the date of the import and their statuses.
+    if (committed_ && dialog_.State().RememberSettingsAware) dialog_.RefreshForTargetScenario();
   } catch (const std::exception& error) {
     lookups_.CloseImportLookupRecordsets();
     undo();

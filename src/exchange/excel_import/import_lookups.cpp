@@ -12,11 +12,11 @@ constexpr const char* kTimeSlicesSql =
 
 }  // namespace
 
-void ImportLookups::OpenImportLookupRecordsets(dao::Database& db) {
+bool ImportLookups::OpenImportLookupRecordsets(dao::Database& db) {
   unitGroups_ = db.OpenDynaset(kUnitGroupsSql);
   timeSlices_ = db.OpenDynaset(kTimeSlicesSql);
   // Both families: compulsory parameters of a time slice need the lists.
-  LoadTimeSliceCollections();
+  return LoadTimeSliceCollections();
 }
 
 void ImportLookups::CloseImportLookupRecordsets() {

@@ -16,8 +16,9 @@ namespace modNewImportExcel {
 
 class ImportLookups {
  public:
-  // Opens both lookups on the database, replacing any still open. A failure reaches the caller.
-  void OpenImportLookupRecordsets(dao::Database& db);
+  // Opens both lookups on the database, replacing any still open, and builds the time-slice lists:
+  // False when region "-" declares no time slice. A failure reaches the caller.
+  bool OpenImportLookupRecordsets(dao::Database& db);
   // Closes both; harmless when closed.
   void CloseImportLookupRecordsets();
   void RequeryLookupRecordsets();

@@ -49,6 +49,13 @@ void Say(const std::string& text, const std::string& title, ui::Icon icon) {
 
 void Show(const Refusal& refusal) { Say(refusal.text, refusal.title, ui::Icon::Exclamation); }
 
+// The import's unexpected failures are worded with " - " between the procedure and the number.
+void ShowUnexpected(const std::string& procedure, const std::exception& error) {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  core::ShowWarning("Unexpected error in frmImportTIMESGAMSDD::" + procedure + " - " + std::to_string(info.number) +
+                    " " + info.description + "\nPlease contact Veltrane!");
+}
+
 std::string YearsJoined(const std::vector<std::int32_t>& years) {
   std::string text;
   for (const std::int32_t year : years) text += (text.empty() ? "" : ",") + std::to_string(year);
@@ -95,8 +102,7 @@ InputFocus ImportTIMESGAMSDD::StartStep(int step) {
     InitiateRun(step);
   } catch (const std::exception& error) {
     ui::CurrentPrompt().SetBusy(false);
-    core::ShowWarning(core::UnexpectedErrorText("frmImportTIMESGAMSDD::cmdStep" + std::to_string(step) + "_Click",
-                                                error, core::ContactNote::OwnLine));
+    ShowUnexpected("cmdStep" + std::to_string(step) + "_Click", error);
   }
   return InputFocus::None;
 }
@@ -222,8 +228,7 @@ bool ImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1(std::string& messag
       if (!error->empty()) message += kBreak + *error;
     return message.empty();
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmImportTIMESGAMSDD::GetInformationFromTIMES_GAMS_DD_Run1", error,
-                                                core::ContactNote::OwnLine));
+    ShowUnexpected("GetInformationFromTIMES_GAMS_DD_Run1", error);
     return false;
   }
 }
@@ -295,8 +300,7 @@ bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
     return ImportDDScenarioFile({impFile_, scenario_, folders::ProgramPath(core::State().WorkFolder),
                                  createdHere_ ? check_.money : "", importProgress_, calendar});
   } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("frmImportTIMESGAMSDD::CarryOutImportOfIMPFile", error,
-                                                core::ContactNote::OwnLine));
+    ShowUnexpected("CarryOutImportOfIMPFile", error);
     return false;
   }
 }

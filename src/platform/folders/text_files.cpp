@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
 
 namespace folders {
@@ -79,6 +80,10 @@ std::string DecodeText(std::string_view bytes) {
 }
 
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
+  if (FolderExists(path)) {
+    error = FolderNotFileText(path);
+    return false;
+  }
   QFile file(QString::fromStdString(FromStoredPath(path)));
   if (!file.open(QIODevice::ReadOnly)) {
     error = file.errorString().toStdString();

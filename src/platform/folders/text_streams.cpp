@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/text_files.h"
 
@@ -12,6 +13,10 @@ namespace folders {
 
 bool LineReader::Open(const std::string& path, std::string& error) {
   const std::filesystem::path file(FromStoredPath(path));
+  if (FolderExists(path)) {
+    error = FolderNotFileText(path);
+    return false;
+  }
   in_.open(file, std::ios::binary);
   if (!in_) {
     error = std::strerror(errno);

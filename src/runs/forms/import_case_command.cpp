@@ -45,14 +45,14 @@ class StepProgress {
   std::unique_ptr<frmShowProgress> window_;
 };
 
-// The case's row of lvCases shows it imported (its picture, its creation date and its status) and
-// becomes the current row.
-void MarkCaseImported(const std::string& caseName) {
+// The case's row of lvCases shows its status (its picture, its creation date and its status text)
+// and becomes the current row.
+void ShowCaseStatus(const std::string& caseName, scenarios::CaseStatus status) {
   scenarios::ListView& cases = scenarios::CurrentHomePage().lvCases();
   const std::optional<int> row = cases.Snapshot().Find(caseName);
   if (!row) return;
   cases.SetCurrentRow(row);
-  const scenarios::CaseStatusLook look = scenarios::LookOf(scenarios::CaseStatus::Imported);
+  const scenarios::CaseStatusLook look = scenarios::LookOf(status);
   const dao::Value created =
       core::ModelDatabase().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {caseName});
   cases.SetIcon(*row, look.icon);
@@ -64,7 +64,7 @@ void MarkCaseImported(const std::string& caseName) {
 // to the selected cases.
 void ShowCasesImported(const std::vector<std::string>& cases) {
   for (const std::string& caseName : cases) {
-    MarkCaseImported(caseName);
+    ShowCaseStatus(caseName, scenarios::CaseStatus::Imported);
     scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
     scenarios::EnableCaseMoveButtons(true);
     scenarios::cmdAddCase_Click();
@@ -124,6 +124,7 @@ bool ImportSelectedCase(const std::string& caseName, CaseImport& result) {
   }
   run.ImportMessage += kLineBreak + outcome.Message();
   ShowCasesImported(outcome.filledCases);
+  for (const std::string& caseName : outcome.keptCases) ShowCaseStatus(caseName, scenarios::CaseStatus::NotImported);
   return true;
 }
 
