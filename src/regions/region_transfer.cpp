@@ -1,5 +1,6 @@
 #include "regions/region_transfer.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 

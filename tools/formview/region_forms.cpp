@@ -1,9 +1,10 @@
 // The region dialogs that formview shows: the region data transfer dialog over a copy of the open
-// database as the external file, checked, with its first region chosen on both sides.
+// database as the external file, checked, with REGION1 (else the first region) chosen on both sides.
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -27,8 +28,8 @@ void ShowRegionTransfer(const std::string& argument) {
     Ui::frmImpExpDataFromZorvel& ui = dialog.Controls();
     ui.txtExternalDB->setText(QString::fromStdString(external.string()));
     if (dialog.txtExternalDB_Validate()) {
-      ui.cboFromRegion->setCurrentIndex(0);
-      dialog.TargetBox()->setCurrentIndex(0);
+      ui.cboFromRegion->setCurrentIndex(std::max(ui.cboFromRegion->findText("REGION1"), 0));
+      dialog.TargetBox()->setCurrentIndex(std::max(dialog.TargetBox()->findText("REGION1"), 0));
     }
     dialog.exec();
   }
