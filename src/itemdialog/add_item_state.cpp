@@ -1,11 +1,16 @@
 #include "itemdialog/add_item_state.h"
 
+#include <exception>
+
 #include "core/component_lookups.h"
 #include "core/error_text.h"
+#include "core/item_lookups.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/prompt/prompt.h"
+#include "processes/item_lookups.h"
+#include "processes/process_dialog_texts.h"
 #include "selector/season_time_of_day_sets.h"
 
 namespace itemdialog {
@@ -69,16 +74,12 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
   msComponentDescription = modUtilities::TrimBlanks(basGlob::GetComponentDescription(msComponent));
   msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(msComponent));
 
-  dao::Reader row = db.OpenReader(
-      "SELECT tblItemsComments.Comment, tblSETS.GroupFlags FROM tblSETS LEFT JOIN tblItemsComments "
-      "ON tblItemsComments.Item = tblSETS.Item AND tblItemsComments.ScenarioName = tblSETS.ScenarioName "
-      "AND tblItemsComments.Region = tblSETS.Region "
-      "WHERE tblSETS.ScenarioName = ? AND tblSETS.Item = ? AND tblSETS.Region = ?",
-      {dao::Value(sOldScenario), dao::Value(sOldItem), dao::Value(sOldRegion)});
-  const bool found = row.Next();
-  m_lIniGroupFlags = found ? row.Get(1).ToInt32() : 0;
-  msIniComment = found ? row.Get(0).TextOr() : "";
+  const processes::FlagsAndComment found = processes::ReadFlagsAndComment(db, sOldScenario, sOldItem, sOldRegion);
+  m_lIniGroupFlags = found.groupFlags;
+  msIniComment = found.comment;
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
+  units.SetItem(nMode, msComponent, msOriginItem, msOriginRegion);
+  units.AttachTo(sets, db);
   return true;
 }
 
@@ -104,26 +105,74 @@ void AddItemState::PopulateSetTree(dao::Database& db) {
     sets.SelectRootSetNodeIfLeaf();
 }
 
+bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const std::string& region) {
+  const bool wasLibrary = mbIsLibraryTechnology;
+  msOriginItem = item;
+  msOriginRegion = region;
+  units.SetItem(m_nMode, msComponent, item, region);
+  if (item.empty()) {
+    mbIsLibraryTechnology = false;
+    msLibraryTechnology.clear();
+    m_sDescription.clear();
+    msIniComment.clear();
+    m_lIniGroupFlags = 0;
+    sets.SetCurrentGroupFlags(0);
+    sets.ClearSetList();
+    sets.SelectRootSetNodeIfLeaf();
+    return wasLibrary;
+  }
+  mbIsLibraryTechnology = GetIsLibraryTechnology(db, item, region);
+  m_sDescription = ListUtils::GetItemDescription(item, region);
+  msIniComment = processes::GetComment(db, "frmAddItem", msOriginScenario, item, region);
+  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(msOriginScenario, item, region);
+  sets.ShowItemFlags(m_lIniGroupFlags);
+  return wasLibrary != mbIsLibraryTechnology;
+}
+
+void AddItemState::SetCopyOrMove(bool move) {
+  m_nMode = move ? items::kMoveItem : items::kCopyItem;
+  msVerb = move ? "Move" : "Copy";
+}
+
+void AddItemState::cboRegion_Click(const std::string& region) {
+  if (m_nMode == items::kNewItem) msOriginRegion = region;
+}
+
+DialogTextsInput AddItemState::TextsInput(const std::string& region, bool hideForSingleRegion,
+                                          bool originChosen) const {
+  DialogTextsInput in;
+  in.mode = m_nMode;
+  in.libraryTechnology = mbIsLibraryTechnology;
+  in.stochasticRule = core::IsTimesFamily() && msComponent == "S";
+  in.originChosen = originChosen;
+  in.componentDescription = msComponentDescription;
+  in.item = modUtilities::TrimBlanks(msOriginItem);
+  in.editScenario = core::State().EditScenarioName;
+  in.originScenario = msOriginScenario;
+  in.verb = msVerb;
+  in.regionPart = processes::RegionPart(msOriginRegion, region, hideForSingleRegion);
+  return in;
+}
+
 std::string AddItemState::CopiedComment() const {
-  if (msIniComment.empty()) return "";
-  return "(Copy of comment for " + msComponentDescription + " " + modUtilities::TrimBlanks(msOriginItem) +
-         " in region " + msOriginRegion + " in scenario " + msOriginScenario + " follows)\r\n" + msIniComment;
+  return processes::CopiedCommentText(msComponentDescription, msOriginItem, msOriginRegion, msOriginScenario,
+                                      msIniComment);
 }
 
 bool AddItemState::IsOKEnabled(const OkInputs& in) const {
   if (!sets.IsEndNodeSelected()) return false;
   const bool entered = NameAndDescriptionEntered(msComponent, in.name, in.description);
   switch (m_nMode) {
-    case items::kNewItem: return entered && in.allUnitsComplete;
+    case items::kNewItem: return entered && units.AllUnitsComplete();
     case items::kEditItem:
       return entered && (in.comment != msIniComment || in.name != msOriginItem || in.description != m_sDescription ||
-                         sets.GroupFlags() != m_lIniGroupFlags || in.anyUnitChanged || in.localTechnologyTicked ||
+                         sets.GroupFlags() != m_lIniGroupFlags || units.AnyUnitChanged() || in.localTechnologyTicked ||
                          (mbIsLibraryTechnology && in.ioCommoditiesChanged));
     case items::kBrowseItem: return true;
     case items::kMoveItem:
     case items::kCopyItem:
       return entered && (msOriginScenario != core::State().EditScenarioName || in.name != msOriginItem);
-    case items::kEditDefaultUnits: return in.allUnitsComplete && in.anyUnitChanged;
+    case items::kEditDefaultUnits: return units.AllUnitsComplete() && units.AnyUnitChanged();
     default: return false;
   }
 }
@@ -137,13 +186,29 @@ items::ItemDialogResult AddItemState::Result() const {
   result.m_sAddedRegion = m_sAddedRegion;
   result.m_lGroupFlags = sets.GroupFlags();
   result.m_lIniGroupFlags = m_lIniGroupFlags;
-  result.m_sCapUnitValue = m_sCapUnitValue;
-  result.m_sIniCapUnitValue = m_sIniCapUnitValue;
+  result.m_sCapUnitValue = units.m_sCapUnitValue();
+  result.m_sIniCapUnitValue = units.m_sIniCapUnitValue();
   result.m_sOldScenario = m_sOldScenario;
   result.m_bTechnologyData = m_bTechnologyData;
   result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
   result.LocalTechnologyChecked = LocalTechnologyChecked;
+  result.m_nMode = m_nMode;
   return result;
+}
+
+bool AddItemState::SaveUnitDefaultsOnOK(dao::Database& db) {
+  try {
+    dao::TransactionGuard save(db);
+    units.SaveUnitDefaults(db, sets.GroupFlags());
+    save.Commit();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning("Unexpected error in frmAddItem::SaveUnitDefaults: " + std::to_string(info.number) + " " +
+                      info.description);
+    return false;
+  }
+  m_bAdded = true;
+  return true;
 }
 
 bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSelection) const {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "itemdialog/dialog_texts.h"
+#include "itemdialog/item_units.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
 #include "processes/set_memberships.h"
@@ -24,14 +26,11 @@ struct DialogRecord {
 };
 DialogRecord& ProgramWideRecord();
 
-// What OK's enabling depends on besides the state: the boxes as they stand and the unit and
-// library answers.
+// What OK's enabling depends on besides the state: the boxes as they stand and the library answers.
 struct OkInputs {
   std::string name;
   std::string description;
   std::string comment;
-  bool allUnitsComplete = true;
-  bool anyUnitChanged = false;
   bool localTechnologyTicked = false;
   bool ioCommoditiesChanged = false;
 };
@@ -50,7 +49,7 @@ class AddItemState {
   AddItemState& operator=(const AddItemState&) = delete;
 
   // BeforeShow's first steps: the arguments kept, the component's description and plural, the
-  // item's set flags and comment in its scenario. A mode outside 0 to 4 and 6 shows
+  // item's set flags and comment in its scenario, the units bound to the set tree. A mode outside 0 to 4 and 6 shows
   // "Error in frmAddItem.BeforeShow: bad value for nMode - <value>" and gives false. Database
   // failures reach the caller.
   bool BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
@@ -64,12 +63,30 @@ class AddItemState {
   // root when it is a leaf; otherwise the node of the item's flags, chosen by the dialog itself.
   void PopulateSetTree(dao::Database& db);
 
+  // Copy and Move: the origin scenario chosen.
+  void SetOriginScenario(std::string scenario) { msOriginScenario = std::move(scenario); }
+  // The origin item chosen: its library state, description, comment, set memberships (their node
+  // chosen by the dialog itself) and units in the origin scenario; without one all of it emptied
+  // and the root chosen when it is a leaf. True when the library state changed.
+  bool LoadOrigin(dao::Database& db, const std::string& item, const std::string& region);
+  // Copy From and Move From: the mode and the verb.
+  void SetCopyOrMove(bool move);
+  // In New the chosen region is the one the name and description are checked in.
+  void cboRegion_Click(const std::string& region);
+  // The caption's and instruction's case; `region` is the region combo's text.
+  DialogTextsInput TextsInput(const std::string& region, bool hideForSingleRegion, bool originChosen) const;
+
   // The comment box's text in Copy and Move: the origin's comment after a note naming it, "" when
   // the origin has none.
   std::string CopiedComment() const;
   bool IsOKEnabled(const OkInputs& in) const;
 
   items::ItemDialogResult Result() const;
+
+  // OK in Edit Default Units: the chosen units become the component's defaults, all or nothing;
+  // m_bAdded then, so that the command keeps them. A failure shows
+  // "Unexpected error in frmAddItem::SaveUnitDefaults: <number> <description>" and gives false.
+  bool SaveUnitDefaultsOnOK(dao::Database& db);
 
   const std::string& Component() const { return msComponent; }
   const std::string& ComponentDescription() const { return msComponentDescription; }
@@ -97,12 +114,11 @@ class AddItemState {
   std::string m_sAddedRegion;
   std::int32_t m_lIniGroupFlags = 0;
   bool m_bTechnologyData = false;
-  std::string m_sCapUnitValue;
-  std::string m_sIniCapUnitValue;
   bool m_bCopyDeclarationOnly = false;
   bool LocalTechnologyChecked = false;
 
   processes::SetMemberships sets;
+  ItemUnits units;  // the set tree's node clicks lock, empty and refill them
 
  private:
   bool AcceptNodeClick(const selector::SetTreeNode& node, bool ownSelection) const;

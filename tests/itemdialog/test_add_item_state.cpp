@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/component_lookups.h"
 #include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/global_variables.h"
 #include "itemdialog/add_item_state.h"
 
 namespace {
@@ -41,9 +43,11 @@ class AddItemStateTest : public coretest::OpenModelTest {
         {dao::Value("first line\r\nsecond")});
     OpenModel();
     basGlob::LoadComponentLookups();
+    basGlob::SetUnitKindSetFlags();
     core::State().EditScenarioName = "BASE";
   }
   void TearDown() override {
+    core::State().OtherFamilyFlags = {};
     modMARKAL_TIMES::SetModelFamily(false);
     core::State().OtherFamilyTimeSliceLevelFlags = {};
     OpenModelTest::TearDown();
@@ -144,10 +148,6 @@ OkInputs Boxes(std::string name, std::string description, std::string comment = 
 
 TEST_F(AddItemStateTest, OkIsEnabledByModeAtAnEndNodeOnly) {
   const OkInputs elc = Boxes("ELC", "electricity", "first line\r\nsecond");
-  OkInputs units = Boxes("NEW", "new");
-  units.allUnitsComplete = false;
-  OkInputs unitsChanged = elc;
-  unitsChanged.anyUnitChanged = true;
   struct Case {
     std::string what;
     std::int32_t mode;
@@ -162,14 +162,12 @@ TEST_F(AddItemStateTest, OkIsEnabledByModeAtAnEndNodeOnly) {
            {"new at a leaf", items::kNewItem, "E", "", "", Boxes("NEW", "new"), "3E", true},
            {"new without a description", items::kNewItem, "E", "", "", Boxes("NEW", ""), "3E", false},
            {"blanks count", items::kNewItem, "E", "", "", Boxes(" ", " "), "3E", true},
-           {"units incomplete", items::kNewItem, "E", "", "", units, "3E", false},
            {"stochastic without a description", items::kNewItem, "S", "", "", Boxes("S4", ""), "3S", true},
            {"edit unchanged", items::kEditItem, "E", "ELC", "BASE", elc, "", false},
            {"edit renamed", items::kEditItem, "E", "ELC", "BASE", Boxes("ELC2", "electricity", elc.comment), "", true},
            {"edit described", items::kEditItem, "E", "ELC", "BASE", Boxes("ELC", "Electricity", elc.comment), "", true},
            {"edit commented", items::kEditItem, "E", "ELC", "BASE", Boxes("ELC", "electricity"), "", true},
            {"edit other sets", items::kEditItem, "E", "ELC", "BASE", elc, "3E", true},
-           {"edit units changed", items::kEditItem, "E", "ELC", "BASE", unitsChanged, "", true},
            {"edit local technology", items::kEditItem, "E", "ELC", "BASE",
             Boxes("ELC", "electricity", elc.comment, true), "", true},
            {"copy in the edited scenario", items::kCopyItem, "E", "ELC", "BASE", elc, "", false},
@@ -178,7 +176,6 @@ TEST_F(AddItemStateTest, OkIsEnabledByModeAtAnEndNodeOnly) {
            {"move in the edited scenario", items::kMoveItem, "E", "ELC", "BASE", elc, "", false},
            {"browse", items::kBrowseItem, "E", "ELC", "BASE", OkInputs(), "", true},
            {"default units unchanged", items::kEditDefaultUnits, "C", "", "", OkInputs(), "", false},
-           {"default units changed", items::kEditDefaultUnits, "C", "", "", unitsChanged, "", true},
        }) {
     SCOPED_TRACE(c.what);
     AddItemState state;
@@ -186,6 +183,33 @@ TEST_F(AddItemStateTest, OkIsEnabledByModeAtAnEndNodeOnly) {
     if (!c.node.empty()) state.sets.tvSets_NodeClick(Node(state, c.node));
     EXPECT_EQ(state.IsOKEnabled(c.in), c.enabled);
   }
+}
+
+TEST_F(AddItemStateTest, OkFollowsTheUnits) {
+  AddItemState edit;
+  Prepare(edit, "E", items::kEditItem, "ELC", "REGION1", "BASE");
+  const OkInputs elc = Boxes("ELC", "electricity", "first line\r\nsecond");
+  EXPECT_FALSE(edit.IsOKEnabled(elc));
+  const auto& entries = edit.units.Row(itemdialog::kCommodityRow).Entries();
+  const int kt = static_cast<int>(std::find(entries.begin(), entries.end(), "Thousand tonnes") - entries.begin());
+  edit.units.cboCommUnits_Click(Db(), kt);  // no process uses ELC: nothing is asked
+  EXPECT_TRUE(edit.IsOKEnabled(elc));
+
+  // A new commodity of a type without a default unit waits for one.
+  Exec({"DELETE FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 2"});
+  AddItemState fresh;
+  Prepare(fresh, "E", items::kNewItem);
+  fresh.sets.tvSets_NodeClick(Node(fresh, "3E"));
+  EXPECT_FALSE(fresh.IsOKEnabled(Boxes("NEW", "new")));
+  fresh.units.cboCommUnits_Click(Db(), kt);
+  EXPECT_TRUE(fresh.IsOKEnabled(Boxes("NEW", "new")));
+
+  AddItemState defaults;
+  Prepare(defaults, "E", items::kEditDefaultUnits);
+  defaults.sets.tvSets_NodeClick(Node(defaults, "5E"));
+  EXPECT_FALSE(defaults.IsOKEnabled(OkInputs()));
+  defaults.units.cboCommUnits_Click(Db(), kt);
+  EXPECT_TRUE(defaults.IsOKEnabled(OkInputs()));
 }
 
 TEST_F(AddItemStateTest, TheCommodityGroupAndStochasticRules) {

@@ -57,6 +57,10 @@ TEST_F(AddItemDialogCommands, EachCommandOpensTheDialogInItsModeAndCancelWritesN
   Run(selector, New, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     EXPECT_EQ(dialog.Model().m_nMode, items::kNewItem);
+    EXPECT_EQ(Text(dialog.windowTitle()), "New Commodity in scenario BASE");
+    EXPECT_EQ(Text(ui.cboRegion->currentText()), "REGION1");
+    EXPECT_TRUE(ui.cboRegion->isEnabled());
+    EXPECT_FALSE(ui.cboTechActUnits->isVisible());
     EXPECT_EQ(Entries(ui.cboScenario), std::vector<std::string>{"BASE"});
     EXPECT_FALSE(ui.cboScenario->isEnabled());
     EXPECT_FALSE(ui.fraCopyFrom->isVisible());
@@ -69,12 +73,22 @@ TEST_F(AddItemDialogCommands, EachCommandOpensTheDialogInItsModeAndCancelWritesN
     ui.txtDescription->setText("new commodity");
     emit ui.tvSets->itemClicked(ui.tvSets->findItems("Energy", Qt::MatchExactly | Qt::MatchRecursive)[0], 0);
     EXPECT_EQ(SelectedNode(ui.tvSets), "5E");
+    EXPECT_EQ(Text(ui.cboCommUnits->currentText()), "Petajoule");  // the energy default, locked
+    EXPECT_FALSE(ui.cboCommUnits->isEnabled());
     EXPECT_TRUE(ui.cmdOK->isEnabled());
+    ui.cmdChangeUnits->click();
+    EXPECT_TRUE(ui.cboCommUnits->isEnabled());
+    ui.cboCommUnits->setCurrentIndex(-1);
+    emit ui.cboCommUnits->activated(-1);
+    EXPECT_FALSE(ui.cmdOK->isEnabled());  // a commodity needs its unit
     ui.cmdCancel->click();
   });
   Run(selector, Edit, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     EXPECT_EQ(dialog.Model().m_nMode, items::kEditItem);
+    EXPECT_EQ(Text(dialog.windowTitle()), "Edit Commodity GAS in Region REGION1 in scenario BASE");
+    EXPECT_EQ(Entries(ui.cboRegion), std::vector<std::string>{"REGI"});
+    EXPECT_FALSE(ui.cboRegion->isEnabled());
     EXPECT_EQ(Text(ui.txtName->text()), "GAS");
     EXPECT_EQ(Text(ui.txtDescription->text()), "Natural gas");
     EXPECT_EQ(SelectedNode(ui.tvSets), "5E");
@@ -92,8 +106,18 @@ TEST_F(AddItemDialogCommands, EachCommandOpensTheDialogInItsModeAndCancelWritesN
     EXPECT_EQ(dialog.Model().m_nMode, items::kCopyItem);
     EXPECT_TRUE(ui.fraCopyFrom->isVisible());
     EXPECT_TRUE(ui.optCopyFrom->isChecked());
+    EXPECT_FALSE(ui.optMoveFrom->isEnabled());  // the TIMES family
     EXPECT_EQ(Text(ui.cboOriginScenario->currentText()).substr(0, 4), "BASE");
+    EXPECT_EQ(Text(dialog.windowTitle()), "Copy Commodity GAS in Region REGION1 from scenario BASE to scenario BASE");
     EXPECT_EQ(Text(ui.txtName->text()), "GAS");
+    EXPECT_EQ(Text(ui.cboRegion->currentText()), "REGION1");
+    // The same item of the other region, as an origin, moves the region combo with it.
+    const int other = ui.cboOriginName->currentIndex() + 1;
+    ASSERT_EQ(Text(ui.cboOriginName->itemText(other)).substr(0, 3), "GAS");
+    ui.cboOriginName->setCurrentIndex(other);
+    emit ui.cboOriginName->activated(other);
+    EXPECT_EQ(Text(ui.cboRegion->currentText()), "REGION2");
+    EXPECT_EQ(Text(dialog.windowTitle()), "Copy Commodity GAS in Region REGION2 from scenario BASE to scenario BASE");
     EXPECT_TRUE(ui.chkCopyDeclarationOnly->isVisible());
     EXPECT_FALSE(ui.chkCopyDeclarationOnly->isEnabled());  // BASE is the edited scenario
     EXPECT_FALSE(ui.cmdOK->isEnabled());
@@ -105,6 +129,12 @@ TEST_F(AddItemDialogCommands, EachCommandOpensTheDialogInItsModeAndCancelWritesN
     Ui::frmAddItem& ui = dialog.Controls();
     EXPECT_EQ(dialog.Model().m_nMode, items::kMoveItem);
     EXPECT_TRUE(ui.optMoveFrom->isChecked());
+    EXPECT_FALSE(ui.chkCopyDeclarationOnly->isEnabled());
+    // Copy From turns the Move into a Copy for good.
+    ui.optCopyFrom->click();
+    EXPECT_EQ(dialog.Model().m_nMode, items::kCopyItem);
+    EXPECT_EQ(dialog.Result().m_nMode, items::kCopyItem);
+    EXPECT_FALSE(ui.optMoveFrom->isEnabled());
     // A success left by an earlier showing is no success: the close box is Cancel.
     dialog.Model().m_bAdded = true;
     dialog.close();
@@ -129,6 +159,13 @@ TEST_F(AddItemDialogCommands, BrowseShowsTheItemAndClosesWithOk) {
     EXPECT_FALSE(ui.txtComment->isEnabled());
     EXPECT_TRUE(ui.cmdOK->isEnabled());
     EXPECT_EQ(dialog.focusWidget(), ui.cmdOK);
+    EXPECT_EQ(Text(dialog.windowTitle()), "Browse Commodity ELC in Region REGION1 in scenario BASE");
+    EXPECT_GE(ui.cmdOK->x(), ui.cmdCancel->x());
+    // The width keeps to the design; the height never falls below the minimum.
+    const int width = dialog.width();
+    dialog.resize(width + 200, 10);
+    EXPECT_EQ(dialog.width(), width);
+    EXPECT_EQ(dialog.height(), dialog.minimumHeight());
     ui.cmdOK->click();
     EXPECT_FALSE(dialog.isVisible());
   });
@@ -136,7 +173,7 @@ TEST_F(AddItemDialogCommands, BrowseShowsTheItemAndClosesWithOk) {
   EXPECT_FALSE(Stamped());
 }
 
-TEST_F(AddItemDialogCommands, UnitDefaultsOpenOnTheirOwnTreeWithBaseEditable) {
+TEST_F(AddItemDialogCommands, UnitDefaultsOpenOnTheirOwnTreeAndOkSavesThem) {
   ShowTab("E");
   core::State().EditScenarioName = "BASE";
   bool shown = false;
@@ -145,13 +182,28 @@ TEST_F(AddItemDialogCommands, UnitDefaultsOpenOnTheirOwnTreeWithBaseEditable) {
     Ui::frmAddItem& ui = dialog.Controls();
     EXPECT_EQ(dialog.Model().m_nMode, items::kEditDefaultUnits);
     EXPECT_FALSE(ui.fraInfo->isVisible());
+    EXPECT_EQ(Text(dialog.windowTitle()), "Edit Default Unit(s) for Commodity");
+    EXPECT_FALSE(ui.SSTab1->isTabVisible(2));
     EXPECT_EQ(ui.tvSets->topLevelItem(0)->childCount(), 5);
     EXPECT_EQ(dialog.focusWidget(), ui.tvSets);
     EXPECT_FALSE(ui.cmdOK->isEnabled());
-    ui.cmdCancel->click();
+    emit ui.tvSets->itemClicked(ui.tvSets->findItems("Energy", Qt::MatchExactly | Qt::MatchRecursive)[0], 0);
+    EXPECT_EQ(Text(ui.cboCommUnits->currentText()), "Petajoule");
+    EXPECT_FALSE(ui.cmdOK->isEnabled());
+    ui.cmdChangeUnits->click();
+    const int kt = ui.cboCommUnits->findText("Thousand tonnes");
+    ui.cboCommUnits->setCurrentIndex(kt);
+    emit ui.cboCommUnits->activated(kt);
+    EXPECT_TRUE(ui.cmdOK->isEnabled());
+    ui.cmdOK->click();
+    EXPECT_FALSE(dialog.isVisible());
   });
   items::EditUnitDefault("E");
   EXPECT_TRUE(shown);
+  // Kept under the highest set of the energy leaf (5): 4.
+  EXPECT_EQ(Count("SELECT count(*) FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 4 "
+                  "AND UnitComponent = 'COMM' AND UnitDefault = 'kt'"),
+            1);
 }
 
 TEST_F(AddItemDialogCommands, TheNameAndDescriptionBoxesFilterWhatIsTyped) {

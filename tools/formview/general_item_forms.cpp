@@ -1,7 +1,8 @@
 // The general item dialog that formview shows, filled as the data tabs' commands fill it: BASE the
 // edited scenario, every region selected. The argument is "<component> <mode> [<item> <region>]"
-// with the mode new, edit, browse, copy, move or units (Edit Default Units); without an item the
-// component's first item of BASE, by region and name, is taken.
+// with the mode new, edit, browse, copy, move or units (Edit Default Units, shown with its first
+// leaf chosen and Change Units pressed); without an item the component's first item of BASE, by
+// region and name, is taken.
 
 #include <map>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "core/program_state.h"
 #include "formview/form_registry.h"
 #include "itemdialog/forms/frm_add_item.h"
+#include "ui_frmAddItem.h"
 
 namespace {
 
@@ -45,6 +47,13 @@ void ShowGeneralItemDialog(const std::string& argument) {
   if (withItem) scenario = "BASE";
   frmAddItem dialog;
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
+  if (mode == core::kEditDefaultUnits) {
+    // The first leaf chosen and its units unlocked, as a modeller about to change them sees them.
+    processes::SetMemberships& sets = dialog.Model().sets;
+    for (size_t node = 0; node < sets.Tree().size() && !sets.IsEndNodeSelected(); ++node)
+      if (sets.Tree()[node].leaf) sets.tvSets_NodeClick(node);
+    dialog.Controls().cmdChangeUnits->click();
+  }
   dialog.ShowModal();
 }
 

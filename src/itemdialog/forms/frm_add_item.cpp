@@ -1,12 +1,17 @@
 #include "itemdialog/forms/frm_add_item.h"
 
 #include <QFontDatabase>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "itemdialog/dialog_layout.h"
+#include "processes/forms/origin_name_combo.h"
+#include "regions/regions_combo.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "widgets/combo_helpers.h"
 #include "ui_frmAddItem.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
@@ -17,6 +22,7 @@ constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
 constexpr int kSmallestDescriptionWidth = 100;
 constexpr int kInputOutputTab = 0;
 constexpr int kSetsAndUnitsTab = 1;
+constexpr int kCommentTab = 2;
 
 std::string Text(const QString& text) { return text.toStdString(); }
 QString QText(const std::string& text) { return QString::fromStdString(text); }
@@ -32,7 +38,17 @@ frmAddItem::frmAddItem(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
   state_.treeVisible = [this] { return ui_->tvSets->isVisible(); };
   state_.sets.Policy().updateOK = [this] { UpdateOKButton(); };
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(state_.sets, ui_->tvSets, ui_->lvSets);
+  unitsBinding_ = std::make_unique<itemdialog::ItemUnitsBinding>(
+      state_.units, core::ModelDatabase(),
+      itemdialog::UnitRowControls{{ui_->lblCommUnits, ui_->lblTechActUnits, ui_->lblTechCapUnits, ui_->lblCapUnitValue},
+                                  {ui_->cboCommUnits, ui_->cboTechActUnits, ui_->cboTechCapUnits},
+                                  ui_->txtCapUnitValue,
+                                  ui_->cmdChangeUnits,
+                                  ui_->cmdCancel},
+      [this] { UpdateOKButton(); });
+  state_.units.SetCapacityQuestion(&capacityQuestion_);
   widgets::InstallNoQuotesFilter(ui_->txtDescription);
+  widgets::InstallNumberFilter(ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
@@ -49,6 +65,14 @@ void frmAddItem::ConnectControls() {
   connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmAddItem::UpdateOKButton);
   connect(ui_->txtComment, &QPlainTextEdit::textChanged, this, &frmAddItem::UpdateOKButton);
   connect(ui_->chkCopyAsLocalTechnology, &QCheckBox::toggled, this, &frmAddItem::UpdateOKButton);
+  connect(ui_->cboOriginScenario, &QComboBox::activated, this, &frmAddItem::cboOriginScenario_Click);
+  connect(ui_->cboOriginName, &QComboBox::activated, this, &frmAddItem::cboOriginName_Click);
+  connect(ui_->optCopyFrom, &QRadioButton::clicked, this, &frmAddItem::optCopyFrom_Click);
+  connect(ui_->optMoveFrom, &QRadioButton::clicked, this, &frmAddItem::optMoveFrom_Click);
+  connect(ui_->chkCopyDeclarationOnly, &QCheckBox::clicked, this, &frmAddItem::chkCopyDeclarationOnly_Click);
+  connect(ui_->chkTechData, &QCheckBox::clicked, this, &frmAddItem::chkTechData_Click);
+  connect(ui_->cboRegion, &QComboBox::activated, this, &frmAddItem::cboRegion_Click);
+  connect(ui_->cboScenario, &QComboBox::activated, this, &frmAddItem::UpdateOKButton);
 }
 
 void frmAddItem::Form_Load() {
@@ -64,7 +88,7 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   prepared_ = state_.BeforeShow(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   if (!prepared_) return;
   widgets::InstallItemNameFilter(ui_->txtName, state_.Component());
-  ArrangeForMode();
+  MeasureLayout();
   if (!(core::IsTimesFamily() && state_.Component() == "W")) {
     const bool timeSlices = state_.Component() == "W";
     ui_->lblSameTimeSliceSetting->setVisible(timeSlices);
@@ -95,19 +119,60 @@ const items::ItemDialogResult& frmAddItem::Result() const {
   return result_;
 }
 
-// The frames of the mode: the origin of a copy or move only in Copy and Move, the item's own boxes
-// in every mode but Edit Default Units; Browse changes nothing and closes with OK.
+// The window keeps its design width; its height may grow, never below what the mode's frames need.
+void frmAddItem::MeasureLayout() {
+  if (designWidth_ == 0) designWidth_ = width();
+  ArrangeForMode();
+  layout()->activate();
+  setFixedWidth(designWidth_);
+  setMinimumHeight(minimumSizeHint().height());
+}
+
 void frmAddItem::ArrangeForMode() {
   const std::int32_t mode = state_.m_nMode;
-  const bool copyOrMove = mode == items::kMoveItem || mode == items::kCopyItem;
-  const bool browse = mode == items::kBrowseItem;
-  ui_->fraCopyFrom->setVisible(copyOrMove);
-  ui_->fraCopyMoveOpts->setVisible(copyOrMove);
-  ui_->fraInfo->setVisible(mode != items::kEditDefaultUnits);
-  ui_->fraInfo->setEnabled(!browse);
-  for (QWidget* control : std::initializer_list<QWidget*>{ui_->vasIOC, ui_->txtComment})
-    control->setEnabled(!browse);
-  ui_->cmdCancel->setVisible(!browse);
+  const itemdialog::Arrangement shown = itemdialog::ArrangeForMode(
+      {mode, state_.Component(), state_.ComponentPlural(), core::IsTimesFamily(),
+       itemdialog::HasCommodityUnitRule(core::ModelDatabase())});
+  Ui::frmAddItem& ui = *ui_;
+  ui.fraCopyFrom->setVisible(shown.copyFramesShown);
+  ui.fraCopyMoveOpts->setVisible(shown.copyFramesShown);
+  ui.fraInfo->setVisible(shown.infoShown);
+  ui.fraInfo->setEnabled(shown.infoEnabled);
+  ui.SSTab1->setTabVisible(kCommentTab, shown.commentTabShown);
+  const std::array<QLabel*, 4> labels = {ui.lblCommUnits, ui.lblTechActUnits, ui.lblTechCapUnits, ui.lblCapUnitValue};
+  const std::array<QWidget*, 4> controls = {ui.cboCommUnits, ui.cboTechActUnits, ui.cboTechCapUnits, ui.txtCapUnitValue};
+  for (size_t row = 0; row < labels.size(); ++row) {
+    labels[row]->setText(QText(shown.unitLabels[row]));
+    labels[row]->setVisible(shown.unitRowShown[row]);
+    controls[row]->setVisible(shown.unitRowShown[row]);
+  }
+  ui.cmdChangeUnits->setVisible(shown.changeUnitsShown);
+  ui.cmdChangeUnits->setEnabled(shown.changeUnitsEnabled);
+  ui.lblNoUnitsToDisplay->setVisible(shown.noUnitsShown);
+  ui.lblNoUnitsToDisplay->setText(QText(shown.noUnitsText));
+  ui.tvSets->setEnabled(shown.setsEnabled);
+  ui.lvSets->setEnabled(shown.setsEnabled);
+  ui.vasIOC->setEnabled(shown.gridEnabled);
+  ui.txtComment->setEnabled(shown.commentEnabled);
+  ui.cmdCancel->setVisible(shown.cancelShown);
+  PopulateRegionCombo();
+  state_.units.DisableUnitRows();
+}
+
+void frmAddItem::PopulateRegionCombo() {
+  const bool hide = core::State().Flags.HideForSingleRegion;
+  const itemdialog::RegionChoice choice = itemdialog::RegionComboFor(
+      state_.m_nMode, state_.Component(), state_.OriginRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
+      modMultiRegion::RegionsComboNames(true), hide);
+  QComboBox* regions = ui_->cboRegion;
+  {
+    const QSignalBlocker blocker(regions);
+    regions->clear();
+    for (const std::string& region : choice.entries) regions->addItem(QText(region));
+    regions->setCurrentIndex(choice.selected);
+  }
+  regions->setEnabled(choice.enabled);
+  cboRegion_Click();
 }
 
 void frmAddItem::SetUpForNew() {
@@ -138,21 +203,23 @@ void frmAddItem::SetUpForCopyOrMove() {
   const bool move = state_.m_nMode == items::kMoveItem;
   ui_->optCopyFrom->setChecked(!move);
   ui_->optMoveFrom->setChecked(move);
+  if (move)
+    optMoveFrom_Click();
+  else
+    optCopyFrom_Click();
   state_.ReadItem(db);
-  const bool deletedOffered = !(state_.Component() == "T" && core::State().TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OriginScenario(), {}, true, deletedOffered);
   ui_->lblOriginItem->setText("Name, Desc:");
   PopulateScenarioCombo(core::State().EditScenarioName);
   ui_->lblItem->setText("Name, Desc:");
-  ui_->txtName->setText(QText(state_.OriginItem()));
-  ui_->txtDescription->setText(QText(state_.m_sDescription));
-  ui_->txtComment->setPlainText(QText(state_.CopiedComment()));
   ui_->tvSets->setEnabled(true);
   ui_->lvSets->setEnabled(true);
   state_.PopulateSetTree(db);
   ui_->chkTechData->setChecked(false);
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
+  const bool deletedOffered = !(state_.Component() == "T" && core::State().TechnologyLibraryLinked);
+  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OriginScenario(), {}, true, deletedOffered);
+  cboOriginScenario_Click();
 }
 
 void frmAddItem::SetUpForDefaultUnits() {
@@ -190,6 +257,7 @@ void frmAddItem::Form_Activate() {
   modFormUtilities::RestoreFormPosition(this);
   ui_->lvSets->viewport()->update();
   SetInitialFocus();
+  SetCaptionAndInstructions();
 }
 
 void frmAddItem::SetInitialFocus() {
@@ -213,10 +281,108 @@ void frmAddItem::UpdateOKButton() {
 }
 
 void frmAddItem::cmdOK_Click() {
-  if (state_.m_nMode == items::kBrowseItem) accept();
+  if (state_.m_nMode == items::kBrowseItem) {
+    accept();
+    return;
+  }
+  if (state_.m_nMode == items::kEditDefaultUnits) {
+    const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
+    if (state_.units.CheckCapUnitValue(valueBoxUsable) && state_.SaveUnitDefaultsOnOK(core::ModelDatabase())) accept();
+  }
 }
 
 void frmAddItem::cmdCancel_Click() { reject(); }
+
+void frmAddItem::SetCaptionAndInstructions() {
+  const std::int32_t mode = state_.m_nMode;
+  const bool copyOrMove = mode == items::kMoveItem || mode == items::kCopyItem;
+  const bool originChosen =
+      copyOrMove && processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex()).has_value();
+  const itemdialog::DialogTextsInput in =
+      state_.TextsInput(Text(ui_->cboRegion->currentText()), core::State().Flags.HideForSingleRegion, originChosen);
+  setWindowTitle(QText(itemdialog::WindowCaption(in)));
+  ui_->lblMessage->setText(QText(itemdialog::Instructions(in)));
+  if (copyOrMove) {
+    for (QRadioButton* option : {ui_->optCopyFrom, ui_->optMoveFrom}) {
+      QFont font = option->font();
+      font.setBold((option == ui_->optMoveFrom) == (mode == items::kMoveItem));
+      option->setFont(font);
+    }
+    ui_->chkCopyAsLocalTechnology->setText(mode == items::kMoveItem ? "Move as Local Technology"
+                                                                    : "Copy as Local Technology");
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{ui_->fraCopyMoveOpts, ui_->fraCopyFrom, ui_->optCopyFrom,
+                                                           ui_->optMoveFrom, ui_->lblOriginScenario,
+                                                           ui_->lblOriginItem, ui_->cboOriginName})
+    control->setEnabled(copyOrMove);
+  if (core::IsTimesFamily()) ui_->optMoveFrom->setEnabled(false);
+  ui_->cboOriginScenario->setEnabled(true);
+  if (state_.Component() == "W")
+    for (QWidget* control : std::initializer_list<QWidget*>{ui_->optMoveFrom, ui_->cboOriginScenario, ui_->cboOriginName})
+      control->setEnabled(false);
+}
+
+void frmAddItem::cboOriginScenario_Click() {
+  const std::string scenario = ListUtils::SelectedScenarioName(ui_->cboOriginScenario);
+  state_.SetOriginScenario(scenario);
+  if (scenario.empty()) {
+    ui_->cboOriginName->clear();
+  } else {
+    processes::PopulateOriginNameCombo(ui_->cboOriginName, core::ModelDatabase(), state_.Component(), scenario,
+                                       state_.OriginItem(), state_.OriginRegion(),
+                                       core::State().gcolSelectedRegions.Items(), state_.OriginGroupFlags());
+    cboOriginName_Click();
+  }
+  UpdateOKButton();
+}
+
+void frmAddItem::cboOriginName_Click() {
+  const std::optional<processes::ItemAndRegion> origin =
+      processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex());
+  if (state_.LoadOrigin(core::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : ""))
+    SetInputOutputTabVisibility();
+  SetCaptionAndInstructions();
+  ui_->txtName->setText(QText(state_.OriginItem()));
+  if (state_.OriginRegion().empty())
+    ui_->cboRegion->setCurrentIndex(-1);
+  else
+    modUtilities::SelectComboItem(ui_->cboRegion, state_.OriginRegion(), false);
+  cboRegion_Click();
+  ui_->txtDescription->setText(QText(state_.m_sDescription));
+  ui_->txtComment->setPlainText(QText(state_.CopiedComment()));
+  const bool library = state_.IsLibraryTechnology();
+  ui_->chkCopyAsLocalTechnology->setChecked(false);
+  ui_->chkCopyAsLocalTechnology->setEnabled(library);
+  ui_->tvSets->setEnabled(!library);
+  ui_->lvSets->setEnabled(!library);
+  UpdateOKButton();
+}
+
+void frmAddItem::optCopyFrom_Click() {
+  state_.SetCopyOrMove(false);
+  ui_->chkCopyDeclarationOnly->setEnabled(true);
+  chkCopyDeclarationOnly_Click();
+  SetCaptionAndInstructions();
+}
+
+void frmAddItem::optMoveFrom_Click() {
+  state_.SetCopyOrMove(true);
+  ui_->chkCopyDeclarationOnly->setChecked(false);
+  ui_->chkCopyDeclarationOnly->setEnabled(false);
+  chkCopyDeclarationOnly_Click();
+  SetCaptionAndInstructions();
+}
+
+void frmAddItem::chkCopyDeclarationOnly_Click() {
+  state_.m_bCopyDeclarationOnly = ui_->chkCopyDeclarationOnly->isChecked();
+}
+
+void frmAddItem::chkTechData_Click() { state_.m_bTechnologyData = ui_->chkTechData->isChecked(); }
+
+void frmAddItem::cboRegion_Click() {
+  state_.cboRegion_Click(Text(ui_->cboRegion->currentText()));
+  SetCaptionAndInstructions();
+}
 
 void frmAddItem::done(int result) {
   if (result != QDialog::Accepted) state_.m_bAdded = false;

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "itemdialog/add_item_state.h"
+#include "itemdialog/forms/item_units_binding.h"
 #include "items/item_dialog.h"
+#include "processes/forms/capacity_unit_question.h"
 #include "processes/forms/set_membership_binding.h"
 
 namespace Ui {
@@ -42,6 +44,16 @@ class frmAddItem : public QDialog, public items::ItemDialog {
   void SetInitialFocus();
   void cmdOK_Click();
   void cmdCancel_Click();
+  void SetCaptionAndInstructions();
+
+  // Copy and Move: the origin and the options.
+  void cboOriginScenario_Click();
+  void cboOriginName_Click();
+  void optCopyFrom_Click();
+  void optMoveFrom_Click();
+  void chkCopyDeclarationOnly_Click();
+  void chkTechData_Click();
+  void cboRegion_Click();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -50,7 +62,9 @@ class frmAddItem : public QDialog, public items::ItemDialog {
 
  private:
   void ConnectControls();
+  void MeasureLayout();
   void ArrangeForMode();
+  void PopulateRegionCombo();
   void SetUpForNew();
   void SetUpForEditOrBrowse();
   void SetUpForCopyOrMove();
@@ -61,6 +75,9 @@ class frmAddItem : public QDialog, public items::ItemDialog {
   std::unique_ptr<Ui::frmAddItem> ui_;
   itemdialog::AddItemState state_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
+  std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
+  processes::CommToTechUnitQuestion capacityQuestion_{this};
+  int designWidth_ = 0;
   bool prepared_ = false;
   bool activated_ = false;
   mutable items::ItemDialogResult result_;
