@@ -37,9 +37,11 @@ class PeriodsKill : public ::testing::Test {
     model.Close();
   }
   testsupport::KillSummary Kill(const std::string& change) {
+    const fs::path own = folder.Path() / change;
+    fs::create_directories(own);
     return testsupport::RunKills(
         {.database = model.Path(),
-         .folder = (folder.Path() / change).string(),
+         .folder = own.string(),
          .start =
              [change](const std::string& database, const fs::path& own) {
                fs::create_directories(own);

@@ -4,6 +4,7 @@
 #include "database/period_columns.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
+#include "newdb/forms/period_change_progress.h"
 #include "newdb/forms/period_grid_widget.h"
 #include "newdb/period_change.h"
 #include "newdb/period_sides.h"
@@ -12,7 +13,6 @@
 #include "ui_AddPeriodsSideWidget.h"
 #include "ui_frmAddPeriodsToDatabase.h"
 #include "widgets/form_placement.h"
-#include "widgets/frm_show_progress.h"
 
 using newdb::kDataSide;
 using newdb::kResultsSide;
@@ -109,16 +109,13 @@ void frmAddPeriodsToDatabase::cmdOK_Click() {
     case newdb::PeriodChangeAnswer::Stay: return;
     case newdb::PeriodChangeAnswer::Change: break;
   }
-  if (beforeChange_) beforeChange_();
-  frmShowProgress progress(this);
-  progress.ShowWindowModal("Adding Time Periods to the Database\nPlease wait ...", true);
-  const bool added = newdb::RunPeriodChange(texts, [&] {
-    return database::AddPeriodColumns(core::ModelDatabase(), newdb::ColumnYears(dataYears),
-                                      newdb::ColumnYears(resultsYears),
-                                      core::IsTimesFamily() ? dao::FieldType::Single : dao::FieldType::Double,
-                                      &progress);
-  });
-  progress.close();
+  const bool added = newdb::RunPeriodChangeWithProgress(
+      this, texts, "Adding Time Periods to the Database", beforeChange_, [&](core::Progress& progress) {
+        return database::AddPeriodColumns(core::ModelDatabase(), newdb::ColumnYears(dataYears),
+                                          newdb::ColumnYears(resultsYears),
+                                          core::IsTimesFamily() ? dao::FieldType::Single : dao::FieldType::Double,
+                                          &progress);
+      });
   if (!added) return;
   newdb::SavePeriodsToBeAdded(dataYears, resultsYears);
   cancel_ = false;

@@ -2,13 +2,13 @@
 
 #include "core/program_state.h"
 #include "database/period_columns.h"
+#include "newdb/forms/period_change_progress.h"
 #include "newdb/forms/period_grid_widget.h"
 #include "newdb/period_change.h"
 #include "newdb/period_sides.h"
 #include "newdb/year_texts.h"
 #include "ui_frmDeletePeriodsFromDatabase.h"
 #include "widgets/form_placement.h"
-#include "widgets/frm_show_progress.h"
 
 using newdb::kDataSide;
 using newdb::kResultsSide;
@@ -64,14 +64,11 @@ void frmDeletePeriodsFromDatabase::cmdOK_Click() {
     case newdb::PeriodChangeAnswer::Stay: return;
     case newdb::PeriodChangeAnswer::Change: break;
   }
-  if (beforeChange_) beforeChange_();
-  frmShowProgress progress(this);
-  progress.ShowWindowModal("Deleting Time Periods from the Database\nPlease wait ...", true);
-  const bool deleted = newdb::RunPeriodChange(texts, [&] {
-    return database::DeletePeriodColumns(core::ModelDatabase(), newdb::ColumnYears(dataYears),
-                                         newdb::ColumnYears(resultsYears), &progress);
-  });
-  progress.close();
+  const bool deleted = newdb::RunPeriodChangeWithProgress(
+      this, texts, "Deleting Time Periods from the Database", beforeChange_, [&](core::Progress& progress) {
+        return database::DeletePeriodColumns(core::ModelDatabase(), newdb::ColumnYears(dataYears),
+                                             newdb::ColumnYears(resultsYears), &progress);
+      });
   if (!deleted) return;
   cancel_ = false;
   accept();
