@@ -1,5 +1,5 @@
 #pragma once
-// The units of an item in the general item dialog: the commodity row (the specification unit for
+// The units of an item in the general item dialog: the commodity row (the "Specification Units:" row for
 // component F, the constraint unit for C), the technology activity and capacity rows and the
 // capacity value, filled by component and set memberships from the component's defaults (New,
 // Edit Default Units) or from the item's own units, locked until "Change Units", checked against
