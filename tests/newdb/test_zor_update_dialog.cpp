@@ -11,6 +11,7 @@
 #include "database/session_port.h"
 #include "newdb/forms/frm_zor_update.h"
 #include "platform/folders/program_folders.h"
+#include "support/environment.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
