@@ -52,7 +52,7 @@ class SystemTableUpdate : public ::testing::Test {
   testsupport::ModelFixture model;
 };
 
-const std::string kBefore = "alpha 1 True first 1.5|beta 2 False second 2.5|O'Neil 3 False third <null>";
+const std::string kBefore = "alpha 1 1 first 1.5|beta 2 0 second 2.5|O'Neil 3 0 third <null>";
 
 TEST_F(SystemTableUpdate, CommandWordsAndTheEndOfTheCommands) {
   Run({
@@ -71,7 +71,7 @@ TEST_F(SystemTableUpdate, AddNew) {
   Run({
       {"a new record", {{"AddNew", "tblKeys"}, delta},
        "Update Operation in row 1: Add new record to table tblKeys.\n",
-       kBefore + "|delta 4 True fourth 4.5",
+       kBefore + "|delta 4 1 fourth 4.5",
        {.operations = 1, .added = 1}},
       {"an existing key counts without a warning", {{"AddNew", "tblKeys"}, {{}, {}, "alpha", 1, false, "other"}},
        "Update Operation in row 1: Add new record to table tblKeys.\n", "", {.operations = 1, .added = 1}},
@@ -92,11 +92,12 @@ TEST_F(SystemTableUpdate, AddNew) {
        "", {.errors = 1, .operations = 1}},
       {"text four cells after it is not looked at",
        {{"AddNew", "tblKeys"}, {{}, {}, "delta", 4, true, "fourth", 4.5, {}, {}, {}, {}, "x"}},
-       "Update Operation in row 1: Add new record to table tblKeys.\n", kBefore + "|delta 4 True fourth 4.5",
+       "Update Operation in row 1: Add new record to table tblKeys.\n", kBefore + "|delta 4 1 fourth 4.5",
        {.operations = 1, .added = 1}},
       {"a required number left empty", {{"AddNew", "tblKeys"}, {{}, {}, "delta", {}, true, "fourth"}},
        "Update Operation in row 1: Add new record to table tblKeys.\n"
-       "Warning in row 2: Could not add new record to table 'tblKeys'. Error 3314 - ",
+       "Warning in row 2: Could not add new record to table 'tblKeys'. Error 3314 - NOT NULL constraint failed: "
+       "tblKeys.Code\n",
        "", {.warnings = 1, .operations = 1}},
   });
 }
@@ -113,14 +114,14 @@ TEST_F(SystemTableUpdate, EditAndRename) {
   Run({
       {"an empty cell gives Null, the empty text in a required text field",
        {alphaKeys, {{}, {}, "alpha", 1, false, {}, {}}}, editAlpha,
-       "alpha 1 False  <null>|beta 2 False second 2.5|O'Neil 3 False third <null>", {.operations = 1, .edited = 1}},
+       "alpha 1 0  <null>|beta 2 0 second 2.5|O'Neil 3 0 third <null>", {.operations = 1, .edited = 1}},
       {"a key changed by Edit", {alphaKeys, {{}, {}, "alpha", 5, true, "first"}},
        editAlpha + "Error in row 2: Attempt to change 'Code' for table 'tblKeys' not allowed in Edit mode.\n", "",
        {.errors = 1, .operations = 1}},
       {"the same rows as Rename", {renamed(alphaKeys), {{}, {}, "alpha", 5, true, "first"}},
        "Update Operation in row 1: Rename record in table tblKeys for which field(s) Name+Code has/have value(s) "
        "'alpha+1'.\n",
-       "beta 2 False second 2.5|O'Neil 3 False third <null>|alpha 5 True first <null>", {.operations = 1, .renamed = 1}},
+       "beta 2 0 second 2.5|O'Neil 3 0 third <null>|alpha 5 1 first <null>", {.operations = 1, .renamed = 1}},
       {"a key in another letter case is found but refused",
        {{"Edit", "tblKeys", "Name", "ALPHA"}, {{}, {}, "alpha", 1, true, "first"}},
        "Update Operation in row 1: Edit record in table tblKeys for which field(s) Name has/have value(s) 'ALPHA'.\n"
@@ -128,22 +129,22 @@ TEST_F(SystemTableUpdate, EditAndRename) {
        "", {.errors = 1, .operations = 1}},
       {"a Yes/No key True", {{"Edit", "tblKeys", "Flag", true}, {{}, {}, "alpha", 1, true, "flagged"}},
        "Update Operation in row 1: Edit record in table tblKeys for which field(s) Flag has/have value(s) 'True'.\n",
-       "alpha 1 True flagged <null>|beta 2 False second 2.5|O'Neil 3 False third <null>",
+       "alpha 1 1 flagged <null>|beta 2 0 second 2.5|O'Neil 3 0 third <null>",
        {.operations = 1, .edited = 1}},
       {"a Yes/No key False edits the first record that has it",
        {{"Edit", "tblKeys", "Flag", "False", "Code", 3}, {{}, {}, "O'Neil", 3, false, "cleared"}},
        "Update Operation in row 1: Edit record in table tblKeys for which field(s) Flag+Code has/have value(s) "
        "'False+3'.\n",
-       "alpha 1 True first 1.5|beta 2 False second 2.5|O'Neil 3 False cleared <null>", {.operations = 1, .edited = 1}},
+       "alpha 1 1 first 1.5|beta 2 0 second 2.5|O'Neil 3 0 cleared <null>", {.operations = 1, .edited = 1}},
       {"a Long key takes the leading number", {{"Rename", "tblKeys", "Code", "2abc"}, {{}, {}, "beta", 12, false, "b"}},
        "Update Operation in row 1: Rename record in table tblKeys for which field(s) Code has/have value(s) '2abc'.\n",
-       "alpha 1 True first 1.5|O'Neil 3 False third <null>|beta 12 False b <null>", {.operations = 1, .renamed = 1}},
+       "alpha 1 1 first 1.5|O'Neil 3 0 third <null>|beta 12 0 b <null>", {.operations = 1, .renamed = 1}},
       {"a key with an apostrophe", {{"Edit", "tblKeys", "Name", "O'Neil"}, {{}, {}, "O'Neil", 3, true, "t", 7}},
        "Update Operation in row 1: Edit record in table tblKeys for which field(s) Name has/have value(s) "
        "'O'Neil'.\n",
-       "alpha 1 True first 1.5|beta 2 False second 2.5|O'Neil 3 True t 7.0", {.operations = 1, .edited = 1}},
+       "alpha 1 1 first 1.5|beta 2 0 second 2.5|O'Neil 3 1 t 7.0", {.operations = 1, .edited = 1}},
       {"a cell with LF and one with CR LF", {alphaKeys, {{}, {}, "alpha", 1, true, "a\nb", {}, {}}},
-       editAlpha, "alpha 1 True a\r\nb <null>|beta 2 False second 2.5|O'Neil 3 False third <null>",
+       editAlpha, "alpha 1 1 a\r\nb <null>|beta 2 0 second 2.5|O'Neil 3 0 third <null>",
        {.operations = 1, .edited = 1}},
       {"no such record", {{"Edit", "tblKeys", "Name", "zeta"}, {{}, {}, "zeta"}},
        "Update Operation in row 1: Edit record in table tblKeys for which field(s) Name has/have value(s) 'zeta'.\n"
@@ -192,8 +193,8 @@ TEST_F(SystemTableUpdate, MissingPartsOfTheCommandRow) {
        "Error in row 1: Missing 'key' entry for Rename. Skipping over row 2.\n", "", {.errors = 1}},
       {"no first value", {{"Edit", "tblKeys", "Name"}, {}},
        "Error in row 1: Missing 'value(1)' entry for Edit. Skipping over row 2.\n", "", {.errors = 1}},
-      {"no second value", {{}, {}, {"Edit", "tblKeys", "Name", "alpha", "Code"}, {}},
-       "Error in row 3: Missing 'value(2)' entry for Edit. Skipping over row 4.\n", "", {.errors = 1}},
+      {"no second value", {{"Edit", "tblKeys", "Name", "alpha", "Code"}, {}},
+       "Error in row 1: Missing 'value(2)' entry for Edit. Skipping over row 2.\n", "", {.errors = 1}},
       {"an eleventh pair", {eleven, {}},
        "Error in row 1: More than 10 key pairs for Edit. Skipping over row 2.\n", "", {.errors = 1}},
   });

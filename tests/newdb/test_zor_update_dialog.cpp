@@ -163,7 +163,9 @@ TEST_F(ZorUpdateDialog, EachRefusedCheckTellsWhyAndLeavesTheDialogOpen) {
 TEST_F(ZorUpdateDialog, TheTwoColumnsAreWidenedOnlyWhenNarrowerAndBeforeTheWorkbookIsLookedAt) {
   {
     auto db = Target();
-    db->ResizeTextField("tblParamResults", "Description", 60);
+    const long longest = db->Scalar("SELECT max(length(Description)) FROM tblParamResults").ToLong();
+    ASSERT_LT(longest, 100);
+    db->ResizeTextField("tblParamResults", "Description", static_cast<int>(std::max(longest, 1L)));
     db->ResizeTextField("tblGAMSTOZORVEL", "GAMSParam", 30);
   }
   dialog.show();
