@@ -11,6 +11,7 @@
 #include "database/session_port.h"
 #include "newdb/forms/frm_zor_update.h"
 #include "platform/folders/program_folders.h"
+#include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/qt_application.h"
@@ -202,6 +203,38 @@ TEST_F(ZorUpdateDialog, ACompletedRunEndsWithTheSummaryDoneAndTheDialogClosed) {
   EXPECT_EQ(prompt.Messages()[1].title, "Done");
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(testsupport::ReadFile(LogPath()), "");  // this run's log, empty
+}
+
+TEST_F(ZorUpdateDialog, YesAtTheSummaryOpensThisRunsLogInTheEditor) {
+  launcher::ScriptedLauncher launch;
+  dialog.show();
+  Fill(model.Path(), Workbook({{"Edit", "tblKeys", "Name", "nobody"}, {}}));
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
+  dialog.cmdOK_Click();
+  EXPECT_EQ(prompt.Messages().at(0).title, "Update Completed");
+  EXPECT_EQ(prompt.Messages().at(1).text, "Done!");
+  EXPECT_EQ(launch.Requests(), (std::vector<launcher::ScriptedLauncher::Request>{
+                                   {launcher::ScriptedLauncher::Kind::Document, LogPath()}}));
+  EXPECT_NE(testsupport::ReadFile(LogPath()).find("Warning in row 1: There is no record"), std::string::npos);
+}
+
+TEST_F(ZorUpdateDialog, ALogThatCannotBeWrittenIsToldAfterTheSummaryAndNotOffered) {
+  fs::create_directories(LogPath());  // a folder stands where the log would go
+  launcher::ScriptedLauncher launch;
+  dialog.show();
+  Fill(model.Path(), Workbook({{"AddNew", "tblKeys"}, {{}, {}, "delta", 4, true, "fourth"}}));
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK).Press(ui::Answer::OK);
+  dialog.cmdOK_Click();
+  ASSERT_EQ(prompt.Messages().size(), 3u);
+  EXPECT_EQ(prompt.Messages()[0].title, "Update Completed");
+  const std::string warning = "The log " + LogPath() + " could not be written: ";
+  EXPECT_EQ(prompt.Messages()[1].text.substr(0, warning.size()), warning);
+  EXPECT_GT(prompt.Messages()[1].text.size(), warning.size());  // with its reason
+  EXPECT_EQ(prompt.Messages()[1].icon, ui::Icon::Exclamation);
+  EXPECT_EQ(prompt.Messages()[2].text, "Done!");
+  EXPECT_TRUE(launch.Requests().empty());
+  EXPECT_TRUE(fs::is_directory(LogPath()));
+  EXPECT_EQ(Target()->Scalar("SELECT Note FROM tblKeys WHERE Name = 'delta'").ToText(), "fourth");
 }
 
 TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
