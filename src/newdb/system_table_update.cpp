@@ -95,16 +95,9 @@ void SystemTableUpdate::AddNewRecord(std::int32_t r) {
   } catch (const std::exception&) {
     return LogError(r, "Could not open table '" + t + "' for AddNew." + Skipping(r));
   }
-  std::optional<std::string> lastFailure;
-  for (size_t k = 0; k < def.fields.size(); ++k) {
-    const dao::FieldDef& field = def.fields[k];
-    try {
-      table->Set(static_cast<int>(k), Assignable(CellValue(r + 1, static_cast<int>(3 + k), field), field));
-    } catch (const std::exception& error) {
-      lastFailure = NumberAndDescription(error);
-      LogError(r + 1, "Error in inserting value in field '" + field.name + "' of table '" + t + "'. " + *lastFailure);
-    }
-  }
+  std::vector<dao::Value> assigned(def.fields.size());
+  const std::optional<std::string> lastFailure =
+      AssignValueRow(*table, r + 1, def, "Error in inserting value in field '", t, assigned);
   if (lastFailure) {
     table->CancelUpdate();
     return LogError(r + 1, "Error inserting values in fields for table '" + t + "'. " + *lastFailure);
@@ -182,23 +175,14 @@ void SystemTableUpdate::EditOrRenameRecord(std::int32_t r, Mode mode) {
     return LogWarning(r, "There is no record in table " + t + " for which field(s) " + keys + " has/have value(s) '" +
                              keyValues + "' for " + o + "." + Skipping(r));
 
-  std::vector<dao::Value> assigned(def.fields.size());
-  std::optional<std::string> lastFailure;
   try {
     selection->Edit();
   } catch (const std::exception&) {
     return LogError(r + 1, "Could not " + o + " record for table '" + t + "'.");
   }
-  for (size_t k = 0; k < def.fields.size(); ++k) {
-    const dao::FieldDef& field = def.fields[k];
-    try {
-      assigned[k] = Assignable(CellValue(r + 1, static_cast<int>(3 + k), field), field);
-      selection->Set(static_cast<int>(k), assigned[k]);
-    } catch (const std::exception& error) {
-      lastFailure = NumberAndDescription(error);
-      LogError(r + 1, "Error editing value in field '" + field.name + "' of table '" + t + "'. " + *lastFailure);
-    }
-  }
+  std::vector<dao::Value> assigned(def.fields.size());
+  const std::optional<std::string> lastFailure =
+      AssignValueRow(*selection, r + 1, def, "Error editing value in field '", t, assigned);
   if (lastFailure) {
     selection->CancelUpdate();
     return LogError(r + 1, "Error editing values in fields of table '" + t + "'. " + *lastFailure);
@@ -221,6 +205,23 @@ void SystemTableUpdate::EditOrRenameRecord(std::int32_t r, Mode mode) {
     return LogError(r + 1, "Could not " + o + " record for table '" + t + "'.");
   }
   ++(mode == Mode::Edit ? counts_.edited : counts_.renamed);
+}
+
+std::optional<std::string> SystemTableUpdate::AssignValueRow(dao::Recordset& record, std::int32_t valueRow,
+                                                             const dao::TableDef& def, const std::string& refusal,
+                                                             const std::string& t, std::vector<dao::Value>& assigned) {
+  std::optional<std::string> lastFailure;
+  for (size_t k = 0; k < def.fields.size(); ++k) {
+    const dao::FieldDef& field = def.fields[k];
+    try {
+      assigned[k] = Assignable(CellValue(valueRow, static_cast<int>(3 + k), field), field);
+      record.Set(static_cast<int>(k), assigned[k]);
+    } catch (const std::exception& error) {
+      lastFailure = NumberAndDescription(error);
+      LogError(valueRow, refusal + field.name + "' of table '" + t + "'. " + *lastFailure);
+    }
+  }
+  return lastFailure;
 }
 
 void SystemTableUpdate::LogUpdateOperation(std::int32_t row, const std::string& message) {

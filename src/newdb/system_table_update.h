@@ -9,10 +9,12 @@
 // value is bound.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
 #include "platform/workbook/sheet.h"
 
 namespace newdb {
@@ -45,6 +47,12 @@ class SystemTableUpdate {
   enum class Mode { Edit = 1, Rename = 2 };
   void AddNewRecord(std::int32_t r);
   void EditOrRenameRecord(std::int32_t r, Mode mode);
+  // Sets the record's fields, in table order, from the value row's cells (`assigned` gets the values
+  // set); each refused field is logged as `refusal` + "<field>' of table '<t>'. Error <n> - <text>".
+  // The last failure's number and description, nothing when every field took its value.
+  std::optional<std::string> AssignValueRow(dao::Recordset& record, std::int32_t valueRow, const dao::TableDef& def,
+                                            const std::string& refusal, const std::string& t,
+                                            std::vector<dao::Value>& assigned);
   void LogUpdateOperation(std::int32_t row, const std::string& message);
   void LogWarning(std::int32_t row, const std::string& message);
   void LogError(std::int32_t row, const std::string& message);
