@@ -5,6 +5,5 @@ namespace newdb {
 void ShowZorUpdate() {}
 bool ShowAddPeriods() { return false; }
 bool ShowDeletePeriods() { return false; }
-bool ShowIncreaseNameLength() { return false; }
 
 }  // namespace newdb

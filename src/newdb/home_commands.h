@@ -6,9 +6,8 @@ namespace newdb {
 
 // Updates the system tables from an update workbook.
 void ShowZorUpdate();
-// The dialogs that change the open database's periods or name lengths: true when they changed it.
+// The dialogs that change the open database's periods: true when they changed it.
 bool ShowAddPeriods();
 bool ShowDeletePeriods();
-bool ShowIncreaseNameLength();
 
 }  // namespace newdb

@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
+#include "newdb/forms/increase_name_length_command.h"
 #include "newdb/forms/new_database_command.h"
 #include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
@@ -109,7 +110,8 @@ bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {
     case session::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods();
     case session::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods();
-    case session::DatabaseChange::IncreaseNameLength: return newdb::ShowIncreaseNameLength();
+    case session::DatabaseChange::IncreaseNameLength:
+      return newdb::ShowIncreaseNameLength([this] { CloseGridDataControls(); });
   }
   return false;
 }
