@@ -1,7 +1,9 @@
 #pragma once
-// The items-filter dialogs of the File menu and of a tab's "Named Filter...". Not built yet: each
-// does nothing.
+// The items-filter dialogs of the File menu and of a tab's "Named Filter...". The windows live
+// above this library: the main window installs the opener of the management dialog. The File
+// menu's export and import do nothing yet.
 
+#include <functional>
 #include <string>
 
 namespace filters {
@@ -13,8 +15,14 @@ struct ItemsFilterManagementResult {
   bool ApplyFilterPressed = false;  // left with "Close && Apply"
   std::string SelectedItem;         // the filter last selected in the list
 };
-// The items filter management dialog, the filter `selectedItem` (or the first) selected; returns
-// when it has closed. Not built yet: it closes at once with `selectedItem` selected.
-ItemsFilterManagementResult ShowItemsFilterManagement(const std::string& selectedItem);
+// The items filter management dialog for the caller ("T" technology tab, "OPF" operator
+// parameters, ...), the filter `selectedItem` (or the first) selected; returns when it has
+// closed. Without an installed opener it closes at once with `selectedItem` selected.
+ItemsFilterManagementResult ShowItemsFilterManagement(const std::string& selectedItem, const std::string& callerCode);
+
+using ItemsFilterManagementOpener =
+    std::function<ItemsFilterManagementResult(const std::string& selectedItem, const std::string& callerCode)>;
+// An empty function uninstalls.
+void SetItemsFilterManagementOpener(ItemsFilterManagementOpener opener);
 
 }  // namespace filters

@@ -34,6 +34,22 @@ bool Contains(const grid::Block& block, int col, int row) {
 
 const ColumnKinds kItemsFilterKinds = {0, 0, 1, 2, 0, 1, 3, 0, 1, 3};
 
+const std::vector<std::string> kEasyFillExamples = {"= \"E01\"",
+                                                    "Between \"E01\" And \"E70\"",
+                                                    "In (\"E01\", \"E21\", \"E31\")",
+                                                    "Like \"??P[D-G]*\"",
+                                                    "",
+                                                    "<> \"E01\"",
+                                                    "Not Between \"E01\" And \"E70\"",
+                                                    "Not In (\"E01\", \"E21\", \"E31\")",
+                                                    "Not Like \"??P[D-G]*\"",
+                                                    "",
+                                                    "> \"E01\"",
+                                                    ">= \"E01\"",
+                                                    "< \"E01\"",
+                                                    "<= \"E01\""};
+const std::vector<std::string> kEasyFillDescriptionExamples = {"Like \"??P[D-G]*\"", "Not Like \"??P[D-G]*\""};
+
 void ClearFilterGridCells(grid::SheetGrid& grid) {
   if (grid.IsEditing()) return;
   const std::vector<grid::Block> blocks = grid.SelectedBlocks();

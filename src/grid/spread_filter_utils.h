@@ -8,6 +8,7 @@
 // open) no cell is validated; the dialog clears it whenever one of its grids gets the focus.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "grid/sheet_grid.h"
@@ -20,6 +21,11 @@ using ColumnKinds = std::vector<int>;
 // The process items filter grids: descriptions in columns 2, 5 and 8, process set lists in 3,
 // commodity set lists in 6 and 9.
 extern const ColumnKinds kItemsFilterKinds;
+
+// The examples that the criteria menus write into cells ("easy fill"): those of value criteria,
+// and those of description criteria; an empty entry stands for a separator.
+extern const std::vector<std::string> kEasyFillExamples;
+extern const std::vector<std::string> kEasyFillDescriptionExamples;
 
 // Empties the selected blocks, or the active cell when there is none; nothing while a cell is
 // being edited (the key then acts inside its text).

@@ -13,7 +13,10 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "filters/forms/frm_items_filter_management.h"
+#include "filters/home_commands.h"
 #include "cases/home_commands.h"
+#include "copy/forms/copy_dialogs.h"
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
@@ -110,6 +113,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
+  copyitems::InstallCopyDialogs();
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -151,6 +155,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
     return batchManagementDialog_->Show(callingButton, casesToAdd);
   });
+  itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(this);
+  filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
+    return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
+  });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -169,11 +177,13 @@ frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   cases::SetModelVariantSpecDialog({});
   cases::SetBatchManagementDialog({});
+  filters::SetItemsFilterManagementOpener({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
   items::SetItemDialogFactory({});
+  copyitems::RemoveCopyDialogs();
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);

@@ -38,6 +38,7 @@ class frmFolderLocations;
 class frmCase;
 class frmDeleteCase;
 class frmManageBatchesOfRuns;
+class frmItemsFilterManagement;
 class frmModelVariantSpec;
 class frmScenario;
 namespace grid {
@@ -262,6 +263,7 @@ class frmHome : public QMainWindow,
   std::unique_ptr<frmDeleteCase> deleteCaseDialog_;  // the case deletions' confirmation
   std::unique_ptr<frmModelVariantSpec> modelVariantDialog_;  // the one model-variant dialog
   std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;  // the one batch management dialog
+  std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "filters/forms/frm_items_filter_management.h"
 #include "selector_testing.h"
+#include "support/modal_dialog.h"
 #include "support/temp_dir.h"
+#include "ui_frmItemsFilterManagement.h"
 #include "widgets/list_views.h"
 
 namespace {
@@ -45,6 +49,9 @@ class NamedFilterLists : public selectortest::DataPageTest {
     }
     processes.SelectItemInNamedFilterGroupsCombo(filter);
     processes.ChangeGroup();
+    return Keys(processes);
+  }
+  static std::vector<std::string> Keys(CSelector& processes) {
     std::vector<std::string> keys;
     for (int i = 0; i < processes.mlvItems->topLevelItemCount(); ++i)
       keys.push_back(ListUtils::ItemKey(processes.mlvItems->topLevelItem(i)));
@@ -71,6 +78,26 @@ TEST_F(NamedFilterLists, TheDemoFiltersListTheirProcessesInTheDataModesAndInResu
             (std::vector<std::string>{"INDENE!REGION1", "PPCOAL!REGION1", "PPGAS!REGION1"}));
   EXPECT_EQ(Listed(results, "SUPPLY"),
             (std::vector<std::string>{"BIOSUP!REGION1", "IMPGAS!REGION1", "IMPOIL!REGION1", "MINCOA!REGION1"}));
+}
+
+TEST_F(NamedFilterLists, TheNamedFilterButtonAppliesTheFilterChosenInTheList) {
+  OpenDemo();
+  CSelector& browse = ShowProcesses(2);
+  ASSERT_EQ(Listed(browse, "FOSSILUSE").size(), 6u);
+  testsupport::WhenModalShows<frmItemsFilterManagement>([](frmItemsFilterManagement& dialog) {
+    Ui::frmItemsFilterManagement& ui = dialog.Controls();
+    ASSERT_NE(ui.lvItemsFilters->currentItem(), nullptr);
+    EXPECT_EQ(ui.lvItemsFilters->currentItem()->text(0), "FOSSILUSE");
+    QTreeWidgetItem* supply = ListUtils::FindItemByKey(ui.lvItemsFilters, "SUPPLY");
+    ASSERT_NE(supply, nullptr);
+    emit ui.lvItemsFilters->itemClicked(supply, 0);
+    ui.cmdLoadOrSave->click();
+  });
+  browse.EditNamedFilter();
+  EXPECT_EQ(Keys(browse), (std::vector<std::string>{"BIOSUP!REGION1", "BIOSUP!REGION2", "IMPGAS!REGION1",
+                                                    "IMPGAS!REGION2", "IMPOIL!REGION1", "IMPOIL!REGION2",
+                                                    "MINCOA!REGION1", "MINCOA!REGION2"}));
+  EXPECT_EQ(core::State().CurrentNamedFilterName, "SUPPLY");
 }
 
 TEST_F(NamedFilterLists, AFilterThatCannotBeAppliedLeavesTheListEmptyWithItsMessage) {

@@ -1,11 +1,9 @@
 #include "grid/forms/frm_filter.h"
 
-#include <QClipboard>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QStringList>
 
+#include "grid/forms/criteria_grid_actions.h"
 #include "grid/forms/frm_filter_save.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -14,28 +12,11 @@
 #include "grid/spread_filter_utils.h"
 #include "ui_frmFilter.h"
 #include "widgets/form_placement.h"
-#include "widgets/frm_zoom.h"
 #include "widgets/key_filters.h"
 
 namespace {
 
 constexpr int kDeleteKey = 46;
-
-// The examples of the popup menu; an empty entry is a separator.
-const char* const kEasyFill[] = {"= \"E01\"",
-                                 "Between \"E01\" And \"E70\"",
-                                 "In (\"E01\", \"E21\", \"E31\")",
-                                 "Like \"??P[D-G]*\"",
-                                 "",
-                                 "<> \"E01\"",
-                                 "Not Between \"E01\" And \"E70\"",
-                                 "Not In (\"E01\", \"E21\", \"E31\")",
-                                 "Not Like \"??P[D-G]*\"",
-                                 "",
-                                 "> \"E01\"",
-                                 ">= \"E01\"",
-                                 "< \"E01\"",
-                                 "<= \"E01\""};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -108,15 +89,9 @@ frmFilter::frmFilter(QWidget* parent)
   mnuPopupFilter_->addAction("Copy", this, &frmFilter::mnuCopy_Click);
   mnuPopupFilter_->addAction("Paste", this, &frmFilter::mnuPaste_Click);
   mnuPopupFilter_->addSeparator();
-  for (const char* example : kEasyFill) {
-    if (*example == '\0') {
-      mnuPopupFilter_->addSeparator();
-      continue;
-    }
-    const QString text = example;
-    QAction* entry = mnuPopupFilter_->addAction(QString(text).replace("&", "&&"));
-    connect(entry, &QAction::triggered, this, [this, text] { mnuEasyFill_Click(text); });
-  }
+  grid::AddEasyFillEntries(mnuPopupFilter_, modSpreadFilterUtils::kEasyFillExamples, [this](const std::string& example) {
+    if (grid::SheetGrid* grid = ActiveGrid()) grid::EasyFillCriteria(*grid, example);
+  });
 
   connect(ui_->cboCurrentFilter, &QComboBox::activated, this, &frmFilter::cboCurrentFilter_Click);
   connect(ui_->cboRowComp, &QComboBox::activated, this,
@@ -199,53 +174,17 @@ void frmFilter::showEvent(QShowEvent* event) {
 grid::SheetGrid* frmFilter::ActiveGrid() const { return popupGrid_; }
 
 void frmFilter::mnuZoom_Click() {
-  grid::SheetGrid* grid = ActiveGrid();
-  if (!grid) return;
-  const grid::Cell active = grid->ActiveCell();
-  editor_->Validating() = true;
-  frmZoom zoom(this);
-  zoom.PopupWithText(grid->CellText(active.col, active.row));
-  editor_->Validating() = false;
-  if (zoom.OKPressed()) grid->SetCellText(active.col, active.row, frmZoom::ZoomText());
+  if (grid::SheetGrid* grid = ActiveGrid()) grid::ZoomCriteriaCell(this, *grid, editor_->Validating());
 }
 
 void frmFilter::mnuCopy_Click() {
-  grid::SheetGrid* grid = ActiveGrid();
-  if (!grid) return;
-  const grid::Block block = grid->SelBlock();
-  QGuiApplication::clipboard()->setText(Q(grid->BlockText(block.col1, block.row1, block.col2, block.row2)));
+  if (grid::SheetGrid* grid = ActiveGrid()) grid::CopyCriteriaBlock(*grid);
 }
 
 void frmFilter::mnuCut_Click() {
-  mnuCopy_Click();
-  if (grid::SheetGrid* grid = ActiveGrid()) modSpreadFilterUtils::ClearFilterGridCells(*grid);
+  if (grid::SheetGrid* grid = ActiveGrid()) grid::CutCriteriaBlock(*grid);
 }
 
 void frmFilter::mnuPaste_Click() {
-  grid::SheetGrid* grid = ActiveGrid();
-  if (!grid) return;
-  const grid::Block block = grid->SelBlock();
-  const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-  for (int r = 0; r < lines.size(); ++r) {
-    const QStringList cells = QString(lines[r]).remove('\r').split('\t');
-    for (int c = 0; c < cells.size(); ++c)
-      if (block.col1 + c <= grid->MaxCols() && block.row1 + r <= grid->MaxRows())
-        grid->SetCellText(block.col1 + c, block.row1 + r, cells[c].toStdString());
-  }
-}
-
-void frmFilter::mnuEasyFill_Click(const QString& example) {
-  grid::SheetGrid* grid = ActiveGrid();
-  if (!grid) return;
-  const std::vector<grid::Block> blocks = grid->SelectedBlocks();
-  if (blocks.empty()) {
-    const grid::Cell active = grid->ActiveCell();
-    grid->SetCellText(active.col, active.row, example.toStdString());
-    grid->StartEdit();
-    return;
-  }
-  for (const grid::Block& block : blocks)
-    for (int row = block.row1 == -1 ? 1 : block.row1; row <= (block.row1 == -1 ? grid->MaxRows() : block.row2); ++row)
-      for (int col = block.col1 == -1 ? 1 : block.col1; col <= (block.col1 == -1 ? grid->MaxCols() : block.col2); ++col)
-        grid->SetCellText(col, row, example.toStdString());
+  if (grid::SheetGrid* grid = ActiveGrid()) grid::PasteCriteriaBlock(*grid);
 }

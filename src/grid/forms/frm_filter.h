@@ -54,7 +54,6 @@ class frmFilter : public QDialog {
   void mnuCut_Click();
   void mnuCopy_Click();
   void mnuPaste_Click();
-  void mnuEasyFill_Click(const QString& example);
   grid::SheetGrid* ActiveGrid() const;
 
   std::unique_ptr<Ui::frmFilter> ui_;

@@ -166,7 +166,7 @@ void CSelector::EditNamedFilter() {
     return;
   }
   const std::string current = GetFilterNameOfComboEntry(m_cboGroups, m_cboGroups->currentIndex());
-  const filters::ItemsFilterManagementResult dialog = filters::ShowItemsFilterManagement(current);
+  const filters::ItemsFilterManagementResult dialog = filters::ShowItemsFilterManagement(current, "T");
   PopulateGroupsComboWithNamedFilters();
   if (dialog.ApplyFilterPressed) {
     SelectItemInNamedFilterGroupsCombo(dialog.SelectedItem);

@@ -1,0 +1,10 @@
+#include "core/current_filter_names.h"
+
+namespace core {
+
+CurrentFilterNames& CurrentFilters() {
+  static CurrentFilterNames names;
+  return names;
+}
+
+}  // namespace core

@@ -1,0 +1,138 @@
+#include "filters/forms/frm_items_filter_management.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "filters/forms/frm_items_filter.h"
+#include "selector/selector_lookup.h"
+#include "selector/selector_state.h"
+#include "ui_frmItemsFilterManagement.h"
+#include "widgets/form_placement.h"
+#include "widgets/list_views.h"
+#include "widgets/twips.h"
+
+namespace {
+
+// The item selectors that list processes by a named filter.
+filters::SelectorRefresh SelectorsToRefresh() {
+  return {[] {
+            if (selector::SelectorState* technology = selector::FindSelector("T")) technology->SetIsDirty(true);
+          },
+          [](const char* component) {
+            if (selector::SelectorState* tab = selector::FindSelector(component)) tab->SetRebuildFilter(true);
+          }};
+}
+
+}  // namespace
+
+frmItemsFilterManagement::frmItemsFilterManagement(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmItemsFilterManagement>()), editor_(std::make_unique<frmItemsFilter>(this)) {
+  ui_->setupUi(this);
+  setMinimumSize(size());
+  setWindowModality(Qt::ApplicationModal);
+  setWindowTitle(QString::fromStdString(model_.Caption()));
+  ui_->lblBatches->setText(QString::fromStdString(model_.ListLabel()));
+  ConnectControls();
+}
+
+frmItemsFilterManagement::~frmItemsFilterManagement() = default;
+
+filters::ItemsFilterEditorOpener frmItemsFilterManagement::EditorOpener() {
+  return [this](filters::ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
+                const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
+    return editor_->SetupAndShow(mode, name, description, "", elsewhere);
+  };
+}
+
+void frmItemsFilterManagement::ConnectControls() {
+  Ui::frmItemsFilterManagement& ui = *ui_;
+  connect(ui.lvItemsFilters, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    if (showing_) return;
+    model_.ItemClick(static_cast<size_t>(ui_->lvItemsFilters->indexOfTopLevelItem(item)));
+    ShowState();
+  });
+  const auto command = [this](auto action) {
+    return [this, action] {
+      action();
+      ShowState();
+    };
+  };
+  connect(ui.cmdNew, &QPushButton::clicked, this, command([this] { model_.cmdNew_Click(EditorOpener()); }));
+  connect(ui.cmdCopy, &QPushButton::clicked, this, command([this] { model_.cmdCopy_Click(EditorOpener()); }));
+  connect(ui.cmdEdit, &QPushButton::clicked, this,
+          command([this] { model_.cmdEdit_Click(EditorOpener(), SelectorsToRefresh()); }));
+  connect(ui.cmdDelete, &QPushButton::clicked, this, command([this] { model_.cmdDelete_Click(); }));
+  connect(ui.cmdLoadOrSave, &QPushButton::clicked, this, [this] {
+    model_.cmdLoadOrSave_Click();
+    accept();
+  });
+  connect(ui.cmdOK, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmItemsFilterManagement::Load(const std::string& selectedItem, const std::string& callerCode) {
+  model_.SelectedItem = selectedItem;
+  model_.ComponentTabCalling = callerCode;
+  model_.Load();
+  ShowState();
+}
+
+filters::ItemsFilterManagementResult frmItemsFilterManagement::Show(const std::string& selectedItem,
+                                                                    const std::string& callerCode) {
+  Load(selectedItem, callerCode);
+  exec();
+  return {model_.ApplyFilterPressed, model_.SelectedItem};
+}
+
+void frmItemsFilterManagement::ShowState() {
+  showing_ = true;
+  Ui::frmItemsFilterManagement& ui = *ui_;
+  ui.lvItemsFilters->clear();
+  for (const filters::ItemsFilterRow& row : model_.Rows()) {
+    auto* item = new QTreeWidgetItem(ui.lvItemsFilters, {QString::fromStdString(row.name),
+                                                         QString::fromStdString(row.description),
+                                                         QString::fromStdString(row.modified)});
+    ListUtils::SetItemKey(item, row.name);
+    ListUtils::SetItemIcon(item, row.icon);
+  }
+  if (const std::optional<size_t> selected = model_.Selected()) {
+    QTreeWidgetItem* item = ui.lvItemsFilters->topLevelItem(static_cast<int>(*selected));
+    ui.lvItemsFilters->setCurrentItem(item);
+    item->setSelected(true);
+    ui.lvItemsFilters->scrollToItem(item);
+  }
+  ui.cmdCopy->setEnabled(model_.CopyEnabled());
+  ui.cmdLoadOrSave->setEnabled(model_.ApplyEnabled());
+  ui.cmdDelete->setEnabled(model_.DeleteEnabled());
+  ui.cmdEdit->setEnabled(model_.EditEnabled());
+  showing_ = false;
+}
+
+void frmItemsFilterManagement::SizeColumns() {
+  QTreeWidget* list = ui_->lvItemsFilters;
+  const int name = widgets::Pixels(2000);
+  const int date = widgets::Pixels(1500);
+  list->setColumnWidth(0, name);
+  list->setColumnWidth(1, std::max(0, list->width() - name - date - widgets::Pixels(300)));
+  list->setColumnWidth(2, date);
+}
+
+void frmItemsFilterManagement::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    modFormUtilities::RestoreFormPosition(this);
+  }
+  QDialog::showEvent(event);
+  SizeColumns();
+}
+
+void frmItemsFilterManagement::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  SizeColumns();
+}
+
+void frmItemsFilterManagement::done(int result) {
+  modFormUtilities::SaveFormPosition(this);
+  QDialog::done(result);
+}

@@ -1,0 +1,218 @@
+// The items filter list: its rows and buttons, the refusals and confirmations of Delete by caller,
+// the elsewhere texts, the renaming of the current-filter names after an edit, and its window.
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <string>
+#include <vector>
+
+#include "dialog_test.h"
+#include "filters/forms/frm_items_filter.h"
+#include "filters/forms/frm_items_filter_management.h"
+#include "filters/home_commands.h"
+#include "filters/items_filter_manager.h"
+#include "support/modal_dialog.h"
+#include "support/qt_application.h"
+#include "ui_frmItemsFilter.h"
+#include "ui_frmItemsFilterManagement.h"
+
+namespace {
+
+using filters::ItemsFilterDialogMode;
+
+class ItemsFilterManagerTest : public filterstest::DialogTest {
+ protected:
+  filters::ItemsFilterManager Loaded(const std::string& caller, const std::string& selected) {
+    filters::ItemsFilterManager manager;
+    manager.ComponentTabCalling = caller;
+    manager.SelectedItem = selected;
+    manager.Load();
+    return manager;
+  }
+  std::vector<std::string> Names(const filters::ItemsFilterManager& manager) {
+    std::vector<std::string> names;
+    for (const filters::ItemsFilterRow& row : manager.Rows()) names.push_back(row.name);
+    return names;
+  }
+  // An editor that renames the filter to F1NEW, its criteria changed when asked.
+  filters::ItemsFilterEditorOpener Renaming(bool changeCriteria) {
+    return [this, changeCriteria](ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
+                                  const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
+      editor.SetUp(mode, name, description, "", elsewhere);
+      editor.Controls().txtName->setText("F1NEW");
+      if (changeCriteria) editor.Grid(true).SetCellText(1, 2, "= \"P2\"");
+      editor.cmdOK_Click();
+      return editor.Editor();
+    };
+  }
+  void Select(filters::ItemsFilterManager& manager, const std::string& name) {
+    manager.SelectFilterByName(name);
+    ASSERT_EQ(manager.Rows()[*manager.Selected()].name, name);
+  }
+
+  frmItemsFilter editor;
+};
+
+TEST_F(ItemsFilterManagerTest, TheListSelectsTheGivenFilterAndTheDefaultFilterCannotBeChanged) {
+  filters::ItemsFilterManager manager = Loaded("T", "F2");
+  EXPECT_EQ(Names(manager), (std::vector<std::string>{"_ALLPROC", "F1", "F2", "F3"}));
+  EXPECT_EQ(manager.Rows()[2].description, "Filter F2");
+  EXPECT_EQ(manager.Rows()[2].modified.size(), 16u);  // yyyy/mm/dd hh:nn
+  EXPECT_EQ(manager.Rows()[2].icon, 30);
+  EXPECT_EQ(*manager.Selected(), 2u);
+  EXPECT_EQ(manager.Caption(), "Process Items Filter Management");
+  EXPECT_EQ(manager.ListLabel(), "Process Items Filters:");
+  EXPECT_TRUE(manager.DeleteEnabled());
+  EXPECT_FALSE(manager.ApplyFilterPressed);
+
+  Select(manager, "_ALLPROC");
+  EXPECT_FALSE(manager.DeleteEnabled());
+  EXPECT_FALSE(manager.EditEnabled());
+  EXPECT_TRUE(manager.CopyEnabled());
+  EXPECT_TRUE(manager.ApplyEnabled());
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  manager.cmdDelete_Click();
+  manager.cmdEdit_Click(Renaming(false), {});
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[0].text, "Deletion of the Filter '_ALLPROC' is not allowed.");
+  EXPECT_EQ(prompt.Messages()[0].title, "Deletion of Filter '_ALLPROC' not allowed");
+  EXPECT_EQ(prompt.Messages()[1].text, "Editing of the Filter '_ALLPROC' is not allowed.");
+  EXPECT_EQ(prompt.Messages()[1].title, "Editing of Filter '_ALLPROC' not allowed");
+  EXPECT_EQ(Filters(), (std::vector<std::string>{"_ALLPROC", "F1", "F2", "F3"}));
+
+  EXPECT_EQ(*Loaded("T", "GONE").Selected(), 0u);
+  Db().Execute("DELETE FROM tblItemsFilters");
+  const filters::ItemsFilterManager empty = Loaded("T", "F1");
+  EXPECT_FALSE(empty.Selected().has_value());
+  EXPECT_FALSE(empty.CopyEnabled() || empty.DeleteEnabled() || empty.EditEnabled() || empty.ApplyEnabled());
+}
+
+TEST_F(ItemsFilterManagerTest, DeleteIsRefusedWhereTheFilterIsCurrentElsewhereAndConfirmedByItsUse) {
+  const std::string refused = "Deletion of the Filter 'F1' is not allowed. This Filter is the current Process Filter on ";
+  struct Case {
+    const char* caller;
+    std::string filter;
+    std::string message;
+    int defaultButton;
+  };
+  const Case cases[] = {
+      {"OPF", "F1", refused + "the Technology tab, or on the Parameter tab for Data and/or Results.", 1},
+      {"P", "F1", refused + "the Technology tab, or on the Parameter tab for Results.", 1},
+      {"T", "F2",
+       "Process Items Filter 'F2' is used in the following Rule-based Constraints:\r\n\r\nU1\r\n\r\nIf you delete this "
+       "Filter, you will damage these Constraints. Are you sure that you wish to wish to delete this Filter?",
+       2},
+      {"T", "F3",
+       "Process Items Filter 'F3' is used in the following Operator Parameters:\r\n\r\nOP_A\r\n\r\nIf you delete this "
+       "Filter, you will also damage these Operator Parameters. Are you sure that you wish to wish to delete this "
+       "Filter?",
+       2},
+      {"T", "F1", "Confirm deletion of the Process Items Filter 'F1'.", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caller + std::string(" ") + c.filter);
+    filters::ItemsFilterManager manager = Loaded(c.caller, c.filter);
+    prompt.Clear();
+    prompt.Press(ui::Answer::Cancel);
+    manager.cmdDelete_Click();
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].text, c.message);
+    EXPECT_EQ(prompt.Messages()[0].defaultButton, c.defaultButton);
+    EXPECT_EQ(Filters().size(), 4u);
+  }
+  EXPECT_EQ(prompt.Messages()[0].title, "Confirm Deletion of Process Items Filter");
+
+  // Confirmed: the list is refilled and the new last row selected.
+  filters::ItemsFilterManager manager = Loaded("T", "_ALLPROC");
+  prompt.Press(ui::Answer::OK);
+  manager.cmdDelete_Click();  // refused
+  Select(manager, "F3");
+  prompt.Press(ui::Answer::OK);
+  manager.cmdDelete_Click();
+  EXPECT_EQ(Names(manager), (std::vector<std::string>{"_ALLPROC", "F1", "F2"}));
+  EXPECT_EQ(manager.Rows()[*manager.Selected()].name, "F2");
+  EXPECT_EQ(Column("SELECT TechFilter FROM tblMapOperatorParamsToTIMESParams"), std::vector<std::string>{"_ALLPROC"});
+}
+
+TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller) {
+  core::CurrentFilterNames& state = core::CurrentFilters();
+  const auto text = [](const std::string& places) {
+    return "Also current Tech Filter on " + places + ", where editing changes will automatically be applied.";
+  };
+  struct Case {
+    const char* caller;
+    bool data;
+    bool results;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"T", true, true, text("Parameter tab for Data and Results")},
+      {"T", false, true, text("Parameter tab for Results")},
+      {"T", false, false, ""},
+      {"P", true, true, text("Technology tab and Parameter tab for Results")},
+      {"R", true, false, text("Technology tab and Parameter tab for Data")},
+      {"OPF", true, true, text("Technology tab and Parameter tab for Data and Results")},
+      {"OPF", false, false, text("Technology tab")},
+      {"X", true, true, ""},
+  };
+  for (const Case& c : cases) {
+    state.CurrentParameterDataFilterName = c.data ? "F1" : "F2";
+    state.CurrentParameterResultsFilterName = c.results ? "F1" : "";
+    filters::ItemsFilterManager manager;
+    manager.ComponentTabCalling = c.caller;
+    EXPECT_EQ(manager.BuildFilterElsewhereText("F1"), c.expected) << c.caller << c.data << c.results;
+  }
+}
+
+TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForChangedCriteria) {
+  core::CurrentFilterNames& state = core::CurrentFilters();
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed);
+    core::State().CurrentNamedFilterName = "F1";
+    state.CurrentParameterDataFilterName = "F1";
+    state.CurrentParameterResultsFilterName = "F2";
+    state.CurrentOperatorParameterFilterName = "F1";
+    std::vector<std::string> refreshed;
+    const filters::SelectorRefresh refresh{[&refreshed] { refreshed.push_back("T dirty"); },
+                                           [&refreshed](const char* tab) { refreshed.push_back(tab); }};
+    filters::ItemsFilterManager manager = Loaded("OPF", "F1");
+    manager.cmdEdit_Click(Renaming(changed), refresh);
+    EXPECT_EQ(core::State().CurrentNamedFilterName, "F1NEW");
+    EXPECT_EQ(state.CurrentParameterDataFilterName, "F1NEW");
+    EXPECT_EQ(state.CurrentParameterResultsFilterName, "F2");
+    EXPECT_EQ(state.CurrentOperatorParameterFilterName, "F1NEW");
+    EXPECT_EQ(refreshed, changed ? (std::vector<std::string>{"T dirty", "P"}) : std::vector<std::string>{});
+    EXPECT_EQ(manager.Rows()[*manager.Selected()].name, "F1NEW");
+    EXPECT_EQ(editor.Controls().lblTechFilterElsewhere->text().toStdString(),
+              "Also current Tech Filter on Technology tab and Parameter tab for Data, where editing changes will "
+              "automatically be applied.");
+    for (const char* table : {"tblItemsFilters", "tblItemsFiltersCells", "tblITEMS", "tblSETS"})
+      Db().Execute(std::string("UPDATE ") + table + " SET Item = 'F1' WHERE Item = 'F1NEW'");
+  }
+}
+
+TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
+  frmItemsFilterManagement form;
+  filters::SetItemsFilterManagementOpener(
+      [&form](const std::string& selected, const std::string& caller) { return form.Show(selected, caller); });
+  for (const bool apply : {false, true}) {
+    testsupport::WhenModalShows<frmItemsFilterManagement>([apply](frmItemsFilterManagement& dialog) {
+      Ui::frmItemsFilterManagement& ui = dialog.Controls();
+      EXPECT_EQ(dialog.windowTitle(), "Process Items Filter Management");
+      EXPECT_EQ(ui.lvItemsFilters->currentItem()->text(0), "F1");
+      EXPECT_FALSE(ui.cmdSaveNew->isVisible());
+      QTreeWidgetItem* f2 = ui.lvItemsFilters->topLevelItem(2);
+      emit ui.lvItemsFilters->itemClicked(f2, 0);
+      EXPECT_EQ(dialog.Model().SelectedItem, "F2");
+      (apply ? ui.cmdLoadOrSave : ui.cmdOK)->click();
+    });
+    const filters::ItemsFilterManagementResult result = filters::ShowItemsFilterManagement("F1", "T");
+    EXPECT_EQ(result.ApplyFilterPressed, apply);
+    EXPECT_EQ(result.SelectedItem, "F2");
+  }
+  filters::SetItemsFilterManagementOpener({});
+  EXPECT_EQ(filters::ShowItemsFilterManagement("F3", "T").SelectedItem, "F3");
+}
+
+}  // namespace
