@@ -69,6 +69,19 @@ TEST_F(IncreaseNameLength, TheOptionsFollowTheCurrentLength) {
   }
 }
 
+TEST_F(IncreaseNameLength, AnUnreadableLengthIsWarnedAboutAndCountsAsNothing) {
+  Db().Execute("ALTER TABLE tblScenarios RENAME COLUMN ScenarioName TO ScenarioTitle");
+  prompt.Press(ui::Answer::OK);
+  frmIncreaseScenarioAndCaseNameLength dialog;
+  dialog.Form_Load();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in basGlob::CurrentFieldSize ", 0), 0u);
+  Ui::frmIncreaseScenarioAndCaseNameLength& ui = dialog.Controls();
+  EXPECT_EQ(ui.lblHeaderMessage->text().toStdString(), std::string(kHeader) + "  (Current Maximum Length = 0)");
+  EXPECT_FALSE(ui.opt12->isChecked() || ui.opt16->isChecked());
+  EXPECT_TRUE(ui.opt12->isEnabled() && ui.opt16->isEnabled() && ui.cmdOK->isEnabled());
+}
+
 TEST_F(IncreaseNameLength, OkWithoutALongerChoiceClosesAndChangesNothing) {
   Width(10);
   frmIncreaseScenarioAndCaseNameLength dialog;

@@ -1,0 +1,46 @@
+// File, "Increase Scenario and Case Name Length..." on the demonstration model while the data page
+// is open in Edit Data: the names are widened under the page's grids and the database reopened.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
+#include "selector_testing.h"
+#include "ui_frmIncreaseScenarioAndCaseNameLength.h"
+
+namespace {
+
+class NameWideningFromDataPage : public selectortest::DataPageTest {
+ protected:
+  NameWideningFromDataPage() : DataPageTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
+};
+
+TEST_F(NameWideningFromDataPage, FileItemFiveWidensTheNamesToSixteenAndReopensTheDatabase) {
+  Open();
+  SelectScenariosAndCases();
+  Home().UpdateMenus();
+  Control<QPushButton>("cmdHomeDataEdit")->click();
+  ASSERT_EQ(core::State().DataMode, 1);
+  ASSERT_LT(core::State().ScenarioNameWidth, 16);
+
+  shelltest::WhenModalShows<frmIncreaseScenarioAndCaseNameLength>([](frmIncreaseScenarioAndCaseNameLength& dialog) {
+    dialog.Controls().opt16->click();
+    dialog.Controls().cmdOK->click();
+  });
+  prompt.Press(ui::Answer::OK);  // the confirmation
+  Home().UpdateMenus();
+  QAction* item = Home().MenuEntry("mnuFileItem(5)");
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+
+  EXPECT_EQ(prompt.Messages().at(0).title, "Confirm Increase in MaxLen for Scenario and Case Names");
+  ASSERT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(core::State().ScenarioNameWidth, 16);
+  EXPECT_EQ(core::ModelDatabase().FieldSize("tblScenarios", "ScenarioName"), 16);
+  EXPECT_EQ(core::ModelDatabase().FieldSize("tblCases", "CaseName"), 16);
+}
+
+}  // namespace
