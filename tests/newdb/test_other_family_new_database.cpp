@@ -180,7 +180,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shown.Controls().cmdOK->click();
   });
   prompt.Text(Target()).Press(ui::Answer::OK);
-  EXPECT_EQ(newdb::ShowNewDatabase(), std::nullopt);
+  EXPECT_FALSE(newdb::ShowNewDatabase().has_value());
   EXPECT_EQ(firstTitle, "New Database");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Error creating the new database: Could not find file.");
@@ -192,7 +192,7 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
     shownAgain = Text(shown.Controls().txtDescription) + " " + Text(shown.Controls().txtNumberofPeriods);
     shown.Controls().cmdCancel->click();
   });
-  EXPECT_EQ(newdb::ShowNewDatabase(), std::nullopt);
+  EXPECT_FALSE(newdb::ShowNewDatabase().has_value());
   EXPECT_EQ(shownAgain, "Kept model 4");
 }
 
