@@ -10,6 +10,7 @@
 
 #include <exception>
 
+#include "cases/forms/frm_batch_run.h"
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
@@ -155,6 +156,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
     return batchManagementDialog_->Show(callingButton, casesToAdd);
   });
+  batchRunDialog_ = std::make_unique<frmBatchRun>(this);
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(); });
   itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
@@ -177,6 +180,7 @@ frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   cases::SetModelVariantSpecDialog({});
   cases::SetBatchManagementDialog({});
+  cases::SetBatchRunDialog({});
   filters::SetItemsFilterManagementOpener({});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
