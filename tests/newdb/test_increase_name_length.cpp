@@ -13,6 +13,7 @@
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
+#include "support/temp_settings.h"
 #include "ui_frmIncreaseScenarioAndCaseNameLength.h"
 
 namespace {
@@ -35,6 +36,7 @@ class IncreaseNameLength : public ::testing::Test {
   }
   int Size(const char* table, const char* field) { return Db().FieldSize(table, field); }
 
+  testsupport::TempSettings settingsStore;  // the dialog's position
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
 };

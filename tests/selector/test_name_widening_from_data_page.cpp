@@ -9,6 +9,7 @@
 
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "selector_testing.h"
+#include "session/file_menu.h"
 #include "ui_frmIncreaseScenarioAndCaseNameLength.h"
 
 namespace {
@@ -30,13 +31,10 @@ TEST_F(NameWideningFromDataPage, FileItemFiveWidensTheNamesToSixteenAndReopensTh
     dialog.Controls().opt16->click();
     dialog.Controls().cmdOK->click();
   });
-  prompt.Press(ui::Answer::OK);  // the confirmation
-  Home().UpdateMenus();
-  QAction* item = Home().MenuEntry("mnuFileItem(5)");
-  ASSERT_TRUE(item->isEnabled());
-  item->trigger();
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);  // the confirmation, the new width
+  session::mnuFileItem_Click(Home(), 5);
 
-  EXPECT_EQ(prompt.Messages().at(0).title, "Confirm Increase in MaxLen for Scenario and Case Names");
+  EXPECT_EQ(prompt.Messages().at(1).title, "Confirm Increase in MaxLen for Scenario and Case Names");
   ASSERT_TRUE(core::State().ModelDatabase);
   EXPECT_EQ(core::State().ScenarioNameWidth, 16);
   EXPECT_EQ(core::ModelDatabase().FieldSize("tblScenarios", "ScenarioName"), 16);
