@@ -3,7 +3,5 @@
 namespace newdb {
 
 void ShowZorUpdate() {}
-bool ShowAddPeriods() { return false; }
-bool ShowDeletePeriods() { return false; }
 
 }  // namespace newdb
