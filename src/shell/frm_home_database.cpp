@@ -93,6 +93,8 @@ void frmHome::CloseGridDataControls() {
 void frmHome::ClearDatabaseLists() {
   for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})
     client_->findChild<QTreeWidget*>(list)->clear();
+  // The item lists' queries outlive the closed connection and keep the file held until they end.
+  ClearItems();
 }
 
 void frmHome::DisableDatabaseCommands() {

@@ -1,5 +1,7 @@
-// File, "Increase Scenario and Case Name Length..." on the demonstration model while the data page
-// is open in Edit Data: the names are widened under the page's grids and the database reopened.
+// The data page's item lists and the database under them: File, "Increase Scenario and Case Name
+// Length..." on the demonstration model while the data page is open in Edit Data, and opening the
+// same database again after the data page was shown. Closing the database must end the lists'
+// queries, or the file stays held and cannot be opened again.
 
 #include <gtest/gtest.h>
 
@@ -17,14 +19,19 @@ namespace {
 class NameWideningFromDataPage : public selectortest::DataPageTest {
  protected:
   NameWideningFromDataPage() : DataPageTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
+
+  void ShowEditData() {
+    Open();
+    SelectScenariosAndCases();
+    Home().UpdateMenus();
+    Control<QPushButton>("cmdHomeDataEdit")->click();
+    ASSERT_EQ(core::State().DataMode, 1);
+  }
 };
 
-TEST_F(NameWideningFromDataPage, FileItemFiveWidensTheNamesToSixteenAndReopensTheDatabase) {
-  Open();
-  SelectScenariosAndCases();
-  Home().UpdateMenus();
-  Control<QPushButton>("cmdHomeDataEdit")->click();
-  ASSERT_EQ(core::State().DataMode, 1);
+TEST_F(NameWideningFromDataPage, FileItemFiveIsDisabledThereAndItsCommandWidensUnderTheOpenLists) {
+  ShowEditData();
+  EXPECT_FALSE(Home().MenuEntry("mnuFileItem(5)")->isEnabled());
   ASSERT_LT(core::State().ScenarioNameWidth, 16);
 
   shelltest::WhenModalShows<frmIncreaseScenarioAndCaseNameLength>([](frmIncreaseScenarioAndCaseNameLength& dialog) {
@@ -39,6 +46,18 @@ TEST_F(NameWideningFromDataPage, FileItemFiveWidensTheNamesToSixteenAndReopensTh
   EXPECT_EQ(core::State().ScenarioNameWidth, 16);
   EXPECT_EQ(core::ModelDatabase().FieldSize("tblScenarios", "ScenarioName"), 16);
   EXPECT_EQ(core::ModelDatabase().FieldSize("tblCases", "CaseName"), 16);
+}
+
+TEST_F(NameWideningFromDataPage, TheDatabaseOpensAgainThroughFileOpenAfterTheDataPageWasShown) {
+  ShowEditData();
+  Home().MenuEntry("mnuNavigateHome")->trigger();
+  ASSERT_EQ(core::State().DataMode, -1);
+
+  prompt.Text(model.Path());
+  Home().MenuEntry("mnuFileItem(1)")->trigger();
+
+  ASSERT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(core::State().ModelDatabasePath, model.Path());
 }
 
 }  // namespace
