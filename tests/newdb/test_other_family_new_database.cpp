@@ -1,5 +1,5 @@
 // "New Database" of the other model family: its defaults, the period boxes, the file dialogs and
-// the creation, also one that fails.
+// the creation, also one that fails, and File, "&New Database..." opening what it made.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,6 +14,8 @@
 #include "newdb/forms/frm_new_database.h"
 #include "newdb/forms/new_database_command.h"
 #include "platform/settings/user_settings.h"
+#include "session/file_menu.h"
+#include "session/open_test.h"
 #include "support/files.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
@@ -194,6 +196,48 @@ TEST_F(OtherFamilyNewDatabase, AMissingTemplateFailsAndTheNextCommandShowsTheSam
   });
   EXPECT_FALSE(newdb::ShowNewDatabase().has_value());
   EXPECT_EQ(shownAgain, "Kept model 4");
+}
+
+// The main window of the session tests, showing the real new-database dialog.
+class NewDatabaseDialogPort : public sessiontest::RecordingPort {
+ public:
+  std::optional<std::string> ShowNewDatabaseDialog() override {
+    calls.push_back("ShowNewDatabaseDialog");
+    return newdb::ShowNewDatabase();
+  }
+};
+
+class OtherFamilyFileNewDatabase : public sessiontest::OpenTest {};
+
+TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
+  OpenFirstTime();
+  modMARKAL_TIMES::SetModelFamily(true);
+  const std::string source = (programFolder.Path() / "Copied template.mdb").string();
+  fs::copy_file(testsupport::BuiltDatabaseFile(newdbtest::kTemplates[0]), source);
+  {  // made a template of this family: no TIMES mark, and the trade sets its open reads
+    const auto made = dao::Database::Open(source);
+    made->Execute("DELETE FROM tblUniversal WHERE [Key] = 'IsTIMESDatabase'");
+    made->Execute("INSERT INTO tblGROUPS (Component, [Group], Flag, NewGroup) VALUES ('T', 'SEP_IMP', 1073741824, "
+                  "'SEP_IMP'), ('T', 'SEP_EXP', -2147483648, 'SEP_EXP')");
+  }
+  const std::string target = (programFolder.Path() / "Made.mdb").string();
+  testsupport::WhenModalShows<frmNewDatabase>([](frmNewDatabase& shown) {
+    shown.Controls().txtDescription->setText("My model");
+    shown.Controls().lstModel->setCurrentRow(2);  // Other...
+    shown.Controls().cmdOK->click();
+  });
+  prompt.Clear();
+  prompt.Text(source).Text(target).Press(ui::Answer::OK);  // the two file dialogs, the new database's status
+  NewDatabaseDialogPort port;
+  session::mnuFileItem_Click(port, 0);
+
+  EXPECT_TRUE(port.Called("ShowNewDatabaseDialog"));
+  ASSERT_TRUE(core::State().ModelDatabase);
+  EXPECT_EQ(core::State().ModelDatabasePath, target);
+  EXPECT_EQ(core::ModelDatabase().Path(), target);
+  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
+            "My model");
+  EXPECT_NO_THROW(dao::Database::Open(model.Path())) << "the database open before is closed";
 }
 
 }  // namespace
