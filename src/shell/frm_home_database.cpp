@@ -10,7 +10,6 @@
 #include "newdb/forms/increase_name_length_command.h"
 #include "newdb/forms/new_database_command.h"
 #include "newdb/forms/period_commands.h"
-#include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "selector/home_commands.h"

@@ -1,7 +1,0 @@
-#include "newdb/home_commands.h"
-
-namespace newdb {
-
-void ShowZorUpdate() {}
-
-}  // namespace newdb
