@@ -37,6 +37,8 @@
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
+#include "library/library_map_copies.h"
+#include "regions/region_transfer.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -121,6 +123,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
+  modLibraryUtils::InstallLibraryMapCopies();
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
@@ -199,6 +202,7 @@ frmHome::~frmHome() {
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
   library::RemoveCheckLibraryDialog();
+  regions::SetLibraryMapCopies({}, {});
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
