@@ -82,9 +82,13 @@ class ExtractTest : public ::testing::Test {
     for (const char* region : {"R1", "R2"}) {
       model.Item(region, "T", "PP1", 1).Item(region, "T", "PP2", 1).Item(region, "E", "DEM1", 5);
       model.Unit(region, "PP1", "TACT", "PJ").Unit(region, "PP2", "TACT", "PJ").Unit(region, "DEM1", "COMM", "PJ");
-      model.Unit(region, "PP1", "TCAP", "GW").Unit(region, "_", "MONY", "MEUR");
+      model.Unit(region, "PP1", "TCAP", "GW");
     }
     dao::Database& db = model.Db();
+    // The regions' money unit, which every region has from its start.
+    db.Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('MEUR', 'MEUR') ON CONFLICT DO NOTHING");
+    db.Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'MEUR') ON CONFLICT DO NOTHING");
+    db.Execute("UPDATE tblITEMSUNITS SET UnitID = 'MEUR' WHERE Item = '_' AND UnitComponent = 'MONY'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Petajoules' WHERE UnitID = 'PJ'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Gigawatt' WHERE UnitID = 'GW'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Million Euro' WHERE UnitID = 'MEUR'");
