@@ -222,4 +222,25 @@ TEST_F(AddItemDialogCommands, TheNameAndDescriptionBoxesFilterWhatIsTyped) {
   EXPECT_EQ(prompt.Messages().back().text, "Name for an Item must begin with an alphabetic character.");
 }
 
+TEST_F(AddItemDialogCommands, AStochasticNameIsGuidedAsItIsTyped) {
+  CSelector& selector = ShowTab("S");
+  prompt.Press(ui::Answer::OK);
+  Run(selector, New, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    QTest::keyClicks(ui.txtName, "w30");
+    EXPECT_EQ(Text(ui.txtName->text()), "W30");
+    QTest::keyClicks(ui.txtName, "1");  // W301 is out of range
+    EXPECT_EQ(Text(ui.txtName->text()), "W30");
+    QTest::keyClicks(ui.txtName, "0");
+    EXPECT_EQ(Text(ui.txtName->text()), "W300");
+    EXPECT_EQ(Text(ui.txtDescription->text()), "State of World 300");
+    EXPECT_EQ(SelectedNode(ui.tvSets), "9S");
+    ui.cmdCancel->click();
+  });
+  ASSERT_GE(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages().back().text,
+            "Name for a Stochastic Item must be: S1 to S9 for STAGE, SW1-001 to SW9-300 for SWPAIR, W001 to W300 for "
+            "SOW.\r\nRange for SOW is W001 to W300.");
+}
+
 }  // namespace

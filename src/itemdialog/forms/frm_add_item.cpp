@@ -8,6 +8,8 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "itemdialog/dialog_layout.h"
+#include "itemdialog/stochastic_names.h"
+#include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "regions/regions_combo.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -15,6 +17,7 @@
 #include "ui_frmAddItem.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/key_press.h"
 
 namespace {
 
@@ -87,7 +90,10 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   dao::Database& db = core::ModelDatabase();
   prepared_ = state_.BeforeShow(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   if (!prepared_) return;
-  widgets::InstallItemNameFilter(ui_->txtName, state_.Component());
+  if (state_.Component() == "S")
+    widgets::InstallKeyFilter(ui_->txtName, [this](int& code) { StochasticNameKeyPress(code); });
+  else
+    widgets::InstallItemNameFilter(ui_->txtName, state_.Component());
   MeasureLayout();
   if (!(core::IsTimesFamily() && state_.Component() == "W")) {
     const bool timeSlices = state_.Component() == "W";
@@ -108,6 +114,24 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   ui_->chkCopyAsLocalTechnology->setEnabled(state_.IsLibraryTechnology());
   ui_->chkCopyAsLocalTechnology->setVisible(!core::IsTimesFamily());
   SetInputOutputTabVisibility();
+}
+
+// The item-name rule, then the rule of stochastic names, which writes the description a name
+// gives and, in New, selects the name's node.
+void frmAddItem::StochasticNameKeyPress(int& code) {
+  QLineEdit* name = ui_->txtName;
+  const int caret = name->hasSelectedText() ? name->selectionStart() : name->cursorPosition();
+  basGlob::ItemNameKeyPress(code, caret, "S");
+  if (code == 0) return;
+  const itemdialog::StochasticKey key =
+      itemdialog::FilterStochasticNameKey(Text(name->text()), caret, static_cast<char>(code));
+  ui_->txtDescription->setText(QText(key.description));
+  if (!key.accepted) {
+    code = 0;
+    ui::CurrentPrompt().Say(*key.refusal, ui::Buttons::OK, ui::Icon::Information);
+    return;
+  }
+  if (key.nodeFlags && state_.m_nMode == items::kNewItem) state_.sets.SelectSetNodeOfFlags(*key.nodeFlags);
 }
 
 void frmAddItem::ShowModal() {

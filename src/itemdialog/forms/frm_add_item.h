@@ -65,6 +65,7 @@ class frmAddItem : public QDialog, public items::ItemDialog {
   void MeasureLayout();
   void ArrangeForMode();
   void PopulateRegionCombo();
+  void StochasticNameKeyPress(int& code);
   void SetUpForNew();
   void SetUpForEditOrBrowse();
   void SetUpForCopyOrMove();
