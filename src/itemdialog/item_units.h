@@ -1,7 +1,7 @@
 #pragma once
-// The units of an item in the general item dialog: the commodity row (the specification unit for
-// component F, the constraint unit for C), the technology activity and capacity rows and the
-// capacity value, filled by component and set memberships from the component's defaults (New,
+// The units of an item in the general item dialog: the commodity row (captioned by component:
+// the unit of an F item, the constraint unit of a C item), the technology activity and capacity
+// rows and the capacity value, filled by component and set memberships from the component's defaults (New,
 // Edit Default Units) or from the item's own units, locked until "Change Units", checked against
 // the unit-conflict rules when the user picks another unit, and written with the item or as the
 // component's defaults.

@@ -6,9 +6,7 @@ namespace newdb {
 
 // Updates the system tables from an update workbook.
 void ShowZorUpdate();
-// The dialogs that change the open database's periods or name lengths: true when they changed it.
-bool ShowAddPeriods();
-bool ShowDeletePeriods();
+// The dialog that changes the open database's name lengths: true when it changed it.
 bool ShowIncreaseNameLength();
 
 }  // namespace newdb

@@ -15,6 +15,7 @@
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
 #include "filters/forms/frm_items_filter_management.h"
+#include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "filters/home_commands.h"
 #include "cases/home_commands.h"
 #include "copy/forms/copy_dialogs.h"
@@ -31,8 +32,10 @@
 #include "items/forms/frm_choose.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
+#include "items/forms/item_popup_entry_points.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_dialog.h"
+#include "items/rule_constraint_command.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -116,6 +119,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
+  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
+    if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
+      filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
+  };
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -189,6 +196,7 @@ frmHome::~frmHome() {
   grid::SetParameterInfoDialog({});
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
+  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);
