@@ -107,6 +107,8 @@ class AddItemState {
   std::string m_sDescription;
   std::int32_t m_nMode = items::kNewItem;
   bool m_bAdded = false;
+  bool CancelPressed = true;
+  bool wrote = false;  // OK has written, with or without m_bAdded (a master commodity's edit)
   std::string m_sOldScenario;
   std::string m_sOldItem;
   std::string m_sAddedItem;

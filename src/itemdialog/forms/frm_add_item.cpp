@@ -8,6 +8,7 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "itemdialog/dialog_layout.h"
+#include "itemdialog/item_ok_chain.h"
 #include "itemdialog/stochastic_names.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
@@ -305,14 +306,20 @@ void frmAddItem::UpdateOKButton() {
 }
 
 void frmAddItem::cmdOK_Click() {
-  if (state_.m_nMode == items::kBrowseItem) {
-    accept();
-    return;
-  }
-  if (state_.m_nMode == items::kEditDefaultUnits) {
-    const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
-    if (state_.units.CheckCapUnitValue(valueBoxUsable) && state_.SaveUnitDefaultsOnOK(core::ModelDatabase())) accept();
-  }
+  const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
+  if (itemdialog::ItemOkChain(core::ModelDatabase(), state_, *this).cmdOK_Click(valueBoxUsable)) accept();
+}
+
+std::string frmAddItem::NameText() const { return Text(ui_->txtName->text()); }
+void frmAddItem::SetNameText(const std::string& text) { ui_->txtName->setText(QText(text)); }
+std::string frmAddItem::DescriptionText() const { return Text(ui_->txtDescription->text()); }
+void frmAddItem::SetDescriptionText(const std::string& text) { ui_->txtDescription->setText(QText(text)); }
+std::string frmAddItem::RegionText() const { return Text(ui_->cboRegion->currentText()); }
+std::string frmAddItem::CommentText() const { return Text(ui_->txtComment->toPlainText()); }
+
+void frmAddItem::FocusControl(processes::OkControl control) {
+  QWidget* box = control == processes::OkControl::txtName ? static_cast<QWidget*>(ui_->txtName) : ui_->txtDescription;
+  if (box->isEnabled() && box->isVisible()) box->setFocus();
 }
 
 void frmAddItem::cmdCancel_Click() { reject(); }
