@@ -109,15 +109,15 @@ void ItemOkChain::TrimNameAndDescription() {
 bool ItemOkChain::ConfirmMasterCommodityEdit() {
   if (state_.m_nMode != items::kEditItem) return true;
   std::string tradeProcesses;
-  if (!modTradeProcessTIMES::IsMasterCommodity(db_, state_.OriginItem(), tradeProcesses)) return true;
+  if (!modTradeProcessTIMES::IsMasterCommodity(db_, state_.OldItem(), tradeProcesses)) return true;
   master_ = true;
-  return Ask(MasterCommodityQuestion(state_.OriginItem(), tradeProcesses), ui::Buttons::YesNo, ui::Icon::Question, 2,
+  return Ask(MasterCommodityQuestion(state_.OldItem(), tradeProcesses), ui::Buttons::YesNo, ui::Icon::Question, 2,
              "Rename Master Commodity?") == ui::Answer::Yes;
 }
 
 bool ItemOkChain::CheckMasterCommodityNameAndDescription() {
   const std::optional<MasterCommodityRefusal> refusal =
-      MasterCommodityRefusalOf(db_, state_.OriginItem(), Name(), state_.m_sDescription, Description());
+      MasterCommodityRefusalOf(db_, state_.OldItem(), Name(), state_.m_sDescription, Description());
   return !refusal || Refuse(refusal->text, refusal->nameBox ? OkControl::txtName : OkControl::txtDescription);
 }
 
@@ -160,7 +160,7 @@ bool ItemOkChain::CheckNameFreeInAllRegions() {
 }
 
 void ItemOkChain::RestoreNameDescriptionAndUnits() {
-  view_.SetNameText(state_.OriginItem());
+  view_.SetNameText(state_.OldItem());
   view_.SetDescriptionText(state_.m_sDescription);
   state_.units.RevertUnits(db_);
   view_.FocusControl(OkControl::txtName);
@@ -169,7 +169,7 @@ void ItemOkChain::RestoreNameDescriptionAndUnits() {
 bool ItemOkChain::CheckNameAndDescriptionAcrossScenarios() {
   const std::string name = Name();
   const std::string description = Description();
-  const std::string& item = state_.OriginItem();
+  const std::string& item = state_.OldItem();
   const std::string& desc = state_.ComponentDescription();
   bool nameTest = false;
   bool descriptionTest = false;
@@ -177,7 +177,7 @@ bool ItemOkChain::CheckNameAndDescriptionAcrossScenarios() {
     case items::kNewItem: nameTest = descriptionTest = true; break;
     case items::kEditItem: {
       const processes::OtherScenarios others =
-          processes::GetOtherScenariosOfItem(db_, EditScenario(), item, state_.OriginRegion());
+          processes::GetOtherScenariosOfItem(db_, EditScenario(), item, state_.OldRegion());
       if (!others.names.empty() &&
           (name != item || description != state_.m_sDescription || state_.units.AnyUnitChanged()) &&
           !processes::ConfirmEditReachingOtherScenarios(
@@ -194,8 +194,8 @@ bool ItemOkChain::CheckNameAndDescriptionAcrossScenarios() {
     }
     case items::kCopyItem:
     case items::kMoveItem:
-      if (!dao::EqualsNoCase(state_.OriginScenario(), EditScenario()) && name == item) {
-        if (state_.m_nMode == items::kCopyItem && dao::EqualsNoCase(state_.OriginScenario(), kBase) &&
+      if (!dao::EqualsNoCase(state_.OldScenario(), EditScenario()) && name == item) {
+        if (state_.m_nMode == items::kCopyItem && dao::EqualsNoCase(state_.OldScenario(), kBase) &&
             !state_.m_bCopyDeclarationOnly &&
             Ask(processes::RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) !=
                 ui::Answer::OK)
@@ -217,7 +217,7 @@ bool ItemOkChain::CheckNameAndDescriptionAcrossScenarios() {
 }
 
 bool ItemOkChain::NameTest(const std::string& name) {
-  const std::string& region = state_.OriginRegion();
+  const std::string& region = state_.OldRegion();
   const std::optional<processes::NameHolder> holder = processes::NameHolderInRegion(db_, name, region);
   if (!holder) return true;
   const std::string D = basGlob::GetComponentDescription(holder->component);
@@ -229,9 +229,9 @@ bool ItemOkChain::NameTest(const std::string& name) {
 }
 
 bool ItemOkChain::DescriptionTest(const std::string& description) {
-  const std::string& region = state_.OriginRegion();
+  const std::string& region = state_.OldRegion();
   const std::optional<std::string> other =
-      processes::DescriptionHolderInRegion(db_, state_.Component(), description, region, state_.OriginItem());
+      processes::DescriptionHolderInRegion(db_, state_.Component(), description, region, state_.OldItem());
   if (!other || Ask(processes::DescriptionInUseQuestion(state_.ComponentDescription(), *other, region),
                     ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
     return true;
@@ -258,11 +258,11 @@ bool ItemOkChain::ConfirmSetMembershipChange() {
     return true;
   const std::string name = Name();
   const processes::OtherScenarios others =
-      processes::GetOtherScenariosOfItem(db_, EditScenario(), name, state_.OriginRegion());
+      processes::GetOtherScenariosOfItem(db_, EditScenario(), name, state_.OldRegion());
   const ui::Answer answer =
       others.names.empty()
           ? Ask("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question)
-          : Ask(processes::MembershipChangeQuestion(state_.ComponentDescription(), name, state_.OriginRegion(), others,
+          : Ask(processes::MembershipChangeQuestion(state_.ComponentDescription(), name, state_.OldRegion(), others,
                                                     EditScenario()),
                 ui::Buttons::OKCancel, ui::Icon::Question, 2);
   if (answer == ui::Answer::OK) return true;
@@ -286,7 +286,7 @@ bool ItemOkChain::CheckTimeSliceSets() {
   modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(db_, state_.m_nMode == items::kCopyItem, region, name,
                                                    state_.m_lIniGroupFlags, flags, go);
   const bool makesSlices = modNewTimeSlice::HoldsSet(flags, sets.season) || modNewTimeSlice::HoldsSet(flags, sets.timeOfDay);
-  if (go && makesSlices && name != state_.OriginItem())
+  if (go && makesSlices && name != state_.OldItem())
     modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(db_, region, name, Description(), flags, go);
   return go;
 }
@@ -297,8 +297,8 @@ void ItemOkChain::RememberRegion() {
 }
 
 void ItemOkChain::SetResultValues() {
-  state_.m_sOldScenario = state_.OriginScenario();
-  state_.m_sOldItem = state_.OriginItem();
+  state_.m_sOldScenario = state_.OldScenario();
+  state_.m_sOldItem = state_.OldItem();
   state_.m_sAddedItem = Name();
   state_.m_sAddedItemDesc = Description();
   state_.m_sAddedRegion = view_.RegionText();
@@ -315,13 +315,13 @@ bool ItemOkChain::WriteItem() {
   processes::ItemDeclaration item;
   item.mode = state_.m_nMode;
   item.component = state_.Component();
-  item.oldItem = state_.OriginItem();
-  item.oldRegion = state_.OriginRegion();
+  item.oldItem = state_.OldItem();
+  item.oldRegion = state_.OldRegion();
   item.name = Name();
   item.region = view_.RegionText();
   item.description = Description();
   item.comment = view_.CommentText();
-  item.initialComment = state_.IniComment();
+  item.initialComment = state_.InitialComment();
   item.scenario = EditScenario();
   item.iniGroupFlags = state_.m_lIniGroupFlags;
   item.groupFlags = state_.sets.GroupFlags();
@@ -362,8 +362,8 @@ bool ItemOkChain::WriteTimeSliceItem() {
       break;
     case items::kEditItem:
       written = modNewTimeSlice::EditTimeSliceItemInAllRegions(
-          db_, state_.OriginItem(), name, state_.m_sDescription, description, state_.m_lIniGroupFlags,
-          state_.sets.GroupFlags(), state_.IniComment(), comment);
+          db_, state_.OldItem(), name, state_.m_sDescription, description, state_.m_lIniGroupFlags,
+          state_.sets.GroupFlags(), state_.InitialComment(), comment);
       break;
     default: break;
   }
@@ -379,16 +379,16 @@ bool ItemOkChain::WriteTimeSliceItem() {
 // The edit keeps m_bAdded as it is: the command keeps what was written and runs no handler.
 bool ItemOkChain::WriteMasterCommodityEdit() {
   MasterCommodityEdit edit;
-  edit.oldName = state_.OriginItem();
+  edit.oldName = state_.OldItem();
   edit.newName = Name();
   edit.oldDescription = state_.m_sDescription;
   edit.newDescription = Description();
   edit.iniGroupFlags = state_.m_lIniGroupFlags;
   edit.groupFlags = state_.sets.GroupFlags();
-  edit.oldComment = state_.IniComment();
+  edit.oldComment = state_.InitialComment();
   edit.newComment = view_.CommentText();
   const bool written = itemdialog::WriteMasterCommodityEdit(db_, edit, [&] {
-    return state_.units.UpdateChangedItemUnits(db_, edit.newName, state_.OriginRegion());
+    return state_.units.UpdateChangedItemUnits(db_, edit.newName, state_.OldRegion());
   });
   if (written) state_.wrote = true;
   return written;

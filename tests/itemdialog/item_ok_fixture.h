@@ -83,7 +83,7 @@ class ItemOkTest : public coretest::OpenModelTest {
     if (mode != items::kNewItem) state->ReadItem(Db());
     if (mode == items::kCopyItem || mode == items::kMoveItem) {
       state->SetCopyOrMove(mode == items::kMoveItem);
-      state->SetOriginScenario(listed);
+      state->SetOldScenario(listed);
     }
     state->PopulateSetTree(Db());
     if (mode == items::kCopyItem || mode == items::kMoveItem) state->LoadOrigin(Db(), item, region);
@@ -91,7 +91,7 @@ class ItemOkTest : public coretest::OpenModelTest {
     view.name = item;
     view.description = state->m_sDescription;
     view.region = region;
-    view.comment = state->IniComment();
+    view.comment = state->InitialComment();
   }
   // The set node of these flags chosen, as a click does.
   void Choose(std::int32_t flags) {

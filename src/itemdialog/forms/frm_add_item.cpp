@@ -187,7 +187,7 @@ void frmAddItem::ArrangeForMode() {
 void frmAddItem::PopulateRegionCombo() {
   const bool hide = core::State().Flags.HideForSingleRegion;
   const itemdialog::RegionChoice choice = itemdialog::RegionComboFor(
-      state_.m_nMode, state_.Component(), state_.OriginRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
+      state_.m_nMode, state_.Component(), state_.OldRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
       modMultiRegion::RegionsComboNames(true), hide);
   QComboBox* regions = ui_->cboRegion;
   {
@@ -211,11 +211,11 @@ void frmAddItem::SetUpForEditOrBrowse() {
   dao::Database& db = core::ModelDatabase();
   state_.ReadItem(db);
   const bool browse = state_.m_nMode == items::kBrowseItem;
-  PopulateScenarioCombo(browse ? state_.OriginScenario() : core::State().EditScenarioName);
+  PopulateScenarioCombo(browse ? state_.OldScenario() : core::State().EditScenarioName);
   ui_->lblItem->setText("Name, Desc:");
-  ui_->txtName->setText(QText(state_.OriginItem()));
+  ui_->txtName->setText(QText(state_.OldItem()));
   ui_->txtDescription->setText(QText(state_.m_sDescription));
-  ui_->txtComment->setPlainText(QText(state_.IniComment()));
+  ui_->txtComment->setPlainText(QText(state_.InitialComment()));
   state_.PopulateSetTree(db);
   ui_->tvSets->setEnabled(!browse);
   ui_->lvSets->setEnabled(!browse);
@@ -243,7 +243,7 @@ void frmAddItem::SetUpForCopyOrMove() {
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
   const bool deletedOffered = !(state_.Component() == "T" && core::State().TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OriginScenario(), {}, true, deletedOffered);
+  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OldScenario(), {}, true, deletedOffered);
   cboOriginScenario_Click();
 }
 
@@ -355,12 +355,12 @@ void frmAddItem::SetCaptionAndInstructions() {
 
 void frmAddItem::cboOriginScenario_Click() {
   const std::string scenario = ListUtils::SelectedScenarioName(ui_->cboOriginScenario);
-  state_.SetOriginScenario(scenario);
+  state_.SetOldScenario(scenario);
   if (scenario.empty()) {
     ui_->cboOriginName->clear();
   } else {
     processes::PopulateOriginNameCombo(ui_->cboOriginName, core::ModelDatabase(), state_.Component(), scenario,
-                                       state_.OriginItem(), state_.OriginRegion(),
+                                       state_.OldItem(), state_.OldRegion(),
                                        core::State().gcolSelectedRegions.Items(), state_.OriginGroupFlags());
     cboOriginName_Click();
   }
@@ -373,11 +373,11 @@ void frmAddItem::cboOriginName_Click() {
   if (state_.LoadOrigin(core::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : ""))
     SetInputOutputTabVisibility();
   SetCaptionAndInstructions();
-  ui_->txtName->setText(QText(state_.OriginItem()));
-  if (state_.OriginRegion().empty())
+  ui_->txtName->setText(QText(state_.OldItem()));
+  if (state_.OldRegion().empty())
     ui_->cboRegion->setCurrentIndex(-1);
   else
-    modUtilities::SelectComboItem(ui_->cboRegion, state_.OriginRegion(), false);
+    modUtilities::SelectComboItem(ui_->cboRegion, state_.OldRegion(), false);
   cboRegion_Click();
   ui_->txtDescription->setText(QText(state_.m_sDescription));
   ui_->txtComment->setPlainText(QText(state_.CopiedComment()));
