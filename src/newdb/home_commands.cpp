@@ -2,7 +2,6 @@
 
 namespace newdb {
 
-void ShowZorUpdate() {}
 bool ShowIncreaseNameLength() { return false; }
 
 }  // namespace newdb
