@@ -17,6 +17,10 @@ constexpr int kLink = 1350;
 
 }  // namespace
 
+int CommodityViewRows(double surfaceHeight) {
+  return static_cast<int>(std::floor((surfaceHeight - kTop) / kRowPitch + 0.3));
+}
+
 void ResDiagram::ShowCommodityRES(DrawSurface& surface, const std::string& commodity, const std::string& description,
                                   bool printing, bool keepScrollRange) {
   view_ = View::Commodity;
@@ -27,10 +31,8 @@ void ResDiagram::ShowCommodityRES(DrawSurface& surface, const std::string& commo
       leftProcesses_ = CommodityTechnologiesTIMES(db_, source_, false, commodity);
       rightProcesses_ = CommodityTechnologiesTIMES(db_, source_, true, commodity);
     } else {
-      const EmissionOptions options{settings_.Get(DisplaySetting::ShowExplicitEmissions),
-                                    settings_.Get(DisplaySetting::ShowDerivedEmissions)};
-      leftProcesses_ = CommodityTechnologiesMARKAL(db_, source_, false, commodity, options);
-      rightProcesses_ = CommodityTechnologiesMARKAL(db_, source_, true, commodity, options);
+      leftProcesses_ = CommodityTechnologiesMARKAL(db_, source_, false, commodity, Emissions());
+      rightProcesses_ = CommodityTechnologiesMARKAL(db_, source_, true, commodity, Emissions());
     }
     firstLeft_ = 1;
     firstRight_ = 1;
@@ -39,15 +41,9 @@ void ResDiagram::ShowCommodityRES(DrawSurface& surface, const std::string& commo
 }
 
 void ResDiagram::DrawCommodityRES(DrawSurface& surface, bool printing, bool keepScrollRange) {
-  Colour defaultColour = 0;
-  if (!printing) {
-    surface.Clear(colours_.back);
-    defaultColour = colours_.fore;
-  }
-  PrintRESTitle(2, commodity_, commodityDesc_, surface, defaultColour);
-
+  const Colour defaultColour = BeginDrawing(surface, printing, 2, commodity_, commodityDesc_);
   const int x0 = Twips((surface.Width() - kBarWidth) * 0.5);
-  const int rows = static_cast<int>(std::floor((surface.Height() - kTop) / kRowPitch + 0.3));
+  const int rows = CommodityViewRows(surface.Height());
   if (!printing)
     SetScrollBars(static_cast<int>(leftProcesses_.size()), static_cast<int>(rightProcesses_.size()), rows, firstLeft_,
                   firstRight_, keepScrollRange);

@@ -34,23 +34,16 @@ void FixedMetricSurface::Print(std::string_view text) {
 }
 
 void FixedMetricSurface::Line(double x1, double y1, double x2, double y2) {
-  ops_.push_back({.kind = SurfaceOp::Kind::Line,
-                  .x1 = x1,
-                  .y1 = y1,
-                  .x2 = x2,
-                  .y2 = y2,
-                  .colour = foreColour_,
-                  .lineWidth = lineWidth_});
+  RecordShape(SurfaceOp::Kind::Line, x1, y1, x2, y2);
 }
 
 void FixedMetricSurface::Rectangle(double x1, double y1, double x2, double y2) {
-  ops_.push_back({.kind = SurfaceOp::Kind::Rectangle,
-                  .x1 = x1,
-                  .y1 = y1,
-                  .x2 = x2,
-                  .y2 = y2,
-                  .colour = foreColour_,
-                  .lineWidth = lineWidth_});
+  RecordShape(SurfaceOp::Kind::Rectangle, x1, y1, x2, y2);
+}
+
+void FixedMetricSurface::RecordShape(SurfaceOp::Kind kind, double x1, double y1, double x2, double y2) {
+  ops_.push_back(
+      {.kind = kind, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = foreColour_, .lineWidth = lineWidth_});
 }
 
 void FixedMetricSurface::EndPage() { ops_.push_back({.kind = SurfaceOp::Kind::EndPage}); }

@@ -50,6 +50,8 @@ class FixedMetricSurface : public DrawSurface {
   void ForgetOps() { ops_.clear(); }
 
  private:
+  void RecordShape(SurfaceOp::Kind kind, double x1, double y1, double x2, double y2);
+
   double width_;
   double height_;
   Colour foreColour_ = 0;

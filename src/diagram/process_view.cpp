@@ -41,13 +41,7 @@ void ResDiagram::ShowTechnologyRES(DrawSurface& surface, const std::string& proc
 }
 
 void ResDiagram::DrawTechnologyRES(DrawSurface& surface, bool printing, bool keepScrollRange) {
-  Colour defaultColour = 0;
-  if (!printing) {
-    surface.Clear(colours_.back);
-    defaultColour = colours_.fore;
-  }
-  PrintRESTitle(1, technology_, technologyDesc_, surface, defaultColour);
-
+  const Colour defaultColour = BeginDrawing(surface, printing, 1, technology_, technologyDesc_);
   const int x0 = Twips((surface.Width() - kBoxWidth) * 0.5);
   const int rows = ProcessViewRows(surface.Height(), inputs_.size(), outputs_.size());
   const int boxHeight = rows * kRowPitch;

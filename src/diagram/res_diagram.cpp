@@ -37,10 +37,8 @@ void ResDiagram::SetItem(DrawSurface& surface, std::string_view key) {
     processInputs_ = ProcessLinksTIMES(db_, source_, true);
     processOutputs_ = ProcessLinksTIMES(db_, source_, false);
   } else {
-    const EmissionOptions options{settings_.Get(DisplaySetting::ShowExplicitEmissions),
-                                  settings_.Get(DisplaySetting::ShowDerivedEmissions)};
-    processInputs_ = ProcessLinksMARKAL(db_, source_, true, options);
-    processOutputs_ = ProcessLinksMARKAL(db_, source_, false, options);
+    processInputs_ = ProcessLinksMARKAL(db_, source_, true, Emissions());
+    processOutputs_ = ProcessLinksMARKAL(db_, source_, false, Emissions());
   }
 
   const ItemInfo info = GetItemInfo(name);
@@ -57,6 +55,21 @@ void ResDiagram::SetItem(DrawSurface& surface, std::string_view key) {
   else
     ShowCommodityRES(surface, name, info.description, false);
   item_ = std::string(key);
+}
+
+EmissionOptions ResDiagram::Emissions() const {
+  return {settings_.Get(DisplaySetting::ShowExplicitEmissions), settings_.Get(DisplaySetting::ShowDerivedEmissions)};
+}
+
+Colour ResDiagram::BeginDrawing(DrawSurface& surface, bool printing, int kind, const std::string& name,
+                                const std::string& description) {
+  Colour defaultColour = 0;
+  if (!printing) {
+    surface.Clear(colours_.back);
+    defaultColour = colours_.fore;
+  }
+  PrintRESTitle(kind, name, description, surface, defaultColour);
+  return defaultColour;
 }
 
 void ResDiagram::ForgetView() {

@@ -168,6 +168,10 @@ class ResDiagram {
  private:
   struct BoxGeometry;
   std::optional<BoxGeometry> Geometry(const ProcessBox& box);
+  EmissionOptions Emissions() const;
+  // Clears the screen picture (not a page) and draws the title block; the default colour.
+  Colour BeginDrawing(DrawSurface& surface, bool printing, int kind, const std::string& name,
+                      const std::string& description);
   CommodityList CommodityListOf(const ProcessLinks& links, std::string_view process);
   void SetScrollBars(int numLeft, int numRight, int rows, int firstLeft, int firstRight, bool keepScrollRange);
   void Say(std::string text, ui::Icon icon = ui::Icon::None);
@@ -218,6 +222,9 @@ std::vector<std::string> FitTextInLines(DrawSurface& surface, int width, std::st
 // Prints a box's title in the surface's current font, centred in the box: on one line when it
 // fits, else in the two lines of FitTextInLines about the box's middle.
 void PrintBoxTitle(DrawSurface& surface, int left, int top, int width, int height, std::string_view title);
+
+// The rows of a column of the commodity view on a surface of that height (0 or fewer when none fits).
+int CommodityViewRows(double surfaceHeight);
 
 // The rows of the process view: as many as the surface holds below the box's top, but no more
 // than the longer list needs, and at least 4.
