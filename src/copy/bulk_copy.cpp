@@ -11,10 +11,12 @@
 #include "copy/technology_copy.h"
 #include "core/component_lookups.h"
 #include "core/error_text.h"
+#include "core/reported_failure.h"
 #include "core/scenario_lookups.h"
 #include "filters/rules_work_table.h"
 #include "library/operator_work_tables.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "timeslices/global_region.h"
 
@@ -23,9 +25,6 @@ namespace copyitems {
 namespace {
 
 constexpr const char* kProcedure = "CSelector::CopyLibraryOrLocalItemsToRegions";
-
-// A routine of the copy failed after its own message.
-struct ReportedFailure {};
 
 bool IsCommodityTab(const std::string& component) {
   return component == "E" || component == "L" || component == "D" || component == "M" || component == "C";
@@ -59,7 +58,7 @@ class RegionProgress {
 };
 
 void Require(bool done) {
-  if (!done) throw ReportedFailure{};
+  if (!done) throw core::ReportedFailure();
 }
 
 // Step 7: the library work tables, with the readings t1 to t3 (each the one before when not taken).
@@ -141,10 +140,7 @@ void CopyComponent(dao::Database& db, const BulkCopyRequest& request, CopyLog& l
 BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, CopyLog& log, const CopyClock& clock,
                            core::Progress* progress) {
   const RegionCopyResult& chosen = request.chosen;
-  const std::string heading = "Log file for " + CopyOrUpdateOperation(request.mode);
-  log.Line(heading);
-  log.Line(std::string(heading.size(), '-'));
-  log.Line();
+  log.Heading(CopyOrUpdateOperation(request.mode));
   log.Line("No. of Items Selected = " + std::to_string(chosen.NoItemsInList) +
            ".   No. of Regions Selected = " + std::to_string(chosen.RegionsSelected.size()));
   log.Line();
@@ -177,7 +173,7 @@ BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, Co
   } catch (const CopyCancelled&) {
     log.Line(kCancelledLine);
     result = {.outcome = BulkCopyOutcome::Cancelled};
-  } catch (const ReportedFailure&) {
+  } catch (const core::ReportedFailure&) {
     core::ShowWarning(core::UnexpectedErrorDashText(kProcedure, 0, ""));
     result = {};
   } catch (const std::exception& e) {
@@ -214,6 +210,19 @@ std::vector<std::string> ListOfCommodities(dao::Database& db, CopyLog& log, cons
     ShowCopyFailure("CSelector::ListOfCommodities", e);
   }
   return commodities;
+}
+
+void ShowBulkCopyNotes(const BulkCopyResult& result, const BulkCopyNoteFacts& facts) {
+  if (result.ambiguity)
+    ui::CurrentPrompt().Say("Ambiguous use of Operator Parameters detected - see file " + facts.logPath +
+                                " for details.",
+                            ui::Buttons::OK, ui::Icon::Exclamation, "");
+  if (!facts.timesFamily && facts.mode == 4 && facts.timeSliceTab)
+    ui::CurrentPrompt().Say(
+        "The Additional Characterizations for each Season and Time-of-Day TimeSlice Item in the Destination "
+        "Region(s) will be the same as in those in the Origin Region.\n\nPlease check the Additional "
+        "Characterizations in each Destination Region and modify as necessary.",
+        ui::Buttons::OK, ui::Icon::Information, "Check Additional Characterizations in Destination Region(s)");
 }
 
 }  // namespace copyitems
