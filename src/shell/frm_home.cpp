@@ -13,6 +13,7 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/home_commands.h"
 #include "cases/home_commands.h"
@@ -157,6 +158,17 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
   });
+  filters::SetItemsFilterFileDialogOpeners(
+      [this] {
+        frmExpTechItemsFilters dialog(this);
+        dialog.FormLoad();
+        dialog.exec();
+      },
+      [this] {
+        frmImpTechItemsFilters dialog(this);
+        dialog.FormLoad();
+        dialog.exec();
+      });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -176,6 +188,7 @@ frmHome::~frmHome() {
   cases::SetModelVariantSpecDialog({});
   cases::SetBatchManagementDialog({});
   filters::SetItemsFilterManagementOpener({});
+  filters::SetItemsFilterFileDialogOpeners({}, {});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});

@@ -1,11 +1,15 @@
 // The items filter dialogs that formview shows: the list of the database's process filters as the
 // process tab's "Named Filter..." opens it, and the editor on one filter as the list's "Edit..."
-// opens it (the database's first filter without an argument).
+// opens it (the database's first filter without an argument), and the dialogs of the items filter
+// file, the import's over a file of the database's filters that its filler exports first.
 
 #include <string>
 
 #include "core/program_state.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "filters/file/items_filter_file.h"
 #include "filters/forms/frm_items_filter.h"
+#include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
@@ -26,10 +30,25 @@ void ShowItemsFilter(const std::string& argument) {
   dialog.SetupAndShow(filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(), filter.Get(1).TextOr(), "");
 }
 
+void ShowExportItemsFilters(const std::string&) {
+  frmExpTechItemsFilters dialog;
+  dialog.FormLoad();
+  dialog.exec();
+}
+
+void ShowImportItemsFilters(const std::string&) {
+  modItemsFilterManagement::ExportTechFilters(exchange::WorkFolderPath() + "/demofilters.fil");
+  frmImpTechItemsFilters dialog;
+  dialog.FormLoad();
+  dialog.exec();
+}
+
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmItemsFilterManagement", "the filter to select (default the process tab's current one)",
      ShowItemsFilterManagement},
     {"frmItemsFilter", "the filter to edit (default the database's first)", ShowItemsFilter},
+    {"frmExpTechItemsFilters", "none", ShowExportItemsFilters},
+    {"frmImpTechItemsFilters", "none: the database's filters exported first", ShowImportItemsFilters},
 });
 
 }  // namespace
