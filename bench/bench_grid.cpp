@@ -6,6 +6,9 @@
 //   ratio: grid last screen / raw query = x    (a jump to the last 40 rows of the open source)
 //   ratio: grid memory MB / 64 MB = x          (resident memory added by opening and reading every
 //                                               screen from top to bottom)
+//   ratio: grid memory 4M / 1M rows = x        (the same on a selection of 4,000,000 rows)
+// Beside the memory it prints where it went: SQLite's heap (page cache, the sort behind the row
+// order), the page cache alone, and the grid's snapshot of the row order.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +34,7 @@
 namespace {
 
 constexpr int kRows = 1'000'000;
+constexpr int kLargeRows = 4'000'000;
 constexpr int kScreen = 40;
 constexpr int kYears = 30;
 constexpr int kParameters = 20;
@@ -41,7 +46,7 @@ std::map<std::string, double> g_best;  // seconds, best of the iterations
 
 std::string Year(int i) { return std::to_string(2005 + 5 * i); }
 
-void Build(const std::string& path) {
+void Build(const std::string& path, int rows) {
   g_db = dao::Database::Create(path);
   std::string data =
       "CREATE TABLE tblTDATA (Region VARCHAR(10) NOT NULL COLLATE NOCASE, Region2 VARCHAR(10) NOT NULL DEFAULT '-' "
@@ -68,7 +73,7 @@ void Build(const std::string& path) {
                 "INSERT INTO tblTDATA (Region, Item1, Item2, ScenarioName, Parameter, IEOptCode" + years +
                     ") SELECT 'REG' || (i % 3), printf('PRC%06d', i / 60), CASE WHEN i % 2 THEN 'ELC' ELSE '-' END, "
                     "'BASE', 'PAR' || ((i / 3) % 20), i % 4" + values + " FROM n",
-                {kRows - 1});
+                {rows - 1});
   guard.Commit();
 }
 
@@ -162,40 +167,65 @@ double ResidentMegabytes() {
 }
 
 // Resident memory added, at its highest, by opening the source and reading every screen; run in a
-// process of its own (this program with --memory DATABASE), so that memory freed by the other
-// measurements cannot hide it.
-double GridMemory() {
+// process of its own (this program with --memory DATABASE ROWS), so that memory freed by the other
+// measurements cannot hide it. Prints the megabytes, then "memory:" lines of where they went.
+void GridMemory(int rows) {
   const double before = ResidentMegabytes();
   double most = before;
   auto grid = Open();
-  for (int row = 1; row <= kRows; row += kScreen) {
-    Show(*grid, row, std::min(row + kScreen - 1, kRows));
+  for (int row = 1; row <= rows; row += kScreen) {
+    Show(*grid, row, std::min(row + kScreen - 1, rows));
     if (row % (kScreen * 256) == 1) most = std::max(most, ResidentMegabytes());
   }
   most = std::max(most, ResidentMegabytes());
-  return most - before;
+  std::printf("%f\n", most - before);
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  sqlite3_int64 heap = 0, heapMost = 0;
+  sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &heap, &heapMost, 0);
+  int cache = 0, cacheMost = 0;
+  sqlite3_db_status(g_db->Handle(), SQLITE_DBSTATUS_CACHE_USED, &cache, &cacheMost, 0);
+  std::printf("memory: %d rows: SQLite heap %.1f MB now, %.1f MB at most; page cache %.1f MB; "
+              "row order snapshot %.1f MB\n",
+              rows, heap / kMegabyte, heapMost / kMegabyte, cache / kMegabyte,
+              grid->ReadLog()->snapshotBytes / kMegabyte);
 }
 
 }  // namespace
 
-double MeasureMemoryInChild(const std::string& program, const std::string& database) {
-  FILE* child = popen(("'" + program + "' --memory '" + database + "'").c_str(), "r");
+// The megabytes that the child measured; its "memory:" lines are passed on.
+double MeasureMemoryInChild(const std::string& program, const std::string& database, int rows) {
+  FILE* child =
+      popen(("'" + program + "' --memory '" + database + "' " + std::to_string(rows)).c_str(), "r");
   double megabytes = -1;
   if (child) {
-    if (std::fscanf(child, "%lf", &megabytes) != 1) megabytes = -1;
+    if (std::fscanf(child, "%lf\n", &megabytes) != 1) megabytes = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, child)) std::fputs(line, stdout);
     pclose(child);
   }
   return megabytes;
 }
 
+// A database of `rows` rows in the temporary folder, measured in a child and removed.
+double MeasureMemoryOf(int rows) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("zorvel-bench-grid-" + std::to_string(getpid()) + "-" + std::to_string(rows) + ".mdb");
+  Build(path.string(), rows);
+  g_db.reset();
+  const double megabytes =
+      MeasureMemoryInChild(std::filesystem::read_symlink("/proc/self/exe").string(), path.string(), rows);
+  std::filesystem::remove(path);
+  return megabytes;
+}
+
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--memory") {
+  if (argc == 4 && std::string(argv[1]) == "--memory") {
     g_db = dao::Database::Open(argv[2]);
-    std::printf("%f\n", GridMemory());
+    GridMemory(std::atoi(argv[3]));
     return 0;
   }
   const auto path = std::filesystem::temp_directory_path() / ("zorvel-bench-grid-" + std::to_string(getpid()) + ".mdb");
-  Build(path.string());
+  Build(path.string(), kRows);
   auto nothing = [] {};
   std::unique_ptr<grid::SheetGrid> open;
   benchmark::RegisterBenchmark("first/raw", [&](benchmark::State& s) { Record(s, "first/raw", nothing, RawFirstScreen); })
@@ -218,12 +248,15 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   open.reset();
   g_db.reset();
-  const double megabytes = MeasureMemoryInChild(std::filesystem::read_symlink("/proc/self/exe").string(), path.string());
+  const double megabytes =
+      MeasureMemoryInChild(std::filesystem::read_symlink("/proc/self/exe").string(), path.string(), kRows);
+  std::filesystem::remove(path);
+  const double largeMegabytes = MeasureMemoryOf(kLargeRows);
   if (g_best.size() == 4) {
     std::printf("ratio: grid first screen / raw query = %.2f\n", g_best["first/grid"] / g_best["first/raw"]);
     std::printf("ratio: grid last screen / raw query = %.2f\n", g_best["last/grid"] / g_best["last/raw"]);
   }
   std::printf("ratio: grid memory MB / 64 MB = %.2f\n", megabytes / 64.0);
-  std::filesystem::remove(path);
+  std::printf("ratio: grid memory 4M / 1M rows = %.2f\n", largeMegabytes / megabytes);
   return 0;
 }

@@ -10,7 +10,7 @@
 // prepared INSERT per table in one transaction into empty tables of the same schema. Prints the
 // times and
 //   ratio: V2 workbook import / read + insert floor = <value>
-// The build and source folders come from ZORVEL_BUILD_DIR and ZORVEL_SOURCE_DIR, as for the tests.
+// The build and source folders are those of the build it was built in (bench/build_folders.cpp).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -67,9 +67,9 @@ class WrittenRows {
             [&](sqlite3_stmt* stmt) { tables_[ColumnText(stmt, 0)].create = ColumnText(stmt, 1); });
     for (auto& [table, rows] : tables_) {
       EachRow(db, "SELECT coalesce(max(rowid), 0) FROM \"" + table + "\"",
-              [&](sqlite3_stmt* stmt) { rows.lastRowid = sqlite3_column_int64(stmt, 0); });
+              [&rows = rows](sqlite3_stmt* stmt) { rows.lastRowid = sqlite3_column_int64(stmt, 0); });
       EachRow(db, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = '" + table + "'",
-              [&](sqlite3_stmt* stmt) { rows.indexes.push_back(ColumnText(stmt, 0)); });
+              [&rows = rows](sqlite3_stmt* stmt) { rows.indexes.push_back(ColumnText(stmt, 0)); });
     }
     sqlite3_close(db);
   }
@@ -81,7 +81,7 @@ class WrittenRows {
     sqlite3* db = OpenRaw(imported);
     for (auto& [table, rows] : tables_) {
       EachRow(db, "SELECT * FROM \"" + table + "\" WHERE rowid > " + std::to_string(rows.lastRowid),
-              [&](sqlite3_stmt* stmt) {
+              [&rows = rows](sqlite3_stmt* stmt) {
                 rows.columns = sqlite3_column_count(stmt);
                 std::vector<Cell>& row = rows.rows.emplace_back(static_cast<std::size_t>(rows.columns));
                 for (int c = 0; c < rows.columns; ++c) {

@@ -82,6 +82,11 @@ function(zorvel_tests folder)
   add_executable(${program} ${tests})
   target_compile_options(${program} PRIVATE ${ZORVEL_WARNINGS})
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} zorvel_test_main GTest::gtest GTest::gmock)
+  # Under the sanitizers every program runs several times slower.
+  set(timeout 300)
+  if(ZORVEL_SANITIZE)
+    set(timeout 1500)
+  endif()
   foreach(file ${tests})
     get_filename_component(stem ${file} NAME_WE)
     string(REGEX REPLACE "^test_" "" name ${stem})
@@ -93,7 +98,7 @@ function(zorvel_tests folder)
     add_test(NAME ${folder}.${name} COMMAND ${program} --test_file=${stem}.cpp)
     set_tests_properties(${folder}.${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVEL_BUILD_DIR=${CMAKE_BINARY_DIR};ZORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      TIMEOUT 300)
+      TIMEOUT ${timeout})
   endforeach()
 endfunction()
 

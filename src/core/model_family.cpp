@@ -94,6 +94,12 @@ std::string GetCommodityTypeFromGroupFlags(std::int32_t groupFlags, dao::Records
   return "";
 }
 
+std::string FamilyClusterCondition(std::string_view prefix, bool nonZero) {
+  if (core::IsTimesFamily()) return "True ";
+  const char* column = core::State().Flags.BiTradeTabAware ? "Cluster6" : "Cluster5";
+  return "(" + std::string(prefix) + column + (nonZero ? " <> 0) " : " = 0) ");
+}
+
 std::int16_t GetRegionImageIndex(const dao::Recordset& region) {
   try {
     if (region.Get("Region").ToText() == "_GLOBAL") return 37;

@@ -35,6 +35,12 @@ std::string GetCommodityTypeGroupsSql();
 // GetCommodityTypeGroupsSql) sharing a bit with the item's flags, "" when none does.
 std::string GetCommodityTypeFromGroupFlags(std::int32_t groupFlags, dao::Recordset& typeGroups);
 
+// A condition on a cluster column of the parameter table for the family in use, placed after
+// "AND " and ending with a blank: "True " in the TIMES family; in the other, "(<prefix>Cluster5 = 0) "
+// or, with `nonZero`, "(<prefix>Cluster5 <> 0) ", Cluster6 when the database is BiTradeTabAware.
+// `prefix` is a table name and a point, or empty.
+std::string FamilyClusterCondition(std::string_view prefix, bool nonZero);
+
 // The image-list index of the icon of the tblRegions row at which `region` stands.
 std::int16_t GetRegionImageIndex(const dao::Recordset& region);
 

@@ -16,6 +16,7 @@
 #include "exchange/scenario_header_reader.h"
 #include "exchange/section_file.h"
 #include "exchange/set_membership_copy.h"
+#include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
@@ -165,6 +166,7 @@ std::vector<std::string> RegionsOfFirstLine(const exchange::ImportRecord& record
 
 ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
   dao::Database& db = core::ModelDatabase();
+  const dao::LargeWorkCache cache(db);
   exchange::ImportRun run(db, {.Format = arguments.Format,
                                .TargetScenario = arguments.Scenario,
                                .LogPath = arguments.LogPath,

@@ -160,8 +160,11 @@ void FilterEditor::FillGridFromFilters(SheetGrid& grid, const ColumnFilters& fil
   const int cols = static_cast<int>(filters.Count());
   grid.SetMaxCols(cols);
   grid.SetMaxRows(kCriteriaRows);
-  grid.SetRowHeaderText(1, "Look for:");
+  const std::string lookFor = "Look for:";
+  grid.SetRowHeaderText(1, lookFor);
   for (int row = 2; row <= kCriteriaRows; ++row) grid.SetRowHeaderText(row, "or:");
+  // Its width counts digits, wider than the heading's letters.
+  grid.SetColWidth(0, std::max(grid.ColWidth(0), static_cast<double>(lookFor.size())));
   for (int col = 1; col <= cols; ++col) {
     const DisplayFilter& filter = filters.At(static_cast<size_t>(col - 1));
     grid.SetColumnCaption(col, filter.FilterName());

@@ -98,10 +98,15 @@ class CTable : public selector::GridTarget {
   void SetOperatorFilter(const std::string& code) { m_sOperatorFilter = code; }
   // The same, then the grid reloads.
   void FilterParamRecordsByOperator(const std::string& code) override;
-  // The popup's library rows' commands; they come with the copies of rows to regions.
-  void ChangeUtoLforLibParams() override {}
-  void CopyLocalParamsToRegions() override {}
-  void EditLibraryTechParams() override {}
+  // The selected whole rows of the edited scenario tagged "U" become "L" again, after a question,
+  // in one transaction; the grid is not reloaded.
+  void ChangeUtoLforLibParams() override;
+  // The selected whole rows of one local region ("N" rows of the origin the region copy dialog
+  // confirms) copied into other regions of the edited scenario, in one transaction; rows refused
+  // by a missing item or a library link are logged in CopyLocalParametersToRegions.log.
+  void CopyLocalParamsToRegions() override;
+  // The library technology parameter editor on the selected rows; a reload when it changed data.
+  void EditLibraryTechParams() override;
   // The add row's label: "CM" while the combo memory is on, else "Add".
   void SetAddRowCaption() override;
   // A changed cell of the add row: the chosen parameter's definition, then the key lists from the
@@ -246,6 +251,14 @@ class CTable : public selector::GridTarget {
                        std::string& unitId, std::string& unitDescription) const;
 
  private:
+  // The selected whole-row blocks as merged row ranges; false (after the "Invalid Selection"
+  // message) when there is none or a block is no whole-row block.
+  bool WholeRowRanges(std::vector<int>& starts, std::vector<int>& ends) const;
+  // One grid row into each destination region of the edited scenario; refusals go to the log and
+  // the error counter, any other engine error raises.
+  struct RegionCopyLog;
+  void CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
+                                      const std::vector<std::string>& regions);
   // The Parameter Details text of a data row; nullopt (after a message) when its parameter has
   // no definition.
   std::optional<std::string> ParameterDetails(int Row) const;

@@ -8,6 +8,7 @@ struct Installed {
   ParameterInfoDialog parameterInfo;
   ChoiceDialog choice;
   GridPopupMenu popup;
+  EditLibTechParamsDialog editLibTechParams;
 };
 
 Installed& Ports() {
@@ -23,6 +24,8 @@ void SetChoiceDialog(ChoiceDialog dialog) { Ports().choice = std::move(dialog); 
 
 void SetGridPopupMenu(GridPopupMenu menu) { Ports().popup = std::move(menu); }
 
+void SetEditLibTechParamsDialog(EditLibTechParamsDialog dialog) { Ports().editLibTechParams = std::move(dialog); }
+
 ParameterInfoReply ShowParameterInfo(const ParameterInfoRequest& request) {
   return Ports().parameterInfo ? Ports().parameterInfo(request) : ParameterInfoReply{};
 }
@@ -33,6 +36,10 @@ ChoiceReply ShowChoice(const ChoiceRequest& request) {
 
 void ShowGridPopupMenu(const PopupState& state) {
   if (Ports().popup) Ports().popup(state);
+}
+
+EditLibTechParamsReply ShowEditLibTechParams(const EditLibTechParamsRequest& request) {
+  return Ports().editLibTechParams ? Ports().editLibTechParams(request) : EditLibTechParamsReply{};
 }
 
 }  // namespace grid

@@ -37,6 +37,18 @@ struct ChoiceReply {
 };
 using ChoiceDialog = std::function<ChoiceReply(const ChoiceRequest&)>;
 
+// The library technology parameter editor on the grid's selected whole rows: mode 2 for the
+// time-series grid, 3 for the time-independent one. DataUpdated: it rewrote local data or link rows.
+class SheetGrid;
+struct EditLibTechParamsRequest {
+  int mode = 0;
+  SheetGrid* grid = nullptr;
+};
+struct EditLibTechParamsReply {
+  bool DataUpdated = false;
+};
+using EditLibTechParamsDialog = std::function<EditLibTechParamsReply(const EditLibTechParamsRequest&)>;
+
 // Shows the main window's grid popup with these entry states at the pointer; the chosen entry's
 // command has run when it returns.
 using GridPopupMenu = std::function<void(const PopupState&)>;
@@ -45,9 +57,11 @@ using GridPopupMenu = std::function<void(const PopupState&)>;
 void SetParameterInfoDialog(ParameterInfoDialog dialog);
 void SetChoiceDialog(ChoiceDialog dialog);
 void SetGridPopupMenu(GridPopupMenu menu);
+void SetEditLibTechParamsDialog(EditLibTechParamsDialog dialog);
 
 ParameterInfoReply ShowParameterInfo(const ParameterInfoRequest& request);
 ChoiceReply ShowChoice(const ChoiceRequest& request);
 void ShowGridPopupMenu(const PopupState& state);
+EditLibTechParamsReply ShowEditLibTechParams(const EditLibTechParamsRequest& request);
 
 }  // namespace grid

@@ -265,23 +265,34 @@ void SheetGrid::SetColWidth(int col, double characters) {
   }
   if (static_cast<int>(widths_.size()) <= col) widths_.resize(static_cast<size_t>(col) + 1, -1);
   widths_[static_cast<size_t>(col)] = characters;
-  if (view_ && col <= MaxCols())
-    view_->SetColumnWidth(col, static_cast<int>(std::lround(characters * view_->ZeroWidth())));
+  if (view_ && col <= MaxCols()) view_->SetColumnWidth(col, PixelsOf(characters));
 }
 
 double SheetGrid::ColWidth(int col) const {
-  if (view_ && col >= 0 && col <= MaxCols()) return static_cast<double>(view_->ColumnWidth(col)) / view_->ZeroWidth();
+  if (view_ && col >= 0 && col <= MaxCols()) return CharactersOf(view_->ColumnWidth(col));
   if (col >= 0 && col < static_cast<int>(widths_.size()) && widths_[static_cast<size_t>(col)] >= 0)
     return widths_[static_cast<size_t>(col)];
   return 0;
 }
 
 double SheetGrid::ColWidthToTwips(double characters) const {
-  return characters * (view_ ? view_->ZeroWidth() : kZeroWidthWithoutView) * kTwipsPerPixel;
+  return view_ ? PixelsOf(characters) * kTwipsPerPixel : characters * kZeroWidthWithoutView * kTwipsPerPixel;
 }
 
 double SheetGrid::TwipsToColWidth(double twips) const {
-  return twips / kTwipsPerPixel / (view_ ? view_->ZeroWidth() : kZeroWidthWithoutView);
+  return view_ ? CharactersOf(twips / kTwipsPerPixel) : twips / kTwipsPerPixel / kZeroWidthWithoutView;
+}
+
+int SheetGrid::PixelsOf(double characters) const {
+  const double zero = view_->ZeroWidth();
+  const double first = zero + view_->NumberPadding();
+  return static_cast<int>(std::lround(characters < 1 ? characters * first : first + (characters - 1) * zero));
+}
+
+double SheetGrid::CharactersOf(double pixels) const {
+  const double zero = view_->ZeroWidth();
+  const double first = zero + view_->NumberPadding();
+  return pixels < first ? pixels / first : 1 + (pixels - first) / zero;
 }
 
 // --- The grid as a control ---------------------------------------------------------------------------
@@ -422,10 +433,9 @@ void SheetGrid::ApplyLayoutToView() {
   for (int c = 1; c <= MaxCols(); ++c) {
     view_->SetColumnHidden(c, IsColumnHidden(c));
     if (c < static_cast<int>(widths_.size()) && widths_[static_cast<size_t>(c)] >= 0)
-      view_->SetColumnWidth(c, static_cast<int>(std::lround(widths_[static_cast<size_t>(c)] * view_->ZeroWidth())));
+      view_->SetColumnWidth(c, PixelsOf(widths_[static_cast<size_t>(c)]));
   }
-  if (!widths_.empty() && widths_[0] >= 0)
-    view_->SetColumnWidth(0, static_cast<int>(std::lround(widths_[0] * view_->ZeroWidth())));
+  if (!widths_.empty() && widths_[0] >= 0) view_->SetColumnWidth(0, PixelsOf(widths_[0]));
   for (size_t r = 1; r < hiddenRows_.size(); ++r)
     if (hiddenRows_[r]) view_->SetRowHidden(static_cast<int>(r), true);
   view_->SetFrozenColumns(frozenColumns_);
@@ -454,7 +464,7 @@ void SheetGrid::UserResizedColumns(int col1, int col2) {
   if (view_) {
     if (static_cast<int>(widths_.size()) <= col2) widths_.resize(static_cast<size_t>(col2) + 1, -1);
     for (int c = col1; c <= col2; ++c)
-      widths_[static_cast<size_t>(c)] = static_cast<double>(view_->ColumnWidth(c)) / view_->ZeroWidth();
+      widths_[static_cast<size_t>(c)] = CharactersOf(view_->ColumnWidth(c));
   }
   if (listener_) listener_->ColWidthChange(col1, col2);
 }

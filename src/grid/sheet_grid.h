@@ -143,8 +143,9 @@ class SheetGrid {
   // The leading columns 1 to `count` stay in view when the grid scrolls sideways (0: none).
   void SetFrozenColumns(int count);
   int FrozenColumns() const { return frozenColumns_; }
-  // Widths in characters: pixels = characters x the width of "0" in the grid's font. Column 0 is
-  // the row-header column; -1 sets every column.
+  // Widths in characters of "0" in the grid's font: a column n characters wide shows a number of n
+  // digits and its decimal point between the cell's margins; one narrower than a character shrinks
+  // in proportion. Column 0 is the row-header column; -1 sets every column.
   void SetColWidth(int col, double characters);
   double ColWidth(int col) const;
   double ColWidthToTwips(double characters) const;
@@ -213,6 +214,8 @@ class SheetGrid {
   bool UserLeavesCell(int newCol, int newRow);
 
  private:
+  int PixelsOf(double characters) const;
+  double CharactersOf(double pixels) const;
   void ApplyLayoutToView();
   void AfterReset();
   Block Normalised(const Block& block) const;

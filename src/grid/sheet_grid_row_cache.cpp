@@ -46,7 +46,7 @@ const RowCache::Block& RowCache::BlockAt(long long block) {
   }
   const long long first = block * kBlockRows;
   const long long rows = std::min<long long>(kBlockRows, count_ - first);
-  Block read = order_.empty() && block == 0 ? ReadFirstRows(first, rows) : ReadByRowIds(first, rows);
+  Block read = !order_ && block == 0 ? ReadFirstRows(first, rows) : ReadByRowIds(first, rows);
   log_.blocks.push_back(block);
   if (blocks_.size() >= static_cast<size_t>(kMaxBlocks)) {
     blocks_.erase(recent_.back());
@@ -91,12 +91,13 @@ RowCache::Block RowCache::ReadFirstRows(long long first, long long count) {
 }
 
 RowCache::Block RowCache::ReadByRowIds(long long first, long long count) {
-  if (order_.empty()) TakeSnapshot();
+  if (!order_) TakeSnapshot();
   Block block(static_cast<size_t>(count));
+  const std::vector<long long> inOrder = order_->Read(first, count);
   std::vector<long long> ids;
   std::unordered_map<long long, size_t> placeOf;
   for (long long i = 0; i < count; ++i) {
-    const long long id = order_[static_cast<size_t>(first + i)];
+    const long long id = inOrder[static_cast<size_t>(i)];
     block[static_cast<size_t>(i)].missing = true;
     if (id < 0 || IsPinned(first + i)) continue;
     ids.push_back(id);
@@ -116,16 +117,18 @@ void RowCache::TakeSnapshot() {
   dao::Params params = layout_->Source().whereParams;
   const bool excluding = !excluded_.empty();
   if (excluding) params.emplace_back(ExcludedJson());
-  order_.assign(static_cast<size_t>(count_), -1);
+  RowOrderFile order;
   auto reader = db_.OpenReader(layout_->OrderSql(excluding), params);
   for (long long place = 0; place < count_; ++place) {
-    if (auto it = pinned_.find(place); it != pinned_.end()) {
-      order_[static_cast<size_t>(place)] = it->second.missing ? -1 : it->second.rowid;
-    } else if (reader.Next()) {
-      order_[static_cast<size_t>(place)] = reader.GetLong(0);
-    }
+    if (auto it = pinned_.find(place); it != pinned_.end())
+      order.Append(it->second.missing ? -1 : it->second.rowid);
+    else
+      order.Append(reader.Next() ? reader.GetLong(0) : -1);
   }
+  order.Finish();
+  order_.emplace(std::move(order));
   ++log_.snapshots;
+  log_.snapshotBytes = order_->HeldBytes();
 }
 
 }  // namespace grid

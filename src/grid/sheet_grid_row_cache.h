@@ -5,7 +5,8 @@
 //
 // The first block is read with LIMIT, which costs the database no more than the first screen of
 // the raw query. Any other block first takes a snapshot of the order: the rowids of every row,
-// sorted once, so that each block is then read by its rowids alone; the conditions, which may
+// sorted once and kept in a temporary file (grid/row_order_file.h), so that each block is then
+// read by its rowids alone; the conditions, which may
 // bind thousands of values, are evaluated by the count and the snapshot only. A row keeps its
 // place and number until the next refresh, whatever is written meanwhile: rows written or deleted
 // through the grid are pinned (kept in memory at their place) and left out of the queries, as are
@@ -14,10 +15,12 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "grid/row_order_file.h"
 #include "grid/sheet_grid_record_source.h"
 
 namespace grid {
@@ -33,6 +36,7 @@ struct FetchLog {
   int counts = 0;
   int snapshots = 0;
   std::vector<long long> blocks;  // the blocks read, in order
+  long long snapshotBytes = 0;    // memory that the snapshot of the row order holds
 };
 
 class RowCache {
@@ -70,7 +74,7 @@ class RowCache {
   long long count_ = 0;
   std::map<long long, FetchedRow> pinned_;
   std::unordered_set<long long> excluded_;  // rowids of pinned and inserted rows
-  std::vector<long long> order_;            // the snapshot: rowid by place, -1 for a place without a row
+  std::optional<RowOrderFile> order_;       // the snapshot: rowid by place, -1 for a place without a row
   std::unordered_map<long long, Block> blocks_;
   std::list<long long> recent_;             // held blocks, the most recently used first
   FetchLog log_;

@@ -5,8 +5,10 @@
 
 #include "core/import_fields.h"
 #include "core/program_state.h"
+#include "core/quoted_sql_list.h"
 #include "filters/rules_work_table.h"
 #include "platform/dao/db_error.h"
+#include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
@@ -78,18 +80,20 @@ class Driver {
     const runs::DdRun& run = plan.run;
     if (context.timesFamily && !CreateTIMES_ALL_TS_DDSFile(GamsWorkFile(run.name + "_TS.DDS"), run.name))
       return false;
-    std::vector<std::string> ruleLists;
+    std::vector<std::vector<std::string>> ruleConstraints;
     for (const std::string& region : plan.regions) {
       const bool trade = region == kTrade;
-      ruleLists.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(region) : "");
+      ruleConstraints.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(region)
+                                                            : std::vector<std::string>{});
       if (!context.timesFamily && context.flexTSLAware && !trade &&
           !CreateFlexTSDDSFile(scope_.db, context, GamsWorkFile(run.name + "_TS_" + region + ".DDS"), run.name,
                                region))
         return false;
+      const std::string ruleList = ListUtils::BuildQuotedSqlList(ruleConstraints.back());
       for (size_t s = 0; s < plan.scenarios.size(); ++s)
-        if (!WriteDdFileWhenDue(plan, s, region, ruleLists.back())) return false;
+        if (!WriteDdFileWhenDue(plan, s, region, ruleList)) return false;
     }
-    if (context.ruleAware && !WriteDueRulesFiles(plan, ruleLists)) return false;
+    if (context.ruleAware && !WriteDueRulesFiles(plan, ruleConstraints)) return false;
     CreateViraVDTFileTIMES(GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
     return true;
   }
@@ -111,11 +115,12 @@ class Driver {
     return true;
   }
 
-  // False when the items filters could not be resolved: no rules file is then written.
-  bool WriteDueRulesFiles(const RunPlan& plan, const std::vector<std::string>& ruleLists) {
+  // False when the items filters could not be resolved (no rules file is then written) or a rules
+  // file failed (it and the later ones are left as they were).
+  bool WriteDueRulesFiles(const RunPlan& plan, const std::vector<std::vector<std::string>>& ruleConstraints) {
     std::vector<size_t> due;
     for (size_t r = 0; r < plan.run.regions.size(); ++r)
-      if (rule_.regenerate.ruleBasedDDs || !folders::FileExists(RulesFile(plan, r))) due.push_back(r);
+      if (batch_ || rule_.regenerate.ruleBasedDDs || !folders::FileExists(RulesFile(plan, r))) due.push_back(r);
     if (due.empty()) return true;
     std::vector<std::string> dueRegions;
     for (size_t r : due) dueRegions.push_back(plan.run.regions[r]);
@@ -125,9 +130,10 @@ class Driver {
     scope_.progress.Caption("");
     if (!resolved) return false;
     const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
-    for (size_t r : due)
-      CreateSingleRulesDDSFile(RulesFile(plan, r), caseName, plan.run.regions[r], plan.scenarios, ruleLists[r],
-                               progress_);
+    for (size_t r : due) {
+      const runs::RulesRun rules{caseName, plan.scenarios, plan.run.regions[r], ruleConstraints[r]};
+      if (!CreateSingleRulesDDSFile(scope_.db, scope_.context, RulesFile(plan, r), rules, scope_.progress)) return false;
+    }
     return true;
   }
 
@@ -147,6 +153,7 @@ class Driver {
 bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress) {
   try {
+    const dao::LargeWorkCache cache(core::ModelDatabase());
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
     const runs::DdContext context = runs::DdContextFromState();
     std::vector<RunPlan> plans;

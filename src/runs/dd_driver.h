@@ -29,9 +29,11 @@ namespace modRunModelUtils {
 // and region names exactly as given, as the run control file names it; in a batch the trade file of
 // run n is <scenario>+TRADE<n>. Which existing data-dictionary files are written again is told by
 // runs::IsDdFileDue (in a batch against the batch start: a file shared by several runs is written
-// once). False after a failure's warning (a run of more than 100 scenarios or 299 regions, the
-// presence queries, a file's time, a data-dictionary or time-slice file that could not be written)
-// or when the user asked to stop; the files finished before stay.
+// once). A rules file is written when missing, when the rule-based regenerate option is set, and
+// always in a batch; the items filters are then resolved once per run. False after a failure's
+// warning (a run of more than 100 scenarios or 299 regions, the presence queries, a file's time, a
+// data-dictionary, time-slice or rules file that could not be written, the items filters that
+// could not be resolved) or when the user asked to stop; the files finished before stay.
 bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress);
 

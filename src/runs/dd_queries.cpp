@@ -122,16 +122,15 @@ runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::
                                                std::int32_t ruleConstraintSetFlag) {
   const std::string t(dataTable);
   const std::string condition = modUtilities::ReplaceAll(regionCondition.text, "Region", t + ".Region");
-  // The joins stay flat: SQLite renames the data table's columns that the items and sets share
-  // ("Region:1") when they come out of a parenthesised join.
-  std::string sql = std::string("SELECT DISTINCT ") + kParameterColumns + std::string(extraColumns) + " " + t +
+  // A row stays unless its Item1 is a rule-based constraint of its region: rows whose Item1 is no
+  // item with sets (the "-" of a commodity's projection, a time slice's share) are data too.
+  std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) + " " + t +
                     ".* FROM tblPARAMDATA INNER JOIN " + t + " ON (tblPARAMDATA.Parameter = " + t + ".Parameter) " +
-                    "INNER JOIN tblITEMS ON (tblITEMS.Region = " + t + ".Region) AND (tblITEMS.Item = " + t +
-                    ".Item1) INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = "
-                    "tblSETS.Region) " + kWrittenParameters +
-                    "AND ((tblPARAMDATA.Parameter) NOT LIKE 'UCRULE_*') "
-                    "AND (((tblITEMS.Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, " +
-                    std::to_string(ruleConstraintSetFlag) + "), 2) = 1)) = 0) " + kNoNoneItems + condition +
+                    kWrittenParameters + "AND ((tblPARAMDATA.Parameter) NOT LIKE 'UCRULE_*') " +
+                    "AND NOT EXISTS (SELECT * FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND "
+                    "(tblITEMS.Region = tblSETS.Region) WHERE (tblITEMS.Region = " + t + ".Region) AND (tblITEMS.Item = " +
+                    t + ".Item1) AND (tblITEMS.Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, " +
+                    std::to_string(ruleConstraintSetFlag) + "), 2) = 1)) " + kNoNoneItems + condition +
                     "AND ((" + t + ".ScenarioName) = ?) ORDER BY tblPARAMDATA.GAMSArgs, " + t +
                     ".Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6";
   return WithScenario(std::move(sql), regionCondition, scenario);

@@ -55,10 +55,10 @@ bool IsRHSParameter(std::string_view parameter, bool timesFamily);
 runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
                                  const runs::BoundSql& regionCondition, std::string_view scenario);
 
-// The same for a region with rule-based constraints: leaves out the UCRULE_ parameters, the rows
-// whose Item1 is a rule-based constraint (set word bit ruleConstraintSetFlag of a component "C"
-// item) and, through the join with the items, the rows whose Item1 has no set membership in the
-// row's region. Region and Region2 of the condition are qualified with the data table.
+// The same for a region with rule-based constraints: leaves out the UCRULE_ parameters and the rows
+// whose Item1 is a rule-based constraint of the row's region (a component "C" item with the set
+// word bit ruleConstraintSetFlag in any scenario), which the rules file writes. Region and Region2
+// of the condition are qualified with the data table.
 runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::string_view extraColumns,
                                                const runs::BoundSql& regionCondition, std::string_view scenario,
                                                std::int32_t ruleConstraintSetFlag);

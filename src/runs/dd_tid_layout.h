@@ -27,6 +27,8 @@ class TidLayout {
 
   // Rows come in the query's order: all rows of one GAMSArgs together.
   void Add(const ParamDataRow& row);
+  // Whether the row goes into the block under way (a next one would start a statement).
+  bool ContinuesBlock(const ParamDataRow& row) const { return block_ && block_->gamsArgs == row.gamsArgs; }
   // Ends the last parameter block and writes the kept scalars in row order; returns the scalar
   // rows left out because their GAMS name (letter case ignored) was already kept.
   std::vector<LeftOutScalar> Finish();

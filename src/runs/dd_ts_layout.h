@@ -19,7 +19,9 @@ class TsLayout {
 
   // Rows come in the query's order: all rows of one GAMSArgs together.
   void Add(const ParamDataRow& row);
-  // Ends the last block.
+  // Whether the row goes into the block under way (a next one would start a statement).
+  bool ContinuesBlock(const ParamDataRow& row) const { return block_ && block_->gamsArgs == row.gamsArgs; }
+  // Ends the last block; a later row starts a new one.
   void Finish();
 
  private:

@@ -13,6 +13,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
+#include "platform/dao/work_cache.h"
 #include "platform/folders/text_files.h"
 #include "runs/results_lines.h"
 #include "runs/stem_cases.h"
@@ -308,6 +309,7 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
     outcome.errorText = "Could not open the results file " + file + ": " + error + "\n";
     return outcome;
   }
+  const dao::LargeWorkCache cache(db);
   const std::vector<std::string> filled = CasesFilledByStem(db, target);
   const std::vector<std::string> deleted = target.Stochastic() ? CasesOfStem(db, target.stem) : filled;
   dao::TransactionGuard transaction(db);

@@ -1,24 +1,115 @@
 #include "runs/rules_files.h"
 
 #include <exception>
+#include <optional>
 
+#include "core/program_state.h"
+#include "core/quoted_sql_list.h"
+#include "core/value_helpers.h"
+#include "platform/dao/sql_text.h"
+#include "runs/dd_lines.h"
 #include "runs/run_file_error.h"
 #include "runs/whole_run_file.h"
 
 namespace modRunModelUtils {
 
-std::string BuildRuleConstraintList(const std::string& region) { return {}; }
+namespace {
 
-void CreateSingleRulesDDSFile(const std::string& path, const std::string& caseName, const std::string& region,
-                              const std::vector<std::string>& scenarios, const std::string& ruleConstraintList,
-                              core::Progress* progress) {
+// The members of the sets of component "C" that hold a rule-based constraint of the region, judged
+// on the run's scenarios; per set, each item once per distinct set word.
+dao::BoundSql RuleSetsQuery(const runs::RulesRun& run, std::int32_t ruleConstraintSetFlag, bool timesFamily) {
+  dao::BoundSql query;
+  query.text = std::string("SELECT DISTINCT tblGROUPS.Flag, tblGROUPS.GAMSArgs, ") +
+               (timesFamily ? "tblGROUPS.RegionInDD, " : "") +
+               "tblITEMS.Item, tblITEMS.Description, tblSETS.GroupFlags FROM tblGROUPS INNER JOIN tblITEMS ON "
+               "tblGROUPS.Component = tblITEMS.Component INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND "
+               "(tblITEMS.Region = tblSETS.Region) WHERE (tblGROUPS.Component = 'C') AND (tblGROUPS.GAMSArgs Is Not "
+               "Null) AND (MOD(IDIV(tblSETS.GroupFlags, tblGROUPS.Flag), 2) = 1) AND "
+               "(MOD(IDIV(tblSETS.GroupFlags, ?), 2) = 1) ";
+  query.params.push_back(ruleConstraintSetFlag);
+  query.text += "AND (tblSETS.ScenarioName IN (" + dao::BindInList(run.scenarios, query.params) + ")) " +
+                "AND (tblITEMS.Region = ?) ORDER BY tblGROUPS.Flag, tblITEMS.Item";
+  query.params.push_back(run.region);
+  return query;
+}
+
+}  // namespace
+
+std::vector<std::string> BuildRuleConstraintList(const std::string& region) {
+  std::vector<std::string> constraints;
+  try {
+    dao::Reader rows = core::ModelDatabase().OpenReader(
+        "SELECT DISTINCT tblITEMS.Item AS Item FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) "
+        "AND (tblITEMS.Region = tblSETS.Region) WHERE (Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, ?), 2) = 1) "
+        "AND (tblITEMS.Region = ?) ORDER BY tblITEMS.Item",
+        {core::State().RuleBasedConstraintSetFlag, region});
+    while (rows.Next()) constraints.push_back(rows.Get(0).ToText());
+  } catch (const std::exception& error) {
+    runs::ShowRunFileError("BuildRuleConstraintList", error);
+    constraints.clear();
+  }
+  return constraints;
+}
+
+bool CreateSingleRulesDDSFileSets(runs::DdFile& file, const runs::RulesRun& run) {
+  try {
+    const dao::BoundSql query = RuleSetsQuery(run, file.context.ruleConstraintSetFlag, file.context.timesFamily);
+    dao::Reader rows = file.db.OpenReader(query.text, query.params);
+    const int regionInDD = rows.FieldIndex("RegionInDD");
+    std::optional<std::string> gamsArgs;
+    while (rows.Next()) {
+      const std::string args = rows.Get("GAMSArgs").ToText();
+      if (args != gamsArgs) {
+        if (gamsArgs)
+          runs::WriteBlockEnd(file.lines);
+        else
+          file.lines.Tab(1)
+              .Write("* This DDS contains Rule-based constraints that occur in scenario(s) " +
+                     ListUtils::BuildQuotedSqlList(run.scenarios) + " for region " + run.region)
+              .EndLine();
+        runs::WriteSetHeader(file.lines, modUtilities::StripParenthesisPart(args));
+        gamsArgs = args;
+      }
+      const std::string item = rows.Get("Item").ToText();
+      if (regionInDD >= 0 && rows.Get(regionInDD).BoolOr(false))
+        runs::WriteRegionItemMember(file.lines, run.region, item);
+      else
+        runs::WriteMemberWithDescription(file.lines, file.context.itemNameWidth, item, rows.Get("Description"));
+    }
+    if (gamsArgs) runs::WriteBlockEnd(file.lines);
+    return true;
+  } catch (const std::exception& error) {
+    runs::ShowRunFileError("CreateSingleRulesDDSFileSets", error);
+    return false;
+  }
+}
+
+bool CreateSingleRulesDDSFile(dao::Database& db, const runs::DdContext& context, const std::string& path,
+                              const runs::RulesRun& run, runs::DdProgressLine& progress) {
+  bool written = false;
   try {
     runs::WholeRunFile file(path);
-    file.Lines().Write("* There are no Rule-based constraints for region " + region).EndLine();
-    file.Commit();
+    runs::DdFile rules{file.Lines(), db, context, {}};
+    const std::string lead = "Generation of Rule-based ADRATIOs DDS File " + path + ":\n";
+    if (run.constraints.empty()) {
+      file.Lines().Write("* There are no Rule-based constraints for region " + run.region).EndLine();
+      written = true;
+    } else {
+      progress.Caption(lead + "Creating SETS");
+      written = CreateSingleRulesDDSFileSets(rules, run) && !progress.CancelRequested();
+      if (written) {
+        progress.Caption(lead + "Creating Time Series Data");
+        written = CreateSingleRulesDDSFileTSNew(rules, run) && !progress.CancelRequested();
+      }
+      if (written && context.timesFamily) written = CreateSingleRulesDDSFileTIDNew(rules, run);
+    }
+    if (written) file.Commit();
   } catch (const std::exception& error) {
     runs::ShowRunFileError("CreateSingleRulesDDSFile", error);
+    written = false;
   }
+  if (!run.constraints.empty()) progress.Caption("");
+  return written;
 }
 
 }  // namespace modRunModelUtils

@@ -1,23 +1,30 @@
 #pragma once
-// The rules files <run>_RULES+<region>.DDS that the driver has written for every region of a run,
-// so that every rules line of the run control file names an existing file. Until the rule-based
-// constraints are expanded, no region has any: the list is empty and each file holds the one line
-// of a region without rule-based constraints.
+// The rules files <run>_RULES+<region>.DDS that the driver writes for the regions of a run: the
+// sets of the region's rule-based constraints, then their time-series and time-independent data
+// with every rule row expanded over the processes of its items filter. A region without
+// rule-based constraints gets a file of one comment line.
 
 #include <string>
 #include <vector>
 
-#include "core/progress.h"
+#include "runs/dd_file.h"
+#include "runs/dd_progress_line.h"
+#include "runs/rules_data_sections.h"
 
 namespace modRunModelUtils {
 
-// The region's rule-based constraints, each in single quotes, joined by ","; empty when none.
-std::string BuildRuleConstraintList(const std::string& region);
+// The region's rule-based constraints (constraint items with the rule-based set's bit in any
+// scenario), in name order; empty after a failure's warning.
+std::vector<std::string> BuildRuleConstraintList(const std::string& region);
 
-// Writes the region's rules file whole. `caseName` is the name under which the run's scenario
-// order is kept. Shows its own failure and returns nothing.
-void CreateSingleRulesDDSFile(const std::string& path, const std::string& caseName, const std::string& region,
-                              const std::vector<std::string>& scenarios, const std::string& ruleConstraintList,
-                              core::Progress* progress);
+// Writes the region's rules file whole, with captions on `progress`; tblRulesTemp must hold the
+// region's processes of the run's scenarios. False, the file left as it was, after a warning of
+// the file or of one of its sections, or when the user asked to stop.
+bool CreateSingleRulesDDSFile(dao::Database& db, const runs::DdContext& context, const std::string& path,
+                              const runs::RulesRun& run, runs::DdProgressLine& progress);
+
+// The sets section: every set of component "C" with a GAMSArgs that holds one of the region's
+// rule-based constraints, both judged on the rows of the run's scenarios. False after its warning.
+bool CreateSingleRulesDDSFileSets(runs::DdFile& file, const runs::RulesRun& run);
 
 }  // namespace modRunModelUtils

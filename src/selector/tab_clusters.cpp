@@ -1,7 +1,5 @@
 #include "selector/tab_clusters.h"
 
-#include "core/program_state.h"
-
 namespace selector {
 
 std::vector<TabCluster> ReadTabClusters(dao::Database& db, const std::string& component) {
@@ -14,11 +12,5 @@ std::vector<TabCluster> ReadTabClusters(dao::Database& db, const std::string& co
 }
 
 std::string ClusterEntryText(const TabCluster& cluster) { return "    " + cluster.description; }
-
-std::string BuildClusterColumnTest(const std::string& prefix, bool nonZero) {
-  if (core::IsTimesFamily()) return "True ";
-  const char* column = core::State().Flags.BiTradeTabAware ? "Cluster6" : "Cluster5";
-  return "(" + prefix + column + (nonZero ? " <> 0) " : " = 0) ");
-}
 
 }  // namespace selector

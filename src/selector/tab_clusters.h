@@ -23,9 +23,4 @@ std::vector<TabCluster> ReadTabClusters(dao::Database& db, const std::string& co
 // description.
 std::string ClusterEntryText(const TabCluster& cluster);
 
-// A condition on a cluster column of the parameter table for the family in use: always true in
-// the TIMES family; in the other, "(<prefix>Cluster5 <> 0) " or "= 0) ", Cluster6 when the
-// database is BiTradeTabAware. `prefix` is a table name and a point, or empty.
-std::string BuildClusterColumnTest(const std::string& prefix, bool nonZero);
-
 }  // namespace selector

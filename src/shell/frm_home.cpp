@@ -17,6 +17,7 @@
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/home_commands.h"
 #include "cases/home_commands.h"
+#include "copy/forms/copy_dialogs.h"
 #include "core/error_text.h"
 #include "core/grid_column_widths.h"
 #include "core/model_family.h"
@@ -113,6 +114,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
+  copyitems::InstallCopyDialogs();
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -194,6 +196,7 @@ frmHome::~frmHome() {
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
   items::SetItemDialogFactory({});
+  copyitems::RemoveCopyDialogs();
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);

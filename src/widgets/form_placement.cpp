@@ -1,8 +1,10 @@
 #include "widgets/form_placement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
@@ -43,6 +45,15 @@ int StateCode(Qt::WindowStates state) {
   if (state & Qt::WindowMinimized) return 1;
   if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
   return 0;
+}
+
+// The window a dialog without a stored place is centred over: its parent's window, else the
+// program's visible main window; none for the main window itself.
+const QWidget* MainWindowFor(const QWidget* form) {
+  if (const QWidget* parent = form->parentWidget()) return parent->window();
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window != form && window->isVisible() && qobject_cast<const QMainWindow*>(window)) return window;
+  return nullptr;
 }
 
 QRect ScreenRect(const QWidget* widget) {
@@ -110,7 +121,12 @@ void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth, std::op
     return LeadingNumber(settings::GetSetting(section, key, std::to_string(fallback)));
   };
   form->resize(read("Width", width), read("Height", height));
-  form->move(read("Left", 0), read("Top", 0));
+  const bool placed =
+      !settings::GetSetting(section, "Left", "").empty() || !settings::GetSetting(section, "Top", "").empty();
+  if (placed)
+    form->move(read("Left", 0), read("Top", 0));
+  else
+    CentreForm(form, MainWindowFor(form));
   switch (read("WindowState", 0)) {
     case 1: form->setWindowState(form->windowState() | Qt::WindowMinimized); break;
     case 2: form->setWindowState(form->windowState() | Qt::WindowMaximized); break;

@@ -24,8 +24,9 @@ void SelectAllTextOnFocus(QWidget* box);
 void PutCaretAtEndOnFocus(QLineEdit& box);
 
 // Called when a window loads: puts it in the normal state, then takes Left, Top, Width, Height and
-// WindowState from its settings section. A window without stored values goes to the top-left
-// corner with the given size, or its own size.
+// WindowState from its settings section. A window without stored values takes the given size, or
+// its own, and without a stored place is centred over the main window (the window of its parent,
+// else the program's visible main window), or on the screen when there is none.
 void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth = {}, std::optional<int> defaultHeight = {});
 
 // Called when a window unloads: stores its window state (0 normal, 1 minimised, 2 maximised) and

@@ -21,6 +21,11 @@ void SetWidth(QTreeWidget* list, int column, double twips) {
     list->setColumnWidth(column, widgets::Pixels(static_cast<int>(std::lround(twips))));
 }
 
+// The width the column's widest entry needs (QTreeView hides the measure that every item view has).
+int WidestEntry(const QTreeWidget* list, int column) {
+  return static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
+}
+
 int ColumnNamed(const QTreeWidget* list, const char* caption) {
   const QTreeWidgetItem* header = list->headerItem();
   for (int column = 0; column < list->columnCount(); ++column)
@@ -41,17 +46,25 @@ void SizeScenarioOrCaseListColumns(QTreeWidget* list) {
     SetWidth(list, ColumnNamed(list, "Name"), name);
     description = width - name - 3000 - kScrollBarAndBorder;
   } else if (which == "lvCases") {
-    SetWidth(list, ColumnNamed(list, "Status"), 930);
+    const int statusColumn = ColumnNamed(list, "Status");
+    const int statusPixels = std::max(widgets::Pixels(930), statusColumn < 0 ? 0 : WidestEntry(list, statusColumn));
+    if (statusColumn >= 0) list->setColumnWidth(statusColumn, statusPixels);
+    const double status = widgets::Twips(statusPixels);
     SetWidth(list, ColumnNamed(list, "Created"), 1500);
     SetWidth(list, ColumnNamed(list, "Scenario"), name);
     SetWidth(list, ColumnNamed(list, "Name"), name);
-    description = width - 2 * name - 1500 - 930 - kScrollBarAndBorder;
+    description = width - 2 * name - 1500 - status - kScrollBarAndBorder;
   } else {
     SetWidth(list, 2, 1500);
     SetWidth(list, ColumnNamed(list, "Name"), name);
     description = width - name - 1500 - kScrollBarAndBorder;
   }
   SetWidth(list, ColumnNamed(list, "Description"), std::max(description, kMinimumDescriptionWidth));
+}
+
+void FitStatusColumn(QTreeWidget* list) {
+  const int column = ColumnNamed(list, "Status");
+  if (column >= 0 && WidestEntry(list, column) > list->columnWidth(column)) SizeScenarioOrCaseListColumns(list);
 }
 
 void ResizeListViewColumns(QTreeWidget* list) {

@@ -7,8 +7,11 @@ namespace ListUtils {
 
 // The scenario and case lists of the home page (lvScenarios, lvSelectedScenarios, lvCases,
 // lvSelectedCases): the name columns as wide as the database's scenario names, fixed widths for
-// the dates and the status, the rest to the description (at least 1600 twips).
+// the dates, the status as wide as its design or its widest entry, the rest to the description (at
+// least 1600 twips).
 void SizeScenarioOrCaseListColumns(QTreeWidget* list);
+// Sizes the columns again when the list's status column is narrower than an entry it shows.
+void FitStatusColumn(QTreeWidget* list);
 
 // An item list of a data tab, by its number of columns (3, 4 or 8); other lists are left alone.
 void ResizeListViewColumns(QTreeWidget* list);

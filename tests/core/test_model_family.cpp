@@ -109,6 +109,29 @@ TEST_F(FamilyProcedures, RegionImageIndex) {
   EXPECT_EQ(modMARKAL_TIMES::GetRegionImageIndex(withoutFlags), 16);
 }
 
+TEST(FamilyClusterCondition, TrueInTimesAndTheFifthOrSixthClusterInTheOtherFamily) {
+  struct Case {
+    bool otherFamily;
+    bool biTrade;
+    bool nonZero;
+    const char* expected;
+  } cases[] = {
+      {false, false, false, "True "},
+      {false, true, true, "True "},
+      {true, false, false, "(tblPARAMDATA.Cluster5 = 0) "},
+      {true, false, true, "(tblPARAMDATA.Cluster5 <> 0) "},
+      {true, true, true, "(tblPARAMDATA.Cluster6 <> 0) "},
+  };
+  testsupport::TempSettings store("unset");
+  for (const Case& c : cases) {
+    modMARKAL_TIMES::SetModelFamily(c.otherFamily);
+    core::State().Flags.BiTradeTabAware = c.biTrade;
+    EXPECT_EQ(modMARKAL_TIMES::FamilyClusterCondition("tblPARAMDATA.", c.nonZero), c.expected);
+  }
+  modMARKAL_TIMES::SetModelFamily(false);
+  core::State().Flags.BiTradeTabAware = false;
+}
+
 TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {
   // IRE_FLO keeps items at positions 1, 2 and 4 in the first region, none at 3 and 5, and the
   // commodity of position 6 in the second region.

@@ -10,6 +10,7 @@
 
 #include "dao_testing.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/work_cache.h"
 
 using daotest::ErrorOf;
 using daotest::Probe;
@@ -198,6 +199,26 @@ TEST_F(Open, CloseRollsBackAndIsHarmlessTwice) {
   EXPECT_FALSE(db->IsOpen());
   auto again = Database::Open(path);
   EXPECT_EQ(daotest::Count(*again, "t"), 0);
+}
+
+// A long work's larger page cache lasts as long as the work, nested or not, and a connection
+// closed meanwhile is left alone.
+TEST_F(Open, ALongWorkHoldsALargerPageCacheUntilItEnds) {
+  auto cacheKiB = [&] { return -db->Scalar("PRAGMA cache_size").ToLong(); };
+  const long long usual = cacheKiB();
+  {
+    const dao::LargeWorkCache work(*db);
+    EXPECT_GT(cacheKiB(), usual);
+    const long long large = cacheKiB();
+    { const dao::LargeWorkCache inner(*db); }
+    EXPECT_EQ(cacheKiB(), large);
+  }
+  EXPECT_EQ(cacheKiB(), usual);
+  {
+    const dao::LargeWorkCache work(*db);
+    db->Close();
+  }
+  EXPECT_FALSE(db->IsOpen());
 }
 
 }  // namespace

@@ -23,10 +23,10 @@
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "platform/workbook/workbook.h"
-#include "regions/forms/frm_select_regions.h"
 #include "regions/region_collections.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
+#include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportDataXL.h"
 
@@ -61,15 +61,15 @@ class ExportDataXL : public ExportDialogTest {
   }
   // Acts on the region picker once it shows: the named regions ticked, then OK.
   static void WhenPickerShows(const Strings& ticked) {
-    QTimer::singleShot(0, [ticked] {
-      QDialog* window = frmSelectRegions::Instance().Window();
-      auto* list = window->findChild<QTreeWidget*>("lvRegions");
+    testsupport::WhenModalShows<QDialog>([ticked](QDialog& window) {
+      auto* list = window.findChild<QTreeWidget*>("lvRegions");
+      ASSERT_NE(list, nullptr);
       for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list->topLevelItem(i);
         item->setCheckState(0, ListUtils::IsInCollection(item->text(0).toStdString(), ticked) ? Qt::Checked
                                                                                                 : Qt::Unchecked);
       }
-      window->findChild<QPushButton*>("cmdOK")->click();
+      window.findChild<QPushButton*>("cmdOK")->click();
     });
   }
   static Strings SheetNames(const std::string& path) {

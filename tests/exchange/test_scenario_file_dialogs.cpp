@@ -21,12 +21,12 @@
 #include "exchange/forms/frm_import_scenario.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/settings/user_settings.h"
-#include "regions/forms/frm_select_regions.h"
 #include "regions/region_collections.h"
 #include "export_dialog_test.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
+#include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportScenario.h"
 #include "ui_frmImportScenario.h"
@@ -83,15 +83,15 @@ class ScenarioFileDialogs : public ExportDialogTest {
   }
   // Acts on the region picker once it shows: the named regions ticked, then OK (or Cancel).
   static void WhenPickerShows(const Strings& ticked, bool ok = true) {
-    QTimer::singleShot(0, [ticked, ok] {
-      QDialog* window = frmSelectRegions::Instance().Window();
-      auto* list = window->findChild<QTreeWidget*>("lvRegions");
+    testsupport::WhenModalShows<QDialog>([ticked, ok](QDialog& window) {
+      auto* list = window.findChild<QTreeWidget*>("lvRegions");
+      ASSERT_NE(list, nullptr);
       for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = list->topLevelItem(i);
         item->setCheckState(0, ListUtils::IsInCollection(item->text(0).toStdString(), ticked) ? Qt::Checked
                                                                                                 : Qt::Unchecked);
       }
-      window->findChild<QPushButton*>(ok ? "cmdOK" : "cmdCancel")->click();
+      window.findChild<QPushButton*>(ok ? "cmdOK" : "cmdCancel")->click();
     });
   }
   Strings Column(const std::string& sql) {

@@ -1,8 +1,10 @@
 // The filter dialog's window filled for a tab: captions, headings and the buttons the tab allows.
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "grid/forms/frm_filter.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -28,11 +30,16 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   frmFilter form;
   form.PopulateForm(ts.Filters(), tid.Filters(), true, selector_.get(), {selector_.get()});
   EXPECT_EQ(form.windowTitle(), "TS and TID Filter");
-  grid::SheetGrid& criteria = form.findChild<grid::SheetGridView*>("vasFiltersTS")->Grid();
+  auto* criteriaView = form.findChild<grid::SheetGridView*>("vasFiltersTS");
+  grid::SheetGrid& criteria = criteriaView->Grid();
   EXPECT_EQ(criteria.MaxCols(), 10);
   EXPECT_EQ(criteria.MaxRows(), 20);
   EXPECT_EQ(criteria.ColumnCaption(1), "Scenario");
   EXPECT_EQ(criteria.RowHeaderText(1), "Look for:");
+  const QHeaderView* headings = criteriaView->verticalHeader();
+  EXPECT_GE(criteriaView->ColumnWidth(0), headings->fontMetrics().horizontalAdvance("Look for:") +
+                                              2 * headings->style()->pixelMetric(QStyle::PM_HeaderMargin))
+      << "the heading is shown whole";
   EXPECT_EQ(criteria.RowHeaderText(2), "or:");
   EXPECT_EQ(criteria.CellText(3, 2), "= \"REGION1\"");
   EXPECT_EQ(form.findChild<QLineEdit*>("txtAppliedFilter")->text(), "<New Filter>");

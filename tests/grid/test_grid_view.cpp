@@ -255,6 +255,22 @@ TEST_F(GridView, ColWidthChangeOnlyForADrag) {
   EXPECT_GT(grid().ColWidth(2), 9.5);
 }
 
+TEST_F(GridView, AColumnOfNCharactersShowsANumberOfNDigits) {
+  Unbound(3, 2);
+  grid().SetColWidth(1, 9);  // the standard width of the value columns
+  grid().SetCellText(1, 1, "80000.0000");
+  const QModelIndex cell = view.model()->index(grid::ModelRow(1), grid::ModelColumn(1));
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.font = view.font();
+  EXPECT_GE(view.columnWidth(cell.column()), view.itemDelegate()->sizeHint(option, cell).width());
+  EXPECT_DOUBLE_EQ(grid().ColWidth(1), 9);
+  grid().SetColWidth(2, 12.5);
+  EXPECT_NEAR(grid().ColWidth(2), 12.5, 0.1);
+  grid().SetColWidth(2, 0);
+  EXPECT_EQ(view.columnWidth(grid::ModelColumn(2)), 0);
+}
+
 TEST_F(GridView, TextTipsAfterTheDelayWhileOn) {
   Unbound(5, 4);
   listener.tipText = "Electricity";

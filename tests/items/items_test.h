@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QTimer>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "regions/region_collections.h"
+#include "support/modal_dialog.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -43,11 +42,7 @@ class ItemsTest : public ::testing::Test {
   testsupport::ModelFixture model;
 };
 
-// Runs `show` (which opens a modal window) and acts on the window once it is up.
-inline void ShowAndThen(const std::function<void()>& show, const std::function<void()>& act) {
-  QTimer::singleShot(0, [act] { act(); });
-  show();
-}
+using testsupport::ShowAndThen;
 
 template <class T>
 T* Control(QDialog* window, const char* name) {

@@ -1,9 +1,11 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <filesystem>
 
 #include "items/case_scen_entries.h"
@@ -13,6 +15,7 @@
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "widgets/list_views.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -119,7 +122,7 @@ TEST_F(CaseScenPicker, EveryCallerGetsItsCaptionsModeAndSelection) {
               c.request.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     for (int row = 0; row < List()->topLevelItemCount(); ++row)
       EXPECT_EQ(ListUtils::ItemIcon(List()->topLevelItem(row)), Column(0)[row] == "BASE" ? 15 : 16);
-    EXPECT_EQ(List()->columnWidth(0), static_cast<int>(1.3 * 156 * core::State().ScenarioNameWidth) / 15);
+    EXPECT_EQ(List()->columnWidth(0), widgets::Pixels(static_cast<int>(std::lround(1.3 * 156 * core::State().ScenarioNameWidth))));
     Show([&] {
       EXPECT_EQ(Button("cmdScenarioDetails")->isVisible(), c.request.calledForCase);
       EXPECT_TRUE(Button("cmdScenarioDetails")->isEnabled());

@@ -102,11 +102,7 @@ TEST_P(ChoicePickers, GiveTheEntryPickedWithOk) {
     EXPECT_FALSE(OK()->isEnabled());
     Show([&] {
       Click(c.clicked < 0 ? List()->count() - 1 : c.clicked);
-      if (!OK()->isEnabled()) {
-        ADD_FAILURE() << "OK stays disabled after the click";
-        picker.form->Window()->close();
-        return;
-      }
+      ASSERT_TRUE(OK()->isEnabled()) << "OK stays disabled after the click";
       if (c.doubleClick)
         QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualItemRect(List()->currentItem()).center());
       else

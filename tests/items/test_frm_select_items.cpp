@@ -5,6 +5,7 @@
 #include "items/forms/frm_select_items.h"
 #include "items_test.h"
 #include "support/qt_application.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ TEST_F(SelectItemsDialog, ListsTheCommoditiesWithTheirTypesUnderTheDesignCaption
   EXPECT_EQ(header->text(0) + "|" + header->text(1) + "|" + header->text(2), "Name|Description|Commodity Type");
   EXPECT_EQ(Column(0), (Names{"ELC", "IRON", "RSD", "STEEL"}));
   EXPECT_EQ(Column(2), (Names{"NRG", "MAT", "DEM", "MAT"}));
-  EXPECT_EQ(List()->columnWidth(0), 1625 / 15);
-  EXPECT_EQ(List()->columnWidth(2), 1500 / 15);
+  EXPECT_EQ(List()->columnWidth(0), widgets::Pixels(1625));
+  EXPECT_EQ(List()->columnWidth(2), widgets::Pixels(1500));
   EXPECT_TRUE(OK()->isEnabled());
 }
 

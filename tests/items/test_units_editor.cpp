@@ -1,9 +1,7 @@
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -13,6 +11,7 @@
 #include "items/forms/frm_unit.h"
 #include "items/forms/frm_units.h"
 #include "items/units_catalogue.h"
+#include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmUnit.h"
 #include "ui_frmUnits.h"
@@ -41,13 +40,7 @@ class UnitsEditor : public unitstest::UnitsTest {
     editor->tvUnits_NodeClick(node);
   }
   // Acts on the unit dialog once it is shown by the editor.
-  void WithUnitDialog(std::function<void(frmUnit&)> act) {
-    QTimer::singleShot(0, [act] {
-      auto* dialog = qobject_cast<frmUnit*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      act(*dialog);
-    });
-  }
+  void WithUnitDialog(std::function<void(frmUnit&)> act) { testsupport::WhenModalShows<frmUnit>(std::move(act)); }
   void Load() {
     editor = std::make_unique<frmUnits>();
     editor->FormLoad();

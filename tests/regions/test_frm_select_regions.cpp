@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -13,6 +12,7 @@
 #include "regions/forms/frm_select_regions.h"
 #include "regions/forms/regions_combo_box.h"
 #include "regions_test.h"
+#include "support/modal_dialog.h"
 #include "support/qt_application.h"
 
 namespace {
@@ -40,9 +40,8 @@ class SelectRegionsDialog : public regionstest::RegionsTest {
   }
   QTreeWidget* List() { return Control<QTreeWidget>("lvRegions"); }
   // Shows the dialog and acts on its window once it is up.
-  void ShowAndThen(std::function<void()> act) {
-    QTimer::singleShot(0, [&] { act(); });
-    dialog.Show();
+  void ShowAndThen(const std::function<void()>& act) {
+    testsupport::ShowAndThen([&] { dialog.Show(); }, act);
   }
   void Tick(int row, bool ticked) { List()->topLevelItem(row)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked); }
   Names ListedNames() {

@@ -26,6 +26,7 @@ class DemoModelRun : public ::testing::Test {
     modMARKAL_TIMES::SetModelFamily(false);
     fs::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dir.File("DemoModel.mdb"));
     ddtest::OpenForRuns(dir.File("DemoModel.mdb"));
+    core::State().Flags.RATRULEAware = true;  // as the demonstration model's settings say
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 
@@ -48,10 +49,13 @@ class DemoModelRun : public ::testing::Test {
   testsupport::StrictPrompt prompt;
 };
 
-TEST_F(DemoModelRun, TheBaseFileOfRegion1AndTheTradeFiles) {
+// The rule-based constraint UCFOSSIL of REGION1 goes to the region's rules file alone, its POLICY
+// rule row expanded over the supply processes.
+TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
   ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(false, {Case("POLICY_RUN")}, {}, nullptr));
   const fs::path golden = fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "dd_golden";
-  for (const char* name : {"BASE+REGION1.DD", "BASE+TRADE.DD", "POLICY+TRADE.DDS"})
+  for (const char* name : {"BASE+REGION1.DD", "BASE+TRADE.DD", "POLICY+TRADE.DDS", "POLICY_RUN_RULES+REGION1.DDS",
+                           "POLICY_RUN_RULES+REGION2.DDS"})
     EXPECT_EQ(testsupport::ReadFile(root.GamsWork() / name), testsupport::ReadFile(golden / ("demo_" + std::string(name))))
         << name;
 }

@@ -87,11 +87,13 @@ TEST_F(DataQueries, TheFirstFormKeepsWrittenParametersInOrder) {
                                                    "UCRULE_X:REGION1:-:A1:-"}));
 }
 
-TEST_F(DataQueries, TheSecondFormAlsoLeavesOutRulesAndItemsWithoutSets) {
+// Only the rule rows and the rule-based constraints' rows are left out: a row whose Item1 is no
+// item with sets stays.
+TEST_F(DataQueries, TheSecondFormLeavesOutRuleRowsAndRuleBasedConstraints) {
   const BoundSql query = modRunModelUtils::BuildParamDataSQLExcludingRules("tblTIDData", " tblPARAMDATA.RegionInDD, ",
                                                                            regional, "BASE", 8192);
   EXPECT_EQ(Rows(query), (std::vector<std::string>{"PZ:REGION1:-:A1:-", "PA:REGION1:-:A1:-", "PA:REGION1:-:B1:-",
-                                                   "PA:REGION1:-:UC1:-"}));
+                                                   "PA:REGION1:-:NOSET:-", "PA:REGION1:-:UC1:-"}));
 }
 
 TEST_F(DataQueries, BothFormsRunTheTradeConditionOnRegionAndRegion2) {

@@ -337,6 +337,39 @@ TEST_F(StandInRun, ARunWithoutMarkerIsWatchedUntilStopped) {
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"2"});
 }
 
+// A rule-based constraint UCPP in REGION1 over the items filter FPP (the process PP1), its rule
+// row in S1 and its right-hand side in BASE.
+class RuleBasedRun : public StandInRun {
+ protected:
+  void Build(testsupport::ModelFixture& fixture) override {
+    fixture.Item("REGION1", "C", "UCPP", 8193, "Power plant activity");
+    fixture.Db().Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
+                         "VALUES ('-', 'FPP', '1', 'Power plants', 1)");
+    fixture.Db().Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) "
+                         "VALUES ('-', 'FPP', 1, 1, 1, '= \"PP1\"')");
+    fixture.TimeSeries({.region = "REGION1", .parameter = "UCRULE_ACT", .items = {"UCPP", "-", "FPP", "ANNUAL", "-", "LHS"},
+                        .scenario = "S1"},
+                       {1, 1})
+        .TimeIndependent({.region = "REGION1", .parameter = "UC__RHS", .items = {"UCPP", "-", "-", "-", "-", "UP"}}, 100);
+  }
+};
+
+TEST_F(RuleBasedRun, TheRulesFileHoldsTheExpandedRowsAndTheRunIsImported) {
+  Mode("ok");
+  prompt.Press(ui::Answer::OK);
+  ASSERT_TRUE(Launch());
+  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  ASSERT_TRUE(WaitUntilOff());
+  const std::string rules = ReadFile(root.GamsWork() / "RUN1_RULES+REGION1.DDS");
+  EXPECT_NE(rules.find("TABLE UC_ACT"), std::string::npos) << rules;
+  EXPECT_NE(rules.find(".'PP1'"), std::string::npos) << rules;
+  EXPECT_NE(rules.find("PARAMETER UC_RHS /"), std::string::npos) << rules;
+  EXPECT_EQ(ReadFile(root.GamsWork() / "RUN1_RULES+REGION2.DDS"),
+            "* There are no Rule-based constraints for region REGION2\r\n");
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'"), Strings{"0"});
+  EXPECT_EQ(Last().text.rfind("Finished GAMS run RUN1\r\n*** Status: Normal completion", 0), 0u) << Last().text;
+}
+
 // BASE and S1 with the states of world W001 to W003 in S1, and an unrelated case RUNA-OLD.
 class StochasticLaunch : public StandInRun {
  protected:

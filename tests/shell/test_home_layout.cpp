@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
@@ -130,6 +136,39 @@ TEST_F(HomeLayout, TheWindowIsLaidOutAndKeptAtItsMinimumSize) {
     EXPECT_EQ(home.findChild<QWidget*>(name)->geometry(), Pixels(layout.at(name))) << name;
   EXPECT_EQ(secondTabGroups->width(), Pixels(layout.at("cboGroups(0)")).width());
   EXPECT_EQ(secondTabItems->size(), Pixels(layout.at("lvItems(0)")).size());
+}
+
+// The captions of the main window's own buttons and labels (not its dialogs') that do not fit their
+// controls at the application font. A button's caption keeps clear of its frame.
+std::vector<std::string> CutCaptions(const frmHome& home) {
+  std::vector<std::string> cut;
+  for (const QPushButton* button : home.findChildren<QPushButton*>()) {
+    const QString text = QString(button->text()).remove('&');
+    if (text.isEmpty() || button->window() != &home) continue;
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 1;
+    if (button->fontMetrics().horizontalAdvance(text) > button->width() - 2 * frame) cut.push_back(text.toStdString());
+  }
+  for (const QLabel* label : home.findChildren<QLabel*>()) {
+    const QString text = label->text();
+    if (label->window() != &home) continue;
+    if (label->fontMetrics().horizontalAdvance(text) > label->width()) cut.push_back(text.toStdString());
+  }
+  return cut;
+}
+
+TEST_F(HomeLayout, EveryCaptionFitsItsControlAtTheApplicationFont) {
+  const QFont original = QApplication::font();
+  for (const int points : {0, 13}) {
+    QFont font = original;
+    if (points > 0) font.setPointSize(points);
+    QApplication::setFont(font);
+    SCOPED_TRACE(font.pointSize());
+    frmHome home;
+    home.show();
+    home.resize(1, 1);  // the smallest window: the controls keep their designed widths
+    EXPECT_EQ(CutCaptions(home), std::vector<std::string>{});
+  }
+  QApplication::setFont(original);
 }
 
 TEST_F(HomeLayout, TheGridsFollowTheViewOfTheCurrentTab) {

@@ -102,6 +102,19 @@ TEST_F(HomeLists, OpeningFillsTheListsWithTheirPicturesAndLeavesNoCaseCurrent) {
   }
 }
 
+TEST_F(HomeLists, TheStatusColumnShowsEveryCaseStatusWhole) {
+  testsupport::ModelFixture model;
+  model.Case("WAITING", 1, {"BASE"}).Case("KEPT", 5, {"BASE"});  // "Not Imported...", "Remembered Case Defn..."
+  model.Close();
+  Open(model.Path());
+  QTreeWidget* cases = List("lvCases");
+  ASSERT_EQ(cases->headerItem()->text(4), "Status");
+  const int widest = static_cast<QAbstractItemView*>(cases)->sizeHintForColumn(4);
+  EXPECT_GE(cases->columnWidth(4), widest);
+  home->Form_Resize();
+  EXPECT_GE(cases->columnWidth(4), widest);
+}
+
 TEST_F(HomeLists, NewCaseStaysOnInTheDemonstrationModelAndInADatabaseWithoutCases) {
   testsupport::TempDir folder;
   const std::string demo = folder.File("DemoModel.mdb");

@@ -18,6 +18,7 @@
 #include "shell/frm_splash.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(HomeStartUp, AFirstStartMakesTheDefaultFoldersAndSaysNothing) {
   frmHome home;
   EXPECT_EQ(core::State().Family.ModelFamilyName, "ZAZUVAd6TIMES");
   EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
-  EXPECT_EQ(home.size(), QSize(753, 566));
+  EXPECT_EQ(home.size(), QSize(widgets::Pixels(11300), widgets::Pixels(8500)));
   for (const char* folder : {"Gams_SrcTI", "Gams_WrkTI", "Gams_WrkTI/gamssave", "Zor_WrkTI"})
     EXPECT_TRUE(fs::is_directory(Root() / folder)) << folder;
   EXPECT_FALSE(fs::exists(Root() / "Zorvel_Databases"));
@@ -105,7 +106,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
     frmHome home;
     home.Form_Load();
     home.Splash()->tmrUnload_Timer();
-    home.setGeometry(40, 60, 900, 640);
+    home.setGeometry(40, 60, 1000, 760);
     core::ProgramState& state = core::State();
     state.Options.GridColor = 0x112233;
     state.Options.MaxRecordsToDisplay = 4321;
@@ -119,14 +120,14 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
     EXPECT_FALSE(progress.isVisible()) << "shut-down unloads the other windows";
   }
   EXPECT_EQ(settings::GetSetting("Color", "Grid"), std::to_string(0x112233));
-  EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "900");
+  EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "1000");
   core::State() = core::ProgramState{};
 
   frmHome again;
   const core::ProgramState& state = core::State();
   again.show();
   EXPECT_EQ(again.pos(), place);
-  EXPECT_EQ(again.size(), QSize(900, 640));
+  EXPECT_EQ(again.size(), QSize(1000, 760));
   EXPECT_EQ(state.Options.GridColor, 0x112233);
   EXPECT_EQ(state.Options.BrowseColor, 0xC0C0C0);
   EXPECT_EQ(state.Options.MaxRecordsToDisplay, 4321);
@@ -145,7 +146,7 @@ TEST_F(HomeStartUp, TheSplashShowsTheMainWindowWhenItsTimeIsUp) {
   EXPECT_FALSE(home.isVisible());
   EXPECT_TRUE(splash->tmrUnload()->isActive());
   EXPECT_EQ(splash->tmrUnload()->interval(), 4000);
-  EXPECT_EQ(splash->size(), QSize(500, 304));
+  EXPECT_EQ(splash->size(), QSize(widgets::Pixels(7500), widgets::Pixels(4560)));
   splash->tmrUnload()->setInterval(1);
   splash->tmrUnload()->start();
   for (int wait = 0; wait < 200 && !home.isVisible(); ++wait) QTest::qWait(10);

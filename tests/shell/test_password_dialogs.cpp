@@ -6,6 +6,7 @@
 
 #include "shell/frm_change_password.h"
 #include "shell/frm_logon.h"
+#include "support/modal_dialog.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
@@ -55,7 +56,7 @@ TEST_F(PasswordDialogs, LogonTakesThreeWrongEntriesAndRefusesTheFourth) {
   logon.BeforeShow(1);
   EXPECT_EQ(logon.windowTitle(), "Logon Password");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  QTimer::singleShot(0, &logon, [&] {
+  testsupport::ShowAndThen([&] { logon.ShowDialog(1, &model.Db()); }, [&] {
     Type(logon, "txtPassword", "Sec");
     EXPECT_FALSE(OkEnabled(logon));  // fewer than 4 characters
     for (const char* wrong : {"secret1", " Secret1", "Secret1 ", "Wrong"}) {
@@ -64,7 +65,6 @@ TEST_F(PasswordDialogs, LogonTakesThreeWrongEntriesAndRefusesTheFourth) {
       logon.cmdOK_Click();
     }
   });
-  logon.ShowDialog(1, &model.Db());
   EXPECT_FALSE(logon.PasswordCorrect());
   ASSERT_EQ(prompt.Messages().size(), 4u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(prompt.Messages()[i].text, "Incorrect password, please try again!");
@@ -77,13 +77,12 @@ TEST_F(PasswordDialogs, ARightFourthEntryIsStillAccepted) {
   frmLogon logon;
   logon.BeforeShow(1);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  QTimer::singleShot(0, &logon, [&] {
+  testsupport::ShowAndThen([&] { logon.ShowDialog(1, &model.Db()); }, [&] {
     for (const char* entry : {"wrong", "wrong", "wrong", "Secret1"}) {
       Type(logon, "txtPassword", entry);
       logon.cmdOK_Click();
     }
   });
-  logon.ShowDialog(1, &model.Db());
   EXPECT_TRUE(logon.PasswordCorrect());
   EXPECT_EQ(logon.result(), QDialog::Accepted);
 }

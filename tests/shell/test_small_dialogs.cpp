@@ -13,6 +13,7 @@
 #include "widgets/frm_zoom.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -25,17 +26,17 @@ TEST_F(SmallDialogs, TheInformationDialogSharesItsHeightTwoToOne) {
   auto* tid = dialog.findChild<QPlainTextEdit*>("txtTID");
   auto* close = dialog.findChild<QPushButton*>("cmdClose");
   auto* lblTID = dialog.findChild<QLabel*>("lblTID");
-  // Free height = inner height - (button height + top of txtTS + label height + 12 pixels).
-  const int fixed = close->height() + ts->y() + lblTID->height() + 12;
+  // Free height = inner height - (button height + top of txtTS + label height + 180 twips).
+  const int fixed = close->height() + ts->y() + lblTID->height() + widgets::Pixels(180);
   dialog.resize(500, fixed + 60);
   EXPECT_EQ(ts->height(), 40);
   EXPECT_EQ(tid->height(), 20);
   EXPECT_EQ(ts->width(), 500 - 2 * ts->x());
   EXPECT_EQ(tid->width(), ts->width());
-  EXPECT_EQ(lblTID->y(), ts->y() + ts->height() + 4);
+  EXPECT_EQ(lblTID->y(), ts->y() + ts->height() + widgets::Pixels(60));
   EXPECT_EQ(tid->y(), lblTID->y() + lblTID->height());
   EXPECT_EQ(close->x() + close->width(), tid->x() + tid->width());
-  EXPECT_EQ(close->y(), tid->y() + tid->height() + 4);
+  EXPECT_EQ(close->y(), tid->y() + tid->height() + widgets::Pixels(60));
 
   const QRect before = ts->geometry();
   dialog.resize(60, 400);  // narrower than 1000 twips: nothing moves

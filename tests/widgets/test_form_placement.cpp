@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -32,17 +33,32 @@ class Window : public QWidget {
   }
 };
 
-TEST(FormPosition, FirstOpenIsTopLeftInTheDesignOrGivenSize) {
+TEST(FormPosition, FirstOpenIsCentredOverTheMainWindowInTheDesignOrGivenSize) {
   testsupport::TempSettings store;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  Window given("frmHome");
+  modFormUtilities::RestoreFormPosition(&given, 760, 570);
+  EXPECT_EQ(given.geometry(),
+            QRect(screen.x() + (screen.width() - 760) / 2, screen.y() + (screen.height() - 570) / 2, 760, 570));
+
+  QMainWindow home;
+  home.setGeometry(100, 120, 800, 600);
+  home.show();
+  const QPoint centre = home.frameGeometry().center();
   Window design("frmInfoDlg");
   design.setGeometry(200, 150, 300, 200);
   modFormUtilities::RestoreFormPosition(&design);
-  EXPECT_EQ(design.geometry(), QRect(0, 0, 300, 200));
+  EXPECT_EQ(design.size(), QSize(300, 200));
+  EXPECT_LE((design.frameGeometry().center() - centre).manhattanLength(), 2);
   EXPECT_EQ(design.windowState(), Qt::WindowNoState);
 
-  Window given("frmHome");
-  modFormUtilities::RestoreFormPosition(&given, 760, 570);
-  EXPECT_EQ(given.geometry(), QRect(0, 0, 760, 570));
+  QWidget owner;
+  owner.setGeometry(40, 50, 500, 400);
+  Window child("frmSelectItems");
+  child.setParent(&owner, Qt::Dialog);
+  child.resize(100, 80);
+  modFormUtilities::RestoreFormPosition(&child);
+  EXPECT_LE((child.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST(FormPosition, MaximisedWindowSavesItsNormalBoundsAndReopensMaximised) {

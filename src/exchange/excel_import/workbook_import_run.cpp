@@ -17,6 +17,7 @@
 #include "exchange/excel_import/sheet_classification.h"
 #include "exchange/excel_import/worksheet_conventions.h"
 #include "exchange/set_membership_copy.h"
+#include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
@@ -475,6 +476,7 @@ void WorkbookImport::DecideOutcome() {
 ExcelImportResult ImportExcelData(dao::Database& db, const std::string& workbookPath,
                                   const ExcelImportOptions& options, modNewImportExcel::ImportLookups& lookups,
                                   const SheetReaders& readers) {
+  const dao::LargeWorkCache cache(db);
   return WorkbookImport(db, workbookPath, options, lookups, readers).Run();
 }
 

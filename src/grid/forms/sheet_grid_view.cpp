@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 #include "grid/forms/sheet_grid_delegate.h"
@@ -105,6 +106,12 @@ QModelIndex SheetGridView::IndexOf(int col, int row) const { return model()->ind
 // --- SheetGridViewPort ---------------------------------------------------------------------------------
 
 int SheetGridView::ZeroWidth() const { return std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('0'))); }
+
+int SheetGridView::NumberPadding() const {
+  // A cell's text keeps the focus frame's margin and a pixel on either side.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(QLatin1Char('.')) + 2 * margin;
+}
 
 int SheetGridView::ColumnWidth(int col) const { return col == 0 ? rowHeader_->Width() : columnWidth(ModelColumn(col)); }
 

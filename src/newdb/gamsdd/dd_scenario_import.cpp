@@ -8,6 +8,7 @@
 #include "exchange/scenario_import.h"
 #include "exchange/units_file.h"
 #include "platform/dao/database.h"
+#include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
 #include "regions/region_collections.h"
 #include "runs/milestone_years.h"
@@ -34,6 +35,7 @@ bool KeepModelCalendar(dao::Database& db, const DDScenarioImport& import) {
 
 bool ImportDDScenarioFile(const DDScenarioImport& import) {
   dao::Database& db = core::ModelDatabase();
+  const dao::LargeWorkCache cache(db);
   dao::TransactionGuard transaction(db);
   ListUtils::UnitsImportOptions units;
   units.filePath = folders::ChangeExtension(import.impFile, ".UNT");

@@ -9,6 +9,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/schema_internal.h"
 #include "platform/dao/sql_tokens.h"
+#include "platform/dao/work_cache.h"
 
 namespace dao {
 
@@ -17,6 +18,14 @@ namespace {
 using detail::kApplicationId;
 
 void ExecPlain(sqlite3* db, const char* sql) { detail::Exec(db, sql); }
+
+// The journal of a savepoint inside a transaction (an import inside its caller's) stays in
+// memory, however large: on disk, each row an import adds under the inner savepoint would cost a
+// temporary-file write. Set before SQLite's first use in the process (later it cannot be set).
+void ConfigureSqliteOnce() {
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1) == SQLITE_OK;
+  (void)configured;
+}
 
 [[noreturn]] void ThrowInUseOrNotOurs(int rc, const std::string& path) {
   if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
@@ -31,6 +40,7 @@ Database::Database() : impl_(std::make_unique<Impl>()) {}
 Database::~Database() { Close(); }
 
 std::unique_ptr<Database> Database::Create(const std::string& path) {
+  ConfigureSqliteOnce();
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) throw DbError(err::kDatabaseExists, "Database already exists.", path);
   sqlite3* raw = nullptr;
@@ -51,6 +61,7 @@ std::unique_ptr<Database> Database::Create(const std::string& path) {
 }
 
 std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode) {
+  ConfigureSqliteOnce();
   detail::CheckHeader(path);
   std::unique_ptr<Database> database(new Database());
   Impl& impl = *database->impl_;
@@ -85,12 +96,10 @@ std::unique_ptr<Database> Database::Open(const std::string& path, OpenMode mode)
     impl.holds = &detail::AddConnectionHolds(impl.db);
     if (!impl.holds->main.Take(path, kind)) ThrowInUseOrNotOurs(SQLITE_BUSY, path);
     if (mode == OpenMode::Exclusive) detail::RemoveStaleCompactionCopies(path, path);
-    // 64 MB of page cache (taken only as needed): the sorts of large ordered reads then stay in
-    // memory instead of spilling to temporary files.
-    ExecPlain(impl.db, "PRAGMA cache_size=-65536");
-    // The journal of a savepoint inside a transaction (an import inside its caller's) is kept in
-    // memory: on disk, each row an import adds under the inner savepoint costs a temporary-file write.
-    ExecPlain(impl.db, "PRAGMA temp_store=MEMORY");
+    // The page cache bounds both the pages held and the part of a sort kept in memory (a larger
+    // sort spills to temporary files): a selection of millions of rows is read within it. A long
+    // write takes a larger cache while it runs (dao::LargeWorkCache).
+    ExecPlain(impl.db, ("PRAGMA cache_size=" + std::to_string(kDefaultCacheKiB)).c_str());
     RegisterSqlFunctions(impl.db);
   } catch (...) {
     sqlite3_close(impl.db);

@@ -1,5 +1,7 @@
 #include "scenarios/forms/scenario_combo.h"
 
+#include <QSignalBlocker>
+
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "platform/prompt/prompt.h"
@@ -13,13 +15,19 @@ void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
   try {
     const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(
         core::ModelDatabase(), sScenarioToSelect, scenarioNames, bWithDescription, bIncludeDeleted);
-    for (size_t i = 0; i < entries.texts.size(); ++i)
-      cbo->addItem(QString::fromStdString(entries.texts[i]), QString::fromStdString(entries.names[i]));
-    cbo->setCurrentIndex(entries.selected.value_or(-1));
+    ShowScenarioComboEntries(cbo, entries);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Say(std::to_string(info.number) + " " + info.description);
   }
+}
+
+void ShowScenarioComboEntries(QComboBox* cbo, const scenarios::ScenarioComboEntries& entries) {
+  const QSignalBlocker quiet(cbo);
+  cbo->clear();
+  for (size_t i = 0; i < entries.texts.size(); ++i)
+    cbo->addItem(QString::fromStdString(entries.texts[i]), QString::fromStdString(entries.names[i]));
+  cbo->setCurrentIndex(entries.selected.value_or(-1));
 }
 
 std::string SelectedScenarioName(const QComboBox* cbo) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "scenarios/scenario_combo_entries.h"
+
 namespace ListUtils {
 
 // Empties the combo and fills it, each entry keeping its scenario's name; `scenarioNames` empty lists every scenario. The entry beginning
@@ -14,6 +16,10 @@ namespace ListUtils {
 // and description and leaves the combo empty.
 void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
                            const std::vector<std::string>& scenarioNames, bool bWithDescription, bool bIncludeDeleted);
+
+// Empties the combo and shows the entries, each keeping its scenario's name, with the entry to
+// select; no event is raised.
+void ShowScenarioComboEntries(QComboBox* cbo, const scenarios::ScenarioComboEntries& entries);
 
 // The scenario of the selected entry, "" when none is selected.
 std::string SelectedScenarioName(const QComboBox* cbo);

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "core/error_text.h"
+#include "core/model_family.h"
 #include "core/program_state.h"
 #include "filters/items_filter_evaluation.h"
 #include "grid/grid_controller.h"
@@ -231,7 +232,7 @@ void CSelector::DisplayModifiedItemIndicators() {
   const selector::TabKind kind = selector::TabKindOf(Component());
   const std::vector<std::string> keys = mcolRegionItemsModifiedDirty.Items();
   const dao::BoundSql query =
-      selector::MarksPassQuery(kind, ClusterItemPos(), selector::BuildClusterColumnTest("", false), keys,
+      selector::MarksPassQuery(kind, ClusterItemPos(), modMARKAL_TIMES::FamilyClusterCondition("", false), keys,
                                selector::NonBaseScenarios(state.SelectedScenarioNames));
   selector::KeySet withData;
   for (dao::Reader rows = core::ModelDatabase().OpenReader(query.text, query.params); rows.Next();)

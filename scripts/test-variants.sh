@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite in a variant that CI does not run, each in a build folder
+# of its own:
+#   scripts/test-variants.sh release  [ctest options]   optimized as the program (build/release-tests)
+#   scripts/test-variants.sh sanitize [ctest options]   address and undefined-behaviour sanitizers
+#                                                        (build/sanitize); any report fails its test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+variant="${1:-}"
+case "$variant" in
+  release)
+    build=build/release-tests
+    options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+             "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+    ;;
+  sanitize)
+    build=build/sanitize
+    options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DZORVEL_SANITIZE=ON)
+    ;;
+  *)
+    echo "usage: $0 release|sanitize [ctest options]" >&2
+    exit 2
+    ;;
+esac
+shift
+
+scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja "${options[@]}" -DZORVEL_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+# A report stops the program, so that its test fails.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,187 @@
+#include "copy/across_scenarios.h"
+
+#include <exception>
+#include <optional>
+
+#include "copy/copy_failures.h"
+#include "platform/dao/recordset.h"
+
+namespace copyitems {
+
+namespace {
+
+// The true-commodity-group test of the commodity-group tab, on one table recordset of tblITEMS
+// and one of tblSETS for the whole call.
+class TrueCommodityGroups {
+ public:
+  explicit TrueCommodityGroups(dao::Database& db) : items_(db.OpenTable("tblITEMS")), sets_(db.OpenTable("tblSETS")) {}
+  bool Is(const dao::Value& region, const dao::Value& item, const std::string& scenario) {
+    items_.Seek("=", {region, item});
+    if (items_.NoMatch() || items_.Get("Component") != dao::Value("D")) return false;
+    sets_.Seek("=", {scenario, region, item});
+    return !sets_.NoMatch() && sets_.Get("GroupFlags").LongOr(0) == 3;
+  }
+
+ private:
+  dao::Recordset items_;
+  dao::Recordset sets_;
+};
+
+std::optional<TrueCommodityGroups> GroupTestOf(dao::Database& db, const ScenarioCopyTab& tab) {
+  if (!tab.commGroupTab) return std::nullopt;
+  return std::make_optional<TrueCommodityGroups>(db);
+}
+
+const char* DataTable(bool timeIndependent) { return timeIndependent ? "tblTIDDATA" : "tblTDATA"; }
+
+// The source and condition of the scenario's data rows of the selection in the tab's first cluster.
+dao::BoundSql DataRowsOf(const ScenarioCopyTab& tab, bool timeIndependent, const std::string& scenario,
+                         const dao::BoundSql& selection) {
+  const std::string itemColumn = ItemColumn(tab.itemPos);
+  dao::BoundSql sql{std::string("FROM ") + DataTable(timeIndependent) +
+                        " AS TIDorT INNER JOIN tblPARAMDATA ON TIDorT.Parameter = tblPARAMDATA.Parameter "
+                        "WHERE (TIDorT.ScenarioName = ?) AND " + selection.text +
+                        " AND (tblPARAMDATA.Cluster" + tab.itemPos + " = ?)",
+                    {dao::Value(scenario)}};
+  sql.params.insert(sql.params.end(), selection.params.begin(), selection.params.end());
+  sql.params.emplace_back(tab.cluster);
+  return sql;
+}
+
+constexpr const char* kKeyColumns[] = {"Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6"};
+
+}  // namespace
+
+dao::BoundSql SetFilterOf(const dao::BoundSql& selection, const std::string& itemPos) {
+  const std::string from = "Item" + itemPos + " IN";
+  dao::BoundSql filter = selection;
+  for (size_t at = filter.text.find(from); at != std::string::npos; at = filter.text.find(from, at + 7))
+    filter.text.replace(at, from.size(), "Item IN");
+  return filter;
+}
+
+bool QuickCopyItemAcrossScenarios(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
+                                  const std::string& origin, const std::string& destination,
+                                  const dao::BoundSql& selection, bool declarationOnly) {
+  if (!UpdateOrAddNewTblSetsQuick(db, tab, origin, destination, selection)) return false;
+  if (declarationOnly) return true;
+  return UpdateOrAddNewTblTIDorTDataQuick(db, tables, tab, false, origin, destination, selection) &&
+         UpdateOrAddNewTblTIDorTDataQuick(db, tables, tab, true, origin, destination, selection);
+}
+
+bool UpdateOrAddNewTblSetsQuick(dao::Database& db, const ScenarioCopyTab& tab, const std::string& origin,
+                                const std::string& destination, const dao::BoundSql& selection) {
+  try {
+    const dao::BoundSql filter = SetFilterOf(selection, tab.itemPos);
+    dao::Params params = {dao::Value(origin)};
+    params.insert(params.end(), filter.params.begin(), filter.params.end());
+    dao::Reader rows =
+        db.OpenReader("SELECT Region, Item, GroupFlags FROM tblSETS WHERE ScenarioName = ? AND " + filter.text, params);
+    dao::Recordset sets = db.OpenTable("tblSETS");
+    std::optional<TrueCommodityGroups> groups = GroupTestOf(db, tab);
+    while (rows.Next()) {
+      const dao::Value region = rows.Get(0), item = rows.Get(1);
+      if (groups && !groups->Is(region, item, origin)) continue;
+      sets.Seek("=", {destination, region, item});
+      if (sets.NoMatch()) {
+        sets.AddNew();
+        sets.Set("ScenarioName", destination);
+        sets.Set("Region", region);
+        sets.Set("Item", item);
+      } else {
+        sets.Edit();
+      }
+      sets.Set("GroupFlags", rows.Get(2));
+      UpdateOrPassOver(sets);
+    }
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::UpdateOrAddNewTblSetsQuick", e);
+    return false;
+  }
+}
+
+bool UpdateOrAddNewTblTIDorTDataQuick(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
+                                      bool timeIndependent, const std::string& origin, const std::string& destination,
+                                      const dao::BoundSql& selection) {
+  try {
+    const std::vector<std::string> values = ValueColumns(tables, timeIndependent);
+    std::string columns;
+    for (const char* key : kKeyColumns) columns += std::string(columns.empty() ? "" : ", ") + "TIDorT." + key;
+    columns += ", TIDorT.Parameter, TIDorT.LibraryOperator";
+    for (const std::string& value : values) columns += ", TIDorT." + dao::QuoteIdent(value);
+    const dao::BoundSql rowsSql = DataRowsOf(tab, timeIndependent, origin, selection);
+    dao::Reader rows = db.OpenReader("SELECT " + columns + " " + rowsSql.text, rowsSql.params);
+    dao::Recordset table = db.OpenTable(DataTable(timeIndependent));
+    std::optional<TrueCommodityGroups> groups = GroupTestOf(db, tab);
+    const int itemColumn = 1 + std::stoi(tab.itemPos);
+    constexpr int kParameter = 8, kTag = 9, kFirstValue = 10;
+    const auto setValues = [&] {
+      for (size_t i = 0; i < values.size(); ++i) table.Set(values[i], rows.Get(kFirstValue + static_cast<int>(i)));
+    };
+    while (rows.Next()) {
+      if (groups && !groups->Is(rows.Get(0), rows.Get(itemColumn), origin)) continue;
+      std::vector<dao::Value> key;
+      for (int i = 0; i < 8; ++i) key.push_back(rows.Get(i));
+      table.AddNew();
+      for (int i = 0; i < 8; ++i) table.Set(kKeyColumns[i], key[static_cast<size_t>(i)]);
+      table.Set("ScenarioName", destination);
+      table.Set("Parameter", rows.Get(kParameter));
+      table.Set("LibraryOperator", rows.Get(kTag));
+      table.Set("HasComment", false);
+      setValues();
+      try {
+        table.Update();
+      } catch (const dao::DbError& e) {
+        if (e.Number() != dao::err::kDuplicateKey) throw;
+        table.CancelUpdate();
+        key.insert(key.end(), {dao::Value(destination), rows.Get(kParameter)});
+        table.Seek("=", key);
+        table.Edit();
+        setValues();
+        table.Update();
+      }
+    }
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::UpdateOrAddNewTblTIDorTDataQuick", e);
+    return false;
+  }
+}
+
+bool QuickDeleteItemFromScenario(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
+                                 const dao::BoundSql& selection) {
+  return QuickDeleteTblTIDorTData(db, tab, false, scenario, selection) &&
+         QuickDeleteTblTIDorTData(db, tab, true, scenario, selection) &&
+         QuickDeleteTblSets(db, tab, scenario, selection);
+}
+
+bool QuickDeleteTblTIDorTData(dao::Database& db, const ScenarioCopyTab& tab, bool timeIndependent,
+                              const std::string& scenario, const dao::BoundSql& selection) {
+  try {
+    const dao::BoundSql rows = DataRowsOf(tab, timeIndependent, scenario, selection);
+    db.Execute(std::string("DELETE FROM ") + DataTable(timeIndependent) + " WHERE rowid IN (SELECT TIDorT.rowid " +
+                   rows.text + ")",
+               rows.params);
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::QuickDeleteTblTIDorTData", e);
+    return false;
+  }
+}
+
+bool QuickDeleteTblSets(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
+                        const dao::BoundSql& selection) {
+  try {
+    const dao::BoundSql filter = SetFilterOf(selection, tab.itemPos);
+    dao::Params params = {dao::Value(scenario)};
+    params.insert(params.end(), filter.params.begin(), filter.params.end());
+    db.Execute("DELETE FROM tblSETS WHERE ScenarioName = ? AND " + filter.text, params);
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::QuickDeleteTblSets", e);
+    return false;
+  }
+}
+
+}  // namespace copyitems

@@ -1,0 +1,27 @@
+#include "copy/copy_failures.h"
+
+#include <string>
+
+#include "core/error_text.h"
+#include "platform/dao/db_error.h"
+
+namespace copyitems {
+
+bool UpdateOrPassOver(dao::Recordset& table) {
+  try {
+    table.Update();
+    return true;
+  } catch (const dao::DbError& e) {
+    if (e.Number() != dao::err::kDuplicateKey && e.Number() != dao::err::kRelatedRecordRequired) throw;
+    table.CancelUpdate();
+    return false;
+  }
+}
+
+void ShowCopyFailure(std::string_view where, const std::exception& error) {
+  const core::ErrorInfo info = core::ErrorOf(error);
+  core::ShowWarning("Unexpected error in " + std::string(where) + ": " + std::to_string(info.number) + " - " +
+                    info.description);
+}
+
+}  // namespace copyitems

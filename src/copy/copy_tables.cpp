@@ -1,0 +1,28 @@
+#include "copy/copy_tables.h"
+
+#include <stdexcept>
+
+#include "core/program_state.h"
+
+namespace copyitems {
+
+CopyTables OpenDatabaseCopyTables() {
+  const core::ProgramState& state = core::State();
+  return {.periodColumns = state.Periods.PeriodColumnNames, .ieColumn = state.Flags.IEColumn};
+}
+
+std::vector<std::string> ValueColumns(const CopyTables& tables, bool timeIndependent) {
+  if (timeIndependent) return {"Value"};
+  std::vector<std::string> columns;
+  if (tables.ieColumn) columns.push_back("IEOptCode");
+  columns.insert(columns.end(), tables.periodColumns.begin(), tables.periodColumns.end());
+  return columns;
+}
+
+std::string ItemColumn(const std::string& itemPos) {
+  if (itemPos.size() != 1 || itemPos[0] < '1' || itemPos[0] > '6')
+    throw std::invalid_argument("Item position '" + itemPos + "' is not 1 to 6");
+  return "Item" + itemPos;
+}
+
+}  // namespace copyitems

@@ -1,0 +1,76 @@
+#include "copy/forms/copy_dialogs.h"
+
+#include <QApplication>
+
+#include "copy/across_scenarios.h"
+#include "copy/forms/frm_copy_move_across_scenarios.h"
+#include "copy/forms/frm_copy_with_select_regions.h"
+#include "copy/region_copy_port.h"
+#include "core/program_state.h"
+#include "items/forms/item_popup_entry_points.h"
+#include "items/removal_failure.h"
+#include "selector/forms/c_selector.h"
+
+namespace copyitems {
+
+namespace {
+
+// The dialog's values outlive its window, as the callers expect of the program's one instance.
+AcrossScenariosDialog& DialogValues() {
+  static AcrossScenariosDialog values;
+  return values;
+}
+
+ScenarioCopyTab TabOf(const CSelector& selector) {
+  return {.itemPos = selector.ClusterItemPos(), .cluster = selector.Cluster(), .commGroupTab = selector.IsOnCommGroupTab()};
+}
+
+void QuickCopy(CSelector& selector, const std::string& origin, const std::string& destination,
+               const dao::BoundSql& selection, bool declarationOnly) {
+  if (!QuickCopyItemAcrossScenarios(core::ModelDatabase(), OpenDatabaseCopyTables(), TabOf(selector), origin,
+                                    destination, selection, declarationOnly))
+    throw items::ReportedFailure();
+}
+
+void QuickDelete(CSelector& selector, const std::string& scenario, const dao::BoundSql& selection) {
+  if (!QuickDeleteItemFromScenario(core::ModelDatabase(), TabOf(selector), scenario, selection))
+    throw items::ReportedFailure();
+}
+
+}  // namespace
+
+items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(const items::CopyMoveAcrossScenariosSetup& setup) {
+  AcrossScenariosDialog& values = DialogValues();
+  values.SetOperation(setup.SetOperation);
+  values.InitialOriginScenarioSelected = setup.InitialOriginScenarioSelected;
+  values.InitialDestinationScenarioSelected = setup.InitialDestinationScenarioSelected;
+  values.CopyDeclarationOnlyEnabled = setup.CopyDeclarationOnlyEnabled;
+  values.SQLRegionItemsForSpreadRecordSource = setup.SQLRegionItemsForSpreadRecordSource;
+  values.CSelm_s1 = setup.CSelm_s1;
+  values.Component = setup.Component;
+  frmCopyMoveAcrossScenarios window(values, QApplication::activeWindow());
+  window.Form_Activate();
+  window.exec();
+  return {.OKPressed = values.OKPressed(),
+          .OriginScenarioSelected = values.OriginScenarioSelected,
+          .DestinationScenarioSelected = values.DestinationScenarioSelected,
+          .CopyDeclarationOnly = values.CopyDeclarationOnly};
+}
+
+void InstallCopyDialogs() {
+  SetRegionCopyDialog(frmCopyWithSelectRegions::Show);
+  items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
+  entryPoints.frmCopyMoveAcrossScenarios = ShowCopyMoveAcrossScenarios;
+  entryPoints.QuickCopyItemAcrossScenarios = QuickCopy;
+  entryPoints.QuickDeleteItemFromScenario = QuickDelete;
+}
+
+void RemoveCopyDialogs() {
+  SetRegionCopyDialog({});
+  items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
+  entryPoints.frmCopyMoveAcrossScenarios = {};
+  entryPoints.QuickCopyItemAcrossScenarios = {};
+  entryPoints.QuickDeleteItemFromScenario = {};
+}
+
+}  // namespace copyitems
