@@ -22,6 +22,7 @@ struct CaseScenPickerRequest {
   std::string caption;
   std::string dateHeading;  // the heading of the date column
   std::vector<CaseScenPickerRow> rows;
+  std::string nameToSelect;  // the row made current; empty: the first
 };
 
 // The names picked, or nothing after Cancel or the close box.

@@ -4,6 +4,11 @@ namespace cases {
 
 namespace {
 
+std::function<void()>& InstalledBatchRun() {
+  static std::function<void()> dialog;
+  return dialog;
+}
+
 BatchManagementDialog& InstalledBatchManagement() {
   static BatchManagementDialog dialog;
   return dialog;
@@ -11,7 +16,11 @@ BatchManagementDialog& InstalledBatchManagement() {
 
 }  // namespace
 
-void ShowBatchRun() {}
+void ShowBatchRun() {
+  if (InstalledBatchRun()) InstalledBatchRun()();
+}
+
+void SetBatchRunDialog(std::function<void()> dialog) { InstalledBatchRun() = std::move(dialog); }
 
 void SetBatchManagementDialog(BatchManagementDialog dialog) { InstalledBatchManagement() = std::move(dialog); }
 

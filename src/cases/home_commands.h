@@ -1,7 +1,7 @@
 #pragma once
 // The batch dialogs, from the home page and the Batch Run form. Their windows live above this
-// library: the main window installs the opener of the batch management dialog; until then, and
-// after it is removed, the dialog opens nothing and answers no batch.
+// library: the main window installs the openers of the batch run and batch management dialogs;
+// until then, and after they are removed, they open nothing and answer no batch.
 
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@ namespace cases {
 
 // The batch run dialog, shown modally; the Batch Run command has set the run state's BatchRun.
 void ShowBatchRun();
+void SetBatchRunDialog(std::function<void()> dialog);
 
 // What the batch management dialog answers its caller.
 struct BatchManagementResult {

@@ -1,7 +1,5 @@
 #include "copy/copy_failures.h"
 
-#include <string>
-
 #include "core/error_text.h"
 #include "platform/dao/db_error.h"
 
@@ -19,9 +17,7 @@ bool UpdateOrPassOver(dao::Recordset& table) {
 }
 
 void ShowCopyFailure(std::string_view where, const std::exception& error) {
-  const core::ErrorInfo info = core::ErrorOf(error);
-  core::ShowWarning("Unexpected error in " + std::string(where) + ": " + std::to_string(info.number) + " - " +
-                    info.description);
+  core::ShowWarning(core::UnexpectedErrorDashText(where, error));
 }
 
 }  // namespace copyitems

@@ -26,6 +26,15 @@ std::string UnexpectedErrorText(std::string_view where, const std::exception& er
   return UnexpectedErrorText(where, info.number, info.description, note);
 }
 
+std::string UnexpectedErrorDashText(std::string_view where, long number, std::string_view description) {
+  return "Unexpected error in " + std::string(where) + ": " + std::to_string(number) + " - " + std::string(description);
+}
+
+std::string UnexpectedErrorDashText(std::string_view where, const std::exception& error) {
+  const ErrorInfo info = ErrorOf(error);
+  return UnexpectedErrorDashText(where, info.number, info.description);
+}
+
 std::string LogicErrorText(std::string_view where) { return "Logic error in " + std::string(where) + "."; }
 
 std::string SeriousLogicErrorText(std::string_view where) { return "Serious logic error in " + std::string(where); }

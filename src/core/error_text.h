@@ -31,6 +31,9 @@ std::string UnexpectedErrorText(std::string_view where, long number, std::string
                                 ContactNote note = ContactNote::None);
 std::string UnexpectedErrorText(std::string_view where, const std::exception& error,
                                 ContactNote note = ContactNote::None);
+// "Unexpected error in <where>: <number> - <description>", as the copies and their work tables word it.
+std::string UnexpectedErrorDashText(std::string_view where, long number, std::string_view description);
+std::string UnexpectedErrorDashText(std::string_view where, const std::exception& error);
 std::string LogicErrorText(std::string_view where);
 std::string SeriousLogicErrorText(std::string_view where);
 std::string BadValueText(std::string_view form, std::string_view procedure, std::string_view argument,

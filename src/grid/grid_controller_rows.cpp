@@ -72,7 +72,7 @@ grid::RowFormat FormatOf(const RowLook& look, const grid::SheetGridRow& row) {
   const dao::Value decimals = row.Value(kDecimalsColumn);
   if (decimals.IsNumeric() && decimals.ToLong() != kStandardDecimals)
     format.spans.push_back({valueStart, look.lastValue, {.decimals = static_cast<int>(decimals.ToLong())}});
-  if (look.dataMode != kResults && row.Value(look.commentColumn).ToBool())
+  if (look.dataMode != kResults && row.Value(look.commentColumn).BoolOr(false))
     format.spans.push_back({kDecimalsColumn, kDecimalsColumn, {.buttonCaption = std::string("C")}});
   if (look.dataMode == kEditData) {
     if (row.Text(1) == look.editScenario)

@@ -83,7 +83,7 @@ void SheetGrid::SetMaxCols(int cols) {
 
 std::string SheetGrid::CellText(int col, int row) const { return model_->CellText(col, row); }
 
-dao::Value SheetGrid::CellValue(int col, int row) const { return model_->Cells().Value(col, row); }
+dao::Value SheetGrid::CellValue(int col, int row) const { return model_->CellValue(col, row); }
 
 void SheetGrid::SetCellText(int col, int row, const std::string& text) {
   model_->Cells().SetText(col, row, text);

@@ -73,7 +73,8 @@ class SheetGrid {
   // --- Texts ----------------------------------------------------------------------------------------
   // As shown: Null empty, Yes/No "True"/"False", fractions with the cell's decimals (C locale).
   std::string CellText(int col, int row) const;
-  // The cell's value: the text set over it, else the value read from the database.
+  // The cell's value: the text set over it, else the value read from the database; a number
+  // cell's read as a number.
   dao::Value CellValue(int col, int row) const;
   // Sets a cell's text in code: no event, no change flag.
   void SetCellText(int col, int row, const std::string& text);

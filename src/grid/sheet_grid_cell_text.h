@@ -13,5 +13,11 @@ namespace grid {
 std::string DisplayText(const dao::Value& value, int decimals);
 // The text a cell is edited as and that a row rule reads: numbers in full, without padding.
 std::string PlainText(const dao::Value& value);
+// A number cell's value: the number of a number, or of a text that is one ("1234.5", " -2 "); any
+// other value unchanged.
+dao::Value NumberValue(const dao::Value& value);
+// The text a number cell shows: a number with `decimals` places and "," between thousands; any
+// other value as PlainText.
+std::string NumberText(const dao::Value& value, int decimals);
 
 }  // namespace grid

@@ -36,8 +36,15 @@ SheetGridModel::SheetGridModel(QObject* parent)
     : QAbstractTableModel(parent), formats_([this](int col, int row) { return cells_.Value(col, row); }) {}
 
 std::string SheetGridModel::CellText(int col, int row) const {
+  const CellFormat format = formats_.Cell(col, row);
+  if (format.kind == CellKind::Number) return NumberText(cells_.Value(col, row), format.decimals);
   if (const std::string* text = cells_.SetText(col, row)) return *text;
-  return DisplayText(cells_.Value(col, row), formats_.Cell(col, row).decimals);
+  return DisplayText(cells_.Value(col, row), format.decimals);
+}
+
+dao::Value SheetGridModel::CellValue(int col, int row) const {
+  const dao::Value value = cells_.Value(col, row);
+  return formats_.Cell(col, row).kind == CellKind::Number ? NumberValue(value) : value;
 }
 
 std::string SheetGridModel::EditText(int col, int row) const {
@@ -125,7 +132,7 @@ QVariant SheetGridModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole: {
       if (formats_.Cell(col, row).centred) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-      const dao::Value value = cells_.Value(col, row);
+      const dao::Value value = CellValue(col, row);
       const bool number = value.Type() == dao::ValueType::Double || value.Type() == dao::ValueType::Integer;
       return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }

@@ -35,6 +35,7 @@ class SheetGridModel : public QAbstractTableModel {
 
   // Texts in the grid's numbering.
   std::string CellText(int col, int row) const;  // as shown: numbers with the cell's decimals
+  dao::Value CellValue(int col, int row) const;  // a number cell's as a number
   std::string EditText(int col, int row) const;  // as edited: numbers in full
 
   // Column captions (grid columns from 1) and their alignment in the header row.

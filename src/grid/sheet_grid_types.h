@@ -15,8 +15,10 @@ namespace grid {
 inline constexpr int kTwipsPerPixel = 15;
 
 // What a cell is. A check cell holds "1" when ticked and "0" (or nothing) when not. A static cell
-// shows its text and never opens an editor.
-enum class CellKind { Edit, Button, ComboList, Check, Static };
+// shows its text and never opens an editor. A number cell holds a number (a text set over it is
+// read as one): its value is the number, shown with the cell's decimal places and the thousands
+// separator ",".
+enum class CellKind { Edit, Button, ComboList, Check, Static, Number };
 
 // A colour as the settings keep it: 0x00BBGGRR.
 using Colour = std::int32_t;

@@ -7,6 +7,10 @@
 
 namespace items {
 
+// The first entry not selected after the start index (forward) or before it (backward), in that
+// direction; 0 when every entry looked at is selected or there is none.
+int FindNearestUnselectedListItem(const std::vector<bool>& selected, int startIndex, bool forward);
+
 // The nearest entry that was not selected: forward from the start index, then backward; only
 // backward when the start index is the last entry (or beyond).
 int NearestUnselectedEntry(const std::vector<bool>& selected, int startIndex);

@@ -2,8 +2,9 @@
 // The cases of the next batch run in run order (BatchCaseList): at most 100 entries, each with
 // what its run needs of its case, taken when the case was listed. The list lives for the whole
 // program run, outlives the batch run dialog and is emptied whenever a database opens (its count
-// is core::State().BatchRunCount, which the open sets to 0). The batch job and the run watcher
-// read it; the dialog's list commands below change it.
+// is core::State().BatchRunCount, which the open sets to 0). The batch job reads it, and hands the
+// run watcher a copy of what it needs (runs::RunState::BatchRunTables); the dialog's list commands
+// below change it.
 
 #include <cstddef>
 #include <optional>

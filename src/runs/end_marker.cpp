@@ -1,6 +1,7 @@
 #include "runs/end_marker.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
@@ -24,6 +25,16 @@ std::optional<std::string> FindEndMarker(const std::string& folder, const std::s
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
     if (modUtilities::UpperCase(name.toStdString()) == markerName) return folders::JoinPath(folder, name.toStdString());
   return std::nullopt;
+}
+
+void RemoveBatchEndMarkers(const std::string& folder) {
+  const QDir dir(QString::fromStdString(folder));
+  const std::string prefix = EndMarkerName(0) + ".";
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const std::string path = folders::JoinPath(folder, name.toStdString());
+    if (modUtilities::UpperCase(name.toStdString()).starts_with(prefix) && !QFile::remove(QString::fromStdString(path)))
+      throw dao::DbError(kPathFileAccessError, "Path/File access error (" + path + ")", path);
+  }
 }
 
 std::vector<std::string> ReadEndMarker(const std::string& path) {

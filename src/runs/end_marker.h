@@ -13,6 +13,9 @@ std::string EndMarkerName(int batchRun);
 // The path of the file of the folder whose name, upper-cased, is the marker's name; nothing when the
 // folder holds none (or does not exist).
 std::optional<std::string> FindEndMarker(const std::string& folder, const std::string& markerName);
+// Removes every file of the folder named "END_GAMS." and an extension, in any letter case: the
+// markers of an earlier batch. Raises when one cannot be removed.
+void RemoveBatchEndMarkers(const std::string& folder);
 // Every line of the marker, without its line end. Raises 75 when it cannot be read.
 std::vector<std::string> ReadEndMarker(const std::string& path);
 // True when a line of the marker tells of a failure: "ERROR", "INFEASIBLE" or "UNBOUNDED" in any

@@ -1,6 +1,5 @@
 #include "runs/run_launch.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +15,7 @@
 #include "platform/settings/user_settings.h"
 #include "runs/dd_driver.h"
 #include "runs/end_marker.h"
+#include "runs/launched_cases.h"
 #include "runs/launch_checks.h"
 #include "runs/relay_files.h"
 #include "runs/run_control_file.h"
@@ -27,8 +27,6 @@
 #include "scenarios/case_deletion.h"
 #include "scenarios/case_records.h"
 #include "scenarios/case_status.h"
-#include "scenarios/home_page.h"
-#include "scenarios/list_upkeep.h"
 
 namespace runs {
 
@@ -191,31 +189,6 @@ bool StartRun(const RunDialogState& state, const LaunchInput& input, const std::
   }
 }
 
-// lvCases in case-name order, letter case ignored, keeping its highlights and current row.
-void SortCaseList() {
-  scenarios::ListView& cases = scenarios::CurrentHomePage().lvCases();
-  const scenarios::ListSnapshot before = cases.Snapshot();
-  std::vector<scenarios::ListRow> rows = before.rows;
-  std::stable_sort(rows.begin(), rows.end(), [](const scenarios::ListRow& a, const scenarios::ListRow& b) {
-    return modUtilities::UpperCase(a.key) < modUtilities::UpperCase(b.key);
-  });
-  if (rows == before.rows) return;
-  cases.SetCurrentRow(std::nullopt);
-  cases.RemoveAllRows();
-  for (const scenarios::ListRow& row : rows) cases.AddRow(row);
-  for (size_t row = 0; row < rows.size(); ++row) cases.SetHighlighted(static_cast<int>(row), rows[row].highlighted);
-  if (before.current) cases.SetCurrentRow(cases.Snapshot().FindExactly(before.rows[*before.current].key));
-}
-
-// The home page after the commit: the overwritten cases leave it, the run's cases join it.
-void ShowCases(const RunDialogState& state, const LaunchInput& input, const dao::DateTime& created, bool running) {
-  for (const std::string& caseName : input.overwritten) scenarios::UpdateListsAfterCaseDeleted(caseName, false);
-  const scenarios::CaseStatusLook look =
-      scenarios::LookOf(running ? scenarios::CaseStatus::GamsRunning : scenarios::CaseStatus::RunPending);
-  ListUtils::AddCasesToCasesListView(input.caseNames, state.Description, created, look.icon, look.text);
-  SortCaseList();
-}
-
 }  // namespace
 
 bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun) {
@@ -247,7 +220,7 @@ bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports) {
   }
   const bool started = !doNotRun && StartRun(state, *input, shellRelay);
   try {
-    ShowCases(state, *input, created, started);
+    ShowLaunchedCases(input->overwritten, {{input->caseNames, state.Description, created}}, started);
   } catch (const std::exception& error) {
     ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
   }

@@ -47,7 +47,7 @@ struct RunState {
   std::int64_t RunProcessGroup = 0;
   bool RunInTerminal = false;
 
-  // The batch: its runs in order (their count is core::State().BatchRunCount), the 1-based run
+  // The batch: its runs in order as Run Batch took them from the batch case list, the 1-based run
   // whose end is awaited, the summary log and the failure log of the run being finished, both in
   // the program's work folder.
   std::vector<BatchRunEntry> BatchRunTables;

@@ -26,7 +26,8 @@ namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 
-int BatchRunCount() { return core::State().BatchRunCount; }
+// The runs of the batch as Run Batch took them, whatever became of the dialog's list since.
+int BatchRunCount() { return static_cast<int>(CurrentRunState().BatchRunTables.size()); }
 
 // "<n> (<case>)" of batch run n.
 std::string RunAndCase(int run) {

@@ -11,6 +11,7 @@ namespace runs {
 
 inline constexpr const char* kBatchRunOptionSection = "Batch Run Option";
 inline constexpr const char* kImportResultsAutomaticallyKey = "ImportResultsAutomatically";
+inline constexpr const char* kImportResultsIntoZorvelKey = "ImportResultsIntoZorvel";
 
 // A "True"/"False" setting; the default when it is absent or no truth value.
 inline bool ReadRunFlag(const char* section, const char* key, bool defaultValue) {

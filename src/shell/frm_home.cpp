@@ -10,11 +10,13 @@
 
 #include <exception>
 
+#include "cases/forms/frm_batch_run.h"
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
+#include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "filters/home_commands.h"
 #include "cases/home_commands.h"
 #include "copy/forms/copy_dialogs.h"
@@ -31,7 +33,9 @@
 #include "items/forms/frm_choose.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
+#include "items/forms/item_popup_entry_points.h"
 #include "items/item_dialog.h"
+#include "items/rule_constraint_command.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -115,6 +119,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
+  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
+    if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
+      filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
+  };
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -156,6 +164,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
     return batchManagementDialog_->Show(callingButton, casesToAdd);
   });
+  batchRunDialog_ = std::make_unique<frmBatchRun>(this);
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(); });
   itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
@@ -189,6 +199,7 @@ frmHome::~frmHome() {
   cases::SetCaseScenPicker({});
   cases::SetModelVariantSpecDialog({});
   cases::SetBatchManagementDialog({});
+  cases::SetBatchRunDialog({});
   filters::SetItemsFilterManagementOpener({});
   filters::SetItemsFilterFileDialogOpeners({}, {});
   runs::SetRunDialogOpener({});
@@ -197,6 +208,7 @@ frmHome::~frmHome() {
   grid::SetParameterInfoDialog({});
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
+  items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);

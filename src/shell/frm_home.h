@@ -37,6 +37,7 @@ class QResizeEvent;
 class frmFolderLocations;
 class frmCase;
 class frmDeleteCase;
+class frmBatchRun;
 class frmManageBatchesOfRuns;
 class frmItemsFilterManagement;
 class frmModelVariantSpec;
@@ -263,6 +264,7 @@ class frmHome : public QMainWindow,
   std::unique_ptr<frmDeleteCase> deleteCaseDialog_;  // the case deletions' confirmation
   std::unique_ptr<frmModelVariantSpec> modelVariantDialog_;  // the one model-variant dialog
   std::unique_ptr<frmManageBatchesOfRuns> batchManagementDialog_;  // the one batch management dialog
+  std::unique_ptr<frmBatchRun> batchRunDialog_;                    // the one batch run dialog
   std::unique_ptr<frmItemsFilterManagement> itemsFilterManagementDialog_;  // the one items filter list
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};

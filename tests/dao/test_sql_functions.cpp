@@ -3,6 +3,7 @@
 #include "dao_test_db.h"
 #include "platform/dao/like_pattern.h"
 #include "platform/dao/value_format.h"
+#include "support/german_locale.h"
 
 using dao::Value;
 using daotest::ErrorOf;
@@ -157,6 +158,14 @@ TEST(ValueFormat, FormatsThisProgramUses) {
       {Value::Null(), "000", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(dao::FormatValue(c.value, c.format), c.expected) << c.format;
+}
+
+class ValueFormatInGerman : public testsupport::GermanLocale {};
+
+TEST_F(ValueFormatInGerman, NumbersKeepThePointWhateverTheLocale) {
+  EXPECT_EQ(dao::FormatValue(dao::Value(1234.567), "###0.00"), "1234.57");
+  EXPECT_EQ(dao::FormatValue(dao::Value(0.5), "###0.00"), "0.50");
+  EXPECT_EQ(dao::FormatValue(dao::Value(1234567.0), "#,##0"), "1,234,567");
 }
 
 TEST_F(SqlFunctions, LetterCaseIsIgnoredByKeysInListsAndJoins) {

@@ -6,6 +6,8 @@
 
 #include "exchange/excel_import/sheet_readers.h"
 #include "regions/region_collections.h"
+#include "support/environment.h"
+#include "support/files.h"
 #include "support/table_digests.h"
 #include "workbook_import_test.h"
 
@@ -148,6 +150,69 @@ TEST_F(DataSheets, TheIECodeColumnStandsBeforeTheValuesWhenTheWorkbookHasOne) {
   ImportSheet("TS DATA", "REGION1", {{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 2, 10, 20}});
   EXPECT_EQ(TSRows(), std::vector<std::string>{"REGION1 NCAP_TLIFE PP1 - 10.0 20.0"});
   EXPECT_EQ(Db().Scalar("SELECT IEOptCode FROM tblTDATA").ToLong(), 2);
+}
+
+// An exported workbook holds the I/E column; read without the option, each value would land one
+// period late and the last one in the comment column. Its sheet is skipped instead, and named.
+TEST_F(DataSheets, ASheetWhoseRowsHoldAnIEColumnTheOptionDeniesIsSkipped) {
+  const BookRow exported{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 2, 4.5, 4.8, 5.0, 5.3, 5.8, 6.2};
+  const BookRow withNull{"", "COM_PROJ", "-", "ELC", "-", "-", "-", "-", 2, 1, "null", 2, 3, 4, "null"};
+  for (const bool option : {false, true}) {
+    SCOPED_TRACE(option ? "the option ticked" : "the option unticked");
+    Exec("DELETE FROM tblTDATA");
+    options.IEOptCodeSpecified = option;
+    const auto result = ImportSheet("TS DATA", "REGION1", {exported, withNull});
+    if (option) {
+      EXPECT_EQ(TSRows(), (std::vector<std::string>{"REGION1 NCAP_TLIFE PP1 - 4.5 4.8",
+                                                    "REGION1 COM_PROJ - ELC 1.0 null"}));
+      EXPECT_EQ(result.SkippedSheets, 0);
+    } else {
+      EXPECT_EQ(TSRows(), std::vector<std::string>{});
+      EXPECT_EQ(result.SkippedSheets, 1);
+      EXPECT_NE(ImportLog().find("**** Skipped processing of sheet: TS DATA  REGION1    (Data)\n     (Its rows hold 7 "
+                                 "value columns where the model has 6 periods: the sheet has an I/E column"),
+                std::string::npos)
+          << ImportLog();
+    }
+  }
+}
+
+// An .xls as LibreOffice saves it (tests/workbook/fixtures): a formula's stored result is its
+// value, an error result one logged error, a text of 30,000 characters on another sheet hides no
+// sheet, and a comment's LF reads as CR LF. A cell that cannot be read is named with its reason.
+TEST_F(DataSheets, AnXlsWorkbookGivesEveryValueOrNamesTheCellItCannotRead) {
+  const std::string saved = testsupport::ReadFile(testsupport::SourceFolder() + "/tests/workbook/fixtures/import_values.xls");
+  // The STRING record that holds the text result of J2's formula, given another record number.
+  const std::string stringRecord("\x07\x02\x04\x00\x01\x00\x00" "7", 8);
+  std::string withoutText = saved;
+  const auto at = withoutText.find(stringRecord);
+  ASSERT_NE(at, std::string::npos);
+  withoutText.replace(at, 2, "\x34\x12");
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string firstRow;
+    long bad;
+    std::string logged;
+  } cases[] = {
+      {"as saved", saved, "REGION1 COM_PROJ - ELC 4.5 7.0", 1, "Record 3 has error: Cell I3 holds the error value #DIV/0!"},
+      {"a formula without its text result", withoutText, "REGION1 COM_PROJ - ELC 4.5 null", 2,
+       "Error: cell J2 of sheet Data cannot be read: the text result of its formula is missing. Its value is not "
+       "imported."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM tblTDATA");
+    Exec("DELETE FROM tblTDataComments");
+    const std::string path = logFolder.File("values.xls");
+    testsupport::WriteFile(path, c.bytes);
+    const auto result = DataImport::ImportExcelData(Db(), path, options, lookups, DataImport::StandardSheetReaders());
+    EXPECT_EQ(result.Outcome, "committed");
+    EXPECT_EQ(TSRows(), (std::vector<std::string>{c.firstRow, "REGION1 NCAP_TLIFE PP1 - null 8.0"}));
+    EXPECT_EQ(TSComments(), std::vector<std::string>{"REGION1 ELC: first\r\nsecond"});
+    EXPECT_EQ(result.ErrorCount, c.bad);
+    EXPECT_NE(ImportLog().find(c.logged), std::string::npos) << ImportLog();
+  }
 }
 
 TEST_F(DataSheets, TheCommentColumnWritesEditsAndRemovesButASheetWithoutOneKeepsComments) {

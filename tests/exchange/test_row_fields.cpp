@@ -39,6 +39,9 @@ TEST(RowFields, FieldsFromTheCellsThemselvesUnderEachRuleForEmptyCells) {
       {"quotes", {" \"x\" ", "x", "a\"b", " \" y \" ", "\"z"}, 5, EmptyCell::Null, {"x", "x", "a\"b", "y", "\"z"},
        " \"x\" \tx\ta\"b\t \" y \" \t\"z", 5, {3, 5}},
       {"a TAB inside a cell", {"R1", "it\tem", "v"}, 3, EmptyCell::Null, {"R1", "it\tem", "v"}, "R1\tit\tem\tv", 3, {}},
+      // An office program's re-save leaves LF where the workbench wrote CR LF.
+      {"line breaks as the workbench writes them", {"R1", "one\ntwo", "a\r\nb\rc"}, 3, EmptyCell::Null,
+       {"R1", "one\r\ntwo", "a\r\nb\r\nc"}, "R1\tone\r\ntwo\ta\r\nb\r\nc", 3, {}},
   };
   exchange::ImportRecord record;
   for (const auto& c : cases) {

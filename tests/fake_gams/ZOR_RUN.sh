@@ -15,6 +15,7 @@
 #
 # Control files in the current folder; unlike the environment, they reach the run through
 # terminals and new sessions:
+#   FAKE_GAMS.$3.mode  the mode of this run alone (so that one run of a batch can fail), else
 #   FAKE_GAMS.mode   the mode, else $FAKE_GAMS_MODE, else ok:
 #     ok          END_GAMS "*** Status: Normal completion", results written, exit 0
 #     badlines    as ok, and the results file ends with a line of an unknown name and a line with
@@ -68,6 +69,7 @@ for argument in "$1" "$2" "$3" "$4" "$5" "$6" "$7"; do add_word "$argument"; don
 printf '%s\n' "$call" >> ZOR_RUN.calls
 
 control FAKE_GAMS.mode "${FAKE_GAMS_MODE:-}"
+control "FAKE_GAMS.$run.mode" "$value"
 mode=${value:-ok}
 control FAKE_GAMS.delay "${FAKE_GAMS_DELAY:-}"
 delay=$value

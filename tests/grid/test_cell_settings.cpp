@@ -33,6 +33,32 @@ TEST(CellText, ShowsNumbersWithTheirDecimalsAndEditsThemInFull) {
   }
 }
 
+// A number cell shows its number with its decimals and "," between thousands; a text set over it
+// that reads as a number is that number, any other text stays as it is.
+TEST(CellText, NumberCellsShowThousandsAndKeepTheNumber) {
+  grid::SheetGrid grid;
+  grid.SetMaxCols(2);
+  grid.SetMaxRows(1);
+  grid.SetCellKind({1, -1, 1, -1}, grid::CellKind::Number);
+  grid.SetDecimals({1, -1, 1, -1}, 4);
+  const struct {
+    const char* text;
+    const char* shown;
+    Value value;
+  } cases[] = {
+      {"1234.5", "1,234.5000", Value(1234.5)},       {"-1234567", "-1,234,567.0000", Value(-1234567.0)},
+      {"999", "999.0000", Value(999.0)},             {"0.00001", "0.0000", Value(0.00001)},
+      {"", "", Value("")},                           {"EPS", "EPS", Value("EPS")},
+  };
+  for (const auto& c : cases) {
+    grid.SetCellText(1, 1, c.text);
+    EXPECT_EQ(grid.CellText(1, 1), c.shown) << c.text;
+    EXPECT_EQ(dao::DebugText(grid.CellValue(1, 1)), dao::DebugText(c.value)) << c.text;
+  }
+  grid.SetCellText(2, 1, "1234.5");  // an edit cell keeps the text it was given
+  EXPECT_EQ(grid.CellText(2, 1), "1234.5");
+}
+
 TEST(CellSettings, TheLaterSettingWinsWhereverBothApply) {
   grid::SheetGrid grid;
   grid.SetMaxCols(5);

@@ -169,6 +169,22 @@ TEST_F(CaseScenPicker, TheRowsComeFromTheCurrentRowOnAndTheNamedEntryIsCurrent) 
   EXPECT_EQ(List()->currentItem()->text(0), "LOW");
 }
 
+// A request names the row to make current; OK picks it when the user changes nothing.
+TEST_F(CaseScenPicker, ARequestPreselectsItsNamedRow) {
+  const cases::CaseScenPickerRequest request{.calledForCase = true,
+                                             .caption = "Case Selection",
+                                             .dateHeading = "Created",
+                                             .rows = {{"K1", "One", ""}, {"K2", "Two", ""}, {"K3", "Three", ""}},
+                                             .nameToSelect = "K2"};
+  std::optional<std::vector<std::string>> picked;
+  ShowAndThen([&] { picked = frmCaseScen::Pick(request); },
+              [&] {
+                EXPECT_EQ(List()->currentItem()->text(0), "K2");
+                Button("cmdOK")->click();
+              });
+  EXPECT_EQ(picked, std::optional(Names{"K2"}));
+}
+
 TEST_F(CaseScenPicker, AnEmptyListDisablesOkAndScenarioDetails) {
   for (bool forCase : {true, false}) {
     SCOPED_TRACE(forCase ? "cases" : "scenarios");

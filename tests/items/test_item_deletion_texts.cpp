@@ -175,4 +175,27 @@ TEST(ItemDeletionTexts, WhereTheSelectionGoesAfterADeletion) {
   }
 }
 
+TEST(ItemDeletionTexts, NearestUnselectedEntryInOneDirection) {
+  struct Case {
+    const char* name;
+    std::vector<bool> selected;
+    int start;
+    bool forward;
+    int expected;
+  };
+  const Case cases[] = {
+      {"forward from the last entry", {false, false, false}, 3, true, 0},
+      {"backward from entry 1", {false, false, false}, 1, false, 0},
+      {"everything selected, forward", {true, true, true}, 1, true, 0},
+      {"everything selected, backward", {true, true, true}, 3, false, 0},
+      {"forward over selected entries", {false, false, true, true, false}, 2, true, 5},
+      {"backward over selected entries", {false, true, true, false}, 4, false, 1},
+      {"an empty list", {}, 1, true, 0},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(items::FindNearestUnselectedListItem(each.selected, each.start, each.forward), each.expected);
+  }
+}
+
 }  // namespace

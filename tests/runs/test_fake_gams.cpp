@@ -235,4 +235,16 @@ TEST_F(FakeGams, WhileTheRunLastsTheResultsAreCompleteWheneverTheMarkerIsThere) 
   EXPECT_EQ(FilesIn(folder), after);
 }
 
+TEST_F(FakeGams, ARunsOwnModeFileComesBeforeTheCommonOne) {
+  const fs::path folder = WorkFolder("own mode");
+  fs::copy_file(folder / "RUN1.GEN", folder / "RUN2.GEN");
+  WriteFile(folder / "FAKE_GAMS.mode", "ok");
+  WriteFile(folder / "FAKE_GAMS.RUN2.mode", "error\r\n");
+  EXPECT_EQ(Run(folder, Arguments("RUN1")), 0);
+  EXPECT_EQ(ReadFile(folder / "END_GAMS"), kNormalEnd);
+  EXPECT_EQ(Run(folder, Arguments("RUN2")), 1);
+  EXPECT_EQ(ReadFile(folder / "END_GAMS").rfind("*** Error detected", 0), 0u);
+  EXPECT_TRUE(fs::exists(folder / "BATCH.LOG"));
+}
+
 }  // namespace

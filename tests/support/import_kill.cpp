@@ -2,11 +2,9 @@
 
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <random>
 
 #include "platform/dao/database.h"
 #include "support/files.h"
@@ -18,7 +16,6 @@ namespace testsupport {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
@@ -50,7 +47,6 @@ bool LogsComplete(const fs::path& temporary, const std::string& name, const std:
 }  // namespace
 
 ImportKillSummary RunImportKills(const ImportKillOptions& options) {
-  ImportKillSummary summary;
   const fs::path folder = options.folder;
   const std::string base = (folder / "base.mdb").string();
   fs::copy_file(options.database, base, fs::copy_options::overwrite_existing);
@@ -58,65 +54,21 @@ ImportKillSummary RunImportKills(const ImportKillOptions& options) {
   const std::string open = options.buildDir + "/tools/xchg/xchg " + base + " sections " + (folder / "empty.imp").string() +
                            " --in-place >/dev/null 2>&1";
   if (WEXITSTATUS(std::system(open.c_str())) != 1) return {.failure = "the driver could not open " + base};
-  const TableDigests before = DigestsWithoutStamps(base);
-
-  const std::string full = (folder / "full.mdb").string();
-  fs::copy_file(base, full, fs::copy_options::overwrite_existing);
-  Clock::duration length;
-  {
-    KilledChild child = StartImport(options, full, folder / "tmp-full");
-    if (!child.WaitForPhase("begin")) return {.failure = "the unkilled import did not begin"};
-    const Clock::time_point begin = Clock::now();
-    if (child.Wait() != 0) return {.failure = "the unkilled import was not committed"};
-    length = Clock::now() - begin;
-  }
-  summary.unkilledSeconds = std::chrono::duration<double>(length).count();
-  const TableDigests after = DigestsWithoutStamps(full);
-  if (ChangedTables(before, after).empty()) return {.failure = "the unkilled import changed nothing"};
-
-  std::mt19937 random(options.seed);
-  for (int kill = 0; kill < options.kills; ++kill) {
-    const std::string database = (folder / "killed.mdb").string();
-    fs::copy_file(base, database, fs::copy_options::overwrite_existing);
-    const fs::path temporary = folder / ("tmp-" + std::to_string(kill));
-    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(length) *
-                      std::uniform_real_distribution<double>(0, 1)(random);
-    {
-      KilledChild child = StartImport(options, database, temporary);
-      if (!child.WaitForPhase("begin")) return {.failure = "import " + std::to_string(kill) + " did not begin"};
-      child.ReadFor(std::chrono::duration_cast<std::chrono::microseconds>(wait));
-      child.Kill();
-    }
-    ++summary.kills;
-    std::string fault, state;
-    const std::string integrity = IntegrityCheck(database);
-    if (integrity != "ok") {
-      ++summary.damaged;
-      fault = "integrity check: " + integrity;
-    } else {
-      const TableDigests left = DigestsWithoutStamps(database);
-      if (left == before) {
-        ++summary.before;
-        state = "as before";
-      } else if (left == after) {
-        ++summary.after;
-        state = "as after";
-      } else {
-        ++summary.mixtures;
-        fault = "changed: " + ChangedTables(before, left) + "; not yet as after: " + ChangedTables(after, left);
-      }
-    }
-    if (!LogsComplete(temporary, options.logName, options.logMarker)) {
-      ++summary.incompleteLogs;
-      fault += (fault.empty() ? "" : "; ") + std::string("a log under its name is incomplete");
-    }
-    if (!fault.empty() && summary.firstFault.empty()) summary.firstFault = "kill " + std::to_string(kill) + ": " + fault;
-    if (options.report)
-      options.report("kill " + std::to_string(kill) + " after " +
-                     std::to_string(std::chrono::duration<double>(wait).count()) + " s: " +
-                     (fault.empty() ? "ok, " + state : fault));
-  }
-  return summary;
+  return RunKills({.database = base,
+                   .folder = options.folder,
+                   .start = [&options](const std::string& database,
+                                       const fs::path& own) { return StartImport(options, database, own); },
+                   .digests = DigestsWithoutStamps,
+                   .beginPhase = "begin",
+                   .checkLeftovers =
+                       [&options](const fs::path& own) {
+                         return LogsComplete(own, options.logName, options.logMarker)
+                                    ? std::string()
+                                    : std::string("a log under its name is incomplete");
+                       },
+                   .kills = options.kills,
+                   .seed = options.seed,
+                   .report = options.report});
 }
 
 std::string BenchBuildDir() {
@@ -131,10 +83,10 @@ int ReportImportKills(const ImportKillSummary& summary, long count, const std::s
   }
   std::cout << "summary: " << summary.kills << " kills, " << summary.before << " as before, " << summary.after
             << " as after, " << summary.mixtures << " mixtures, " << summary.damaged << " damaged, "
-            << summary.incompleteLogs << " incomplete logs\n";
+            << summary.leftoverFaults << " incomplete logs\n";
   std::cout << what << " per second (unkilled run): "
             << static_cast<long>(static_cast<double>(count) / summary.unkilledSeconds) << "\n";
-  return summary.mixtures + summary.damaged + summary.incompleteLogs == 0 ? 0 : 1;
+  return summary.mixtures + summary.damaged + summary.leftoverFaults == 0 ? 0 : 1;
 }
 
 }  // namespace testsupport

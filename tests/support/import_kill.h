@@ -1,15 +1,14 @@
 #pragma once
 // The kill test of an import: `xchg import-scenario --in-place` (or another import command of the
-// driver) runs as a child on copies of
-// a database that the driver's open has brought up to date; one unkilled run gives the length of
-// an import after its `begin` event and the digests it leaves, then each kill comes at a random
-// moment within that length. After each, the file must pass PRAGMA integrity_check and hold the
-// digests of before or of after the import (the target's stamp left out), never a mixture, and a
-// log under its name must be complete (hold `logMarker`).
+// driver) runs as a child on copies of a database that the driver's open has brought up to date,
+// killed at random moments of its length after its `begin` event (support/kill_moments.h). After
+// each kill the file must hold the digests of before or of after the import (the target's stamp
+// left out), and a log under its name must be complete (hold `logMarker`).
 
 #include <functional>
 #include <string>
 
+#include "support/kill_moments.h"
 #include "support/table_digests.h"
 
 namespace testsupport {
@@ -28,17 +27,8 @@ struct ImportKillOptions {
   std::string logName = "ImportScenario.log";  // the log it writes in its work folder
 };
 
-struct ImportKillSummary {
-  std::string failure;     // why the harness could not run ("" when it ran)
-  double unkilledSeconds = 0;  // the unkilled run from its begin event to its end
-  int kills = 0;
-  int before = 0;          // kills that left the database as it was
-  int after = 0;           // kills that left it imported
-  int mixtures = 0;        // neither: the fault the test is for
-  int damaged = 0;         // integrity check failed
-  int incompleteLogs = 0;  // a log under its name without the marker
-  std::string firstFault;  // of the first kill that went wrong
-};
+// `leftoverFaults` counts the incomplete logs.
+using ImportKillSummary = KillSummary;
 
 ImportKillSummary RunImportKills(const ImportKillOptions& options);
 

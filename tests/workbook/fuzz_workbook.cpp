@@ -1,6 +1,6 @@
 // Opens inputs as workbooks and reads every sheet of each; any failure other than the reader's
 // own refusal, and any crash, is a fault. With files it reads those; otherwise it makes its inputs
-// from a seed: random bytes; workbooks of the test builder and the writer cut short, with bytes
+// from a seed: random bytes; workbooks of the test builder and the writer, and .xls fixtures, cut short, with bytes
 // flipped and declared sizes lied about; and builder workbooks whose parts are cut, flipped or
 // given stray markup before they are zipped, so that the XML readers meet them.
 //   fuzz_workbook [--seed N] [--runs N] [FILE...]
@@ -15,6 +15,7 @@
 
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/writer.h"
+#include "support/environment.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
 #include "support/workbook_builder.h"
@@ -71,6 +72,8 @@ std::vector<std::string> SeedFiles(const std::vector<WorkbookBuilder>& books, co
   writer.AddRow({dao::Value(), "two\r\nlines"});
   writer.Save();
   files.push_back(testsupport::ReadFile(path));
+  for (const char* xls : {"kinds.xls", "long.xls"})
+    files.push_back(testsupport::ReadFile(testsupport::SourceFolder() + "/tests/workbook/fixtures/" + xls));
   return files;
 }
 

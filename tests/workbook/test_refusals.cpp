@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "compound_file_bytes.h"
 #include "platform/workbook/workbook.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -56,9 +57,8 @@ TEST_F(Refusals, FilesThatAreNoWorkbook) {
       "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
       "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
       "Target=\"xl/workbook.bin\"/></Relationships>";
-  std::string encryptedPackage = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(504, '\0');
-  for (char c : std::string("EncryptedPackage")) encryptedPackage += {c, '\0'};
-  encryptedPackage += std::string(1024, '\0');
+  // An encrypted .xlsx: a compound file whose stream "EncryptedPackage" holds the package.
+  const std::string encryptedPackage = workbook_testing::CompoundFile("EncryptedPackage", std::string(5000, 'x'));
 
   const std::string whole = testsupport::ReadFile(Built(WorkbookBuilder().Sheet("A", {{1}})));
   const struct {

@@ -17,35 +17,24 @@ std::filesystem::path Fixture(const std::string& name) {
   return std::filesystem::path(testsupport::SourceFolder()) / "tests/workbook/fixtures" / name;
 }
 
-// The original's array as libfreexl gives it: Booleans, errors and formula cells empty.
-Grid AsFreexlGivesIt(const workbook::Sheet& sheet, const std::vector<int>& formulaRows) {
-  Grid grid = GridOf(sheet);
-  for (int r = 1; r <= sheet.Rows(); ++r)
-    for (int c = 1; c <= sheet.Columns(); ++c) {
-      const auto kind = sheet.At(r, c).kind;
-      const bool formula = std::find(formulaRows.begin(), formulaRows.end(), r) != formulaRows.end();
-      if (formula || kind == workbook::CellKind::Bool || kind == workbook::CellKind::Error) grid[r - 1][c - 1].clear();
-    }
-  while (!grid.empty() && std::all_of(grid.back().begin(), grid.back().end(), [](const auto& t) { return t.empty(); }))
-    grid.pop_back();
-  return grid;
-}
-
-TEST(Xls, EachFixtureGivesItsOriginalsArrayButTheKindsItsNotesName) {
+// Every value as the original holds it: formulas by their stored results, Booleans, error values,
+// texts longer than one record, hidden sheets.
+TEST(Xls, EachFixtureGivesItsOriginalsArray) {
   testsupport::TempDir dir;
   for (const auto& original : XlsOriginals()) {
     const std::string xlsx = dir.File(original.name + ".xlsx");
     original.book.Save(xlsx);
     auto fromXlsx = workbook::Open(xlsx);
     auto fromXls = workbook::Open(Fixture(original.name + ".xls").string());
-    EXPECT_EQ(fromXls->Notes().size(), 4u);
+    EXPECT_EQ(fromXls->Notes(), std::vector<std::string>{}) << original.name;
     ASSERT_EQ(fromXls->Sheets().size(), fromXlsx->Sheets().size()) << original.name;
     for (int i = 0; i < static_cast<int>(fromXls->Sheets().size()); ++i) {
       const auto& sheet = fromXls->Sheets()[static_cast<std::size_t>(i)];
       EXPECT_EQ(sheet.name, fromXlsx->Sheets()[static_cast<std::size_t>(i)].name);
-      EXPECT_FALSE(sheet.hidden) << sheet.name;
-      EXPECT_EQ(GridOf(fromXls->ReadSheet(i)), AsFreexlGivesIt(fromXlsx->ReadSheet(i), i == 0 ? original.formulaRows : std::vector<int>{}))
-          << original.name << " " << sheet.name;
+      EXPECT_EQ(sheet.hidden, fromXlsx->Sheets()[static_cast<std::size_t>(i)].hidden) << sheet.name;
+      const workbook::Sheet read = fromXls->ReadSheet(i);
+      EXPECT_EQ(GridOf(read), GridOf(fromXlsx->ReadSheet(i))) << original.name << " " << sheet.name;
+      EXPECT_TRUE(read.Unread().empty()) << original.name << " " << sheet.name;
     }
     EXPECT_EQ(GridOf(fromXls->ReadFirstRow(0)), GridOf(fromXlsx->ReadFirstRow(0))) << original.name;
   }
@@ -62,7 +51,7 @@ TEST(Xls, ProtectedAndTruncatedFilesAreRefused) {
     std::string message;
   } cases[] = {
       {protectedFile, "The workbook " + protectedFile + " cannot be read: it is protected by a password."},
-      {truncated, "The workbook " + truncated + " cannot be read: it is damaged or no .xls workbook (error -8 of the .xls reader)."},
+      {truncated, "The workbook " + truncated + " cannot be read: it is damaged or no .xls workbook (a sector chain runs past the file)."},
   };
   for (const auto& c : cases) {
     try {

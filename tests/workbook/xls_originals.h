@@ -1,6 +1,7 @@
 #pragma once
 // The .xlsx originals of the checked-in .xls fixtures: make_xls_fixtures converts them with
-// LibreOffice, and the .xls tests compare each fixture with its original.
+// LibreOffice, and the .xls tests compare each fixture with its original. "import_values" is a
+// workbook for the import: its test names what it holds.
 
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@ namespace workbook_testing {
 struct XlsOriginal {
   std::string name;  // the fixture is fixtures/<name>.xls
   testsupport::WorkbookBuilder book;
-  std::vector<int> formulaRows;  // rows of the first sheet whose cells are all formulas
 };
 
 std::vector<XlsOriginal> XlsOriginals();

@@ -48,7 +48,7 @@ std::string FiftyRegionsFile(const testsupport::TempDir& folder) {
 void ExpectNoFault(const testsupport::ImportKillSummary& summary) {
   ASSERT_EQ(summary.failure, "");
   EXPECT_EQ(summary.kills, 20);
-  EXPECT_EQ(summary.mixtures + summary.damaged + summary.incompleteLogs, 0) << summary.firstFault;
+  EXPECT_EQ(summary.mixtures + summary.damaged + summary.leftoverFaults, 0) << summary.firstFault;
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 

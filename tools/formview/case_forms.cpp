@@ -2,7 +2,7 @@
 // stored case (mode 0), or, for "_DEFAULT", as the Run menu opens it on the database's defaults
 // (mode 5); the batch management dialog and the batch edit dialog over two stored batches of the
 // database's cases, which the filler stores in formview's copy first; the case dialog editing a
-// case, or for a new case without an argument.
+// case, or for a new case without an argument; the batch run dialog listing the database's cases.
 
 #include <algorithm>
 #include <exception>
@@ -11,6 +11,7 @@
 
 #include "cases/batch_dialogs.h"
 #include "cases/batch_store.h"
+#include "cases/forms/frm_batch_run.h"
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_edit_batch.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
@@ -20,6 +21,7 @@
 #include "core/program_state.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
+#include "runs/batch_case_list.h"
 #include "runs/home_commands.h"
 #include "runs/run_dialog_commands.h"
 #include "runs/run_dialog_record.h"
@@ -89,6 +91,24 @@ void ShowEditBatch(const std::string& argument) {
   }
 }
 
+// The batch run dialog in its Editing state with the cases the Add... picker offers, in name order.
+void ShowBatchRun(const std::string&) {
+  try {
+    dao::Database& db = core::ModelDatabase();
+    std::vector<std::string> cases;
+    for (dao::Recordset rows = db.OpenSnapshot(
+             "SELECT CaseName FROM tblCases WHERE StateOfWorld Is Null OR StateOfWorld = '01' ORDER BY CaseName");
+         !rows.Eof(); rows.MoveNext())
+      cases.push_back(rows.Get(0).ToText());
+    runs::cmdRemoveAllCases_Click();
+    runs::AddCasesToBatchList(db, cases, std::nullopt);
+    frmBatchRun dialog;
+    dialog.Show();
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));
+  }
+}
+
 void ShowCase(const std::string& argument) {
   frmModelVariantSpec variants;
   cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) { return variants.Show(request); });
@@ -104,6 +124,7 @@ void ShowCase(const std::string& argument) {
     {"frmManageBatchesOfRuns", "none: two batches of the database's cases are stored first", ShowManageBatchesOfRuns},
     {"frmCase", "the case to edit (POLICY_RUN in the demonstration model), or none for a new case", ShowCase},
     {"frmEditBatch", "the stored batch to edit (default ALL_CASES, one of the two stored first)", ShowEditBatch},
+    {"frmBatchRun", "none: the database's cases are listed", ShowBatchRun},
 });
 
 }  // namespace

@@ -1,16 +1,22 @@
 // The items filter dialogs that formview shows: the list of the database's process filters as the
 // process tab's "Named Filter..." opens it, and the editor on one filter as the list's "Edit..."
-// opens it (the database's first filter without an argument), and the dialogs of the items filter
-// file, the import's over a file of the database's filters that its filler exports first.
+// opens it (the database's first filter without an argument), the resolve dialog of a rule-based
+// constraint as the constraint tab's popup opens it, with Resolve pressed as it shows, and the
+// dialogs of the items filter file, the import's over a file of the database's filters that its
+// filler exports first.
+
+#include <QTimer>
 
 #include <string>
 
+#include "core/grid_column_widths.h"
 #include "core/program_state.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
 #include "filters/forms/frm_items_filter.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
+#include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
 
@@ -30,6 +36,26 @@ void ShowItemsFilter(const std::string& argument) {
   dialog.SetupAndShow(filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(), filter.Get(1).TextOr(), "");
 }
 
+// The constraint in its first region, with every scenario of the database selected but the
+// program's own ("_TMPSCEN").
+void ShowResolveRuleBasedConstraint(const std::string& argument) {
+  dao::Database& db = core::ModelDatabase();
+  dao::Reader region =
+      db.OpenReader("SELECT Region FROM tblITEMS WHERE Component = 'C' AND Item = ? ORDER BY Region", {argument});
+  if (!region.Next()) return;
+  std::vector<std::string>& selected = core::State().SelectedScenarioNames;
+  for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
+       scenario.Next();)
+    if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
+  ListUtils::LoadGridColumnWidths(1);
+  frmResolveRuleBasedConstraint dialog;
+  dialog.SetItemSelected(argument);
+  dialog.SetRegionSelected(region.Get(0).ToText());
+  dialog.BeforeShow();
+  QTimer::singleShot(0, &dialog, [&dialog] { dialog.cmdResolve_Click(); });
+  dialog.exec();
+}
+
 void ShowExportItemsFilters(const std::string&) {
   frmExpTechItemsFilters dialog;
   dialog.FormLoad();
@@ -47,6 +73,8 @@ void ShowImportItemsFilters(const std::string&) {
     {"frmItemsFilterManagement", "the filter to select (default the process tab's current one)",
      ShowItemsFilterManagement},
     {"frmItemsFilter", "the filter to edit (default the database's first)", ShowItemsFilter},
+    {"frmResolveRuleBasedConstraint", "the rule-based constraint to resolve (in its first region)",
+     ShowResolveRuleBasedConstraint},
     {"frmExpTechItemsFilters", "none", ShowExportItemsFilters},
     {"frmImpTechItemsFilters", "none: the database's filters exported first", ShowImportItemsFilters},
 });

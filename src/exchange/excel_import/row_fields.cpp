@@ -5,6 +5,27 @@
 
 namespace modNewImportExcel {
 
+namespace {
+
+// An office program that saves the workbook again may leave a line break as LF alone; the
+// workbench writes CR LF, so a round trip through such a program changes no text.
+std::string WithCrLfLineBreaks(const std::string& text) {
+  if (text.find_first_of("\r\n") == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      out += "\r\n";
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyCell rule,
                    exchange::ImportRecord& record, const CellErrorHandler& onErrorValue) {
   record.Text.clear();
@@ -14,7 +35,7 @@ void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyC
   for (int column = 1; column <= lastColumn; ++column) {
     std::string text;
     try {
-      text = workbook::CellTextAt(array, row, column);
+      text = WithCrLfLineBreaks(workbook::CellTextAt(array, row, column));
     } catch (const dao::DbError& failure) {
       if (!onErrorValue) throw;
       onErrorValue(failure);

@@ -10,6 +10,7 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/text_helpers.h"
+#include "exchange/excel_import/ie_column_check.h"
 #include "exchange/excel_import/import_cleanups.h"
 #include "exchange/excel_import/import_log_header.h"
 #include "exchange/excel_import/import_questions.h"
@@ -85,6 +86,8 @@ class WorkbookImport {
   bool RegionListSheet(exchange::Worksheet& sheet, const std::string& kindText, const SheetReader& reader,
                        bool blankedReadLine, bool rawB1ReadLine = false);
   void TradeSheet(exchange::Worksheet& sheet, const std::string& kindText, const SheetReader& reader);
+  bool IEColumnRefused(exchange::Worksheet& sheet, int firstValueColumn, bool oldLayoutRows);
+  void LogUnreadCells(exchange::Worksheet& sheet);
   void SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pass, int passes, bool deleteData);
   void CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions);
   std::function<void(const std::string&)> WriteLog() {
@@ -200,7 +203,7 @@ bool WorkbookImport::ReadSheet(exchange::Worksheet& sheet, const std::string& re
   run_.Log.Write("");
   run_.Log.Write(sheet.Keyword() + "  " + regionText + "    (" + sheet.Name() + ")");
   run_.Log.Write("");
-  sheet.UsedRange();
+  LogUnreadCells(sheet);
   SheetVisit visit{sheet, kindText + sheet.Name(), sheetRegion};
   run_.ShowActivity(visit.ProgressText);
   if (reader) reader(*shared_, visit);
@@ -266,6 +269,27 @@ void WorkbookImport::TradeSheet(exchange::Worksheet& sheet, const std::string& k
   ReadSheet(sheet, Blanked(list), kindText, reader);
 }
 
+// A time-series sheet whose rows hold an I/E column that the option says the workbooks lack is
+// skipped, named in the log: read by position, its values would land one period late.
+bool WorkbookImport::IEColumnRefused(exchange::Worksheet& sheet, int firstValueColumn, bool oldLayoutRows) {
+  if (IsMarkalFamily()) return false;
+  const int firstRow = oldLayoutRows ? 2 : modNewImportExcel::FirstDataRow(shared_->HomeSheetPresent);
+  const std::optional<std::string> problem = modNewImportExcel::IEColumnDisagreement(
+      sheet.UsedRange(), firstRow, firstValueColumn, run_.PeriodsToRead, options_.IEOptCodeSpecified);
+  if (!problem) return false;
+  Skip(sheet, Blanked(modNewImportExcel::SheetCellB1(sheet)), {*problem});
+  return true;
+}
+
+// Cells whose records the reader could not take (a damaged .xls) are named with the reason. They
+// read as an error value, which the sheet's reader refuses and counts as one error.
+void WorkbookImport::LogUnreadCells(exchange::Worksheet& sheet) {
+  for (const workbook::UnreadCell& cell : sheet.UsedRange().Unread()) {
+    run_.Log.Write("Error: cell " + workbook::ColumnLetters(cell.column) + std::to_string(cell.row) + " of sheet " +
+                   sheet.Name() + " cannot be read: " + cell.reason + ". Its value is not imported.");
+  }
+}
+
 void WorkbookImport::CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions) {
   std::string failure;
   if (!modNewImportExcel::UpdateGroupFlagsToMatchThoseInImportScenario(db_, options_.TargetScenario, region, regions,
@@ -329,9 +353,11 @@ void WorkbookImport::SecondSweep() {
                         true);
       } else if (keyword == "*** TS DATA ***") {
         std::string region;
-        SingleRegionSheet(sheet, "Importing TS data from worksheet ", readers_.ProcessExcelTSData, region);
+        if (!IEColumnRefused(sheet, 8, true))
+          SingleRegionSheet(sheet, "Importing TS data from worksheet ", readers_.ProcessExcelTSData, region);
       } else if (keyword == "TS DATA") {
-        RegionListSheet(sheet, "Importing TS data from worksheet ", readers_.ProcessExcelTSDataNew, true);
+        if (!IEColumnRefused(sheet, 9, false))
+          RegionListSheet(sheet, "Importing TS data from worksheet ", readers_.ProcessExcelTSDataNew, true);
       } else if (keyword == "*** TID DATA ***") {
         std::string region;
         SingleRegionSheet(sheet, "Importing TID data from worksheet ", readers_.ProcessExcelTIDData, region);
@@ -340,7 +366,8 @@ void WorkbookImport::SecondSweep() {
       } else if (keyword == "TS&TID TRADE") {
         TradeSheet(sheet, "Importing TS&TID data from worksheet ", readers_.ProcessExcelTSAndTIDTrade);
       } else if (keyword == "*** TS TRADE ***" || keyword == "TS TRADE") {
-        TradeSheet(sheet, "Importing TS  data from worksheet ", readers_.ProcessExcelTSTrade);
+        if (!IEColumnRefused(sheet, 10, keyword != "TS TRADE"))
+          TradeSheet(sheet, "Importing TS  data from worksheet ", readers_.ProcessExcelTSTrade);
       } else if (keyword == "*** TID TRADE ***" || keyword == "TID TRADE") {
         TradeSheet(sheet, "Importing TID  data from worksheet ", readers_.ProcessExcelTIDTrade);
       }
@@ -388,7 +415,7 @@ void WorkbookImport::SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pa
   } else {
     SheetVisit visit{sheet, "Importing Comm/Tech/Constraint Data from worksheet " + sheet.Name()};
     run_.ShowActivity(visit.ProgressText);
-    sheet.UsedRange();
+    LogUnreadCells(sheet);
     if (readers_.ProcessExcelCommTechConstrDataParam) readers_.ProcessExcelCommTechConstrDataParam(*shared_, visit);
     if (readers_.ProcessExcelCommTechConstrData) readers_.ProcessExcelCommTechConstrData(*shared_, visit);
   }

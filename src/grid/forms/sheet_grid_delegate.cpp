@@ -43,7 +43,8 @@ QWidget* SheetGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
       QTimer::singleShot(0, combo, &QComboBox::showPopup);
       return combo;
     }
-    case CellKind::Edit: break;
+    case CellKind::Edit:
+    case CellKind::Number: break;
   }
   auto* line = new QLineEdit(parent);
   line->setFrame(false);

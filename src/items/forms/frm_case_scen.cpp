@@ -129,7 +129,7 @@ std::optional<std::vector<std::string>> frmCaseScen::Pick(const cases::CaseScenP
   std::vector<items::CaseScenEntry> entries;
   for (const cases::CaseScenPickerRow& row : request.rows)
     entries.push_back(items::MakeCaseScenEntry(row.name, row.description, row.date));
-  picker.ShowEntries(entries, request.dateHeading, "");
+  picker.ShowEntries(entries, request.dateHeading, request.nameToSelect);
   picker.Show();
   if (picker.Cancel()) return std::nullopt;
   return picker.SelectedCases().Items();

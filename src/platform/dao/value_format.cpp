@@ -51,8 +51,9 @@ void RoundDecimal(double x, int decimals, std::string& whole, std::string& fract
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
   std::string digits;
+  // The mantissa's point is the locale's; only its digits count.
   for (const char* c = buf; *c && *c != 'e'; ++c)
-    if (*c != '.') digits += *c;
+    if (*c >= '0' && *c <= '9') digits += *c;
   const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
   // digits[0] is the 10^exponent place; keep places down to 10^-decimals.
   const int keep = exponent + 1 + decimals;

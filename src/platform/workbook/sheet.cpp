@@ -69,6 +69,11 @@ void SheetBuilder::Error(std::uint32_t column, std::string_view text) {
   Put(column, CellKind::Error, kOwnPool | it->second);
 }
 
+void SheetBuilder::Unreadable(std::uint32_t column, std::string reason) {
+  Error(column, "#VALUE!");
+  sheet_.unread_.push_back({static_cast<int>(row_), static_cast<int>(column), std::move(reason)});
+}
+
 void SheetBuilder::EndRow() {
   std::uint32_t last = rowLast_;
   while (last > 0 && rowKinds_[last - 1] == CellKind::Empty) --last;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/workbook/cell.h"
@@ -12,12 +13,21 @@
 
 namespace workbook {
 
+// A cell whose record the reader could not take: it reads as the error value #VALUE!.
+struct UnreadCell {
+  int row = 0;
+  int column = 0;
+  std::string reason;  // such as "the text result of its formula is missing"
+};
+
 class Sheet {
  public:
   int Rows() const { return static_cast<int>(rows_.size()); }  // 0 for a sheet without values
   int Columns() const { return columns_; }
   // Element (row, column), both from 1; Empty anywhere outside the values read.
   Cell At(int row, int column) const;
+  // The cells that could not be read, in the order met; their records must not be taken.
+  const std::vector<UnreadCell>& Unread() const { return unread_; }
 
  private:
   friend class SheetBuilder;
@@ -29,6 +39,7 @@ class Sheet {
   std::vector<std::uint64_t> payload_;  // a number's bits, a Bool's 0 or 1, a text's reference
   std::vector<CellKind> kinds_;
   int columns_ = 0;
+  std::vector<UnreadCell> unread_;
   std::shared_ptr<const StringPool> shared_;
   StringPool own_;
 };

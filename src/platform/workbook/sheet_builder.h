@@ -25,6 +25,8 @@ class SheetBuilder {
   bool SharedText(std::uint32_t column, std::uint32_t index);
   void Text(std::uint32_t column, std::string_view text);
   void Error(std::uint32_t column, std::string_view text);
+  // A cell the reader met but could not take, for the reason given.
+  void Unreadable(std::uint32_t column, std::string reason);
   void EndRow();
 
   Sheet Finish();

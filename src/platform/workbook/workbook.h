@@ -1,6 +1,6 @@
 #pragma once
-// Reading workbooks without any spreadsheet program: .xlsx and .xlsm through our own reader,
-// .xls (BIFF5 and BIFF8) through libfreexl. The kind is told by the file's first bytes, never by
+// Reading workbooks without any spreadsheet program: .xlsx and .xlsm through our own reader on
+// libzip, .xls (BIFF5 and BIFF8) through our own reader of its records. The kind is told by the file's first bytes, never by
 // its extension; the file is only ever read.
 
 #include <cstdint>
@@ -41,7 +41,7 @@ class Workbook {
   virtual Sheet ReadSheet(int index, const CancelQuery& cancelled = {}) = 0;
   // Row 1 of the sheet alone; the read stops after it.
   virtual Sheet ReadFirstRow(int index) = 0;
-  // What this kind of file cannot give (for the import log); empty for .xlsx.
+  // What this file cannot give as it holds it (for the import log); empty for .xlsx.
   virtual std::vector<std::string> Notes() const { return {}; }
 
  protected:

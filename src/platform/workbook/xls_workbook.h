@@ -1,10 +1,14 @@
 #pragma once
-// An .xls workbook (BIFF5 or BIFF8) read through libfreexl.
+// An .xls workbook (BIFF5 or BIFF8) read by our own reader of its compound file and records: the
+// values of cells, the stored results of formulas, Booleans and error values, texts of any length,
+// and which sheets are hidden.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/workbook/string_pool.h"
 #include "platform/workbook/workbook.h"
 
 namespace workbook {
@@ -15,17 +19,19 @@ class XlsWorkbook : public Workbook {
 
   Sheet ReadSheet(int index, const CancelQuery& cancelled) override;
   Sheet ReadFirstRow(int index) override;
-  std::vector<std::string> Notes() const override;
+  std::vector<std::string> Notes() const override { return notes_; }
 
  private:
+  void ReadGlobals();
   Sheet Read(int index, bool firstRowOnly, const CancelQuery& cancelled);
 
-  // Closed also when the open failed half-way, as libfreexl asks.
-  struct Close {
-    void operator()(const void* handle) const;
-  };
-  std::unique_ptr<const void, Close> handle_;
-  bool date1904_ = false;
+  std::string stream_;  // the workbook stream
+  bool biff8_ = true;
+  std::vector<std::size_t> sheetOffsets_;  // where each sheet's records begin in the stream
+  std::shared_ptr<StringPool> texts_ = std::make_shared<StringPool>();  // BIFF8's shared texts
+  std::uint32_t textsDeclared_ = 0;  // as the table says; those past texts_ could not be read
+  std::string textsProblem_;         // why the table ended early
+  std::vector<std::string> notes_;
 };
 
 }  // namespace workbook

@@ -1,0 +1,75 @@
+#pragma once
+// "Batch Run": the modal dialog in which the user lists the cases of a batch in run order (the
+// program-wide batch case list, runs::BatchCaseList), loads or saves them as a stored batch, sets
+// the three result options and starts the batch (runs::CreateAndSubmitBatchJob). The program keeps
+// one dialog; the main window makes it and installs it as the opener of cases::ShowBatchRun.
+//
+// While it is open the dialog is the run watcher's batch window and its progress label the run
+// state's batch progress. It is in the Editing state (Run Batch on, "Close") or, after Run Batch
+// without "Generate Files, Do Not Run", in the Running state ("Stop Run", the list commands but
+// Save off, closing refused) until Stop Run or the watcher's end of the batch.
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+#include "runs/batch_run_options.h"
+#include "runs/run_watcher_ports.h"
+#include "widgets/label_progress.h"
+
+namespace Ui {
+class frmBatchRun;
+}
+
+class frmBatchRun : public QDialog, public runs::BatchRunWindow {
+  Q_OBJECT
+
+ public:
+  explicit frmBatchRun(QWidget* parent = nullptr);
+  ~frmBatchRun() override;
+
+  // Loads the dialog and shows it modally.
+  void Show();
+  // What loading does: the options, the relay extension, the list without deleted cases, the
+  // Editing state, and the dialog as the run state's batch window.
+  void Form_Load();
+
+  // Set when the dialog closes, cleared by Run Batch.
+  bool Cancel() const { return cancel_; }
+  bool Running() const;
+  Ui::frmBatchRun& Controls() { return *ui_; }
+
+  void cmdRun_Click();
+  void cmdCancel_Click();
+
+  // The run watcher's side.
+  void SetProgress(const std::string& text) override;
+  void SetRunIcon(int run, int icon) override;
+  void ShowBatchOver() override;
+  void Unload() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void ConnectControls();
+  // Runs a list command on the selected row and shows the list with the row it selects.
+  template <class Command>
+  void RunListCommand(const char* procedure, Command command);
+  void ShowRows(std::optional<size_t> selected);
+  std::optional<size_t> SelectedRow() const;
+  void ShowOptions();
+  void SetRunning(bool running);
+  void SizeColumns();
+
+  std::unique_ptr<Ui::frmBatchRun> ui_;
+  runs::BatchRunOptions options_;
+  std::unique_ptr<widgets::LabelProgress> progress_;
+  bool cancel_ = false;
+  bool noCancel_ = false;  // the job's progress is not cancelled from here
+  bool placed_ = false;
+  bool showing_ = false;  // while the options are written into the boxes, their signals are no clicks
+};

@@ -1,0 +1,23 @@
+#include "copy/copy_log.h"
+
+#include <chrono>
+
+#include "platform/dao/value_format.h"
+
+namespace copyitems {
+
+CopyClock SteadyCopyClock() {
+  return [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+}
+
+std::string FormatSeconds(double seconds) { return dao::FormatValue(dao::Value(seconds), "###0.00"); }
+
+std::string CopyLog::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) text += line + "\n";
+  return text;
+}
+
+}  // namespace copyitems

@@ -1,0 +1,106 @@
+#include "copy/technology_copy.h"
+
+#include <array>
+#include <exception>
+#include <optional>
+
+#include "copy/copy_failures.h"
+#include "copy/data_row_writers.h"
+#include "copy/declaration_writers.h"
+#include "copy/operator_pass.h"
+#include "copy/region_by_region.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
+#include "regions/region_collections.h"
+
+namespace copyitems {
+
+namespace {
+
+constexpr const char* kCopyProcedure = "CSelector::QuickCopyTechnologyItemsToRegions";
+
+// The three passes of one table, "+" then "×" then "O"; false after the first that failed.
+bool RunOperatorPasses(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
+                       const std::string& region, bool timeIndependent, bool& ambiguityFound, CopyLog& log,
+                       dao::Recordset& rules) {
+  for (const char* op : {kOperatorAdd, kOperatorMultiply, kOperatorOverride}) {
+    const OperatorPass pass{.indent = true, .timeIndependent = timeIndependent, .itemPos = copy.itemPos, .op = op,
+                            .destinationRegion = region, .destinationScenario = copy.destinationScenario,
+                            .items = copy.items};
+    bool ambiguous = false;
+    if (!UpdateTblTIDorTDataForOperator(db, tables.periodColumns, pass, ambiguous, log, rules)) return false;
+    ambiguityFound = ambiguityFound || ambiguous;
+  }
+  return true;
+}
+
+// Steps a to g for one destination region.
+bool CopyIntoRegion(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy, const std::string& region,
+                    bool& ambiguityFound, CopyLog& log, dao::Recordset* rules) {
+  if (!UpdateOrAddNewTblItems(db, copy.updateOnly, copy.originRegion, copy.items, region)) return false;
+  if (!UpdateOrAddNewTblItemsUnits(db, copy.updateOnly, copy.originRegion, copy.items, region)) return false;
+  if (!UpdateOrAddNewTblSets(db, copy.updateOnly, copy.originScenario, copy.originRegion, copy.items,
+                             copy.destinationScenario, region))
+    return false;
+  for (const bool timeIndependent : {true, false}) {
+    // Missing data rows of declared items are added in the update operations too.
+    const DataRowCopy rows{.allowOverwriteOfU = copy.allowOverwriteOfU, .updateOnly = false,
+                           .timeIndependent = timeIndependent, .originScenario = copy.originScenario,
+                           .originRegion = copy.originRegion, .items = copy.items,
+                           .destinationScenario = copy.destinationScenario, .destinationRegion = region,
+                           .itemPos = copy.itemPos, .cluster = copy.cluster};
+    if (!UpdateOrAddNewTblTorTIDTechnologyData(db, tables, rows)) return false;
+    if (rules && !RunOperatorPasses(db, tables, copy, region, timeIndependent, ambiguityFound, log, *rules))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool QuickCopyTechnologyItemsToRegions(dao::Database& db, const CopyTables& tables, const CopyToRegions& copy,
+                                       bool& ambiguityFound, CopyLog& log, const CopyClock& clock) {
+  ambiguityFound = false;
+  try {
+    std::optional<dao::Recordset> rules;
+    if (copy.originRegion == modMultiRegion::kLibraryRegion)
+      rules.emplace(db.OpenTable("tblRulesTempOperatorParams", "PrimaryKey"));
+    const RegionLines lines{
+        .region =
+            [](const std::string& region) { return "    Copy/Update Technology Items to/in region " + region + " = "; },
+        .total = "  Total time for Copy/Update Technology Items to/in all selected regions = "};
+    return CopyRegionByRegion(copy.destinationRegions, kCopyProcedure, lines, log, clock,
+                              [&](const std::string& region) {
+                                return CopyIntoRegion(db, tables, copy, region, ambiguityFound, log,
+                                                      rules ? &*rules : nullptr);
+                              });
+  } catch (const std::exception& e) {
+    ShowCopyFailure(kCopyProcedure, e);
+    return false;
+  }
+}
+
+bool QuickDeleteTechnologyItemsFromRegion(dao::Database& db, CopyLog& log, const CopyClock& clock,
+                                          const std::string& originScenario, const std::vector<std::string>& items,
+                                          const std::string& originRegion) {
+  try {
+    const double start = clock();
+    const std::array<std::pair<const char*, const char*>, 3> tables = {
+        {{"tblSETS", "Item"}, {"tblTDATA", "Item1"}, {"tblTIDDATA", "Item1"}}};
+    for (const auto& [table, itemColumn] : tables) {
+      dao::Params params = {dao::Value(originRegion), dao::Value(originScenario)};
+      const std::string sql = std::string("DELETE FROM ") + table + " WHERE (Region = ?) AND (ScenarioName = ?) AND (" +
+                              itemColumn + " IN (" + dao::BindInList(items, params) + "))";
+      db.Execute(sql, params, dao::ExecOption::NoFail);
+    }
+    log.Timing("  Total time to Complete Move of Technology Items across Scenarios by Deleting from Origin Scenario = ",
+               clock() - start);
+    log.Line();
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::QuickDeleteTechnologyItemsFromRegion", e);
+    return false;
+  }
+}
+
+}  // namespace copyitems

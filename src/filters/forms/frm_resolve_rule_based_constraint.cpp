@@ -1,0 +1,239 @@
+#include "filters/forms/frm_resolve_rule_based_constraint.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <exception>
+
+#include "cases/case_scen_picker.h"
+#include "core/error_text.h"
+#include "core/import_fields.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "grid/forms/sheet_grid_view.h"
+#include "grid/sheet_grid.h"
+#include "platform/prompt/prompt.h"
+#include "scenarios/forms/scenario_details.h"
+#include "ui_frmResolveRuleBasedConstraint.h"
+#include "widgets/form_placement.h"
+
+namespace {
+
+constexpr int kKeyColumns = 9;
+constexpr grid::Colour kLightGreen = 0x00E0FFE0;  // red 224, green 255, blue 224
+constexpr grid::Colour kPink = 0x00E0E0FF;        // red 255, green 224, blue 224
+constexpr const char* kMustSelectCase = "Must Select Case";
+// The data grids' width kinds of columns 1 to 9, and of the years (core/grid_column_widths.h).
+constexpr size_t kWidthKinds[kKeyColumns] = {1, 2, 4, 6, 7, 8, 9, 10, 11};
+constexpr size_t kYearWidthKind = 12;
+constexpr const char* kHeaders[kKeyColumns] = {"Scenario", "Parameter",  "Region",    "Constraint", "Side",
+                                               "Technology", "Commodity", "TimeSlice", "Bound"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void Inform(const std::string& text, const std::string& title = {}) {
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+}
+
+void Warn(const std::string& text, const std::string& title) {
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+}
+
+}  // namespace
+
+frmResolveRuleBasedConstraint::frmResolveRuleBasedConstraint(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmResolveRuleBasedConstraint>()) {
+  ui_->setupUi(this);
+  Grid().SetListener(this);
+  connect(ui_->cmdSelectCase, &QPushButton::clicked, this, &frmResolveRuleBasedConstraint::cmdSelectCase_Click);
+  connect(ui_->cmdCaseScenarioDetails, &QPushButton::clicked, this,
+          &frmResolveRuleBasedConstraint::cmdCaseScenarioDetails_Click);
+  connect(ui_->cmdResolve, &QPushButton::clicked, this, &frmResolveRuleBasedConstraint::cmdResolve_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+frmResolveRuleBasedConstraint::~frmResolveRuleBasedConstraint() = default;
+
+grid::SheetGrid& frmResolveRuleBasedConstraint::Grid() { return ui_->vasBPIS->Grid(); }
+
+void frmResolveRuleBasedConstraint::BeforeShow() {
+  runs::CreateTempCaseComprisingSelectedScenarios(core::ModelDatabase(), region_, core::State().SelectedScenarioNames);
+  InitialiseDialog();
+  const core::ProgramOptions& options = core::State().Options;
+  Grid().SetTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
+}
+
+void frmResolveRuleBasedConstraint::InitialiseDialog() {
+  setWindowTitle(Q(runs::DialogCaption(item_, region_)));
+  ui_->txtCaseName->setMaxLength(core::State().ScenarioNameWidth);
+  ShowCase(runs::InitialResolveCase(core::ModelDatabase(), region_));
+  ui_->cmdSelectCase->setToolTip(Q("Select from online Cases that involve region " + region_));
+  ui_->cmdResolve->setToolTip(
+      Q("Resolve Rule-based Constraint " + item_ + " in region " + region_ + " for the selected Case"));
+  ui_->cmdCaseScenarioDetails->setToolTip("Display Scenario details for the selected Case");
+  ui_->lblMessage->setText(Q(runs::MessageText("")));
+  rows_.clear();
+  LayoutGrid(1);
+}
+
+void frmResolveRuleBasedConstraint::ShowCase(const runs::ResolveCase& resolveCase) {
+  ui_->txtCaseName->setText(Q(resolveCase.name));
+  ui_->txtCaseDesc->setText(Q(resolveCase.description));
+  ui_->txtCaseScenarios->setText(Q(resolveCase.scenarios));
+}
+
+std::string frmResolveRuleBasedConstraint::CaseName() const {
+  return std::string(modUtilities::BlanksTrimmed(ui_->txtCaseName->text().toStdString()));
+}
+
+void frmResolveRuleBasedConstraint::showEvent(QShowEvent* event) {
+  if (!positioned_) {
+    positioned_ = true;
+    modFormUtilities::RestoreFormPosition(this);
+  }
+  QDialog::showEvent(event);
+}
+
+void frmResolveRuleBasedConstraint::done(int result) {
+  try {
+    runs::CloseResolveCase(core::ModelDatabase(), CaseName());
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("frmResolveRuleBasedConstraint::Form_Unload", error));
+  }
+  modFormUtilities::SaveFormPosition(this);
+  QDialog::done(result);
+}
+
+void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
+  try {
+    std::vector<cases::CaseScenPickerRow> rows = runs::CasesInvolvingRegion(core::ModelDatabase(), region_);
+    if (rows.empty()) {
+      Inform("There are no Cases that involve the Region " + region_ + ". To resolve this Rule-based Constraint, " +
+                 "you must first create a Case that involves Region " + region_ + ".",
+             "No Cases involve Region " + region_);
+      return;
+    }
+    const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(
+        {.calledForCase = true,
+         .multiSelect = false,
+         .caption = "Case Selection - cases involving region " + region_,
+         .dateHeading = "Created",
+         .rows = std::move(rows),
+         .nameToSelect = CaseName()});
+    if (!picked) return;
+    if (picked->empty()) {
+      Inform("When you did 'Select Case' and clicked 'OK', you did not have any Case selected.");
+      return;
+    }
+    ShowCase(runs::ResolveCaseOf(core::ModelDatabase(), picked->front()));
+    ui_->cmdResolve->setFocus();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    ui::CurrentPrompt().Say("Error in frmResolveRuleBasedConstraint::cmdSelectCase: " + std::to_string(info.number) +
+                            " " + info.description);
+  }
+}
+
+void frmResolveRuleBasedConstraint::cmdCaseScenarioDetails_Click() {
+  const std::string caseName = CaseName();
+  if (caseName.empty()) {
+    Warn("You must have a Case selected before you can display its Scenario details!", kMustSelectCase);
+    ui_->cmdSelectCase->setFocus();
+    return;
+  }
+  scenarios::ShowScenarioDetails(caseName);
+}
+
+void frmResolveRuleBasedConstraint::cmdResolve_Click() {
+  const std::string caseName = CaseName();
+  if (caseName.empty()) {
+    Warn("You must have a Case selected before you can resolve the Rule-based Constraint!", kMustSelectCase);
+    ui_->cmdSelectCase->setFocus();
+    return;
+  }
+  std::vector<std::string> scenarios;
+  ListUtils::SplitFields(ui_->txtCaseScenarios->text().toStdString(), scenarios, ',');
+  scenarios.erase(scenarios.begin());  // SplitFields keeps the count in front
+  ui_->lblMessage->setText(Q(runs::MessageText(caseName)));
+  try {
+    const runs::Resolution resolved =
+        runs::ResolveRuleBasedConstraint(core::ModelDatabase(), item_, region_, caseName, scenarios);
+    rows_ = resolved.rows;
+    LayoutGrid(rows_.empty() ? 1 : static_cast<int>(rows_.size()));
+    for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);
+    switch (resolved.outcome) {
+      case runs::Resolution::Outcome::NoConstraintRows:
+        Inform(runs::NoConstraintRowsText(item_, region_, scenarios, caseName));
+        break;
+      case runs::Resolution::Outcome::NoParameters:
+        Warn(runs::NoParametersText(item_, region_, scenarios), runs::kNoParametersTitle);
+        ui_->cmdSelectCase->setFocus();
+        break;
+      case runs::Resolution::Outcome::Rows:
+        if (resolved.leftOutCount > 0) Warn(runs::LeftOutRowsText(resolved.leftOutCount), runs::kLeftOutRowsTitle);
+        break;
+    }
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText("frmResolveRuleBasedConstraint::cmdResolve_Click", error,
+                                                core::ContactNote::OwnLine));
+  }
+}
+
+void frmResolveRuleBasedConstraint::LayoutGrid(int rowCount) {
+  grid::SheetGrid& grid = Grid();
+  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  const int cols = kKeyColumns + static_cast<int>(years.size());
+  grid.ClearBlockText(-1, -1, -1, -1);
+  grid.SetMaxCols(cols);
+  grid.SetMaxRows(rowCount);
+  grid.SetFrozenColumns(kKeyColumns);
+  grid.SetLock({-1, -1, -1, -1}, true);
+  grid.SetBackColour({-1, -1, -1, -1}, kLightGreen);
+  grid.Apply({kKeyColumns + 1, -1, cols, -1}, {.decimals = 4, .kind = grid::CellKind::Number});
+  const auto& widths = core::State().gdColWidths;
+  for (int c = 1; c <= kKeyColumns; ++c) {
+    grid.SetColWidth(c, widths[kWidthKinds[c - 1]]);
+    grid.SetColumnCaption(c, kHeaders[c - 1]);
+  }
+  for (size_t y = 0; y < years.size(); ++y) {
+    const int col = kKeyColumns + 1 + static_cast<int>(y);
+    grid.SetColWidth(col, widths[kYearWidthKind]);
+    grid.SetColumnCaption(col, std::to_string(years[y]));
+  }
+}
+
+void frmResolveRuleBasedConstraint::FillGridRow(int row, const runs::ResolvedRow& resolved) {
+  grid::SheetGrid& grid = Grid();
+  const std::string keys[kKeyColumns] = {resolved.scenario, resolved.parameter, resolved.region,
+                                         resolved.items[0], resolved.items[1],  resolved.items[2],
+                                         resolved.items[3], resolved.items[4],  resolved.items[5]};
+  for (int c = 1; c <= kKeyColumns; ++c) grid.SetCellText(c, row, keys[c - 1]);
+  for (size_t y = 0; y < resolved.years.size(); ++y)
+    grid.SetCellText(kKeyColumns + 1 + static_cast<int>(y), row, resolved.years[y].TextOr(""));
+  if (resolved.leftOut) grid.SetBackColour({1, row, grid.MaxCols(), row}, kPink);
+}
+
+std::optional<std::string> frmResolveRuleBasedConstraint::GetCellTextTip(int col, int row) const {
+  if (row < 1 || row > static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row - 1)].leftOut) return std::nullopt;
+  if (ui_->vasBPIS->Grid().BackColour(col, row) == core::State().Options.ProblemColor) return std::nullopt;
+  return runs::ResolvedCellTip(rows_[static_cast<size_t>(row - 1)], col);
+}
+
+void frmResolveRuleBasedConstraint::TextTipFetch(int col, int row, bool& multiLine, int& tipWidth,
+                                                 std::string& tipText, bool& showTip) {
+  const std::optional<std::string> tip = GetCellTextTip(col, row);
+  showTip = tip.has_value();
+  if (tip) tipText = *tip;
+}
+
+namespace filters {
+
+void ShowResolveRuleBasedConstraint(const std::string& item, const std::string& region) {
+  frmResolveRuleBasedConstraint dialog(QApplication::activeWindow());
+  dialog.SetItemSelected(item);
+  dialog.SetRegionSelected(region);
+  dialog.BeforeShow();
+  dialog.exec();
+}
+
+}  // namespace filters

@@ -1,0 +1,22 @@
+#pragma once
+// The constraint tab's "Resolve Rule-based Constraint...": which constraint and region the resolve
+// dialog is opened for, or why there is nothing to resolve.
+
+#include <optional>
+#include <string>
+
+#include "platform/dao/database.h"
+
+namespace items {
+
+struct ConstraintToResolve {
+  std::string item;
+  std::string region;
+};
+
+// The item and region of the current item-region key when the item is a constraint (component C)
+// with the rule-based-constraint set's bit in any scenario; otherwise shows "Not a Rule-based
+// Constraint" and answers nothing.
+std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(dao::Database& db, const std::string& itemRegionKey);
+
+}  // namespace items

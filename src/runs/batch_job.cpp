@@ -1,0 +1,320 @@
+#include "runs/batch_job.h"
+
+#include <exception>
+
+#include "cases/case_rows.h"
+#include "core/error_text.h"
+#include "core/import_fields.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/dao/db_error.h"
+#include "platform/dao/sql_text.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/folders/text_files.h"
+#include "platform/launcher/run_starter.h"
+#include "platform/launcher/shell_word.h"
+#include "platform/prompt/prompt.h"
+#include "platform/settings/user_settings.h"
+#include "runs/dd_driver.h"
+#include "runs/end_marker.h"
+#include "runs/launched_cases.h"
+#include "runs/relay_files.h"
+#include "runs/run_control_file.h"
+#include "runs/run_folders.h"
+#include "runs/run_state.h"
+#include "runs/run_watcher.h"
+#include "runs/run_watcher_settings.h"
+#include "runs/stem_cases.h"
+#include "scenarios/case_deletion.h"
+#include "scenarios/case_queries.h"
+#include "scenarios/case_records.h"
+
+namespace runs {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr const char* kJob = "frmBatchRun::CreateAndSubmitBatchJob";
+constexpr int kPathFileAccessError = 75;
+constexpr int kMostScenarios = 100;
+
+void Say(const std::string& text, ui::Icon icon) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon); }
+
+// The entry's scenarios in run order, from its "+"-joined list.
+std::vector<std::string> ScenariosOf(const BatchCaseEntry& entry) {
+  std::vector<std::string> fields;
+  const int count = ListUtils::SplitFields(entry.ScenarioList, fields, '+');
+  if (count > kMostScenarios) throw dao::DbError(9, "Subscript out of range");
+  return {fields.begin() + 1, fields.begin() + 1 + count};
+}
+
+ListUtils::CaseRecord RecordOf(const BatchCaseEntry& entry) {
+  ListUtils::CaseRecord record;
+  record.Description = entry.Description;
+  record.Comment = entry.Comment;
+  record.ModelName = entry.ModelName;
+  record.ModelDesc = entry.ModelDesc;
+  record.FIXBOH = entry.FIXBOH;
+  record.FIXBOHRestartFile = entry.FIXBOHRestartFile;
+  record.TimeStep = entry.TimeStep;
+  record.Overlap = entry.Overlap;
+  record.ObjSetting = entry.ObjSetting;
+  record.DiscountSetting = entry.DiscountSetting;
+  record.Status = scenarios::CaseStatus::RunPending;
+  return record;
+}
+
+// frmBatchRun::AddBatchCaseScenarios: the entry's scenarios in run order for every case.
+bool AddBatchCaseScenarios(dao::Database& db, const std::vector<std::string>& caseNames,
+                           const std::vector<std::string>& scenarios) {
+  modCaseAndRunModelUtils::CaseScenarioList list;
+  for (const std::string& scenario : scenarios) list.Append({.name = scenario});
+  return modCaseAndRunModelUtils::AddNewCaseScenarios(db, list, caseNames);
+}
+
+modRunModelUtils::RunInputs RunControlInputs(const BatchCaseEntry& entry) {
+  modRunModelUtils::RunInputs run;
+  run.runName = BatchRunName(entry);
+  run.runDescription = entry.Description;
+  run.scenarioList = entry.ScenarioSqlList;
+  run.modelDescription = entry.ModelDesc;
+  run.importResults = ReadRunFlag(kBatchRunOptionSection, kImportResultsIntoZorvelKey, true) ? "YES" : "NO";
+  run.suppressPureZeroResults = "YES";
+  run.milestoneYears = entry.MilestoneYears;
+  run.startWord = "START";
+  run.regions = entry.Regions;
+  run.savepointLoadpointLines =
+      entry.FIXBOH.empty() ? std::string("$SET SPOINT 1") : "$SET LPOINT '" + entry.FIXBOHRestartFile + "'";
+  run.fixboh = entry.FIXBOH;
+  run.timeStep = entry.TimeStep;
+  run.overlap = entry.Overlap;
+  run.objSetting = entry.ObjSetting;
+  run.discountSetting = entry.DiscountSetting;
+  return run;
+}
+
+modRunModelUtils::RelayRun RelayOf(const BatchCaseEntry& entry, int run) {
+  const std::string program = modRunModelUtils::WindowsProgramFolderText();
+  modRunModelUtils::RelayRun relay;
+  relay.batchNumber = std::to_string(run);
+  relay.relayFileName = "ZORRUN" + relay.batchNumber + "." + modRunModelUtils::RunModeExtensions().RelayFileExtension;
+  relay.multiRegion = entry.IsMultiRegion;
+  relay.stochastic = entry.IsStochastic;
+  relay.runName = BatchRunName(entry);
+  relay.regions = entry.Regions;
+  relay.sourcePath = modRunModelUtils::WindowsFolderText(program, core::State().GamsSourceFolder);
+  relay.saveFile = entry.SaveFile;
+  relay.saveFolder = modRunModelUtils::WindowsFolderText(program, core::State().GamsSaveFolder);
+  relay.restartFile = entry.RestartFile;
+  relay.exitLine = false;
+  return relay;
+}
+
+// The plain inter-regional file of a scenario and run n's own ("<s>+TRADE<n>"), BASE's with ".DD".
+std::pair<std::string, std::string> TradeFiles(const std::string& scenario, int run) {
+  const std::string extension = modUtilities::UpperCase(scenario) == "BASE" ? ".DD" : ".DDS";
+  return {scenario + "+TRADE" + std::to_string(run) + extension, scenario + "+TRADE" + extension};
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::string error;
+  if (!folders::WriteWholeFile(path, text, error))
+    throw dao::DbError(kPathFileAccessError, "Path/File access error (" + path + ": " + error + ")", path);
+}
+
+// Everything inside the transaction: the cases, the run files and the master files. False after
+// the failure's messages.
+bool WriteBatch(dao::Database& db, std::vector<BatchCaseEntry>& entries, core::Progress& progress,
+                std::vector<BatchCaseChange>& changes) {
+  for (BatchCaseEntry& entry : entries) {
+    if (!HandleBatchCase(db, entry, &progress, changes.emplace_back())) {
+      Say("Exiting frmBatchRun because of unexpected error in frmBatchRun.HandleBatchCase!", ui::Icon::Critical);
+      return false;
+    }
+  }
+  std::vector<DdRun> ddRuns;
+  for (const BatchCaseEntry& entry : entries)
+    ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
+  if (!modRunModelUtils::CreateDDSFilesNew(true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
+    Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
+        ui::Icon::Critical);
+    return false;
+  }
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const BatchCaseEntry& entry = entries[index];
+    if (!modRunModelUtils::CreateTIMESGenFile(RunControlInputs(entry))) {
+      Say(std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
+      return false;
+    }
+    std::string error, shellRelay;
+    if (!modRunModelUtils::CreateRunBatchFiles(RelayOf(entry, static_cast<int>(index + 1)), error, shellRelay)) {
+      Say(std::string("Exiting ") + kJob + error, ui::Icon::Critical);
+      return false;
+    }
+  }
+  const core::ProgramState& state = core::State();
+  const std::string program = modRunModelUtils::WindowsProgramFolderText();
+  const std::string& extension = modRunModelUtils::RunModeExtensions().RelayFileExtension;
+  WriteFile(GamsWorkFile("MASTER." + extension),
+            MasterFileText(entries, modRunModelUtils::WindowsFolderText(program, state.WorkFolder),
+                           modRunModelUtils::WindowsFolderText(program, state.GamsWorkFolder), extension));
+  WriteFile(GamsWorkFile("MASTER.sh"),
+            MasterShellText(entries, folders::ProgramPath(state.WorkFolder), GamsWorkPath()));
+  return true;
+}
+
+// Starts the committed batch: the markers of an earlier batch go, the watcher's snapshot is taken,
+// MASTER.sh is started, the cases become "GAMS Running..." and the watcher is switched on. False,
+// after the message, when the batch could not be started; the cases then stay "Run Pending...".
+bool StartBatch(dao::Database& db, const std::vector<BatchCaseEntry>& entries,
+                const std::vector<BatchCaseChange>& changes) {
+  try {
+    RemoveBatchEndMarkers(GamsWorkPath());
+    RunState& run = CurrentRunState();
+    run.BatchRunTables.clear();
+    for (const BatchCaseEntry& entry : entries)
+      run.BatchRunTables.push_back({entry.CaseName, entry.ScenarioList, entry.IsStochastic, entry.Regions});
+    const launcher::RunStart started = launcher::CurrentRunStarter().Start(GamsWorkFile("MASTER.sh"), GamsWorkPath());
+    if (!started.Ok()) {
+      Say(std::string("Error occurred trying to run the batch file:") + kLineBreak + started.error, ui::Icon::Critical);
+      return false;
+    }
+    run.RunProcessGroup = started.pid;
+    run.RunInTerminal = !settings::GetSetting("File Locations", "TerminalCommand").empty();
+    std::vector<std::string> cases;
+    for (const BatchCaseChange& change : changes) cases.insert(cases.end(), change.created.begin(), change.created.end());
+    dao::Params params;
+    const std::string list = dao::BindInList(cases, params);
+    if (!cases.empty()) db.Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + list + ")", params);
+    CurrentRunWatcher().SetPollingGams(true);
+    return true;
+  } catch (const std::exception& error) {
+    Say(std::string("Error occurred trying to run the batch file:") + kLineBreak + core::ErrorOf(error).description,
+        ui::Icon::Critical);
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string BatchRunName(const BatchCaseEntry& entry) {
+  return entry.IsStochastic ? StemOfCase(entry.CaseName) : entry.CaseName;
+}
+
+bool HandleBatchCase(dao::Database& db, BatchCaseEntry& entry, core::Progress* progress, BatchCaseChange& change) {
+  try {
+    const std::string stem = BatchRunName(entry);
+    const std::vector<std::string> scenarioNames = ScenariosOf(entry);
+    if (entry.IsStochastic) {
+      change.deleted = CasesOfStem(db, stem);
+      const std::optional<std::vector<std::string>> worlds = ListUtils::GetStatesOfWorld(db, scenarioNames);
+      if (!worlds) throw dao::DbError(3021, "The states of the world of " + stem + " could not be read.");
+      for (const std::string& world : *worlds) change.created.push_back(stem + "-" + world);
+    } else {
+      if (db.Scalar("SELECT Count(*) FROM tblCases WHERE CaseName = ?", {entry.CaseName}).ToLong() > 0)
+        change.deleted = {entry.CaseName};
+      change.created = {entry.CaseName};
+    }
+    for (const std::string& caseName : change.deleted)
+      scenarios::DeleteCaseRows(db, modUtilities::TrimBlanks(caseName), false, progress);
+    if (progress) progress->Show("Please wait: Adding records for new Case " + entry.CaseName, -1);
+    dao::DateTime created;
+    if (!ListUtils::AddNewCase(db, change.created, RecordOf(entry), entry.MilestoneYears, entry.IsStochastic, created))
+      return false;
+    entry.CreateDate = dao::Value(created);
+    if (!AddBatchCaseScenarios(db, change.created, scenarioNames)) return false;
+    ListUtils::AddNewCaseRegions(db, change.created, entry.Regions);
+    ListUtils::AddNewCaseItems(db, change.created, entry.Regions, scenarioNames);
+    return true;
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    Say("Unexpected error in frmBatchRun.HandleBatchCase " + std::to_string(info.number) + " " + info.description +
+            "." + kLineBreak + "Please contact Veltrane!",
+        ui::Icon::Exclamation);
+    return false;
+  }
+}
+
+std::string MasterFileText(const std::vector<BatchCaseEntry>& entries, const std::string& workFolder,
+                           const std::string& gamsWorkFolder, const std::string& extension) {
+  std::string text = "@echo off\r\n";
+  const auto line = [&text](const std::string& content) { text += content + kLineBreak; };
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const int run = static_cast<int>(index + 1);
+    const std::string n = std::to_string(run);
+    const std::string marker = "END_GAMS." + n;
+    const std::string log = workFolder + "\\BATCH" + n + ".LOG";
+    line("if exist " + marker + " del " + marker);
+    line("if exist BATCH.LOG del BATCH.LOG");
+    line("if exist " + log + " del " + log);
+    for (const std::string& scenario : ScenariosOf(entries[index])) {
+      const auto [own, plain] = TradeFiles(scenario, run);
+      line("if exist \"" + own + "\" copy \"" + own + "\" \"" + plain + "\" > nul");
+    }
+    line("CALL " + gamsWorkFolder + "\\ZORRUN" + n + "." + extension);
+    line("if exist BATCH.LOG copy BATCH.LOG " + log + " > nul");
+    line("if exist " + marker + " del " + marker);
+    line("if exist END_GAMS rename END_GAMS " + marker);
+    line("");
+  }
+  line("@exit");
+  return text;
+}
+
+std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const std::string& workPath,
+                            const std::string& gamsWorkPath) {
+  using launcher::ShellWord;
+  std::string text = "#!/bin/sh\ncd " + ShellWord(gamsWorkPath) + " || exit 1\n";
+  const auto line = [&text](const std::string& content) { text += content + "\n"; };
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const int run = static_cast<int>(index + 1);
+    const std::string n = std::to_string(run);
+    const std::string marker = ShellWord("END_GAMS." + n);
+    const std::string log = ShellWord(folders::JoinPath(workPath, "BATCH" + n + ".LOG"));
+    line("rm -f " + marker + " BATCH.LOG " + log);
+    for (const std::string& scenario : ScenariosOf(entries[index])) {
+      const auto [own, plain] = TradeFiles(scenario, run);
+      line("[ -f " + ShellWord(own) + " ] && cp " + ShellWord(own) + " " + ShellWord(plain));
+    }
+    line("/bin/sh " + ShellWord("ZORRUN" + n + ".sh"));
+    line("[ -f BATCH.LOG ] && cp BATCH.LOG " + log);
+    line("rm -f " + marker);
+    line("[ -f END_GAMS ] && mv END_GAMS " + marker);
+    line("");
+  }
+  line("exit 0");
+  return text;
+}
+
+bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress) {
+  dao::Database& db = core::ModelDatabase();
+  std::vector<BatchCaseEntry>& entries = BatchCaseList();
+  std::vector<BatchCaseChange> changes;
+  try {
+    ui::BusyCursor busy;
+    dao::TransactionGuard transaction(db);
+    if (!WriteBatch(db, entries, progress, changes)) return false;
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    Say("Error in frmBatchRun CreateAndSubmitBatchJob: " + std::to_string(info.number) + " " + info.description,
+        ui::Icon::Exclamation);
+    return false;
+  }
+  const bool started = !doNotRun && StartBatch(db, entries, changes);
+  try {
+    std::vector<std::string> deleted;
+    std::vector<LaunchedCases> runs;
+    for (size_t index = 0; index < entries.size(); ++index) {
+      deleted.insert(deleted.end(), changes[index].deleted.begin(), changes[index].deleted.end());
+      runs.push_back({changes[index].created, entries[index].Description, entries[index].CreateDate.ToDate()});
+    }
+    ShowLaunchedCases(deleted, runs, started);
+  } catch (const std::exception& error) {
+    Say(core::UnexpectedErrorText(kJob, error), ui::Icon::Exclamation);
+  }
+  return doNotRun || started;
+}
+
+}  // namespace runs

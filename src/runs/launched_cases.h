@@ -1,0 +1,22 @@
+#pragma once
+// The home page after a launch (a single run or a batch) has committed its cases: the cases it
+// deleted leave the case lists, the cases it stored join lvCases with the picture and status text
+// of a pending or running case, and lvCases is sorted by case name.
+
+#include <string>
+#include <vector>
+
+#include "platform/dao/value.h"
+
+namespace runs {
+
+// The cases that one run stored, with what lvCases shows of them.
+struct LaunchedCases {
+  std::vector<std::string> names;
+  std::string description;
+  dao::DateTime created;
+};
+
+void ShowLaunchedCases(const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running);
+
+}  // namespace runs

@@ -1,0 +1,220 @@
+// The Batch Run window driven as a user drives it: loading, the option boxes, the list buttons,
+// Run Batch with and without "Generate Files, Do Not Run", the Running state and its end.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "cases/forms/frm_batch_run.h"
+#include "cases/home_commands.h"
+#include "platform/launcher/scripted_run_starter.h"
+#include "platform/settings/user_settings.h"
+#include "runs/batch_test_model.h"
+#include "runs/run_state.h"
+#include "runs/run_watcher.h"
+#include "scenarios/home_page_double.h"
+#include "support/files.h"
+#include "support/modal_dialog.h"
+#include "support/query_rows.h"
+#include "support/qt_application.h"
+#include "support/run_root.h"
+#include "support/strict_prompt.h"
+#include "support/temp_settings.h"
+#include "ui_frmBatchRun.h"
+#include "widgets/list_views.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class QuietMainWindow : public runs::RunWatcherWindow {
+ public:
+  void SetRunButtonCaptions(const std::string&, const std::string&) override {}
+  void EnableFolderLocations(bool) override {}
+  void BringForward() override {}
+  void ImportSelectedCase() override {}
+};
+
+class BatchRunWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runstest::OpenBatchWorld(model, root);
+    settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
+  }
+  void TearDown() override { runstest::CloseBatchWorld(); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(core::ModelDatabase(), names, std::nullopt); }
+  Strings Rows() {
+    Strings rows;
+    for (int i = 0; i < ui.lvCases->topLevelItemCount(); ++i) rows.push_back(ui.lvCases->topLevelItem(i)->text(0).toStdString());
+    return rows;
+  }
+  int Selected() { return ui.lvCases->indexOfTopLevelItem(ui.lvCases->currentItem()); }
+  std::vector<QPushButton*> ListCommands() {
+    return {ui.cmdAddCase, ui.cmdRemoveCase, ui.cmdRemoveAllCases, ui.cmdMoveUp, ui.cmdMoveDown, ui.cmdLoadBatch};
+  }
+  Strings Column(const std::string& sql) { return testsupport::QueryColumn(core::ModelDatabase(), sql); }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::RunRoot root;
+  testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
+  scenariotest::HomePageDouble home;
+  testsupport::StrictPrompt prompt;
+  QuietMainWindow mainWindow;
+  runs::RunWatcher watcher{mainWindow, std::chrono::milliseconds(5)};
+  launcher::ScriptedRunStarter starter;
+  frmBatchRun form;
+  Ui::frmBatchRun& ui = form.Controls();
+};
+
+TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
+  List({"C1", "C2", "C3"});
+  core::ModelDatabase().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
+  settings::SaveSetting("Batch Run Option", "ImportResultsIntoZorvel", "False");
+  core::State().RunFiles.RunModeIsBat = true;
+  form.Form_Load();
+  EXPECT_EQ(Rows(), (Strings{"C1", "C3"}));
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(ui.lvCases->topLevelItem(0)->text(4), "C1");
+  EXPECT_EQ(ListUtils::ItemIcon(ui.lvCases->topLevelItem(0)), 14);
+  EXPECT_EQ(modRunModelUtils::RunModeExtensions().RelayFileExtension, "BAT");
+  EXPECT_EQ(runs::CurrentRunState().BatchWindow, &form);
+  EXPECT_FALSE(ui.chkImportResultsIntoZorvel->isChecked());
+  EXPECT_FALSE(ui.chkImportResultsAutomatically->isChecked());
+  EXPECT_FALSE(ui.chkImportResultsAutomatically->isEnabled());
+  EXPECT_FALSE(ui.chkAutoRepairAndCompact->isEnabled());
+  EXPECT_EQ(ui.chkAutoRepairAndCompact->text(), "Automatic Repair && Compact after Import");
+
+  // Ticking enables only the next box, unticked; unticking unticks and disables both.
+  ui.chkImportResultsIntoZorvel->click();
+  EXPECT_TRUE(ui.chkImportResultsAutomatically->isEnabled());
+  EXPECT_FALSE(ui.chkImportResultsAutomatically->isChecked());
+  ui.chkImportResultsAutomatically->click();
+  ui.chkAutoRepairAndCompact->click();
+  EXPECT_TRUE(ui.chkAutoRepairAndCompact->isChecked());
+  ui.chkImportResultsIntoZorvel->click();
+  for (QCheckBox* box : {ui.chkImportResultsAutomatically, ui.chkAutoRepairAndCompact}) {
+    EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+  }
+}
+
+TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
+  List({"C1", "C2", "C3"});
+  form.Form_Load();
+  ui.cmdRemoveCase->click();
+  EXPECT_EQ(Rows(), (Strings{"C1", "C2"}));
+  EXPECT_EQ(Selected(), 1);
+  ui.cmdMoveUp->click();
+  EXPECT_EQ(Rows(), (Strings{"C2", "C1"}));
+  EXPECT_EQ(runs::BatchCaseList()[0].ScenarioList, "BASE+S1");
+  prompt.Press(ui::Answer::OK);
+  ui.cmdMoveUp->click();
+  EXPECT_EQ(prompt.Messages().back().text, "You cannot move this Case any higher in the order.");
+  ui.cmdRemoveAllCases->click();
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(core::State().BatchRunCount, 0);
+  prompt.Press(ui::Answer::OK);
+  ui.cmdRun->click();
+  EXPECT_EQ(prompt.Messages().back().text, "You cannot do 'Run Batch' when there are no Cases!");
+  EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
+}
+
+TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
+  List({"C1", "C3"});
+  settings::SaveSetting("Batch Run Option", "ImportResultsAutomatically", "False");
+  testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
+    dialog.Controls().chkDoNotRun->click();
+    dialog.Controls().cmdRun->click();
+  });
+  form.Show();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(form.Cancel());
+  EXPECT_FALSE(runs::CurrentRunState().BatchRun);
+  EXPECT_EQ(runs::CurrentRunState().BatchWindow, nullptr);
+  EXPECT_TRUE(starter.Requests().empty());
+  EXPECT_TRUE(fs::exists(root.GamsWork() / "MASTER.CMD"));
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName IN ('C1', 'C3')"), (Strings{"4", "4"}));
+  EXPECT_EQ(settings::GetSetting("Batch Run Option", "ImportResultsIntoZorvel"), "True");
+  EXPECT_EQ(settings::GetSetting("Batch Run Option", "ImportResultsAutomatically"), "False");
+  EXPECT_EQ(settings::GetSetting("Batch Run Option", "AutoRepairAndCompact"), "False");
+}
+
+TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
+  List({"C1", "C3"});
+  form.Form_Load();
+  form.show();
+  ui.cmdRun->click();
+  EXPECT_TRUE(watcher.PollingGams());
+  EXPECT_EQ(ui.cmdCancel->text(), "Stop Run");
+  EXPECT_FALSE(ui.cmdRun->isEnabled());
+  for (QPushButton* command : ListCommands()) EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+  EXPECT_TRUE(ui.cmdSaveBatch->isEnabled());
+  EXPECT_EQ(ui.lblProgress->text().toStdString().rfind("++++ Started a batch of 2 runs at ", 0), 0u);
+
+  prompt.Press(ui::Answer::OK);
+  form.close();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(prompt.Messages().back().text, "Click on the 'Stop Run' button if you wish to exit this form.");
+
+  // The runs end: the dialog is back in its Editing state and may close.
+  testsupport::WriteFile(root.GamsWork() / "END_GAMS.1", "*** Status: Normal completion\r\n");
+  testsupport::WriteFile(root.GamsWork() / "END_GAMS.2", "*** Error detected\r\n");
+  prompt.Press(ui::Answer::No);  // the summary log is not shown
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !watcher.PollingGams(); }, 5000));
+  EXPECT_EQ(ui.cmdCancel->text(), "Close");
+  EXPECT_TRUE(ui.cmdRun->isEnabled());
+  for (QPushButton* command : ListCommands()) EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName IN ('C1', 'C3') ORDER BY CaseName"),
+            (Strings{"1", "3"}));
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
+  List({"C1"});
+  form.Form_Load();
+  form.show();
+  ui.cmdRun->click();
+  prompt.Press(ui::Answer::No);
+  ui.cmdCancel->click();
+  const ui::Message& question = prompt.Messages().back();
+  EXPECT_EQ(question.title, "Confirm you wish to stop batch run");
+  EXPECT_EQ(question.text.rfind("There is a batch run in progress involving 1 runs. ", 0), 0u) << question.text;
+  EXPECT_EQ(question.defaultButton, 2);
+  EXPECT_TRUE(watcher.PollingGams());
+  EXPECT_EQ(ui.cmdCancel->text(), "Stop Run");
+  prompt.Press(ui::Answer::Yes);
+  ui.cmdCancel->click();
+  EXPECT_FALSE(watcher.PollingGams());
+  EXPECT_EQ(ui.cmdCancel->text(), "Close");
+
+  // A batch that could not start: Stop Run restores without asking.
+  starter.Answer({.pid = 0, .error = "no shell"});
+  prompt.Press(ui::Answer::OK);
+  ui.cmdRun->click();
+  EXPECT_EQ(ui.cmdCancel->text(), "Stop Run");
+  EXPECT_FALSE(watcher.PollingGams());
+  ui.cmdCancel->click();
+  EXPECT_EQ(ui.cmdCancel->text(), "Close");
+  EXPECT_TRUE(ui.cmdRun->isEnabled());
+}
+
+TEST_F(BatchRunWindow, TheBatchRunCommandOpensTheInstalledDialog) {
+  cases::SetBatchRunDialog([this] { form.Show(); });
+  List({"C1"});
+  testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Batch Run");
+    dialog.Controls().cmdCancel->click();
+  });
+  cases::ShowBatchRun();
+  cases::SetBatchRunDialog({});
+  EXPECT_TRUE(form.Cancel());
+  EXPECT_EQ(Rows(), Strings{"C1"});
+}
+
+}  // namespace

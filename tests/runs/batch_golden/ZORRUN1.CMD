@@ -1,0 +1,2 @@
+@echo off
+CALL <ROOT>\Gams_SrcTI\ZOR_RUN.CMD <ROOT>\Gams_SrcTI START C1 <ROOT>\Gams_WrkTI\gamssave <ROOT>\Gams_WrkTI\gamssave\C1 '' ''

@@ -1,0 +1,217 @@
+// The batch job: the cases stored again, the run files and master files of a batch, the stochastic
+// entry, a failure that leaves the database as before, and batches of the GAMS stand-in started
+// and watched to their end.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "batch_test_model.h"
+#include "platform/launcher/scripted_run_starter.h"
+#include "platform/qtlauncher/qt_run_starter.h"
+#include "platform/settings/user_settings.h"
+#include "run_watcher_fixture.h"
+#include "runs/batch_job.h"
+#include "support/environment.h"
+#include "support/files.h"
+#include "support/query_rows.h"
+#include "support/table_digests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+using Strings = std::vector<std::string>;
+
+fs::path Golden(const std::string& name) {
+  return fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "batch_golden" / name;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+class BatchJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    runstest::OpenBatchWorld(model, root);
+    runs::CurrentRunState().BatchWindow = &batch;
+  }
+  void TearDown() override { runstest::CloseBatchWorld(); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(Db(), names, std::nullopt); }
+  dao::Database& Db() { return core::ModelDatabase(); }
+  Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
+  // A run file with the program root written <ROOT>.
+  std::string WorkFile(const std::string& name) {
+    return ReplaceAll(ReadFile(root.GamsWork() / name), root.Root().string(), "<ROOT>");
+  }
+  const ui::Message& Last() { return prompt.Messages().back(); }
+
+  testsupport::TempSettings settingsStore;
+  testsupport::RunRoot root{"Batch Root"};
+  testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
+  scenariotest::HomePageDouble home;
+  runstest::EventLoopPrompt prompt;
+  runstest::RecordingWindow window;
+  runstest::RecordingBatchWindow batch;
+  runs::RunWatcher watcher{window, runstest::kTestInterval};
+  ddtest::RecordedProgress progress;
+};
+
+TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
+  for (const bool bat : {false, true}) {
+    const std::string ext = bat ? "BAT" : "CMD";
+    SCOPED_TRACE(ext);
+    runs::cmdRemoveAllCases_Click();
+    ddtest::CloseForRuns();
+    runstest::OpenBatchModel(model.Path(), bat);
+    Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
+    List({"C1", "C2", "C3"});
+    WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
+    launcher::ScriptedRunStarter starter;
+    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+    for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
+                                    "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
+                                    std::string("ZORRUN3.sh"), std::string("C2.GEN")})
+      EXPECT_EQ(WorkFile(name), ReadFile(Golden(name))) << name;
+    // 1 + 3 x 8 + 1 lines and a TRADE copy line per scenario: C2 has two.
+    const std::string master = WorkFile("MASTER." + ext);
+    EXPECT_EQ(std::count(master.begin(), master.end(), '\n'), 30);
+    for (const char* file : {"C1.GEN", "C3.GEN", "BASE+TRADE1.DD", "BASE+TRADE2.DD", "S1+TRADE2.DDS", "BASE+TRADE3.DD"})
+      EXPECT_TRUE(fs::exists(root.GamsWork() / file)) << file;
+    EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY 1"),
+              (Strings{"C1 4", "C2 4", "C3 4"}));
+    EXPECT_EQ(Column("SELECT count(*) FROM tblTRESULTS WHERE CaseName = 'C1'"), Strings{"0"});
+    EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
+              (Strings{"BASE", "S1"}));
+    EXPECT_EQ(Column("SELECT Region FROM tblCasesRegions WHERE CaseName = 'C3' ORDER BY Region"),
+              (Strings{"REGION1", "REGION2"}));
+    EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'C2'"), Strings{"3"});
+    EXPECT_EQ(runs::BatchCaseList()[1].CreateDate.ToDate(),
+              Db().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = 'C2'").ToDate());
+    const scenarios::ListSnapshot cases = home.cases.Snapshot();
+    ASSERT_EQ(cases.Size(), 3);
+    EXPECT_EQ(cases.rows[1].key, "C2");
+    EXPECT_EQ(cases.rows[1].Column(4), "Run Pending...");
+    EXPECT_EQ(cases.rows[1].icon, 14);
+    EXPECT_TRUE(fs::exists(root.GamsWork() / "END_GAMS.7"));
+    EXPECT_TRUE(starter.Requests().empty());
+    EXPECT_FALSE(watcher.PollingGams());
+    EXPECT_TRUE(prompt.Messages().empty());
+  }
+}
+
+TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
+  List({"STEM-001"});
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
+                   "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName"),
+            (Strings{"STEM-001 01 4", "STEM-002 02 4", "STEM-003 03 4", "STEM-1  0", "STEM-HIGH  0"}));
+  EXPECT_EQ(Column("SELECT CaseName || ' ' || count(*) FROM tblTRESULTS GROUP BY CaseName ORDER BY 1"),
+            (Strings{"C1 1", "STEM-1 1", "STEM-HIGH 1"}));
+  EXPECT_EQ(Column("SELECT count(*) FROM tblCasesScenarios WHERE CaseName IN ('STEM-1', 'STEM-HIGH')"), Strings{"2"});
+  EXPECT_TRUE(fs::exists(root.GamsWork() / "STEM.GEN"));
+  const std::string relay = WorkFile("ZORRUN1.CMD");
+  EXPECT_NE(relay.find(" START STEM "), std::string::npos) << relay;
+  EXPECT_TRUE(relay.ends_with(" STOCH\r\n")) << relay;
+}
+
+TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
+  List({"C1", "C2", "C3"});
+  fs::create_directories(root.GamsWork() / "C3.GEN");
+  Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  launcher::ScriptedRunStarter starter;
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(false, progress));
+  EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
+  EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);
+  for (const char* file : {"ZORRUN1.CMD", "ZORRUN1.sh", "ZORRUN2.CMD", "ZORRUN2.sh"})
+    EXPECT_TRUE(fs::exists(root.GamsWork() / file)) << file;
+  for (const char* file : {"ZORRUN3.CMD", "MASTER.CMD", "MASTER.sh"})
+    EXPECT_FALSE(fs::exists(root.GamsWork() / file)) << file;
+  EXPECT_TRUE(starter.Requests().empty());
+  EXPECT_FALSE(watcher.PollingGams());
+  EXPECT_EQ(home.cases.Snapshot().Size(), 0);
+}
+
+TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
+  List({"C1"});
+  WriteFile(root.GamsWork() / "end_gams.4", "an earlier batch");
+  launcher::ScriptedRunStarter starter;
+  starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(false, progress));
+  EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /bin/sh was not found.");
+  EXPECT_EQ(Last().icon, ui::Icon::Critical);
+  ASSERT_EQ(starter.Requests().size(), 1u);
+  EXPECT_EQ(starter.Requests()[0].relayPath, (root.GamsWork() / "MASTER.sh").string());
+  EXPECT_EQ(starter.Requests()[0].workingFolder, root.GamsWork().string());
+  EXPECT_FALSE(fs::exists(root.GamsWork() / "end_gams.4"));
+  EXPECT_FALSE(watcher.PollingGams());
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'C1'"), Strings{"4"});
+  EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "Run Pending...");
+}
+
+// Batches of the stand-in, started by the program's run starter and watched to their end.
+class StandInBatch : public BatchJob {
+ protected:
+  void SetUp() override {
+    BatchJob::SetUp();
+    settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
+    WriteFile(root.GamsWork() / "FAKE_GAMS.mode", "ok");
+  }
+  bool WaitUntilOff() {
+    return QTest::qWaitFor([this] { return !watcher.PollingGams(); }, 20000);
+  }
+  std::string Summary() { return ReadFile(root.Work() / "BatchRunSummary.log"); }
+  launcher::QtRunStarter starter;
+};
+
+TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
+  List({"C1", "C2", "C3"});
+  prompt.Press(ui::Answer::No);  // the summary log is not shown
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(false, progress));
+  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  EXPECT_TRUE(watcher.PollingGams());
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
+  EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "GAMS Running...");
+  // The watcher follows the batch as it was started, whatever becomes of the list.
+  runs::cmdRemoveAllCases_Click();
+  ASSERT_TRUE(WaitUntilOff());
+  EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY 1"),
+            (Strings{"C1 0", "C2 0", "C3 0"}));
+  EXPECT_EQ(Column("SELECT CaseName || ' ' || Region FROM tblTIDRESULTS WHERE Parameter = 'REG_OBJ' ORDER BY 1"),
+            (Strings{"C1 REGION1", "C2 REGION1", "C3 REGION1", "C3 REGION2"}));
+  for (const char* marker : {"END_GAMS.1", "END_GAMS.2", "END_GAMS.3"})
+    EXPECT_TRUE(fs::exists(root.GamsWork() / marker)) << marker;
+  const std::string summary = Summary();
+  for (const char* run : {"Finished run 1 of batch of 3 runs", "Finished run 2 of batch of 3 runs",
+                          "Finished run 3 of batch of 3 runs", "Finished GAMS run C2 involving scenarios BASE+S1"})
+    EXPECT_NE(summary.find(run), std::string::npos) << run << "\n" << summary;
+  EXPECT_EQ(batch.over, 1);
+  EXPECT_EQ(Last().text.rfind("Finished Batch Run involving 3 GAMS runs.", 0), 0u) << Last().text;
+}
+
+TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
+  List({"C1", "C2", "C3"});
+  WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
+  prompt.Press(ui::Answer::No);
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(false, progress));
+  testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
+  ASSERT_TRUE(WaitUntilOff());
+  const fs::path log = root.Work() / "BATCH2.LOG";
+  EXPECT_TRUE(fs::exists(log));
+  EXPECT_FALSE(fs::exists(root.Work() / "BATCH1.LOG"));
+  EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY 1"),
+            (Strings{"C1 0", "C2 3", "C3 0"}));
+  EXPECT_EQ(Column("SELECT DISTINCT CaseName FROM tblTIDRESULTS WHERE Parameter = 'REG_OBJ' ORDER BY 1"),
+            (Strings{"C1", "C3"}));
+  EXPECT_NE(Summary().find("Run failed - see file " + log.string() + " for details."), std::string::npos) << Summary();
+}
+
+}  // namespace

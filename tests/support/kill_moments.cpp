@@ -1,0 +1,81 @@
+#include "support/kill_moments.h"
+
+#include <chrono>
+#include <random>
+
+namespace testsupport {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+}  // namespace
+
+KillSummary RunKills(const KillOptions& options) {
+  KillSummary summary;
+  const fs::path folder = options.folder;
+  const TableDigests before = options.digests(options.database);
+
+  const std::string full = (folder / "full.mdb").string();
+  fs::copy_file(options.database, full, fs::copy_options::overwrite_existing);
+  Clock::duration length;
+  {
+    KilledChild child = options.start(full, folder / "own-full");
+    if (!child.WaitForPhase(options.beginPhase)) return {.failure = "the unkilled run did not begin"};
+    const Clock::time_point begin = Clock::now();
+    if (child.Wait() != 0) return {.failure = "the unkilled run did not end well"};
+    length = Clock::now() - begin;
+  }
+  summary.unkilledSeconds = std::chrono::duration<double>(length).count();
+  const TableDigests after = options.digests(full);
+  if (ChangedTables(before, after).empty()) return {.failure = "the unkilled run changed nothing"};
+
+  std::mt19937 random(options.seed);
+  for (int kill = 0; kill < options.kills; ++kill) {
+    const std::string database = (folder / "killed.mdb").string();
+    fs::copy_file(options.database, database, fs::copy_options::overwrite_existing);
+    const fs::path own = folder / ("own-" + std::to_string(kill));
+    const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(length) *
+                      std::uniform_real_distribution<double>(0, 1)(random);
+    {
+      KilledChild child = options.start(database, own);
+      if (!child.WaitForPhase(options.beginPhase)) return {.failure = "run " + std::to_string(kill) + " did not begin"};
+      child.ReadFor(std::chrono::duration_cast<std::chrono::microseconds>(wait));
+      child.Kill();
+    }
+    ++summary.kills;
+    std::string fault, state;
+    const std::string integrity = IntegrityCheck(database);
+    if (integrity != "ok") {
+      ++summary.damaged;
+      fault = "integrity check: " + integrity;
+    } else {
+      const TableDigests left = options.digests(database);
+      if (left == before) {
+        ++summary.before;
+        state = "as before";
+      } else if (left == after) {
+        ++summary.after;
+        state = "as after";
+      } else {
+        ++summary.mixtures;
+        fault = "changed: " + ChangedTables(before, left) + "; not yet as after: " + ChangedTables(after, left);
+      }
+    }
+    if (options.checkLeftovers) {
+      if (const std::string leftover = options.checkLeftovers(own); !leftover.empty()) {
+        ++summary.leftoverFaults;
+        fault += (fault.empty() ? "" : "; ") + leftover;
+      }
+    }
+    if (!fault.empty() && summary.firstFault.empty()) summary.firstFault = "kill " + std::to_string(kill) + ": " + fault;
+    if (options.report)
+      options.report("kill " + std::to_string(kill) + " after " +
+                     std::to_string(std::chrono::duration<double>(wait).count()) + " s: " +
+                     (fault.empty() ? "ok, " + state : fault));
+  }
+  return summary;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,47 @@
+#pragma once
+// Kill tests at random moments: a child program does a piece of work on a copy of a database; one
+// unkilled run gives the length of the work after the child's begin phase and the digests it
+// leaves; then each kill comes at a random moment within that length. After each, the file must
+// pass PRAGMA integrity_check and hold the digests of before or of after the work, never a
+// mixture, and what the child left beside the database must pass the caller's check.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/killed_child.h"
+#include "support/table_digests.h"
+
+namespace testsupport {
+
+struct KillOptions {
+  std::string database;  // the database before the work; only copies are worked on
+  std::string folder;    // for the copies and the children's own folders
+  // Starts the child on a copy of the database, with a fresh folder of its own.
+  std::function<KilledChild(const std::string& database, const std::filesystem::path& own)> start;
+  // The digests that tell before from after (stamps of the time of the work left out).
+  std::function<TableDigests(const std::string& database)> digests;
+  std::string beginPhase = "begin";
+  // What is wrong with what a killed child left in its own folder; "" when nothing.
+  std::function<std::string(const std::filesystem::path& own)> checkLeftovers;
+  int kills = 20;
+  unsigned seed = 1;
+  std::function<void(const std::string&)> report;  // one line per kill, when given
+};
+
+struct KillSummary {
+  std::string failure;         // why the harness could not run ("" when it ran)
+  double unkilledSeconds = 0;  // the unkilled run from its begin phase to its end
+  int kills = 0;
+  int before = 0;          // kills that left the database as it was
+  int after = 0;           // kills that left it as the whole work does
+  int mixtures = 0;        // neither: the fault the test is for
+  int damaged = 0;         // integrity check failed
+  int leftoverFaults = 0;  // the leftovers check found something
+  std::string firstFault;  // of the first kill that went wrong
+};
+
+// The unkilled run must end with exit code 0 and change the digests.
+KillSummary RunKills(const KillOptions& options);
+
+}  // namespace testsupport
