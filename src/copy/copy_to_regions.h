@@ -3,6 +3,7 @@
 // copy dialog's choices, the update-only flag and the tab's first cluster and item position.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct CopyToRegions {
   std::vector<std::string> destinationRegions;  // handled in this order
   std::int16_t cluster = 0;
   std::string itemPos;  // "1" .. "6"
+  // Called before each destination region (the bulk copy's progress and Cancel); may raise
+  // CopyCancelled.
+  std::function<void(const std::string& region)> beforeRegion;
 };
 
 }  // namespace copyitems

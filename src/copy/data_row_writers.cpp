@@ -136,6 +136,13 @@ bool UpdateOrAddNewTblTorTIDTechnologyData(dao::Database& db, const CopyTables& 
   return CopyDataRows(Writer::Technology, db, tables, copy);
 }
 
+DataRowCopy DataRowsInto(const CopyToRegions& copy, const std::string& destinationRegion, bool timeIndependent) {
+  return {.allowOverwriteOfU = copy.allowOverwriteOfU, .updateOnly = false, .timeIndependent = timeIndependent,
+          .originScenario = copy.originScenario, .originRegion = copy.originRegion, .items = copy.items,
+          .destinationScenario = copy.destinationScenario, .destinationRegion = destinationRegion,
+          .itemPos = copy.itemPos, .cluster = copy.cluster};
+}
+
 dao::Value LibraryOperatorForCopiedRow(const std::string& originRegion, const std::string& destinationRegion,
                                        const dao::Value& originTag) {
   if (destinationRegion == kLibraryRegion) return dao::Value("N");

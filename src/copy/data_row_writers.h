@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "copy/copy_tables.h"
+#include "copy/copy_to_regions.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
 
@@ -31,6 +32,10 @@ struct DataRowCopy {
   std::string itemPos;  // "1" .. "6"
   std::int16_t cluster = 0;
 };
+
+// The rows of one table of a copy into regions, for one destination region; missing rows are
+// added in the update operations too.
+DataRowCopy DataRowsInto(const CopyToRegions& copy, const std::string& destinationRegion, bool timeIndependent);
 
 // Commodities, constraints and time slices: every row has the second region "-"; a missing row of a
 // global parameter is added only to _GLOBAL, one of any other parameter only elsewhere.

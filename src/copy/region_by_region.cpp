@@ -7,11 +7,12 @@
 
 namespace copyitems {
 
-bool CopyRegionByRegion(const std::vector<std::string>& regions, std::string_view procedure, const RegionLines& lines,
-                        CopyLog& log, const CopyClock& clock, const std::function<bool(const std::string&)>& work) {
+bool CopyRegionByRegion(const CopyToRegions& copy, std::string_view procedure, const RegionLines& lines, CopyLog& log,
+                        const CopyClock& clock, const std::function<bool(const std::string&)>& work) {
   try {
     double total = 0;
-    for (const std::string& region : regions) {
+    for (const std::string& region : copy.destinationRegions) {
+      if (copy.beforeRegion) copy.beforeRegion(region);
       const double start = clock();
       if (!work(region)) {
         core::ShowWarning(core::UnexpectedErrorDashText(procedure, 0, ""));

@@ -43,13 +43,7 @@ bool CopyIntoRegion(dao::Database& db, const CopyTables& tables, const CopyToReg
                              copy.destinationScenario, region))
     return false;
   for (const bool timeIndependent : {true, false}) {
-    // Missing data rows of declared items are added in the update operations too.
-    const DataRowCopy rows{.allowOverwriteOfU = copy.allowOverwriteOfU, .updateOnly = false,
-                           .timeIndependent = timeIndependent, .originScenario = copy.originScenario,
-                           .originRegion = copy.originRegion, .items = copy.items,
-                           .destinationScenario = copy.destinationScenario, .destinationRegion = region,
-                           .itemPos = copy.itemPos, .cluster = copy.cluster};
-    if (!UpdateOrAddNewTblTorTIDTechnologyData(db, tables, rows)) return false;
+    if (!UpdateOrAddNewTblTorTIDTechnologyData(db, tables, DataRowsInto(copy, region, timeIndependent))) return false;
     if (rules && !RunOperatorPasses(db, tables, copy, region, timeIndependent, ambiguityFound, log, *rules))
       return false;
   }
@@ -69,7 +63,7 @@ bool QuickCopyTechnologyItemsToRegions(dao::Database& db, const CopyTables& tabl
         .region =
             [](const std::string& region) { return "    Copy/Update Technology Items to/in region " + region + " = "; },
         .total = "  Total time for Copy/Update Technology Items to/in all selected regions = "};
-    return CopyRegionByRegion(copy.destinationRegions, kCopyProcedure, lines, log, clock,
+    return CopyRegionByRegion(copy, kCopyProcedure, lines, log, clock,
                               [&](const std::string& region) {
                                 return CopyIntoRegion(db, tables, copy, region, ambiguityFound, log,
                                                       rules ? &*rules : nullptr);

@@ -2,10 +2,13 @@
 // The year columns of a model database: one column "T<year>" per model period, after the fixed
 // fields of every table that holds values per period.
 
+#include <string>
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/progress.h"
 #include "platform/dao/database.h"
+#include "platform/dao/keyed_collection.h"
 
 namespace database {
 
@@ -21,6 +24,30 @@ inline constexpr int kMaxPeriods = 100;
 // a table more than kMaxPeriods year columns: a DbError says which.
 void AppendPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears,
                          dao::FieldType resultsType = dao::FieldType::Single);
+
+// Adds data years (Double) and results years (`resultsType`) to the open model database, each
+// year column placed in ascending year order among the table's year columns, after its other
+// fields. Every table of the kind is rebuilt once with its whole new field list; a year a table
+// already has is left as it is there. The data tables are those AppendPeriodColumns fills:
+// tblTDATA and tblTDataTemp must exist (3078), the others are skipped when absent.
+// A year that is no positive whole number, repeats, or would give a table more than kMaxPeriods
+// year columns is refused before any change (a DbError). The whole addition is one transaction:
+// every table or none. `progress` (may be null) names the table being rebuilt; Cancel between
+// tables rolls everything back and gives false.
+bool AddPeriodColumns(dao::Database& db, std::vector<int> dataYears, std::vector<int> resultsYears,
+                      dao::FieldType resultsType, core::Progress* progress);
+
+// Drops the year columns of the data years from the data tables and those of the results years
+// from tblTRESULTS and tblTResultsTemp, in one transaction as AddPeriodColumns. A year a table
+// lacks is skipped there and still dropped from the others; a table without any of the years is
+// left untouched.
+bool DeletePeriodColumns(dao::Database& db, const std::vector<int>& dataYears, const std::vector<int>& resultsYears,
+                         core::Progress* progress);
+
+// The order of the year columns after an addition: the merge of the new years (ascending) and the
+// current years (in column order, ascending), column name ("T" + year) to its rank from 1.
+dao::KeyedCollection<int> DetermineOrdinalPositions(const std::vector<int>& newYears,
+                                                    const std::vector<int>& currentYears);
 
 // The model years of the open database, from the year columns in table order: those of tblTDATA
 // after its 12 fixed fields (13 with the I/E column), and in the TIMES family those of tblTRESULTS

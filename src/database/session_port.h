@@ -3,6 +3,7 @@
 // sit above the subsystems (src/session), which install this port at start-up, so that a subsystem
 // can compact and reopen the model database, or put another in its place, without knowing them.
 
+#include <functional>
 #include <string>
 
 namespace database {
@@ -19,6 +20,9 @@ class SessionPort {
   // Closes the open model database, offering to compact it when it is large, and opens `path` as the
   // model database in its place.
   virtual void SwitchMainDatabase(const std::string& path) = 0;
+  // Closes the open model database, lets pending window events run, runs the work and opens the
+  // database again with the whole open sequence, also when the work raised (which then goes on).
+  virtual void RunWithModelDatabaseClosed(const std::function<void()>& work) = 0;
 };
 
 // The installed session. Raises std::logic_error when none is installed.

@@ -2,9 +2,6 @@
 
 namespace newdb {
 
-void ShowZorUpdate() {}
-bool ShowAddPeriods() { return false; }
-bool ShowDeletePeriods() { return false; }
 bool ShowIncreaseNameLength() { return false; }
 
 }  // namespace newdb

@@ -1,14 +1,9 @@
 #pragma once
-// The system-table dialogs of the main window. Not built yet: each does nothing, and each dialog
-// is cancelled.
+// The dialogs of the main window's File menu that are not built yet: each is cancelled.
 
 namespace newdb {
 
-// Updates the system tables from an update workbook.
-void ShowZorUpdate();
-// The dialogs that change the open database's periods or name lengths: true when they changed it.
-bool ShowAddPeriods();
-bool ShowDeletePeriods();
+// The dialog that changes the open database's name lengths: true when it changed it.
 bool ShowIncreaseNameLength();
 
 }  // namespace newdb

@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/filter_criterion.h"
+#include "core/text_helpers.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -21,6 +22,25 @@ std::string GetComment(dao::Database& db, const std::string& form, const std::st
     core::ShowWarning("Error in " + form + ".GetComment: " + std::to_string(info.number) + " " + info.description);
     return {};
   }
+}
+
+FlagsAndComment ReadFlagsAndComment(dao::Database& db, const std::string& scenario, const std::string& item,
+                                    const std::string& region) {
+  dao::Reader row = db.OpenReader(
+      "SELECT tblItemsComments.Comment, tblSETS.GroupFlags FROM tblSETS LEFT JOIN tblItemsComments "
+      "ON tblItemsComments.Item = tblSETS.Item AND tblItemsComments.ScenarioName = tblSETS.ScenarioName "
+      "AND tblItemsComments.Region = tblSETS.Region "
+      "WHERE tblSETS.ScenarioName = ? AND tblSETS.Item = ? AND tblSETS.Region = ?",
+      {dao::Value(scenario), dao::Value(item), dao::Value(region)});
+  if (!row.Next()) return {};
+  return {row.Get(1).ToInt32(), row.Get(0).TextOr()};
+}
+
+std::string CopiedCommentText(const std::string& componentDescription, const std::string& item,
+                              const std::string& region, const std::string& scenario, const std::string& comment) {
+  if (comment.empty()) return "";
+  return "(Copy of comment for " + componentDescription + " " + modUtilities::TrimBlanks(item) + " in region " +
+         region + " in scenario " + modUtilities::TrimBlanks(scenario) + " follows)\r\n" + comment;
 }
 
 std::string OtherScenarios::Text() const {

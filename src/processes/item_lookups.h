@@ -16,6 +16,19 @@ namespace processes {
 std::string GetComment(dao::Database& db, const std::string& form, const std::string& scenario,
                        const std::string& item, const std::string& region);
 
+// The item's set memberships in the scenario and region, with its comment ("" for none or Null);
+// 0 and "" when it has no set row there. Failures reach the caller.
+struct FlagsAndComment {
+  std::int32_t groupFlags = 0;
+  std::string comment;
+};
+FlagsAndComment ReadFlagsAndComment(dao::Database& db, const std::string& scenario, const std::string& item,
+                                    const std::string& region);
+// The comment box of a copy: "(Copy of comment for <component> <item> in region <region> in
+// scenario <scenario> follows)", a line break and the comment; "" for an empty comment.
+std::string CopiedCommentText(const std::string& componentDescription, const std::string& item,
+                              const std::string& region, const std::string& scenario, const std::string& comment);
+
 struct OtherScenarios {
   std::vector<std::string> names;  // in name order
   bool inBase = false;             // one of them is "BASE"

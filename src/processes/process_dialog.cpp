@@ -34,19 +34,9 @@ void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent,
   copyWord_ = nMode == items::kMoveItem ? "Move" : "Copy";
   componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(component_));
 
-  dao::Reader row = db.OpenReader(
-      "SELECT tblItemsComments.Comment, tblSETS.GroupFlags FROM tblSETS LEFT JOIN tblItemsComments "
-      "ON tblItemsComments.Item = tblSETS.Item AND tblItemsComments.ScenarioName = tblSETS.ScenarioName "
-      "AND tblItemsComments.Region = tblSETS.Region "
-      "WHERE tblSETS.ScenarioName = ? AND tblSETS.Item = ? AND tblSETS.Region = ?",
-      {dao::Value(sOldScenario), dao::Value(sOldItem), dao::Value(sOldRegion)});
-  if (row.Next()) {
-    m_lIniGroupFlags = row.Get(1).ToInt32();
-    initialComment_ = row.Get(0).TextOr();
-  } else {
-    m_lIniGroupFlags = 0;
-    initialComment_.clear();
-  }
+  const FlagsAndComment found = ReadFlagsAndComment(db, sOldScenario, sOldItem, sOldRegion);
+  m_lIniGroupFlags = found.groupFlags;
+  initialComment_ = found.comment;
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
   units.SetItem(IsNew(), component_, oldItem_, oldRegion_);
   units.AttachTo(sets, db);
@@ -112,9 +102,7 @@ void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const
 }
 
 std::string ProcessDialog::CopiedComment() const {
-  if (initialComment_.empty()) return "";
-  return "(Copy of comment for " + componentDescription_ + " " + modUtilities::TrimBlanks(oldItem_) + " in region " +
-         oldRegion_ + " in scenario " + oldScenario_ + " follows)\r\n" + initialComment_;
+  return CopiedCommentText(componentDescription_, oldItem_, oldRegion_, oldScenario_, initialComment_);
 }
 
 void ProcessDialog::ReloadTopology(dao::Database& db, const std::string& processName) {

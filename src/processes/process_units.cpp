@@ -5,9 +5,7 @@
 #include "core/error_text.h"
 #include "core/item_lookups.h"
 #include "core/item_units.h"
-#include "core/program_state.h"
 #include "core/sql_lookups.h"
-#include "core/text_helpers.h"
 #include "items/unit_conflict.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -81,16 +79,7 @@ void ProcessUnits::PopulateUnitCombo(dao::Database& db, UnitComboModel& combo, s
 void ProcessUnits::ShowCapUnitValue(dao::Database& db, std::int32_t groupFlags) {
   std::string value;
   try {
-    if (newItem_) {
-      dao::Reader defaults = db.OpenReader(
-          "SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE Component = ? ORDER BY rowid",
-          {dao::Value(Source().component)});
-      while (value.empty() && defaults.Next())
-        if ((defaults.Get(1).ToInt32() & groupFlags) != 0) value = modUtilities::TrimBlanks(defaults.Get(0).TextOr());
-    } else {
-      value = items::CapacityFactorText(db, item_, Source().region, core::State().Family.CapacityParameter,
-                                        core::State().EditScenarioName);
-    }
+    value = CapUnitValueOf(db, Source(), groupFlags);
   } catch (const std::exception& error) {
     value.clear();
     ShowFailure("ShowCapUnitValue", error);

@@ -65,7 +65,7 @@ SetMembershipPolicy GeneralItemSetPolicy() {
 
 SetMemberships::SetMemberships(SetMembershipPolicy policy) : policy_(std::move(policy)) {}
 
-void SetMemberships::PopulateSetTree(dao::Database& db, const std::string& component) {
+void SetMemberships::PopulateSetTree(dao::Database& db, const std::string& component, selector::SetChoiceTable table) {
   component_ = component;
   sets_.clear();
   tree_.clear();
@@ -75,10 +75,11 @@ void SetMemberships::PopulateSetTree(dao::Database& db, const std::string& compo
   allFlagsSelected_ = 0;
   try {
     sets_ = selector::ReadSetRows(db, component, core::State().Flags.NewGroup);
-    const std::vector<selector::SetChoiceRow> choices = selector::ReadSetChoiceRows(db, component);
+    const std::vector<selector::SetChoiceRow> choices = selector::ReadSetChoiceRows(db, component, table);
     if (choices.empty()) throw dao::DbError(dao::err::kNoCurrentRecord, "No current record.");
-    dao::Recordset rules =
-        db.OpenSnapshot("SELECT * FROM tblCREATEITEM WHERE Component = ? ORDER BY FlagsSelected", {dao::Value(component)});
+    dao::Recordset rules = db.OpenSnapshot(std::string("SELECT * FROM ") + selector::SetChoiceTableName(table) +
+                                               " WHERE Component = ? ORDER BY FlagsSelected",
+                                           {dao::Value(component)});
     allFlagsSelected_ = ListUtils::GetAllFlagsSelectedForComponent(rules, component);
     tree_ = selector::BuildSetTree(sets_, choices, component);
     const std::int32_t rootSet = selector::HighestFlagBits(tree_.front().value);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/dao/database.h"
+#include "selector/set_membership_rows.h"
 #include "selector/set_tree.h"
 
 namespace processes {
@@ -67,8 +68,10 @@ class SetMemberships {
 
   // Reads the component's sets and set-tree rows and builds the tree; nothing is selected and
   // the flags are 0. A failed read or a component without rows shows
-  // "Error in <source>PopulateSetTree: <number> <description>" and leaves the tree empty.
-  void PopulateSetTree(dao::Database& db, const std::string& component);
+  // "Error in <source>PopulateSetTree: <number> <description>" and leaves the tree empty. Edit
+  // Default Units reads its tree from its own table.
+  void PopulateSetTree(dao::Database& db, const std::string& component,
+                       selector::SetChoiceTable table = selector::SetChoiceTable::CreateItem);
   // Selects the root when it is the only node that can be chosen (it has no child).
   void SelectRootSetNodeIfLeaf();
   // Selects the node of exactly these flags, when there is one.

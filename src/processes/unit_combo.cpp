@@ -1,5 +1,6 @@
 #include "processes/unit_combo.h"
 
+#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "items/unit_conflict.h"
 #include "platform/dao/recordset.h"
@@ -50,6 +51,18 @@ std::string DefaultUnitDescription(dao::Database& db, const std::string& compone
       {dao::Value(component), dao::Value(unitComponent)});
   while (rows.Next())
     if ((rows.Get(1).ToInt32() & groupFlags) != 0) return modUtilities::TrimBlanks(rows.Get(0).TextOr());
+  return {};
+}
+
+std::string CapUnitValueOf(dao::Database& db, const UnitSource& source, std::int32_t groupFlags) {
+  if (!source.newItem)
+    return items::CapacityFactorText(db, source.item, source.region, core::State().Family.CapacityParameter,
+                                     core::State().EditScenarioName);
+  dao::Reader defaults =
+      db.OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE Component = ? ORDER BY rowid",
+                    {dao::Value(source.component)});
+  while (defaults.Next())
+    if ((defaults.Get(1).ToInt32() & groupFlags) != 0) return modUtilities::TrimBlanks(defaults.Get(0).TextOr());
   return {};
 }
 

@@ -15,12 +15,15 @@ std::vector<SetRow> ReadSetRows(dao::Database& db, const std::string& component,
   return sets;
 }
 
-std::vector<SetChoiceRow> ReadSetChoiceRows(dao::Database& db, const std::string& component) {
+const char* SetChoiceTableName(SetChoiceTable table) {
+  return table == SetChoiceTable::UnitDefaultsEdit ? "tblUNITDEFAULTSEDIT" : "tblCREATEITEM";
+}
+
+std::vector<SetChoiceRow> ReadSetChoiceRows(dao::Database& db, const std::string& component, SetChoiceTable table) {
   std::vector<SetChoiceRow> choices;
-  dao::Reader rows = db.OpenReader(
-      "SELECT FlagsSelected, FlagsNext, FlagsNext2, FlagsNext3 FROM tblCREATEITEM WHERE Component = ? "
-      "ORDER BY FlagsSelected",
-      {dao::Value(component)});
+  dao::Reader rows = db.OpenReader(std::string("SELECT FlagsSelected, FlagsNext, FlagsNext2, FlagsNext3 FROM ") +
+                                       SetChoiceTableName(table) + " WHERE Component = ? ORDER BY FlagsSelected",
+                                   {dao::Value(component)});
   while (rows.Next())
     choices.push_back({rows.Get(0).ToInt32(), rows.Get(1).ToInt32(), rows.Get(2).ToInt32(), rows.Get(3).ToInt32()});
   return choices;

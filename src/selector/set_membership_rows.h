@@ -13,8 +13,14 @@ namespace selector {
 
 // The sets in GroupOrder, named by NewGroup when `newGroupPresent`, else by Group.
 std::vector<SetRow> ReadSetRows(dao::Database& db, const std::string& component, bool newGroupPresent);
+// The tables of set-choice rows: the item dialogs' (tblCREATEITEM) and Edit Default Units'
+// (tblUNITDEFAULTSEDIT), whose end nodes are the set combinations that carry default units.
+enum class SetChoiceTable { CreateItem, UnitDefaultsEdit };
+const char* SetChoiceTableName(SetChoiceTable table);
+
 // The set-choice rows in FlagsSelected order.
-std::vector<SetChoiceRow> ReadSetChoiceRows(dao::Database& db, const std::string& component);
+std::vector<SetChoiceRow> ReadSetChoiceRows(dao::Database& db, const std::string& component,
+                                            SetChoiceTable table = SetChoiceTable::CreateItem);
 
 bool IsSavedUserCombination(dao::Database& db, const std::string& component, std::int32_t flag);
 void SaveUserCombination(dao::Database& db, const std::string& component, std::int32_t flag,

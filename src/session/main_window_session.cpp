@@ -28,4 +28,17 @@ void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(home_); }
 
 void MainWindowSession::SwitchMainDatabase(const std::string& path) { session::SwitchMainDatabase(home_, path); }
 
+void MainWindowSession::RunWithModelDatabaseClosed(const std::function<void()>& work) {
+  const std::string path = core::State().ModelDatabasePath;
+  CloseDatabase(home_);
+  home_.ProcessEvents();
+  try {
+    work();
+  } catch (...) {
+    OpenDatabase(home_, path);
+    throw;
+  }
+  OpenDatabase(home_, path);
+}
+
 }  // namespace session

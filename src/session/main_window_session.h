@@ -28,6 +28,7 @@ class MainWindowSession : public database::SessionPort {
   bool CompactAndReopen() override;
   void ReopenDatabase() override;
   void SwitchMainDatabase(const std::string& path) override;
+  void RunWithModelDatabaseClosed(const std::function<void()>& work) override;
 
  private:
   MainWindowPort& home_;

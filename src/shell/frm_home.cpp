@@ -34,6 +34,7 @@
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_popup_entry_points.h"
+#include "itemdialog/forms/frm_add_item.h"
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "platform/folders/paths.h"
@@ -95,16 +96,16 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
   return {answer.cancel, answer.comment};
 }
 
-// The item dialogs of the data tabs, a new one for every item command; a kind without its dialog
-// yet opens nothing.
+// The item dialogs of the data tabs, a new one for every item command.
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
-    default: return nullptr;
+    case items::ItemDialogKind::frmAddItem: return std::make_unique<frmAddItem>(owner);
   }
+  return nullptr;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@
 #include "library/home_commands.h"
 #include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/forms/import_gams_dd_command.h"
-#include "newdb/home_commands.h"
+#include "newdb/forms/zor_update_command.h"
 #include "platform/dao/database.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"

@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "newdb/forms/new_database_command.h"
+#include "newdb/forms/period_commands.h"
 #include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
@@ -107,8 +108,8 @@ std::optional<std::string> frmHome::ShowNewDatabaseDialog() { return newdb::Show
 
 bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {
-    case session::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods();
-    case session::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods();
+    case session::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods([this] { CloseGridDataControls(); });
+    case session::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods([this] { CloseGridDataControls(); });
     case session::DatabaseChange::IncreaseNameLength: return newdb::ShowIncreaseNameLength();
   }
   return false;

@@ -1,13 +1,15 @@
 #pragma once
 // A library model as the program's open database, for the copies out of _LIBRARY: regions
-// REGION1, REGION2, _GLOBAL and _LIBRARY; scenarios BASE and S1. Each library process of kCases
-// has a time-series NCAP_COST row in BASE and its own operator parameters mapped to NCAP_COST,
-// with the items filter "F_" + process; PADD also has a time-independent PRC_CAPACT row and an
-// operator for it. The operators have values for REGION1 and REGION2 in BASE and decoy values for
-// REGION1 in S1. tblRulesTempOperatorParams lets every process pass its own filter but POUT.
+// REGION1 to REGION4, _GLOBAL and _LIBRARY; scenarios BASE and S1. Each library process of
+// kLibraryProcesses has a time-series NCAP_COST row in BASE and its own operator parameters mapped
+// to NCAP_COST, with the items filter "F_" + process; PADD also has a time-independent PRC_CAPACT
+// row and an operator for it, and a FLO_COST row of the library commodity LC. The operators have
+// values for REGION1 and REGION2 in BASE and decoy values for REGION1 in S1. Every process passes
+// its own filter but POUT: tblRulesTempOperatorParams holds them as the filters resolve.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "core/program_state.h"
 #include "library/operator_work_tables.h"
 #include "platform/dao/database.h"
+#include "support/environment.h"
+#include "support/files.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -64,6 +68,19 @@ inline const std::vector<OperatorParameter> kOperatorParameters = {
     {"OPITEM5", kAdd, "PITEM5", {1.0, 1.0}},
     {"OPNOVAL", kAdd, "PNOVAL", {Value::Null(), 2.0}},
 };
+
+// Compares the text with the golden file of tests/copy/golden; a differing text is left in the
+// build folder for a look.
+inline void ExpectGolden(const std::string& name, const std::string& text) {
+  namespace fs = std::filesystem;
+  const std::string golden = testsupport::ReadFile(fs::path(testsupport::SourceFolder()) / "tests/copy/golden" / name);
+  if (text != golden) {
+    const fs::path actual = fs::path(testsupport::BuildFolder()) / "golden-actual" / name;
+    fs::create_directories(actual.parent_path());
+    testsupport::WriteFile(actual, text);
+    ADD_FAILURE() << name << " differs; written: " << actual;
+  }
+}
 
 class LibraryCopyTest : public ::testing::Test {
  protected:
@@ -114,10 +131,15 @@ class LibraryCopyTest : public ::testing::Test {
 
  private:
   static void Build(testsupport::ModelFixture& model) {
-    model.Region("REGION2").Scenario("S1");
+    model.Region("REGION2").Region("REGION3").Region("REGION4").Scenario("S1");
     dao::Database& db = model.Db();
     for (const auto& [process, values] : kLibraryProcesses) {
       model.Item("_LIBRARY", "T", process, 1, "Library " + process);
+      db.Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
+                 "VALUES ('-', ?, '1', ?, 1)",
+                 {"F_" + process, "Filter of " + process});
+      db.Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES ('-', ?, 1, 1, 1, ?)",
+                 {"F_" + process, process == "POUT" ? std::string("= \"NONE\"") : "= \"" + process + "\""});
       if (process != "PITEM5")
         model.TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {process}}, values);
       if (process != "POUT")
@@ -127,6 +149,9 @@ class LibraryCopyTest : public ::testing::Test {
     model.TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {"PITEM5", "-", "-", "-", "X5"}},
                      {10.0, 20.0});
     model.TimeIndependent({.region = "_LIBRARY", .parameter = "PRC_CAPACT", .items = {"PADD"}}, 5.0);
+    model.Item("_LIBRARY", "E", "LC", 5, "Library commodity")
+        .TimeSeries({.region = "_LIBRARY", .parameter = "FLO_COST", .items = {"PADD", "LC"}}, {0.5, 0.5})
+        .TimeSeries({.region = "_LIBRARY", .parameter = "COM_PROJ", .items = {"-", "LC"}}, {40.0, 50.0});
     for (const OperatorParameter& op : kOperatorParameters) {
       const bool tid = op.region1.size() == 1;
       // The definition as a copy of the parameter it acts on, under its own name.

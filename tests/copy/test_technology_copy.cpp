@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "copy/technology_copy.h"
 #include "library_copy_model.h"
-#include "support/environment.h"
-#include "support/files.h"
 #include "support/table_digests.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using copyitems::CopyLog;
 using dao::Value;
 
@@ -29,15 +25,6 @@ std::vector<std::string> LinesWith(const CopyLog& log, const std::string& text) 
   return lines;
 }
 
-void ExpectGolden(const std::string& name, const std::string& text) {
-  const std::string golden = testsupport::ReadFile(fs::path(testsupport::SourceFolder()) / "tests/copy/golden" / name);
-  if (text != golden) {
-    const fs::path actual = fs::path(testsupport::BuildFolder()) / "golden-actual" / name;
-    fs::create_directories(actual.parent_path());
-    testsupport::WriteFile(actual, text);
-    ADD_FAILURE() << name << " differs; written: " << actual;
-  }
-}
 
 class TechnologyCopy : public copytest::LibraryCopyTest {
  protected:
@@ -105,7 +92,7 @@ TEST_F(TechnologyCopy, OperatorRulesFromTheLibraryIntoTwoRegions) {
   EXPECT_EQ(LinesWith(log, "Warning"),
             std::vector<std::string>{"      Warning: OPNOVAL('+') has no value for T2005 of REGION1, PNOVAL, BASE, "
                                      "NCAP_COST; the value is left unchanged."});
-  ExpectGolden("technology_copy_two_regions.log", log.Text());
+  copytest::ExpectGolden("technology_copy_two_regions.log", log.Text());
 }
 
 TEST_F(TechnologyCopy, SixCountLinesPerRegionAndNoneOutsideTheLibrary) {
@@ -149,7 +136,7 @@ TEST_F(TechnologyCopy, NoDestinationRegionWritesTheTotalOnly) {
   ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), FromLibrary({}), ambiguity, log,
                                                            Readings({})));
   EXPECT_FALSE(ambiguity);
-  ExpectGolden("technology_copy_no_region.log", log.Text());
+  copytest::ExpectGolden("technology_copy_no_region.log", log.Text());
 }
 
 // The "+" pass over one child row of PADD (library 10 20; OPADD1 1 2 and OPADD2 3 4, each

@@ -17,6 +17,7 @@ class CompactionDouble : public database::SessionPort {
   }
   void ReopenDatabase() override {}
   void SwitchMainDatabase(const std::string&) override {}
+  void RunWithModelDatabaseClosed(const std::function<void()>& work) override { work(); }
   int compactions = 0;
 };
 

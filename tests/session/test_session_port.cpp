@@ -62,4 +62,28 @@ TEST_F(SessionPort, ASwitchClosesWithTheOfferAndOpensTheOtherDatabase) {
   EXPECT_EQ(core::ModelDatabase().Path(), other.Path());
 }
 
+TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAfterAFailure) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the work raises" : "the work ends");
+    home.calls.clear();
+    bool ran = false;
+    const auto work = [&] {
+      ran = true;
+      EXPECT_FALSE(core::State().ModelDatabase);
+      EXPECT_TRUE(home.Called("ProcessEvents"));
+      EXPECT_NO_THROW(dao::Database::Open(model.Path()));  // nothing of the main window holds the file
+      if (fails) throw std::runtime_error("failed");
+    };
+    if (fails)
+      EXPECT_THROW(database::CurrentSession().RunWithModelDatabaseClosed(work), std::runtime_error);
+    else
+      database::CurrentSession().RunWithModelDatabaseClosed(work);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
+    ASSERT_TRUE(core::State().ModelDatabase);
+    EXPECT_EQ(core::ModelDatabase().Path(), model.Path());
+  }
+  EXPECT_EQ(prompt.Messages().size(), 1u);
+}
+
 }  // namespace

@@ -101,6 +101,11 @@ WorkbookBuilder& WorkbookBuilder::OtherSheet(std::string name, std::string kind)
 }
 
 WorkbookBuilder& WorkbookBuilder::Date1904() { date1904_ = true; return *this; }
+
+WorkbookBuilder& WorkbookBuilder::ActiveTab(int tab) {
+  activeTab_ = tab;
+  return *this;
+}
 WorkbookBuilder& WorkbookBuilder::Strict() { strict_ = true; return *this; }
 WorkbookBuilder& WorkbookBuilder::AbsoluteTargets() { absolute_ = true; return *this; }
 
@@ -187,6 +192,9 @@ std::map<std::string, std::string> WorkbookBuilder::Parts() const {
                          "officeDocument\" Target=\"" + (absolute_ ? "/" : "") + "xl/workbook.xml\"/></Relationships>";
   parts["xl/workbook.xml"] = head + "<workbook xmlns=\"" + ns.main + "\" xmlns:r=\"" + ns.relationships + "\">" +
                              (date1904_ ? "<workbookPr date1904=\"" + std::string(strict_ ? "true" : "1") + "\"/>" : "") +
+                             (activeTab_ < 0 ? std::string()
+                                             : "<bookViews><workbookView activeTab=\"" + std::to_string(activeTab_) +
+                                                   "\"/></bookViews>") +
                              "<sheets>" + sheetList + "</sheets></workbook>";
   parts["xl/_rels/workbook.xml.rels"] =
       head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" + rels + "</Relationships>";

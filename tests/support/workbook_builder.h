@@ -38,6 +38,8 @@ class WorkbookBuilder {
   // A sheet of another kind: "chartsheet", "dialogsheet" or "xlMacrosheet".
   WorkbookBuilder& OtherSheet(std::string name, std::string kind);
   WorkbookBuilder& Date1904();
+  // The tab of the workbook's window, counted among all sheets from 0; none written by default.
+  WorkbookBuilder& ActiveTab(int tab);
   // Strict namespaces and relationship types.
   WorkbookBuilder& Strict();
   // Relationship targets from the package root ("/xl/worksheets/sheet1.xml").
@@ -60,6 +62,7 @@ class WorkbookBuilder {
   };
   std::vector<SheetDef> sheets_;
   bool date1904_ = false, strict_ = false, absolute_ = false;
+  int activeTab_ = -1;
   std::map<std::string, std::string> replaced_;
   std::vector<std::string> removed_, encrypted_;
 };

@@ -139,6 +139,24 @@ TEST(XlsRecords, ABiff5WorkbookReadsItsTextsInItsCodePage) {
       std::vector<std::string>{"Texts of this .xls workbook are in code page 1251; they are read as Windows-1252."});
 }
 
+TEST(XlsRecords, TheActiveSheetIsTheFirstWindowsTabAmongTheWorksheets) {
+  const auto window = [](unsigned tab) {
+    return Record(0x003D, std::string(10, '\0') + U16(tab) + U16(0) + U16(1) + U16(600));
+  };
+  const std::vector<BiffSheet> sheets = {{"First", Cell(0x0203, 0, 0, F64(1))}, {"Second", Cell(0x0203, 0, 0, F64(2))}};
+  testsupport::TempDir dir;
+  const struct {
+    const char* what;
+    std::string globals;
+    int active;
+  } cases[] = {{"no window", "", 0}, {"the second sheet", window(1) + window(0), 1}, {"a tab past the last", window(5), 0}};
+  for (const auto& c : cases) {
+    auto book = workbook::Open(Save(dir, "active.xls", CompoundFile("Workbook", WorkbookStream(0x0600, c.globals, sheets))));
+    EXPECT_EQ(book->ActiveSheet(), c.active) << c.what;
+    EXPECT_TRUE(book->Notes().empty()) << c.what;
+  }
+}
+
 TEST(XlsRecords, ADamagedFileIsRefusedWithItsReason) {
   const std::string sound = CompoundFile("Workbook", WorkbookStream(0x0600, "", {{"S", Cell(0x0203, 0, 0, F64(1))}}));
   std::string loop = sound;  // the directory's sector chain points back at itself

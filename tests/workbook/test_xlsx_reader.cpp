@@ -92,6 +92,28 @@ TEST_F(XlsxReader, EveryCellFormWithItsKindAndText) {
   EXPECT_EQ(GridOf(book->ReadSheet(0)), expected);
 }
 
+TEST_F(XlsxReader, TheActiveSheetIsTheWindowsTabAmongTheWorksheets) {
+  const auto layout = [] {
+    WorkbookBuilder b;
+    b.Sheet("First", {{1}}).OtherSheet("Chart1", "chartsheet").Sheet("Second", {{2}});
+    return b;
+  };
+  const struct {
+    const char* what;
+    WorkbookBuilder builder;
+    int active;
+  } cases[] = {{"no window", layout(), 0},
+               {"the second worksheet, third tab", layout().ActiveTab(2), 1},
+               {"a chart sheet", layout().ActiveTab(1), 0},
+               {"a tab past the last", layout().ActiveTab(7), 0}};
+  for (const auto& c : cases) {
+    auto book = OpenBuilt(c.builder);
+    EXPECT_EQ(book->ActiveSheet(), c.active) << c.what;
+    EXPECT_FALSE(book->Date1904()) << c.what;
+  }
+  EXPECT_TRUE(OpenBuilt(WorkbookBuilder().Date1904().Sheet("D", {{1}}))->Date1904());
+}
+
 TEST_F(XlsxReader, DatesOfA1904Workbook) {
   auto book = OpenBuilt(WorkbookBuilder().Date1904().Sheet("D", {{Raw::Raw("t=\"d\"><v>2021-03-04T12:00:00</v>"),
                                                                    Raw::Raw("t=\"d\"><v>1904-01-02</v>")}}));

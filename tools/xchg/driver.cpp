@@ -28,6 +28,7 @@
 #include "xchg/fuzz.h"
 #include "xchg/model_run_commands.h"
 #include "xchg/quiet_port.h"
+#include "xchg/region_transfer_command.h"
 #include "xchg/scenario_export_command.h"
 #include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
@@ -220,6 +221,7 @@ void RegisterBuiltInCommands() {
   RegisterScenarioImportCommand();
   RegisterScenarioExportCommand();
   RegisterModelRunCommands();
+  RegisterRegionTransferCommand();
 }
 
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "copy/across_scenarios.h"
+#include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/frm_copy_move_across_scenarios.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
@@ -63,6 +64,7 @@ void InstallCopyDialogs() {
   entryPoints.frmCopyMoveAcrossScenarios = ShowCopyMoveAcrossScenarios;
   entryPoints.QuickCopyItemAcrossScenarios = QuickCopy;
   entryPoints.QuickDeleteItemFromScenario = QuickDelete;
+  entryPoints.CopyLibraryOrLocalItemsToRegions = CopyLibraryOrLocalItemsToRegions;
 }
 
 void RemoveCopyDialogs() {
@@ -71,6 +73,7 @@ void RemoveCopyDialogs() {
   entryPoints.frmCopyMoveAcrossScenarios = {};
   entryPoints.QuickCopyItemAcrossScenarios = {};
   entryPoints.QuickDeleteItemFromScenario = {};
+  entryPoints.CopyLibraryOrLocalItemsToRegions = {};
 }
 
 }  // namespace copyitems

@@ -60,7 +60,8 @@ void RunItemDialog(CSelector& selector, const std::string& procedure, ItemDialog
     dialog->BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
     dialog->ShowModal();
     if (!dialog->Succeeded()) return false;
-    handled = HandlerOf(kind)(selector, dialog->Result(), args.mode);
+    const ItemDialogResult& result = dialog->Result();
+    handled = HandlerOf(kind)(selector, result, result.m_nMode >= 0 ? result.m_nMode : args.mode);
     return true;
   });
   if (kept && handled) ShowHandledItem(selector, *handled);

@@ -1,6 +1,7 @@
 #include "platform/workbook/serial_dates.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace workbook {
@@ -15,6 +16,19 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+// The civil date of the days from 1970-01-01.
+void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
+  z += 719468;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const auto doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
 }
 
 class Scanner {
@@ -91,6 +105,23 @@ std::optional<double> SerialFromDateText(std::string_view text, bool date1904) {
     if (days >= DaysFromCivil(1900, 3, 1)) ++serial;
   }
   return static_cast<double>(serial) + time;
+}
+
+dao::DateTime DateFromSerial(double serial, bool date1904) {
+  const auto seconds = static_cast<std::int64_t>(std::llround(serial * 86400.0));
+  std::int64_t serialDay = seconds / 86400, second = seconds % 86400;
+  if (second < 0) {
+    second += 86400;
+    --serialDay;
+  }
+  std::int64_t days = (date1904 ? DaysFromCivil(1904, 1, 1) : DaysFromCivil(1899, 12, 31)) + serialDay;
+  if (!date1904 && serialDay > 60) --days;  // the 29 February 1900 that never was
+  dao::DateTime date;
+  CivilFromDays(days, date.year, date.month, date.day);
+  date.hour = static_cast<int>(second / 3600);
+  date.minute = static_cast<int>(second / 60 % 60);
+  date.second = static_cast<int>(second % 60);
+  return date;
 }
 
 }  // namespace workbook

@@ -6,10 +6,15 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/dao/value.h"
+
 namespace workbook {
 
 // "YYYY-MM-DD", optionally followed by "T" or a blank and "HH:MM", ":SS", ".fff" and "Z"; or a
 // time alone ("HH:MM[:SS]"). Nothing else reads.
 std::optional<double> SerialFromDateText(std::string_view text, bool date1904);
+
+// The date and time of a serial number, to the nearest second.
+dao::DateTime DateFromSerial(double serial, bool date1904);
 
 }  // namespace workbook

@@ -43,6 +43,11 @@ class Workbook {
   virtual Sheet ReadFirstRow(int index) = 0;
   // What this file cannot give as it holds it (for the import log); empty for .xlsx.
   virtual std::vector<std::string> Notes() const { return {}; }
+  // The worksheet that was active when the workbook was last saved, as its place in Sheets(): the
+  // first worksheet when the file does not tell or names a sheet of another kind.
+  int ActiveSheet() const { return activeSheet_; }
+  // The workbook counts its dates from 1904 instead of 1900.
+  bool Date1904() const { return date1904_; }
 
  protected:
   Workbook(std::string path, Limits limits) : path_(std::move(path)), limits_(limits) {}
@@ -51,6 +56,8 @@ class Workbook {
   std::string path_;
   Limits limits_;
   std::vector<SheetInfo> sheets_;
+  int activeSheet_ = 0;
+  bool date1904_ = false;
 };
 
 // Opens the workbook by its first bytes: "PK\3\4" an .xlsx or .xlsm, D0 CF 11 E0 an .xls. Anything

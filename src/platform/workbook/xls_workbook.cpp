@@ -19,7 +19,7 @@ using biff::Record;
 using biff::RecordReader;
 
 namespace id {
-constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kFilePass = 0x002F, kCodePage = 0x0042, kSheet = 0x0085,
+constexpr std::uint16_t kBof = 0x0809, kEof = 0x000A, kWindow1 = 0x003D, kDateMode = 0x0022, kFilePass = 0x002F, kCodePage = 0x0042, kSheet = 0x0085,
                         kSharedTexts = 0x00FC, kFormula = 0x0006, kString = 0x0207, kNumber = 0x0203, kRk = 0x027E,
                         kMulRk = 0x00BD, kLabel = 0x0204, kRichLabel = 0x00D6, kSharedLabel = 0x00FD, kBoolErr = 0x0205;
 }  // namespace id
@@ -229,6 +229,7 @@ void XlsWorkbook::ReadGlobals() {
   if (version != 0x0600 && version != 0x0500)
     throw CannotRead(path_, "it is an .xls workbook of a version before Excel 5");
   biff8_ = version == 0x0600;
+  int activeTab = -1, tab = 0;  // the first window's tab, counted among every kind of sheet
   while (records.Next(record) && record.id != id::kEof) {
     Fields fields(record);
     switch (record.id) {
@@ -240,10 +241,21 @@ void XlsWorkbook::ReadGlobals() {
                            "; they are read as Windows-1252.");
         break;
       }
+      case id::kWindow1:
+        if (activeTab < 0) {
+          fields.Skip(10);
+          activeTab = fields.U16();
+        }
+        break;
+      case id::kDateMode: date1904_ = fields.U16() == 1; break;
       case id::kSheet: {
         const std::uint32_t offset = fields.U32();
         const std::uint8_t visibility = fields.U8() & 0x03;
-        if (fields.U8() != 0) break;  // a chart, macro or module sheet
+        if (fields.U8() != 0) {  // a chart, macro or module sheet
+          ++tab;
+          break;
+        }
+        if (tab++ == activeTab) activeSheet_ = static_cast<int>(sheets_.size());
         std::string name = biff8_ ? fields.Text8(true) : fields.Text5(true);
         if (offset >= stream_.size()) throw std::runtime_error("sheet " + name + " lies past the workbook stream");
         sheets_.push_back({std::move(name), visibility != 0});

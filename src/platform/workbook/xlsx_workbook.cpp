@@ -47,6 +47,7 @@ XlsxWorkbook::XlsxWorkbook(const std::string& path, const Limits& limits) : Work
 
 void XlsxWorkbook::ReadWorkbookPart(const std::string& name) {
   std::vector<SheetEntry> entries;
+  int activeTab = -1;  // the tab of the first window, counted among every kind of sheet
   {
     auto part = OpenPart(name);
     bool first = true;
@@ -55,7 +56,9 @@ void XlsxWorkbook::ReadWorkbookPart(const std::string& name) {
       const auto& xml = part->Xml();
       if (first && xml.name() != u"workbook") throw CannotRead(path_, "it holds no workbook (" + name + ")");
       first = false;
-      if (xml.name() == u"workbookPr") {
+      if (xml.name() == u"workbookView" && activeTab < 0) {
+        activeTab = Attribute(xml, u"activeTab").toInt();
+      } else if (xml.name() == u"workbookPr") {
         const QStringView date1904 = Attribute(xml, u"date1904");
         date1904_ = date1904 == u"1" || date1904 == u"true";
       } else if (xml.name() == u"sheet") {
@@ -82,7 +85,8 @@ void XlsxWorkbook::ReadWorkbookPart(const std::string& name) {
   for (const auto& r : relationships)
     if (r.kind == "sharedStrings" && !r.external && archive_.Find(r.target)) sharedStringsPart_ = r.target;
 
-  for (const auto& entry : entries) {
+  for (size_t tab = 0; tab < entries.size(); ++tab) {
+    const SheetEntry& entry = entries[tab];
     const Relationship* found = nullptr;
     for (const auto& r : relationships)
       if (r.id == entry.relationshipId) found = &r;
@@ -90,6 +94,7 @@ void XlsxWorkbook::ReadWorkbookPart(const std::string& name) {
     if (found->kind != "worksheet") continue;  // chart, dialog and macro sheets
     if (found->external || !archive_.Find(found->target))
       throw CannotRead(path_, "the part " + found->target + " of sheet " + entry.name + " is missing");
+    if (static_cast<int>(tab) == activeTab) activeSheet_ = static_cast<int>(sheets_.size());
     sheets_.push_back({entry.name, entry.hidden});
     sheetParts_.push_back(found->target);
   }

@@ -31,7 +31,6 @@ class XlsxWorkbook : public Workbook {
   std::vector<std::string> sheetParts_;
   std::string sharedStringsPart_;
   std::shared_ptr<const StringPool> sharedStrings_;
-  bool date1904_ = false;
   std::map<std::string, std::uint64_t> inflated_;  // the most each part has given
   std::uint64_t inflatedTotal_ = 0;
 };

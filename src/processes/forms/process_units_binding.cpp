@@ -1,12 +1,12 @@
 #include "processes/forms/process_units_binding.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+
+#include "processes/forms/leave_check.h"
 
 namespace processes {
 
@@ -17,7 +17,8 @@ ProcessUnitsBinding::ProcessUnitsBinding(ProcessUnits& model, dao::Database& db,
   connect(controls_.changeUnits, &QPushButton::clicked, this, [this] { model_.cmdChangeUnits_Click(); });
   connect(controls_.value, &QLineEdit::textEdited, this,
           [this](const QString& text) { model_.txtCapUnitValue_Change(text.toStdString()); });
-  controls_.value->installEventFilter(this);
+  new LeaveCheck(controls_.value, controls_.cancel,
+                 [this](bool focusGoesToCancel) { model_.txtCapUnitValue_LostFocus(focusGoesToCancel); });
   model_.SetView(this);
 }
 
@@ -45,19 +46,5 @@ void ProcessUnitsBinding::ShowUnitControlsEnabled(bool activity, bool capacity, 
 }
 
 void ProcessUnitsBinding::FocusCapUnitValue() { controls_.value->setFocus(); }
-
-// The leave check runs once the focus has moved, so that its message does not interrupt the move;
-// a focus lost to another window or a popup is no leaving.
-bool ProcessUnitsBinding::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == controls_.value && event->type() == QEvent::FocusOut) {
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      const bool toCancel = QApplication::focusWidget() == controls_.cancel;
-      QMetaObject::invokeMethod(this, [this, toCancel] { model_.txtCapUnitValue_LostFocus(toCancel); },
-                                Qt::QueuedConnection);
-    }
-  }
-  return QObject::eventFilter(watched, event);
-}
 
 }  // namespace processes

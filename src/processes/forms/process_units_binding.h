@@ -38,9 +38,6 @@ class ProcessUnitsBinding : public QObject, public ProcessUnitsView {
   void ShowUnitControlsEnabled(bool activity, bool capacity, bool value) override;
   void FocusCapUnitValue() override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   ProcessUnits& model_;
   dao::Database& db_;

@@ -1,0 +1,48 @@
+#pragma once
+// What the bulk copy of a tab's selected items asks the user before it copies: either why it
+// refuses (the time-slice tab while a scenario other than BASE is edited, or no selected item of
+// the kind the operation starts from), or how the region copy dialog is set up for the operation
+// (CopyOrUpdateMode 0 to 6).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "copy/region_copy_port.h"
+#include "platform/prompt/prompt.h"
+
+namespace copyitems {
+
+// The operation text of a CopyOrUpdateMode: the dialog's caption and the log's title.
+std::string CopyOrUpdateOperation(std::int32_t mode);
+
+struct BulkCopyFacts {
+  std::int32_t mode = 0;
+  bool timeSliceTab = false;
+  bool timesFamily = true;
+  std::string editScenario;
+  bool libraryRegionTables = false;
+  std::vector<ItemListEntry> items;  // the tab's list, item-region keys in list order
+};
+
+struct BulkCopyRefusal {
+  std::string text;
+  std::string title;
+  ui::Icon icon = ui::Icon::Exclamation;
+};
+
+struct BulkCopySetup {
+  std::optional<BulkCopyRefusal> refusal;
+  RegionCopySetup dialog;
+};
+
+// Reads the regions and remembered destinations of the program and, for the found item, the
+// scenario that declares it.
+BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts);
+
+// After OK: every operation but the copy into the library region remembers its destinations for
+// the next bulk copy of the program run.
+void RememberCopyDestinations(std::int32_t mode, const std::vector<std::string>& regionsSelected);
+
+}  // namespace copyitems

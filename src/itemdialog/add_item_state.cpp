@@ -1,0 +1,258 @@
+#include "itemdialog/add_item_state.h"
+
+#include <exception>
+
+#include "core/component_lookups.h"
+#include "core/error_text.h"
+#include "core/item_lookups.h"
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "core/text_helpers.h"
+#include "platform/prompt/prompt.h"
+#include "processes/item_lookups.h"
+#include "processes/process_dialog_texts.h"
+#include "selector/season_time_of_day_sets.h"
+
+namespace itemdialog {
+
+namespace {
+
+constexpr std::int32_t kTrueCommodityGroupNode = 3;
+constexpr size_t kYniteLevel = 4;
+
+bool IsModeShown(std::int32_t mode) {
+  return (mode >= items::kNewItem && mode <= items::kCopyItem) || mode == items::kEditDefaultUnits;
+}
+
+}  // namespace
+
+DialogRecord& ProgramWideRecord() {
+  static DialogRecord record;
+  return record;
+}
+
+std::int32_t GetHighestFlagBit(std::int32_t value) { return value <= 1 ? 1 : selector::HighestFlagBits(value); }
+
+bool IsInList(const std::string& text, int n, const std::vector<std::string>& list) {
+  for (int i = 1; i <= n && i <= static_cast<int>(list.size()); ++i)
+    if (list[static_cast<size_t>(i - 1)] == text) return true;
+  return false;
+}
+
+bool NameAndDescriptionEntered(const std::string& component, const std::string& name, const std::string& description) {
+  return !name.empty() && (component == "S" || !description.empty());
+}
+
+AddItemState::AddItemState() : sets(processes::GeneralItemSetPolicy()) {
+  processes::SetMembershipPolicy& policy = sets.Policy();
+  policy.acceptNodeClick = [this](const selector::SetTreeNode& node, bool ownSelection) {
+    return AcceptNodeClick(node, ownSelection);
+  };
+  policy.beforeEntryClick = [this](std::vector<selector::SetEntry>& entries, size_t index) {
+    return BeforeEntryClick(entries, index);
+  };
+  policy.afterEntryClick = [this](std::vector<selector::SetEntry>& entries, size_t index) {
+    AfterEntryClick(entries, index);
+  };
+}
+
+bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
+                              const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
+                              std::int32_t lGroupFlag) {
+  if (!IsModeShown(nMode)) {
+    core::ShowWarning("Error in frmAddItem.BeforeShow: bad value for nMode - " + std::to_string(nMode));
+    return false;
+  }
+  mbIsLibraryTechnology = false;
+  originGroupFlags_ = lGroupFlag;
+  msComponent = sComponent;
+  msOriginItem = sOldItem;
+  msOriginRegion = sOldRegion;
+  msOriginScenario = sOldScenario;
+  m_nMode = nMode;
+  msVerb = nMode == items::kMoveItem ? "Move" : "Copy";
+  msComponentDescription = modUtilities::TrimBlanks(basGlob::GetComponentDescription(msComponent));
+  msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(msComponent));
+
+  const processes::FlagsAndComment found = processes::ReadFlagsAndComment(db, sOldScenario, sOldItem, sOldRegion);
+  m_lIniGroupFlags = found.groupFlags;
+  msIniComment = found.comment;
+  sets.SetCurrentGroupFlags(m_lIniGroupFlags);
+  units.SetItem(nMode, msComponent, msOriginItem, msOriginRegion);
+  units.AttachTo(sets, db);
+  return true;
+}
+
+void AddItemState::ReadItem(dao::Database& db) {
+  dao::Reader row = db.OpenReader("SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ? ORDER BY rowid",
+                                  {dao::Value(msOriginItem), dao::Value(msOriginRegion)});
+  m_sDescription = row.Next() ? row.Get(0).TextOr() : "";
+  mbIsLibraryTechnology = GetIsLibraryTechnology(db, msOriginItem, msOriginRegion);
+}
+
+void AddItemState::PopulateSetTree(dao::Database& db) {
+  if (m_nMode == items::kEditDefaultUnits) {
+    sets.PopulateSetTree(db, msComponent, selector::SetChoiceTable::UnitDefaultsEdit);
+    sets.SelectRootSetNodeIfLeaf();
+    return;
+  }
+  sets.PopulateSetTree(db, msComponent);
+  if (m_nMode != items::kNewItem)
+    sets.ShowItemFlags(m_lIniGroupFlags);
+  else if (core::IsTimesFamily() && msComponent == "D")
+    sets.SelectSetNodeOfFlags(kTrueCommodityGroupNode);
+  else
+    sets.SelectRootSetNodeIfLeaf();
+}
+
+bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const std::string& region) {
+  const bool wasLibrary = mbIsLibraryTechnology;
+  msOriginItem = item;
+  msOriginRegion = region;
+  units.SetItem(m_nMode, msComponent, item, region);
+  if (item.empty()) {
+    mbIsLibraryTechnology = false;
+    msLibraryTechnology.clear();
+    m_sDescription.clear();
+    msIniComment.clear();
+    m_lIniGroupFlags = 0;
+    sets.SetCurrentGroupFlags(0);
+    sets.ClearSetList();
+    sets.SelectRootSetNodeIfLeaf();
+    return wasLibrary;
+  }
+  mbIsLibraryTechnology = GetIsLibraryTechnology(db, item, region);
+  m_sDescription = ListUtils::GetItemDescription(item, region);
+  msIniComment = processes::GetComment(db, "frmAddItem", msOriginScenario, item, region);
+  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(msOriginScenario, item, region);
+  sets.ShowItemFlags(m_lIniGroupFlags);
+  return wasLibrary != mbIsLibraryTechnology;
+}
+
+void AddItemState::SetCopyOrMove(bool move) {
+  m_nMode = move ? items::kMoveItem : items::kCopyItem;
+  msVerb = move ? "Move" : "Copy";
+}
+
+void AddItemState::cboRegion_Click(const std::string& region) {
+  if (m_nMode == items::kNewItem) msOriginRegion = region;
+}
+
+DialogTextsInput AddItemState::TextsInput(const std::string& region, bool hideForSingleRegion,
+                                          bool originChosen) const {
+  DialogTextsInput in;
+  in.mode = m_nMode;
+  in.libraryTechnology = mbIsLibraryTechnology;
+  in.stochasticRule = core::IsTimesFamily() && msComponent == "S";
+  in.originChosen = originChosen;
+  in.componentDescription = msComponentDescription;
+  in.item = modUtilities::TrimBlanks(msOriginItem);
+  in.editScenario = core::State().EditScenarioName;
+  in.originScenario = msOriginScenario;
+  in.verb = msVerb;
+  in.regionPart = processes::RegionPart(msOriginRegion, region, hideForSingleRegion);
+  return in;
+}
+
+std::string AddItemState::CopiedComment() const {
+  return processes::CopiedCommentText(msComponentDescription, msOriginItem, msOriginRegion, msOriginScenario,
+                                      msIniComment);
+}
+
+bool AddItemState::IsOKEnabled(const OkInputs& in) const {
+  if (!sets.IsEndNodeSelected()) return false;
+  const bool entered = NameAndDescriptionEntered(msComponent, in.name, in.description);
+  switch (m_nMode) {
+    case items::kNewItem: return entered && units.AllUnitsComplete();
+    case items::kEditItem:
+      return entered && (in.comment != msIniComment || in.name != msOriginItem || in.description != m_sDescription ||
+                         sets.GroupFlags() != m_lIniGroupFlags || units.AnyUnitChanged() || in.localTechnologyTicked ||
+                         (mbIsLibraryTechnology && in.ioCommoditiesChanged));
+    case items::kBrowseItem: return true;
+    case items::kMoveItem:
+    case items::kCopyItem:
+      return entered && (msOriginScenario != core::State().EditScenarioName || in.name != msOriginItem);
+    case items::kEditDefaultUnits: return units.AllUnitsComplete() && units.AnyUnitChanged();
+    default: return false;
+  }
+}
+
+items::ItemDialogResult AddItemState::Result() const {
+  items::ItemDialogResult result;
+  result.m_sOldItem = m_sOldItem;
+  result.m_sDescription = m_sDescription;
+  result.m_sAddedItem = m_sAddedItem;
+  result.m_sAddedItemDesc = m_sAddedItemDesc;
+  result.m_sAddedRegion = m_sAddedRegion;
+  result.m_lGroupFlags = sets.GroupFlags();
+  result.m_lIniGroupFlags = m_lIniGroupFlags;
+  result.m_sCapUnitValue = units.m_sCapUnitValue();
+  result.m_sIniCapUnitValue = units.m_sIniCapUnitValue();
+  result.m_sOldScenario = m_sOldScenario;
+  result.m_bTechnologyData = m_bTechnologyData;
+  result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
+  result.LocalTechnologyChecked = LocalTechnologyChecked;
+  result.m_nMode = m_nMode;
+  return result;
+}
+
+bool AddItemState::SaveUnitDefaultsOnOK(dao::Database& db) {
+  try {
+    dao::TransactionGuard save(db);
+    units.SaveUnitDefaults(db, sets.GroupFlags());
+    save.Commit();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning("Unexpected error in frmAddItem::SaveUnitDefaults: " + std::to_string(info.number) + " " +
+                      info.description);
+    return false;
+  }
+  m_bAdded = true;
+  return true;
+}
+
+bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSelection) const {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  if (core::IsTimesFamily() && msComponent == "D" && node.value != kTrueCommodityGroupNode) {
+    if (treeVisible && treeVisible())
+      prompt.Say("On the CommGroup tab, True Commodity Group is the only allowable Set Membership for New/Copy/Edit.",
+                 ui::Buttons::OK, ui::Icon::Information, "Only True Commodity Group is allowed");
+    return false;
+  }
+  if (msComponent == "S" && !ownSelection && (m_nMode == items::kEditItem || m_nMode == items::kCopyItem)) {
+    prompt.Say("Changes to Set Memberships are not allowed when Copying/Editing a Stochastic Item.", ui::Buttons::OK,
+               ui::Icon::Information, "Changes to Set Memberships not allowed");
+    return false;
+  }
+  return true;
+}
+
+// The other family's time slices in a database whose YBAS and YNITE sets carry flags.
+bool AddItemState::OtherFamilyTimeSliceRules() const {
+  return !core::IsTimesFamily() && msComponent == "W" && core::State().Flags.FlexTSLAware;
+}
+
+bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {
+  if (!OtherFamilyTimeSliceRules() || entries[index].state != selector::SetEntryState::Empty) return true;
+  if (!modNewTimeSlice::YNITEOptionButtonIsSelected(entries)) return true;
+  ui::CurrentPrompt().Say(
+      "The YBAS checkbox is not appropriate when the YNITE radio button is selected. It may be appropriate when the "
+      "YDAY radio button is selected.",
+      ui::Buttons::OK, ui::Icon::Information);
+  return false;
+}
+
+void AddItemState::AfterEntryClick(std::vector<selector::SetEntry>& entries, size_t index) const {
+  if (!OtherFamilyTimeSliceRules()) return;
+  const std::int32_t ynite = core::State().OtherFamilyTimeSliceLevelFlags[kYniteLevel];
+  if (entries[index].key == selector::SetEntryKey(ynite) && entries[index].state == selector::SetEntryState::Chosen)
+    modNewTimeSlice::SetYBASCheckboxToUnchecked(entries);
+}
+
+bool GetIsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {
+  dao::Reader row = db.OpenReader("SELECT IsLibraryTechnology FROM tblITEMS WHERE Item = ? AND Region = ? ORDER BY rowid",
+                                  {dao::Value(item), dao::Value(region)});
+  return row.Next() && row.Get(0).ToBool();
+}
+
+}  // namespace itemdialog

@@ -1,0 +1,84 @@
+#pragma once
+// The general item dialog: New, Edit, Browse, Copy and Move of the items of every tab without a
+// dialog of its own, and Edit Default Units. The item commands make one for each command
+// (items::MakeItemDialog), call BeforeShow, show it modally and hand a successful result to their
+// handler. The state and its rules are itemdialog::AddItemState's; the window shows them and hands
+// over what the user does.
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+#include "itemdialog/add_item_state.h"
+#include "itemdialog/forms/item_units_binding.h"
+#include "items/item_dialog.h"
+#include "processes/forms/capacity_unit_question.h"
+#include "processes/forms/set_membership_binding.h"
+
+namespace Ui {
+class frmAddItem;
+}
+
+class frmAddItem : public QDialog, public items::ItemDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmAddItem(QWidget* parent = nullptr);
+  ~frmAddItem() override;
+
+  // items::ItemDialog. A refused mode leaves a dialog that ShowModal does not open; any other
+  // failure of BeforeShow reaches the command, which shows it.
+  void BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion, std::string& sOldScenario,
+                  std::int32_t& nMode, std::int32_t& lGroupFlag) override;
+  void ShowModal() override;
+  bool Succeeded() const override { return state_.m_bAdded; }
+  const items::ItemDialogResult& Result() const override;
+
+  itemdialog::AddItemState& Model() { return state_; }
+  Ui::frmAddItem& Controls() { return *ui_; }
+
+  void Form_Load();
+  void Form_Activate();
+  void UpdateOKButton();
+  void SetInitialFocus();
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void SetCaptionAndInstructions();
+
+  // Copy and Move: the origin and the options.
+  void cboOriginScenario_Click();
+  void cboOriginName_Click();
+  void optCopyFrom_Click();
+  void optMoveFrom_Click();
+  void chkCopyDeclarationOnly_Click();
+  void chkTechData_Click();
+  void cboRegion_Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // Cancel, Escape and the close box end here as a rejection, which is a Cancel.
+  void done(int result) override;
+
+ private:
+  void ConnectControls();
+  void MeasureLayout();
+  void ArrangeForMode();
+  void PopulateRegionCombo();
+  void SetUpForNew();
+  void SetUpForEditOrBrowse();
+  void SetUpForCopyOrMove();
+  void SetUpForDefaultUnits();
+  void PopulateScenarioCombo(const std::string& scenario);
+  void SetInputOutputTabVisibility();
+
+  std::unique_ptr<Ui::frmAddItem> ui_;
+  itemdialog::AddItemState state_;
+  std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
+  std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
+  processes::CommToTechUnitQuestion capacityQuestion_{this};
+  int designWidth_ = 0;
+  bool prepared_ = false;
+  bool activated_ = false;
+  mutable items::ItemDialogResult result_;
+};

@@ -1,0 +1,111 @@
+#include "newdb/forms/frm_zor_update.h"
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "database/session_port.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+#include "ui_frmZorUpdate.h"
+
+namespace {
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The file chosen in the open dialog into the box; a cancel keeps the box as it is.
+void Browse(QLineEdit* box, ui::FileDialog dialog) {
+  dialog.fileName = Text(box);
+  std::optional<std::string> chosen;
+  try {
+    chosen = ui::CurrentPrompt().OpenFile(dialog);
+  } catch (...) {
+  }
+  if (chosen) box->setText(QString::fromStdString(*chosen));
+}
+
+}  // namespace
+
+frmZorUpdate::frmZorUpdate(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmZorUpdate>()) {
+  ui_->setupUi(this);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  connect(ui_->txtMDBFilename, &QLineEdit::textChanged, this, &frmZorUpdate::EnableUpdateButton);
+  connect(ui_->txtXLSFilename, &QLineEdit::textChanged, this, &frmZorUpdate::EnableUpdateButton);
+  connect(ui_->cmdBrowseMDBs, &QPushButton::clicked, this, &frmZorUpdate::cmdBrowseMDBs_Click);
+  connect(ui_->cmdBrowseXLSs, &QPushButton::clicked, this, &frmZorUpdate::cmdBrowseXLSs_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmZorUpdate::cmdOK_Click);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmZorUpdate::cmdCancel_Click);
+}
+
+frmZorUpdate::~frmZorUpdate() { run_.CloseUpdateObjects(); }
+
+void frmZorUpdate::showEvent(QShowEvent* event) {
+  if (!loaded_) Form_Load();
+  QDialog::showEvent(event);
+}
+
+void frmZorUpdate::done(int result) {
+  run_.CloseUpdateObjects();
+  QDialog::done(result);
+}
+
+void frmZorUpdate::Form_Load() {
+  loaded_ = true;
+  const core::ProgramState& state = core::State();
+  databaseWasOpen_ = static_cast<bool>(state.ModelDatabase);
+  if (databaseWasOpen_) {
+    ui_->txtMDBFilename->setText(QString::fromStdString(state.ModelDatabasePath));
+    ui_->txtMDBFilename->setEnabled(false);
+    ui_->cmdBrowseMDBs->setEnabled(false);
+    ui_->lblZorvelMDB1->setText("Current Database:");
+  }
+  EnableUpdateButton();
+}
+
+void frmZorUpdate::EnableUpdateButton() {
+  ui_->cmdOK->setEnabled(!ui_->txtMDBFilename->text().isEmpty() && !ui_->txtXLSFilename->text().isEmpty());
+}
+
+void frmZorUpdate::cmdBrowseMDBs_Click() {
+  Browse(ui_->txtMDBFilename,
+         {.title = "Select ZORVEL Database",
+          .folder = folders::JoinPath(folders::ProgramRoot(), core::State().DatabasesFolder),
+          .filters = {"ZORVEL Database (*.mdb)|*.mdb", "All Files (*.*)|*.*"}});
+  EnableUpdateButton();
+}
+
+void frmZorUpdate::cmdBrowseXLSs_Click() {
+  Browse(ui_->txtXLSFilename, {.title = "Select Excel Update File",
+                               .folder = folders::ProgramRoot(),
+                               .filters = {"Excel Update File (*.xls*)|*.xls*", "All Files (*.*)|*.*"}});
+  EnableUpdateButton();
+}
+
+void frmZorUpdate::cmdOK_Click() {
+  ui::BusyCursor busy;
+  newdb::UpdateOutcome outcome = newdb::UpdateOutcome::DatabaseRefused;
+  const std::string databaseFile = Text(ui_->txtMDBFilename), workbookFile = Text(ui_->txtXLSFilename);
+  const auto work = [&] {
+    outcome = run_.UpdateSystemTables(databaseFile, workbookFile, core::State().MinDatabaseVersion);
+    if (outcome == newdb::UpdateOutcome::Completed)
+      ui::CurrentPrompt().Say("Done!", ui::Buttons::OK, ui::Icon::Exclamation, "Done");
+  };
+  try {
+    if (databaseWasOpen_)
+      database::CurrentSession().RunWithModelDatabaseClosed(work);
+    else
+      work();
+  } catch (const std::exception& error) {
+    ui::CurrentPrompt().Say(core::UnexpectedErrorText("frmZorUpdate::cmdOK_Click", error), ui::Buttons::OK,
+                            ui::Icon::Exclamation);
+    return;
+  }
+  switch (outcome) {
+    case newdb::UpdateOutcome::DatabaseRefused:
+      if (ui_->txtMDBFilename->isEnabled()) ui_->txtMDBFilename->setFocus();
+      break;
+    case newdb::UpdateOutcome::WorkbookRefused: ui_->txtXLSFilename->setFocus(); break;
+    case newdb::UpdateOutcome::Completed: accept(); break;
+  }
+}
+
+void frmZorUpdate::cmdCancel_Click() { reject(); }

@@ -1,0 +1,44 @@
+#pragma once
+// "Update System Tables from Excel": the user picks a model database (the open one, when one is
+// open) and an update workbook; Update applies the workbook's commands to the database's tables
+// (newdb::ZorUpdateRun). Around each run on the open database the main window closes it and opens
+// it again. A completed run ends with "Done!" and closes the dialog; a refused check leaves it open.
+
+#include <QDialog>
+
+#include <memory>
+
+#include "newdb/zor_update.h"
+
+namespace Ui {
+class frmZorUpdate;
+}
+
+class frmZorUpdate : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmZorUpdate(QWidget* parent = nullptr);
+  ~frmZorUpdate() override;
+
+  // What loading does: the open database as the fixed target, the Update button's state.
+  void Form_Load();
+
+  Ui::frmZorUpdate& Controls() { return *ui_; }
+
+  void EnableUpdateButton();
+  void cmdBrowseMDBs_Click();
+  void cmdBrowseXLSs_Click();
+  void cmdOK_Click();
+  void cmdCancel_Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+ private:
+  std::unique_ptr<Ui::frmZorUpdate> ui_;
+  newdb::ZorUpdateRun run_;
+  bool databaseWasOpen_ = false;
+  bool loaded_ = false;
+};

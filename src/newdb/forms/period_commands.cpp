@@ -1,0 +1,32 @@
+#include "newdb/forms/period_commands.h"
+
+#include <QApplication>
+
+#include "newdb/forms/frm_add_periods_to_database.h"
+#include "newdb/forms/frm_delete_periods_from_database.h"
+#include "widgets/form_placement.h"
+
+namespace newdb {
+
+namespace {
+
+template <class Dialog>
+bool ShowPeriodDialog(const std::function<void()>& beforeChange) {
+  Dialog dialog(QApplication::activeWindow());
+  dialog.SetBeforeChange(beforeChange);
+  modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
+  dialog.exec();
+  return !dialog.Cancel();
+}
+
+}  // namespace
+
+bool ShowAddPeriods(const std::function<void()>& beforeChange) {
+  return ShowPeriodDialog<frmAddPeriodsToDatabase>(beforeChange);
+}
+
+bool ShowDeletePeriods(const std::function<void()>& beforeChange) {
+  return ShowPeriodDialog<frmDeletePeriodsFromDatabase>(beforeChange);
+}
+
+}  // namespace newdb

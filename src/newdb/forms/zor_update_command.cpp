@@ -1,0 +1,16 @@
+#include "newdb/forms/zor_update_command.h"
+
+#include <QApplication>
+
+#include "newdb/forms/frm_zor_update.h"
+#include "widgets/form_placement.h"
+
+namespace newdb {
+
+void ShowZorUpdate() {
+  frmZorUpdate dialog(QApplication::activeWindow());
+  modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
+  dialog.exec();
+}
+
+}  // namespace newdb

@@ -1,0 +1,186 @@
+#include "newdb/zor_update.h"
+
+#include <QFileInfo>
+
+#include "core/error_text.h"
+#include "core/external_viewers.h"
+#include "core/program_state.h"
+#include "core/universal_settings.h"
+#include "database/schema_version.h"
+#include "newdb/system_table_update.h"
+#include "platform/dao/db_error.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/folders/text_streams.h"
+#include "platform/prompt/prompt.h"
+#include "platform/workbook/workbook.h"
+
+namespace newdb {
+
+namespace {
+
+void Refuse(const std::string& text, const std::string& title) {
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+}
+
+struct Widening {
+  const char* table;
+  const char* field;
+  int size;
+};
+
+constexpr Widening kWidenings[] = {{"tblParamResults", "Description", 100}, {"tblGAMSTOZORVEL", "GAMSParam", 20}};
+
+// The version of a DbValue, nothing when it is no dotted number.
+std::optional<std::int32_t> VersionOf(const dao::Value& value) {
+  if (value.IsNullOrEmpty() || value.ToText().empty()) return std::nullopt;
+  try {
+    return modDatabase::GetVersionNumber(value.ToText());
+  } catch (const dao::DbError&) {
+    return std::nullopt;
+  }
+}
+
+// Writes the log whole; the reason when it could not be written.
+std::optional<std::string> WriteLog(const std::string& path, const std::string& text) {
+  folders::SavedTextFile file;
+  std::string error;
+  if (!file.Open(path, error)) return error;
+  file.Write(text);
+  if (!file.Commit(error)) return error;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& name) { return !name.empty() && QFileInfo(QString::fromStdString(name)).isFile(); }
+
+std::string UpdateLogPath() {
+  return folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "UpdateSystemTables.log");
+}
+
+UpdateOutcome ZorUpdateRun::UpdateSystemTables(const std::string& databaseFile, const std::string& workbookFile,
+                                               const std::string& minDatabaseVersion) {
+  try {
+    if (!OpenAndCheckDatabase(databaseFile, minDatabaseVersion)) return UpdateOutcome::DatabaseRefused;
+    if (!WidenColumns(databaseFile)) {
+      CloseUpdateObjects();
+      return UpdateOutcome::DatabaseRefused;
+    }
+    if (!OpenUpdateWorkbook(workbookFile)) {
+      CloseUpdateObjects();
+      return UpdateOutcome::WorkbookRefused;
+    }
+    ProcessUpdateWorkbook();
+    return UpdateOutcome::Completed;
+  } catch (...) {
+    CloseUpdateObjects();
+    throw;
+  }
+}
+
+void ZorUpdateRun::CloseUpdateObjects() {
+  sheet_.reset();
+  if (target_) {
+    try {
+      target_->Close();
+    } catch (...) {
+    }
+    target_.reset();
+  }
+}
+
+bool ZorUpdateRun::OpenAndCheckDatabase(const std::string& file, const std::string& minDatabaseVersion) {
+  if (!FileExists(file)) {
+    Refuse("The specified ZORVEL Database does not exist. Please provide a valid ZORVEL Database filename.",
+           "ZORVEL Database does not exist");
+    return false;
+  }
+  dao::Value version;
+  try {
+    target_ = dao::Database::Open(file, dao::OpenMode::Shared);
+    version = basGlob::GetTblUniversalValueFromDatabase(*target_, "DbValue");
+  } catch (const std::exception&) {
+    CloseUpdateObjects();
+    Refuse("Unable to open " + file + ". Perhaps it is not an Access database, or it is already in use?",
+           "Not Access Database");
+    return false;
+  }
+  const std::optional<std::int32_t> number = VersionOf(version);
+  if (!number) {
+    CloseUpdateObjects();
+    Refuse("I can't recognise this as an ZORVEL database!", "Not Zorvel Database");
+    return false;
+  }
+  if (*number < modDatabase::GetVersionNumber(minDatabaseVersion)) {
+    CloseUpdateObjects();
+    Refuse("This ZORVEL database is version " + version.ToText() + ". The database must be version " +
+               minDatabaseVersion + " or greater.",
+           "Incorrect Database Version");
+    return false;
+  }
+  return true;
+}
+
+bool ZorUpdateRun::WidenColumns(const std::string& file) {
+  for (const Widening& widening : kWidenings) {
+    std::string reason;
+    if (!target_->TableExists(widening.table))
+      reason = "the table does not exist";
+    else if (!target_->FieldExists(widening.table, widening.field))
+      reason = "the field does not exist";
+    if (!reason.empty()) {
+      Refuse("Unable to widen " + std::string(widening.table) + "." + widening.field + " of " + file + ": " + reason,
+             "Unable to widen columns");
+      return false;
+    }
+  }
+  for (const Widening& widening : kWidenings) {
+    try {
+      if (target_->FieldSize(widening.table, widening.field) < widening.size)
+        target_->ResizeTextField(widening.table, widening.field, widening.size);
+    } catch (const std::exception& error) {
+      Refuse("Unable to widen " + std::string(widening.table) + "." + widening.field + " of " + file + ": " +
+                 core::ErrorOf(error).description,
+             "Unable to widen columns");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ZorUpdateRun::OpenUpdateWorkbook(const std::string& file) {
+  if (!FileExists(file)) {
+    Refuse("The specified Excel Update File does not exist. Please provide a valid Excel Update filename.",
+           "Excel Update file does not exist");
+    return false;
+  }
+  try {
+    const std::unique_ptr<workbook::Workbook> book = workbook::Open(file);
+    sheet_ = book->ReadSheet(book->ActiveSheet());
+    date1904_ = book->Date1904();
+    return true;
+  } catch (const std::exception&) {
+    Refuse("'" + file + "' does not appear to be a valid Excel Workbook.", "Not Excel Workbook");
+    return false;
+  }
+}
+
+void ZorUpdateRun::ProcessUpdateWorkbook() {
+  SystemTableUpdate update(*target_, *sheet_, date1904_);
+  update.ProcessCommands();
+  CloseUpdateObjects();
+  const std::string logPath = UpdateLogPath();
+  const std::optional<std::string> logFailure = WriteLog(logPath, update.LogText());
+  const UpdateCounts& counts = update.Counts();
+  const ui::Answer answer =
+      ui::CurrentPrompt().Say(UpdateSummaryText(counts, update.LastRow()), ui::Buttons::YesNo, ui::Icon::Question,
+                              "Update Completed", UpdateSummaryDefaultButton(counts));
+  if (logFailure)
+    ui::CurrentPrompt().Say("The log " + logPath + " could not be written: " + *logFailure, ui::Buttons::OK,
+                            ui::Icon::Exclamation);
+  else if (answer == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(logPath);
+}
+
+}  // namespace newdb

@@ -1,0 +1,48 @@
+#pragma once
+// One run of the system table update (frmZorUpdate): the target database opened shared and
+// checked, two of its columns widened, the update workbook's active sheet read whole, the commands
+// applied (newdb::SystemTableUpdate), the log written and the summary shown. Each refused check is
+// shown as a message (exclamation icon) and ends the run with everything it opened closed.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/dao/database.h"
+#include "platform/workbook/sheet.h"
+
+namespace newdb {
+
+// A regular file of that name (no folder); false for the empty name.
+bool FileExists(const std::string& name);
+
+// "UpdateSystemTables.log" in the work folder.
+std::string UpdateLogPath();
+
+enum class UpdateOutcome {
+  DatabaseRefused,  // the database box takes the focus
+  WorkbookRefused,  // the workbook box takes the focus
+  Completed,
+};
+
+class ZorUpdateRun {
+ public:
+  // Checks, widens, reads and applies; the summary, with its offer to show the log, ends a
+  // completed run. `minDatabaseVersion` is the lowest DbValue taken ("6.3").
+  UpdateOutcome UpdateSystemTables(const std::string& databaseFile, const std::string& workbookFile,
+                                   const std::string& minDatabaseVersion);
+  // Closes the target and lets go of the workbook; harmless when nothing is open.
+  void CloseUpdateObjects();
+
+ private:
+  bool OpenAndCheckDatabase(const std::string& file, const std::string& minDatabaseVersion);
+  bool WidenColumns(const std::string& file);
+  bool OpenUpdateWorkbook(const std::string& file);
+  void ProcessUpdateWorkbook();
+
+  std::unique_ptr<dao::Database> target_;
+  std::optional<workbook::Sheet> sheet_;
+  bool date1904_ = false;
+};
+
+}  // namespace newdb

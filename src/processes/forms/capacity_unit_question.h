@@ -1,0 +1,30 @@
+#pragma once
+// frmCOMMtoTECHUnit as a commodity's unit change asks it: a new window for every question.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "items/forms/frm_comm_to_tech_unit.h"
+#include "processes/commodity_unit_change.h"
+
+namespace processes {
+
+class CommToTechUnitQuestion : public CapacityUnitQuestion {
+ public:
+  explicit CommToTechUnitQuestion(QWidget* parent) : parent_(parent) {}
+
+  void BeforeShow(const std::string& item, const std::string& unitId) override;
+  void ShowModal() override;
+  bool Cancel() const override { return !dialog_ || dialog_->Cancel(); }
+  std::string TCAPUnit() const override { return dialog_ ? dialog_->TCAPUnit() : std::string(); }
+  double CapUnitValue() const override { return dialog_ ? dialog_->CapUnitValue() : 0; }
+
+ private:
+  QPointer<QWidget> parent_;
+  std::unique_ptr<frmCOMMtoTECHUnit> dialog_;
+};
+
+}  // namespace processes

@@ -1,0 +1,91 @@
+#pragma once
+// The region data transfer dialog frmImpExpDataFromZorvel without its window: the check of the
+// external database file, the OK and target-box rules, and OK's transfer with its messages. The
+// import copies a region of the external file into the open database, the export a region of the
+// open database into the external file; both copy the BASE scenario.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/progress.h"
+#include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
+
+namespace regions {
+
+// "Import" or "Export": captions, the OK button, the progress label.
+std::string TransferModeWord(bool importMode);
+
+struct TransferMessage {
+  std::string title;  // empty: the program's title
+  std::string text;
+  ui::Icon icon = ui::Icon::Exclamation;
+};
+void ShowTransferMessage(const TransferMessage& message);
+
+enum class ExternalCheck {
+  Passed,
+  Empty,            // no message
+  CurrentDatabase,  // the open model database, under any spelling of its path
+  Missing,
+  NotADatabase,     // the layer's 3343
+  HeldExclusively,  // 3045
+  NotOpened,        // any other open error
+  NotAModelDatabase,
+  OldVersion,
+  OtherFamily,
+  Unexpected,
+};
+
+struct ExternalDatabaseCheck {
+  ExternalCheck outcome = ExternalCheck::Empty;
+  std::optional<TransferMessage> message;  // what the check shows when it fails
+  std::vector<std::string> regions;        // Passed: the file's regions for its region box
+};
+
+// The external database opened shared and writable beside the open model database.
+std::unique_ptr<dao::Database> OpenExternalDatabase(const std::string& path);
+// The message for a file that does not open (3343, 3045, any other error).
+TransferMessage OpenFailureMessage(const std::string& path, const dao::DbError& error);
+
+// The check of a path typed or chosen (trimmed first): not the open database, an existing file that
+// opens as a database of ours, with tblUniversal's DbValue at least the program's lowest accepted
+// version and of the open database's model family. The file is closed before the answer.
+ExternalDatabaseCheck ValidateExternalDatabase(const std::string& path, bool importMode);
+
+// OK is enabled exactly when the target, the source and the path box all hold text.
+bool EnableOKButton(const std::string& target, const std::string& source, const std::string& path);
+// The position of the first entry equal to the text (letter case counting), or nullopt.
+std::optional<int> SelectComboEntry(const std::vector<std::string>& entries, const std::string& text);
+
+// Leaving the source box with the target box empty: the entry of the same name in the target box,
+// else, importing, the source name as a new region; nullopt when the target box is left as it is.
+struct TargetPreselection {
+  std::optional<int> entry;
+  std::string newName;
+};
+std::optional<TargetPreselection> PreselectTarget(const std::string& source, const std::string& target,
+                                                  const std::vector<std::string>& targetEntries, bool importMode);
+
+// Importing into "-": the "Invalid Region" message.
+std::optional<TransferMessage> RefusedTarget(const std::string& target, bool importMode);
+
+// The description and comment of the external region offered for a new target region of the same
+// name (empty texts when the names differ or the file has no such region).
+struct ExternalRegionDetails {
+  std::string description;
+  std::string comment;
+};
+ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::string& source, const std::string& target);
+
+// OK's transfer: opens the external file again, merges the source region into the target region
+// (regions::TransferRegionData) and closes the file. The progress shows the countdown, then the
+// mode word and " Complete" or, after the transfer error's message, "Error occurred"; the completion
+// message follows the close. A file that no longer opens gets the open messages. True when
+// transferred.
+bool RunTransfer(bool importMode, const std::string& path, const std::string& source, const std::string& target,
+                 core::Progress* progress);
+
+}  // namespace regions

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "copy/forms/frm_copy_with_select_regions.h"
+#include "items/forms/item_popup_commands.h"
+#include "items/item_commands_test.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "support/modal_dialog.h"
+#include "ui_frmCopyWithSelectRegions.h"
+#include "widgets/list_views.h"
+
+namespace {
+
+// The item popup's region entries in a main window on the demonstration model, through the
+// dialog and the routines the main window installs. REGION1 gets a process NEWP whose rows name
+// a commodity NEWC that only REGION1 declares.
+class BulkCopyCommand : public itemstest::ItemCommandsTest {
+ protected:
+  BulkCopyCommand() : ItemCommandsTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
+  void SetUp() override {
+    ItemCommandsTest::SetUp();
+    OpenWithItemDialogs([](dao::Database& db) {
+      db.Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION1', 'NEWP', 'New')");
+      db.Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('E', 'REGION1', 'NEWC', 'New')");
+      db.Execute(
+          "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'NEWP', 1), "
+          "('BASE', 'REGION1', 'NEWC', 5)");
+      db.Execute(
+          "INSERT INTO tblTDATA (Region, Item1, Item2, ScenarioName, Parameter) "
+          "VALUES ('REGION1', 'NEWP', 'NEWC', 'BASE', 'FLO_COST')");
+    });
+    prompt.Clear();  // the database's status, told at its first opening
+    core::State().EditScenarioName = "BASE";
+  }
+};
+
+TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
+  CSelector& processes = ShowItem("T", "NEWP!REGION1");
+  bool shown = false;
+  testsupport::WhenModalShows<frmCopyWithSelectRegions>([&](frmCopyWithSelectRegions& form) {
+    shown = true;
+    QTreeWidget* regions = form.Controls().lvRegions;
+    for (int i = 0; i < regions->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* row = regions->topLevelItem(i);
+      row->setCheckState(0, row->text(0) == "REGION2" ? Qt::Checked : Qt::Unchecked);
+    }
+    form.Controls().cmdOK->click();
+  });
+  prompt.Press(ui::Answer::Yes);  // the dialog's confirmation of the one item
+  items::mnuPopupCopyItemsToRegions_Click(4);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Region = 'REGION2' AND ScenarioName = 'BASE' AND "
+                  "Item IN ('NEWP', 'NEWC')"),
+            2);
+  const std::vector<std::string> processKeys = ListKeys(processes);
+  EXPECT_NE(std::find(processKeys.begin(), processKeys.end(), "NEWP!REGION2"), processKeys.end());
+  const std::vector<std::string> commodityKeys = ListKeys(ShowTab("E"));
+  EXPECT_NE(std::find(commodityKeys.begin(), commodityKeys.end(), "NEWC!REGION2"), commodityKeys.end());
+  EXPECT_EQ(core::State().gcolLastCopyDestinationRegions, std::vector<std::string>{"REGION2"});
+  const std::string log =
+      folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
+  EXPECT_TRUE(std::filesystem::exists(log)) << log;
+}
+
+}  // namespace

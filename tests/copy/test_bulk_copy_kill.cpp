@@ -1,0 +1,36 @@
+// A bulk copy killed at any moment leaves the database as it was before the copy or as the whole
+// copy leaves it, never a mixture, and the file whole.
+
+#include <gtest/gtest.h>
+
+#include "bulk_copy_model.h"
+#include "support/import_kill.h"
+#include "support/kill_moments.h"
+#include "support/model_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BulkCopyKill, AKillAtARandomMomentLeavesTheRegionsBeforeOrAfter) {
+  testsupport::ModelFixture model({.years = {2005, 2010}});
+  model.Region("REGION2").Region("REGION3").Region("REGION4");
+  copytest::AddBulkCopyProcesses(model.Db(), 500, {"T2005", "T2010"});
+  ASSERT_EQ(model.Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Item1 LIKE 'PRC*'").ToLong() +
+                model.Db().Scalar("SELECT count(*) FROM tblTIDDATA WHERE Item1 LIKE 'PRC*'").ToLong(),
+            20'000);
+  model.Close();
+  testsupport::TempDir folder;
+  const testsupport::KillSummary summary = testsupport::RunKills(
+      {.database = model.Path(),
+       .folder = folder.Path().string(),
+       .start = [](const std::string& database,
+                   const fs::path&) { return testsupport::KilledChild(BULK_COPY_CHILD, {database}); },
+       .digests = testsupport::DigestsWithoutStamps});
+  ASSERT_EQ(summary.failure, "");
+  EXPECT_EQ(summary.kills, 20);
+  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// A killed region transfer leaves the open database as it was or with the whole region merged,
+// never a mixture: the transfer is one transaction of the database it writes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/dao/database.h"
+#include "support/import_kill.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
+std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
+
+// The demonstration model with 4,000 more commodities in REGION1, each with a time-series and a
+// time-independent row, and new descriptions of its processes.
+std::string LargeRegionFile(const testsupport::TempDir& folder) {
+  const std::string path = folder.File("large.mdb");
+  std::filesystem::copy_file(Demo(), path);
+  auto db = dao::Database::Open(path);
+  const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 4000) ";
+  dao::TransactionGuard transaction(*db);
+  db->Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item, Description) "
+                        "SELECT 'E', 'REGION1', 'KC' || i, 'Commodity ' || i FROM n");
+  db->Execute(numbers + "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) "
+                        "SELECT 'BASE', 'REGION1', 'KC' || i, 5 FROM n");
+  for (const char* table : {"tblTDATA", "tblTIDDATA"})
+    db->Execute(numbers + "INSERT INTO " + table +
+                " (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter) "
+                "SELECT 'REGION1', '-', '-', 'KC' || i, '-', '-', '-', '-', 'BASE', 'COM_PROJ' FROM n");
+  db->Execute("UPDATE tblTIDDATA SET [Value] = 1.5 WHERE Item2 LIKE 'KC*'");
+  db->Execute("UPDATE tblITEMS SET Description = 'Changed ' || Item WHERE Region = 'REGION1' AND Component = 'T'");
+  transaction.Commit();
+  return path;
+}
+
+TEST(RegionTransferKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixture) {
+  testsupport::TempDir folder;
+  const testsupport::ImportKillSummary summary =
+      testsupport::RunImportKills({.buildDir = BuildDir(),
+                                   .database = Demo(),
+                                   .file = LargeRegionFile(folder),
+                                   .importOptions = "--from REGION1 --into REGION1",
+                                   .seed = 61,
+                                   .folder = folder.Path().string(),
+                                   .command = "transfer-region",
+                                   .logName = "(the transfer writes no log)"});
+  ASSERT_EQ(summary.failure, "");
+  EXPECT_EQ(summary.kills, 20);
+  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  EXPECT_GT(summary.before, 0) << "no kill came before the commit";
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The system table update dialog as the File menu shows it on the open database.
+
+#include <QLineEdit>
+
+#include "formview/form_registry.h"
+#include "newdb/forms/frm_zor_update.h"
+#include "ui_frmZorUpdate.h"
+
+namespace {
+
+// `argument` is the update workbook's path, shown in its box.
+void ShowZorUpdate(const std::string& argument) {
+  frmZorUpdate dialog;
+  dialog.Form_Load();
+  dialog.Controls().txtXLSFilename->setText(QString::fromStdString(argument.empty() ? "Update.xlsx" : argument));
+  dialog.exec();
+}
+
+[[maybe_unused]] const bool registered = formview::RegisterForms({
+    {"frmZorUpdate", "the update workbook's path (default Update.xlsx)", ShowZorUpdate},
+});
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "xchg/region_transfer_command.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "regions/region_creation.h"
+#include "regions/region_transfer_dialog.h"
+#include "regions/regions_combo.h"
+
+namespace xchg {
+
+namespace {
+
+struct TransferArguments {
+  std::string file;
+  std::string from;
+  std::string into;
+  bool importMode = true;
+};
+
+TransferArguments ParseTransfer(const std::vector<std::string>& operands) {
+  TransferArguments parsed;
+  std::string scenario;
+  for (size_t i = 0; i < operands.size(); ++i) {
+    const std::string& operand = operands[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= operands.size()) throw std::invalid_argument(operand + " takes a value");
+      return operands[++i];
+    };
+    if (operand == "--scenario") scenario = value();
+    else if (operand == "--from") parsed.from = value();
+    else if (operand == "--into") parsed.into = value();
+    else if (operand == "--export") parsed.importMode = false;
+    else if (operand.starts_with("--") || !parsed.file.empty())
+      throw std::invalid_argument("transfer-region: unknown operand " + operand);
+    else parsed.file = operand;
+  }
+  if (parsed.file.empty() || parsed.from.empty() || parsed.into.empty() || scenario.empty())
+    throw std::invalid_argument("transfer-region takes OTHER --scenario BASE --from R --into R2 [--export]");
+  if (scenario != "BASE") throw std::invalid_argument("transfer-region copies the scenario BASE only");
+  return parsed;
+}
+
+bool Lists(const std::vector<std::string>& regions, const std::string& region) {
+  return std::find(regions.begin(), regions.end(), region) != regions.end();
+}
+
+CommandResult Refused(const std::string& reason) {
+  CommandResult result;
+  result.outcome = "refused";
+  result.reason = reason;
+  return result;
+}
+
+CommandResult TransferRegionCommand(Context& context, const std::vector<std::string>& operands) {
+  const TransferArguments arguments = ParseTransfer(operands);
+  const regions::ExternalDatabaseCheck check = regions::ValidateExternalDatabase(arguments.file, arguments.importMode);
+  if (check.outcome != regions::ExternalCheck::Passed) {
+    if (!check.message) return Refused("no file given");
+    regions::ShowTransferMessage(*check.message);
+    return Refused(check.message->text);
+  }
+  const std::vector<std::string> openRegions = modMultiRegion::RegionsComboNames();
+  const std::vector<std::string>& sourceRegions = arguments.importMode ? check.regions : openRegions;
+  if (!Lists(sourceRegions, arguments.from)) return Refused("no region " + arguments.from + " to copy from");
+  if (const auto refused = regions::RefusedTarget(arguments.into, arguments.importMode)) {
+    regions::ShowTransferMessage(*refused);
+    return Refused(refused->text);
+  }
+  if (!arguments.importMode && !Lists(check.regions, arguments.into))
+    return Refused("no region " + arguments.into + " in " + arguments.file);
+  if (arguments.importMode && !Lists(openRegions, arguments.into)) {
+    const regions::ExternalRegionDetails details =
+        regions::DetailsForNewTarget(arguments.file, arguments.from, arguments.into);
+    if (!modMultiRegion::CreateRegion(arguments.into, details.description, details.comment, true))
+      return Refused("region " + arguments.into + " could not be created");
+  }
+  CommandResult result;
+  context.progress.Event("begin");
+  result.committed =
+      regions::RunTransfer(arguments.importMode, arguments.file, arguments.from, arguments.into, &context.progress);
+  context.progress.Event("end");
+  result.outcome = result.committed ? "committed" : "rolled back";
+  return result;
+}
+
+}  // namespace
+
+void RegisterRegionTransferCommand() { RegisterCommand("transfer-region", TransferRegionCommand); }
+
+}  // namespace xchg
