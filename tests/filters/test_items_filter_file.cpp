@@ -25,7 +25,7 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
  protected:
   std::string Import(const std::string& text, bool deleteAll = false) {
     testsupport::WriteFile(file_, text);
-    modItemsFilterManagement::ImportTechFilters(file_, log_, deleteAll);
+    outcome_ = modItemsFilterManagement::ImportTechFilters(file_, log_, deleteAll);
     return testsupport::ReadFile(log_);
   }
   std::string Exported() {
@@ -37,6 +37,7 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
   testsupport::TempDir folder_;
   std::string file_ = folder_.File("filters.fil");
   std::string log_ = folder_.File("ImportTechnologyItemsFilters.log");
+  modItemsFilterManagement::ImportOutcome outcome_{};
 };
 
 TEST_F(ItemsFilterFile, ExportedFiltersImportBackUnchangedAndMatchTheGoldenFile) {
@@ -53,7 +54,7 @@ TEST_F(ItemsFilterFile, ExportedFiltersImportBackUnchangedAndMatchTheGoldenFile)
   EXPECT_EQ(prompt.Messages().back().text, "All 8 Process Items Filters records were successfully imported.");
   Db().Execute("UPDATE tblItemsFilters SET ModifyDate = NULL");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_EQ(Column("SELECT Comment FROM tblItemsFilters WHERE Item = 'F1'"), std::vector<std::string>{kComment});
+  EXPECT_EQ(Column("SELECT Comment FROM tblItemsFilters WHERE Item = 'F1'"), std::vector<std::string>{filterstest::kComment});
 }
 
 TEST_F(ItemsFilterFile, ASecondDatabaseReceivesTheFiltersCellsItemsAndSets) {
@@ -64,10 +65,14 @@ TEST_F(ItemsFilterFile, ASecondDatabaseReceivesTheFiltersCellsItemsAndSets) {
   EXPECT_EQ(prompt.Messages().back().text, "All 8 Process Items Filters records were successfully imported.");
   EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters ORDER BY Item"), (std::vector<std::string>{"_ALLPROC", "F1", "F2"}));
   EXPECT_EQ(Column("SELECT COUNT(*) FROM tblItemsFiltersCells"), std::vector<std::string>{"5"});
-  EXPECT_EQ(Column("SELECT Region || Item FROM tblITEMS WHERE Component = '1' ORDER BY Region, Item"),
-            (std::vector<std::string>{"R1F1", "R1F2", "R1_ALLPROC", "R2F1", "R2F2", "R2_ALLPROC"}));
-  EXPECT_EQ(Column("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item IN ('F1', 'F2', '_ALLPROC')"),
-            std::vector<std::string>{"6"});
+  // Every filter is an item, and a BASE set member, of every region of the database.
+  const std::string everyRegion =
+      "SELECT r.Region || ' ' || f.Item FROM tblRegions AS r, tblItemsFilters AS f ORDER BY 1";
+  ASSERT_EQ(Column("SELECT COUNT(*) FROM tblRegions WHERE Region IN ('R1', 'R2')"), std::vector<std::string>{"2"});
+  EXPECT_EQ(Column("SELECT Region || ' ' || Item FROM tblITEMS WHERE Component = '1' ORDER BY 1"), Column(everyRegion));
+  EXPECT_EQ(Column("SELECT Region || ' ' || Item FROM tblSETS WHERE ScenarioName = 'BASE' AND Item IN "
+                   "('F1', 'F2', '_ALLPROC') ORDER BY 1"),
+            Column(everyRegion));
   EXPECT_EQ(Column("SELECT ModifyDate FROM tblItemsFilters WHERE Item = 'F1'"),
             std::vector<std::string>{"2024-05-06 07:08:09"});
 }
@@ -173,6 +178,7 @@ TEST_F(ItemsFilterFile, DeletingAllFirstIsUndoneWithTheImport) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(Answer::No).Press(Answer::No).Press(Answer::OK);
   Import(exported, true);
+  EXPECT_EQ(outcome_, modItemsFilterManagement::ImportOutcome::NotImported);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 
   prompt.Clear();
@@ -183,8 +189,23 @@ TEST_F(ItemsFilterFile, DeletingAllFirstIsUndoneWithTheImport) {
   prompt.Clear();
   prompt.Press(Answer::No).Press(Answer::Yes).Press(Answer::OK);
   Import(exported, true);
+  EXPECT_EQ(outcome_, modItemsFilterManagement::ImportOutcome::Committed);
   EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters ORDER BY Item"), (std::vector<std::string>{"_ALLPROC", "F3"}));
   EXPECT_TRUE(Column("SELECT Item3 FROM tblTDATA WHERE Parameter = 'UCRULE_ACT'").empty());
+}
+
+TEST_F(ItemsFilterFile, ADeletionThatFailsHalfWayReadsNothingAndKeepsEveryFilter) {
+  // The rule rows go last; their deletion fails after the filters and cells are gone.
+  Db().Execute("CREATE TRIGGER refuse_rule_deletion BEFORE DELETE ON tblTDATA BEGIN DELETE FROM tblGone; END");
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  testsupport::WriteFile(log_, "an older log\n");
+  prompt.Press(Answer::OK);
+  Import("ITEMS FILTERS\nITEMS FILTERS CELLS\n", true);
+  EXPECT_EQ(outcome_, modItemsFilterManagement::ImportOutcome::DeletionFailed);
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text.rfind("Unexpected error in modItemsFilterManagement::DeleteItemsFilterAll", 0), 0u);
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+  EXPECT_EQ(testsupport::ReadFile(log_), "an older log\n");  // nothing was read
 }
 
 }  // namespace

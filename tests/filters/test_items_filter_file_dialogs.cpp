@@ -104,6 +104,19 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
   EXPECT_EQ(prompt.Messages().back().title, "Import Cancelled");
   EXPECT_TRUE(dialog.isVisible());
 
+  // The deletion fails at the rule rows: the import is given up and the dialog stays.
+  Db().Execute("CREATE TRIGGER refuse_rule_deletion BEFORE DELETE ON tblTDATA BEGIN DELETE FROM tblGone; END");
+  prompt.Clear();
+  prompt.Press(Answer::OK).Press(Answer::OK).Press(Answer::OK);
+  dialog.cmdOK_Click();
+  ASSERT_EQ(prompt.Messages().size(), 3u);
+  EXPECT_EQ(prompt.Messages()[1].text.rfind("Unexpected error in modItemsFilterManagement::DeleteItemsFilterAll", 0), 0u);
+  EXPECT_EQ(prompt.Messages()[2].text, "Import Process Items Filters cancelled.");
+  EXPECT_EQ(prompt.Messages()[2].title, "Import Cancelled");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Column("SELECT Item FROM tblItemsFilters ORDER BY Item"), (std::vector<std::string>{"_ALLPROC", "F1", "F2"}));
+  Db().Execute("DROP TRIGGER refuse_rule_deletion");
+
   prompt.Press(Answer::OK).Press(Answer::OK);
   dialog.cmdOK_Click();
   EXPECT_FALSE(dialog.isVisible());

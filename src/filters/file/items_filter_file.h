@@ -19,11 +19,17 @@ inline constexpr const char* kItemsFiltersCellsSection = "ITEMS FILTERS CELLS";
 // True when written.
 bool ExportTechFilters(const std::string& path);
 
+enum class ImportOutcome {
+  Committed,
+  NotImported,     // failed, refused or declined, after its message
+  DeletionFailed,  // the deletion asked for failed (after its message); nothing was read
+};
+
 // Reads the file into the open database in one transaction, which begins, when asked, with the
 // deletion of every filter but "_ALLPROC" and of the rule rows that name them. Filters of the file
 // replace those of the same name with their cells; refused lines and fields go to the log at
-// `logPath`, and the user decides on a partly refused import. A failed, refused or declined
-// import leaves the database as it was. True when committed.
-bool ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst = false);
+// `logPath`, and the user decides on a partly refused import. Whatever is not committed leaves the
+// database as it was.
+ImportOutcome ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst = false);
 
 }  // namespace modItemsFilterManagement

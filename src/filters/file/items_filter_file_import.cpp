@@ -28,6 +28,7 @@ constexpr long kFileNotFound = 53;
 constexpr const char* kKind = "Process";
 constexpr const char* kOlderLayoutMarker = "*** ITEMS FILTERS ***";
 constexpr int kFiltersSection = 0;
+constexpr int kComponentColumn = 3;
 
 void Inform(const std::string& text, const std::string& title = {}) {
   ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
@@ -101,14 +102,16 @@ class FiltersFileReader {
                line);
         return;
       }
+      // The key and the one other required column make the row; the rest follow field by field.
       bool added = false;
       Try(line, [&] {
-        run_.Db.Execute("INSERT INTO tblItemsFilters (Region, Item) VALUES (?, ?)", {region, name});
+        run_.Db.Execute("INSERT INTO tblItemsFilters (Region, Item, Component) VALUES (?, ?, ?)",
+                        {region, name, filters::file::ReadFilterField(kComponentColumn, fields_[kComponentColumn])});
         added = true;
       });
       if (!added) return;
     }
-    for (int column = 3; column <= kFilterFieldCount; ++column)
+    for (int column = exists ? kComponentColumn : kComponentColumn + 1; column <= kFilterFieldCount; ++column)
       Try(line, [&] {
         run_.Db.Execute(std::string("UPDATE tblItemsFilters SET ") + filters::file::kFilterColumnNames[column - 1] +
                             " = ? WHERE Region = ? AND Item = ?",
@@ -169,15 +172,14 @@ bool Conclude(const exchange::ImportRun& run, const std::string& logPath) {
 
 }  // namespace
 
-bool ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst) {
+ImportOutcome ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst) {
   dao::Database& db = core::ModelDatabase();
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
     if (deleteAllFirst && !DeleteItemsFilterAll()) {
       transaction.Rollback();
-      Inform(Cancelled(), "Import Cancelled");
-      return false;
+      return ImportOutcome::DeletionFailed;
     }
     exchange::ImportRun run(db, {.LogPath = logPath});
     run.Sections.Keywords = {kItemsFiltersSection, kItemsFiltersCellsSection};
@@ -191,7 +193,7 @@ bool ImportTechFilters(const std::string& path, const std::string& logPath, bool
       if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
       Inform(std::string("This ") + kKind + " Items Filters File has been created by an older version of ZORVEL-TIMES " +
              "and cannot be imported into the current ZORVEL-TIMES database.");
-      return false;
+      return ImportOutcome::NotImported;
     }
     FiltersFileReader reader(run);
     int expected = 0;
@@ -208,17 +210,17 @@ bool ImportTechFilters(const std::string& path, const std::string& logPath, bool
       const std::string lead = fatal ? "Fatal error: compulsory section " + run.Sections.Keywords[static_cast<size_t>(expected)] + " is missing!"
                                      : std::string("Error updating tblItems or tblSets for ") + kKind + " Filters!";
       core::ShowWarning(lead + "\r\nImport " + kKind + " Items Filters will be cancelled.");
-      return false;
+      return ImportOutcome::NotImported;
     }
     if (!Conclude(run, logPath)) {
       transaction.Rollback();
-      return false;
+      return ImportOutcome::NotImported;
     }
     transaction.Commit();
-    return true;
+    return ImportOutcome::Committed;
   } catch (const std::exception& failure) {
     filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::ImportTechFilters - ", failure, false);
-    return false;
+    return ImportOutcome::NotImported;
   }
 }
 

@@ -30,6 +30,12 @@ void ReplaceInText(QWidget* control, const char* from) {
 
 std::string WorkFolder() { return exchange::WorkFolderPath(); }
 
+// The import given up before it began; the dialog stays open.
+void SayImportCancelled() {
+  ui::CurrentPrompt().Say(std::string("Import ") + kKind + " Items Filters cancelled.", ui::Buttons::OK,
+                          ui::Icon::Information, "Import Cancelled");
+}
+
 }  // namespace
 
 frmExpTechItemsFilters::frmExpTechItemsFilters(QWidget* parent)
@@ -121,14 +127,14 @@ void frmImpTechItemsFilters::cmdOK_Click() {
                                   "you will damage Rule-based Constraints that rely on " + kind + " Items Filters!" +
                                   "\r\n\r\nAre you sure that you wish to wish to delete All " + kind + " Items Filters?",
                               ui::Buttons::OKCancel, ui::Icon::Exclamation,
-                              "Confirm Deletion of All " + kind + " Items Filters", 2) != ui::Answer::OK) {
-    prompt.Say("Import " + kind + " Items Filters cancelled.", ui::Buttons::OK, ui::Icon::Information, "Import Cancelled");
-    return;
-  }
+                              "Confirm Deletion of All " + kind + " Items Filters", 2) != ui::Answer::OK)
+    return SayImportCancelled();
+  modItemsFilterManagement::ImportOutcome outcome;
   {
     ui::BusyCursor busy;
-    modItemsFilterManagement::ImportTechFilters(folders::JoinPath(WorkFolder(), SelectedFile()),
-                                                folders::JoinPath(WorkFolder(), kImportLog), deleteAll);
+    outcome = modItemsFilterManagement::ImportTechFilters(folders::JoinPath(WorkFolder(), SelectedFile()),
+                                                          folders::JoinPath(WorkFolder(), kImportLog), deleteAll);
   }
+  if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled();
   accept();
 }
