@@ -11,21 +11,30 @@ namespace {
 
 const std::vector<std::string> kDatabaseFilters = {"Access Database (*.mdb)|*.mdb", "All Files (*.*)|*"};
 
+// The open-file box of "Other...", proposing the template's name in the program folder.
+std::optional<std::string> PickTemplate(const char* proposedName) {
+  ui::FileDialog box;
+  box.title = "Select ZORVEL Database Template";
+  box.folder = folders::ProgramRoot();
+  box.fileName = proposedName;
+  box.filters = kDatabaseFilters;
+  box.refuseReadOnly = true;
+  return ui::CurrentPrompt().OpenFile(box);
+}
+
 }  // namespace
 
 std::optional<std::string> ChooseTemplate(int choice, bool& isLibraryDatabase) {
   const ModelChoice& model = kModelChoices.at(static_cast<size_t>(choice));
-  if (model.templateFile) {
-    isLibraryDatabase = model.isLibraryDatabase;
-    return folders::ProgramPath(model.templateFile);
-  }
-  ui::FileDialog box;
-  box.title = "Select ZORVEL Database Template";
-  box.folder = folders::ProgramRoot();
-  box.fileName = "TemplateTIMESMultiV6.mdb";
-  box.filters = kDatabaseFilters;
-  box.refuseReadOnly = true;
-  return ui::CurrentPrompt().OpenFile(box);
+  if (!model.templateFile) return PickTemplate("TemplateTIMESMultiV6.mdb");
+  isLibraryDatabase = model.isLibraryDatabase;
+  return folders::ProgramPath(model.templateFile);
+}
+
+std::optional<std::string> ChooseOtherFamilyTemplate(int choice) {
+  const ModelChoice& model = kOtherFamilyModelChoices.at(static_cast<size_t>(choice));
+  if (!model.templateFile) return PickTemplate(kOtherFamilyModelChoices[kDefaultOtherFamilyModelChoice].templateFile);
+  return folders::ProgramPath(model.templateFile);
 }
 
 std::optional<std::string> ChooseNewDatabaseFile(const std::string& description) {

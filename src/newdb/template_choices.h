@@ -26,6 +26,14 @@ inline constexpr int kDefaultModelChoice = 2;
 inline constexpr int kWideLibraryModelChoice = 3;
 inline constexpr int kNarrowItemLength = 16;
 
+// The template versions of the other family's dialog.
+inline constexpr std::array<ModelChoice, 3> kOtherFamilyModelChoices = {{
+    {"FLEXTS MARKAL", "TemplateV6FlexTS.mdb", false},
+    {"FLEXTS MARKAL, Rule-based Constraints", "TemplateV6FlexTSRatRule.mdb", false},
+    {"Other...", nullptr, false},
+}};
+inline constexpr int kDefaultOtherFamilyModelChoice = 1;
+
 // The width of item names in the template's tblITEMS.Item.
 int TemplateItemWidth(const std::string& templatePath);
 
@@ -33,6 +41,8 @@ int TemplateItemWidth(const std::string& templatePath);
 // `isLibraryDatabase`; for "Other..." the file chosen in an open-file box, `isLibraryDatabase`
 // kept. Nothing when that box is cancelled.
 std::optional<std::string> ChooseTemplate(int choice, bool& isLibraryDatabase);
+// The same for the other family's versions; "Other..." proposes the rule-based template.
+std::optional<std::string> ChooseOtherFamilyTemplate(int choice);
 
 // The new database's file, chosen in a save-file box in the databases folder that proposes the
 // description as its name; used as chosen, without an extension added. Nothing when cancelled.

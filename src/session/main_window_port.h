@@ -62,7 +62,8 @@ class MainWindowPort {
   virtual void SaveSelectedScenariosAndCases() = 0;
   // Closes the record sources of the two data grids.
   virtual void CloseGridDataControls() = 0;
-  // Empties the scenario list, the case list and the two selected lists.
+  // Empties the scenario list, the case list, the two selected lists and the data page's item
+  // lists, closing their queries.
   virtual void ClearDatabaseLists() = 0;
   // Disables every case command and the database-only File entries, and clears the two
   // case-selection flags.

@@ -7,9 +7,9 @@
 
 #include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
+#include "newdb/forms/increase_name_length_command.h"
 #include "newdb/forms/new_database_command.h"
 #include "newdb/forms/period_commands.h"
-#include "newdb/home_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
 #include "selector/home_commands.h"
@@ -92,6 +92,8 @@ void frmHome::CloseGridDataControls() {
 void frmHome::ClearDatabaseLists() {
   for (const char* list : {"lvScenarios", "lvCases", "lvSelectedCases", "lvSelectedScenarios"})
     client_->findChild<QTreeWidget*>(list)->clear();
+  // The item lists' queries outlive the closed connection and keep the file held until they end.
+  ClearItems();
 }
 
 void frmHome::DisableDatabaseCommands() {
@@ -110,7 +112,8 @@ bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {
     case session::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods([this] { CloseGridDataControls(); });
     case session::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods([this] { CloseGridDataControls(); });
-    case session::DatabaseChange::IncreaseNameLength: return newdb::ShowIncreaseNameLength();
+    case session::DatabaseChange::IncreaseNameLength:
+      return newdb::ShowIncreaseNameLength([this] { CloseGridDataControls(); });
   }
   return false;
 }

@@ -1,15 +1,19 @@
 #include "newdb/forms/new_database_command.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include "core/program_state.h"
+#include "newdb/forms/frm_new_database.h"
 #include "newdb/forms/frm_new_database_times.h"
+#include "ui_frmNewDatabase.h"
 #include "widgets/form_placement.h"
 
 namespace newdb {
 
-std::optional<std::string> ShowNewDatabase() {
-  if (!core::IsTimesFamily()) return std::nullopt;
+namespace {
+
+std::optional<std::string> ShowNewTimesDatabase() {
   frmNewDatabaseTIMES dialog(QApplication::activeWindow());
   dialog.SetCalledForImportTIMESGamsDD(false);
   dialog.SetIsLibraryDatabase(false);
@@ -18,6 +22,36 @@ std::optional<std::string> ShowNewDatabase() {
   dialog.exec();
   if (dialog.Cancel()) return std::nullopt;
   return dialog.Filename();
+}
+
+// The dialog of the other family. One whose creation failed is kept, with the values of that
+// attempt, and shown again by the next command.
+std::optional<std::string> ShowNewOtherFamilyDatabase() {
+  static QPointer<frmNewDatabase> failed;
+  frmNewDatabase* dialog = failed.data();
+  if (!dialog) {
+    dialog = new frmNewDatabase(QApplication::activeWindow());
+    dialog->SetIsLibraryDatabase(false);
+    dialog->Controls().chkCreateInitialRegion->setVisible(true);
+    dialog->Form_Load();
+  }
+  modFormUtilities::CentreForm(dialog, dialog->parentWidget());
+  dialog->exec();
+  std::optional<std::string> created;
+  if (!dialog->Cancel()) created = dialog->Filename();
+  if (dialog->CreationFailed()) {
+    failed = dialog;
+  } else {
+    failed = nullptr;
+    delete dialog;
+  }
+  return created;
+}
+
+}  // namespace
+
+std::optional<std::string> ShowNewDatabase() {
+  return core::IsTimesFamily() ? ShowNewTimesDatabase() : ShowNewOtherFamilyDatabase();
 }
 
 }  // namespace newdb

@@ -6,9 +6,8 @@
 
 namespace newdb {
 
-// Shows the new TIMES database dialog over the active window: the full path of the database it
-// made, nothing when it was cancelled. The dialog of the other model family is not built; there
-// the command does nothing.
+// Shows the new-database dialog of the model family over the active window: the full path of the
+// database it made, nothing when it was cancelled or the creation failed.
 std::optional<std::string> ShowNewDatabase();
 
 }  // namespace newdb

@@ -1,7 +1,0 @@
-#include "newdb/home_commands.h"
-
-namespace newdb {
-
-bool ShowIncreaseNameLength() { return false; }
-
-}  // namespace newdb

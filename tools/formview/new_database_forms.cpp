@@ -1,0 +1,30 @@
+// The database dialogs of the File menu that formview shows: the name widening over the open
+// database, and the other family's new-database dialog (the family switched for the picture).
+
+#include "core/model_family.h"
+#include "formview/form_registry.h"
+#include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
+#include "newdb/forms/frm_new_database.h"
+
+namespace {
+
+void ShowIncreaseNameLength(const std::string&) {
+  frmIncreaseScenarioAndCaseNameLength dialog;
+  dialog.Form_Load();
+  dialog.exec();
+}
+
+void ShowOtherFamilyNewDatabase(const std::string&) {
+  modMARKAL_TIMES::SetModelFamily(true);
+  frmNewDatabase dialog;
+  dialog.Form_Load();
+  dialog.exec();
+  modMARKAL_TIMES::SetModelFamily(false);
+}
+
+[[maybe_unused]] const bool registered = formview::RegisterForms({
+    {"frmIncreaseScenarioAndCaseNameLength", "(none: the open database's names)", ShowIncreaseNameLength},
+    {"frmNewDatabase", "(none: the other family's dialog with its stored choices)", ShowOtherFamilyNewDatabase},
+});
+
+}  // namespace
