@@ -1,9 +1,16 @@
 #include "library/home_commands.h"
 
+#include "library/library_check.h"
+
 namespace library {
 
-void CheckLibraryNormally() {}
-bool RefreshLibraryLink() { return false; }
+void CheckLibraryNormally() { CheckDialog().CheckNormally(); }
+
+bool RefreshLibraryLink() {
+  LibraryCheck& check = CheckDialog();
+  check.UpdateOnly();
+  return check.UpdateSuccessful();
+}
 
 }  // namespace library
 
@@ -14,9 +21,3 @@ void ImportOperatorParameters(const std::string& path, const std::string& logPat
 void PrintOperatorParameterDetails() {}
 
 }  // namespace modOperatorParameter
-
-namespace modLibraryUtils {
-
-void UpdateTablesForLibraryRegionFacilities() {}
-
-}  // namespace modLibraryUtils

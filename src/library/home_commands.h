@@ -1,6 +1,6 @@
 #pragma once
-// The library check, the library-region facilities and the operator parameters. Not built yet:
-// each does nothing, and the refresh of the library link does not succeed.
+// The File menu's library commands: the library check dialog in its check and refresh set-ups, and
+// the operator parameters (not built yet: each does nothing).
 
 #include <string>
 
@@ -20,9 +20,3 @@ void ImportOperatorParameters(const std::string& path, const std::string& logPat
 void PrintOperatorParameterDetails();
 
 }  // namespace modOperatorParameter
-
-namespace modLibraryUtils {
-
-void UpdateTablesForLibraryRegionFacilities();
-
-}  // namespace modLibraryUtils

@@ -1,11 +1,8 @@
 #include "library/library_link.h"
 
-#include <exception>
 #include <memory>
 
-#include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/table_definitions.h"
 #include "core/universal_settings.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -32,18 +29,6 @@ std::string LibraryRefusal(const std::string& path) {
 }
 
 }  // namespace
-
-void UpdateTblLibraryItemsTempForDescription() {
-  try {
-    dao::Database& database = core::ModelDatabase();
-    if (!database.TableExists("tblLibraryItemsTemp") || database.FieldExists("tblLibraryItemsTemp", "Description"))
-      return;
-    database.AppendField("tblLibraryItemsTemp", core::TextField("Description", 50, false));
-  } catch (const std::exception& error) {
-    core::ShowWarning(core::UnexpectedErrorText("modLibraryUtils::UpdateTblLibraryItemsTempForDescription", error,
-                                                core::ContactNote::OwnLine));
-  }
-}
 
 bool IsZorvelTechnologyDataLibraryDatabase(const std::string& path) {
   const std::string refusal = LibraryRefusal(path);

@@ -6,10 +6,6 @@
 
 namespace modLibraryUtils {
 
-// Adds the field Description (text 50, not required) to an existing tblLibraryItemsTemp that lacks
-// it; failures are reported.
-void UpdateTblLibraryItemsTempForDescription();
-
 // True when the file exists, opens as a database of ours, has tblUNIVERSAL and is flagged
 // IsLibraryDatabase. Otherwise tells the user why, adds that the model database stays usable with
 // its local library technologies, and gives False.

@@ -37,8 +37,8 @@ std::string BuildExternalRegionParameterFilter();
 
 namespace modGlobalRegionUtils {
 
-// Creates the region as an external one when tblRegions has no row of that name (letter case
-// ignored), then, for "_GLOBAL", removes its item TRADE; one transaction. True when the region
+// Creates the region as an external one (the library region _LIBRARY as an internal one, kind 3)
+// when tblRegions has no row of that name (letter case ignored), then, for "_GLOBAL", removes its item TRADE; one transaction. True when the region
 // exists afterwards. A failed creation has shown its message, sets the error text and gives False;
 // a failure of the TRADE delete reaches the caller with nothing changed.
 bool AddNewRegionToDatabase(std::string& errorText, const std::string& region, const std::string& description,

@@ -21,7 +21,7 @@
 #include "database/upgrade_gate.h"
 #include "diagram/env_ent_tables.h"
 #include "filters/items_filter_tables.h"
-#include "library/library_link.h"
+#include "library/region_facilities.h"
 #include "newdb/ie_option_codes.h"
 #include "platform/dao/file_access.h"
 #include "platform/folders/paths.h"

@@ -37,6 +37,7 @@
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
+#include "library/forms/frm_check_library.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -120,6 +121,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
+  library::InstallCheckLibraryDialog();
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
@@ -209,6 +211,7 @@ frmHome::~frmHome() {
   grid::SetParameterInfoDialog({});
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
+  library::RemoveCheckLibraryDialog();
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);

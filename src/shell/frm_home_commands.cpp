@@ -30,6 +30,7 @@
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
+#include "library/region_facilities.h"
 #include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/forms/import_gams_dd_command.h"
 #include "newdb/forms/zor_update_command.h"
@@ -377,8 +378,10 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
 void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
   if (core::State().LibraryRegionDatabase)
     Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
-  else
+  else {
     modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
+    UpdateMenus();
+  }
 }
 
 void frmHome::mnuFileAddRememberSettingsByScenario_Click() {

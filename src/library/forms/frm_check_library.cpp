@@ -1,0 +1,142 @@
+#include "library/forms/frm_check_library.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <map>
+#include <string>
+
+#include "library/check_dialog_port.h"
+#include "ui_frmCheckLibrary.h"
+
+namespace {
+
+struct StatusLook {
+  const char* symbol;
+  QColor colour;
+};
+
+// The symbol and colour of each status code.
+const std::map<std::string, StatusLook>& StatusLooks() {
+  static const std::map<std::string, StatusLook> looks = {
+      {library::kStatusRunning, {"⌛", QColor(0, 0, 128)}},   {library::kStatusPassed, {"✓", QColor(0, 128, 0)}},
+      {library::kStatusWarnings, {"☹", QColor(255, 128, 0)}}, {library::kStatusErrors, {"✗", QColor(255, 0, 0)}},
+      {library::kStatusSkipped, {"↓", QColor(0, 0, 128)}}};
+  return looks;
+}
+
+void ShowStatus(QLabel* label, const std::string& status) {
+  const auto look = StatusLooks().find(status);
+  if (look == StatusLooks().end()) {
+    label->setText(QString::fromStdString(status));
+    return;
+  }
+  label->setText(QString::fromUtf8(look->second.symbol));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, look->second.colour);
+  label->setPalette(palette);
+}
+
+void ShowCheckBox(QCheckBox* box, const library::CheckBoxState& state) {
+  box->setVisible(state.visible);
+  box->setChecked(state.checked);
+  box->setEnabled(state.enabled);
+}
+
+class CheckLibraryWindowPort : public library::CheckDialogPort {
+ public:
+  void ShowModal(library::LibraryCheck& check) override {
+    frmCheckLibrary dialog(check, QApplication::activeWindow());
+    dialog.exec();
+  }
+};
+
+CheckLibraryWindowPort windowPort;
+
+}  // namespace
+
+frmCheckLibrary::frmCheckLibrary(library::LibraryCheck& check, QWidget* parent)
+    : QDialog(parent), check_(check), ui_(std::make_unique<Ui::frmCheckLibrary>()) {
+  ui_->setupUi(this);
+  descriptions_ = {ui_->lblTestDescription_0, ui_->lblTestDescription_1, ui_->lblTestDescription_2,
+                   ui_->lblTestDescription_3, ui_->lblTestDescription_4, ui_->lblTestDescription_5};
+  statuses_ = {ui_->lblTestStatus_0, ui_->lblTestStatus_1, ui_->lblTestStatus_2,
+               ui_->lblTestStatus_3, ui_->lblTestStatus_4, ui_->lblTestStatus_5};
+  connect(ui_->cmdUpdate, &QPushButton::clicked, this, [this] {
+    check_.cmdUpdate_Click();
+    AfterEvent();
+  });
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, [this] {
+    check_.cmdCancel_Click();
+    AfterEvent();
+  });
+  connect(ui_->chkPreserveChildParamFlaggedWithU, &QCheckBox::toggled, this,
+          [this](bool on) { check_.controls.preserveChildParamFlaggedWithU.checked = on; });
+  connect(ui_->chkAutoRepairAndCompact, &QCheckBox::toggled, this,
+          [this](bool on) { check_.controls.autoRepairAndCompact.checked = on; });
+  check_.letEventsRun = [this] {
+    Sync();
+    QCoreApplication::processEvents();
+  };
+  check_.Form_Load();
+  Sync();
+}
+
+frmCheckLibrary::~frmCheckLibrary() { check_.letEventsRun = {}; }
+
+void frmCheckLibrary::Sync() {
+  const library::CheckDialogControls shown = check_.Shown();
+  setWindowTitle(QString::fromStdString(shown.caption));
+  for (int row = 0; row < library::kCheckRowCount; ++row) {
+    descriptions_[row]->setText(QString::fromStdString(shown.rows[row].description));
+    ShowStatus(statuses_[row], shown.rows[row].status);
+  }
+  ui_->lblProgress->setText(QString::fromStdString(shown.progress));
+  ui_->lblProgress2->setText(QString::fromStdString(shown.progress2));
+  {
+    const QSignalBlocker quietPreserve(ui_->chkPreserveChildParamFlaggedWithU);
+    const QSignalBlocker quietRepair(ui_->chkAutoRepairAndCompact);
+    ShowCheckBox(ui_->chkPreserveChildParamFlaggedWithU, shown.preserveChildParamFlaggedWithU);
+    ShowCheckBox(ui_->chkAutoRepairAndCompact, shown.autoRepairAndCompact);
+  }
+  ui_->cmdUpdate->setText(QString::fromStdString(shown.updateCaption));
+  ui_->cmdUpdate->setVisible(shown.updateVisible);
+  ui_->cmdUpdate->setEnabled(shown.updateEnabled);
+  ui_->cmdCancel->setText(QString::fromStdString(shown.cancelCaption));
+  if (shown.focus == library::CheckFocus::Update && shown.updateEnabled) ui_->cmdUpdate->setFocus();
+  if (shown.focus == library::CheckFocus::Cancel) ui_->cmdCancel->setFocus();
+}
+
+void frmCheckLibrary::AfterEvent() {
+  Sync();
+  if (check_.CloseRequested()) done(QDialog::Rejected);
+}
+
+void frmCheckLibrary::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The first activation runs once the window is on the screen.
+  QTimer::singleShot(0, this, [this] {
+    check_.Form_Activate();
+    AfterEvent();
+  });
+}
+
+void frmCheckLibrary::closeEvent(QCloseEvent* event) {
+  if (check_.Form_Unload())
+    QDialog::closeEvent(event);
+  else
+    event->ignore();
+}
+
+void frmCheckLibrary::reject() {
+  check_.cmdCancel_Click();
+  AfterEvent();
+}
+
+namespace library {
+
+void InstallCheckLibraryDialog() { SetCheckDialogPort(&windowPort); }
+void RemoveCheckLibraryDialog() { SetCheckDialogPort(nullptr); }
+
+}  // namespace library

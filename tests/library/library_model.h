@@ -1,0 +1,70 @@
+#pragma once
+// A model database open as the program's database for the library tests, with what the open loads
+// that the library reads (widths, period columns, region collections, component texts), and a
+// program folder in a temporary folder holding the work folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/component_lookups.h"
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "database/name_widths.h"
+#include "database/period_columns.h"
+#include "platform/folders/program_folders.h"
+#include "regions/region_collections.h"
+#include "support/model_fixture.h"
+#include "support/strict_prompt.h"
+#include "support/temp_dir.h"
+
+namespace librarytest {
+
+class LibraryModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    core::State() = core::ProgramState{};
+    modMARKAL_TIMES::SetModelFamily(false);
+    folders::SetProgramRoot(programFolder.Path().string());
+    core::State().WorkFolder = "Zor_WrkTI";
+    std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");
+  }
+  void TearDown() override {
+    folders::SetProgramRoot("");
+    core::State() = core::ProgramState{};
+  }
+
+  // Makes the model from the options; build on it through model() before Open().
+  testsupport::ModelFixture& Model(testsupport::FixtureOptions options = {}) {
+    model_ = std::make_unique<testsupport::ModelFixture>(std::move(options));
+    return *model_;
+  }
+  testsupport::ModelFixture& model() {
+    if (!model_) Model();
+    return *model_;
+  }
+
+  // Hands the model to the program as its open database.
+  void Open() {
+    model().Close();
+    core::ProgramState& state = core::State();
+    state.ModelDatabase = dao::Database::Open(model().Path());
+    database::LoadNameAndDescriptionWidths();
+    state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
+    state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, true);
+    modMultiRegion::LoadRegionCollections();
+    basGlob::LoadComponentLookups();
+  }
+  dao::Database& Db() { return core::ModelDatabase(); }
+  std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
+
+  testsupport::TempDir programFolder;
+  testsupport::StrictPrompt prompt;
+
+ private:
+  std::unique_ptr<testsupport::ModelFixture> model_;
+};
+
+}  // namespace librarytest
