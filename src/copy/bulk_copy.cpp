@@ -15,6 +15,7 @@
 #include "filters/rules_work_table.h"
 #include "library/operator_work_tables.h"
 #include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 #include "timeslices/global_region.h"
 
@@ -141,10 +142,7 @@ void CopyComponent(dao::Database& db, const BulkCopyRequest& request, CopyLog& l
 BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, CopyLog& log, const CopyClock& clock,
                            core::Progress* progress) {
   const RegionCopyResult& chosen = request.chosen;
-  const std::string heading = "Log file for " + CopyOrUpdateOperation(request.mode);
-  log.Line(heading);
-  log.Line(std::string(heading.size(), '-'));
-  log.Line();
+  log.Heading(CopyOrUpdateOperation(request.mode));
   log.Line("No. of Items Selected = " + std::to_string(chosen.NoItemsInList) +
            ".   No. of Regions Selected = " + std::to_string(chosen.RegionsSelected.size()));
   log.Line();
@@ -214,6 +212,19 @@ std::vector<std::string> ListOfCommodities(dao::Database& db, CopyLog& log, cons
     ShowCopyFailure("CSelector::ListOfCommodities", e);
   }
   return commodities;
+}
+
+void ShowBulkCopyNotes(const BulkCopyResult& result, const BulkCopyNoteFacts& facts) {
+  if (result.ambiguity)
+    ui::CurrentPrompt().Say("Ambiguous use of Operator Parameters detected - see file " + facts.logPath +
+                                " for details.",
+                            ui::Buttons::OK, ui::Icon::Exclamation, "");
+  if (!facts.timesFamily && facts.mode == 4 && facts.timeSliceTab)
+    ui::CurrentPrompt().Say(
+        "The Additional Characterizations for each Season and Time-of-Day TimeSlice Item in the Destination "
+        "Region(s) will be the same as in those in the Origin Region.\n\nPlease check the Additional "
+        "Characterizations in each Destination Region and modify as necessary.",
+        ui::Buttons::OK, ui::Icon::Information, "Check Additional Characterizations in Destination Region(s)");
 }
 
 }  // namespace copyitems

@@ -52,6 +52,19 @@ inline constexpr const char* kCancelledLine = "Cancelled by the user; nothing wa
 BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, CopyLog& log, const CopyClock& clock,
                            core::Progress* progress);
 
+// What the command knows of a committed copy for the notes that follow it.
+struct BulkCopyNoteFacts {
+  std::int32_t mode = 0;
+  bool timesFamily = true;
+  bool timeSliceTab = false;
+  std::string logPath;
+};
+
+// After a committed copy: the warning of ambiguous operator parameters, naming the log, and in the
+// other family, after time slices were copied between regions, the reminder to check their
+// additional characterizations.
+void ShowBulkCopyNotes(const BulkCopyResult& result, const BulkCopyNoteFacts& facts);
+
 // The commodities of the component that the processes' rows name in BASE or the origin scenario,
 // by name; writes its timing line. A failure shows its warning and gives the names read so far.
 std::vector<std::string> ListOfCommodities(dao::Database& db, CopyLog& log, const CopyClock& clock,

@@ -21,6 +21,8 @@ std::string FormatSeconds(double seconds);
 class CopyLog {
  public:
   void Line(std::string text = {}) { lines_.push_back(std::move(text)); }
+  // "Log file for " + the operation, a line of as many "-", an empty line.
+  void Heading(const std::string& operation);
   // label + seconds + " secs".
   void Timing(const std::string& label, double seconds) { Line(label + FormatSeconds(seconds) + " secs"); }
   const std::vector<std::string>& Lines() const { return lines_; }

@@ -1,11 +1,12 @@
 #pragma once
-// A library model as the program's open database, for the copies out of _LIBRARY: regions
-// REGION1 to REGION4, _GLOBAL and _LIBRARY; scenarios BASE and S1. Each library process of
-// kLibraryProcesses has a time-series NCAP_COST row in BASE and its own operator parameters mapped
-// to NCAP_COST, with the items filter "F_" + process; PADD also has a time-independent PRC_CAPACT
-// row and an operator for it, and a FLO_COST row of the library commodity LC. The operators have
-// values for REGION1 and REGION2 in BASE and decoy values for REGION1 in S1. Every process passes
-// its own filter but POUT: tblRulesTempOperatorParams holds them as the filters resolve.
+// A library model for the copies out of _LIBRARY, built into a fixture by BuildLibraryCopyModel
+// and opened as the program's database by LibraryCopyTest: regions REGION1 to REGION4, _GLOBAL and
+// _LIBRARY; scenarios BASE and S1. Each library process of kLibraryProcesses has a time-series
+// NCAP_COST row in BASE and its own operator parameters mapped to NCAP_COST, with the items filter
+// "F_" + process; PADD also has a time-independent PRC_CAPACT row and an operator for it, and a
+// FLO_COST row of the library commodity LC. The operators have values for REGION1 and REGION2 in
+// BASE and decoy values for REGION1 in S1. Every process passes its own filter but POUT:
+// tblRulesTempOperatorParams holds them as the filters resolve.
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,52 @@ inline void ExpectGolden(const std::string& name, const std::string& text) {
   }
 }
 
+// The model described at the top of this file, built into the fixture.
+inline void BuildLibraryCopyModel(testsupport::ModelFixture& model) {
+  model.Region("REGION2").Region("REGION3").Region("REGION4").Scenario("S1");
+  dao::Database& db = model.Db();
+  for (const auto& [process, values] : kLibraryProcesses) {
+    model.Item("_LIBRARY", "T", process, 1, "Library " + process);
+    db.Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
+               "VALUES ('-', ?, '1', ?, 1)",
+               {"F_" + process, "Filter of " + process});
+    db.Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES ('-', ?, 1, 1, 1, ?)",
+               {"F_" + process, process == "POUT" ? std::string("= \"NONE\"") : "= \"" + process + "\""});
+    if (process != "PITEM5")
+      model.TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {process}}, values);
+    if (process != "POUT")
+      db.Execute("INSERT INTO tblRulesTempOperatorParams (Region, TechFilter, Technology) VALUES ('_LIBRARY', ?, ?)",
+                 {"F_" + process, process});
+  }
+  model.TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {"PITEM5", "-", "-", "-", "X5"}},
+                   {10.0, 20.0});
+  model.TimeIndependent({.region = "_LIBRARY", .parameter = "PRC_CAPACT", .items = {"PADD"}}, 5.0);
+  model.Item("_LIBRARY", "E", "LC", 5, "Library commodity")
+      .TimeSeries({.region = "_LIBRARY", .parameter = "FLO_COST", .items = {"PADD", "LC"}}, {0.5, 0.5})
+      .TimeSeries({.region = "_LIBRARY", .parameter = "COM_PROJ", .items = {"-", "LC"}}, {40.0, 50.0});
+  for (const OperatorParameter& op : kOperatorParameters) {
+    const bool tid = op.region1.size() == 1;
+    // The definition as a copy of the parameter it acts on, under its own name.
+    db.Execute("CREATE TEMP TABLE twin AS SELECT * FROM tblPARAMDATA WHERE Parameter = ?",
+               {tid ? "PRC_CAPACT" : "NCAP_COST"});
+    db.Execute("UPDATE twin SET Parameter = ?", {op.name});
+    db.Execute("INSERT INTO tblPARAMDATA SELECT * FROM twin");
+    db.Execute("INSERT INTO tblParamOperatorParams SELECT * FROM twin");
+    db.Execute("DROP TABLE twin");
+    db.Execute(
+        "INSERT INTO tblMapOperatorParamsToTIMESParams (OperatorParameter, Parameter, OperatorType, TID, Component, "
+        "TechFilter) VALUES (?, ?, ?, ?, 'T', ?)",
+        {op.name, tid ? "PRC_CAPACT" : "NCAP_COST", op.kind, tid, std::string("F_") + op.process});
+    const auto values = [&](const std::string& region, const std::string& scenario, const std::vector<Value>& v) {
+      if (tid) model.TimeIndependent({.region = region, .parameter = op.name, .scenario = scenario}, v[0]);
+      else model.TimeSeries({.region = region, .parameter = op.name, .scenario = scenario}, v);
+    };
+    values("REGION1", "BASE", op.region1);
+    values("REGION1", "S1", std::vector<Value>(op.region1.size(), Value(1000.0)));
+    values("REGION2", "BASE", std::vector<Value>(op.region1.size(), Value(100.0)));
+  }
+}
+
 class LibraryCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,7 +136,7 @@ class LibraryCopyTest : public ::testing::Test {
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
-    Build(*model_);
+    BuildLibraryCopyModel(*model_);
     model_->Close();
     core::State().ModelDatabase = dao::Database::Open(model_->Path());
     core::State().Flags.IEColumn = true;
@@ -130,51 +177,6 @@ class LibraryCopyTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;
 
  private:
-  static void Build(testsupport::ModelFixture& model) {
-    model.Region("REGION2").Region("REGION3").Region("REGION4").Scenario("S1");
-    dao::Database& db = model.Db();
-    for (const auto& [process, values] : kLibraryProcesses) {
-      model.Item("_LIBRARY", "T", process, 1, "Library " + process);
-      db.Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
-                 "VALUES ('-', ?, '1', ?, 1)",
-                 {"F_" + process, "Filter of " + process});
-      db.Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) VALUES ('-', ?, 1, 1, 1, ?)",
-                 {"F_" + process, process == "POUT" ? std::string("= \"NONE\"") : "= \"" + process + "\""});
-      if (process != "PITEM5")
-        model.TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {process}}, values);
-      if (process != "POUT")
-        db.Execute("INSERT INTO tblRulesTempOperatorParams (Region, TechFilter, Technology) VALUES ('_LIBRARY', ?, ?)",
-                   {"F_" + process, process});
-    }
-    model.TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {"PITEM5", "-", "-", "-", "X5"}},
-                     {10.0, 20.0});
-    model.TimeIndependent({.region = "_LIBRARY", .parameter = "PRC_CAPACT", .items = {"PADD"}}, 5.0);
-    model.Item("_LIBRARY", "E", "LC", 5, "Library commodity")
-        .TimeSeries({.region = "_LIBRARY", .parameter = "FLO_COST", .items = {"PADD", "LC"}}, {0.5, 0.5})
-        .TimeSeries({.region = "_LIBRARY", .parameter = "COM_PROJ", .items = {"-", "LC"}}, {40.0, 50.0});
-    for (const OperatorParameter& op : kOperatorParameters) {
-      const bool tid = op.region1.size() == 1;
-      // The definition as a copy of the parameter it acts on, under its own name.
-      db.Execute("CREATE TEMP TABLE twin AS SELECT * FROM tblPARAMDATA WHERE Parameter = ?",
-                 {tid ? "PRC_CAPACT" : "NCAP_COST"});
-      db.Execute("UPDATE twin SET Parameter = ?", {op.name});
-      db.Execute("INSERT INTO tblPARAMDATA SELECT * FROM twin");
-      db.Execute("INSERT INTO tblParamOperatorParams SELECT * FROM twin");
-      db.Execute("DROP TABLE twin");
-      db.Execute(
-          "INSERT INTO tblMapOperatorParamsToTIMESParams (OperatorParameter, Parameter, OperatorType, TID, Component, "
-          "TechFilter) VALUES (?, ?, ?, ?, 'T', ?)",
-          {op.name, tid ? "PRC_CAPACT" : "NCAP_COST", op.kind, tid, std::string("F_") + op.process});
-      const auto values = [&](const std::string& region, const std::string& scenario, const std::vector<Value>& v) {
-        if (tid) model.TimeIndependent({.region = region, .parameter = op.name, .scenario = scenario}, v[0]);
-        else model.TimeSeries({.region = region, .parameter = op.name, .scenario = scenario}, v);
-      };
-      values("REGION1", "BASE", op.region1);
-      values("REGION1", "S1", std::vector<Value>(op.region1.size(), Value(1000.0)));
-      values("REGION2", "BASE", std::vector<Value>(op.region1.size(), Value(100.0)));
-    }
-  }
-
   std::unique_ptr<testsupport::ModelFixture> model_;
 };
 

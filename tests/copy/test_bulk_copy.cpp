@@ -173,4 +173,44 @@ TEST_F(BulkCopy, GetModifyDataReadsAnOperatorParametersRowOfTheRegion) {
   EXPECT_FALSE(copyitems::GetModifyData(Db(), periods, false, "OPADD1", "REGION3", values));
 }
 
+struct NoteCase {
+  copyitems::BulkCopyNoteFacts facts;
+  bool ambiguity;
+  Rows titles;  // of the messages shown, in order
+};
+
+TEST(BulkCopyNotes, TheAmbiguityWarningAndTheOtherFamilysTimeSliceInformation) {
+  const std::string information = "Check Additional Characterizations in Destination Region(s)";
+  const NoteCase cases[] = {
+      {{.mode = 2, .timesFamily = true, .logPath = "/w/copy.log"}, true, {""}},
+      {{.mode = 2, .timesFamily = true}, false, {}},
+      {{.mode = 4, .timesFamily = false, .timeSliceTab = true}, false, {information}},
+      {{.mode = 4, .timesFamily = false, .timeSliceTab = true}, true, {"", information}},
+      {{.mode = 4, .timesFamily = true, .timeSliceTab = true}, false, {}},
+      {{.mode = 2, .timesFamily = false, .timeSliceTab = true}, false, {}},
+      {{.mode = 4, .timesFamily = false, .timeSliceTab = false}, false, {}},
+  };
+  for (const NoteCase& c : cases) {
+    testsupport::StrictPrompt prompt;
+    for (size_t i = 0; i < c.titles.size(); ++i) prompt.Press(ui::Answer::OK);
+    copyitems::BulkCopyResult result{.outcome = BulkCopyOutcome::Committed, .ambiguity = c.ambiguity};
+    copyitems::ShowBulkCopyNotes(result, c.facts);
+    Rows titles;
+    for (const ui::Message& message : prompt.Messages()) titles.push_back(message.title);
+    EXPECT_EQ(titles, c.titles) << c.facts.mode << " " << c.facts.timesFamily << " " << c.ambiguity;
+    if (c.ambiguity && c.facts.logPath == "/w/copy.log") {
+      EXPECT_EQ(prompt.Messages()[0].text,
+                "Ambiguous use of Operator Parameters detected - see file /w/copy.log for details.");
+      EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+    }
+    if (!titles.empty() && titles.back() == information) {
+      EXPECT_EQ(prompt.Messages().back().text,
+                "The Additional Characterizations for each Season and Time-of-Day TimeSlice Item in the Destination "
+                "Region(s) will be the same as in those in the Origin Region.\n\nPlease check the Additional "
+                "Characterizations in each Destination Region and modify as necessary.");
+      EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Information);
+    }
+  }
+}
+
 }  // namespace

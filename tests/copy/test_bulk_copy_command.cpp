@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "items/forms/item_popup_commands.h"
+#include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
+#include "support/files.h"
 #include "support/modal_dialog.h"
+#include "support/table_digests.h"
 #include "ui_frmCopyWithSelectRegions.h"
 #include "widgets/list_views.h"
 
@@ -69,6 +73,40 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   const std::string log =
       folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
   EXPECT_TRUE(std::filesystem::exists(log)) << log;
+}
+
+TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTheStamp) {
+  CSelector& processes = ShowItem("T", "NEWP!REGION1");
+  ClearStamp();
+  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
+  const auto installed = showDialog;
+  std::vector<items::CopyMoveAcrossScenariosSetup> shown;
+  showDialog = [&](const items::CopyMoveAcrossScenariosSetup& setup) {
+    shown.push_back(setup);
+    return items::CopyMoveAcrossScenariosChoice{
+        .OKPressed = true, .OriginScenarioSelected = "BASE", .DestinationScenarioSelected = "BASE"};
+  };
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(processes, 2);  // no such operation: nothing asked
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(processes, 0);
+  showDialog = installed;
+
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].SetOperation, "Copy Item(s) across Scenarios...");
+  EXPECT_EQ(shown[0].InitialOriginScenarioSelected, "BASE");
+  EXPECT_EQ(shown[0].InitialDestinationScenarioSelected, "BASE");
+  EXPECT_EQ(shown[0].Component, "T");
+  EXPECT_TRUE(prompt.Texts().empty());
+  EXPECT_TRUE(Stamped());
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "tblScenarios")
+      << "nothing copied";
+  EXPECT_EQ(testsupport::ReadFile(folders::JoinPath(folders::ProgramPath(core::State().WorkFolder),
+                                                    "CopyOrMoveItemsAcrossScenariosOld.log")),
+            "Log file for Copy Item(s) across Scenarios...\n"
+            "---------------------------------------------\n"
+            "\n"
+            "No. of Item-Region combinations Selected (Region <> _LIBRARY) = 1.\n"
+            "\n");
 }
 
 }  // namespace

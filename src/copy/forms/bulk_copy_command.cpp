@@ -3,15 +3,21 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <exception>
 #include <string>
 
 #include "copy/bulk_copy.h"
 #include "copy/bulk_copy_setup.h"
+#include "copy/copy_failures.h"
 #include "core/program_state.h"
+#include "core/scenario_lookups.h"
+#include "items/forms/item_popup_entry_points.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_streams.h"
 #include "platform/prompt/prompt.h"
+#include "regions/region_collections.h"
 #include "selector/forms/c_selector.h"
 #include "selector/selector_lookup.h"
 #include "widgets/frm_show_progress.h"
@@ -22,6 +28,7 @@ namespace copyitems {
 namespace {
 
 constexpr const char* kLogName = "CopyLibraryOrLocalItemsToRegions.log";
+constexpr const char* kOldLogName = "CopyOrMoveItemsAcrossScenariosOld.log";
 
 std::vector<ItemListEntry> ListEntries(const CSelector& tab) {
   std::vector<ItemListEntry> entries;
@@ -32,7 +39,25 @@ std::vector<ItemListEntry> ListEntries(const CSelector& tab) {
   return entries;
 }
 
+BulkCopyFacts FactsOf(const CSelector& tab, std::int32_t mode, bool timeSliceCheck) {
+  const core::ProgramState& state = core::State();
+  return {.mode = mode,
+          .timeSliceTab = timeSliceCheck && tab.IsOnTimeSliceTab(),
+          .timesFamily = core::IsTimesFamily(),
+          .editScenario = state.EditScenarioName,
+          .libraryRegionTables = state.LibraryRegionDatabase,
+          .items = ListEntries(tab)};
+}
+
+void Refuse(const BulkCopyRefusal& refusal) {
+  ui::CurrentPrompt().Say(refusal.text, ui::Buttons::OK, refusal.icon, refusal.title);
+}
+
 BulkCopyTab TabOf(const CSelector& tab) { return {tab.Component(), tab.Cluster(), tab.ClusterItemPos()}; }
+
+std::string WorkFile(const char* name) {
+  return folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), name);
+}
 
 void SaveLog(const std::string& path, const CopyLog& log) {
   folders::SavedTextFile file;
@@ -43,21 +68,19 @@ void SaveLog(const std::string& path, const CopyLog& log) {
   }
 }
 
+// The selected entries of the list outside the library region.
+long long SelectedLocalItemRegions(const std::vector<ItemListEntry>& entries) {
+  return std::count_if(entries.begin(), entries.end(), [](const ItemListEntry& entry) {
+    return entry.selected && !entry.key.ends_with(std::string("!") + modMultiRegion::kLibraryRegion);
+  });
+}
+
 }  // namespace
 
 void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) {
-  core::ProgramState& state = core::State();
   const bool timesFamily = core::IsTimesFamily();
-  const BulkCopySetup setup = BulkCopySetupOf({.mode = nCopyOrUpdateMode,
-                                               .timeSliceTab = tab.IsOnTimeSliceTab(),
-                                               .timesFamily = timesFamily,
-                                               .editScenario = state.EditScenarioName,
-                                               .libraryRegionTables = state.LibraryRegionDatabase,
-                                               .items = ListEntries(tab)});
-  if (setup.refusal) {
-    ui::CurrentPrompt().Say(setup.refusal->text, ui::Buttons::OK, setup.refusal->icon, setup.refusal->title);
-    return;
-  }
+  const BulkCopySetup setup = BulkCopySetupOf(FactsOf(tab, nCopyOrUpdateMode, true));
+  if (setup.refusal) return Refuse(*setup.refusal);
   const RegionCopyResult chosen = ShowRegionCopyDialog(setup.dialog);
   if (!chosen.OKPressed) return;
 
@@ -74,19 +97,42 @@ void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdate
     progress.ShowWindowModal(setup.dialog.operation, true);
     result = RunBulkCopy(core::ModelDatabase(), request, log, SteadyCopyClock(), &progress);
   }
-  const std::string path = folders::JoinPath(folders::ProgramPath(state.WorkFolder), kLogName);
+  const std::string path = WorkFile(kLogName);
   SaveLog(path, log);
   if (result.outcome != BulkCopyOutcome::Committed) return;
   if (result.commoditiesCopied && commodityTab) commodityTab->SetIsDirty(true);
-  if (result.ambiguity)
-    ui::CurrentPrompt().Say("Ambiguous use of Operator Parameters detected - see file " + path + " for details.",
-                            ui::Buttons::OK, ui::Icon::Exclamation, "");
-  if (!timesFamily && nCopyOrUpdateMode == 4 && tab.IsOnTimeSliceTab())
-    ui::CurrentPrompt().Say(
-        "The Additional Characterizations for each Season and Time-of-Day TimeSlice Item in the Destination "
-        "Region(s) will be the same as in those in the Origin Region.\n\nPlease check the Additional "
-        "Characterizations in each Destination Region and modify as necessary.",
-        ui::Buttons::OK, ui::Icon::Information, "Check Additional Characterizations in Destination Region(s)");
+  ShowBulkCopyNotes(result, {.mode = nCopyOrUpdateMode, .timesFamily = timesFamily,
+                             .timeSliceTab = tab.IsOnTimeSliceTab(), .logPath = path});
+}
+
+void CopyOrMoveItemsAcrossScenariosOld(CSelector& tab, std::int32_t nCopyOrUpdateMode) {
+  if (nCopyOrUpdateMode != 0 && nCopyOrUpdateMode != 1) return;
+  try {
+    const BulkCopyFacts facts = FactsOf(tab, nCopyOrUpdateMode, false);
+    const BulkCopySetup setup = BulkCopySetupOf(facts);
+    if (setup.refusal) return Refuse(*setup.refusal);
+    const auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
+    const items::CopyMoveAcrossScenariosChoice choice =
+        showDialog ? showDialog({.SetOperation = setup.dialog.operation,
+                                 .InitialOriginScenarioSelected = setup.dialog.initialOriginScenario,
+                                 .InitialDestinationScenarioSelected = facts.editScenario,
+                                 .SQLRegionItemsForSpreadRecordSource = tab.msSQLRegionItemsForSpreadRecordSource,
+                                 .CSelm_s1 = tab.m_s1,
+                                 .Component = tab.Component()})
+                   : items::CopyMoveAcrossScenariosChoice{};
+    if (!choice.OKPressed) return;
+    ui::BusyCursor busy;
+    CopyLog log;
+    log.Heading(setup.dialog.operation);
+    log.Line("No. of Item-Region combinations Selected (Region <> _LIBRARY) = " +
+             std::to_string(SelectedLocalItemRegions(facts.items)) + ".");
+    log.Line();
+    tab.ChangeGroup();
+    basGlob::StampScenarioModified(choice.DestinationScenarioSelected);
+    SaveLog(WorkFile(kOldLogName), log);
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::CopyOrMoveItemsAcrossScenariosOld", e);
+  }
 }
 
 }  // namespace copyitems

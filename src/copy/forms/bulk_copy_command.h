@@ -2,7 +2,8 @@
 // The bulk copy of the selected items of a tab (CopyOrUpdateMode 0 to 6) as the item popup starts
 // it: the refusal or the region copy dialog, the remembered destinations, the work under a
 // progress window with Cancel, the log file, and after a commit the tab's list rebuilt and the
-// warnings and information that follow.
+// warnings and information that follow. Beside it the older copy or move across scenarios, which
+// nothing calls.
 
 #include <cstdint>
 
@@ -11,5 +12,11 @@ class CSelector;
 namespace copyitems {
 
 void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly);
+
+// Modes 0 and 1 only: asks as the bulk copy does for its first selected local item, shows the
+// across-scenarios dialog, and after OK writes only the heading of
+// "CopyOrMoveItemsAcrossScenariosOld.log" in the work folder, rebuilds the tab's list and stamps
+// the destination scenario. It copies nothing.
+void CopyOrMoveItemsAcrossScenariosOld(CSelector& tab, std::int32_t nCopyOrUpdateMode);
 
 }  // namespace copyitems
