@@ -11,6 +11,7 @@
 #include "copy/technology_copy.h"
 #include "core/component_lookups.h"
 #include "core/error_text.h"
+#include "core/reported_failure.h"
 #include "core/scenario_lookups.h"
 #include "filters/rules_work_table.h"
 #include "library/operator_work_tables.h"
@@ -24,9 +25,6 @@ namespace copyitems {
 namespace {
 
 constexpr const char* kProcedure = "CSelector::CopyLibraryOrLocalItemsToRegions";
-
-// A routine of the copy failed after its own message.
-struct ReportedFailure {};
 
 bool IsCommodityTab(const std::string& component) {
   return component == "E" || component == "L" || component == "D" || component == "M" || component == "C";
@@ -60,7 +58,7 @@ class RegionProgress {
 };
 
 void Require(bool done) {
-  if (!done) throw ReportedFailure{};
+  if (!done) throw core::ReportedFailure();
 }
 
 // Step 7: the library work tables, with the readings t1 to t3 (each the one before when not taken).
@@ -175,7 +173,7 @@ BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, Co
   } catch (const CopyCancelled&) {
     log.Line(kCancelledLine);
     result = {.outcome = BulkCopyOutcome::Cancelled};
-  } catch (const ReportedFailure&) {
+  } catch (const core::ReportedFailure&) {
     core::ShowWarning(core::UnexpectedErrorDashText(kProcedure, 0, ""));
     result = {};
   } catch (const std::exception& e) {

@@ -4,7 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "items/removal_failure.h"
+#include "core/reported_failure.h"
 #include "platform/dao/database.h"
 
 namespace items {
@@ -15,7 +15,7 @@ bool InOneTransaction(std::string step, const std::function<bool(std::string& st
     if (!work(step)) return false;
     transaction.Commit();
     return true;
-  } catch (const ReportedFailure&) {
+  } catch (const core::ReportedFailure&) {
     transaction.Rollback();
   } catch (const std::exception& error) {
     transaction.Rollback();

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/reported_failure.h"
 #include "items/item_deletion_texts.h"
-#include "items/removal_failure.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -82,7 +82,7 @@ std::optional<std::string> CannotDeleteReason(dao::Database& db, const selector:
   if (region.empty()) {
     regions.clear();
     if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db, editScenario, item, regions))
-      throw ReportedFailure();
+      throw core::ReportedFailure();
   }
   for (const std::string& dataRegion : regions) {
     const std::vector<std::string> scenarios = UndeclaredDataScenarios(db, item, dataRegion, declaring);

@@ -6,13 +6,13 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "core/reported_failure.h"
 #include "core/scenario_lookups.h"
 #include "items/deletion_checks.h"
 #include "items/deletion_entry_points.h"
 #include "items/deletion_reposition.h"
 #include "items/item_command_rules.h"
 #include "items/item_deletion_texts.h"
-#include "items/removal_failure.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 #include "trade/trade_services.h"
@@ -198,16 +198,16 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
       if (state_.IsOnTechnologyTab() &&
           modTradeProcessTIMES::IsTradeProcessFlags(static_cast<std::int32_t>(groupFlags)) &&
           !modTradeProcessTIMES::DeleteImportTOP_IREs(db_, program_.EditScenarioName, selected.item, selected.region))
-        throw ReportedFailure();
+        throw core::ReportedFailure();
     } else {
       routine = "CSelector::DeleteTradeProcessItem";
       DeleteTradeProcessItem(db_, program_.EditScenarioName, selected.item);
     }
-  } catch (const ReportedFailure&) {
+  } catch (const core::ReportedFailure&) {
     throw;
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText(routine, error));
-    throw ReportedFailure();
+    throw core::ReportedFailure();
   }
 }
 
@@ -278,7 +278,7 @@ void DeleteItemMain(DeletionTab& tab) {
 void CheckAndDeleteItems(DeletionTab& tab) {
   try {
     DeleteCommand(tab).Run();
-  } catch (const ReportedFailure&) {
+  } catch (const core::ReportedFailure&) {
     tab.PositionItemsRecordset("", "");
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("CSelector::CheckAndDeleteItems", error));

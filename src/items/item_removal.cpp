@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "items/removal_failure.h"
+#include "core/reported_failure.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "scenarios/item_deletion.h"
@@ -62,12 +62,12 @@ void DeleteItem(dao::Database& db, const selector::SelectorState& tab, std::int1
 
 void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, const std::string& item) {
   std::vector<std::string> regions;
-  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db, scenario, item, regions)) throw ReportedFailure();
+  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db, scenario, item, regions)) throw core::ReportedFailure();
   for (const std::string& region : regions) {
     ListUtils::DeleteItemFromScenario(scenario, item, region, false, false);
     ListUtils::DeleteItemIfUnused(item, region);
   }
-  if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db, scenario, item)) throw ReportedFailure();
+  if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db, scenario, item)) throw core::ReportedFailure();
 }
 
 void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, const std::string& item) {

@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "core/reported_failure.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "selector/grid_charts.h"
@@ -50,6 +51,8 @@ void ChartSelection(const std::string& command,
     if (!chosen) return;
     ui::BusyCursor busy;
     show(*chosen, data);
+  } catch (const core::ReportedFailure&) {
+    // shown by the extraction already
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     if (ExtractionRefusal(info.number))
@@ -96,6 +99,8 @@ void mnuToolsExport_Click() {
     modes = chosen;
     ui::BusyCursor busy;
     Charts().ExcelSheet(extract->ExportExtract(modes, wholeGrid));
+  } catch (const core::ReportedFailure&) {
+    // shown by the extraction already
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     if (info.number == kExtractDeclined) return;

@@ -5,9 +5,9 @@
 // as cancelled dialogs, so that each command ends quietly after its own checks.
 //
 // Refusals are errors with a number and a description (dao::DbError): 40001, 40002 and 40004
-// from the extraction, 40003 when the user declined to export the whole grid.
+// from the extraction, 40003 when the user declined to export the whole grid. A failure that the
+// extraction has shown already comes as core::ReportedFailure, and the command ends quietly.
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,10 +21,13 @@ namespace selector {
 inline constexpr long kExtractNoSelection = 40002;
 inline constexpr long kExtractDeclined = 40003;
 
-// The chart data of a selection; its layout belongs to the extraction and the chart.
-using ChartData = std::any;
+// A table of values by rows, every row as long as the first; Empty where nothing is written.
+using ValueTable = std::vector<std::vector<dao::Value>>;
+// The chart data of a selection: the first row the categories from its second cell on, each
+// further row one series named by its first cell; the top-left cell stays Empty.
+using ChartData = ValueTable;
 // An export: the first row the column headings, then one row per grid row.
-using ExportTable = std::vector<std::vector<dao::Value>>;
+using ExportTable = ValueTable;
 
 struct ChartSettings {
   std::string title;

@@ -26,6 +26,7 @@
 #include "core/program_state.h"
 #include "core/unit_conflict_port.h"
 #include "database/passwords.h"
+#include "diagram/forms/chart_commands.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_listener.h"
@@ -52,6 +53,7 @@
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
+#include "selector/grid_charts.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "shell/default_folders.h"
@@ -150,6 +152,11 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   dataPage_ = std::make_unique<selector::DataPage>(*this);
   ConnectListEvents();
   ConnectGridEvents();
+  chartCommands_ = std::make_unique<diagram::ChartCommands>(this, [this](const std::string& name) -> grid::SheetGrid* {
+    auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
+    return view ? &view->Grid() : nullptr;
+  });
+  selector::SetChartPort(chartCommands_.get());
   scenarios::SetCurrentHomePage(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
@@ -199,6 +206,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmHome::~frmHome() {
+  selector::SetChartPort(nullptr);
   cases::SetCaseScenPicker({});
   cases::SetModelVariantSpecDialog({});
   cases::SetBatchManagementDialog({});

@@ -49,6 +49,9 @@ class SheetGridView;
 namespace selector {
 class DataPage;
 }
+namespace diagram {
+class ChartCommands;
+}
 class frmOptions;
 
 class frmHome : public QMainWindow,
@@ -269,6 +272,8 @@ class frmHome : public QMainWindow,
   // What the subsystems ask of the open and close sequences, installed for the window's life.
   session::MainWindowSession session_{*this};
   std::unique_ptr<selector::DataPage> dataPage_;
+  // The chart and Excel commands' extract and dialogs, installed for the window's life.
+  std::unique_ptr<diagram::ChartCommands> chartCommands_;
   // The listeners of vasT and vasTID.
   std::array<std::unique_ptr<grid::SheetGridListener>, 2> gridEvents_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "core/reported_failure.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "platform/settings/user_settings.h"
@@ -508,6 +509,7 @@ class ScriptedCharts : public selector::ChartPort {
     bool blockSelected = true;
     bool rectangular = true;
     long extractError = 0;  // raised by Extract and ExportExtract
+    bool reported = false;  // Extract and ExportExtract raise a failure they have shown
     bool optionsCancelled = false;
     bool columnsCancelled = false;
   } script;
@@ -527,10 +529,10 @@ class ScriptedCharts : public selector::ChartPort {
     return chosen;
   }
   void ShowChartWindow(const selector::ChartSettings& s, const selector::ChartData& d) override {
-    calls.push_back("ShowChartWindow " + s.title + " " + s.subTitle + " " + std::any_cast<std::string>(d));
+    calls.push_back("ShowChartWindow " + s.title + " " + s.subTitle + " " + d[0][0].ToText());
   }
   void ExcelChart(const selector::ChartSettings& s, const selector::ChartData& d) override {
-    calls.push_back("ExcelChart " + s.title + " " + std::any_cast<std::string>(d));
+    calls.push_back("ExcelChart " + s.title + " " + d[0][0].ToText());
   }
   bool ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) override {
     calls.push_back("ChooseColumnDisplay " + gridName);
@@ -552,7 +554,7 @@ class ScriptedCharts : public selector::ChartPort {
     selector::ChartData Extract() override {
       owner_.calls.push_back("Extract");
       Fail();
-      return std::string("data");
+      return {{dao::Value(std::string("data"))}};
     }
     selector::ChartSettings Proposals() override { return {"Untitled", "", "Years", "PJ", 4}; }
     selector::ExportTable ExportExtract(const core::ExtractColumnModes&, bool wholeGrid) override {
@@ -563,6 +565,7 @@ class ScriptedCharts : public selector::ChartPort {
 
    private:
     void Fail() const {
+      if (owner_.script.reported) throw core::ReportedFailure();
       if (owner_.script.extractError)
         throw dao::DbError(static_cast<int>(owner_.script.extractError), "refused " + std::to_string(owner_.script.extractError));
     }
@@ -606,6 +609,7 @@ TEST_F(ChartCommands, ChartAndChartWithExcel) {
       {"40004", chart, {.extractError = 40004}, {"NewExtract vasTID", "Extract"}, {{"refused 40004", "Charting Error"}}},
       {"other", chart, {.extractError = 40003}, {"NewExtract vasTID", "Extract"},
        {{"Charting Error: 40003 refused 40003", ""}}},
+      {"reported", excel, {.reported = true}, {"NewExtract vasTID", "Extract"}, {}},
   };
   tid.clicked = 3;  // right-clicked last
   for (const Case& c : cases) {
@@ -649,6 +653,7 @@ TEST_F(ChartCommands, AnalyzeWithExcel) {
        {"refused 40002"}},
       {"other", {.extractError = 40004}, {}, {"NewExtract vasT", "ChooseColumnDisplay vasT", "ExportExtract"},
        {"Export Error: 40004 refused 40004"}},
+      {"reported", {.reported = true}, {}, {"NewExtract vasT", "ChooseColumnDisplay vasT", "ExportExtract"}, {}},
   };
   for (const Case& c : cases) {
     charts.calls.clear();

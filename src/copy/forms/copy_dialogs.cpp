@@ -8,8 +8,8 @@
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
 #include "core/program_state.h"
+#include "core/reported_failure.h"
 #include "items/forms/item_popup_entry_points.h"
-#include "items/removal_failure.h"
 #include "selector/forms/c_selector.h"
 
 namespace copyitems {
@@ -30,12 +30,12 @@ void QuickCopy(CSelector& selector, const std::string& origin, const std::string
                const dao::BoundSql& selection, bool declarationOnly) {
   if (!QuickCopyItemAcrossScenarios(core::ModelDatabase(), OpenDatabaseCopyTables(), TabOf(selector), origin,
                                     destination, selection, declarationOnly))
-    throw items::ReportedFailure();
+    throw core::ReportedFailure();
 }
 
 void QuickDelete(CSelector& selector, const std::string& scenario, const dao::BoundSql& selection) {
   if (!QuickDeleteItemFromScenario(core::ModelDatabase(), TabOf(selector), scenario, selection))
-    throw items::ReportedFailure();
+    throw core::ReportedFailure();
 }
 
 }  // namespace

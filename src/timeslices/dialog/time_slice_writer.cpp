@@ -10,10 +10,10 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "core/reported_failure.h"
 #include "exchange/set_membership_copy.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
-#include "items/removal_failure.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/dialog/time_slice_dialog.h"
 #include "timeslices/every_region_items.h"
@@ -34,7 +34,7 @@ void Need(bool done, const std::string& writer) {
 
 // A service that has shown its own message.
 void NeedShown(bool done) {
-  if (!done) throw items::ReportedFailure();
+  if (!done) throw core::ReportedFailure();
 }
 
 // Runs a step of the writer; a failure not shown yet is shown as the step's.
@@ -42,7 +42,7 @@ bool Step(const std::string& procedure, const std::function<void()>& work) {
   try {
     work();
     return true;
-  } catch (const items::ReportedFailure&) {
+  } catch (const core::ReportedFailure&) {
     return false;
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmAddItemTIMESTimeSlice::" + procedure, error));

@@ -1,14 +1,14 @@
 #pragma once
-// A failure that a service has already shown to the user: the Delete command undoes its work
+// A failure that has already been shown to the user: whoever catches it ends (and undoes) its work
 // without a second message.
 
 #include <stdexcept>
 
-namespace items {
+namespace core {
 
 class ReportedFailure : public std::runtime_error {
  public:
   ReportedFailure() : std::runtime_error("The failure has been reported.") {}
 };
 
-}  // namespace items
+}  // namespace core
