@@ -41,3 +41,9 @@ void CreateAllTblTDataENV_ENTTemp() {
 }
 
 }  // namespace modEnv_EntUtils
+
+namespace ListUtils {
+
+void FillTblTDataENV_ENTTempInputAndOutput(bool, const std::vector<std::string>&) {}
+
+}  // namespace ListUtils

@@ -1,10 +1,8 @@
 #include "scenarios/home_commands.h"
 
-#include <sstream>
-
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/text_helpers.h"
+#include "core/quoted_sql_list.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/home_events.h"
@@ -136,10 +134,7 @@ void cmdHomeSyncScen_Click() {
 
   cmdRemoveAllScen_Click();
   const ListSnapshot all = home.lvScenarios().Snapshot();
-  std::istringstream pieces(core::State().SelectedCasesScenariosSqlList);
-  for (std::string piece; std::getline(pieces, piece, ',');) {
-    std::erase(piece, '\'');
-    const std::string name = modUtilities::TrimBlanks(piece);
+  for (const std::string& name : ListUtils::NamesOfQuotedSqlList(core::State().SelectedCasesScenariosSqlList)) {
     if (dao::EqualsNoCase(name, "_DELETED") || selected.Snapshot().HasKey(name)) continue;
     if (const std::optional<int> row = all.Find(name)) ListUtils::AddCopyOfRow(selected, SelectedCopyOf(all.rows[*row]), {});
   }

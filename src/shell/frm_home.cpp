@@ -14,6 +14,7 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "filters/home_commands.h"
@@ -182,6 +183,17 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
   });
+  filters::SetItemsFilterFileDialogOpeners(
+      [this] {
+        frmExpTechItemsFilters dialog(this);
+        dialog.FormLoad();
+        dialog.exec();
+      },
+      [this] {
+        frmImpTechItemsFilters dialog(this);
+        dialog.FormLoad();
+        dialog.exec();
+      });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -203,6 +215,7 @@ frmHome::~frmHome() {
   cases::SetBatchManagementDialog({});
   cases::SetBatchRunDialog({});
   filters::SetItemsFilterManagementOpener({});
+  filters::SetItemsFilterFileDialogOpeners({}, {});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});

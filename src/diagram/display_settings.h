@@ -1,0 +1,35 @@
+#pragma once
+// The six display settings of the energy system diagram, kept in the settings section "RES" as
+// "True" or "False": writing one stores it at once.
+
+#include <array>
+
+namespace diagram {
+
+enum class DisplaySetting {
+  EmissionsOnCommodityRES,
+  ShowDerivedEmissions,
+  ShowExplicitEmissions,
+  ScrollLHSRHSTogether,
+  IncreaseColorContrast,
+  BlackBackground,
+};
+
+class DisplaySettings {
+ public:
+  DisplaySettings();  // the defaults, nothing stored
+  // ShowDerivedEmissions reads False while the program's DerivedEmissionsEnabled is False.
+  bool Get(DisplaySetting setting) const;
+  void Set(DisplaySetting setting, bool value);
+  // Reads each setting with its default, in the order above, and writes it back (a text that is
+  // not a Boolean reads as the default).
+  void Load();
+
+ private:
+  std::array<bool, 6> values_;
+};
+
+// The settings value name of each setting.
+const char* ValueName(DisplaySetting setting);
+
+}  // namespace diagram
