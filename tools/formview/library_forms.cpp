@@ -24,8 +24,9 @@ class FormviewCheckPort : public library::CheckDialogPort {
   void ShowModal(library::LibraryCheck& check) override {
     frmCheckLibrary dialog(check);
     if (check.m_bCheckBeforeUpdate) {
+      // A warning that the tool's work folder could not take the log may come before the question.
       ui::ScriptedPrompt declineLog;
-      declineLog.Press(ui::Answer::No);
+      declineLog.Press(ui::Answer::No).Press(ui::Answer::No);
       dialog.exec();
       return;
     }
