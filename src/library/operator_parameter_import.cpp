@@ -2,10 +2,9 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/external_viewers.h"
-#include "core/import_fields.h"
 #include "core/program_state.h"
 #include "exchange/import_run.h"
+#include "exchange/refused_records.h"
 #include "exchange/section_file.h"
 #include "library/operator_parameter_file.h"
 #include "platform/dao/db_error.h"
@@ -38,31 +37,19 @@ class OperatorParamsReader {
         run_.Db.OpenDynaset("SELECT * FROM tblMapOperatorParamsToTIMESParams ORDER BY OperatorParameter, Parameter");
     const int expected = definitions ? operatorParams.FieldCount() : map.FieldCount();
     const int nameField = operatorParams.FieldIndex("Parameter") + 1;
-    std::string line;
-    while (run_.ReadLine(line)) {
-      // Definitions lose enclosing quotes; the map's values keep them.
-      const int count = ListUtils::SplitFields(line, fields_, '\t', !definitions);
-      if (count == 0) continue;
-      if (count == expected) {
-        ++run_.GoodRecordCount;
-        if (!definitions) {
-          WriteRecord(line, map, "OperatorParameter = ? AND Parameter = ?", {fields_[1], fields_[2]}, expected);
-        } else if (IsModelParameter(fields_[static_cast<size_t>(nameField)])) {
-          Refuse(Record() + " has error: '" + fields_[static_cast<size_t>(nameField)] +
-                     "' is a model parameter, not an Operator Parameter.",
-                 line);
-        } else {
-          WriteParamOperatorParamsRecord(line, operatorParams, nameField, expected);
-          WriteParamOperatorParamsRecord(line, paramData, nameField, expected);
-        }
-        continue;
+    // Definitions lose enclosing quotes; the map's values keep them.
+    return ListUtils::ReadSectionRecords(run_, fields_, !definitions, expected, [&](const std::string& line) {
+      if (!definitions) {
+        WriteRecord(line, map, "OperatorParameter = ? AND Parameter = ?", {fields_[1], fields_[2]}, expected);
+      } else if (IsModelParameter(fields_[static_cast<size_t>(nameField)])) {
+        Refuse(Record() + " has error: '" + fields_[static_cast<size_t>(nameField)] +
+                   "' is a model parameter, not an Operator Parameter.",
+               line);
+      } else {
+        WriteParamOperatorParamsRecord(line, operatorParams, nameField, expected);
+        WriteParamOperatorParamsRecord(line, paramData, nameField, expected);
       }
-      if (const int header = ListUtils::GetSectionIndex(run_.Sections, fields_[1]); header != run_.Sections.NotFound())
-        return header;
-      ++run_.BadRecordCount;
-      run_.Log.WriteRecordEntry(Record() + " has wrong number of arguments", line);
-    }
-    return run_.Sections.NotFound();
+    });
   }
 
  private:
@@ -116,20 +103,13 @@ class OperatorParamsReader {
 
 // After the records: the user's decision on refused records, then the closing message. True
 // commits.
-bool Conclude(const exchange::ImportRun& run, const std::string& logPath) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+bool Conclude(const exchange::ImportRun& run) {
   const std::string imported = std::to_string(run.GoodRecordCount);
   if (run.BadRecordCount == 0) {
     Inform("All " + imported + " Operator Parameter records were successfully imported.");
     return true;
   }
-  if (prompt.Say(imported + " Operator Parameter records can be imported, but " + std::to_string(run.BadRecordCount) +
-                     " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or "
-                     "not to proceed with the import?",
-                 ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(logPath);
-  if (prompt.Say("Proceed with Import Operator Parameters?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) !=
-      ui::Answer::Yes) {
+  if (!exchange::ProceedDespiteRefusedRecords(run, "Operator Parameter records", "Import Operator Parameters")) {
     Inform("Import Operator Parameters cancelled.");
     return false;
   }
@@ -164,7 +144,7 @@ void ImportOperatorParameters(const std::string& path, const std::string& logPat
                         " is missing!\r\nImport OperatorParameters will be cancelled.");
       return;
     }
-    if (!Conclude(run, logPath)) {
+    if (!Conclude(run)) {
       transaction.Rollback();
       return;
     }
