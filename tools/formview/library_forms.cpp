@@ -1,7 +1,8 @@
 // The library dialogs that formview shows, on the open database given the library-region
-// facilities: the library check dialog, "check" (default) after a test run or "refresh" in its
-// refresh set-up; the operator-parameter dialog for a new operator parameter (default) or, with
-// "edit", for one made first.
+// facilities: the library check dialog, "check" (default) after a test run, "refresh" in its
+// refresh set-up, "before" in its set-up before linking and updating, after its run, the database
+// linked to a library made for it; the operator-parameter dialog for a new operator parameter
+// (default) or, with "edit", for one made first.
 
 #include <QTimer>
 
@@ -9,8 +10,9 @@
 #include <vector>
 
 #include "formview/form_registry.h"
-#include "library/check_dialog_port.h"
+#include "formview/linked_library.h"
 #include "core/program_state.h"
+#include "library/check_dialog_port.h"
 #include "library/forms/frm_check_library.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/library_check.h"
@@ -21,12 +23,19 @@
 
 namespace {
 
-// Shows the dialog; for a check, runs the tests once it is on the screen, declining the log.
+// Shows the dialog; for a check, runs the tests once it is on the screen, declining the log. The
+// set-up before an update runs its tests itself as it shows.
 class FormviewCheckPort : public library::CheckDialogPort {
  public:
   explicit FormviewCheckPort(bool run) : run_(run) {}
   void ShowModal(library::LibraryCheck& check) override {
     frmCheckLibrary dialog(check);
+    if (check.m_bCheckBeforeUpdate) {
+      ui::ScriptedPrompt declineLog;
+      declineLog.Press(ui::Answer::No);
+      dialog.exec();
+      return;
+    }
     if (run_)
       QTimer::singleShot(100, &dialog, [&check, &dialog] {
         ui::ScriptedPrompt declineLog;
@@ -45,9 +54,13 @@ void ShowCheckLibrary(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
   const bool refresh = argument == "refresh";
   FormviewCheckPort port(!refresh);
+  formview::LinkedLibrary linked;
+  if (argument == "before" && !linked.Link()) return;
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
-  if (refresh)
+  if (argument == "before")
+    check.CheckBeforeUpdate(false);
+  else if (refresh)
     check.UpdateOnly();
   else
     check.CheckNormally();
@@ -85,7 +98,9 @@ void ShowOperatorParam(const std::string& argument) {
 }
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
-    {"frmCheckLibrary", "\"check\" (default: after a test run) or \"refresh\", on the database given the facilities",
+    {"frmCheckLibrary",
+     "\"check\" (default: after a test run), \"refresh\" or \"before\" (linked to a library made for it), on the "
+     "database given the facilities",
      ShowCheckLibrary},
     {"frmOperatorParam", "\"new\" (default) or \"edit\" (an operator parameter made first), on the database given the facilities",
      ShowOperatorParam},
