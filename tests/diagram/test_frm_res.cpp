@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <filesystem>
@@ -133,7 +134,8 @@ TEST_F(DiagramWindow, AClickOnANameBoxWalksThereAndAMarkerOffersTheList) {
   const double width = window->Controls().picTest->width() * window->TwipsPerPixelX();
   const double plusLeft = diagram::Twips((width - 6000) / 2) - 500 - 50;
   std::vector<std::string> offered;
-  testsupport::WhenModalShows([&](QDialog* picker) {
+  testsupport::WhenModalShows<QDialog>([&](QDialog& dialog) {
+    QDialog* picker = &dialog;
     auto* list = picker->findChild<QListWidget*>("lstChoices");
     for (int i = 0; i < list->count(); ++i) offered.push_back(list->item(i)->text().toStdString());
     EXPECT_EQ(list->currentRow(), 0);
