@@ -211,6 +211,7 @@ struct ProgramState {
   // The technology library.
   std::string TechnologyLibraryFile;
   bool TechnologyLibraryLinked = false;
+  std::string TechnologyLibraryRegion;  // the library's one region, while linked
   std::unique_ptr<dao::Database> TechnologyLibraryDatabase;
 
   // Start-up values.

@@ -109,8 +109,6 @@ selector::ChartData SpreadExtract::Extract() {
 
 selector::ChartSettings SpreadExtract::Proposals() { return {chartTitle_, {}, xLabel_, yLabel_, chartType_}; }
 
-selector::ExportTable SpreadExtract::ExportExtract(const core::ExtractColumnModes&, bool) { return {}; }
-
 std::string SpreadExtract::Text(int col, int row) const { return grid_->CellText(col, row); }
 
 std::string SpreadExtract::Heading(int col) const { return grid_->ColumnCaption(col); }
@@ -125,9 +123,14 @@ dao::Value SpreadExtract::ValueAt(int col, int row) const {
     default: {
       const std::string text = value.ToText();
       if (text.empty()) return {};
-      return value.IsNumeric() ? dao::Value(dao::LeadingNumber(text)) : dao::Value(text);
+      return NumberOrText(text);
     }
   }
+}
+
+dao::Value NumberOrText(const std::string& text) {
+  const dao::Value value(text);
+  return value.IsNumeric() ? dao::Value(dao::LeadingNumber(text)) : value;
 }
 
 }  // namespace diagram

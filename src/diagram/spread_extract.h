@@ -47,6 +47,9 @@ struct SelectionBounds {
   bool operator==(const SelectionBounds&) const = default;
 };
 
+// A text that reads as a number ("2005", " 1.5") as that number, any other text as it is.
+dao::Value NumberOrText(const std::string& text);
+
 inline constexpr int kFirstValueColumn = 12;
 inline constexpr int kSameRegion = 100;
 
@@ -72,6 +75,10 @@ class SpreadExtract : public selector::SpreadExtract {
   // "Extraction Error: ..." and raised as core::ReportedFailure.
   selector::ChartData Extract() override;
   selector::ChartSettings Proposals() override;
+  // The selected block, or the whole grid, for Analyze With Excel: the key columns by their modes
+  // (0 left out, 1 as written, 2 as descriptions), "Units" in place of the decimals, the value
+  // columns up to the last. Any failure is shown as "Export Extraction Error: ..." and raised as
+  // core::ReportedFailure.
   selector::ExportTable ExportExtract(const core::ExtractColumnModes& modes, bool wholeGrid) override;
 
   // --- The steps, in the grid's numbering ---
@@ -93,6 +100,15 @@ class SpreadExtract : public selector::SpreadExtract {
   std::string GetParameterDescription(const std::string& parameter) const;
   // The plural names of the components at the parameter's index positions 1 to 4 joined by " x ".
   std::string GetIndexComponentsLabel(int row) const;
+
+  // The descriptions of the codes of the columns shown with descriptions, each table read once.
+  struct DescriptionLookups;
+  DescriptionLookups OpenLookupRecordsets(const core::ExtractColumnModes& modes) const;
+  // The description of a key cell's code: scenarios or cases (column 1), parameters (2), regions
+  // (4, 5), the items of the row's region (6 to 9) or second region (10, 11); "-" and "_" stay "-";
+  // a code without a description row stays as it is.
+  std::string GetCellDescription(const DescriptionLookups& lookups, const std::string& region,
+                                 const std::string& region2, const std::string& text, int col) const;
 
  private:
   bool Results() const { return results_; }

@@ -21,12 +21,6 @@ dao::Value& At(selector::ChartData& table, int row, int col) {
   return table[static_cast<size_t>(row - 1)][static_cast<size_t>(col - 1)];
 }
 
-// A heading as a number when it reads as one ("2005"), else as text.
-dao::Value HeadingValue(const std::string& heading) {
-  const dao::Value text(heading);
-  return text.IsNumeric() ? dao::Value(dao::LeadingNumber(heading)) : text;
-}
-
 }  // namespace
 
 selector::ChartData SpreadExtract::Build(int kind, const SelectionBounds& b) {
@@ -87,7 +81,7 @@ selector::ChartData SpreadExtract::ScenariosOverPeriods(const SelectionBounds& b
 selector::ChartData SpreadExtract::RowsOverPeriods(const SelectionBounds& b,
                                                    const std::function<std::string(int row)>& seriesName) {
   selector::ChartData table = EmptyTable(b.r2 - b.r1 + 2, b.c2 - b.c1 + 2);
-  for (int c = b.c1; c <= b.c2; ++c) At(table, 1, c - b.c1 + 2) = HeadingValue(Heading(c));
+  for (int c = b.c1; c <= b.c2; ++c) At(table, 1, c - b.c1 + 2) = NumberOrText(Heading(c));
   for (int row = b.r1; row <= b.r2; ++row) {
     const int k = row - b.r1 + 1;
     At(table, k + 1, 1) = seriesName(row);

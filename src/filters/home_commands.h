@@ -1,15 +1,19 @@
 #pragma once
 // The items-filter dialogs of the File menu and of a tab's "Named Filter...". The windows live
-// above this library: the main window installs the opener of the management dialog. The File
-// menu's export and import do nothing yet.
+// above this library: the main window installs their openers.
 
 #include <functional>
 #include <string>
 
 namespace filters {
 
+// File, Export and File, Import, "Process &Items Filters...": the dialogs of the items filter
+// file; nothing without an installed opener.
 void ShowExportItemsFilters();
 void ShowImportItemsFilters();
+using ItemsFilterFileDialogOpener = std::function<void()>;
+// Empty functions uninstall.
+void SetItemsFilterFileDialogOpeners(ItemsFilterFileDialogOpener exportDialog, ItemsFilterFileDialogOpener importDialog);
 
 struct ItemsFilterManagementResult {
   bool ApplyFilterPressed = false;  // left with "Close && Apply"

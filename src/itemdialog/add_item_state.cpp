@@ -64,42 +64,31 @@ bool AddItemState::BeforeShow(dao::Database& db, const std::string& sComponent, 
     return false;
   }
   mbIsLibraryTechnology = false;
-  originGroupFlags_ = lGroupFlag;
-  msComponent = sComponent;
-  msOriginItem = sOldItem;
-  msOriginRegion = sOldRegion;
-  msOriginScenario = sOldScenario;
-  m_nMode = nMode;
-  msVerb = nMode == items::kMoveItem ? "Move" : "Copy";
-  msComponentDescription = modUtilities::TrimBlanks(basGlob::GetComponentDescription(msComponent));
-  msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(msComponent));
-
-  const processes::FlagsAndComment found = processes::ReadFlagsAndComment(db, sOldScenario, sOldItem, sOldRegion);
-  m_lIniGroupFlags = found.groupFlags;
-  msIniComment = found.comment;
+  KeepArguments(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
+  msComponentPlural = modUtilities::TrimBlanks(basGlob::GetComponentPlural(component_));
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
-  units.SetItem(nMode, msComponent, msOriginItem, msOriginRegion);
+  units.SetItem(nMode, component_, oldItem_, oldRegion_);
   units.AttachTo(sets, db);
   return true;
 }
 
 void AddItemState::ReadItem(dao::Database& db) {
   dao::Reader row = db.OpenReader("SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ? ORDER BY rowid",
-                                  {dao::Value(msOriginItem), dao::Value(msOriginRegion)});
+                                  {dao::Value(oldItem_), dao::Value(oldRegion_)});
   m_sDescription = row.Next() ? row.Get(0).TextOr() : "";
-  mbIsLibraryTechnology = GetIsLibraryTechnology(db, msOriginItem, msOriginRegion);
+  mbIsLibraryTechnology = GetIsLibraryTechnology(db, oldItem_, oldRegion_);
 }
 
 void AddItemState::PopulateSetTree(dao::Database& db) {
   if (m_nMode == items::kEditDefaultUnits) {
-    sets.PopulateSetTree(db, msComponent, selector::SetChoiceTable::UnitDefaultsEdit);
+    sets.PopulateSetTree(db, component_, selector::SetChoiceTable::UnitDefaultsEdit);
     sets.SelectRootSetNodeIfLeaf();
     return;
   }
-  sets.PopulateSetTree(db, msComponent);
+  sets.PopulateSetTree(db, component_);
   if (m_nMode != items::kNewItem)
     sets.ShowItemFlags(m_lIniGroupFlags);
-  else if (core::IsTimesFamily() && msComponent == "D")
+  else if (core::IsTimesFamily() && component_ == "D")
     sets.SelectSetNodeOfFlags(kTrueCommodityGroupNode);
   else
     sets.SelectRootSetNodeIfLeaf();
@@ -107,14 +96,14 @@ void AddItemState::PopulateSetTree(dao::Database& db) {
 
 bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const std::string& region) {
   const bool wasLibrary = mbIsLibraryTechnology;
-  msOriginItem = item;
-  msOriginRegion = region;
-  units.SetItem(m_nMode, msComponent, item, region);
+  oldItem_ = item;
+  oldRegion_ = region;
+  units.SetItem(m_nMode, component_, item, region);
   if (item.empty()) {
     mbIsLibraryTechnology = false;
     msLibraryTechnology.clear();
     m_sDescription.clear();
-    msIniComment.clear();
+    initialComment_.clear();
     m_lIniGroupFlags = 0;
     sets.SetCurrentGroupFlags(0);
     sets.ClearSetList();
@@ -123,19 +112,10 @@ bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const 
   }
   mbIsLibraryTechnology = GetIsLibraryTechnology(db, item, region);
   m_sDescription = ListUtils::GetItemDescription(item, region);
-  msIniComment = processes::GetComment(db, "frmAddItem", msOriginScenario, item, region);
-  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(msOriginScenario, item, region);
+  initialComment_ = processes::GetComment(db, "frmAddItem", oldScenario_, item, region);
+  m_lIniGroupFlags = ListUtils::GetItemGroupFlags(oldScenario_, item, region);
   sets.ShowItemFlags(m_lIniGroupFlags);
   return wasLibrary != mbIsLibraryTechnology;
-}
-
-void AddItemState::SetCopyOrMove(bool move) {
-  m_nMode = move ? items::kMoveItem : items::kCopyItem;
-  msVerb = move ? "Move" : "Copy";
-}
-
-void AddItemState::cboRegion_Click(const std::string& region) {
-  if (m_nMode == items::kNewItem) msOriginRegion = region;
 }
 
 DialogTextsInput AddItemState::TextsInput(const std::string& region, bool hideForSingleRegion,
@@ -143,54 +123,43 @@ DialogTextsInput AddItemState::TextsInput(const std::string& region, bool hideFo
   DialogTextsInput in;
   in.mode = m_nMode;
   in.libraryTechnology = mbIsLibraryTechnology;
-  in.stochasticRule = core::IsTimesFamily() && msComponent == "S";
+  in.stochasticRule = core::IsTimesFamily() && component_ == "S";
   in.originChosen = originChosen;
-  in.componentDescription = msComponentDescription;
-  in.item = modUtilities::TrimBlanks(msOriginItem);
+  in.componentDescription = componentDescription_;
+  in.item = modUtilities::TrimBlanks(oldItem_);
   in.editScenario = core::State().EditScenarioName;
-  in.originScenario = msOriginScenario;
-  in.verb = msVerb;
-  in.regionPart = processes::RegionPart(msOriginRegion, region, hideForSingleRegion);
+  in.originScenario = oldScenario_;
+  in.verb = copyWord_;
+  in.regionPart = processes::RegionPart(oldRegion_, region, hideForSingleRegion);
   return in;
 }
 
 std::string AddItemState::CopiedComment() const {
-  return processes::CopiedCommentText(msComponentDescription, msOriginItem, msOriginRegion, msOriginScenario,
-                                      msIniComment);
+  return processes::CopiedCommentText(componentDescription_, oldItem_, oldRegion_, oldScenario_,
+                                      initialComment_);
 }
 
 bool AddItemState::IsOKEnabled(const OkInputs& in) const {
   if (!sets.IsEndNodeSelected()) return false;
-  const bool entered = NameAndDescriptionEntered(msComponent, in.name, in.description);
+  const bool entered = NameAndDescriptionEntered(component_, in.name, in.description);
   switch (m_nMode) {
     case items::kNewItem: return entered && units.AllUnitsComplete();
     case items::kEditItem:
-      return entered && (in.comment != msIniComment || in.name != msOriginItem || in.description != m_sDescription ||
+      return entered && (in.comment != initialComment_ || in.name != oldItem_ || in.description != m_sDescription ||
                          sets.GroupFlags() != m_lIniGroupFlags || units.AnyUnitChanged() || in.localTechnologyTicked ||
                          (mbIsLibraryTechnology && in.ioCommoditiesChanged));
     case items::kBrowseItem: return true;
     case items::kMoveItem:
     case items::kCopyItem:
-      return entered && (msOriginScenario != core::State().EditScenarioName || in.name != msOriginItem);
+      return entered && (oldScenario_ != core::State().EditScenarioName || in.name != oldItem_);
     case items::kEditDefaultUnits: return units.AllUnitsComplete() && units.AnyUnitChanged();
     default: return false;
   }
 }
 
 items::ItemDialogResult AddItemState::Result() const {
-  items::ItemDialogResult result;
-  result.m_sOldItem = m_sOldItem;
-  result.m_sDescription = m_sDescription;
-  result.m_sAddedItem = m_sAddedItem;
-  result.m_sAddedItemDesc = m_sAddedItemDesc;
-  result.m_sAddedRegion = m_sAddedRegion;
-  result.m_lGroupFlags = sets.GroupFlags();
-  result.m_lIniGroupFlags = m_lIniGroupFlags;
-  result.m_sCapUnitValue = units.m_sCapUnitValue();
-  result.m_sIniCapUnitValue = units.m_sIniCapUnitValue();
-  result.m_sOldScenario = m_sOldScenario;
+  items::ItemDialogResult result = CommonResult(sets.GroupFlags(), units.m_sCapUnitValue(), units.m_sIniCapUnitValue());
   result.m_bTechnologyData = m_bTechnologyData;
-  result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
   result.LocalTechnologyChecked = LocalTechnologyChecked;
   result.m_nMode = m_nMode;
   return result;
@@ -213,13 +182,13 @@ bool AddItemState::SaveUnitDefaultsOnOK(dao::Database& db) {
 
 bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSelection) const {
   ui::Prompt& prompt = ui::CurrentPrompt();
-  if (core::IsTimesFamily() && msComponent == "D" && node.value != kTrueCommodityGroupNode) {
+  if (core::IsTimesFamily() && component_ == "D" && node.value != kTrueCommodityGroupNode) {
     if (treeVisible && treeVisible())
       prompt.Say("On the CommGroup tab, True Commodity Group is the only allowable Set Membership for New/Copy/Edit.",
                  ui::Buttons::OK, ui::Icon::Information, "Only True Commodity Group is allowed");
     return false;
   }
-  if (msComponent == "S" && !ownSelection && (m_nMode == items::kEditItem || m_nMode == items::kCopyItem)) {
+  if (component_ == "S" && !ownSelection && (m_nMode == items::kEditItem || m_nMode == items::kCopyItem)) {
     prompt.Say("Changes to Set Memberships are not allowed when Copying/Editing a Stochastic Item.", ui::Buttons::OK,
                ui::Icon::Information, "Changes to Set Memberships not allowed");
     return false;
@@ -229,7 +198,7 @@ bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSe
 
 // The other family's time slices in a database whose YBAS and YNITE sets carry flags.
 bool AddItemState::OtherFamilyTimeSliceRules() const {
-  return !core::IsTimesFamily() && msComponent == "W" && core::State().Flags.FlexTSLAware;
+  return !core::IsTimesFamily() && component_ == "W" && core::State().Flags.FlexTSLAware;
 }
 
 bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {

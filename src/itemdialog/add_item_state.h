@@ -14,6 +14,7 @@
 #include "itemdialog/item_units.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
+#include "processes/item_dialog_model.h"
 #include "processes/set_memberships.h"
 
 namespace itemdialog {
@@ -42,7 +43,7 @@ bool IsInList(const std::string& text, int n, const std::vector<std::string>& li
 // The name box is filled and, except for component S, the description box (blanks count).
 bool NameAndDescriptionEntered(const std::string& component, const std::string& name, const std::string& description);
 
-class AddItemState {
+class AddItemState : public processes::ItemDialogModel {
  public:
   AddItemState();
   AddItemState(const AddItemState&) = delete;
@@ -63,16 +64,10 @@ class AddItemState {
   // root when it is a leaf; otherwise the node of the item's flags, chosen by the dialog itself.
   void PopulateSetTree(dao::Database& db);
 
-  // Copy and Move: the origin scenario chosen.
-  void SetOriginScenario(std::string scenario) { msOriginScenario = std::move(scenario); }
   // The origin item chosen: its library state, description, comment, set memberships (their node
   // chosen by the dialog itself) and units in the origin scenario; without one all of it emptied
   // and the root chosen when it is a leaf. True when the library state changed.
   bool LoadOrigin(dao::Database& db, const std::string& item, const std::string& region);
-  // Copy From and Move From: the mode and the verb.
-  void SetCopyOrMove(bool move);
-  // In New the chosen region is the one the name and description are checked in.
-  void cboRegion_Click(const std::string& region);
   // The caption's and instruction's case; `region` is the region combo's text.
   DialogTextsInput TextsInput(const std::string& region, bool hideForSingleRegion, bool originChosen) const;
 
@@ -88,33 +83,16 @@ class AddItemState {
   // "Unexpected error in frmAddItem::SaveUnitDefaults: <number> <description>" and gives false.
   bool SaveUnitDefaultsOnOK(dao::Database& db);
 
-  const std::string& Component() const { return msComponent; }
-  const std::string& ComponentDescription() const { return msComponentDescription; }
   const std::string& ComponentPlural() const { return msComponentPlural; }
-  const std::string& OriginItem() const { return msOriginItem; }
-  const std::string& OriginRegion() const { return msOriginRegion; }
-  const std::string& OriginScenario() const { return msOriginScenario; }
-  const std::string& IniComment() const { return msIniComment; }
-  std::int32_t OriginGroupFlags() const { return originGroupFlags_; }
   bool IsLibraryTechnology() const { return mbIsLibraryTechnology; }
   const std::string& LibraryTechnology() const { return msLibraryTechnology; }
-  const std::string& Verb() const { return msVerb; }
 
   // Whether the set tree can be seen: a refused commodity-group node is announced only then.
   std::function<bool()> treeVisible;
 
-  // The members the result handler reads, as the protocol names them.
-  std::string m_sDescription;
-  std::int32_t m_nMode = items::kNewItem;
-  bool m_bAdded = false;
-  std::string m_sOldScenario;
-  std::string m_sOldItem;
-  std::string m_sAddedItem;
-  std::string m_sAddedItemDesc;
-  std::string m_sAddedRegion;
-  std::int32_t m_lIniGroupFlags = 0;
+  // The result members besides the shared ones.
+  bool wrote = false;  // OK has written, with or without m_bAdded (a master commodity's edit)
   bool m_bTechnologyData = false;
-  bool m_bCopyDeclarationOnly = false;
   bool LocalTechnologyChecked = false;
 
   processes::SetMemberships sets;
@@ -126,17 +104,9 @@ class AddItemState {
   void AfterEntryClick(std::vector<selector::SetEntry>& entries, size_t index) const;
   bool OtherFamilyTimeSliceRules() const;
 
-  std::string msComponent;
-  std::string msComponentDescription;
   std::string msComponentPlural;
-  std::string msOriginItem;
-  std::string msOriginRegion;
-  std::string msOriginScenario;
-  std::string msIniComment;
-  std::string msVerb = "Copy";
   bool mbIsLibraryTechnology = false;
   std::string msLibraryTechnology;
-  std::int32_t originGroupFlags_ = 0;  // the tab's set group: the origins offered have its flags
 };
 
 // tblITEMS.IsLibraryTechnology of the item in the region; false without a row.

@@ -53,6 +53,9 @@ class ItemDialog {
   virtual void ShowModal() = 0;
   // m_bAdded of the general and process dialogs, mblnOKPressed of the time-slice and trade dialogs.
   virtual bool Succeeded() const = 0;
+  // The dialog has written to the database: the command keeps its transaction. A dialog may write
+  // without success (the general dialog's edit of a master commodity), and then no handler runs.
+  virtual bool Wrote() const { return Succeeded(); }
   virtual const ItemDialogResult& Result() const = 0;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
-// Services the item result handlers call that are not built yet: the library technology services.
-// Each does nothing and reports success.
+// The library technology services the item result handlers call, forwarded to the technology
+// library. The library's rows are always its BASE rows, so the scenario of the copied library
+// technology is not used; the rewrite of a copy's commodities is not built yet and does nothing.
 
-#include <cstdint>
 #include <string>
 
 namespace items {
 
 // Library technologies: made local; their commodities after a copy; their data rows copied from
-// the library (false when a copy failed).
+// the library (false when the library rows could not be read).
 void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region);
 void ChangeIOCommoditiesForLibraryTechnology(const std::string& sourceScenario, const std::string& targetScenario,
                                              const std::string& oldTechnology, const std::string& newTechnology,

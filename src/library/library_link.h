@@ -1,20 +1,34 @@
 #pragma once
 // The link of a model database to its technology data library: a separate library database whose
-// tables the model database reads through attached tables.
+// tables the model database reads through attached tables, relinked at every open.
 
 #include <string>
 
 namespace modLibraryUtils {
 
-// True when the file exists, opens as a database of ours, has tblUNIVERSAL and is flagged
-// IsLibraryDatabase. Otherwise tells the user why, adds that the model database stays usable with
-// its local library technologies, and gives False.
-bool IsZorvelTechnologyDataLibraryDatabase(const std::string& path);
+// True when the file is a technology library (a database of ours flagged IsLibraryDatabase);
+// otherwise tells why in one warning (none for an empty name) and gives False. The file is opened
+// read-only and closed again; the model database is not changed.
+bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file);
 
-// Links the model database to TechnologyLibraryFile and sets TechnologyLibraryLinked when the link
-// is made. The relink belongs to the technology library, which is not built yet: until it is, no
-// link is made and TechnologyLibraryLinked stays False, so the open reports the database as not
-// linked and asks again at the next open.
+// Points the attached tables at TechnologyLibraryFile, asks before a first link and after the
+// library changed (running the check dialog and, on a relink, the update of local data), then
+// opens the library read-only and takes its single region. TechnologyLibraryLinked tells whether
+// the link was made; any failure is shown in one error box and leaves it unlinked.
 void OpenAndRelinkTechnologyLibrary();
+
+// The check before linking; when its link button was pressed, the update of local data and the
+// check after it (not for a first link), then the library's change stamp is stored. True when the
+// button was pressed.
+bool RelinkTechnologyLibraryAndUpdate(bool initialLink);
+
+// Rewrites every mapped child row of the Library Region from its parent in _LIBRARY (BASE) by the
+// map row's Operation, time series then time-independent, in one transaction: an error (a Null
+// Operation, a missing number, a zero divisor) undoes every row and reaches the caller.
+void UpdateLocalDataFromLibraryRegion();
+void UpdateLocalTableFromLibraryRegion(bool timeIndependent);
+
+// The library's change stamp: the BASE ModifyDate of tblScenariosLibrary as text, "" when absent.
+std::string LibraryChangeStamp();
 
 }  // namespace modLibraryUtils

@@ -15,28 +15,7 @@ ProcessDialog::ProcessDialog() : sets(ProcessSetPolicy()) {}
 void ProcessDialog::BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
                                const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t nMode,
                                std::int32_t lGroupFlag) {
-  // A close box after an earlier success must not hand the caller its results again.
-  m_sDescription.clear();
-  m_bAdded = false;
-  m_sOldScenario.clear();
-  m_sOldItem.clear();
-  m_sAddedItem.clear();
-  m_sAddedItemDesc.clear();
-  m_sAddedRegion.clear();
-  m_bCopyDeclarationOnly = false;
-
-  component_ = sComponent;
-  oldItem_ = sOldItem;
-  oldRegion_ = sOldRegion;
-  oldScenario_ = sOldScenario;
-  m_nMode = nMode;
-  originGroupFlags_ = lGroupFlag;
-  copyWord_ = nMode == items::kMoveItem ? "Move" : "Copy";
-  componentDescription_ = modUtilities::TrimBlanks(basGlob::GetComponentDescription(component_));
-
-  const FlagsAndComment found = ReadFlagsAndComment(db, sOldScenario, sOldItem, sOldRegion);
-  m_lIniGroupFlags = found.groupFlags;
-  initialComment_ = found.comment;
+  KeepArguments(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   sets.SetCurrentGroupFlags(m_lIniGroupFlags);
   units.SetItem(IsNew(), component_, oldItem_, oldRegion_);
   units.AttachTo(sets, db);
@@ -71,15 +50,6 @@ DialogTexts ProcessDialog::Texts(const std::string& region, bool hideForSingleRe
 
 ModeControls ProcessDialog::Controls(bool hideForSingleRegion) const {
   return ModeControlsFor(m_nMode, hideForSingleRegion, core::State().EditScenarioName);
-}
-
-void ProcessDialog::cboRegion_Click(const std::string& region) {
-  if (IsNew()) oldRegion_ = region;
-}
-
-void ProcessDialog::SetCopyOrMove(bool move) {
-  m_nMode = move ? items::kMoveItem : items::kCopyItem;
-  copyWord_ = move ? "Move" : "Copy";
 }
 
 void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const std::string& region) {
@@ -118,18 +88,7 @@ void ProcessDialog::LoadTopologyIntoGrids(dao::Database& db) {
 void ProcessDialog::LoadPCGTicks(dao::Database& db) { processes::LoadPCGTicks(db, grids, {oldItem_, oldRegion_, oldScenario_}); }
 
 items::ItemDialogResult ProcessDialog::Result() const {
-  items::ItemDialogResult result;
-  result.m_sOldItem = m_sOldItem;
-  result.m_sDescription = m_sDescription;
-  result.m_sAddedItem = m_sAddedItem;
-  result.m_sAddedItemDesc = m_sAddedItemDesc;
-  result.m_sAddedRegion = m_sAddedRegion;
-  result.m_lGroupFlags = sets.GroupFlags();
-  result.m_lIniGroupFlags = m_lIniGroupFlags;
-  result.m_sCapUnitValue = units.m_sCapUnitValue();
-  result.m_sIniCapUnitValue = units.m_sIniCapUnitValue();
-  result.m_sOldScenario = m_sOldScenario;
-  result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
+  items::ItemDialogResult result = CommonResult(sets.GroupFlags(), units.m_sCapUnitValue(), units.m_sIniCapUnitValue());
   result.LocalTechnologyChecked = LocalTechnologyChecked();
   return result;
 }

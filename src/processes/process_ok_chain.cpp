@@ -10,6 +10,7 @@
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
+#include "processes/item_name_checks.h"
 #include "processes/process_topology_load.h"
 #include "processes/process_writer.h"
 
@@ -131,28 +132,15 @@ bool ProcessOkChain::CheckNameFreeInRegion(const std::string& name, const std::s
 
 bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::string& region,
                                           const std::string& component) {
-  std::string reason;
-  {
-    dao::Reader used = db_.OpenReader("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ? AND Component <> ?",
-                                      {dao::Value(name), dao::Value(region), dao::Value(component)});
-    if (used.Next())
-      reason = name + " is already being used in region " + region + " as a " +
-               basGlob::GetComponentDescription(used.Get(0).ToText()) + " Name.";
-  }
-  if (reason.empty()) {
-    dao::Reader declared = db_.OpenReader("SELECT Item FROM tblSETS WHERE Item = ? AND Region = ? AND ScenarioName = ?",
-                                          {dao::Value(name), dao::Value(region), dao::Value(EditScenario())});
-    if (declared.Next())
-      reason = name + " is already being used in region " + region + " and scenario " + EditScenario() + " as a " +
-               basGlob::GetComponentDescription(component) + " Name.";
-  }
-  if (reason.empty()) return true;
+  std::optional<std::string> reason =
+      NameUseInRegion(db_, name, region, component, basGlob::GetComponentDescription(component), EditScenario());
+  if (!reason) return true;
   if (component == "D")
-    reason = std::string("The Process Name must be such that '-G' can be appended to form a Commodity Group Name that "
+    *reason = std::string("The Process Name must be such that '-G' can be appended to form a Commodity Group Name that "
                          "is not already being used.") +
-             kCRLF + kCRLF + reason;
+             kCRLF + kCRLF + *reason;
   ShowSetsAndUnitsTab();
-  Inform(reason + kCRLF + kCRLF + "Please specify a different Process Name.");
+  Inform(*reason + kCRLF + kCRLF + "Please specify a different Process Name.");
   return Stop(OkControl::txtName);
 }
 
@@ -186,39 +174,19 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
       const OtherScenarios others = GetOtherScenariosOfItem(db_, EditScenario(), oldItem, dialog_.OldRegion());
       if (!others.names.empty() &&
           (name != oldItem || description != dialog_.m_sDescription || dialog_.units.AreUnitsChanged())) {
-        const std::string L = others.Text();
-        ui::Answer answer = ui::Answer::OK;
-        if (EditScenario() == kBase) {
-          const std::string region = view_.RegionText();
-          answer = Ask(desc + " " + oldItem + " in region " + region +
-                           " is fully defined in both the BASE scenario and in non-BASE scenario(s) " + L +
-                           ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these "
-                           "non-BASE scenario(s), and to any results involving " +
-                           desc + " " + oldItem + " in region " + region + " ! " + kCRLF +
-                           "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow "
-                           "through to these non-BASE scenario(s)." +
-                           kCRLF + kCRLF + "Are you sure that you want to make these changes?",
-                       ui::Buttons::OKCancel, ui::Icon::Exclamation, 2);
-        } else if (others.inBase) {
-          core::ShowWarning(desc + " " + oldItem +
-                            " is also fully defined in the BASE scenario.  Changes to its Name/Description/Units in "
-                            "non-BASE scenario " +
-                            EditScenario() + " are not allowed!  Initial Name, Description and Units will be restored.");
-          RestoreNameDescriptionAndUnits();
+        const std::string region = view_.RegionText();
+        const std::string baseQuestion =
+            desc + " " + oldItem + " in region " + region +
+            " is fully defined in both the BASE scenario and in non-BASE scenario(s) " + others.Text() +
+            ".  Changes to its Name/Description/Units in the BASE scenario will flow through to these non-BASE "
+            "scenario(s), and to any results involving " +
+            desc + " " + oldItem + " in region " + region + " ! " + kCRLF +
+            "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow through to these "
+            "non-BASE scenario(s)." +
+            kCRLF + kCRLF + "Are you sure that you want to make these changes?";
+        if (!ConfirmEditReachingOtherScenarios(others, baseQuestion, desc, oldItem, EditScenario(),
+                                               [this] { RestoreNameDescriptionAndUnits(); }))
           return false;
-        } else {
-          answer = Ask(desc + " " + oldItem + " is fully defined in other non-BASE scenario(s) " + L +
-                           ".  Changes to its Name/Description/Units in scenario " + EditScenario() +
-                           " will flow through to these non-BASE scenario(s)!  Are you sure that you want to make "
-                           "these changes?",
-                       ui::Buttons::OKCancel, ui::Icon::Exclamation, 2);
-        }
-        if (answer != ui::Answer::OK) {
-          if (Ask("Restore initial Name, Description and Units?", ui::Buttons::YesNo, ui::Icon::Question) ==
-              ui::Answer::Yes)
-            RestoreNameDescriptionAndUnits();
-          return false;
-        }
       }
       nameTest = !dao::EqualsNoCase(name, oldItem);
       descriptionTest = !dao::EqualsNoCase(description, dialog_.m_sDescription);
@@ -229,16 +197,10 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
       if (!dao::EqualsNoCase(dialog_.OldScenario(), EditScenario()) && name == oldItem) {
         if (dialog_.m_nMode == items::kCopyItem && dao::EqualsNoCase(dialog_.OldScenario(), kBase) &&
             !dialog_.m_bCopyDeclarationOnly &&
-            Ask("Copying an entire " + desc +
-                    " from BASE to non-BASE scenario with the same Name is unusual and will create redundant data!  "
-                    "Are you sure that you want to perform this copy operation?",
-                ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) != ui::Answer::OK)
+            Ask(RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) != ui::Answer::OK)
           return false;
         if (description != dialog_.m_sDescription) {
-          if (Ask("When copying/moving to a different scenario, if Name is unchanged, Description must correspond to "
-                  "existing Description.  Change Description so that it corresponds to existing Description and "
-                  "proceed with copy/move?",
-                  ui::Buttons::OKCancel, ui::Icon::Question) != ui::Answer::OK) {
+          if (Ask(KeepOriginDescriptionQuestion(), ui::Buttons::OKCancel, ui::Icon::Question) != ui::Answer::OK) {
             ShowSetsAndUnitsTab();
             return Stop(OkControl::txtDescription);
           }
@@ -255,34 +217,22 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
 }
 
 bool ProcessOkChain::NameTest(const std::string& name, const std::string& oldRegion) {
-  std::string component;
-  {
-    dao::Reader item = db_.OpenReader("SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?",
-                                      {dao::Value(name), dao::Value(oldRegion)});
-    if (!item.Next()) return true;
-    component = item.Get(0).ToText();
-  }
-  std::string scenarios;
-  dao::Reader rows = db_.OpenReader("SELECT ScenarioName FROM tblSETS WHERE Item = ? AND Region = ? ORDER BY ScenarioName",
-                                    {dao::Value(name), dao::Value(oldRegion)});
-  while (rows.Next()) scenarios += (scenarios.empty() ? "" : ", ") + rows.Get(0).ToText();
-  const std::string D = basGlob::GetComponentDescription(component);
+  const std::optional<NameHolder> holder = NameHolderInRegion(db_, name, oldRegion);
+  if (!holder) return true;
+  const std::string D = basGlob::GetComponentDescription(holder->component);
   core::ShowWarning("This Name is already being used as " + D + " name in Region " + oldRegion + " in Scenario(s) " +
-                    scenarios + "!  Either enter another Name, or Copy/Move this " + D +
+                    holder->scenarios + "!  Either enter another Name, or Copy/Move this " + D +
                     " from one of these Scenarios.");
   ShowSetsAndUnitsTab();
   return Stop(OkControl::txtName);
 }
 
 bool ProcessOkChain::DescriptionTest(const std::string& description, const std::string& oldRegion) {
-  dao::Reader item = db_.OpenReader("SELECT Item FROM tblITEMS WHERE Component = ? AND Description = ? AND Region = ?",
-                                    {dao::Value(dialog_.Component()), dao::Value(description), dao::Value(oldRegion)});
-  if (!item.Next()) return true;
-  const std::string other = item.Get(0).ToText();
-  if (dao::EqualsNoCase(other, dialog_.OldItem())) return true;
-  if (Ask("This Description is already being used for " + dialog_.ComponentDescription() + " " + other +
-              " in Region " + oldRegion + ". Do you want to change the Description?",
-          ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
+  const std::optional<std::string> other =
+      DescriptionHolderInRegion(db_, dialog_.Component(), description, oldRegion, dialog_.OldItem());
+  if (!other) return true;
+  if (Ask(DescriptionInUseQuestion(dialog_.ComponentDescription(), *other, oldRegion), ui::Buttons::YesNo,
+          ui::Icon::Question) != ui::Answer::Yes)
     return true;
   ShowSetsAndUnitsTab();
   return Stop(OkControl::txtDescription);
@@ -309,14 +259,9 @@ bool ProcessOkChain::ConfirmMembershipChange() {
   const OtherScenarios others = GetOtherScenariosOfItem(db_, EditScenario(), dialog_.OldItem(), dialog_.OldRegion());
   ui::Answer answer;
   if (!others.names.empty()) {
-    const std::string L = others.Text();
-    std::string text = dialog_.ComponentDescription() + " " + dialog_.OldItem() + " in region " + dialog_.OldRegion() +
-                       " is also fully defined in other scenario(s) " + L + ". ";
-    if (EditScenario() != kBase && others.inBase && L != "'BASE'")
-      text += "Note that one of these other scenario(s) is the BASE scenario. ";
-    text += std::string("Changes to its Description/Set Memberships/Units will flow through to the other scenario(s).") +
-            kCRLF + kCRLF + "Are you sure that you want to make these changes?";
-    answer = Ask(text, ui::Buttons::OKCancel, ui::Icon::Question, 2);
+    answer = Ask(MembershipChangeQuestion(dialog_.ComponentDescription(), dialog_.OldItem(), dialog_.OldRegion(),
+                                          others, EditScenario()),
+                 ui::Buttons::OKCancel, ui::Icon::Question, 2);
   } else {
     answer = Ask("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
   }

@@ -8,26 +8,15 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "processes/item_dialog_view.h"
 #include "processes/process_dialog.h"
 
 namespace processes {
 
-// The controls a step puts the focus on.
-enum class OkControl { txtName, txtDescription, tvSets, cboTechActUnits, cboTechCapUnits, txtCapUnitValue };
-
-// What the chain reads from and puts back into the window.
-class ProcessDialogView {
+// The process dialog's window adds its tabs.
+class ProcessDialogView : public ItemDialogView {
  public:
-  virtual ~ProcessDialogView() = default;
-  virtual std::string NameText() const = 0;  // txtName
-  virtual void SetNameText(const std::string& text) = 0;
-  virtual std::string DescriptionText() const = 0;  // txtDescription
-  virtual void SetDescriptionText(const std::string& text) = 0;
-  virtual std::string RegionText() const = 0;  // cboRegion
-  virtual std::string CommentText() const = 0;  // txtComment
-  virtual void ShowTab(int index) = 0;        // of SSTab1: 0 "Set Memberships, Units", 1 "I/O Commodities"
-  // The control takes the focus when it is enabled and visible.
-  virtual void FocusControl(OkControl control) = 0;
+  virtual void ShowTab(int index) = 0;  // of SSTab1: 0 "Set Memberships, Units", 1 "I/O Commodities"
 };
 
 class ProcessOkChain {

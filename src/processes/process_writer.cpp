@@ -6,7 +6,6 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/item_units.h"
-#include "exchange/set_membership_copy.h"
 #include "items/item_dialog.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
@@ -101,21 +100,20 @@ class Writer {
 
   void SaveProcessItem() {
     Step("SaveProcessItem", [&] {
-      switch (r_.mode) {
-        case items::kNewItem:
-          Require(modDatabase::AddTblItemsRow(db_, kProcess, r_.name, r_.region, r_.description, false),
-                  "The item row of " + r_.name);
-          units_.AddProcessUnits(db_, r_.name, r_.region);
-          DeclareInScenario();
-          break;
-        case items::kEditItem: EditItem(); break;
-        case items::kCopyItem:
-        case items::kMoveItem:
-          if (modDatabase::AddTblItemsRow(db_, kProcess, r_.name, r_.region, r_.description, false))
-            units_.AddProcessUnits(db_, r_.name, r_.region);
-          DeclareInScenario();
-          break;
-        default: break;
+      try {
+        WriteItemDeclaration(db_, Declaration(),
+                             {"frmAddItemTIMES::AddProcessUnits",
+                              [&](dao::Database& db, const std::string& item, const std::string& region) {
+                                units_.AddProcessUnits(db, item, region);
+                              },
+                              "frmAddItemTIMES::UpdateChangedProcessUnits",
+                              [&](dao::Database& db, const std::string& item, const std::string& region) {
+                                units_.UpdateChangedProcessUnits(db, item, region);
+                                return true;
+                              }});
+      } catch (const DeclarationStepFailed& failed) {
+        if (failed.shown) throw Shown();
+        throw;
       }
     });
   }
@@ -139,25 +137,10 @@ class Writer {
   }
 
  private:
-  void DeclareInScenario() {
-    Require(modDatabase::AddTblSetsRow(db_, r_.scenario, r_.name, r_.region, r_.groupFlags),
-            "The set row of " + r_.name + " in scenario " + r_.scenario);
-    Require(modDatabase::AddTblItemsCommentsRow(db_, r_.scenario, r_.name, r_.region, r_.comment),
-            "The comment of " + r_.name);
-  }
-
-  void EditItem() {
-    Require(modDatabase::EditTblItems(db_, r_.oldItem, kProcess, r_.name, r_.oldRegion, r_.description, false),
-            "The item row of " + r_.oldItem);
-    if (r_.name != r_.oldItem)
-      RequireShown(modDatabase::RenameRegionItemInAllTables(db_, kProcess, r_.oldRegion, r_.oldItem, r_.name));
-    units_.UpdateChangedProcessUnits(db_, r_.name, r_.oldRegion);
-    if (r_.groupFlags != r_.iniGroupFlags)
-      RequireShown(modNewImportExcel::UpdateItemGroupFlagsInAllScenarios(db_, r_.name, r_.region, r_.groupFlags));
-    if (r_.comment != r_.initialComment)
-      Require(modDatabase::UpdateTblItemsComments(db_, r_.scenario, r_.name, r_.oldRegion, r_.scenario, r_.name,
-                                                  r_.comment),
-              "The comment of " + r_.name);
+  ItemDeclaration Declaration() const {
+    ItemDeclaration item = r_;
+    item.component = kProcess;
+    return item;
   }
 
   // The origin's parameter rows of every process cluster at item position 1, then the copy's own

@@ -10,26 +10,17 @@
 #include <string>
 
 #include "platform/dao/database.h"
+#include "processes/item_declaration.h"
 #include "processes/process_units.h"
 #include "processes/topology_snapshot.h"
 
 namespace processes {
 
-// What the dialog hands the writer.
-struct ProcessWriteRequest {
-  std::int32_t mode = 0;    // items::ItemDialogMode
-  std::string oldItem;      // the process opened on (the origin in Copy)
-  std::string oldRegion;
-  std::string oldScenario;  // the scenario it was listed in (the origin's in Copy)
+// What the dialog hands the writer: the process item's declaration (its component is the
+// writer's) and what the process adds.
+struct ProcessWriteRequest : ItemDeclaration {
+  std::string oldScenario;     // the scenario it was listed in (the origin's in Copy)
   std::string oldDescription;  // m_sDescription
-  std::string name;            // trimmed
-  std::string region;
-  std::string description;  // trimmed
-  std::string comment;
-  std::string initialComment;
-  std::string scenario;  // the edited scenario
-  std::int32_t iniGroupFlags = 0;
-  std::int32_t groupFlags = 0;
   bool copyDeclarationOnly = false;
   bool retainParamInstances = false;
   TopologySnapshot initial;

@@ -52,6 +52,7 @@ void ReleaseDatabase(MainWindowPort& home) {
   });
   state.TechnologyLibraryDatabase.reset();
   state.TechnologyLibraryLinked = false;
+  state.TechnologyLibraryRegion.clear();
   IgnoringFailure([&] { home.CloseGridDataControls(); });
   IgnoringFailure([&] { home.SetCaption(""); });
   IgnoringFailure([&] { home.ClearDatabaseLists(); });

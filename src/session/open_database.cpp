@@ -21,6 +21,7 @@
 #include "database/upgrade_gate.h"
 #include "diagram/env_ent_tables.h"
 #include "filters/items_filter_tables.h"
+#include "library/attached_tables.h"
 #include "library/region_facilities.h"
 #include "newdb/ie_option_codes.h"
 #include "platform/dao/file_access.h"
@@ -169,6 +170,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   home.UpdateMenus();
   home.ShowRecentFiles(UpdateRecentFiles(path));
 
+  library::AttachLinkedTablesQuietly(database);
   RelinkTechnologyLibrary();
   ReadAutoCompactSettings();
   home.SetCaption("");

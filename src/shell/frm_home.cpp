@@ -15,6 +15,7 @@
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "diagram/forms/frm_res.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "filters/home_commands.h"
@@ -39,6 +40,8 @@
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
+#include "library/library_map_copies.h"
+#include "regions/region_transfer.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -124,6 +127,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
+  modLibraryUtils::InstallLibraryMapCopies();
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
@@ -181,6 +185,17 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
   });
+  filters::SetItemsFilterFileDialogOpeners(
+      [this] {
+        frmExpTechItemsFilters dialog(this);
+        dialog.FormLoad();
+        dialog.exec();
+      },
+      [this] {
+        frmImpTechItemsFilters dialog(this);
+        dialog.FormLoad();
+        dialog.exec();
+      });
   hooks.ApplyGridTextTips = [this](bool enabled, int delay) {
     for (grid::SheetGridView* view : DataGrids()) view->Grid().SetTextTips(enabled, delay);
   };
@@ -202,6 +217,7 @@ frmHome::~frmHome() {
   cases::SetBatchManagementDialog({});
   cases::SetBatchRunDialog({});
   filters::SetItemsFilterManagementOpener({});
+  filters::SetItemsFilterFileDialogOpeners({}, {});
   runs::SetRunDialogOpener({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
@@ -209,6 +225,7 @@ frmHome::~frmHome() {
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
   library::RemoveCheckLibraryDialog();
+  regions::SetLibraryMapCopies({}, {});
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);

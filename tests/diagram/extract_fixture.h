@@ -19,6 +19,10 @@
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
 
+namespace dao {
+inline void PrintTo(const Value& value, std::ostream* os) { *os << DebugText(value); }
+}  // namespace dao
+
 namespace diagramtest {
 
 inline constexpr int kEdit = 1, kBrowse = 2, kResults = 3;
@@ -82,7 +86,7 @@ class ExtractTest : public ::testing::Test {
     for (const char* region : {"R1", "R2"}) {
       model.Item(region, "T", "PP1", 1).Item(region, "T", "PP2", 1).Item(region, "E", "DEM1", 5);
       model.Unit(region, "PP1", "TACT", "PJ").Unit(region, "PP2", "TACT", "PJ").Unit(region, "DEM1", "COMM", "PJ");
-      model.Unit(region, "PP1", "TCAP", "GW");
+      model.Unit(region, "PP1", "TCAP", "GW").Unit(region, "PP2", "TCAP", "GW");
     }
     dao::Database& db = model.Db();
     // The regions' money unit, which every region has from its start.

@@ -10,99 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "diagram/forms/chart_commands.h"
-#include "diagram/forms/frm_chart_options.h"
-#include "extract_fixture.h"
-#include "selector/grid_charts.h"
-#include "selector/grid_page.h"
-#include "selector/grid_target.h"
-#include "selector/home_commands.h"
-#include "support/modal_dialog.h"
-#include "support/qt_application.h"
-#include "support/temp_settings.h"
-#include "ui_frmChartOptions.h"
+#include "chart_commands_fixture.h"
+#include "platform/settings/user_settings.h"
 
 namespace {
 
-using diagramtest::GridRow;
-
-// A grid controller known by its name and its last click; it does nothing else.
-class ClickedGrid : public selector::GridTarget {
- public:
-  ClickedGrid(std::string name, std::int64_t clicked) : name_(std::move(name)), clicked_(clicked) {}
-  std::string id() const override { return name_; }
-  int MaxRows() const override { return 0; }
-  std::int64_t LastClicked() const override { return clicked_; }
-  void ChangeData(int, int, int) override {}
-  void Click(int, int) override {}
-  void ColWidthChange(int, bool) override {}
-  void DataFill(int, int, int, bool, bool&) override {}
-  void SpreadDblClick(int, int) override {}
-  void KeyDown(int&, int) override {}
-  void RightClick(int, int, int, int) override {}
-  void TextTipFetch(int, int, std::string&, bool&) override {}
-  void SetPopupAction(int) override {}
-  void PopupHideEmptyNumericColumns() override {}
-  void PopupHideIEColumn() override {}
-  void PopupHideRegionCol() override {}
-  bool FilterEmpty() const override { return true; }
-  void SetAddRowCaption() override {}
-  void ChangeUtoLforLibParams() override {}
-  void CopyLocalParamsToRegions() override {}
-  void EditLibraryTechParams() override {}
-  void FilterParamRecordsByOperator(const std::string&) override {}
-
- private:
-  std::string name_;
-  std::int64_t clicked_;
-};
-
-// The data page with the two grids; the time-independent one was clicked last.
-class TwoGridPage : public selector::GridPage {
- public:
-  ClickedGrid ts{"vasT", 1}, tid{"vasTID", 2};
-  selector::GridTarget* TimeSeriesGrid() override { return &ts; }
-  selector::GridTarget* TimeIndependentGrid() override { return &tid; }
-  selector::SelectorState* CurrentSelector() override { return nullptr; }
-  void SetFilterApplied(bool, bool) override {}
-  ui::Answer CountSpreadRecordsReturnedAndPromptUser(const std::string&, ui::Buttons, int, ui::Answer within) override {
-    return within;
-  }
-  void ShowFilterState(bool) override {}
-  void SetFilterButtonPressed(bool) override {}
-  std::string ToolsFilterCaption() override { return {}; }
-  selector::GridFocus FocusedGrid() override { return selector::GridFocus::None; }
-  std::optional<selector::FilterFormResult> ShowFilterForm(bool) override { return std::nullopt; }
-  void SelectAllItems() override {}
-  void ToggleAddRowComboMemory() override {}
-  void Repaint() override {}
-};
-
-class ChartCommandsTest : public diagramtest::ExtractTest {
- protected:
-  void SetUp() override {
-    ExtractTest::SetUp();
-    diagramtest::FillGrid(grid,
-                          {{"HIGH", "ACT_BND", "R1", {"PP1"}, {4, 5, 6}},
-                           {"BASE", "ACT_BND", "R1", {"PP1"}, {1, 2, 3}},
-                           {"BASE", "ACT_BND", "R1", {"PP2"}, {7, 8, 9}}},
-                          {2005, 2010, 2015}, 2);
-    selector::SetCurrentGridPage(&page);
-    selector::SetChartPort(&port);
-  }
-  void TearDown() override {
-    selector::SetChartPort(nullptr);
-    selector::SetCurrentGridPage(nullptr);
-    ExtractTest::TearDown();
-  }
-
-  testsupport::TempSettings store;
-  TwoGridPage page;
-  grid::SheetGrid timeSeries;
-  diagram::ChartCommands port{nullptr, [this](const std::string& name) {
-                                return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr;
-                              }};
-};
+using diagramtest::ChartCommandsTest;
 
 TEST_F(ChartCommandsTest, RefusalsEndTheCommandWithTheirMessage) {
   struct Case {

@@ -112,7 +112,7 @@ TEST_F(AddItemStateTest, BeforeShowLoadsTheItemOfEachMode) {
     EXPECT_EQ(Selected(state), c.node);
     EXPECT_EQ(state.m_sDescription, c.description);
     const bool copy = c.mode == items::kCopyItem || c.mode == items::kMoveItem;
-    EXPECT_EQ(copy ? state.CopiedComment() : state.IniComment(), c.comment);
+    EXPECT_EQ(copy ? state.CopiedComment() : state.InitialComment(), c.comment);
     EXPECT_EQ(state.Result().m_lGroupFlags, c.flags);
     EXPECT_FALSE(state.m_bAdded);
   }

@@ -20,6 +20,7 @@
 
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
+#include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItem.h"
 
@@ -220,6 +221,82 @@ TEST_F(AddItemDialogCommands, TheNameAndDescriptionBoxesFilterWhatIsTyped) {
   });
   ASSERT_EQ(prompt.Messages().size(), 2u);  // the database status at opening, then the name rule
   EXPECT_EQ(prompt.Messages().back().text, "Name for an Item must begin with an alphabetic character.");
+}
+
+TEST_F(AddItemDialogCommands, AStochasticNameIsGuidedAsItIsTyped) {
+  CSelector& selector = ShowTab("S");
+  prompt.Press(ui::Answer::OK);
+  Run(selector, New, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    QTest::keyClicks(ui.txtName, "w30");
+    EXPECT_EQ(Text(ui.txtName->text()), "W30");
+    QTest::keyClicks(ui.txtName, "1");  // W301 is out of range
+    EXPECT_EQ(Text(ui.txtName->text()), "W30");
+    QTest::keyClicks(ui.txtName, "0");
+    EXPECT_EQ(Text(ui.txtName->text()), "W300");
+    EXPECT_EQ(Text(ui.txtDescription->text()), "State of World 300");
+    EXPECT_EQ(SelectedNode(ui.tvSets), "9S");
+    ui.cmdCancel->click();
+  });
+  ASSERT_GE(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages().back().text,
+            "Name for a Stochastic Item must be: S1 to S9 for STAGE, SW1-001 to SW9-300 for SWPAIR, W001 to W300 for "
+            "SOW.\r\nRange for SOW is W001 to W300.");
+}
+
+// New on the energy commodity tab from the main window's command: a refused row leaves the dialog
+// open with nothing written, and Cancel then writes nothing; OK writes the commodity, the handler
+// adds its rows and the tab's list shows it selected.
+TEST_F(AddItemDialogCommands, NewWritesTheCommodityAndTheTabShowsIt) {
+  CSelector& selector = ShowTab("E");
+  core::State().EditScenarioName = "BASE";
+  dao::Database& db = core::ModelDatabase();
+  const testsupport::TableDigests before = testsupport::DigestTables(db);
+  const auto fill = [](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    QTest::keyClicks(ui.txtName, "NEWCOM");
+    QTest::keyClicks(ui.txtDescription, "new commodity");
+    emit ui.tvSets->itemClicked(ui.tvSets->findItems("Energy", Qt::MatchExactly | Qt::MatchRecursive)[0], 0);
+    if (ui.cboCommUnits->currentIndex() < 0) {
+      ui.cmdChangeUnits->click();
+      ui.cboCommUnits->setCurrentIndex(0);
+      emit ui.cboCommUnits->activated(0);
+    }
+    ASSERT_TRUE(ui.cmdOK->isEnabled());
+  };
+
+  db.Execute("CREATE TEMP TRIGGER refuse_sets BEFORE INSERT ON tblSETS BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  prompt.Press(ui::Answer::OK);
+  testsupport::WhenModalShows<frmAddItem>([&](frmAddItem& dialog) {
+    fill(dialog);
+    dialog.Controls().cmdOK->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompt.Messages().back().text,
+              "Unexpected error in frmAddItem::WriteItem: modDatabase::AddTblSetsRow did not complete.");
+    dialog.Controls().cmdCancel->click();
+  });
+  items::cmdCreate_Click();
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(db)), "");
+  db.Execute("DROP TRIGGER refuse_sets");
+
+  testsupport::WhenModalShows<frmAddItem>([&](frmAddItem& dialog) {
+    fill(dialog);
+    dialog.Controls().cmdOK->click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  items::cmdCreate_Click();
+  EXPECT_EQ(testsupport::QueryRows(db, "SELECT Component, Region, Description FROM tblITEMS WHERE Item = 'NEWCOM'"),
+            (std::vector<testsupport::TextRow>{{"E", "REGION1", "new commodity"}}));
+  EXPECT_EQ(testsupport::QueryRows(db, "SELECT UnitComponent, UnitID FROM tblITEMSUNITS WHERE Item = 'NEWCOM'"),
+            (std::vector<testsupport::TextRow>{{"COMM", "PJ"}}));
+  EXPECT_EQ(testsupport::QueryRows(db, "SELECT ScenarioName, Region, GroupFlags FROM tblSETS WHERE Item = 'NEWCOM'"),
+            (std::vector<testsupport::TextRow>{{"BASE", "REGION1", "5"}}));
+  // An energy commodity has no compulsory parameter (a demand commodity would get its COM_PROJ row).
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT Parameter FROM tblTIDDATA WHERE 'NEWCOM' IN (Item1, Item2, Item3) "
+                                         "UNION SELECT Parameter FROM tblTDATA WHERE 'NEWCOM' IN (Item1, Item2, Item3) "
+                                         "ORDER BY 1"),
+            std::vector<std::string>{});
+  EXPECT_EQ(CurrentKey(selector), "NEWCOM!REGION1");
 }
 
 }  // namespace

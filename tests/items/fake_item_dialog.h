@@ -29,6 +29,7 @@ struct OpenedItemDialog {
 
 struct ItemDialogScript {
   bool succeed = true;
+  bool writesWithoutSuccess = false;  // writes, yet reports no success (a master commodity's edit)
   items::ItemDialogResult result;
   std::function<void(dao::Database&)> write;  // the rows the dialog writes on OK
 };
@@ -79,12 +80,13 @@ class FakeItemDialogs {
     }
     void ShowModal() override {
       owner_.opened[index_].shown = true;
-      if (!script_.succeed || !script_.write) return;
+      if (!Wrote() || !script_.write) return;
       dao::TransactionGuard savepoint(core::ModelDatabase());
       script_.write(core::ModelDatabase());
       savepoint.Commit();
     }
     bool Succeeded() const override { return script_.succeed; }
+    bool Wrote() const override { return script_.succeed || script_.writesWithoutSuccess; }
     const items::ItemDialogResult& Result() const override { return script_.result; }
 
    private:

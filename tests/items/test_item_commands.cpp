@@ -147,4 +147,23 @@ TEST_F(ItemCommands, UnitDefaultsOpenTheGeneralDialogOnlyWhileBaseIsEditable) {
   EXPECT_EQ(dialogs.opened[0].oldItem + dialogs.opened[0].oldRegion + dialogs.opened[0].oldScenario, "");
 }
 
+// The command keeps what a dialog wrote even without success, and hands only a success to its
+// handler; a dialog that neither wrote nor succeeded leaves nothing.
+TEST_F(ItemCommands, WrittenRowsAreKeptWithoutSuccessAndOnlySuccessIsHandled) {
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  dialogs.script.write = [](dao::Database& db) {
+    db.Execute("UPDATE tblITEMS SET Description = 'renamed everywhere' WHERE Item = 'GAS'");
+  };
+  for (const bool writes : {false, true}) {
+    SCOPED_TRACE(writes);
+    dialogs.script.succeed = false;
+    dialogs.script.writesWithoutSuccess = writes;
+    ClearStamp();
+    Run(selector, Command::Edit);
+    EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Description FROM tblITEMS WHERE Item = 'GAS'").ToText(),
+              writes ? "renamed everywhere" : "gas");
+    EXPECT_FALSE(Stamped());
+  }
+}
+
 }  // namespace

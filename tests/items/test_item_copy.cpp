@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "core/component_lookups.h"
+#include "core/program_state.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
@@ -131,6 +133,10 @@ TEST_F(ItemCopy, EachTabOpensItsDialogInCopyModeAndHandlesOnlySuccess) {
 TEST_F(ItemCopy, CopyFromLibraryOpensTheGeneralDialogWithNoItem) {
   CSelector& selector = ShowItem("E", "GAS!REGION1");
   ScriptCopy("E", "FROMLIB", 1 | 4);
+  // The library's tables, empty: the copy finds no library rows to add.
+  for (const char* table : {"tblTDataLibrary", "tblTIDDataLibrary"})
+    core::ModelDatabase().Execute(std::string("CREATE TABLE ") + table + " AS SELECT * FROM " +
+                                  (std::string(table) == "tblTDataLibrary" ? "tblTDATA" : "tblTIDDATA") + " WHERE 0");
   ClearStamp();
   items::CopyFromLibrary(selector);
   ASSERT_EQ(dialogs.opened.size(), 1u);

@@ -11,6 +11,7 @@
 
 #include "core/component_lookups.h"
 #include "core/model_family.h"
+#include "core/open_recordsets.h"
 #include "core/program_state.h"
 #include "database/name_widths.h"
 #include "database/period_columns.h"
@@ -32,6 +33,7 @@ class LibraryModelTest : public ::testing::Test {
     std::filesystem::create_directory(programFolder.Path() / "Zor_WrkTI");
   }
   void TearDown() override {
+    basGlob::CloseRecordsets();
     folders::SetProgramRoot("");
     core::State() = core::ProgramState{};
   }
@@ -56,6 +58,7 @@ class LibraryModelTest : public ::testing::Test {
     state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, true);
     modMultiRegion::LoadRegionCollections();
     basGlob::LoadComponentLookups();
+    basGlob::OpenRecordsets();
   }
   dao::Database& Db() { return core::ModelDatabase(); }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }

@@ -242,15 +242,17 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
   struct Case {
     std::string file;
     const char* inUse;
-    bool asked;
-    std::string outcome;  // the last message
+    ui::Answer firstAnswer;
+    std::string firstTitle;  // the first question
+    std::string outcome;     // the last message
   };
   const Case cases[] = {
-      {missing, "False", true,
-       "The Technology Library Database '" + missing +
-           "' does not exist.\n"
-           "Your model database remains usable with its existing local library technologies."},
-      {library.Path(), "True", false,
+      {missing, "False", ui::Answer::Yes, "Re-establish Link to Technology Library Database?",
+       "Unable to find Technology Data Library '" + missing +
+           "'!\r\nYou will still be able to use this ZORVEL database, but only with existing local Library "
+           "Technologies.\r\nPlease check with your administrator regarding the location of the library!"},
+      // Never linked before: the first link is declined.
+      {library.Path(), "True", ui::Answer::No, "Link to Technology Library Database?",
        "You are not linked to the Technology Library Database '" + library.Path() + "'."},
   };
   model.Db().Execute(
@@ -261,13 +263,10 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
                        {Value(c.file)});
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryInUse'", {Value(c.inUse)});
     prompt.Clear();
-    if (c.asked) prompt.Press(ui::Answer::Yes);
-    prompt.Press(ui::Answer::OK);
+    prompt.Press(c.firstAnswer).Press(ui::Answer::OK);
     Open();
-    ASSERT_EQ(prompt.Messages().size(), c.asked ? 2u : 1u) << c.file;
-    if (c.asked) {
-      EXPECT_EQ(prompt.Messages()[0].title, "Re-establish Link to Technology Library Database?");
-    }
+    ASSERT_EQ(prompt.Messages().size(), 2u) << c.file;
+    EXPECT_EQ(prompt.Messages()[0].title, c.firstTitle);
     EXPECT_EQ(prompt.Messages().back().text, c.outcome);
     EXPECT_EQ(core::State().TechnologyLibraryFile, c.file);
     EXPECT_FALSE(core::State().TechnologyLibraryLinked);

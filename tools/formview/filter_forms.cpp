@@ -1,7 +1,9 @@
 // The items filter dialogs that formview shows: the list of the database's process filters as the
 // process tab's "Named Filter..." opens it, and the editor on one filter as the list's "Edit..."
-// opens it (the database's first filter without an argument), and the resolve dialog of a
-// rule-based constraint as the constraint tab's popup opens it, with Resolve pressed as it shows.
+// opens it (the database's first filter without an argument), the resolve dialog of a rule-based
+// constraint as the constraint tab's popup opens it, with Resolve pressed as it shows, and the
+// dialogs of the items filter file, the import's over a file of the database's filters that its
+// filler exports first.
 
 #include <QTimer>
 
@@ -9,7 +11,10 @@
 
 #include "core/grid_column_widths.h"
 #include "core/program_state.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "filters/file/items_filter_file.h"
 #include "filters/forms/frm_items_filter.h"
+#include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "formview/form_registry.h"
@@ -51,12 +56,27 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
   dialog.exec();
 }
 
+void ShowExportItemsFilters(const std::string&) {
+  frmExpTechItemsFilters dialog;
+  dialog.FormLoad();
+  dialog.exec();
+}
+
+void ShowImportItemsFilters(const std::string&) {
+  modItemsFilterManagement::ExportTechFilters(exchange::WorkFolderPath() + "/demofilters.fil");
+  frmImpTechItemsFilters dialog;
+  dialog.FormLoad();
+  dialog.exec();
+}
+
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmItemsFilterManagement", "the filter to select (default the process tab's current one)",
      ShowItemsFilterManagement},
     {"frmItemsFilter", "the filter to edit (default the database's first)", ShowItemsFilter},
     {"frmResolveRuleBasedConstraint", "the rule-based constraint to resolve (in its first region)",
      ShowResolveRuleBasedConstraint},
+    {"frmExpTechItemsFilters", "none", ShowExportItemsFilters},
+    {"frmImpTechItemsFilters", "none: the database's filters exported first", ShowImportItemsFilters},
 });
 
 }  // namespace

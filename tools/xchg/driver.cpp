@@ -14,6 +14,7 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "exchange/scenario_file_format.h"
+#include "library/library_map_copies.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/program_folders.h"
@@ -228,6 +229,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   if (!argumentList.empty() && argumentList.front() == "workbook")  // needs no database
     return ListWorkbook({argumentList.begin() + 1, argumentList.end()}, out);
   RegisterBuiltInCommands();
+  modLibraryUtils::InstallLibraryMapCopies();
   Arguments arguments;
   if (!Parse(argumentList, arguments)) return Usage(out);
   if (arguments.command != "fuzz" && !Commands().contains(arguments.command)) return Usage(out);

@@ -1,18 +1,25 @@
 #include "diagram/forms/chart_commands.h"
 
 #include "core/program_state.h"
+#include "diagram/excel_chart.h"
 #include "diagram/forms/frm_chart_options.h"
+#include "diagram/forms/frm_extract.h"
 #include "diagram/spread_extract.h"
+#include "exchange/scenario_file_dialogs.h"
 #include "platform/dao/db_error.h"
 
 namespace diagram {
 
 ChartCommands::ChartCommands(QWidget* owner, GridByName grids) : owner_(owner), grids_(std::move(grids)) {}
 
+grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
+  grid::SheetGrid* grid = grids_ ? grids_(name) : nullptr;
+  if (!grid) throw dao::DbError(91, "Object variable or With block variable not set", name);
+  return *grid;
+}
+
 std::unique_ptr<selector::SpreadExtract> ChartCommands::NewExtract(const std::string& gridName) {
-  grid::SheetGrid* grid = grids_ ? grids_(gridName) : nullptr;
-  if (!grid) throw dao::DbError(91, "Object variable or With block variable not set", gridName);
-  return std::make_unique<SpreadExtract>(*grid, core::ModelDatabase());
+  return std::make_unique<SpreadExtract>(Grid(gridName), core::ModelDatabase());
 }
 
 std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const selector::ChartSettings& proposals) {
@@ -25,6 +32,33 @@ std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const s
   if (dialog.Cancel()) return std::nullopt;
   return selector::ChartSettings{dialog.ChartTitle(), dialog.ChartSubTitle(), dialog.XLabel(), dialog.YLabel(),
                                  dialog.ChartType()};
+}
+
+void ChartCommands::ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) {
+  diagram::ExcelChart excel(exchange::WorkFolderPath());
+  excel.SetChartSubTitle(settings.subTitle);
+  excel.SetChartTitle(settings.title);
+  excel.SetChartType(static_cast<std::int16_t>(settings.chartType));
+  excel.SetXLabel(settings.xLabel);
+  excel.SetYLabel(settings.yLabel);
+  excel.Show();
+  excel.CreateChart(data);
+}
+
+bool ChartCommands::ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) {
+  frmExtract dialog(owner_);
+  dialog.SetSpreadControl(Grid(gridName));
+  dialog.LetColsDisplayed(modes);
+  dialog.exec();
+  if (dialog.Cancel()) return false;
+  dialog.GetColsDisplayed(modes);
+  return true;
+}
+
+void ChartCommands::ExcelSheet(const selector::ExportTable& table) {
+  diagram::ExcelChart excel(exchange::WorkFolderPath());
+  excel.Show();
+  excel.CreateSheet(table);
 }
 
 }  // namespace diagram

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's chart port: the extract of the data page's grid named "vasT" or "vasTID" and
-// the chart options dialog. The chart window, the Excel chart and Analyze With Excel answer as
-// the stand-in does (nothing drawn, the column dialog cancelled).
+// The main window's chart port: the extract of the data page's grid named "vasT" or "vasTID", the
+// chart options and column dialogs, and the workbooks of the work folder. The chart window draws
+// nothing yet.
 
 #include <functional>
 #include <memory>
@@ -27,11 +27,14 @@ class ChartCommands : public selector::ChartPort {
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override;
   std::optional<selector::ChartSettings> ChooseChartOptions(const selector::ChartSettings& proposals) override;
   void ShowChartWindow(const selector::ChartSettings&, const selector::ChartData&) override {}
-  void ExcelChart(const selector::ChartSettings&, const selector::ChartData&) override {}
-  bool ChooseColumnDisplay(const std::string&, core::ExtractColumnModes&) override { return false; }
-  void ExcelSheet(const selector::ExportTable&) override {}
+  void ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) override;
+  bool ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) override;
+  void ExcelSheet(const selector::ExportTable& table) override;
 
  private:
+  // Raises 91 for a name without a grid.
+  grid::SheetGrid& Grid(const std::string& name) const;
+
   QWidget* owner_;
   GridByName grids_;
 };

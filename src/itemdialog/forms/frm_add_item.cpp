@@ -8,6 +8,9 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "itemdialog/dialog_layout.h"
+#include "itemdialog/item_ok_chain.h"
+#include "itemdialog/stochastic_names.h"
+#include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "regions/regions_combo.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -15,6 +18,7 @@
 #include "ui_frmAddItem.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
+#include "widgets/key_press.h"
 
 namespace {
 
@@ -87,7 +91,10 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   dao::Database& db = core::ModelDatabase();
   prepared_ = state_.BeforeShow(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   if (!prepared_) return;
-  widgets::InstallItemNameFilter(ui_->txtName, state_.Component());
+  if (state_.Component() == "S")
+    widgets::InstallKeyFilter(ui_->txtName, [this](int& code) { StochasticNameKeyPress(code); });
+  else
+    widgets::InstallItemNameFilter(ui_->txtName, state_.Component());
   MeasureLayout();
   if (!(core::IsTimesFamily() && state_.Component() == "W")) {
     const bool timeSlices = state_.Component() == "W";
@@ -108,6 +115,24 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   ui_->chkCopyAsLocalTechnology->setEnabled(state_.IsLibraryTechnology());
   ui_->chkCopyAsLocalTechnology->setVisible(!core::IsTimesFamily());
   SetInputOutputTabVisibility();
+}
+
+// The item-name rule, then the rule of stochastic names, which writes the description a name
+// gives and, in New, selects the name's node.
+void frmAddItem::StochasticNameKeyPress(int& code) {
+  QLineEdit* name = ui_->txtName;
+  const int caret = name->hasSelectedText() ? name->selectionStart() : name->cursorPosition();
+  basGlob::ItemNameKeyPress(code, caret, "S");
+  if (code == 0) return;
+  const itemdialog::StochasticKey key =
+      itemdialog::FilterStochasticNameKey(Text(name->text()), caret, static_cast<char>(code));
+  ui_->txtDescription->setText(QText(key.description));
+  if (!key.accepted) {
+    code = 0;
+    ui::CurrentPrompt().Say(*key.refusal, ui::Buttons::OK, ui::Icon::Information);
+    return;
+  }
+  if (key.nodeFlags && state_.m_nMode == items::kNewItem) state_.sets.SelectSetNodeOfFlags(*key.nodeFlags);
 }
 
 void frmAddItem::ShowModal() {
@@ -162,7 +187,7 @@ void frmAddItem::ArrangeForMode() {
 void frmAddItem::PopulateRegionCombo() {
   const bool hide = core::State().Flags.HideForSingleRegion;
   const itemdialog::RegionChoice choice = itemdialog::RegionComboFor(
-      state_.m_nMode, state_.Component(), state_.OriginRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
+      state_.m_nMode, state_.Component(), state_.OldRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
       modMultiRegion::RegionsComboNames(true), hide);
   QComboBox* regions = ui_->cboRegion;
   {
@@ -186,11 +211,11 @@ void frmAddItem::SetUpForEditOrBrowse() {
   dao::Database& db = core::ModelDatabase();
   state_.ReadItem(db);
   const bool browse = state_.m_nMode == items::kBrowseItem;
-  PopulateScenarioCombo(browse ? state_.OriginScenario() : core::State().EditScenarioName);
+  PopulateScenarioCombo(browse ? state_.OldScenario() : core::State().EditScenarioName);
   ui_->lblItem->setText("Name, Desc:");
-  ui_->txtName->setText(QText(state_.OriginItem()));
+  ui_->txtName->setText(QText(state_.OldItem()));
   ui_->txtDescription->setText(QText(state_.m_sDescription));
-  ui_->txtComment->setPlainText(QText(state_.IniComment()));
+  ui_->txtComment->setPlainText(QText(state_.InitialComment()));
   state_.PopulateSetTree(db);
   ui_->tvSets->setEnabled(!browse);
   ui_->lvSets->setEnabled(!browse);
@@ -218,7 +243,7 @@ void frmAddItem::SetUpForCopyOrMove() {
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
   const bool deletedOffered = !(state_.Component() == "T" && core::State().TechnologyLibraryLinked);
-  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OriginScenario(), {}, true, deletedOffered);
+  ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OldScenario(), {}, true, deletedOffered);
   cboOriginScenario_Click();
 }
 
@@ -281,14 +306,20 @@ void frmAddItem::UpdateOKButton() {
 }
 
 void frmAddItem::cmdOK_Click() {
-  if (state_.m_nMode == items::kBrowseItem) {
-    accept();
-    return;
-  }
-  if (state_.m_nMode == items::kEditDefaultUnits) {
-    const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
-    if (state_.units.CheckCapUnitValue(valueBoxUsable) && state_.SaveUnitDefaultsOnOK(core::ModelDatabase())) accept();
-  }
+  const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
+  if (itemdialog::ItemOkChain(core::ModelDatabase(), state_, *this).cmdOK_Click(valueBoxUsable)) accept();
+}
+
+std::string frmAddItem::NameText() const { return Text(ui_->txtName->text()); }
+void frmAddItem::SetNameText(const std::string& text) { ui_->txtName->setText(QText(text)); }
+std::string frmAddItem::DescriptionText() const { return Text(ui_->txtDescription->text()); }
+void frmAddItem::SetDescriptionText(const std::string& text) { ui_->txtDescription->setText(QText(text)); }
+std::string frmAddItem::RegionText() const { return Text(ui_->cboRegion->currentText()); }
+std::string frmAddItem::CommentText() const { return Text(ui_->txtComment->toPlainText()); }
+
+void frmAddItem::FocusControl(processes::OkControl control) {
+  QWidget* box = control == processes::OkControl::txtName ? static_cast<QWidget*>(ui_->txtName) : ui_->txtDescription;
+  if (box->isEnabled() && box->isVisible()) box->setFocus();
 }
 
 void frmAddItem::cmdCancel_Click() { reject(); }
@@ -324,12 +355,12 @@ void frmAddItem::SetCaptionAndInstructions() {
 
 void frmAddItem::cboOriginScenario_Click() {
   const std::string scenario = ListUtils::SelectedScenarioName(ui_->cboOriginScenario);
-  state_.SetOriginScenario(scenario);
+  state_.SetOldScenario(scenario);
   if (scenario.empty()) {
     ui_->cboOriginName->clear();
   } else {
     processes::PopulateOriginNameCombo(ui_->cboOriginName, core::ModelDatabase(), state_.Component(), scenario,
-                                       state_.OriginItem(), state_.OriginRegion(),
+                                       state_.OldItem(), state_.OldRegion(),
                                        core::State().gcolSelectedRegions.Items(), state_.OriginGroupFlags());
     cboOriginName_Click();
   }
@@ -342,11 +373,11 @@ void frmAddItem::cboOriginName_Click() {
   if (state_.LoadOrigin(core::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : ""))
     SetInputOutputTabVisibility();
   SetCaptionAndInstructions();
-  ui_->txtName->setText(QText(state_.OriginItem()));
-  if (state_.OriginRegion().empty())
+  ui_->txtName->setText(QText(state_.OldItem()));
+  if (state_.OldRegion().empty())
     ui_->cboRegion->setCurrentIndex(-1);
   else
-    modUtilities::SelectComboItem(ui_->cboRegion, state_.OriginRegion(), false);
+    modUtilities::SelectComboItem(ui_->cboRegion, state_.OldRegion(), false);
   cboRegion_Click();
   ui_->txtDescription->setText(QText(state_.m_sDescription));
   ui_->txtComment->setPlainText(QText(state_.CopiedComment()));

@@ -13,6 +13,7 @@
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/forms/item_units_binding.h"
 #include "items/item_dialog.h"
+#include "processes/item_dialog_view.h"
 #include "processes/forms/capacity_unit_question.h"
 #include "processes/forms/set_membership_binding.h"
 
@@ -20,7 +21,7 @@ namespace Ui {
 class frmAddItem;
 }
 
-class frmAddItem : public QDialog, public items::ItemDialog {
+class frmAddItem : public QDialog, public items::ItemDialog, private processes::ItemDialogView {
   Q_OBJECT
 
  public:
@@ -33,6 +34,7 @@ class frmAddItem : public QDialog, public items::ItemDialog {
                   std::int32_t& nMode, std::int32_t& lGroupFlag) override;
   void ShowModal() override;
   bool Succeeded() const override { return state_.m_bAdded; }
+  bool Wrote() const override { return state_.m_bAdded || state_.wrote; }
   const items::ItemDialogResult& Result() const override;
 
   itemdialog::AddItemState& Model() { return state_; }
@@ -61,10 +63,20 @@ class frmAddItem : public QDialog, public items::ItemDialog {
   void done(int result) override;
 
  private:
+  // processes::ItemDialogView: what OK reads and puts back.
+  std::string NameText() const override;
+  void SetNameText(const std::string& text) override;
+  std::string DescriptionText() const override;
+  void SetDescriptionText(const std::string& text) override;
+  std::string RegionText() const override;
+  std::string CommentText() const override;
+  void FocusControl(processes::OkControl control) override;
+
   void ConnectControls();
   void MeasureLayout();
   void ArrangeForMode();
   void PopulateRegionCombo();
+  void StochasticNameKeyPress(int& code);
   void SetUpForNew();
   void SetUpForEditOrBrowse();
   void SetUpForCopyOrMove();

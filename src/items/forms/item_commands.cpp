@@ -59,7 +59,7 @@ void RunItemDialog(CSelector& selector, const std::string& procedure, ItemDialog
     std::unique_ptr<ItemDialog> dialog = MakeItemDialog(kind);
     dialog->BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
     dialog->ShowModal();
-    if (!dialog->Succeeded()) return false;
+    if (!dialog->Succeeded()) return dialog->Wrote();
     const ItemDialogResult& result = dialog->Result();
     handled = HandlerOf(kind)(selector, result, result.m_nMode >= 0 ? result.m_nMode : args.mode);
     return true;
@@ -225,15 +225,17 @@ void EditUnitDefault(const std::string& component) {
     Refuse(UnitDefaultsNeedBaseMessage());
     return;
   }
-  const bool changed = InCommandTransaction("EditUnitDefault", [&] {
+  bool changed = false;
+  const bool kept = InCommandTransaction("EditUnitDefault", [&] {
     std::unique_ptr<ItemDialog> dialog = MakeItemDialog(ItemDialogKind::frmAddItem);
     std::string letter = component, item, region, scenario;
     std::int32_t mode = kEditDefaultUnits, flag = 0;
     dialog->BeforeShow(letter, item, region, scenario, mode, flag);
     dialog->ShowModal();
-    return dialog->Succeeded();
+    changed = dialog->Succeeded();
+    return dialog->Wrote();
   });
-  if (changed)
+  if (kept && changed)
     if (QWidget* window = QApplication::activeWindow()) window->update();
 }
 

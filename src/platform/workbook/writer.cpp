@@ -94,6 +94,8 @@ Writer::Writer(std::string path) : impl_(std::make_unique<Impl>()) {
   if (!impl_->book) impl_->Check(LXW_ERROR_MEMORY_MALLOC_FAILED, "starting it");
   impl_->dateFormat = workbook_add_format(impl_->book);
   format_set_num_format(impl_->dateFormat, "yyyy/mm/dd hh:mm:ss");
+  impl_->boldFormat = workbook_add_format(impl_->book);
+  format_set_bold(impl_->boldFormat);
 }
 
 Writer::~Writer() {
@@ -109,9 +111,11 @@ void Writer::AddSheet(const std::string& name) {
   impl_->row = 0;
 }
 
-void Writer::AddRow(const std::vector<dao::Value>& values) {
+void Writer::AddRow(const std::vector<dao::Value>& values, bool bold) {
   Impl& w = *impl_;
   if (!w.sheet) throw std::logic_error("Writer::AddRow before the first sheet");
+  lxw_format* look = bold ? w.boldFormat : nullptr;
+  if (bold) w.Check(worksheet_set_row(w.sheet, w.row, LXW_DEF_ROW_HEIGHT, look), "making a row bold");
   if (values.size() > w.widths.size()) w.widths.resize(values.size(), 0);
   const auto where = [&](lxw_col_t c) { return "row " + std::to_string(w.row + 1) + ", column " + std::to_string(c + 1) + " of sheet " + w.sheetNames.back(); };
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -123,12 +127,12 @@ void Writer::AddRow(const std::vector<dao::Value>& values) {
       case dao::ValueType::Empty:
       case dao::ValueType::Null: continue;
       case dao::ValueType::Bool:
-        error = worksheet_write_boolean(w.sheet, w.row, c, value.ToBool(), nullptr);
+        error = worksheet_write_boolean(w.sheet, w.row, c, value.ToBool(), look);
         length = value.ToBool() ? 4 : 5;
         break;
       case dao::ValueType::Integer:
       case dao::ValueType::Double:
-        error = worksheet_write_number(w.sheet, w.row, c, value.ToDouble(), nullptr);
+        error = worksheet_write_number(w.sheet, w.row, c, value.ToDouble(), look);
         length = NumberText(value.ToDouble()).size();
         break;
       case dao::ValueType::Date: {
@@ -147,7 +151,7 @@ void Writer::AddRow(const std::vector<dao::Value>& values) {
         }
         length = LongestLine(text);
         ProtectEscapeLookalikes(text);
-        error = worksheet_write_string(w.sheet, w.row, c, text.c_str(), nullptr);
+        error = worksheet_write_string(w.sheet, w.row, c, text.c_str(), look);
         break;
       }
     }

@@ -67,8 +67,8 @@ class Writer {
   // earlier one without letter case raises Error; a name is never changed.
   void AddSheet(const std::string& name);
   // The next row of the last sheet, its values from column A on. Empty and Null values write no
-  // cell; a text over 32,767 characters is cut (see Notes).
-  void AddRow(const std::vector<dao::Value>& values);
+  // cell; a text over 32,767 characters is cut (see Notes). A bold row is bold as a whole row.
+  void AddRow(const std::vector<dao::Value>& values, bool bold = false);
   // A workbook name for the range.
   void DefineName(const std::string& name, const SheetRange& range);
   // The chart on the last sheet, its top left corner in the given cell.

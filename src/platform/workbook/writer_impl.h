@@ -16,6 +16,7 @@ struct Writer::Impl {
   lxw_workbook* book = nullptr;
   lxw_worksheet* sheet = nullptr;
   lxw_format* dateFormat = nullptr;
+  lxw_format* boldFormat = nullptr;
   std::vector<std::string> sheetNames;
   lxw_row_t row = 0;                 // the next row of the last sheet, from 0
   std::vector<std::size_t> widths;   // the longest text of each column of the last sheet

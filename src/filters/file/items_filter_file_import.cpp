@@ -1,0 +1,227 @@
+#include <string>
+#include <vector>
+
+#include "core/error_text.h"
+#include "core/external_viewers.h"
+#include "core/import_fields.h"
+#include "core/program_state.h"
+#include "exchange/import_run.h"
+#include "exchange/section_file.h"
+#include "filters/file/items_filter_file.h"
+#include "filters/file/items_filter_file_fields.h"
+#include "filters/filter_failure.h"
+#include "filters/items_filter_commands.h"
+#include "filters/items_filter_store.h"
+#include "platform/dao/db_error.h"
+#include "platform/dao/recordset.h"
+#include "platform/prompt/prompt.h"
+
+namespace modItemsFilterManagement {
+
+namespace {
+
+using filters::file::kCellFieldCount;
+using filters::file::kFilterFieldCount;
+
+// The old runtime's "File not found", for a file that cannot be opened.
+constexpr long kFileNotFound = 53;
+constexpr const char* kKind = "Process";
+constexpr const char* kOlderLayoutMarker = "*** ITEMS FILTERS ***";
+constexpr int kFiltersSection = 0;
+constexpr int kComponentColumn = 3;
+
+void Inform(const std::string& text, const std::string& title = {}) {
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
+}
+
+std::string Cancelled() { return std::string("Import ") + kKind + " Items Filters cancelled."; }
+
+// The lines of the two sections, read into the run's transaction.
+class FiltersFileReader {
+ public:
+  explicit FiltersFileReader(exchange::ImportRun& run) : run_(run) {}
+
+  // Reads the lines of the section until the next section keyword (its index) or the end of the
+  // file (the no-section index).
+  int ReadSection(int section) {
+    const int expected = section == kFiltersSection ? kFilterFieldCount : kCellFieldCount;
+    std::string line;
+    while (run_.ReadLine(line)) {
+      const int count = ListUtils::SplitFields(line, fields_, '\t', true);
+      if (count == 0) continue;
+      if (count == expected) {
+        ++run_.GoodRecordCount;
+        if (section == kFiltersSection)
+          TakeFilter(line);
+        else
+          TakeCell(line);
+        continue;
+      }
+      if (const int header = ListUtils::GetSectionIndex(run_.Sections, fields_[1]); header != run_.Sections.NotFound())
+        return header;
+      ++run_.BadRecordCount;
+      run_.Log.WriteRecordEntry(Record() + " has wrong number of arguments", line);
+    }
+    return run_.Sections.NotFound();
+  }
+
+ private:
+  std::string Record() const { return "Record " + std::to_string(run_.RecordNumber); }
+
+  // Moves the line from the imported to the refused records, with its log entry.
+  void Refuse(const std::string& message, const std::string& line) {
+    --run_.GoodRecordCount;
+    ++run_.BadRecordCount;
+    run_.Log.WriteRecordEntry(message, line);
+  }
+
+  // Runs one step of a line; a failure refuses the line and the next step follows.
+  template <class Step>
+  void Try(const std::string& line, Step step) {
+    try {
+      step();
+    } catch (const std::exception& failure) {
+      Refuse(Record() + " has error: " + core::ErrorOf(failure).description, line);
+    }
+  }
+
+  bool FilterExists(const std::string& region, const std::string& name) {
+    return !run_.Db.Scalar("SELECT 1 FROM tblItemsFilters WHERE Region = ? AND Item = ?", {region, name}).IsEmpty();
+  }
+
+  // A filter line: the filter of the same key takes the line's values and loses its cells; a new
+  // filter is refused when its name is another item's.
+  void TakeFilter(const std::string& line) {
+    const std::string region = fields_[1], name = fields_[2];
+    const bool exists = FilterExists(region, name);
+    if (!exists) {
+      std::string components;
+      if (NameAlreadyUsedInDatabase(name, components)) {
+        Refuse(Record() + " cannot be added to tblItemsFilters because the Filter Name is already being used in the "
+                          "database for components:\r\n    " + components,
+               line);
+        return;
+      }
+      // The key and the one other required column make the row; the rest follow field by field.
+      bool added = false;
+      Try(line, [&] {
+        run_.Db.Execute("INSERT INTO tblItemsFilters (Region, Item, Component) VALUES (?, ?, ?)",
+                        {region, name, filters::file::ReadFilterField(kComponentColumn, fields_[kComponentColumn])});
+        added = true;
+      });
+      if (!added) return;
+    }
+    for (int column = exists ? kComponentColumn : kComponentColumn + 1; column <= kFilterFieldCount; ++column)
+      Try(line, [&] {
+        run_.Db.Execute(std::string("UPDATE tblItemsFilters SET ") + filters::file::kFilterColumnNames[column - 1] +
+                            " = ? WHERE Region = ? AND Item = ?",
+                        {filters::file::ReadFilterField(column, fields_[static_cast<size_t>(column)]), region, name});
+      });
+    if (exists)
+      Try(line, [&] {
+        run_.Db.Execute("DELETE FROM tblItemsFiltersCells WHERE Region = ? AND Item = ?", {region, name});
+      });
+  }
+
+  // A cell line: added to its filter, which must be in the database.
+  void TakeCell(const std::string& line) {
+    if (!FilterExists(fields_[1], fields_[2])) {
+      Refuse(Record() + " cannot be added to tblItemsFiltersCells because the Filter Name is not present in "
+                        "tblItemsFilters.",
+             line);
+      return;
+    }
+    dao::Params values;
+    for (int column = 1; column <= kCellFieldCount; ++column) {
+      values.emplace_back(dao::Value::Null());
+      Try(line, [&] { values.back() = filters::file::ReadCellField(column, fields_[static_cast<size_t>(column)]); });
+    }
+    Try(line, [&] {
+      run_.Db.Execute("INSERT INTO tblItemsFiltersCells (Region, Item, Row, Col, Included, Text) "
+                      "VALUES (?, ?, ?, ?, ?, ?)",
+                      values);
+    });
+  }
+
+  exchange::ImportRun& run_;
+  std::vector<std::string> fields_;
+};
+
+// After the lines: the user's decision on refused records, then the closing message. True commits.
+bool Conclude(const exchange::ImportRun& run, const std::string& logPath) {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  const std::string imported = std::to_string(run.GoodRecordCount);
+  if (run.BadRecordCount == 0) {
+    Inform("All " + imported + " " + kKind + " Items Filters records were successfully imported.");
+    return true;
+  }
+  if (prompt.Say(imported + " " + kKind + " Items Filters records can be imported, but " +
+                     std::to_string(run.BadRecordCount) +
+                     " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or "
+                     "not to proceed with the import?",
+                 ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(logPath);
+  if (prompt.Say(std::string("Proceed with Import ") + kKind + " Items Filters?", ui::Buttons::YesNo,
+                 ui::Icon::Question, {}, 2) != ui::Answer::Yes) {
+    Inform(Cancelled());
+    return false;
+  }
+  Inform(imported + " " + kKind + " Items Filters records were successfully imported.");
+  return true;
+}
+
+}  // namespace
+
+ImportOutcome ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst) {
+  dao::Database& db = core::ModelDatabase();
+  try {
+    // Unwinding rolls the transaction back before the failure is shown.
+    dao::TransactionGuard transaction(db);
+    if (deleteAllFirst && !DeleteItemsFilterAll()) {
+      transaction.Rollback();
+      return ImportOutcome::DeletionFailed;
+    }
+    exchange::ImportRun run(db, {.LogPath = logPath});
+    run.Sections.Keywords = {kItemsFiltersSection, kItemsFiltersCellsSection};
+    run.Sections.Compulsory = {true, true};
+    std::string error;
+    if (!run.OpenInput(path, error)) throw dao::DbError(kFileNotFound, error);
+
+    int index = ListUtils::ReadSectionFileRecord(run);
+    if (index == run.Sections.NotFound() && run.Record.Text.find(kOlderLayoutMarker) != std::string::npos) {
+      transaction.Rollback();
+      if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
+      Inform(std::string("This ") + kKind + " Items Filters File has been created by an older version of ZORVEL-TIMES " +
+             "and cannot be imported into the current ZORVEL-TIMES database.");
+      return ImportOutcome::NotImported;
+    }
+    FiltersFileReader reader(run);
+    int expected = 0;
+    bool fatal = false;
+    while (!fatal && !run.AtEnd()) {
+      fatal = ListUtils::CheckCompulsorySection(run, index, expected);
+      if (!fatal) index = reader.ReadSection(index);
+    }
+    if (!fatal) fatal = ListUtils::CheckCompulsorySection(run, index, expected);
+    const bool updated = fatal || OKUpdateTblItemsAndTblSetsForTechFilters();
+    if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
+    if (fatal || !updated) {
+      transaction.Rollback();
+      const std::string lead = fatal ? "Fatal error: compulsory section " + run.Sections.Keywords[static_cast<size_t>(expected)] + " is missing!"
+                                     : std::string("Error updating tblItems or tblSets for ") + kKind + " Filters!";
+      core::ShowWarning(lead + "\r\nImport " + kKind + " Items Filters will be cancelled.");
+      return ImportOutcome::NotImported;
+    }
+    if (!Conclude(run, logPath)) {
+      transaction.Rollback();
+      return ImportOutcome::NotImported;
+    }
+    transaction.Commit();
+    return ImportOutcome::Committed;
+  } catch (const std::exception& failure) {
+    filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::ImportTechFilters - ", failure, false);
+    return ImportOutcome::NotImported;
+  }
+}
+
+}  // namespace modItemsFilterManagement

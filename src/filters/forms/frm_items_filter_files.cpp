@@ -1,0 +1,140 @@
+#include "filters/forms/frm_items_filter_files.h"
+
+#include <QListWidget>
+
+#include "core/program_state.h"
+#include "exchange/forms/export_dialog_parts.h"
+#include "exchange/scenario_file_dialogs.h"
+#include "filters/file/items_filter_file.h"
+#include "platform/folders/paths.h"
+#include "platform/prompt/prompt.h"
+#include "scenarios/base_model_password.h"
+#include "ui_frmExpTechItemsFilters.h"
+#include "ui_frmImpTechItemsFilters.h"
+#include "widgets/form_placement.h"
+#include "widgets/key_filters.h"
+
+namespace {
+
+constexpr const char* kKind = "Process";
+constexpr const char* kExtension = ".fil";
+constexpr const char* kImportLog = "ImportTechnologyItemsFilters.log";
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void ReplaceInText(QWidget* control, const char* from) {
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setText(label->text().replace(from, kKind));
+  else if (auto* box = qobject_cast<QAbstractButton*>(control)) box->setText(box->text().replace(from, kKind));
+  else control->setWindowTitle(control->windowTitle().replace(from, kKind));
+}
+
+std::string WorkFolder() { return exchange::WorkFolderPath(); }
+
+// The import given up before it began; the dialog stays open.
+void SayImportCancelled() {
+  ui::CurrentPrompt().Say(std::string("Import ") + kKind + " Items Filters cancelled.", ui::Buttons::OK,
+                          ui::Icon::Information, "Import Cancelled");
+}
+
+}  // namespace
+
+frmExpTechItemsFilters::frmExpTechItemsFilters(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
+  ui_->setupUi(this);
+  widgets::InstallNameWithSpacesFilter(ui_->txtTechFilterFile);
+  modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtTechFilterFile);
+  connect(ui_->txtTechFilterFile, &QLineEdit::textChanged, this, &frmExpTechItemsFilters::ShowExportAsPath);
+  connect(ui_->filTechFilterFiles, &QListWidget::itemSelectionChanged, this,
+          &frmExpTechItemsFilters::filTechFilterFiles_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmExpTechItemsFilters::cmdOK_Click);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmExpTechItemsFilters::~frmExpTechItemsFilters() = default;
+
+void frmExpTechItemsFilters::FormLoad() {
+  ReplaceInText(this, "Technology");
+  ReplaceInText(ui_->lblExportUnits, "Technology");
+  modFormUtilities::CentreForm(this);
+  ui_->txtTechFilterFile->setText(Q(folders::GetFileBaseNameToFirstDot(core::State().ModelDatabasePath)));
+  ShowExportAsPath();
+  exchange::ListWorkFiles(*ui_->filTechFilterFiles, kExtension);
+}
+
+void frmExpTechItemsFilters::ShowExportAsPath() {
+  const std::string name = ui_->txtTechFilterFile->text().toStdString();
+  ui_->cmdOK->setEnabled(!name.empty());
+  ui_->lblTechFilterFile->setText(Q(exchange::ExportAsLine(WorkFolder(), name, kExtension)));
+}
+
+void frmExpTechItemsFilters::filTechFilterFiles_Click() {
+  const QList<QListWidgetItem*> selected = ui_->filTechFilterFiles->selectedItems();
+  if (!selected.isEmpty())
+    ui_->txtTechFilterFile->setText(Q(folders::GetFileBaseNameToFirstDot(selected.front()->text().toStdString())));
+}
+
+void frmExpTechItemsFilters::cmdOK_Click() {
+  {
+    ui::BusyCursor busy;
+    modItemsFilterManagement::ExportTechFilters(
+        exchange::ExportFilePath(WorkFolder(), ui_->txtTechFilterFile->text().toStdString(), kExtension));
+  }
+  accept();
+}
+
+frmImpTechItemsFilters::frmImpTechItemsFilters(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmImpTechItemsFilters>()) {
+  ui_->setupUi(this);
+  connect(ui_->filTechFilterFiles, &QListWidget::itemSelectionChanged, this,
+          &frmImpTechItemsFilters::filTechFilterFiles_Click);
+  connect(ui_->cmdOK, &QPushButton::clicked, this, &frmImpTechItemsFilters::cmdOK_Click);
+  connect(ui_->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmImpTechItemsFilters::~frmImpTechItemsFilters() = default;
+
+void frmImpTechItemsFilters::FormLoad() {
+  ReplaceInText(this, "Technology");
+  ReplaceInText(ui_->lblImportTechFilters, "Technology");
+  ReplaceInText(ui_->chkDeleteAllTechFilters, "Tech");
+  modFormUtilities::CentreForm(this);
+  exchange::ListWorkFiles(*ui_->filTechFilterFiles, kExtension);
+  filTechFilterFiles_Click();
+}
+
+std::string frmImpTechItemsFilters::SelectedFile() const {
+  const QList<QListWidgetItem*> selected = ui_->filTechFilterFiles->selectedItems();
+  return selected.isEmpty() ? std::string() : selected.front()->text().toStdString();
+}
+
+void frmImpTechItemsFilters::filTechFilterFiles_Click() {
+  const std::string file = SelectedFile();
+  ui_->cmdOK->setEnabled(!file.empty());
+  ui_->lblTechFiltersFile->setText(Q(exchange::ImportFromLine(WorkFolder(), file)));
+}
+
+void frmImpTechItemsFilters::cmdOK_Click() {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  if (!ListUtils::MayChangeBase()) {
+    prompt.Beep();
+    prompt.Say(std::string("Importing ") + kKind + " Items Filters is not permitted if you do not know the password.",
+               ui::Buttons::OK, ui::Icon::Exclamation);
+    return;
+  }
+  const bool deleteAll = ui_->chkDeleteAllTechFilters->isChecked();
+  const std::string kind = kKind;
+  if (deleteAll && prompt.Say("If you delete All " + kind + " Items Filters in the database before Import, " +
+                                  "you will damage Rule-based Constraints that rely on " + kind + " Items Filters!" +
+                                  "\r\n\r\nAre you sure that you wish to wish to delete All " + kind + " Items Filters?",
+                              ui::Buttons::OKCancel, ui::Icon::Exclamation,
+                              "Confirm Deletion of All " + kind + " Items Filters", 2) != ui::Answer::OK)
+    return SayImportCancelled();
+  modItemsFilterManagement::ImportOutcome outcome;
+  {
+    ui::BusyCursor busy;
+    outcome = modItemsFilterManagement::ImportTechFilters(folders::JoinPath(WorkFolder(), SelectedFile()),
+                                                          folders::JoinPath(WorkFolder(), kImportLog), deleteAll);
+  }
+  if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled();
+  accept();
+}

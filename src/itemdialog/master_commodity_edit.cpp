@@ -1,0 +1,177 @@
+#include "itemdialog/master_commodity_edit.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/component_lookups.h"
+#include "core/error_text.h"
+#include "core/text_helpers.h"
+#include "platform/dao/recordset.h"
+
+namespace itemdialog {
+
+namespace {
+
+constexpr const char* kCRLF = "\r\n";
+constexpr const char* kCommodity = "E";
+constexpr const char* kDifferentName = "Please specify a different Name.";
+constexpr const char* kDifferentDescription = "Please specify a different Description.";
+
+// A step that has shown its failure.
+struct Shown : std::runtime_error {
+  Shown() : std::runtime_error("shown") {}
+};
+
+// The rows of item-regions that hold an energy commodity of that name.
+std::string OfCommodityRegions(const std::string& table) {
+  return " AND EXISTS (SELECT 1 FROM tblITEMS AS i WHERE i.Region = " + table + ".Region AND i.Item = " + table +
+         ".Item AND i.Component = 'E')";
+}
+
+std::optional<MasterCommodityRefusal> Refusal(const std::string& text, bool nameBox) {
+  return MasterCommodityRefusal{text + kCRLF + kCRLF + (nameBox ? kDifferentName : kDifferentDescription), nameBox};
+}
+
+struct FoundItem {
+  std::string component, region, item;
+};
+std::optional<FoundItem> FirstItem(dao::Database& db, const std::string& where, const dao::Params& params) {
+  dao::Reader row = db.OpenReader("SELECT Component, Region, Item FROM tblITEMS WHERE " + where + " ORDER BY rowid", params);
+  if (!row.Next()) return std::nullopt;
+  return FoundItem{row.Get(0).TextOr(), row.Get(1).TextOr(), row.Get(2).TextOr()};
+}
+
+template <typename Work>
+void Step(const std::string& procedure, core::ContactNote note, Work&& work) {
+  try {
+    work();
+  } catch (const Shown&) {
+    throw;
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(procedure, error, note));
+    throw Shown();
+  }
+}
+
+void EditMasterCommodityInAllRegions(dao::Database& db, const MasterCommodityEdit& e) {
+  try {
+    if (e.newName != e.oldName || e.newDescription != e.oldDescription)
+      db.Execute("UPDATE tblITEMS SET Item = ?, Description = ? WHERE Item = ? AND Component = 'E'",
+                 {dao::Value(e.newName), dao::Value(e.newDescription), dao::Value(e.oldName)});
+    if (e.groupFlags != e.iniGroupFlags)
+      db.Execute("UPDATE tblSETS SET GroupFlags = ? WHERE Item = ?" + OfCommodityRegions("tblSETS"),
+                 {dao::Value(e.groupFlags), dao::Value(e.newName)});
+    if (e.newComment != e.oldComment) {
+      if (e.newComment.empty())
+        db.Execute("DELETE FROM tblItemsComments WHERE Item = ?" + OfCommodityRegions("tblItemsComments"),
+                   {dao::Value(e.newName)});
+      else if (!e.oldComment.empty())
+        db.Execute("UPDATE tblItemsComments SET Comment = ? WHERE Item = ?" + OfCommodityRegions("tblItemsComments"),
+                   {dao::Value(e.newComment), dao::Value(e.newName)});
+      else  // a first comment: in BASE, where BASE declares the commodity and it has none yet
+        db.Execute("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) "
+                   "SELECT 'BASE', tblSETS.Region, tblSETS.Item, ? FROM tblSETS WHERE tblSETS.ScenarioName = 'BASE' "
+                   "AND tblSETS.Item = ?" +
+                       OfCommodityRegions("tblSETS") +
+                       " AND NOT EXISTS (SELECT 1 FROM tblItemsComments AS c WHERE c.ScenarioName = 'BASE' "
+                       "AND c.Region = tblSETS.Region AND c.Item = tblSETS.Item)",
+                   {dao::Value(e.newComment), dao::Value(e.newName)});
+    }
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning("frmAddItem::EditMasterCommodityInAllRegions - unexpected error " + std::to_string(info.number) +
+                      " " + info.description + "." + kCRLF + "Please contact Veltrane!");
+    throw Shown();
+  }
+}
+
+// Every position of the table that the parameter definitions give to energy commodities.
+void RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(dao::Database& db, const std::string& table,
+                                                                         const std::string& definitions,
+                                                                         const std::string& oldName,
+                                                                         const std::string& newName) {
+  Step("frmAddItem::RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent when attempting rename for "
+       "table " + table,
+       core::ContactNote::None, [&] {
+         for (int n = 1; n <= 6; ++n) {
+           const std::string item = table + ".Item" + std::to_string(n);
+           // A row whose renamed key exists already keeps the old name, as a region's rename does.
+           db.Execute("UPDATE OR IGNORE " + table + " SET Item" + std::to_string(n) + " = ? FROM " + definitions +
+                          " WHERE " + table + ".Parameter = " + definitions + ".Parameter AND " + item + " = ? AND " +
+                          definitions + ".Component" + std::to_string(n) + " = ?",
+                      {dao::Value(newName), dao::Value(oldName), dao::Value(kCommodity)});
+         }
+       });
+}
+
+}  // namespace
+
+std::string MasterCommodityQuestion(const std::string& commodity, const std::string& tradeProcesses) {
+  return "The Commodity " + commodity + " that you are Editing is a Master Commodity for the following Trade Processes:" +
+         kCRLF + kCRLF + tradeProcesses + kCRLF + kCRLF + "If you proceed, then all editing changes to " + commodity +
+         " will be applied in every Scenario and Region in which " + commodity + " occurs." + kCRLF + kCRLF +
+         "Are you sure that you wish to proceed with this Edit?";
+}
+
+std::optional<MasterCommodityRefusal> MasterCommodityRefusalOf(dao::Database& db, const std::string& oldName,
+                                                                const std::string& newName,
+                                                                const std::string& oldDescription,
+                                                                const std::string& newDescription) {
+  const bool nameChanged = newName != oldName;
+  const bool descriptionChanged = newDescription != oldDescription;
+  const dao::Value name(newName), description(newDescription), commodity(kCommodity);
+  if (nameChanged)
+    if (const auto other = FirstItem(db, "Item = ? AND Component <> ?", {name, commodity}))
+      return Refusal("The Name " + newName + " is already being used in region " + other->region + " as a " +
+                         basGlob::GetComponentDescription(other->component) + " Name.",
+                     true);
+  if (descriptionChanged)
+    if (const auto other = FirstItem(db, "upper(Description) = ? AND Component <> ?",
+                                     {dao::Value(modUtilities::UpperCase(newDescription)), commodity}))
+      return Refusal("The Description '" + newDescription + "' is already being used in region " + other->region +
+                         " as a Description for " + basGlob::GetComponentDescription(other->component) + " " +
+                         other->item + ".",
+                     false);
+  const std::string commodities = basGlob::GetComponentDescription(kCommodity);
+  if (nameChanged)
+    if (FirstItem(db, "Item = ? AND Component = ?", {name, commodity}))
+      return Refusal("The Name " + newName + " is already being used as a " + commodities + " Name.", true);
+  if (descriptionChanged)
+    if (const auto other = FirstItem(db, "Description = ? AND Component = ?", {description, commodity}))
+      return Refusal("The Description '" + newDescription + "' is already being used as a Description for " +
+                         commodities + " " + other->item + ".",
+                     false);
+  return std::nullopt;
+}
+
+bool WriteMasterCommodityEdit(dao::Database& db, const MasterCommodityEdit& edit,
+                              const std::function<bool()>& writeUnits) {
+  struct Renamed {
+    const char* table;
+    const char* definitions;
+  };
+  static constexpr Renamed kRenamed[] = {{"tblTData", "tblParamData"},
+                                         {"tblTIDData", "tblParamData"},
+                                         {"tblTResults", "tblParamResults"},
+                                         {"tblTIDResults", "tblParamResults"}};
+  try {
+    dao::TransactionGuard savepoint(db);
+    EditMasterCommodityInAllRegions(db, edit);
+    if (!writeUnits()) throw Shown();
+    if (edit.newName != edit.oldName) {
+      for (const Renamed& t : kRenamed)
+        RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(db, t.table, t.definitions, edit.oldName,
+                                                                           edit.newName);
+      Step("frmAddItem::RenameMasterCommodityInTradeProcessAttributes", core::ContactNote::None, [&] {
+        db.Execute("UPDATE tblTradeProcessAttributes SET MasterCommodity = ? WHERE MasterCommodity = ?",
+                   {dao::Value(edit.newName), dao::Value(edit.oldName)});
+      });
+    }
+    Step("frmAddItem::FinishMasterCommodityEdit", core::ContactNote::None, [&] { savepoint.Commit(); });
+    return true;
+  } catch (const Shown&) {
+    return false;
+  }
+}
+
+}  // namespace itemdialog

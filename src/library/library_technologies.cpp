@@ -1,0 +1,136 @@
+#include "library/library_technologies.h"
+
+#include <exception>
+#include <vector>
+
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
+#include "platform/prompt/prompt.h"
+
+namespace modLibraryUtils {
+
+namespace {
+
+// The rows of a query, read whole before anything is written.
+std::vector<std::vector<dao::Value>> ReadRows(dao::Database& db, const std::string& sql, const dao::Params& params,
+                                              int columns) {
+  std::vector<std::vector<dao::Value>> rows;
+  dao::Reader reader = db.OpenReader(sql, params);
+  while (reader.Next()) {
+    std::vector<dao::Value> row;
+    for (int column = 0; column < columns; ++column) row.push_back(reader.Get(column));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+bool CreateDataForLibraryTechnology(bool timeIndependent, const std::string& scenario,
+                                    const std::string& libraryTechnology, const std::string& technology,
+                                    const std::string& region) {
+  const std::string where = timeIndependent ? "basGlob::CreateTIDDataForLibraryTechnology"
+                                            : "basGlob::CreateTSDataForLibraryTechnology";
+  const auto failureLine = [&](const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    return "Unexpected error in " + where + ": " + std::to_string(info.number) + " " + info.description;
+  };
+  const std::string libraryTable = timeIndependent ? "tblTIDDataLibrary" : "tblTDataLibrary";
+  const std::string table = timeIndependent ? "tblTIDDATA" : "tblTDATA";
+  dao::Database& db = core::ModelDatabase();
+  dao::TransactionGuard savepoint(db);
+
+  std::vector<std::vector<dao::Value>> sources;
+  std::vector<std::string> values;  // the value columns written
+  try {
+    values = timeIndependent ? std::vector<std::string>{"Value"} : core::State().Periods.PeriodColumnNames;
+    std::string select = "SELECT MLTP.Parameter, MLTP.Item1, MLTP.Item2, MLTP.Item3, MLTP.Item4";
+    for (const std::string& column : values)
+      select += db.FieldExists(libraryTable, column) ? ", TDLib." + dao::QuoteIdent(column) : std::string(", NULL");
+    select += " FROM tblMapLibraryTechnologyParametersToDatabase AS MLTP INNER JOIN " + libraryTable +
+              " AS TDLib ON MLTP.Parameter = TDLib.Parameter AND MLTP.Item1Library = TDLib.Item1 "
+              "AND MLTP.Item2Library = TDLib.Item2 AND MLTP.Item3Library = TDLib.Item3 "
+              "AND MLTP.Item4Library = TDLib.Item4 WHERE MLTP.Item1Library = ? AND MLTP.ScenarioName = ? "
+              "AND MLTP.Region = ? AND MLTP.Item1 = ? AND TDLib.Region = ? AND TDLib.ScenarioName = 'BASE'";
+    sources = ReadRows(db, select,
+                       {libraryTechnology, scenario, region, technology, core::State().TechnologyLibraryRegion},
+                       5 + static_cast<int>(values.size()));
+  } catch (const std::exception& error) {
+    core::ShowWarning(failureLine(error));
+    return false;
+  }
+
+  std::string insert = "INSERT INTO " + table +
+                       " (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+                       "LibraryOperator";
+  std::string marks = "?, '-', ?, ?, ?, ?, '-', '-', ?, ?, 'L'";
+  for (const std::string& column : values) {
+    insert += ", " + dao::QuoteIdent(column);
+    marks += ", ?";
+  }
+  insert += ") VALUES (" + marks + ")";
+  std::string failures;
+  for (const std::vector<dao::Value>& source : sources) {
+    dao::Params params = {region, source[1], source[2], source[3], source[4], scenario, source[0]};
+    params.insert(params.end(), source.begin() + 5, source.end());
+    try {
+      db.Execute(insert, params);
+    } catch (const std::exception& error) {
+      failures += (failures.empty() ? "" : "\r\n") + failureLine(error);
+    }
+  }
+  savepoint.Commit();
+  if (!failures.empty()) core::ShowWarning(failures);
+  return true;
+}
+
+}  // namespace
+
+bool CreateTSDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
+                                      const std::string& technology, const std::string& region) {
+  return CreateDataForLibraryTechnology(false, scenario, libraryTechnology, technology, region);
+}
+
+bool CreateTIDDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
+                                       const std::string& technology, const std::string& region) {
+  return CreateDataForLibraryTechnology(true, scenario, libraryTechnology, technology, region);
+}
+
+void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region) {
+  dao::Database& db = core::ModelDatabase();
+  dao::TransactionGuard savepoint(db);
+  const dao::Params params = {technology, region};
+  db.Execute("UPDATE tblItems SET IsLibraryTechnology = 0 WHERE (Component = 'T') AND (Item = ?) AND Region = ?",
+             params);
+  db.Execute("DELETE FROM tblMapLibraryTechnologyToDatabase WHERE (Technology = ?) AND (Region = ?)", params);
+  db.Execute("DELETE FROM tblMapLibraryTechnologyParametersToDatabase WHERE (Item1 = ?) AND (Region = ?)", params);
+  for (const char* table : {"tblTData", "tblTIDData"})
+    db.Execute(std::string("UPDATE ") + table +
+                   " SET LibraryOperator = 'N' WHERE (Item1 = ?) AND (Region = ?) AND (LibraryOperator <> 'N')",
+               params);
+  savepoint.Commit();
+}
+
+void UpdateChildItemsFromLibraryParents(const std::string& component) {
+  dao::Database& db = core::ModelDatabase();
+  dao::TransactionGuard savepoint(db);
+  for (const std::vector<dao::Value>& row :
+       ReadRows(db,
+                "SELECT DISTINCT M.Item, M.Region, I.Description FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I "
+                "ON M.Item = I.Item WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') "
+                "AND (M.Description <> I.Description) ORDER BY M.Item, M.Region",
+                {component}, 3))
+    db.Execute("UPDATE tblItems SET Description = ? WHERE Region = ? AND Item = ?", {row[2], row[1], row[0]});
+  for (const std::vector<dao::Value>& row :
+       ReadRows(db,
+                "SELECT DISTINCT M.Item, M.Region, S.ScenarioName, I.GroupFlags FROM (tblItems AS M INNER JOIN "
+                "tblSETS AS S ON M.Item = S.Item AND M.Region = S.Region) INNER JOIN tblLibraryItemsTemp AS I "
+                "ON M.Item = I.Item WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') "
+                "AND (S.GroupFlags <> I.GroupFlags) ORDER BY M.Item, M.Region, S.ScenarioName",
+                {component}, 4))
+    db.Execute("UPDATE tblSETS SET GroupFlags = ? WHERE ScenarioName = ? AND Region = ? AND Item = ?",
+               {row[3], row[2], row[1], row[0]});
+  savepoint.Commit();
+}
+
+}  // namespace modLibraryUtils

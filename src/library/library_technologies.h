@@ -1,0 +1,30 @@
+#pragma once
+// Library technologies in the local regions of the model database, as the item commands leave
+// them: the data rows of a technology copied from the technology library, a library technology made
+// local, and the Library Region's children given their parents' descriptions and memberships. Each
+// runs in a savepoint of its own inside the caller's transaction.
+
+#include <string>
+
+namespace modLibraryUtils {
+
+// Adds the copied technology's rows in the scenario from the library's BASE rows of its region
+// (TechnologyLibraryRegion), one per map row of the technology, under the local items, tagged "L",
+// with the library's values as they are (model periods the library lacks take Null). Rows that
+// cannot be added are told in one warning, a line each. False, after one message, when the library
+// rows cannot be read at all.
+bool CreateTSDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
+                                      const std::string& technology, const std::string& region);
+bool CreateTIDDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
+                                       const std::string& technology, const std::string& region);
+
+// Cuts the technology's link to the library in every scenario of the region: not a library
+// technology, no map rows, its data rows tagged "N". Errors reach the caller.
+void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region);
+
+// Gives every child of the component (an item of a local region named as a BASE item of _LIBRARY,
+// from tblLibraryItemsTemp) its parent's description and, in every scenario, its parent's BASE
+// memberships. Null descriptions never differ. Errors reach the caller.
+void UpdateChildItemsFromLibraryParents(const std::string& component);
+
+}  // namespace modLibraryUtils

@@ -1,0 +1,75 @@
+#pragma once
+// The open model of the items filter file's tests: regions R1 and R2, process P1 in both, the
+// rule-based constraint U1 whose UCRULE_ACT row names F1, and the filters F1 (two included rows,
+// one excluded, a comment holding two line breaks and a TAB), F2 and _ALLPROC, their modify dates
+// fixed. SwitchToEmptyModel opens a second model of the same regions and process without filters.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/component_lookups.h"
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "filters/items_filter_commands.h"
+#include "platform/launcher/scripted_launcher.h"
+#include "support/model_fixture.h"
+#include "support/query_rows.h"
+#include "support/strict_prompt.h"
+
+namespace filterstest {
+
+inline const std::string kComment = "First line\nsecond line\nthird\tend";
+
+class FilterFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    modMARKAL_TIMES::SetModelFamily(false);
+    Open(model);
+    model.Item("R1", "C", "U1", 8192, "Rule one");
+    model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = {"U1", "-", "F1"}}, {1});
+    Reopen(model);
+    filters::CriteriaGrid included(7), excluded(7), second(7), all(7);
+    included[0][0] = "= \"P1\"";
+    included[1][2] = "PRC";
+    excluded[0][0] = "= \"P2\"";
+    second[0][0] = "= \"P2\"";
+    all[0][2] = "PRC";
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(included, excluded, "F1", "Filter one", kComment));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(second, {}, "F2", "Filter two", ""));
+    ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(all, {}, "_ALLPROC", "All Processes", ""));
+    Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2024-05-06 07:08:09'");
+  }
+  void TearDown() override {
+    core::State().ModelDatabase.reset();
+    core::State().ComponentDescriptions.Clear();
+  }
+
+  static void Open(testsupport::ModelFixture& fixture) {
+    fixture.Region("R1").Region("R2");
+    for (const char* region : {"R1", "R2"}) fixture.Item(region, "T", "P1", 1, "Process one");
+  }
+  void Reopen(testsupport::ModelFixture& fixture) {
+    fixture.Close();
+    core::State().ModelDatabase = dao::Database::Open(fixture.Path());
+    basGlob::LoadComponentLookups();
+  }
+  void SwitchToEmptyModel() {
+    Open(second_);
+    Reopen(second_);
+  }
+
+  dao::Database& Db() { return core::ModelDatabase(); }
+  std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {
+    return testsupport::QueryColumn(Db(), sql, params);
+  }
+
+  testsupport::ModelFixture model;
+  testsupport::ModelFixture second_;
+  testsupport::StrictPrompt prompt;
+  launcher::ScriptedLauncher testsupport_launcher;
+};
+
+}  // namespace filterstest
