@@ -132,7 +132,7 @@ CommodityHit ResDiagram::HitTestCommodityRES(DrawSurface& surface, double x, dou
 ClickAction ResDiagram::MouseDown(DrawSurface& surface, bool rightButton, double x, double y) {
   if (rightButton) {
     RecordBrowseTarget(surface, x, y);
-    return {ClickAction::Kind::Popup};
+    return {.kind = ClickAction::Kind::Popup};
   }
   if (view_ == View::None) {
     Say("Logic error in picTest_MouseDown");
@@ -140,17 +140,17 @@ ClickAction ResDiagram::MouseDown(DrawSurface& surface, bool rightButton, double
   }
   if (view_ == View::Process) {
     const std::optional<LabelHit> hit = HitTestTechnologyRES(surface, x, y);
-    if (!hit) return {ClickAction::Kind::Beep};
-    if (hit->text == "+") return {ClickAction::Kind::Pick, {}, false, NamesOf(hit->inputSide ? inputs_ : outputs_)};
-    return {ClickAction::Kind::Navigate, hit->text};
+    if (!hit) return {.kind = ClickAction::Kind::Beep};
+    if (hit->text == "+") return {.kind = ClickAction::Kind::Pick, .choices = NamesOf(hit->inputSide ? inputs_ : outputs_)};
+    return {.kind = ClickAction::Kind::Navigate, .item = hit->text};
   }
   const CommodityHit hit = HitTestCommodityRES(surface, x, y);
-  if (!hit.found) return {ClickAction::Kind::Beep};
-  if (hit.processBox) return {ClickAction::Kind::Navigate, hit.process, true};
+  if (!hit.found) return {.kind = ClickAction::Kind::Beep};
+  if (hit.processBox) return {.kind = ClickAction::Kind::Navigate, .item = hit.process, .process = true};
   if (hit.label.text == "+")
-    return {ClickAction::Kind::Pick, {}, false,
-            NamesOf(hit.label.inputSide ? GetTechnologyInputs(hit.process) : GetTechnologyOutputs(hit.process))};
-  return {ClickAction::Kind::Navigate, hit.label.text};
+    return {.kind = ClickAction::Kind::Pick,
+            .choices = NamesOf(hit.label.inputSide ? GetTechnologyInputs(hit.process) : GetTechnologyOutputs(hit.process))};
+  return {.kind = ClickAction::Kind::Navigate, .item = hit.label.text};
 }
 
 void ResDiagram::RecordBrowseTarget(DrawSurface& surface, double x, double y) {

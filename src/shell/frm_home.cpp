@@ -13,8 +13,8 @@
 #include "cases/forms/frm_batch_run.h"
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
-#include "diagram/forms/frm_res.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "diagram/forms/frm_res.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
@@ -253,6 +253,7 @@ void frmHome::ShowRESForCurrentItem() {
 
 void frmHome::UnloadRES() {
   if (res_) res_->close();
+  res_ = nullptr;  // the window is deleted later; the next show makes a new one
 }
 
 std::string frmHome::CurrentItem() { return dataPage_->CurrentItem(); }
@@ -261,7 +262,10 @@ void frmHome::ChangeItemByName(const std::string& component, const std::string& 
   dataPage_->ChangeItemByName(component, key);
 }
 
-void frmHome::DiagramClosed() { MenuEntry("mnuViewRESGraphics")->setChecked(false); }
+void frmHome::DiagramClosed() {
+  MenuEntry("mnuViewRESGraphics")->setChecked(false);
+  res_ = nullptr;
+}
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};

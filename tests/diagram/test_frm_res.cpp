@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <filesystem>
+#include <regex>
 
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_res.h"
@@ -100,6 +101,7 @@ TEST_F(DiagramWindow, FirstShowUsesTheDefaultsAndTheTogglesWriteThemBack) {
 }
 
 TEST_F(DiagramWindow, RefreshAndSynchronizeReadTheListsAgainFromTheTop) {
+  window->resize(800, 160);  // fewer rows than MANY's ten inputs
   window->SetItem("MANY!REGION1");
   window->Controls().VScrollLeft->setValue(window->Controls().VScrollLeft->maximum());
   EXPECT_GT(window->Diagram().FirstLeft(), 1);
@@ -151,6 +153,7 @@ TEST_F(DiagramWindow, AClickOnANameBoxWalksThereAndAMarkerOffersTheList) {
 }
 
 TEST_F(DiagramWindow, PrintingWritesOnePageAndLeavesTheScreenAsItWas) {
+  prompt.Press(ui::Answer::OK);
   window->mnuPopupPrint_Click();
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>({"No RES to print!"}));
   EXPECT_EQ(prompt.BeepCount(), 1);
@@ -160,13 +163,16 @@ TEST_F(DiagramWindow, PrintingWritesOnePageAndLeavesTheScreenAsItWas) {
   widgets::SetPrintToPdf(pdf);
   window->SetItem("ELC!REGION1");
   const qint64 shown = window->Controls().picTest->pixmap().cacheKey();
+  const std::pair<int, int> bars{window->Controls().VScrollLeft->maximum(), window->Controls().VScrollRight->maximum()};
+  prompt.Press(ui::Answer::OK);
   window->mnuPopupPrint_Click();
   EXPECT_EQ(prompt.Texts().back(), "RES Diagram printed on " + pdf);
   EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Information);
   EXPECT_EQ(window->Controls().picTest->pixmap().cacheKey(), shown);
+  EXPECT_EQ(bars, std::make_pair(window->Controls().VScrollLeft->maximum(), window->Controls().VScrollRight->maximum()));
   const testsupport::CommandOutput info = testsupport::RunCommand("pdfinfo '" + pdf + "'");
   ASSERT_EQ(info.code, 0) << info.out;
-  EXPECT_NE(info.out.find("Pages:          1\n"), std::string::npos) << info.out;
+  EXPECT_TRUE(std::regex_search(info.out, std::regex("\nPages: +1\n"))) << info.out;
 }
 
 TEST_F(DiagramWindow, TheWindowKeepsItsMinimumSizeAndIsSavedNormalWhenClosedMinimised) {
@@ -175,6 +181,7 @@ TEST_F(DiagramWindow, TheWindowKeepsItsMinimumSizeAndIsSavedNormalWhenClosedMini
   EXPECT_NEAR(window->height() * window->TwipsPerPixelY(), 3000, 15);
   window->showMinimized();
   window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(window);
   EXPECT_EQ(settings::GetSetting("frmRES", "WindowState"), "0");
   EXPECT_EQ(host.closed, 1);

@@ -17,6 +17,8 @@ Names Numbered(const std::string& prefix, int count) {
 
 class ProcessView : public DiagramTest {
  protected:
+  // Declares the processes and commodities every test uses; a test declares what more it needs,
+  // then opens the model.
   void SetUp() override {
     DiagramTest::SetUp();
     Process("TEN").Process("BIG").Process("SMALL").Process("NOLINK").Process("TWOSEVEN");
@@ -29,7 +31,6 @@ class ProcessView : public DiagramTest {
       if (name <= "C02") Link("TWOSEVEN", "TOP-IN", name);
       if (name <= "C07") Link("TWOSEVEN", "TOP-OUT", name);
     }
-    Open();
   }
 
   // The labels and markers left of the box, in drawing order, with their tops.
@@ -42,6 +43,7 @@ class ProcessView : public DiagramTest {
 };
 
 TEST_F(ProcessView, RowsFillTheSurfaceAndMarkWhatIsScrolledAway) {
+  Open();
   struct Case {
     const char* process;
     double height;
@@ -89,6 +91,7 @@ TEST_F(ProcessView, RowsFillTheSurfaceAndMarkWhatIsScrolledAway) {
 }
 
 TEST_F(ProcessView, TheSameProcessKeepsItsFirstRowsAndAnotherStartsAtTheTop) {
+  Open();
   screen.Resize(12000, 2750);
   Show("TEN");
   res->SetFirstRows(3, 1);
@@ -100,6 +103,7 @@ TEST_F(ProcessView, TheSameProcessKeepsItsFirstRowsAndAnotherStartsAtTheTop) {
 }
 
 TEST_F(ProcessView, ALongDescriptionTakesTwoLinesUnderAOneLineHeader) {
+  Open();
   Show("LONG");
   Names texts = Texts();
   texts.erase(texts.begin(), texts.begin() + 4);  // the title block
@@ -116,7 +120,6 @@ TEST_F(ProcessView, ScrollingTogetherMovesTheOtherColumnWithinItsRange) {
   Commodity("FEW");
   for (const std::string& name : Numbered("S", 12)) Link(name, "TOP-OUT", "FEW");
   Link("U01", "TOP-IN", "FEW");
-  model.Close();
   Open();
   screen.Resize(12000, 4500);  // 5 rows
   struct Case {
@@ -140,6 +143,7 @@ TEST_F(ProcessView, ScrollingTogetherMovesTheOtherColumnWithinItsRange) {
 
 TEST_F(ProcessView, ClicksFindLabelsMarkersAndProcessBoxes) {
   Process("USER").Link("USER", "TOP-IN", "C01").Link("USER", "TOP-OUT", "C12");
+  Open();
   screen.Resize(12000, 2750);
   Show("TEN");
   res->SetFirstRows(3, 1);
@@ -165,7 +169,7 @@ TEST_F(ProcessView, ClicksFindLabelsMarkersAndProcessBoxes) {
   }
   Show("BIG");
   Show("SMALL");
-  EXPECT_EQ(res->MouseDown(screen, false, 2450, 775 + 5 * 250).choices, Numbered("C", 8));
+  EXPECT_EQ(res->MouseDown(screen, false, 2450, 775 + 7 * 250).choices, Numbered("C", 8));  // the "+" below
 
   // The commodity view of C01: TEN, BIG, SMALL, TWOSEVEN and USER use it; c = 5600.
   screen.Resize(12000, 8200);

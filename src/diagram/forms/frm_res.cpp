@@ -256,6 +256,13 @@ void frmRES::resizeEvent(QResizeEvent* event) {
 
 void frmRES::closeEvent(QCloseEvent* event) {
   if (diagram::DiagramHost* host = diagram::InstalledDiagramHost()) host->DiagramClosed();
+  // A minimised window is stored in its normal state, so that the next open shows it.
+  core::ProgramState& state = core::State();
+  if (isMinimized()) {
+    state.SavingFormPosition = true;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
   modFormUtilities::SaveFormPosition(this);
+  state.SavingFormPosition = false;
   event->accept();
 }
