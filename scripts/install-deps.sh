@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libreoffice-calc-nogui poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick openbox poppler-utils
+  xvfb xdotool x11-apps imagemagick openbox
 )
 
 missing=()
