@@ -1,7 +1,8 @@
 #pragma once
 // The colours of the energy system diagram on screen: background, default drawing colour, one
-// colour per commodity type (D, E, L, M) and one per technology type by position. Printing draws
-// in black.
+// colour per commodity type (D, E, L, M) and one per technology type by position. They are read
+// from the settings section "RES", lightened when contrast is asked for and mapped for a white
+// background. Printing draws in black.
 
 #include <array>
 
@@ -10,11 +11,20 @@
 namespace diagram {
 
 struct DiagramColours {
-  Colour back = 0;                                                             // "RES BackColor"
-  Colour fore = 16777215;                                                      // "RES ForeColor"
+  Colour back = 0;
+  Colour fore = 16777215;
   std::array<Colour, 4> commodity = {16711935, 16777215, 8421440, 33023};      // D, E, L, M
   std::array<Colour, 5> technology = {65535, 255, 16776960, 65280, 16711935};  // by TechnologyFlag order
   bool operator==(const DiagramColours&) const = default;
 };
+
+// ReadColorSettings: the eleven values, decimal or "&H" hexadecimal, each with its default.
+DiagramColours ReadColorSettings();
+// Pure red and pure green commodity and technology colours lightened.
+void IncreaseColorContrastOfColors(DiagramColours& colours);
+// A white background with black text; green, yellow, cyan and white lines darkened.
+void SetWhiteBackgroundColors(DiagramColours& colours);
+// The three steps in their order: read, then contrast, then the white background.
+DiagramColours BuildColours(bool increaseContrast, bool blackBackground);
 
 }  // namespace diagram

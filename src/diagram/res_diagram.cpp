@@ -29,8 +29,6 @@ void ResDiagram::SetItem(DrawSurface& surface, std::string_view key) {
   region_ = modMultiRegion::GetRegionFromItemRegionKey(key);
   const std::string name = modMultiRegion::GetItemFromItemRegionKey(key);
   if (!core::IsTimesFamily()) ListUtils::FillTblTDataENV_ENTTempInputAndOutput(false, {region_});
-  items_.reset();
-  items_ = db_.OpenTable("tblITEMS", "PrimaryKey");
   source_ = {region_, DiagramScenarios(forData_)};
   memberships_ = ReadItemMemberships(db_, region_, forData_);
   if (core::IsTimesFamily()) {
@@ -87,10 +85,10 @@ void ResDiagram::SetFirstRows(int left, int right) {
 }
 
 ItemInfo ResDiagram::GetItemInfo(std::string_view name) {
-  if (!items_) return {};
-  items_->Seek("=", {dao::Value(region_), dao::Value(name)});
-  if (items_->NoMatch()) return {};
-  return {true, items_->Get("Component").TextOr(), modUtilities::TrimBlanks(items_->Get("Description").TextOr())};
+  dao::Reader item = db_.OpenReader("SELECT Component, Description FROM tblITEMS WHERE Region = ? AND Item = ?",
+                                    {dao::Value(region_), dao::Value(name)});
+  if (!item.Next()) return {};
+  return {true, item.Get(0).TextOr(), modUtilities::TrimBlanks(item.Get(1).TextOr())};
 }
 
 std::string ResDiagram::GetItemComponent(std::string_view name) { return GetItemInfo(name).component; }

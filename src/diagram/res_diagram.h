@@ -17,7 +17,6 @@
 #include "diagram/draw_surface.h"
 #include "diagram/res_data.h"
 #include "platform/dao/database.h"
-#include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 
 namespace diagram {
@@ -51,6 +50,24 @@ struct ProcessBox {
 struct LabelHit {
   bool inputSide = false;
   std::string text;
+};
+
+// What a click on the commodity view hit: a process's name box, or a label or "+" of its box.
+struct CommodityHit {
+  bool found = false;
+  bool processBox = false;
+  std::string process;
+  LabelHit label;
+};
+
+// What a press of the mouse asks of the window: nothing, a beep, a walk to an item (a process, or
+// a commodity), the pick list of a column's entries (the first preselected), or the popup menu.
+struct ClickAction {
+  enum class Kind { None, Beep, Navigate, Pick, Popup };
+  Kind kind = Kind::None;
+  std::string item;
+  bool process = false;
+  std::vector<std::string> choices;
 };
 
 // A scroll bar as the window applies it.
@@ -106,8 +123,33 @@ class ResDiagram {
   DisplaySettings& Settings() { return settings_; }
   const DisplaySettings& Settings() const { return settings_; }
 
+  // Prepares a new showing: the type tables, the display settings and the colours; no view.
+  void BeforeShow();
+  // The colours from the settings store, with the contrast and background settings applied.
+  void RebuildColours();
   // Forgets the item on show, so that the next drawing reads its lists again from row 1.
   void ForgetView();
+  // False, with the warning ending in the advice, when the item on show no longer exists; false
+  // without a message when nothing is on show.
+  bool CurrentItemExists(std::string_view advice);
+  // Draws the view on show again from its lists (on a page when printing).
+  void DrawCurrentView(DrawSurface& surface, bool printing, bool keepScrollRange);
+  // After a resize: the view on show, when its item still exists.
+  void Redraw(DrawSurface& surface);
+
+  // A scroll bar moved: the first rows follow the two bars' values (or, scrolling together, the
+  // other column moves by the same step within its range) and the view is drawn again.
+  void VScrollRES(DrawSurface& surface, bool left, int leftValue, int rightValue);
+  // The label or marker of the process view under the point; measured on the surface.
+  std::optional<LabelHit> HitTestTechnologyRES(DrawSurface& surface, double x, double y);
+  CommodityHit HitTestCommodityRES(DrawSurface& surface, double x, double y);
+  // A press at the point, measured on the surface. The right button records the browse target.
+  ClickAction MouseDown(DrawSurface& surface, bool rightButton, double x, double y);
+  // Draws the item of the diagram's region and has the main window select it; an item that no
+  // longer exists gives the warning ending "Suggest you Refresh the RES.".
+  void NavigateTo(DrawSurface& surface, const std::string& name, bool process);
+  const std::string& ItemForBrowseEmissions() const { return browseItem_; }
+  const std::string& ComponentForBrowseEmissions() const { return browseComponent_; }
   View CurrentView() const { return view_; }
   const std::string& Region() const { return region_; }
 
@@ -173,6 +215,8 @@ class ResDiagram {
   Colour BeginDrawing(DrawSurface& surface, bool printing, int kind, const std::string& name,
                       const std::string& description);
   CommodityList CommodityListOf(const ProcessLinks& links, std::string_view process);
+  void ScrollTogether(bool left, int leftValue, int rightValue);
+  void RecordBrowseTarget(DrawSurface& surface, double x, double y);
   void SetScrollBars(int numLeft, int numRight, int rows, int firstLeft, int firstRight, bool keepScrollRange);
   void Say(std::string text, ui::Icon icon = ui::Icon::None);
   void SayVanished(std::string_view kind, std::string_view name, std::string_view advice);
@@ -207,10 +251,11 @@ class ResDiagram {
   ScrollRange leftScroll_;
   ScrollRange rightScroll_;
 
-  std::optional<dao::Recordset> items_;  // tblITEMS on its primary key (Region, Item)
   ItemMemberships memberships_;
   ProcessLinks processInputs_;
   ProcessLinks processOutputs_;
+  std::string browseItem_;
+  std::string browseComponent_;
   std::vector<ui::Message> messages_;
 };
 

@@ -36,7 +36,6 @@ void mnuLinkedItem_Click(int index) {
 void mnuViewRefresh_Click() {
   if (DataPagePort* page = CurrentDataPage()) page->mnuViewRefresh_Click();
 }
-void mnuViewRESGraphics_Click() {}
 void cboTypeData_Click(int gridView) {
   if (DataPagePort* page = CurrentDataPage()) page->cboTypeData_Click(gridView);
 }

@@ -30,8 +30,6 @@ void mnuNavComponent_Click(int index);
 void mnuLinkedItem_Click(int index);
 // View, "Re&fresh" and the item popup's refresh: rebuilds the current item list.
 void mnuViewRefresh_Click();
-// View, "RES &Graphics" and the "RES" button: the diagram of the current item.
-void mnuViewRESGraphics_Click();
 // The grid-view combo: the grids the current tab shows.
 void cboTypeData_Click(int gridView);
 // The item panel's buttons and the Edit menu entries that run them (New, Copy, Move, Edit and

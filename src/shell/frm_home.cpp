@@ -14,6 +14,7 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "diagram/forms/frm_res.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
@@ -169,6 +170,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   });
   selector::SetChartPort(chartCommands_.get());
   scenarios::SetCurrentHomePage(this);
+  diagram::SetDiagramHost(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
@@ -238,6 +240,7 @@ frmHome::~frmHome() {
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);
+  diagram::SetDiagramHost(nullptr);
   scenarios::SetBaseModelEditLogon({});
   scenarios::SetScenarioDialog(nullptr);
   scenarios::SetDeleteCaseDialog(nullptr);
@@ -248,7 +251,31 @@ bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSel
 
 void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(); }
 
-void frmHome::UnloadRES() {}
+void frmHome::ShowRESForCurrentItem() {
+  MenuEntry("mnuViewRESGraphics")->setChecked(true);
+  if (!res_) res_ = new frmRES(this);
+  res_->SetRESforData(core::State().DataMode != 3);
+  res_->BeforeShow();
+  res_->show();
+  res_->raise();
+  res_->SetItem(dataPage_->CurrentItem());
+}
+
+void frmHome::UnloadRES() {
+  if (res_) res_->close();
+  res_ = nullptr;  // the window is deleted later; the next show makes a new one
+}
+
+std::string frmHome::CurrentItem() { return dataPage_->CurrentItem(); }
+
+void frmHome::ChangeItemByName(const std::string& component, const std::string& key) {
+  dataPage_->ChangeItemByName(component, key);
+}
+
+void frmHome::DiagramClosed() {
+  MenuEntry("mnuViewRESGraphics")->setChecked(false);
+  res_ = nullptr;
+}
 
 std::array<grid::SheetGridView*, 2> frmHome::DataGrids() const {
   return {client_->findChild<grid::SheetGridView*>("vasT"), client_->findChild<grid::SheetGridView*>("vasTID")};

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "diagram/diagram_host.h"
 #include "grid/grid_popup_state.h"
 #include "runs/run_watcher.h"
 #include "runs/run_watcher_ports.h"
@@ -42,6 +43,7 @@ class frmManageBatchesOfRuns;
 class frmItemsFilterManagement;
 class frmModelVariantSpec;
 class frmScenario;
+class frmRES;
 namespace grid {
 class SheetGridListener;
 class SheetGridView;
@@ -58,7 +60,8 @@ class frmHome : public QMainWindow,
                 public session::MainWindowPort,
                 public scenarios::HomePage,
                 public selector::HomeWindow,
-                public runs::RunWatcherWindow {
+                public runs::RunWatcherWindow,
+                public diagram::DiagramHost {
   Q_OBJECT
 
  public:
@@ -100,8 +103,15 @@ class frmHome : public QMainWindow,
   bool EditableScenarioMarked() override;
   // Shows the scenarios' modify dates again.
   void RefreshModifyDates() override;
-  // Closes the energy system diagram window; comes with that window.
+  // View, "RES &Graphics" and the "RES" button: the diagram window, shown modeless beside this
+  // one, draws the current item from the selected scenarios (in Results, the selected cases').
+  void ShowRESForCurrentItem();
+  // Closes the diagram window when it is open.
   void UnloadRES() override;
+  // What the diagram window asks of this one.
+  std::string CurrentItem() override;
+  void ChangeItemByName(const std::string& component, const std::string& key) override;
+  void DiagramClosed() override;
 
   // The run-file options. The first call of each pair after start-up is silent; later calls
   // announce the change.
@@ -245,6 +255,7 @@ class frmHome : public QMainWindow,
 
   QWidget* client_;
   QPointer<frmSplash> splash_;
+  QPointer<frmRES> res_;  // the diagram window while it is open
   std::unique_ptr<runs::RunWatcher> runWatcher_;
   QLabel* keyDatabase_;
   QLabel* keyScenario_;

@@ -209,7 +209,7 @@ void frmHome::ConnectCommands() {
     });
     On(pageButtons[i], pages[i]);
   }
-  for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, selector::mnuViewRESGraphics_Click);
+  for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
   for (const char* name : {"mnuViewLstFile", "cmdViewLst"}) On(name, runs::cmdViewLst_Click);
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, runs::cmdViewQC_Click);
   On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);

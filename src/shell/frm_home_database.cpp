@@ -86,6 +86,8 @@ void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
 void frmHome::SaveSelectedScenariosAndCases() { scenarios::SaveSelectedScenariosAndCases(); }
 
 void frmHome::CloseGridDataControls() {
+  // The diagram reads the database at every resize, scroll and click: it goes with it.
+  UnloadRES();
   for (grid::SheetGridView* view : DataGrids()) view->Grid().ClearRecordSource();
 }
 

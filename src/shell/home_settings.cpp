@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/colour_text.h"
 #include "core/program_state.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
@@ -76,22 +77,6 @@ const char* BooleanText(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-std::int32_t ColourFromText(std::string_view text) {
-  if (text.size() > 2 && (text.substr(0, 2) == "&H" || text.substr(0, 2) == "&h")) {
-    std::string_view digits = text.substr(2);
-    if (digits.ends_with('&')) digits.remove_suffix(1);
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-    return static_cast<std::int32_t>(value);
-  }
-  try {
-    return dao::Value(text).ToInt32();
-  } catch (const dao::DbError&) {
-    return 0;
-  }
-}
-
 void ReadDisplayOptions() {
   core::ProgramOptions& options = core::State().Options;
   options.SpreadTextTipEnabled = ReadBoolean("Spread Text Tip", "Enabled", true);
@@ -108,7 +93,7 @@ bool ReadNameModelVariantsIsNew() { return ReadBoolean("NameModelVariants", "IsN
 void ReadColours() {
   core::ProgramOptions& options = core::State().Options;
   for (const ColourSetting& colour : kColours)
-    options.*colour.value = ColourFromText(settings::GetSetting("Color", colour.key, colour.defaultText));
+    options.*colour.value = core::ColourFromText(settings::GetSetting("Color", colour.key, colour.defaultText));
 }
 
 void ReadNullMappings() {

@@ -11,10 +11,6 @@
 
 namespace shell {
 
-// The colour a stored text stands for: "&H" and up to eight hexadecimal digits (a trailing "&"
-// allowed, "&H808080" or "&H0080FFFF&"), or a decimal number; 0 for any other text.
-std::int32_t ColourFromText(std::string_view text);
-
 // Each reads its values with the defaults of the settings table. A Boolean or number whose stored
 // text does not convert takes its default, as a missing one does.
 void ReadDisplayOptions();    // text tips, the two selection limits, automatic compaction

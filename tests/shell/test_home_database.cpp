@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "core/open_recordsets.h"
+#include "diagram/forms/frm_res.h"
 #include "core/program_state.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
@@ -82,6 +83,22 @@ TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) 
   Choose(home, "mnuFileItem(1)");
   EXPECT_TRUE(core::State().ModelDatabase);
   EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
+}
+
+TEST_F(HomeDatabase, ClosingTheDatabaseClosesTheDiagramWindow) {
+  frmHome home;
+  prompt.Text(model.Path()).Press(ui::Answer::OK);
+  Choose(home, "mnuFileItem(1)");
+  prompt.Press(ui::Answer::OK);  // the home page has no current item: the diagram says so
+  home.ShowRESForCurrentItem();
+  ASSERT_TRUE(home.findChild<frmRES*>());
+  EXPECT_TRUE(home.findChild<frmRES*>()->isVisible());
+  EXPECT_TRUE(home.MenuEntry("mnuViewRESGraphics")->isChecked());
+
+  Choose(home, "mnuFileItem(2)");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(home.findChild<frmRES*>());
+  EXPECT_FALSE(home.MenuEntry("mnuViewRESGraphics")->isChecked());
 }
 
 TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {

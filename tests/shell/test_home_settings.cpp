@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/colour_text.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "platform/settings/user_settings.h"
@@ -71,7 +72,7 @@ TEST(ColourFromText, ReadsHexadecimalAndDecimalAndNothingElse) {
       {" 255 ", 255},          {"&HFFFFFFFF", -1},        {"&H", 0},             {"&H12G4", 0},
       {"&H123456789", 0},      {"red", 0},                {"", 0},               {"99999999999", 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(shell::ColourFromText(c.text), c.colour) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(core::ColourFromText(c.text), c.colour) << c.text;
 }
 
 TEST_F(HomeSettings, StoredTextsAreReadAndTextsThatDoNotConvertGiveTheDefault) {

@@ -22,6 +22,7 @@ PainterSurface::PainterSurface(QPaintDevice& device)
 }
 
 void PainterSurface::Clear(Colour backColour) {
+  painted_ = true;
   painter_.fillRect(QRectF(0, 0, device_.width(), device_.height()), ui::ColourOf(static_cast<unsigned>(backColour)));
   SetCurrent(0, 0);
 }
@@ -60,6 +61,7 @@ double PainterSurface::TextHeight(std::string_view) { return QFontMetricsF(font_
 
 void PainterSurface::Print(std::string_view text) {
   if (!text.empty()) {
+    painted_ = true;
     const double ascent = QFontMetricsF(font_, &device_).ascent();
     painter_.drawText(QPointF(X(CurrentX()), Y(CurrentY()) + ascent), ToQString(text));
   }
@@ -67,10 +69,12 @@ void PainterSurface::Print(std::string_view text) {
 }
 
 void PainterSurface::Line(double x1, double y1, double x2, double y2) {
+  painted_ = true;
   painter_.drawLine(QPointF(X(x1), Y(y1)), QPointF(X(x2), Y(y2)));
 }
 
 void PainterSurface::Rectangle(double x1, double y1, double x2, double y2) {
+  painted_ = true;
   painter_.drawRect(QRectF(QPointF(X(x1), Y(y1)), QPointF(X(x2), Y(y2))).normalized());
 }
 

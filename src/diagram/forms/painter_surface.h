@@ -31,6 +31,9 @@ class PainterSurface : public DrawSurface {
   double Height() const override;
   // Ends the painting; on a printer this sends the page.
   void EndPage() override;
+  // Whether painting began on the device, and whether anything was painted.
+  bool Active() const { return painter_.isActive(); }
+  bool Painted() const { return painted_; }
 
  private:
   double X(double twips) const { return twips * dpiX_ / 1440.0; }
@@ -44,6 +47,7 @@ class PainterSurface : public DrawSurface {
   QFont font_;
   Colour fore_ = 0;
   int lineWidth_ = 1;
+  bool painted_ = false;
 };
 
 }  // namespace diagram

@@ -1,0 +1,79 @@
+#pragma once
+// frmRES: the reference energy system diagram window, modeless beside the main window that owns
+// it. picTest shows a picture that the diagram draws on a pixmap outside any paint event; the
+// messages raised while drawing are shown after the drawing. The two scroll bars scroll the left
+// and right columns, a click walks to the item under the pointer, and the popup menu switches the
+// background and contrast, refreshes, synchronizes with the main window, prints and closes.
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "diagram/res_diagram.h"
+
+class QAction;
+class QMenu;
+namespace Ui {
+class frmRES;
+}
+
+class frmRES : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own, owned by `owner` (the main window), deleted when it closes. Constructing
+  // it is the window's load: its place comes from its settings section.
+  explicit frmRES(QWidget* owner = nullptr);
+  ~frmRES() override;
+
+  // Reads the types, settings and colours again and forgets the item on show.
+  void BeforeShow();
+  // Draws the item of an item-region key; Item() is the key of the item last drawn.
+  void SetItem(const std::string& key);
+  const std::string& Item() const { return res_->Item(); }
+  bool RESforData() const { return res_->RESforData(); }
+  void SetRESforData(bool forData) { res_->SetRESforData(forData); }
+  const std::string& ItemForBrowseEmissions() const { return res_->ItemForBrowseEmissions(); }
+  const std::string& ComponentForBrowseEmissions() const { return res_->ComponentForBrowseEmissions(); }
+
+  diagram::ResDiagram& Diagram() { return *res_; }
+  Ui::frmRES& Controls() { return *ui_; }
+  QMenu& Popup() { return *popup_; }
+  // The popup entry of that name.
+  QAction* Entry(const char* name) const;
+
+  void mnuPopupPrint_Click();
+  void mnuPopupRefresh_Click();
+  void mnuPopupSync_Click();
+  // A press on picTest, at a point in twips of picTest.
+  void picTest_MouseDown(Qt::MouseButton button, double x, double y);
+
+  // The twips of one pixel of picTest, across and down.
+  double TwipsPerPixelX() const;
+  double TwipsPerPixelY() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildPopup();
+  QAction* AddEntry(const char* name, const char* caption, const std::function<void()>& action,
+                    bool checkable = false);
+  void ShowSettings();
+  void Toggle(diagram::DisplaySetting setting);
+  // Draws on a new picture of picTest's size, shows it and then the queued messages.
+  void Draw(const std::function<void(diagram::DrawSurface&)>& draw);
+  void ApplyScrollBars();
+  void ShowMessages();
+  void VScroll(bool left);
+  void Navigate(const std::string& name, bool process);
+
+  std::unique_ptr<Ui::frmRES> ui_;
+  std::unique_ptr<diagram::ResDiagram> res_;
+  QMenu* popup_ = nullptr;
+  QString backgroundCaption_;
+};
