@@ -39,6 +39,7 @@
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
+#include "library/forms/frm_edit_lib_tech_params.h"
 #include "library/library_map_copies.h"
 #include "regions/region_transfer.h"
 #include "platform/folders/paths.h"
@@ -126,6 +127,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
+  library::InstallLibraryEditorWindow();
   modLibraryUtils::InstallLibraryMapCopies();
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
@@ -223,6 +225,7 @@ frmHome::~frmHome() {
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
   library::RemoveCheckLibraryDialog();
+  library::RemoveLibraryEditorWindow();
   regions::SetLibraryMapCopies({}, {});
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
