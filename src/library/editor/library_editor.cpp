@@ -65,9 +65,14 @@ std::string ValueColumns(dao::Database& db, const std::string& table, bool tid) 
   return list;
 }
 
-std::vector<dao::Value> FirstRow(dao::Database& db, const std::string& sql, const dao::Params& params) {
+// The value columns of the first row of the table that meets the condition; none when no row does.
+std::vector<dao::Value> FirstValues(const std::string& table, bool tid, const std::string& where,
+                                    const dao::Params& params) {
+  dao::Database& db = core::ModelDatabase();
   std::vector<dao::Value> values;
-  dao::Reader reader = db.OpenReader(sql, params);
+  dao::Reader reader = db.OpenReader("SELECT " + ValueColumns(db, table, tid) + " FROM " + table + " WHERE " + where +
+                                         " LIMIT 1",
+                                     params);
   if (reader.Next())
     for (int i = 0; i < reader.FieldCount(); ++i) values.push_back(reader.Get(i));
   return values;
@@ -249,28 +254,18 @@ void LibraryEditor::LoadSelectedGridRows() {
 }
 
 std::vector<dao::Value> LibraryEditor::LibraryValues(const ParameterInstance& instance) const {
-  dao::Database& db = core::ModelDatabase();
-  const bool tid = instance.tid;
-  const std::string table = tid ? "tblTIDDataLibrary" : "tblTDataLibrary";
-  return FirstRow(db,
-                  "SELECT " + ValueColumns(db, table, tid) + " FROM " + table +
-                      " WHERE Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND Parameter = ? AND "
-                      "ScenarioName = 'BASE' LIMIT 1",
-                  {instance.item1Library, instance.item2Library, instance.item3Library, instance.item4Library,
-                   instance.parameter});
+  return FirstValues(instance.tid ? "tblTIDDataLibrary" : "tblTDataLibrary", instance.tid,
+                     "Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND Parameter = ? AND ScenarioName = 'BASE'",
+                     {instance.item1Library, instance.item2Library, instance.item3Library, instance.item4Library,
+                      instance.parameter});
 }
 
 std::vector<dao::Value> LibraryEditor::LocalValues(const ParameterInstance& instance) const {
-  dao::Database& db = core::ModelDatabase();
-  const bool tid = instance.tid;
-  const std::string table = tid ? "tblTIDDATA" : "tblTDATA";
-  return FirstRow(db,
-                  "SELECT " + ValueColumns(db, table, tid) + " FROM " + table +
-                      " WHERE Region = ? AND Region2 = '-' AND Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? "
-                      "AND Item5 = '-' AND Item6 = '-' AND Parameter = ? AND ScenarioName = ? AND "
-                      "LibraryOperator <> 'N' LIMIT 1",
-                  {instance.region, instance.item1, instance.item2, instance.item3, instance.item4,
-                   instance.parameter, core::State().EditScenarioName});
+  return FirstValues(instance.tid ? "tblTIDDATA" : "tblTDATA", instance.tid,
+                     "Region = ? AND Region2 = '-' AND Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND "
+                     "Item5 = '-' AND Item6 = '-' AND Parameter = ? AND ScenarioName = ? AND LibraryOperator <> 'N'",
+                     {instance.region, instance.item1, instance.item2, instance.item3, instance.item4,
+                      instance.parameter, core::State().EditScenarioName});
 }
 
 void LibraryEditor::FillValues(int row, bool tid, const std::vector<dao::Value>& values) {
