@@ -122,6 +122,34 @@ class LibraryEditor : public grid::SheetGridListener {
   // True when any of instance k's entries of `texts` differs from the loaded ones.
   bool InstanceValuesChanged(int k, const std::vector<std::string>& texts) const;
 
+  // --- Editing: the grid's events (a key handled here is swallowed) ---
+  void Change(int col, int row) override;
+  void ComboSelChange(int col, int row) override;
+  void LeaveCell(int col, int row, int newCol, int newRow, bool& cancel) override;
+  void KeyDown(int& keyCode, int shift) override;
+  // OK enabled exactly while the editable texts differ from the loaded ones.
+  void UpdateOKEnabled();
+  // The local row of the operation row from the library values, the operation and the numbers.
+  void RecomputeLocalValues(int row);
+  void FillValueToLaterYears();  // F2
+  void ClearSelectedNumbers();   // Delete
+  void ClearNumberCell(int col, int row);
+  // The numbers under "+", "×" and "÷": each that is no number (or 0 under "÷") painted and counted.
+  bool CheckOperationValues();
+
+  // --- OK: the checks, then the save ---
+  void cmdOK_Click();
+  bool CheckNoDuplicateCommodities();
+  bool CheckCommoditiesNotAlreadyMapped();
+  bool MapRowExists(const std::string& scenario, const std::string& parameter, const std::string& region,
+                    const std::string& item1, const std::string& item2, const std::string& item3,
+                    const std::string& item4) const;
+  // False when nothing could be saved (the work scenario held rows, or the staged rows could not
+  // be moved back); every change is then undone and the window stays open.
+  bool SaveParameterInstances();
+  // Called after the grid's events changed the controls (the window shows them).
+  std::function<void()> onControlsChanged;
+
   // --- State, for the window and the tests ---
   int InstanceCount() const { return mnInstanceCount; }
   bool IsTimeIndependent(int k) const { return mblnIsTID.at(static_cast<size_t>(k)); }
@@ -138,6 +166,8 @@ class LibraryEditor : public grid::SheetGridListener {
   std::vector<dao::Value> LibraryValues(const ParameterInstance& instance) const;
   std::vector<dao::Value> LocalValues(const ParameterInstance& instance) const;
   void FillValues(int row, bool tid, const std::vector<dao::Value>& values);
+  bool HasCommodityCombo(int row) const;
+  std::string CellString(int col, int row) const;  // the cell's unformatted value as text
 
   grid::SheetGrid* grid_ = nullptr;
   LibraryEditorControls controls_;
@@ -149,6 +179,9 @@ class LibraryEditor : public grid::SheetGridListener {
   grid::Colour mlngWarningColour = kWarningColour;
   grid::Colour mlngInstanceColours[2] = {kFirstInstanceColour, kSecondInstanceColour};
 };
+
+// True when the counts differ or any pair at the same place differs (exact comparison).
+bool CollectionsDiffer(const std::vector<std::string>& first, const std::vector<std::string>& second);
 
 // The one editor of the program.
 LibraryEditor& LibTechParamsEditor();

@@ -15,6 +15,11 @@ frmEditLibTechParams::frmEditLibTechParams(library::LibraryEditor& editor, QWidg
   editor_.AttachGrid(&ui_->vasELP->Grid());
   ui_->vasELP->Grid().SetListener(&editor_);
   ui_->cmdOK->setEnabled(false);
+  editor_.onControlsChanged = [this] { Sync(); };
+  connect(ui_->cmdOK, &QPushButton::clicked, this, [this] {
+    editor_.cmdOK_Click();
+    Sync();
+  });
   connect(ui_->cmdCancel, &QPushButton::clicked, this, [this] {
     editor_.cmdCancel_Click();
     Sync();
@@ -23,6 +28,7 @@ frmEditLibTechParams::frmEditLibTechParams(library::LibraryEditor& editor, QWidg
 
 frmEditLibTechParams::~frmEditLibTechParams() {
   ui_->vasELP->Grid().SetListener(nullptr);
+  editor_.onControlsChanged = {};
   editor_.Form_Unload();
 }
 

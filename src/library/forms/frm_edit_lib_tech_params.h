@@ -15,6 +15,8 @@ class frmEditLibTechParams;
 }
 
 class frmEditLibTechParams : public QDialog {
+  Q_OBJECT
+
  public:
   explicit frmEditLibTechParams(library::LibraryEditor& editor, QWidget* parent = nullptr);
   ~frmEditLibTechParams() override;
