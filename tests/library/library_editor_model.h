@@ -14,6 +14,7 @@
 
 #include "core/program_state.h"
 #include "grid/sheet_grid.h"
+#include "grid/sheet_grid_model.h"
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
 #include "library_model.h"
@@ -85,6 +86,12 @@ class LibraryEditorTest : public LibraryModelTest {
     editor.VasUsed = &data;
     editor.AttachGrid(&grid);
     editor.Form_Activate();
+  }
+
+  // A user's committed edit or drop-down choice in the cell (the grid's events reach its listener).
+  void Enter(int col, int row, const std::string& text) {
+    grid.SetActiveCell(col, row);
+    grid.Model().setData(grid.Model().index(row - 1, col - 1), QString::fromStdString(text));
   }
 
   // The row's texts from `first` to `last` column.

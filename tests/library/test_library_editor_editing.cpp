@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "grid/sheet_grid_model.h"
 #include "library_editor_model.h"
 
 namespace {
@@ -18,11 +17,6 @@ class LibraryEditorEditing : public librarytest::LibraryEditorTest {
     LibraryEditorTest::SetUp();
     grid.SetListener(&editor);
     Load(0);
-  }
-  // A user's committed edit or drop-down choice in the cell.
-  void Enter(int col, int row, const std::string& text) {
-    grid.SetActiveCell(col, row);
-    grid.Model().setData(grid.Model().index(row - 1, col - 1), QString::fromStdString(text));
   }
   // Enters a number and leaves the cell for the one below.
   void EnterAndLeave(int col, int row, const std::string& text) {

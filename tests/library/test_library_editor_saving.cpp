@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "grid/sheet_grid_model.h"
 #include "library_editor_model.h"
 #include "support/query_rows.h"
 
@@ -18,10 +17,6 @@ class LibraryEditorSaving : public librarytest::LibraryEditorTest {
   void SetUp() override {
     LibraryEditorTest::SetUp();
     grid.SetListener(&editor);
-  }
-  void Enter(int col, int row, const std::string& text) {
-    grid.SetActiveCell(col, row);
-    grid.Model().setData(grid.Model().index(row - 1, col - 1), QString::fromStdString(text));
   }
   // Map rows: parameter, Item2, operation and the first three numbers; data rows of T1: scenario,
   // parameter, Item2, tag and the first three values (or the value).
