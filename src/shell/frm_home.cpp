@@ -41,6 +41,7 @@
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
+#include "library/forms/frm_edit_lib_tech_params.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/library_map_copies.h"
 #include "regions/region_transfer.h"
@@ -129,6 +130,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
+  library::InstallLibraryEditorWindow();
   modLibraryUtils::InstallLibraryMapCopies();
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
   parameterDialogs.operatorParam = library::ShowOperatorParamDialog;
@@ -233,6 +235,7 @@ frmHome::~frmHome() {
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
   library::RemoveCheckLibraryDialog();
+  library::RemoveLibraryEditorWindow();
   regions::SetLibraryMapCopies({}, {});
   items::InstalledParameterDialogs().operatorParam = {};
   items::InstalledParameterDialogs().newOperatorParameter = {};
