@@ -300,11 +300,13 @@ TEST_F(LibraryCheckTest, TheMenuCommandsShowTheProgramsDialog) {
   Open();
   window.script = [](LibraryCheck& c) {
     c.controls.preserveChildParamFlaggedWithU.checked = false;
+    c.controls.autoRepairAndCompact.checked = false;
     c.cmdUpdate_Click();
     EXPECT_TRUE(c.m_bOverwriteU);
     c.cmdCancel_Click();
   };
-  EXPECT_FALSE(library::RefreshLibraryLink());
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
+  EXPECT_TRUE(library::RefreshLibraryLink());
   EXPECT_EQ(window.shown, 1);
   EXPECT_EQ(window.loaded.caption, "Refresh Link between Library Region and Local Regions");
 
