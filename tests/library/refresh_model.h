@@ -11,6 +11,7 @@
 #include "library/library_check.h"
 #include "library/operator_work_tables.h"
 #include "library_model.h"
+#include "support/files.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -71,6 +72,17 @@ class RefreshModelTest : public LibraryModelTest {
   }
 
   library::LibraryCheck check_;
+
+  // The lines of a file written with LF line ends.
+  static Strings FileLines(const std::string& path) {
+    Strings lines;
+    std::string text = testsupport::ReadFile(path);
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n')) {
+      lines.push_back(text.substr(0, end));
+      text.erase(0, end + 1);
+    }
+    return lines;
+  }
 
   // The tables without the work tables that every refresh builds anew.
   testsupport::TableDigests Digests() {
