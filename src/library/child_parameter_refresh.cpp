@@ -53,22 +53,20 @@ std::vector<ParentForChild> ParentsForChildren(dao::Database& db, const std::vec
   select += "TorTID.Parameter AS Parameter";
   for (size_t i = 0; i < values.size(); ++i)
     select += ", TorTID." + dao::QuoteIdent(values[i]) + " AS V" + std::to_string(i);
+  const std::string cluster = "(tblPARAMDATA.Cluster" + std::to_string(at.position) + " = " +
+                              std::to_string(at.cluster) + ") ";
   select += ", S.ScenarioName AS ScenarioName, S.Region AS Region FROM (" + std::string(DataTableOf(timeIndependent)) +
             " AS TorTID INNER JOIN tblPARAMDATA ON (TorTID.Parameter = tblPARAMDATA.Parameter)) "
             "INNER JOIN tblSETS AS S ON (" + itemColumn + " = S.Item) "
             "INNER JOIN tblITEMS AS Child ON (S.Region = Child.Region) AND (S.Item = Child.Item) "
-            "WHERE (TorTID.ScenarioName = 'BASE') AND (TorTID.Region = '_LIBRARY') AND (TorTID.Region2 = '-') "
-            "AND (tblPARAMDATA.Cluster" + std::to_string(at.position) + " = " + std::to_string(at.cluster) + ") AND " +
-            modLibraryUtils::GetCluster6Condition(false) +
-            "AND (Child.IsLibraryTechnology <> 0) AND (S.Region <> '_LIBRARY') AND (S.Region <> '_GLOBAL') "
-            "AND (" + itemColumn + " IN (";
+            "WHERE (TorTID.ScenarioName = 'BASE') AND (TorTID.Region = '_LIBRARY') AND (TorTID.Region2 = '-') AND " +
+            cluster + "AND " + modLibraryUtils::GetCluster6Condition(false) +
+            "AND (Child.IsLibraryTechnology <> 0) AND (S.Region <> '_LIBRARY') AND (S.Region <> '_GLOBAL') AND (" +
+            itemColumn + " IN (";
 
   std::vector<ParentForChild> parents;
-  const size_t part = static_cast<size_t>(std::max(1, dao::BoundValueLimit(db)));
-  for (size_t first = 0; first < libraryItems.size(); first += part) {
-    const std::vector<std::string> names(libraryItems.begin() + static_cast<std::ptrdiff_t>(first),
-                                         libraryItems.begin() +
-                                             static_cast<std::ptrdiff_t>(std::min(libraryItems.size(), first + part)));
+  for (const std::vector<std::string>& names :
+       InParts(libraryItems, static_cast<size_t>(std::max(1, dao::BoundValueLimit(db))))) {
     dao::Params params;
     const std::string sql = select + dao::BindInList(names, params) + "))";
     for (dao::Reader rows = db.OpenReader(sql, params); rows.Next();) {
@@ -123,8 +121,8 @@ std::vector<std::string> UpdateChildItemParametersLinkedToLibrary(LibraryCheck& 
     } else if (valid) {
       data.AddNew();
       const std::vector<dao::Value> key = ChildRowKey(parent.region, parent.items, parent.scenario, parent.parameter);
-      const char* keyColumns[] = {"Region", "Region2", "Item1", "Item2", "Item3", "Item4",
-                                  "Item5",  "Item6",   "ScenarioName", "Parameter"};
+      const char* keyColumns[] = {"Region", "Region2", "Item1", "Item2",        "Item3",
+                                  "Item4",  "Item5",   "Item6", "ScenarioName", "Parameter"};
       for (size_t i = 0; i < key.size(); ++i) data.Set(keyColumns[i], key[i]);
       data.Set("LibraryOperator", "L");
       data.Set("HasComment", false);

@@ -1,5 +1,7 @@
 #include "library/child_rows.h"
 
+#include <algorithm>
+
 #include "core/program_state.h"
 #include "platform/dao/value_format.h"
 
@@ -18,6 +20,14 @@ std::vector<dao::Value> ChildRowKey(const std::string& region, const std::array<
   key.emplace_back(scenario);
   key.emplace_back(parameter);
   return key;
+}
+
+std::vector<std::vector<std::string>> InParts(const std::vector<std::string>& names, size_t size) {
+  std::vector<std::vector<std::string>> parts;
+  for (size_t first = 0; first < names.size(); first += size)
+    parts.emplace_back(names.begin() + static_cast<std::ptrdiff_t>(first),
+                       names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), first + size)));
+  return parts;
 }
 
 std::string FormatSeconds(double seconds) { return dao::FormatValue(dao::Value(seconds), "###0.00"); }

@@ -20,6 +20,9 @@ std::vector<std::string> ValueColumnsOf(bool timeIndependent);
 std::vector<dao::Value> ChildRowKey(const std::string& region, const std::array<std::string, 6>& items,
                                     const std::string& scenario, const std::string& parameter);
 
+// The names in lists of at most `size` each, in order.
+std::vector<std::vector<std::string>> InParts(const std::vector<std::string>& names, size_t size);
+
 // Seconds as the library logs write them: at least one digit before the point, two after it.
 std::string FormatSeconds(double seconds);
 

@@ -70,7 +70,8 @@ bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
   }
   LogTime(check, "Time to build tblLibraryItemsTemp: ", start);
   for (const bool timeIndependent : {true, false}) {
-    const std::string table = std::string("tblTIMESToOperatorParameterDataTemp for ") + (timeIndependent ? "TID" : "TS");
+    const std::string table =
+        std::string("tblTIMESToOperatorParameterDataTemp for ") + (timeIndependent ? "TID" : "TS");
     start = check.seconds();
     if (!BuildWorkTable(db, [&] {
           return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, timeIndependent);
@@ -134,6 +135,8 @@ std::vector<std::string> UpdateChildItemsParams(LibraryCheck& check, const std::
 
 void UpdateLocalRegionsDataFromLibrary(LibraryCheck& check) {
   check.m_bUpdateSuccessful = false;
+  // A stop asked of an earlier refresh of this showing does not stop this one.
+  check.m_bCancelRequested = false;
   check.controls.cancelCaption = "Cancel";
   const double refreshStart = check.seconds();
   dao::Database& db = core::ModelDatabase();
@@ -154,8 +157,8 @@ void UpdateLocalRegionsDataFromLibrary(LibraryCheck& check) {
   } catch (const std::exception& error) {
     if (row >= 1 && row <= kCheckRowCount) check.SetTestStatus(row, kStatusErrors);
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("An error occurred during the update process:\r\n\r\nError #" + std::to_string(info.number) +
-                                " - " + info.description,
+    ui::CurrentPrompt().Say("An error occurred during the update process:\r\n\r\nError #" +
+                                std::to_string(info.number) + " - " + info.description,
                             ui::Buttons::OK, ui::Icon::Exclamation, "Error During Update");
     return;
   }
@@ -192,13 +195,15 @@ void RefreshFromUpdateButton(LibraryCheck& check) {
       const double start = check.seconds();
       // A failed compaction has been reported, and is not claimed done.
       if (database::CurrentSession().CompactAndReopen()) {
-        const std::string line = "Time to carry out Repair and Compact: " + FormatSeconds(check.seconds() - start) + " secs";
+        const std::string line =
+            "Time to carry out Repair and Compact: " + FormatSeconds(check.seconds() - start) + " secs";
         check.controls.progress2 = line;
         check.PrintToRefreshLog(line);
         message += "\r\n\r\nThe database has been Repaired and Compacted.";
       }
     }
-    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, "Data for Child Items Updated from Library");
+    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information,
+                            "Data for Child Items Updated from Library");
   }
 
   const std::string path = log.Path();

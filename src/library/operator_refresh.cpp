@@ -41,8 +41,9 @@ std::vector<OperatorRow> OperatorRows(dao::Database& db, const std::vector<std::
   for (size_t i = 0; i < values.size(); ++i)
     sql += ", LIB." + dao::QuoteIdent(values[i]) + " AS P" + std::to_string(i) + ", OPT." + dao::QuoteIdent(values[i]) +
            " AS V" + std::to_string(i);
-  sql += std::string(", OPT.OperatorParameter AS OperatorParameter, OPT.TechFilter AS TechFilter, "
-                     "S.ScenarioName AS ScenarioName, S.Region AS Region FROM (((") +
+  sql += std::string(
+             ", OPT.OperatorParameter AS OperatorParameter, OPT.TechFilter AS TechFilter, "
+             "S.ScenarioName AS ScenarioName, S.Region AS Region FROM (((") +
          DataTableOf(timeIndependent) + " AS LIB INNER JOIN " +
          (timeIndependent ? "tblTIMESToOperatorParameterTIDDataTemp" : "tblTIMESToOperatorParameterTDataTemp") +
          " AS OPT ON (LIB.Parameter = OPT.Parameter)) "
@@ -90,15 +91,6 @@ std::optional<dao::Value> Recomputed(const std::string& op, bool childTaggedL, c
   return dao::Value(op == kOperatorAdd ? a + b : a * b);
 }
 
-// Lists of at most 1000 names.
-std::vector<std::vector<std::string>> NameLists(const std::vector<std::string>& names) {
-  std::vector<std::vector<std::string>> lists;
-  for (size_t first = 0; first < names.size(); first += kNamesPerList)
-    lists.emplace_back(names.begin() + static_cast<std::ptrdiff_t>(first),
-                       names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), first + kNamesPerList)));
-  return lists;
-}
-
 }  // namespace
 
 std::string OperatorPassCaption(const std::string& component, bool timeIndependent, const std::string& op) {
@@ -114,7 +106,8 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
   check.controls.progress2.clear();
   if (libraryItems.size() > kMostLibraryTechnologies) {
     ui::CurrentPrompt().Say(
-        "Too many Library Technologies in UpdateChildItemParametersLinkedToLibraryForOperator! Please contact Veltrane.",
+        "Too many Library Technologies in UpdateChildItemParametersLinkedToLibraryForOperator! Please contact "
+        "Veltrane.",
         ui::Buttons::OK, ui::Icon::Exclamation);
     return;
   }
@@ -124,7 +117,7 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
   const std::string kind = timeIndependent ? "TID" : "TS";
   long count = 0;
   long ambiguous = 0;
-  for (const std::vector<std::string>& names : NameLists(libraryItems)) {
+  for (const std::vector<std::string>& names : InParts(libraryItems, kNamesPerList)) {
     const std::vector<OperatorRow> rows = OperatorRows(db, names, timeIndependent, op);
     dao::Recordset data = db.OpenTable(DataTableOf(timeIndependent), "PrimaryKey");
     for (const OperatorRow& row : rows) {
@@ -140,8 +133,8 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
       if (!taggedL && (!dao::EqualsNoCase(tag, op) || op == kOperatorOverride)) {
         ++ambiguous;
         check.PrintToRefreshLog("UpdateDataForOperator '" + op + "' - " + kind + " records:");
-        check.PrintToRefreshLog("    Ambiguous use of operator for parameter " + row.region + ", " + row.items[0] + ", " +
-                                row.scenario + ", " + row.parameter + ".  Library Operator is '" + tag +
+        check.PrintToRefreshLog("    Ambiguous use of operator for parameter " + row.region + ", " + row.items[0] +
+                                ", " + row.scenario + ", " + row.parameter + ".  Library Operator is '" + tag +
                                 "' and trying to apply " + row.operatorParameter + "('" + op + "')");
         continue;
       }
@@ -160,8 +153,8 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
     }
   }
   if (ambiguous > 0)
-    ui::CurrentPrompt().Say(std::to_string(ambiguous) + " Ambiguous Records detected doing UpdateDataForOperator '" + op +
-                                "' - " + kind + " records",
+    ui::CurrentPrompt().Say(std::to_string(ambiguous) + " Ambiguous Records detected doing UpdateDataForOperator '" +
+                                op + "' - " + kind + " records",
                             ui::Buttons::OK, ui::Icon::None);
 }
 

@@ -85,14 +85,7 @@ class RefreshModelTest : public LibraryModelTest {
   }
 
   // The tables without the work tables that every refresh builds anew.
-  testsupport::TableDigests Digests() {
-    testsupport::TableDigests digests = testsupport::DigestTables(Db());
-    for (const char* work : {"tblLibraryItemsTemp", "tblTIMESToOperatorParameterTDataTemp",
-                             "tblTIMESToOperatorParameterTIDDataTemp", "tblRulesTemp", "tblInputCommoditiesTemp",
-                             "tblOutputCommoditiesTemp"})
-      digests.erase(work);
-    return digests;
-  }
+  testsupport::TableDigests Digests() { return WithoutWorkTables(testsupport::DigestTables(Db())); }
 
  private:
   void SetTag(const testsupport::DataKey& key, const std::string& tag, const std::string& table) {

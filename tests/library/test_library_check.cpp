@@ -10,7 +10,7 @@
 #include "library/home_commands.h"
 #include "library/library_check.h"
 #include "library_model.h"
-#include "scripted_check_window.h"
+#include "support/scripted_check_window.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-using librarytest::ScriptedCheckWindow;
+using testsupport::ScriptedCheckWindow;
 
 // A check with a fixed clock and fake tests that record their calls; `act` says what a test of a
 // component does.

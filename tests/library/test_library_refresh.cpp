@@ -6,7 +6,7 @@
 #include "library/library_refresh.h"
 #include "library/operator_refresh.h"
 #include "refresh_model.h"
-#include "scripted_check_window.h"
+#include "support/scripted_check_window.h"
 #include "support/compaction_double.h"
 #include "support/items_filter_rows.h"
 
@@ -79,7 +79,7 @@ class LibraryRefresh : public librarytest::RefreshModelTest {
   }
   std::string Log() { return testsupport::ReadFile(WorkFile("RefreshLinkSummary.log")); }
 
-  librarytest::ScriptedCheckWindow window;
+  testsupport::ScriptedCheckWindow window;
   testsupport::CompactionDouble session;
   std::function<void()> onEvents;
 
@@ -126,19 +126,24 @@ TEST_F(LibraryRefresh, AWholeRefreshUpdatesEveryComponentAndWritesTheGoldenLog) 
   }
 }
 
-TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshAfterIt) {
+TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshAfterItAndUpdateRunsAgain) {
   CancelWhile([this] { return check_.controls.rows[1].status == library::kStatusRunning; });
-  prompt.Press(ui::Answer::No);
-  Refresh(true, true);
-  EXPECT_FALSE(check_.UpdateSuccessful());
-  EXPECT_EQ(Statuses(), (Strings{kDone, kDone, kSkipped, "", "", ""}));
-  EXPECT_EQ(check_.controls.progress, "Update Cancelled");
-  EXPECT_EQ(prompt.Texts(), Strings{kLogQuestion});
-  EXPECT_EQ(session.compactions, 0);
-  const std::string log = Log();
-  EXPECT_NE(log.find("Time for UpdateChildItemsParams Commodities: "), std::string::npos);
-  EXPECT_EQ(log.find("Commodity Groups"), std::string::npos);
-  EXPECT_EQ(log.find("Total Time"), std::string::npos);
+  prompt.Press(ui::Answer::No).Press(ui::Answer::OK).Press(ui::Answer::No);
+  Refresh(true, true, [this](LibraryCheck& c) {
+    EXPECT_FALSE(c.UpdateSuccessful());
+    EXPECT_EQ(Statuses(), (Strings{kDone, kDone, kSkipped, "", "", ""}));
+    EXPECT_EQ(c.controls.progress, "Update Cancelled");
+    EXPECT_EQ(prompt.Texts(), Strings{kLogQuestion});
+    EXPECT_EQ(session.compactions, 0);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Time for UpdateChildItemsParams Commodities: "), std::string::npos);
+    EXPECT_EQ(log.find("Commodity Groups"), std::string::npos);
+    EXPECT_EQ(log.find("Total Time"), std::string::npos);
+    onEvents = {};
+    c.cmdUpdate_Click();
+  });
+  EXPECT_TRUE(check_.UpdateSuccessful());
+  EXPECT_EQ(session.compactions, 1);
 }
 
 TEST_F(LibraryRefresh, CancelDuringAnOperatorPassEndsTheRefreshAfterThatPass) {

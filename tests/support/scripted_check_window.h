@@ -8,7 +8,7 @@
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
 
-namespace librarytest {
+namespace testsupport {
 
 class ScriptedCheckWindow : public library::CheckDialogPort {
  public:
@@ -32,4 +32,4 @@ class ScriptedCheckWindow : public library::CheckDialogPort {
   std::function<void(library::LibraryCheck&)> script;
 };
 
-}  // namespace librarytest
+}  // namespace testsupport
