@@ -1,6 +1,5 @@
 #include "library/child_parameter_refresh.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/model_family.h"
@@ -42,8 +41,8 @@ std::vector<std::string> LibraryItemsWithChildren(LibraryCheck& check, dao::Data
 }
 
 // The parents' BASE rows of the listed items whose parameter has the component's cluster at the
-// item position, each with every declaration of a child. The list is bound in as
-// many parts as the connection's limit on bound values asks.
+// item position, each with every declaration of a child; the names are bound in lists of
+// kNamesPerList.
 std::vector<ParentForChild> ParentsForChildren(dao::Database& db, const std::vector<std::string>& libraryItems,
                                                ComponentItemPosition at, bool timeIndependent) {
   const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
@@ -65,8 +64,7 @@ std::vector<ParentForChild> ParentsForChildren(dao::Database& db, const std::vec
             itemColumn + " IN (";
 
   std::vector<ParentForChild> parents;
-  for (const std::vector<std::string>& names :
-       InParts(libraryItems, static_cast<size_t>(std::max(1, dao::BoundValueLimit(db))))) {
+  for (const std::vector<std::string>& names : InParts(libraryItems, kNamesPerList)) {
     dao::Params params;
     const std::string sql = select + dao::BindInList(names, params) + "))";
     for (dao::Reader rows = db.OpenReader(sql, params); rows.Next();) {

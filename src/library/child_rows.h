@@ -3,6 +3,7 @@
 // time-series or time-independent rows, the key of a child row, and the way timings are written.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ std::vector<std::string> ValueColumnsOf(bool timeIndependent);
 // second region "-", Item1 .. Item6, scenario, parameter.
 std::vector<dao::Value> ChildRowKey(const std::string& region, const std::array<std::string, 6>& items,
                                     const std::string& scenario, const std::string& parameter);
+
+// The library items bound in one IN list of a query: well within SQLite's limit on bound values.
+inline constexpr size_t kNamesPerList = 1000;
 
 // The names in lists of at most `size` each, in order.
 std::vector<std::vector<std::string>> InParts(const std::vector<std::string>& names, size_t size);

@@ -15,7 +15,6 @@ namespace library {
 
 namespace {
 
-constexpr size_t kNamesPerList = 1000;
 constexpr size_t kMostLibraryTechnologies = 2 * kNamesPerList;
 
 // A parent row of a listed technology with one of its children's declarations and one operator

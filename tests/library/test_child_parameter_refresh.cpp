@@ -35,6 +35,9 @@ class ChildParameterRefresh : public librarytest::RefreshModelTest {
     Series({.parameter = "PRC_ACTFLO", .items = {"P1", "-", "G1"}}, {9.0, 9.0}, "L");
     Single({.parameter = "PRC_CAPACT", .items = {"P1"}}, 1.0, "L");
     model().Db().Execute("UPDATE tblPARAMDATA SET Cluster6 = 41 WHERE Parameter = 'NCAP_BND'");
+    model().Db().Execute("UPDATE tblTDATA SET IEOptCode = 5, HasComment = 1 WHERE Region = '_LIBRARY'");
+    model().Db().Execute("UPDATE tblTDATA SET IEOptCode = 3, HasComment = 1 WHERE Region = 'REGION1' "
+                         "AND ScenarioName = 'BASE' AND Parameter = 'NCAP_COST'");
   }
 };
 
@@ -65,9 +68,12 @@ TEST_F(ChildParameterRefresh, ChildRowsFollowTheirParentsByTheirTags) {
                                     "REGION2 BASE NCAP_FOM P1,-,-,-,-,- L 30.0 Null",
                                     "REGION2 BASE NCAP_TLIFE P1,-,-,-,-,- L 40.0 41.0",
                                 }));
-    EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region <> '_LIBRARY' AND Parameter = 'ACT_COST' "
-                          "AND HasComment = 0").ToLong(),
-              3);
+    // A new row takes neither the parent's comment flag nor its I/E code; an edited one keeps its own.
+    EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Region || ' ' || ScenarioName || ' ' || Parameter || ' ' || "
+                                             "HasComment || ' ' || IEOptCode FROM tblTDATA WHERE Region <> '_LIBRARY' "
+                                             "AND Parameter IN ('ACT_COST', 'NCAP_COST') ORDER BY 1"),
+              (Strings{"REGION1 BASE ACT_COST 0 0", "REGION1 BASE NCAP_COST 1 3", "REGION1 S2 ACT_COST 0 0",
+                       "REGION1 S2 NCAP_COST 0 0", "REGION2 BASE ACT_COST 0 0", "REGION2 BASE NCAP_COST 0 0"}));
     EXPECT_EQ(Rows("tblTIDDATA"), Strings{"REGION1 BASE PRC_CAPACT P1,-,-,-,-,- L 1.0"});  // time series only
   }
   library::UpdateChildItemParametersLinkedToLibrary(check_, "T", true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "library/child_parameter_refresh.h"
 #include "library/operator_refresh.h"
 #include "refresh_model.h"
 
@@ -133,8 +134,9 @@ TEST_F(OperatorRefresh, OperatorsRecomputeTaggedChildrenFromParentAndOperatorVal
                    }));
 }
 
-// `count` library technologies T0000 ... with a child each in REGION1 (NCAP_COST tagged "L", the
-// parent's values being the technology's number), all selected by F1, and "+" 1 in REGION1.
+// `count` library technologies T0000 ... with a child each in REGION1 (NCAP_COST tagged "L": 2005
+// the technology's number, 2010 1 for the parent and 2 for the child), all selected by F1, and "+"
+// 1 in REGION1.
 Strings ManyTechnologies(dao::Database& db, long count) {
   const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) ";
   for (const char* region : {"_LIBRARY", "REGION1"}) {
@@ -146,9 +148,9 @@ Strings ManyTechnologies(dao::Database& db, long count) {
                {count, region});
     db.Execute(numbers + "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, "
                          "ScenarioName, Parameter, LibraryOperator, HasComment, T2005, T2010) "
-                         "SELECT ?, '-', printf('T%04d', i), '-', '-', '-', '-', '-', 'BASE', 'NCAP_COST', 'L', 0, i, i "
+                         "SELECT ?, '-', printf('T%04d', i), '-', '-', '-', '-', '-', 'BASE', 'NCAP_COST', 'L', 0, i, ? "
                          "FROM n",
-               {count, region});
+               {count, region, std::string(region) == "_LIBRARY" ? 1.0 : 2.0});
   }
   Strings technologies;
   for (long i = 0; i < count; ++i) {
@@ -164,9 +166,15 @@ TEST_F(OperatorRefresh, MoreThanAThousandTechnologiesAreReadInTwoLists) {
   Series({.parameter = "OPA1"}, {1.0, 1.0});
   const Strings technologies = ManyTechnologies(model().Db(), 1001);
   OpenForOperators(technologies);
+  {
+    dao::TransactionGuard transaction(Db());
+    EXPECT_EQ(library::UpdateChildItemParametersLinkedToLibrary(check_, "T", false).size(), 1003u);  // P1, P2 too
+    transaction.Commit();
+  }
+  EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region = 'REGION1' AND T2010 = 1").ToLong(), 1001);
   Pass(false, kPlus, technologies);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region = 'REGION1' AND LibraryOperator = '+' "
-                        "AND T2005 = CAST(substr(Item1, 2) AS REAL) + 1").ToLong(),
+                        "AND T2005 = CAST(substr(Item1, 2) AS REAL) + 1 AND T2010 = 2").ToLong(),
             1001);
 }
 

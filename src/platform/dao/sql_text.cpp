@@ -1,7 +1,5 @@
 #include "platform/dao/sql_text.h"
 
-#include <sqlite3.h>
-
 #include "platform/dao/sql_tokens.h"
 
 namespace dao {
@@ -25,8 +23,6 @@ std::string BindInList(const std::vector<std::string>& names, Params& params) {
   }
   return marks;
 }
-
-int BoundValueLimit(const Database& db) { return sqlite3_limit(db.Handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1); }
 
 std::string WriteValuesIn(const BoundSql& sql) {
   std::string text;

@@ -23,9 +23,6 @@ std::string QuoteIdent(std::string_view name);
 // an empty list that matches nothing); the names are appended to `params` in the same order.
 std::string BindInList(const std::vector<std::string>& names, Params& params);
 
-// The most values one statement of this connection may bind.
-int BoundValueLimit(const Database& db);
-
 // SQL text with the values of its "?" marks, in order.
 struct BoundSql {
   std::string text;
