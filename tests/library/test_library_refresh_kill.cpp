@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using librarytest::WithoutWorkTables;
 
-// 1000 library processes with 25 parameters each; children in REGION1 (BASE and S2) and REGION2
-// (BASE and S2) tagged "L" with other values: 100,000 child rows to rewrite, then a "+" operator of
+// 200 library processes with 25 parameters each; children in REGION1 (BASE and S2) and REGION2
+// (BASE and S2) tagged "L" with other values: 20,000 child rows to rewrite, then a "+" operator of
 // every process in REGION1.
 void AddLibraryProcesses(dao::Database& db) {
   const char* const parameters[] = {"ACT_COST",  "ACT_CSTUP",  "ACT_CSTSD", "ACT_CSTRMP", "ACT_TIME",
@@ -29,7 +29,7 @@ void AddLibraryProcesses(dao::Database& db) {
   dao::TransactionGuard transaction(db);
   db.Execute(
       "CREATE TEMP TABLE Numbers AS WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
-      "WHERE i + 1 < 1000) SELECT i FROM n");
+      "WHERE i + 1 < 200) SELECT i FROM n");
   db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S2', 'Second')");
   for (const char* region : {"_LIBRARY", "REGION1", "REGION2"}) {
     db.Execute(

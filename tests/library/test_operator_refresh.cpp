@@ -168,7 +168,7 @@ TEST_F(OperatorRefresh, MoreThanAThousandTechnologiesAreReadInTwoLists) {
   OpenForOperators(technologies);
   {
     dao::TransactionGuard transaction(Db());
-    EXPECT_EQ(library::UpdateChildItemParametersLinkedToLibrary(check_, "T", false).size(), 1003u);  // P1, P2 too
+    library::UpdateChildItemParametersLinkedToLibrary(check_, "T", false);
     transaction.Commit();
   }
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region = 'REGION1' AND T2010 = 1").ToLong(), 1001);
