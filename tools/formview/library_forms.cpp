@@ -1,13 +1,16 @@
 // The library check dialog that formview shows, on the open database given the library-region
 // facilities: "check" (default) after a test run, "refresh" in its refresh set-up, "refresh-run"
 // after a whole refresh of the children that REGION1's items of the refreshed components and
-// their BASE rows, copied into _LIBRARY as parents, give REGION1 and REGION2.
+// their BASE rows, copied into _LIBRARY as parents, give REGION1 and REGION2, "before" in its
+// set-up before linking and updating, after its run, the database linked to a library made for it.
 
 #include <QTimer>
+
 #include <string>
 
 #include "core/program_state.h"
 #include "formview/form_registry.h"
+#include "formview/linked_library.h"
 #include "library/check_dialog_port.h"
 #include "library/forms/frm_check_library.h"
 #include "library/library_check.h"
@@ -49,12 +52,19 @@ void GiveChildren(dao::Database& db) {
 }
 
 // Shows the dialog; for a check, runs the tests once it is on the screen, declining the log; for a
-// refresh run, refreshes without repair, taking the success message and declining the log.
+// refresh run, refreshes without repair, taking the success message and declining the log. The
+// set-up before an update runs its tests itself as it shows.
 class FormviewCheckPort : public library::CheckDialogPort {
  public:
   FormviewCheckPort(bool run, bool refresh) : run_(run), refresh_(refresh) {}
   void ShowModal(library::LibraryCheck& check) override {
     frmCheckLibrary dialog(check);
+    if (check.m_bCheckBeforeUpdate) {
+      ui::ScriptedPrompt declineLog;
+      declineLog.Press(ui::Answer::No);
+      dialog.exec();
+      return;
+    }
     if (run_)
       QTimer::singleShot(100, &dialog, [&check, &dialog, refresh = refresh_] {
         ui::ScriptedPrompt answers;
@@ -79,9 +89,13 @@ void ShowCheckLibrary(const std::string& argument) {
   const bool refresh = argument == "refresh" || argument == "refresh-run";
   if (argument == "refresh-run") GiveChildren(core::ModelDatabase());
   FormviewCheckPort port(argument != "refresh", refresh);
+  formview::LinkedLibrary linked;
+  if (argument == "before" && !linked.Link()) return;
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
-  if (refresh)
+  if (argument == "before")
+    check.CheckBeforeUpdate(false);
+  else if (refresh)
     check.UpdateOnly();
   else
     check.CheckNormally();
@@ -90,8 +104,8 @@ void ShowCheckLibrary(const std::string& argument) {
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmCheckLibrary",
-     "\"check\" (default: after a test run), \"refresh\" or \"refresh-run\" (after a refresh of children "
-     "made of REGION1's items), on the database given the facilities",
+     "\"check\" (default: after a test run), \"refresh\", \"refresh-run\" (after a refresh of children made of "
+     "REGION1's items) or \"before\" (linked to a library made for it), on the database given the facilities",
      ShowCheckLibrary},
 });
 
