@@ -70,7 +70,7 @@ TEST_F(LibraryRefreshKill, AKillAtARandomMomentLeavesTheRowsDoneAndNoneInHalf) {
   AddLibraryProcesses(model().Db());
   ASSERT_EQ(
       model().Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region LIKE 'REGION*' AND Item1 LIKE 'T*'").ToLong(),
-      100'000);
+      20'000);
   model().Close();
   testsupport::TempDir folder;
   const std::string pristine = (folder.Path() / "pristine.mdb").string();

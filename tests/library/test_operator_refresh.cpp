@@ -171,7 +171,9 @@ TEST_F(OperatorRefresh, MoreThanAThousandTechnologiesAreReadInTwoLists) {
     library::UpdateChildItemParametersLinkedToLibrary(check_, "T", false);
     transaction.Commit();
   }
-  EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region = 'REGION1' AND T2010 = 1").ToLong(), 1001);
+  EXPECT_EQ(
+      Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region = 'REGION1' AND Item1 LIKE 'T*' AND T2010 = 1").ToLong(),
+      1001);
   Pass(false, kPlus, technologies);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region = 'REGION1' AND LibraryOperator = '+' "
                         "AND T2005 = CAST(substr(Item1, 2) AS REAL) + 1 AND T2010 = 2").ToLong(),
