@@ -110,6 +110,8 @@ class LibraryCheck {
   // Lets pending window events run (and the window repaint); called between steps.
   std::function<void()> letEventsRun;
   Clock clock;
+  // Seconds since any fixed point, from a clock that never goes back: the refresh's timings.
+  std::function<double()> seconds;
   ChildTestCalls tests;
 
   // --- For the tests and the refresh ---

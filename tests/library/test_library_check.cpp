@@ -10,6 +10,7 @@
 #include "library/home_commands.h"
 #include "library/library_check.h"
 #include "library_model.h"
+#include "support/scripted_check_window.h"
 
 namespace {
 
@@ -23,28 +24,7 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// The dialog as a user meets it: loaded, activated, then whatever the script does while it is open.
-class ScriptedCheckWindow : public library::CheckDialogPort {
- public:
-  ScriptedCheckWindow() { library::SetCheckDialogPort(this); }
-  ~ScriptedCheckWindow() override { library::SetCheckDialogPort(nullptr); }
-
-  void ShowModal(LibraryCheck& check) override {
-    ++shown;
-    check.letEventsRun = events;
-    check.Form_Load();
-    loaded = check.Shown();
-    if (!activate) return;
-    check.Form_Activate();
-    if (!check.CloseRequested() && script) script(check);
-  }
-
-  int shown = 0;
-  bool activate = true;
-  library::CheckDialogControls loaded;  // as shown once loaded
-  std::function<void()> events;
-  std::function<void(LibraryCheck&)> script;
-};
+using testsupport::ScriptedCheckWindow;
 
 // A check with a fixed clock and fake tests that record their calls; `act` says what a test of a
 // component does.
@@ -300,11 +280,13 @@ TEST_F(LibraryCheckTest, TheMenuCommandsShowTheProgramsDialog) {
   Open();
   window.script = [](LibraryCheck& c) {
     c.controls.preserveChildParamFlaggedWithU.checked = false;
+    c.controls.autoRepairAndCompact.checked = false;
     c.cmdUpdate_Click();
     EXPECT_TRUE(c.m_bOverwriteU);
     c.cmdCancel_Click();
   };
-  EXPECT_FALSE(library::RefreshLibraryLink());
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
+  EXPECT_TRUE(library::RefreshLibraryLink());
   EXPECT_EQ(window.shown, 1);
   EXPECT_EQ(window.loaded.caption, "Refresh Link between Library Region and Local Regions");
 
