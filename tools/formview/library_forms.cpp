@@ -1,11 +1,14 @@
 // The library check dialog that formview shows, on the open database given the library-region
-// facilities: "check" (default) after a test run, "refresh" in its refresh set-up.
+// facilities: "check" (default) after a test run on the children planted with their problems,
+// "refresh" in its refresh set-up.
 
 #include <QTimer>
 
 #include <string>
 
+#include "core/program_state.h"
 #include "formview/form_registry.h"
+#include "formview/library_children.h"
 #include "library/check_dialog_port.h"
 #include "library/forms/frm_check_library.h"
 #include "library/library_check.h"
@@ -37,6 +40,7 @@ class FormviewCheckPort : public library::CheckDialogPort {
 void ShowCheckLibrary(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
   const bool refresh = argument == "refresh";
+  if (!refresh) formview::PlantLibraryChildren(core::ModelDatabase());
   FormviewCheckPort port(!refresh);
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
