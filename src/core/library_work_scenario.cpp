@@ -1,14 +1,97 @@
 #include "core/library_work_scenario.h"
 
+#include <exception>
+#include <utility>
+
 #include "core/program_state.h"
+#include "core/reported_failure.h"
 
 namespace basGlob {
+
+namespace {
+
+constexpr const char* kDataTables[] = {"tblTDATA", "tblTIDDATA"};
+
+// The instance's rows of one commodity in the scenario.
+std::string InstanceCondition() {
+  return " WHERE Parameter = ? AND ScenarioName = ? AND Region = ? AND Item1 = ? AND Item2 = ? AND Item3 = ? "
+         "AND Item4 = ?";
+}
+
+dao::Params InstanceParams(const CommodityChange& change, const std::string& scenario, const std::string& commodity) {
+  return {change.parameter, scenario,     change.region, change.technology,
+          commodity,        change.item3, change.item4};
+}
+
+}  // namespace
 
 void AddTmpScenIfMissing() {
   core::ModelDatabase().Execute(
       "INSERT INTO tblScenarios (ScenarioName, Description, Selected) "
       "SELECT '_TMPSCEN', 'Temporary Work Scenario for Library Database', False "
       "WHERE NOT EXISTS (SELECT 1 FROM tblScenarios WHERE ScenarioName = '_TMPSCEN')");
+}
+
+StagedCommodityRewrite::StagedCommodityRewrite(std::string scenario, const std::string& subject)
+    : scenario_(std::move(scenario)) {
+  dao::Database& db = core::ModelDatabase();
+  for (const char* table : kDataTables) {
+    if (db.Scalar(std::string("SELECT count(*) FROM ") + table + " WHERE ScenarioName = ?", {kWorkScenario}).ToLong() ==
+        0)
+      continue;
+    core::ShowWarning(std::string("The work scenario ") + kWorkScenario +
+                      " holds rows of an unfinished operation; '" + subject + "' was not changed.");
+    throw core::ReportedFailure();
+  }
+  db.BeginTrans();
+  open_ = true;
+  try {
+    AddTmpScenIfMissing();
+  } catch (...) {
+    db.Rollback();
+    open_ = false;
+    throw;
+  }
+}
+
+StagedCommodityRewrite::~StagedCommodityRewrite() {
+  if (!open_) return;
+  try {
+    core::ModelDatabase().Rollback();
+  } catch (...) {
+  }
+}
+
+std::optional<core::ErrorInfo> StagedCommodityRewrite::Stage(const CommodityChange& change,
+                                                             const std::function<void()>& alongside) {
+  dao::Database& db = core::ModelDatabase();
+  const std::string table = change.timeIndependent ? "tblTIDDATA" : "tblTDATA";
+  dao::TransactionGuard instance(db);
+  try {
+    db.Execute("DELETE FROM " + table + InstanceCondition() + " AND LibraryOperator = 'N'",
+               InstanceParams(change, scenario_, change.newCommodity));
+    dao::Params params = {change.newCommodity, kWorkScenario};
+    const dao::Params old = InstanceParams(change, scenario_, change.oldCommodity);
+    params.insert(params.end(), old.begin(), old.end());
+    db.Execute("UPDATE " + table + " SET Item2 = ?, ScenarioName = ?" + InstanceCondition(), params);
+    if (alongside) alongside();
+    instance.Commit();
+  } catch (const core::ReportedFailure&) {
+    instance.Rollback();
+    throw;
+  } catch (const std::exception& error) {
+    instance.Rollback();
+    return core::ErrorOf(error);
+  }
+  return std::nullopt;
+}
+
+void StagedCommodityRewrite::Finish() {
+  dao::Database& db = core::ModelDatabase();
+  for (const char* table : kDataTables)
+    db.Execute(std::string("UPDATE ") + table + " SET ScenarioName = ? WHERE ScenarioName = ?", {scenario_, kWorkScenario});
+  db.CommitTrans();
+  open_ = false;
 }
 
 }  // namespace basGlob

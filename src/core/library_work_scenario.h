@@ -1,9 +1,66 @@
 #pragma once
-// The scenario "_TMPSCEN" in which the technology library does its work; it is never listed.
+// The scenario "_TMPSCEN" in which the technology library does its work; it is never listed, and
+// between two operations it holds no rows.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/error_text.h"
 
 namespace basGlob {
 
+inline constexpr const char* kWorkScenario = "_TMPSCEN";
+
 // Adds "_TMPSCEN" to tblScenarios, not selected, when the database lacks it. Failures reach the caller.
 void AddTmpScenIfMissing();
+
+// One linked instance of a technology whose local commodity (Item2) changes in a scenario: its
+// data rows in tblTIDDATA or tblTDATA with these index items.
+struct CommodityChange {
+  bool timeIndependent = false;
+  std::string parameter;
+  std::string region;
+  std::string technology;
+  std::string oldCommodity;
+  std::string newCommodity;
+  std::string item3 = "-";
+  std::string item4 = "-";
+};
+
+// A rewrite of the local commodities of a scenario's linked instances, staged through _TMPSCEN so
+// that instances may exchange their commodities without colliding. The rewrite is one savepoint
+// of the caller's transaction on the model database: it starts only while _TMPSCEN is empty, every
+// instance is staged in a savepoint of its own, and Finish moves every staged row back. Leaving it
+// without Finish (an error, a mismatch the caller found) undoes the whole rewrite, so no row is
+// ever left in _TMPSCEN.
+//
+//   basGlob::StagedCommodityRewrite rewrite(scenario, technology);
+//   for (const basGlob::CommodityChange& change : changes)
+//     if (auto error = rewrite.Stage(change)) Report(change, *error);  // that instance kept its commodity
+//   rewrite.Finish();
+class StagedCommodityRewrite {
+ public:
+  // When _TMPSCEN holds rows, warns "The work scenario _TMPSCEN holds rows of an unfinished
+  // operation; '<subject>' was not changed." and throws core::ReportedFailure; nothing is written.
+  StagedCommodityRewrite(std::string scenario, const std::string& subject);
+  ~StagedCommodityRewrite();
+  StagedCommodityRewrite(const StagedCommodityRewrite&) = delete;
+  StagedCommodityRewrite& operator=(const StagedCommodityRewrite&) = delete;
+
+  // Deletes the scenario's plain local row ("N") of the new commodity and moves the rows of the old
+  // commodity into _TMPSCEN under the new one; then runs `alongside`, the caller's own writes for
+  // the instance. Nothing of the instance stays when any of it fails: the error is returned for
+  // the caller to report (3022 for a duplicate key) and the instance keeps its commodity.
+  std::optional<core::ErrorInfo> Stage(const CommodityChange& change, const std::function<void()>& alongside = {});
+
+  // Moves every staged row back into the scenario and keeps the rewrite. When that fails, the
+  // whole rewrite is undone and the error thrown.
+  void Finish();
+
+ private:
+  std::string scenario_;
+  bool open_ = false;
+};
 
 }  // namespace basGlob

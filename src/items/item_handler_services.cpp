@@ -8,8 +8,12 @@ void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::st
   modLibraryUtils::ChangeLibraryTechnologyToLocal(technology, region);
 }
 
-void ChangeIOCommoditiesForLibraryTechnology(const std::string&, const std::string&, const std::string&,
-                                             const std::string&, const std::string&) {}
+void ChangeIOCommoditiesForLibraryTechnology(const std::string& sourceScenario, const std::string& targetScenario,
+                                             const std::string& oldTechnology, const std::string& newTechnology,
+                                             const std::string& region) {
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(sourceScenario, targetScenario, oldTechnology, newTechnology,
+                                                           region);
+}
 
 bool CreateTSDataForLibraryTechnology(const std::string&, const std::string& targetScenario,
                                       const std::string& libraryTechnology, const std::string& newTechnology,

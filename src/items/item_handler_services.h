@@ -1,7 +1,7 @@
 #pragma once
 // The library technology services the item result handlers call, forwarded to the technology
 // library. The library's rows are always its BASE rows, so the scenario of the copied library
-// technology is not used; the rewrite of a copy's commodities is not built yet and does nothing.
+// technology is not used.
 
 #include <string>
 

@@ -1,10 +1,14 @@
 #include "library/library_technologies.h"
 
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "core/error_text.h"
+#include "core/library_work_scenario.h"
 #include "core/program_state.h"
+#include "core/reported_failure.h"
+#include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
@@ -109,6 +113,93 @@ void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::st
                    " SET LibraryOperator = 'N' WHERE (Item1 = ?) AND (Region = ?) AND (LibraryOperator <> 'N')",
                params);
   savepoint.Commit();
+}
+
+namespace {
+
+constexpr const char* kCommoditiesProcedure = "basGlob::ChangeIOCommoditiesForLibraryTechnology";
+
+// The two lines that name an instance before and after its commodity change.
+std::string InstanceLines(const std::string& parameter, const std::string& region, const std::string& technology,
+                          const std::string& oldCommodity, const std::string& newCommodity) {
+  const auto line = [&](const std::string& commodity) {
+    return "   '" + parameter + "', '" + region + "', '" + technology + "', '" + commodity + "', '-', '-' ";
+  };
+  return line(oldCommodity) + "\r\nto parameter instance: \r\n" + line(newCommodity);
+}
+
+std::string UnexpectedRewriteError(const core::ErrorInfo& error) {
+  return std::string(kCommoditiesProcedure) + " - unexpected error " + std::to_string(error.number) + " " +
+         error.description;
+}
+
+void ShowRewriteError(const std::string& text) { core::ShowWarning(text, "Error Updating Parameter Instance"); }
+
+void ShowRewriteError(const core::ErrorInfo& error, const std::string& instanceLines) {
+  ShowRewriteError(error.number == 3022 ? "Unable to update parameter instance: \r\n" + instanceLines +
+                                              "\r\nbecause this would create a duplicate record."
+                                        : UnexpectedRewriteError(error) + "\r\n" + instanceLines);
+}
+
+[[noreturn]] void Mismatch(const char* what) {
+  ui::CurrentPrompt().Say(std::string(kCommoditiesProcedure) + " - unexpected error - " + what + " do not match");
+  throw core::ReportedFailure();
+}
+
+}  // namespace
+
+void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, const std::string& scenario,
+                                             const std::string& originTechnology, const std::string& technology,
+                                             const std::string& region) {
+  dao::Database& db = core::ModelDatabase();
+  std::vector<std::vector<dao::Value>> pairs;
+  try {
+    pairs = ReadRows(db,
+                     "SELECT ML.Parameter, P.TID, ML.Item1, ML.Item2 FROM tblMapLibraryTechnologyParametersToDatabase "
+                     "AS ML INNER JOIN tblParamData AS P ON ML.Parameter = P.Parameter WHERE ML.Item2 <> '-' AND "
+                     "ML.Region = ? AND ((ML.ScenarioName = ? AND ML.Item1 = ?) OR (ML.ScenarioName = ? AND ML.Item1 = "
+                     "?)) ORDER BY ML.Item1Library, ML.Parameter, ML.Item2Library, ML.ScenarioName, ML.Item1",
+                     {region, originScenario, originTechnology, scenario, technology}, 4);
+  } catch (const std::exception& error) {
+    ShowRewriteError(UnexpectedRewriteError(core::ErrorOf(error)));
+    throw core::ReportedFailure();
+  }
+  const int scenarioOrder = dao::CompareNoCase(originScenario, scenario);
+  const bool originFirst =
+      scenarioOrder < 0 || (scenarioOrder == 0 && dao::CompareNoCase(originTechnology, technology) < 0);
+  const std::string& firstTechnology = originFirst ? originTechnology : technology;
+  const std::string& secondTechnology = originFirst ? technology : originTechnology;
+
+  std::optional<basGlob::StagedCommodityRewrite> rewrite;  // started by the first commodity that changes
+  std::string parameter, oldCommodity, newCommodity;  // of the pair last handled
+  for (std::size_t first = 0; first < pairs.size(); first += 2) {
+    const std::vector<dao::Value>& a = pairs[first];
+    if (!dao::EqualsNoCase(a[2].TextOr(), firstTechnology)) Mismatch("Technologies");
+    if (first + 1 == pairs.size()) break;  // a last row without a partner
+    const std::vector<dao::Value>& b = pairs[first + 1];
+    if (!dao::EqualsNoCase(b[0].TextOr(), a[0].TextOr())) Mismatch("Parameters");
+    if (!dao::EqualsNoCase(b[2].TextOr(), secondTechnology)) Mismatch("Technologies");
+    parameter = a[0].TextOr();
+    oldCommodity = (originFirst ? a : b)[3].TextOr();
+    newCommodity = (originFirst ? b : a)[3].TextOr();
+    if (oldCommodity == newCommodity) continue;
+    const basGlob::CommodityChange change{.timeIndependent = a[1].ToBool(),
+                                          .parameter = parameter,
+                                          .region = region,
+                                          .technology = technology,
+                                          .oldCommodity = oldCommodity,
+                                          .newCommodity = newCommodity};
+    if (!rewrite) rewrite.emplace(scenario, technology);
+    if (const auto error = rewrite->Stage(change))
+      ShowRewriteError(*error, InstanceLines(parameter, region, technology, oldCommodity, newCommodity));
+  }
+  if (!rewrite) return;
+  try {
+    rewrite->Finish();
+  } catch (const std::exception& error) {
+    ShowRewriteError(core::ErrorOf(error), InstanceLines(parameter, region, technology, oldCommodity, newCommodity));
+    throw core::ReportedFailure();
+  }
 }
 
 void UpdateChildItemsFromLibraryParents(const std::string& component) {

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "item_commands_test.h"
+#include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
+#include "support/query_rows.h"
+#include "support/table_digests.h"
 
 namespace {
 
@@ -236,6 +239,60 @@ TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'PNEW'"), 0);
   EXPECT_EQ(ListKeys(selector), listBefore);
   EXPECT_FALSE(Stamped());
+}
+
+// PLIB2 moved from HIGH into BASE (both in REGION1) as a library process: the dialog maps the
+// library's LIBA and LIBB to B and A where the origin maps them to A and B.
+TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysWhereItWas) {
+  CSelector& selector = ShowTab("T");
+  dao::Database& db = core::ModelDatabase();
+  // The move copies the rows of the tab's first cluster only: NCAP_ICOM is put into it.
+  db.Execute("UPDATE tblPARAMDATA SET Cluster1 = ? WHERE Parameter = 'NCAP_ICOM'", {dao::Value(selector.Cluster())});
+  modDatabase::AddTblItemsRow(db, "T", "PLIB2", "REGION1", "library plant", true);
+  modDatabase::AddTblSetsRow(db, "HIGH", "PLIB2", "REGION1", kPRC);
+  const auto map = [&](const std::string& scenario, const std::string& libraryCommodity, const std::string& commodity) {
+    db.Execute("INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, "
+               "Item3Library, Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4, Operation) VALUES "
+               "('NCAP_ICOM', 'LIBTECH', ?, '-', '-', ?, 'REGION1', 'PLIB2', ?, '-', '-', 'L')",
+               {dao::Value(libraryCommodity), dao::Value(scenario), dao::Value(commodity)});
+  };
+  map("HIGH", "LIBA", "A");
+  map("HIGH", "LIBB", "B");
+  for (const char* commodity : {"A", "B"})
+    db.Execute("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+               "Parameter, LibraryOperator, T2005) VALUES ('REGION1', '-', 'PLIB2', ?1, '-', '-', '-', '-', 'HIGH', "
+               "'NCAP_ICOM', 'L', CASE ?1 WHEN 'A' THEN 1 ELSE 2 END)",
+               {dao::Value(commodity)});
+  items::ItemDialogResult r;
+  r.m_sOldItem = r.m_sAddedItem = "PLIB2";
+  r.m_sOldScenario = "HIGH";
+  r.m_sAddedRegion = "REGION1";
+  r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
+  const auto move = [&] {
+    return items::InOneTransaction("CSelector::MoveItem", [&](std::string&) {
+      modDatabase::AddTblSetsRow(db, "BASE", "PLIB2", "REGION1", kPRC);
+      map("BASE", "LIBA", "B");
+      map("BASE", "LIBB", "A");
+      return items::HandleItem(selector, r, items::kMoveItem).has_value();
+    });
+  };
+  const auto rows = [&] {
+    return testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || Item2 || ' ' || T2005 FROM tblTDATA WHERE "
+                                        "Item1 = 'PLIB2' ORDER BY 1");
+  };
+
+  // The move back from _TMPSCEN is refused: the whole command is undone.
+  db.Execute("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF ScenarioName ON tblTDATA WHEN OLD.ScenarioName = "
+             "'_TMPSCEN' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  const testsupport::TableDigests before = testsupport::DigestTables(db);
+  prompt.Press(ui::Answer::OK);
+  EXPECT_FALSE(move());
+  EXPECT_EQ(prompt.Messages().back().title, "Error Updating Parameter Instance");
+  EXPECT_EQ(testsupport::DigestTables(db), before);
+  db.Execute("DROP TRIGGER refuse");
+
+  EXPECT_TRUE(move());
+  EXPECT_EQ(rows(), (std::vector<std::string>{"BASE A 2.0", "BASE B 1.0"}));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "core/library_work_scenario.h"
+#include "core/reported_failure.h"
 #include "library/attached_tables.h"
 #include "library/facility_tables.h"
 #include "library/library_map_copies.h"
@@ -10,6 +14,7 @@
 #include "library_model.h"
 #include "support/library_fixture.h"
 #include "support/query_rows.h"
+#include "support/table_digests.h"
 
 namespace {
 
@@ -141,6 +146,124 @@ TEST_F(LibraryTechnologies, MapRowsTravelToAnotherDatabaseAddedOrEdited) {
                                                  "ifnull(Library, 'Null') || ' ' || T2005 FROM "
                                                  "tblMapLibraryTechnologyParametersToDatabase ORDER BY 1"),
             (Strings{"FIXOM - L Null 3.0", "NCAP_COST ELC × Null 3.0", "PRC_CAPACT - O Null 3.0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The origin TECH in BASE and its copy COPY in S2, both in REGION1, mapping the library
+// technology LIBTECH: NCAP_ICOM of LIBA and LIBB (A and B at the origin, exchanged in the copy),
+// TOP-IN of LIBA (A at the origin, C in the copy, where C has a plain local row), and FIXOM
+// without a commodity. The copy's data rows are the origin's as copied, plus a NCAP_ICOM row of A
+// with a third index item.
+class CopiedCommodities : public librarytest::LibraryModelTest {
+ protected:
+  void SetUp() override {
+    LibraryModelTest::SetUp();
+    model().Scenario("S2");
+    for (const auto& [scenario, technology, commodities] :
+         {std::tuple<std::string, std::string, Strings>{"BASE", "TECH", {"A", "B", "A"}},
+          {"S2", "COPY", {"B", "A", "C"}},
+          {"BASE", "AAA", {"B", "A", "C"}}}) {
+      Map(scenario, technology, "NCAP_ICOM", "LIBA", commodities[0]);
+      Map(scenario, technology, "NCAP_ICOM", "LIBB", commodities[1]);
+      Map(scenario, technology, "TOP-IN", "LIBA", commodities[2]);
+      Map(scenario, technology, "FIXOM", "-", "-");
+    }
+    for (const auto& [scenario, technology] :
+         {std::pair<std::string, std::string>{"BASE", "TECH"}, {"S2", "COPY"}, {"BASE", "AAA"}})
+      model()
+          .TimeSeries({.parameter = "NCAP_ICOM", .items = {technology, "A"}, .scenario = scenario}, {1.0})
+          .TimeSeries({.parameter = "NCAP_ICOM", .items = {technology, "B"}, .scenario = scenario}, {2.0})
+          .TimeIndependent({.parameter = "TOP-IN", .items = {technology, "A"}, .scenario = scenario}, 5.0)
+          .TimeSeries({.parameter = "FIXOM", .items = {technology}, .scenario = scenario}, {7.0});
+    model()
+        .TimeSeries({.parameter = "NCAP_ICOM", .items = {"COPY", "A", "Z"}, .scenario = "S2"}, {3.0})
+        .TimeIndependent({.parameter = "TOP-IN", .items = {"COPY", "C"}, .scenario = "S2"}, 9.0);
+    model().Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE Item1 IN ('TECH', 'COPY', 'AAA')");
+    model().Db().Execute("UPDATE tblTIDDATA SET LibraryOperator = CASE Item2 WHEN 'C' THEN 'N' ELSE 'L' END "
+                         "WHERE Item1 IN ('TECH', 'COPY', 'AAA')");
+    Open();
+    basGlob::AddTmpScenIfMissing();
+  }
+  void Map(const std::string& scenario, const std::string& technology, const std::string& parameter,
+           const std::string& libraryItem2, const std::string& item2) {
+    model().Db().Execute(
+        "INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, Item3Library, "
+        "Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4, Operation) "
+        "VALUES (?, 'LIBTECH', ?, '-', '-', ?, 'REGION1', ?, ?, '-', '-', 'L')",
+        {parameter, libraryItem2, scenario, technology, item2});
+  }
+  Strings Rows(const std::string& technology) {
+    return testsupport::QueryColumn(
+        Db(), "SELECT ScenarioName || ' ' || Parameter || ' ' || Item2 || ' ' || Item3 || ' ' || LibraryOperator || ' ' "
+              "|| T2005 FROM tblTDATA WHERE Item1 = ?1 UNION ALL SELECT ScenarioName || ' ' || Parameter || ' ' || "
+              "Item2 || ' ' || Item3 || ' ' || LibraryOperator || ' ' || [Value] FROM tblTIDDATA WHERE Item1 = ?1 "
+              "ORDER BY 1",
+        {technology});
+  }
+  void Rewrite() { modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "S2", "TECH", "COPY", "REGION1"); }
+};
+
+TEST_F(CopiedCommodities, TheCopysRowsTakeItsCommoditiesThroughTheWorkScenario) {
+  const Strings origin = Rows("TECH");
+  Rewrite();
+  EXPECT_EQ(Rows("COPY"), (Strings{"S2 FIXOM - - L 7.0", "S2 NCAP_ICOM A - L 2.0", "S2 NCAP_ICOM A Z L 3.0",
+                                   "S2 NCAP_ICOM B - L 1.0", "S2 TOP-IN C - L 5.0"}));
+  EXPECT_EQ(Rows("TECH"), origin);
+  EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE ScenarioName = '_TMPSCEN'").ToLong(), 0);
+
+  // Origin and copy in one scenario: the pairs come in the order of the technology names.
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "BASE", "TECH", "AAA", "REGION1");
+  EXPECT_EQ(Rows("AAA"), (Strings{"BASE FIXOM - - L 7.0", "BASE NCAP_ICOM A - L 2.0", "BASE NCAP_ICOM B - L 1.0",
+                                  "BASE TOP-IN C - L 5.0"}));
+}
+
+TEST_F(CopiedCommodities, AnInstanceThatWouldDuplicateARowKeepsItsCommodity) {
+  // Both NCAP_ICOM instances of the copy on C.
+  Db().Execute("UPDATE tblMapLibraryTechnologyParametersToDatabase SET Item2 = 'C' WHERE Item1 = 'COPY' AND "
+               "Parameter = 'NCAP_ICOM'");
+  prompt.Press(ui::Answer::OK);
+  Rewrite();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].title, "Error Updating Parameter Instance");
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Unable to update parameter instance: \r\n   'NCAP_ICOM', 'REGION1', 'COPY', 'B', '-', '-' \r\nto parameter "
+            "instance: \r\n   'NCAP_ICOM', 'REGION1', 'COPY', 'C', '-', '-' \r\nbecause this would create a duplicate "
+            "record.");
+  EXPECT_EQ(Rows("COPY"), (Strings{"S2 FIXOM - - L 7.0", "S2 NCAP_ICOM A Z L 3.0", "S2 NCAP_ICOM B - L 2.0",
+                                   "S2 NCAP_ICOM C - L 1.0", "S2 TOP-IN C - L 5.0"}));
+}
+
+TEST_F(CopiedCommodities, PairsThatDoNotMatchOrAnUnfinishedWorkScenarioChangeNothing) {
+  struct Case {
+    const char* plant;
+    const char* message;
+  } cases[] = {
+      // The origin maps one more NCAP_ICOM instance: its row meets TOP-IN of the origin.
+      {"INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, Item3Library, "
+       "Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4, Operation) VALUES ('NCAP_ICOM', 'LIBTECH', "
+       "'LIBZ', '-', '-', 'BASE', 'REGION1', 'TECH', 'Z', '-', '-', 'L')",
+       "basGlob::ChangeIOCommoditiesForLibraryTechnology - unexpected error - Parameters do not match"},
+      // The copy maps one more: a copy row where an origin row is due.
+      {"INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, Item3Library, "
+       "Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4, Operation) VALUES ('NCAP_ICOM', 'LIBTECH', "
+       "'LIBAA', '-', '-', 'S2', 'REGION1', 'COPY', 'Z', '-', '-', 'L')",
+       "basGlob::ChangeIOCommoditiesForLibraryTechnology - unexpected error - Technologies do not match"},
+      {"UPDATE tblTDATA SET ScenarioName = '_TMPSCEN' WHERE Item1 = 'TECH' AND Parameter = 'FIXOM'",
+       "The work scenario _TMPSCEN holds rows of an unfinished operation; 'COPY' was not changed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    dao::TransactionGuard undo(Db());
+    Db().Execute(c.plant);
+    const testsupport::TableDigests before = testsupport::DigestTables(Db());
+    prompt.Press(ui::Answer::OK);
+    EXPECT_THROW(Rewrite(), core::ReportedFailure);
+    EXPECT_EQ(prompt.Texts().back(), c.message);
+    EXPECT_EQ(testsupport::DigestTables(Db()), before);
+  }
 }
 
 }  // namespace
