@@ -8,6 +8,7 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "itemdialog/library_technology.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/process_dialog_texts.h"
@@ -77,6 +78,7 @@ void AddItemState::ReadItem(dao::Database& db) {
                                   {dao::Value(oldItem_), dao::Value(oldRegion_)});
   m_sDescription = row.Next() ? row.Get(0).TextOr() : "";
   mbIsLibraryTechnology = GetIsLibraryTechnology(db, oldItem_, oldRegion_);
+  msLibraryTechnology = mbIsLibraryTechnology ? GetLibraryTechnology(db, oldScenario_, oldItem_, oldRegion_) : "";
 }
 
 void AddItemState::PopulateSetTree(dao::Database& db) {
@@ -111,6 +113,7 @@ bool AddItemState::LoadOrigin(dao::Database& db, const std::string& item, const 
     return wasLibrary;
   }
   mbIsLibraryTechnology = GetIsLibraryTechnology(db, item, region);
+  msLibraryTechnology = mbIsLibraryTechnology ? GetLibraryTechnology(db, oldScenario_, item, region) : "";
   m_sDescription = ListUtils::GetItemDescription(item, region);
   initialComment_ = processes::GetComment(db, "frmAddItem", oldScenario_, item, region);
   m_lIniGroupFlags = ListUtils::GetItemGroupFlags(oldScenario_, item, region);
@@ -219,8 +222,9 @@ void AddItemState::AfterEntryClick(std::vector<selector::SetEntry>& entries, siz
 }
 
 bool GetIsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region) {
-  dao::Reader row = db.OpenReader("SELECT IsLibraryTechnology FROM tblITEMS WHERE Item = ? AND Region = ? ORDER BY rowid",
-                                  {dao::Value(item), dao::Value(region)});
+  dao::Reader row = db.OpenReader(
+      "SELECT IsLibraryTechnology FROM tblITEMS WHERE Item = ? AND Region = ? AND Component = 'T' ORDER BY rowid",
+      {dao::Value(item), dao::Value(region)});
   return row.Next() && row.Get(0).ToBool();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "itemdialog/dialog_texts.h"
+#include "itemdialog/io_commodity_grid.h"
 #include "itemdialog/item_units.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
@@ -90,6 +91,9 @@ class AddItemState : public processes::ItemDialogModel {
   // Whether the set tree can be seen: a refused commodity-group node is announced only then.
   std::function<bool()> treeVisible;
 
+  // The library technology's commodity grid, kept by the window; OK checks and writes its choices.
+  IOCommodityGrid* ioGrid = nullptr;
+
   // The result members besides the shared ones.
   bool wrote = false;  // OK has written, with or without m_bAdded (a master commodity's edit)
   bool m_bTechnologyData = false;
@@ -109,7 +113,7 @@ class AddItemState : public processes::ItemDialogModel {
   std::string msLibraryTechnology;
 };
 
-// tblITEMS.IsLibraryTechnology of the item in the region; false without a row.
+// tblITEMS.IsLibraryTechnology of the technology in the region; false without a row.
 bool GetIsLibraryTechnology(dao::Database& db, const std::string& item, const std::string& region);
 
 }  // namespace itemdialog

@@ -8,6 +8,7 @@
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "itemdialog/library_technology.h"
 #include "itemdialog/master_commodity_edit.h"
 #include "itemdialog/stochastic_names.h"
 #include "platform/dao/nocase.h"
@@ -83,8 +84,6 @@ bool ItemOkChain::cmdOK_Click(bool capUnitValueBoxUsable) {
   return close_;
 }
 
-// The library technology's steps (its confirmation and the check of its commodity grid) belong
-// between the scenario checks and the set memberships once library technologies are offered here.
 bool ItemOkChain::OrdinaryChain(bool capUnitValueBoxUsable) {
   if (state_.Component() == "S" && !CheckStochasticName()) return false;
   if (!state_.units.CheckCapUnitValue(capUnitValueBoxUsable)) return false;
@@ -95,6 +94,7 @@ bool ItemOkChain::OrdinaryChain(bool capUnitValueBoxUsable) {
   const bool timeSlice = IsOtherFamilyTimeSlice();
   if (!(timeSlice ? CheckNameFreeInAllRegions() : CheckNameFreeInRegion())) return false;
   if (!CheckNameAndDescriptionAcrossScenarios()) return false;
+  if (!ConfirmLocalTechnology() || !CheckLibraryTechnologyOnOK()) return false;
   state_.sets.CalculateGroupFlags();
   if (timeSlice && !CheckSeasonTimeOfDayLength()) return false;
   if (!ConfirmSetMembershipChange()) return false;
@@ -252,6 +252,24 @@ bool ItemOkChain::CheckSeasonTimeOfDayLength() {
   return false;
 }
 
+bool ItemOkChain::ConfirmLocalTechnology() {
+  if (!state_.LocalTechnologyChecked) return true;
+  bool declaredElsewhere = false;
+  if (state_.m_nMode == items::kEditItem)
+    declaredElsewhere = db_.Scalar("SELECT count(*) FROM tblSETS WHERE Item = ? AND Region = ? AND ScenarioName <> ?",
+                                   {dao::Value(state_.OldItem()), dao::Value(state_.OldRegion()),
+                                    dao::Value(EditScenario())})
+                            .ToLong() > 0;
+  const LocalTechnologyQuestion question =
+      ConfirmLocalTechnologyQuestion(state_.m_nMode, declaredElsewhere, Name() == state_.OldItem());
+  return Ask(question.text, ui::Buttons::YesNo, ui::Icon::Question, 1, question.title) == ui::Answer::Yes;
+}
+
+bool ItemOkChain::CheckLibraryTechnologyOnOK() {
+  if (state_.Component() != "T" || !state_.IsLibraryTechnology() || !state_.ioGrid) return true;
+  return state_.ioGrid->CheckVasIOCDuplicateCommodities();
+}
+
 bool ItemOkChain::ConfirmSetMembershipChange() {
   if (!InMode({items::kEditItem, items::kCopyItem, items::kMoveItem}) ||
       state_.sets.GroupFlags() == state_.m_lIniGroupFlags)
@@ -331,6 +349,9 @@ bool ItemOkChain::WriteItem() {
   const ItemUnits& units = state_.units;
   try {
     dao::TransactionGuard savepoint(db_);
+    if (state_.m_nMode == items::kEditItem && !core::IsTimesFamily() && item.component != "T" &&
+        item.name != item.oldItem)
+      RenameInMapLibraryTechnologyParametersToDatabase(db_, item.oldItem, item.name, item.oldRegion);
     processes::WriteItemDeclaration(
         db_, item,
         {"frmAddItem::AddItemUnits",
@@ -339,6 +360,7 @@ bool ItemOkChain::WriteItem() {
          [&](dao::Database& db, const std::string& name, const std::string& region) {
            return units.UpdateChangedItemUnits(db, name, region);
          }});
+    if (item.libraryTechnology && item.component == "T") WriteLibraryTechnologyRows(item.name, item.region);
     savepoint.Commit();
   } catch (const processes::DeclarationStepFailed& failed) {
     core::ShowWarning("Unexpected error in frmAddItem::WriteItem: " + failed.writer + " did not complete.");
@@ -346,6 +368,27 @@ bool ItemOkChain::WriteItem() {
   }
   Written();
   return true;
+}
+
+// The map rows of a copied or moved library technology, with the commodities chosen in the grid
+// (their region the region box's); in Edit the chosen commodities also reach the data rows.
+void ItemOkChain::WriteLibraryTechnologyRows(const std::string& name, const std::string& region) {
+  std::vector<LocalChoice> choices = state_.ioGrid ? state_.ioGrid->LocalChoices() : std::vector<LocalChoice>{};
+  for (LocalChoice& choice : choices) {
+    choice.region = region;
+    choice.technology = name;
+  }
+  const std::string& scenario = EditScenario();
+  if (InMode({items::kCopyItem, items::kMoveItem})) {
+    AddMapLibraryTechnologyRow(db_, state_.LibraryTechnology(), scenario, name, region);
+    AddMapLibraryTechnologyParameterRows(db_, state_.LibraryTechnology(), scenario, name, region,
+                                         {state_.OldItem(), state_.OldRegion(), state_.OldScenario()});
+    UpdateMapFromVasIOCommodities(db_, choices);
+  } else if (state_.m_nMode == items::kEditItem && state_.ioGrid) {
+    UpdateMapFromVasIOCommodities(db_, choices);
+    UpdateFromVasIOCommoditiesForLibraryTechnology(scenario, name, region, choices,
+                                                   state_.ioGrid->InitialCommodities());
+  }
 }
 
 bool ItemOkChain::WriteTimeSliceItem() {

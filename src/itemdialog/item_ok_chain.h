@@ -33,6 +33,8 @@ class ItemOkChain {
   bool CheckNameFreeInAllRegions();
   bool CheckNameAndDescriptionAcrossScenarios();
   bool CheckSeasonTimeOfDayLength();
+  bool ConfirmLocalTechnology();
+  bool CheckLibraryTechnologyOnOK();
   bool ConfirmSetMembershipChange();
   bool CheckTimeSliceSets();
   void RememberRegion();
@@ -51,6 +53,7 @@ class ItemOkChain {
   std::string Name() const;
   std::string Description() const;
   void SetResultValues();
+  void WriteLibraryTechnologyRows(const std::string& name, const std::string& region);
   void Written();
 
   dao::Database& db_;

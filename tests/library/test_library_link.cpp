@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/universal_settings.h"
@@ -184,9 +185,11 @@ TEST_F(LibraryLinkTest, TheLibraryMustHoldExactlyOneRegion) {
 // of P1 by "×" 2 in BASE (a "U" row) and by "O" 7 in S2 (an "N" row), PRC_CAPACT by "+" 0.5.
 class LibraryRelinkTest : public LibraryLinkTest {
  protected:
+  LibraryRelinkTest() = default;
+  explicit LibraryRelinkTest(std::vector<int> modelYears) : modelYears_(std::move(modelYears)) {}
   void SetUp() override {
     LibraryLinkTest::SetUp();
-    Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
+    Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = modelYears_});
     model()
         .Scenario("S2")
         .TimeSeries({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {"P1"}}, {10.0, 20.0})
@@ -215,6 +218,15 @@ class LibraryRelinkTest : public LibraryLinkTest {
         "LibraryOperator || ' ' || [Value] FROM tblTIDDATA WHERE Region = 'REGION1' AND Item1 = 'P1' ORDER BY 1");
   }
   const Strings before = {"BASE NCAP_COST U 1.0 2.0", "BASE PRC_CAPACT N 1.0", "S2 NCAP_COST N 3.0 4.0"};
+
+ private:
+  std::vector<int> modelYears_ = {2005, 2010};
+};
+
+// The same under a model of 2005 to 2030, whose library holds 2005 to 2020 only.
+class LibraryRelinkOfFewerPeriods : public LibraryRelinkTest {
+ protected:
+  LibraryRelinkOfFewerPeriods() : LibraryRelinkTest({2005, 2010, 2015, 2020, 2025, 2030}) {}
 };
 
 TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
@@ -276,7 +288,9 @@ TEST_F(LibraryRelinkTest, AMapRowWithoutOperationUndoesTheUpdateAndLeavesItUnlin
 }
 
 TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkStillReadsTheLibrary) {
-  OpenNaming(LibraryStamp());
+  // The stamps are compared without letter case.
+  libraryFile.Stamp("Stamp Of Monday");
+  OpenNaming("STAMP of monday");
   modLibraryUtils::OpenAndRelinkTechnologyLibrary();
   EXPECT_TRUE(core::State().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
@@ -290,6 +304,18 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   EXPECT_EQ(ChildRows(), before);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblScenariosLibrary WHERE ScenarioName = 'BASE'").ToLong(), 1);
   EXPECT_GT(Db().Scalar("SELECT count(*) FROM tblItemsLibrary WHERE Region = 'LIBREG'").ToLong(), 0);
+}
+
+TEST_F(LibraryRelinkOfFewerPeriods, ALibraryOfFewerPeriodsLinksAndUpdates) {
+  ASSERT_EQ(libraryFile.Years(), (std::vector<int>{2005, 2010, 2015, 2020}));
+  OpenNaming("1999-01-01 00:00:00");
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary();
+  EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
+                                     "Check Compatibility/Integrity After Linking, Updating / Check"}));
+  EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));
+  EXPECT_TRUE(core::State().TechnologyLibraryLinked);
+  EXPECT_EQ(LastUpdated(), LibraryStamp());
 }
 
 }  // namespace

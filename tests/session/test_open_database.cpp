@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/universal_settings.h"
 #include "open_test.h"
@@ -242,32 +244,48 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
   struct Case {
     std::string file;
     const char* inUse;
-    ui::Answer firstAnswer;
-    std::string firstTitle;  // the first question
-    std::string outcome;     // the last message
+    std::vector<ui::Answer> answers;
+    std::vector<std::string> titles;  // of every message, in order
+    std::string outcome;              // the last message
   };
   const Case cases[] = {
-      {missing, "False", ui::Answer::Yes, "Re-establish Link to Technology Library Database?",
+      // No library named: nothing is asked or told.
+      {"", "True", {}, {}, ""},
+      // Not in use and not re-established: the library is not even looked at.
+      {library.Path(),
+       "False",
+       {ui::Answer::No},
+       {"Re-establish Link to Technology Library Database?"},
+       "Do you wish to re-establish the link to the Technology Library Database '" + library.Path() + "'?"},
+      {missing,
+       "False",
+       {ui::Answer::Yes, ui::Answer::OK},
+       {"Re-establish Link to Technology Library Database?", "Unable to find Technology Data Library"},
        "Unable to find Technology Data Library '" + missing +
            "'!\r\nYou will still be able to use this ZORVEL database, but only with existing local Library "
            "Technologies.\r\nPlease check with your administrator regarding the location of the library!"},
       // Never linked before: the first link is declined.
-      {library.Path(), "True", ui::Answer::No, "Link to Technology Library Database?",
+      {library.Path(),
+       "True",
+       {ui::Answer::No, ui::Answer::OK},
+       {"Link to Technology Library Database?", "Not Linked to Technology Library Database"},
        "You are not linked to the Technology Library Database '" + library.Path() + "'."},
   };
   model.Db().Execute(
       "INSERT INTO tblUniversal ([Key], [Value]) VALUES ('DatabaseStatusMessageDisplayed', 'True'), "
       "('TechnologyLibraryFilename', ''), ('TechnologyLibraryInUse', '')");
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " " + c.inUse);
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryFilename'",
                        {Value(c.file)});
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'TechnologyLibraryInUse'", {Value(c.inUse)});
     prompt.Clear();
-    prompt.Press(c.firstAnswer).Press(ui::Answer::OK);
+    for (const ui::Answer answer : c.answers) prompt.Press(answer);
     Open();
-    ASSERT_EQ(prompt.Messages().size(), 2u) << c.file;
-    EXPECT_EQ(prompt.Messages()[0].title, c.firstTitle);
-    EXPECT_EQ(prompt.Messages().back().text, c.outcome);
+    std::vector<std::string> titles;
+    for (const ui::Message& message : prompt.Messages()) titles.push_back(message.title);
+    EXPECT_EQ(titles, c.titles);
+    if (!c.titles.empty()) EXPECT_EQ(prompt.Messages().back().text, c.outcome);
     EXPECT_EQ(core::State().TechnologyLibraryFile, c.file);
     EXPECT_FALSE(core::State().TechnologyLibraryLinked);
     session::CloseDatabase(home);

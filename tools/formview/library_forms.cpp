@@ -1,6 +1,7 @@
 // The library check dialog that formview shows, on the open database given the library-region
 // facilities: "check" (default) after a test run on the children planted with their problems,
-// "refresh" in its refresh set-up.
+// "refresh" in its refresh set-up, "before" in its set-up before linking and updating, after its
+// run, the database linked to a library made for it.
 
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include "core/program_state.h"
 #include "formview/form_registry.h"
 #include "formview/library_children.h"
+#include "formview/linked_library.h"
 #include "library/check_dialog_port.h"
 #include "library/forms/frm_check_library.h"
 #include "library/library_check.h"
@@ -17,12 +19,19 @@
 
 namespace {
 
-// Shows the dialog; for a check, runs the tests once it is on the screen, declining the log.
+// Shows the dialog; for a check, runs the tests once it is on the screen, declining the log. The
+// set-up before an update runs its tests itself as it shows.
 class FormviewCheckPort : public library::CheckDialogPort {
  public:
   explicit FormviewCheckPort(bool run) : run_(run) {}
   void ShowModal(library::LibraryCheck& check) override {
     frmCheckLibrary dialog(check);
+    if (check.m_bCheckBeforeUpdate) {
+      ui::ScriptedPrompt declineLog;
+      declineLog.Press(ui::Answer::No);
+      dialog.exec();
+      return;
+    }
     if (run_)
       QTimer::singleShot(100, &dialog, [&check, &dialog] {
         ui::ScriptedPrompt declineLog;
@@ -40,11 +49,15 @@ class FormviewCheckPort : public library::CheckDialogPort {
 void ShowCheckLibrary(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
   const bool refresh = argument == "refresh";
-  if (!refresh) formview::PlantLibraryChildren(core::ModelDatabase());
+  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(core::ModelDatabase());
   FormviewCheckPort port(!refresh);
+  formview::LinkedLibrary linked;
+  if (argument == "before" && !linked.Link()) return;
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
-  if (refresh)
+  if (argument == "before")
+    check.CheckBeforeUpdate(false);
+  else if (refresh)
     check.UpdateOnly();
   else
     check.CheckNormally();
@@ -52,7 +65,9 @@ void ShowCheckLibrary(const std::string& argument) {
 }
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
-    {"frmCheckLibrary", "\"check\" (default: after a test run) or \"refresh\", on the database given the facilities",
+    {"frmCheckLibrary",
+     "\"check\" (default: after a test run on planted children), \"refresh\" or \"before\" (linked to a library made for it), on the "
+     "database given the facilities",
      ShowCheckLibrary},
 });
 

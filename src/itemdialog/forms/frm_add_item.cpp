@@ -9,12 +9,14 @@
 #include "core/program_state.h"
 #include "itemdialog/dialog_layout.h"
 #include "itemdialog/item_ok_chain.h"
+#include "itemdialog/library_technology.h"
 #include "itemdialog/stochastic_names.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "regions/regions_combo.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "widgets/combo_helpers.h"
+#include "grid/forms/sheet_grid_view.h"
 #include "ui_frmAddItem.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
@@ -51,6 +53,9 @@ frmAddItem::frmAddItem(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
                                   ui_->cmdCancel},
       [this] { UpdateOKButton(); });
   state_.units.SetCapacityQuestion(&capacityQuestion_);
+  ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid());
+  ioGrid_->changed = [this] { UpdateOKButton(); };
+  state_.ioGrid = ioGrid_.get();
   widgets::InstallNoQuotesFilter(ui_->txtDescription);
   widgets::InstallNumberFilter(ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
@@ -68,7 +73,11 @@ void frmAddItem::ConnectControls() {
   connect(ui_->txtName, &QLineEdit::textChanged, this, &frmAddItem::UpdateOKButton);
   connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmAddItem::UpdateOKButton);
   connect(ui_->txtComment, &QPlainTextEdit::textChanged, this, &frmAddItem::UpdateOKButton);
-  connect(ui_->chkCopyAsLocalTechnology, &QCheckBox::toggled, this, &frmAddItem::UpdateOKButton);
+  connect(ui_->chkCopyAsLocalTechnology, &QCheckBox::toggled, this, &frmAddItem::chkCopyAsLocalTechnology_Click);
+  // The technology cells of the grid's local rows name the item that will be written.
+  connect(ui_->txtName, &QLineEdit::textChanged, this, [this](const QString& name) {
+    if (state_.IsLibraryTechnology()) ioGrid_->SetTechnology(Text(name));
+  });
   connect(ui_->cboOriginScenario, &QComboBox::activated, this, &frmAddItem::cboOriginScenario_Click);
   connect(ui_->cboOriginName, &QComboBox::activated, this, &frmAddItem::cboOriginName_Click);
   connect(ui_->optCopyFrom, &QRadioButton::clicked, this, &frmAddItem::optCopyFrom_Click);
@@ -80,6 +89,7 @@ void frmAddItem::ConnectControls() {
 }
 
 void frmAddItem::Form_Load() {
+  ioGrid_->InitVasIOCColors();
   const core::ProgramState& state = core::State();
   ui_->txtName->setMaxLength(state.ItemNameWidth);
   ui_->txtDescription->setMaxLength(std::max<int>(state.DescriptionWidths[kItemDescriptionWidth], kSmallestDescriptionWidth));
@@ -281,6 +291,10 @@ void frmAddItem::Form_Activate() {
                                           !timeSlice);
   modFormUtilities::RestoreFormPosition(this);
   ui_->lvSets->viewport()->update();
+  if (!core::IsTimesFamily() && (mode == items::kEditItem || mode == items::kBrowseItem) &&
+      state_.IsLibraryTechnology())
+    PopulateVasIOC();
+  chkCopyAsLocalTechnology_Click();
   SetInitialFocus();
   SetCaptionAndInstructions();
 }
@@ -302,6 +316,7 @@ void frmAddItem::UpdateOKButton() {
   in.description = Text(ui_->txtDescription->text());
   in.comment = Text(ui_->txtComment->toPlainText());
   in.localTechnologyTicked = ui_->chkCopyAsLocalTechnology->isChecked();
+  in.ioCommoditiesChanged = ioGrid_->CommoditiesChanged();
   ui_->cmdOK->setEnabled(state_.IsOKEnabled(in));
 }
 
@@ -386,6 +401,7 @@ void frmAddItem::cboOriginName_Click() {
   ui_->chkCopyAsLocalTechnology->setEnabled(library);
   ui_->tvSets->setEnabled(!library);
   ui_->lvSets->setEnabled(!library);
+  if (library) PopulateVasIOC();
   UpdateOKButton();
 }
 
@@ -410,9 +426,52 @@ void frmAddItem::chkCopyDeclarationOnly_Click() {
 
 void frmAddItem::chkTechData_Click() { state_.m_bTechnologyData = ui_->chkTechData->isChecked(); }
 
+// A library technology's grid is filled again for the new region: its commodities are the
+// region's, and the choices made are kept where the region has them.
 void frmAddItem::cboRegion_Click() {
   state_.cboRegion_Click(Text(ui_->cboRegion->currentText()));
+  if (state_.IsLibraryTechnology() && ioGrid_->RowCount() > 0) {
+    const std::vector<std::string> chosen = ioGrid_->GetVasIOCCommodities();
+    PopulateVasIOC();
+    ioGrid_->ChooseAgain(chosen);
+  }
   SetCaptionAndInstructions();
+}
+
+void frmAddItem::PopulateVasIOC() {
+  dao::Database& db = core::ModelDatabase();
+  const core::ProgramState& state = core::State();
+  itemdialog::IOGridFill fill;
+  fill.scenario = state.EditScenarioName;
+  fill.region = Text(ui_->cboRegion->currentText());
+  fill.libraryTechnology = state_.LibraryTechnology();
+  fill.technology = Text(ui_->txtName->text());
+  fill.instances = itemdialog::ReadIOInstances(
+      db, {state_.OldScenario(), state_.OldItem(), state_.OldRegion(), state_.LibraryTechnology(),
+           state.TechnologyLibraryLinked, state.TechnologyLibraryRegion});
+  for (const itemdialog::IOInstance& instance : fill.instances)
+    fill.comboLists.push_back(
+        itemdialog::GetCommodityComboList(db, instance.parameter, instance.commodity, fill.region, fill.scenario));
+  ioGrid_->PopulateVasIOC(fill);
+}
+
+void frmAddItem::chkCopyAsLocalTechnology_Click() {
+  QCheckBox* box = ui_->chkCopyAsLocalTechnology;
+  state_.LocalTechnologyChecked = box->isChecked();
+  const std::int32_t mode = state_.m_nMode;
+  if (!box->isEnabled() || !state_.IsLibraryTechnology() ||
+      !(mode == items::kCopyItem || mode == items::kMoveItem || mode == items::kEditItem))
+    return;
+  if (!box->isChecked() && state_.sets.GroupFlags() != state_.m_lIniGroupFlags) {
+    ui::CurrentPrompt().Say(
+        "Since you are no longer Copying as/Changing to a Local Technology, Set Memberships will revert to those for "
+        "the Library Technology being copied/edited.",
+        ui::Buttons::OK, ui::Icon::Information);
+    state_.sets.RestoreGroupFlags(state_.m_lIniGroupFlags);
+  }
+  ui_->tvSets->setEnabled(box->isChecked());
+  ui_->lvSets->setEnabled(box->isChecked());
+  UpdateOKButton();
 }
 
 void frmAddItem::done(int result) {

@@ -56,6 +56,9 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   void chkCopyDeclarationOnly_Click();
   void chkTechData_Click();
   void cboRegion_Click();
+  void chkCopyAsLocalTechnology_Click();
+  // Fills the commodity grid of a library technology from the origin's map rows.
+  void PopulateVasIOC();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -88,6 +91,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   itemdialog::AddItemState state_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
+  std::unique_ptr<itemdialog::IOCommodityGrid> ioGrid_;
   processes::CommToTechUnitQuestion capacityQuestion_{this};
   int designWidth_ = 0;
   bool prepared_ = false;

@@ -1,0 +1,175 @@
+// The general item dialog on a library technology: PPCOAL of REGION1 of a copy of the
+// demonstration model, linked to a library whose LIBPP maps to it (TOP-OUT of LIBCO2 and LIBELC,
+// TOP-IN of LIBCOA), moved by the process tab's Move command.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "grid/forms/sheet_grid_view.h"
+#include "itemdialog/forms/frm_add_item.h"
+#include "items/item_commands_test.h"
+#include "library/attached_tables.h"
+#include "support/library_fixture.h"
+#include "support/query_rows.h"
+#include "ui_frmAddItem.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
+ protected:
+  AddItemDialogLibrary() : ItemCommandsTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
+  void SetUp() override {
+    ItemCommandsTest::SetUp();
+    library.TimeIndependent({.region = "LIBREG", .parameter = "TOP-OUT", .items = {"LIBPP", "LIBCO2"}}, 0.1)
+        .TimeIndependent({.region = "LIBREG", .parameter = "TOP-OUT", .items = {"LIBPP", "LIBELC"}}, 0.4)
+        .TimeIndependent({.region = "LIBREG", .parameter = "TOP-IN", .items = {"LIBPP", "LIBCOA"}}, 0.5);
+    library.Close();
+    OpenWithItemDialogs([](dao::Database& db) {
+      db.Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Item = 'PPCOAL' AND Region = 'REGION1'");
+      db.Execute("INSERT INTO tblMapLibraryTechnologyToDatabase VALUES ('LIBPP', 'BASE', 'REGION1', 'PPCOAL')");
+      for (const auto& [parameter, libraryCommodity, commodity] :
+           {std::tuple<const char*, const char*, const char*>{"TOP-OUT", "LIBCO2", "CO2"},
+            {"TOP-OUT", "LIBELC", "ELC"},
+            {"TOP-IN", "LIBCOA", "COA"},
+            {"PRC_CAPACT", "-", "-"}})
+        db.Execute("INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, "
+                   "Item3Library, Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4, Operation) VALUES "
+                   "(?, 'LIBPP', ?, '-', '-', 'BASE', 'REGION1', 'PPCOAL', ?, '-', '-', 'L')",
+                   {dao::Value(parameter), dao::Value(libraryCommodity), dao::Value(commodity)});
+    });
+    library::RepointAttachedTables(core::ModelDatabase(), library.Path());
+    core::State().TechnologyLibraryLinked = true;
+    core::State().TechnologyLibraryRegion = testsupport::kLibraryRegion;
+  }
+  static void Move(CSelector& selector) { items::MoveItem(selector); }
+  static void Run(CSelector& selector, std::function<void(frmAddItem&)> act) {
+    RunItemDialog<frmAddItem>(selector, Move, std::move(act));
+  }
+  // The user picks the commodity in the local row's list.
+  static void Choose(grid::SheetGrid& grid, int row, const std::string& commodity) {
+    const std::string list = grid.ComboList(5, row);
+    int index = 0;
+    for (size_t start = 0, tab; (tab = list.find('\t', start)) != std::string::npos; start = tab + 1, ++index)
+      if (index > 0 && list.substr(start, tab - start) == commodity) break;
+    grid.SetComboChoice(5, row, index);
+    grid.Listener()->Change(5, row);
+  }
+  static Strings Column(const grid::SheetGrid& grid, int col) {
+    Strings texts;
+    for (int row = 1; row <= grid.MaxRows(); ++row) texts.push_back(grid.CellText(col, row));
+    return texts;
+  }
+  Strings MapRows(const std::string& technology) {
+    return testsupport::QueryColumn(
+        core::ModelDatabase(),
+        "SELECT ScenarioName || ' ' || Region || ' ' || Parameter || ' ' || Item2Library || ' ' || Item2 FROM "
+        "tblMapLibraryTechnologyParametersToDatabase WHERE Item1 = ? ORDER BY 1",
+        {dao::Value(technology)});
+  }
+
+  testsupport::LibraryFixture library;
+};
+
+TEST_F(AddItemDialogLibrary, AMovedLibraryTechnologyKeepsItsLinkWithTheChosenCommodities) {
+  CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
+  // The move copies the rows of the tab's first cluster only: the flows are put into it.
+  core::ModelDatabase().Execute("UPDATE tblPARAMDATA SET Cluster1 = ? WHERE Parameter IN ('TOP-IN', 'TOP-OUT')",
+                                {dao::Value(selector.Cluster())});
+  Run(selector, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    grid::SheetGrid& grid = ui.vasIOC->Grid();
+    EXPECT_TRUE(ui.SSTab1->isTabVisible(0));
+    EXPECT_FALSE(ui.tvSets->isEnabled());
+    EXPECT_EQ(Column(grid, 1), (Strings{"Library", "BASE", "Library", "BASE", "Library", "BASE"}));
+    EXPECT_EQ(Column(grid, 2), (Strings{"TOP-OUT", "TOP-OUT", "TOP-OUT", "TOP-OUT", "TOP-IN", "TOP-IN"}));
+    EXPECT_EQ(Column(grid, 3), (Strings{"-", "REGION1", "-", "REGION1", "-", "REGION1"}));
+    EXPECT_EQ(Column(grid, 5), (Strings{"LIBCO2", "CO2", "LIBELC", "ELC", "LIBCOA", "COA"}));
+    EXPECT_EQ(Column(grid, 8), (Strings{"0.1", "1", "0.4", "1", "0.5", "1"}));
+    EXPECT_EQ(grid.RowHeaderText(2), "L");
+    EXPECT_EQ(grid.ColumnCaption(8), "2005/Value");
+    EXPECT_EQ(grid.FrozenColumns(), 7);
+    EXPECT_TRUE(grid.IsLocked(5, 1));
+    EXPECT_FALSE(grid.IsLocked(5, 2));
+    EXPECT_EQ(grid.ComboList(5, 6).rfind("COA\t", 0), 0u);
+    ui.txtName->setText("PPLIB");
+    EXPECT_EQ(Column(grid, 4), (Strings{"LIBPP", "PPLIB", "LIBPP", "PPLIB", "LIBPP", "PPLIB"}));
+
+    // A commodity twice for TOP-OUT is refused, its second row's cell made active.
+    Choose(grid, 2, "ELC");
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    ui.cmdOK->click();
+    EXPECT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages().back().title, "Duplicate Commodities for same I/O Parameter");
+    EXPECT_EQ(prompt.Messages().back().text,
+              "The combo boxes specify duplicate Commodities for I/O Parameter TOP-OUT as follows:\r\n\r\n      ELC"
+              "\r\n\r\nChange the combo box settings for I/O Parameter TOP-OUT so that no duplicate Commodities are "
+              "specified.");
+    EXPECT_EQ(grid.ActiveCell(), (grid::Cell{5, 4}));
+    // A choice changed and changed back changes nothing.
+    Choose(grid, 2, "CO2");
+    EXPECT_FALSE(dialog.Model().ioGrid->CommoditiesChanged());
+    Choose(grid, 6, "GAS");
+    EXPECT_TRUE(dialog.Model().ioGrid->CommoditiesChanged());
+    EXPECT_TRUE(ui.cmdOK->isEnabled());
+    ui.cmdOK->click();
+  });
+  EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPLIB' AND Region = 'REGION1' AND IsLibraryTechnology"),
+            1);
+  EXPECT_EQ(testsupport::QueryColumn(core::ModelDatabase(),
+                                     "SELECT LibraryTechnology || ' ' || ScenarioName || ' ' || Region FROM "
+                                     "tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPLIB'"),
+            Strings{"LIBPP BASE REGION1"});
+  EXPECT_EQ(MapRows("PPLIB"), (Strings{"BASE REGION1 PRC_CAPACT - -", "BASE REGION1 TOP-IN LIBCOA GAS",
+                                       "BASE REGION1 TOP-OUT LIBCO2 CO2", "BASE REGION1 TOP-OUT LIBELC ELC"}));
+  // The handler's rewrite: the copied data rows carry the chosen commodities.
+  EXPECT_EQ(testsupport::QueryColumn(core::ModelDatabase(),
+                                     "SELECT Parameter || ' ' || Item2 FROM tblTIDDATA WHERE Item1 = 'PPLIB' AND "
+                                     "Region = 'REGION1' AND ScenarioName = 'BASE' ORDER BY 1"),
+            (Strings{"PRC_CAPACT -", "TOP-IN GAS", "TOP-OUT CO2", "TOP-OUT ELC"}));
+}
+
+TEST_F(AddItemDialogLibrary, ARegionChangeRefillsTheGridAndTheMapRowsNameTheNewRegion) {
+  CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
+  const Strings origin = MapRows("PPCOAL");
+  Run(selector, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    grid::SheetGrid& grid = ui.vasIOC->Grid();
+    ui.txtName->setText("PPLIB2");
+    Choose(grid, 6, "GAS");
+    const int region2 = ui.cboRegion->findText("REGION2");
+    ASSERT_GE(region2, 0);
+    ui.cboRegion->setCurrentIndex(region2);
+    emit ui.cboRegion->activated(region2);
+    EXPECT_EQ(Column(grid, 3), (Strings{"-", "REGION2", "-", "REGION2", "-", "REGION2"}));
+    EXPECT_EQ(Column(grid, 4), (Strings{"LIBPP", "PPLIB2", "LIBPP", "PPLIB2", "LIBPP", "PPLIB2"}));
+    EXPECT_EQ(grid.CellText(5, 6), "GAS");
+    ui.cmdOK->click();
+  });
+  EXPECT_EQ(MapRows("PPLIB2"), (Strings{"BASE REGION2 PRC_CAPACT - -", "BASE REGION2 TOP-IN LIBCOA GAS",
+                                        "BASE REGION2 TOP-OUT LIBCO2 CO2", "BASE REGION2 TOP-OUT LIBELC ELC"}));
+  EXPECT_EQ(MapRows("PPCOAL"), origin);
+}
+
+TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGrid) {
+  CSelector& selector = ShowItem("T", "PPGAS!REGION1");
+  Run(selector, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    EXPECT_FALSE(ui.SSTab1->isTabVisible(0));
+    EXPECT_EQ(ui.vasIOC->Grid().MaxRows(), 0);
+    ui.cmdCancel->click();
+  });
+}
+
+}  // namespace

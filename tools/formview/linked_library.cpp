@@ -1,0 +1,51 @@
+#include "formview/linked_library.h"
+
+#include <exception>
+#include <iostream>
+
+#include "core/program_state.h"
+#include "core/universal_settings.h"
+#include "library/attached_tables.h"
+#include "library/library_link.h"
+#include "platform/dao/database.h"
+
+namespace formview {
+
+namespace {
+
+constexpr const char* kModifyDate = "2026-01-02 03:04:05";
+
+void MakeLibrary(const std::string& path) {
+  core::ModelDatabase().Execute("VACUUM main INTO ?", {dao::Value(path)});
+  const auto library = dao::Database::Open(path, dao::OpenMode::Exclusive);
+  library->Execute("DELETE FROM tblRegions WHERE Region NOT IN ('-', 'REGION1')");
+  library->Execute("UPDATE tblRegions SET Region = 'LIBREG' WHERE Region = 'REGION1'");
+  library->Execute("DELETE FROM tblUniversal WHERE [Key] = 'IsLibraryDatabase'");
+  library->Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('IsLibraryDatabase', 'True')");
+  library->Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = 'BASE'", {dao::Value(kModifyDate)});
+}
+
+}  // namespace
+
+bool LinkedLibrary::Link() {
+  if (!folder_.isValid()) {
+    std::cerr << "formview: no temporary folder for the library\n";
+    return false;
+  }
+  const std::string path = folder_.filePath("Library.mdb").toStdString();
+  try {
+    MakeLibrary(path);
+    dao::Database& db = core::ModelDatabase();
+    library::RepointAttachedTables(db, path);
+    basGlob::SetTblUniversalValue("TechnologyLibraryFilename", dao::Value(path));
+    basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(modLibraryUtils::LibraryChangeStamp()));
+    core::State().TechnologyLibraryFile = path;
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary();
+  } catch (const std::exception& error) {
+    std::cerr << "formview: the library could not be made: " << error.what() << "\n";
+    return false;
+  }
+  return core::State().TechnologyLibraryLinked;
+}
+
+}  // namespace formview
