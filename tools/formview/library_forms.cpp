@@ -66,7 +66,8 @@ void ShowCheckLibrary(const std::string& argument) {
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmCheckLibrary",
-     "\"check\" (default: after a test run on planted children), \"refresh\" or \"before\" (linked to a library made for it), on the "
+     "\"check\" (default: after a test run on planted children), \"refresh\" or \"before\" (linked to a library "
+     "made for it), on the "
      "database given the facilities",
      ShowCheckLibrary},
 });
