@@ -1,12 +1,13 @@
 #include "library/child_parameter_refresh.h"
 
 #include <array>
+#include <optional>
 
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "library/child_components.h"
 #include "library/child_rows.h"
-#include "library/component_positions.h"
 #include "library/library_check.h"
 #include "library/region_facilities.h"
 #include "platform/dao/nocase.h"
@@ -44,15 +45,15 @@ std::vector<std::string> LibraryItemsWithChildren(LibraryCheck& check, dao::Data
 // item position, each with every declaration of a child; the names are bound in lists of
 // kNamesPerList.
 std::vector<ParentForChild> ParentsForChildren(dao::Database& db, const std::vector<std::string>& libraryItems,
-                                               ComponentItemPosition at, bool timeIndependent) {
+                                               ChildParameterColumn at, bool timeIndependent) {
   const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
-  const std::string itemColumn = "TorTID.Item" + std::to_string(at.position);
+  const std::string itemColumn = "TorTID.Item" + std::to_string(at.itemPosition);
   std::string select = "SELECT DISTINCT ";
   for (int i = 1; i <= 6; ++i) select += "TorTID.Item" + std::to_string(i) + " AS Item" + std::to_string(i) + ", ";
   select += "TorTID.Parameter AS Parameter";
   for (size_t i = 0; i < values.size(); ++i)
     select += ", TorTID." + dao::QuoteIdent(values[i]) + " AS V" + std::to_string(i);
-  const std::string cluster = "(tblPARAMDATA.Cluster" + std::to_string(at.position) + " = " +
+  const std::string cluster = "(tblPARAMDATA.Cluster" + std::to_string(at.itemPosition) + " = " +
                               std::to_string(at.cluster) + ") ";
   select += ", S.ScenarioName AS ScenarioName, S.Region AS Region FROM (" + std::string(DataTableOf(timeIndependent)) +
             " AS TorTID INNER JOIN tblPARAMDATA ON (TorTID.Parameter = tblPARAMDATA.Parameter)) "
@@ -89,9 +90,10 @@ void SetValues(dao::Recordset& row, const std::vector<std::string>& columns, con
 std::vector<std::string> UpdateChildItemParametersLinkedToLibrary(LibraryCheck& check, const std::string& component,
                                                                   bool timeIndependent) {
   dao::Database& db = core::ModelDatabase();
-  const ComponentItemPosition at = ItemPositionOf(component);
+  const std::optional<ChildParameterColumn> column = ChildParameterColumnOf(component);
   const std::vector<std::string> libraryItems = LibraryItemsWithChildren(check, db, component, check.seconds());
-  if (libraryItems.empty() || at.position == 0) return libraryItems;
+  if (libraryItems.empty() || !column) return libraryItems;
+  const ChildParameterColumn at = *column;
 
   check.controls.progress2 = "Building SQL to determine affected Parameters...";
   const std::vector<ParentForChild> parents = ParentsForChildren(db, libraryItems, at, timeIndependent);

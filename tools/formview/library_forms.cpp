@@ -1,10 +1,10 @@
 // The library dialogs that formview shows, on the open database given the library-region
-// facilities: the library check dialog, "check" (default) after a test run, "refresh" in its
-// refresh set-up, "refresh-run" after a whole refresh of the children that REGION1's items of the
-// refreshed components and their BASE rows, copied into _LIBRARY as parents, give REGION1 and
-// REGION2, "before" in its set-up before linking and updating, after its run, the database linked
-// to a library made for it; the operator-parameter dialog for a new operator parameter (default)
-// or, with "edit", for one made first.
+// facilities: the library check dialog, "check" (default) after a test run on the children planted
+// with their problems, "refresh" in its refresh set-up, "refresh-run" after a whole refresh of the
+// children that REGION1's items of the refreshed components and their BASE rows, copied into
+// _LIBRARY as parents, give REGION1 and REGION2, "before" in its set-up before linking and
+// updating, after its run, the database linked to a library made for it; the operator-parameter
+// dialog for a new operator parameter (default) or, with "edit", for one made first.
 
 #include <QTimer>
 
@@ -13,6 +13,7 @@
 
 #include "core/program_state.h"
 #include "formview/form_registry.h"
+#include "formview/library_children.h"
 #include "formview/linked_library.h"
 #include "library/check_dialog_port.h"
 #include "library/forms/frm_check_library.h"
@@ -95,6 +96,7 @@ void ShowCheckLibrary(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
   const bool refresh = argument == "refresh" || argument == "refresh-run";
   if (argument == "refresh-run") GiveChildren(core::ModelDatabase());
+  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(core::ModelDatabase());
   FormviewCheckPort port(argument != "refresh", refresh);
   formview::LinkedLibrary linked;
   if (argument == "before" && !linked.Link()) return;
@@ -141,8 +143,9 @@ void ShowOperatorParam(const std::string& argument) {
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmCheckLibrary",
-     "\"check\" (default: after a test run), \"refresh\", \"refresh-run\" (after a refresh of children made of "
-     "REGION1's items) or \"before\" (linked to a library made for it), on the database given the facilities",
+     "\"check\" (default: after a test run on planted children), \"refresh\", \"refresh-run\" (after a refresh of "
+     "children made of REGION1's items) or \"before\" (linked to a library made for it), on the database given the "
+     "facilities",
      ShowCheckLibrary},
     {"frmOperatorParam", "\"new\" (default) or \"edit\" (an operator parameter made first), on the database given the facilities",
      ShowOperatorParam},
