@@ -18,11 +18,11 @@
 namespace library {
 
 const std::array<CheckRowTests, kCheckRowCount> kCheckRowTests = {{
-    {"W", "E", "E"},
-    {"E", "L", "L"},
+    {"W", "W", "W"},
+    {"E", "E", "E"},
     {"D", "D", "D"},
-    {"T", "M", "M"},
-    {"H", "T", "T"},
+    {"T", "T", "T"},
+    {"H", "H", ""},
     {"C", "C", ""},
 }};
 
@@ -176,6 +176,10 @@ CheckDialogControls LibraryCheck::Shown() const {
 
 void LibraryCheck::LetEventsRun() {
   if (letEventsRun) letEventsRun();
+}
+
+void LibraryCheck::Repaint() {
+  if (repaint) repaint();
 }
 
 void LibraryCheck::PrintToLog(const std::string& text) { log_.Print(text); }

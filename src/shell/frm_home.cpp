@@ -36,10 +36,12 @@
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_popup_entry_points.h"
+#include "items/forms/parameter_commands.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
+#include "library/forms/frm_operator_param.h"
 #include "library/library_map_copies.h"
 #include "regions/region_transfer.h"
 #include "platform/folders/paths.h"
@@ -128,6 +130,12 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
   modLibraryUtils::InstallLibraryMapCopies();
+  items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
+  parameterDialogs.operatorParam = library::ShowOperatorParamDialog;
+  parameterDialogs.newOperatorParameter = [](std::string& name) {
+    return modOperatorParameter::NewOperatorParameter(core::ModelDatabase(),
+                                                      items::InstalledParameterDialogs().operatorParam, name);
+  };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
@@ -226,6 +234,8 @@ frmHome::~frmHome() {
   copyitems::RemoveCopyDialogs();
   library::RemoveCheckLibraryDialog();
   regions::SetLibraryMapCopies({}, {});
+  items::InstalledParameterDialogs().operatorParam = {};
+  items::InstalledParameterDialogs().newOperatorParameter = {};
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);

@@ -1,16 +1,24 @@
-// The library check dialog that formview shows, on the open database given the library-region
-// facilities: "check" (default) after a test run, "refresh" in its refresh set-up, "before" in its
-// set-up before linking and updating, after its run, the database linked to a library made for it.
+// The library dialogs that formview shows, on the open database given the library-region
+// facilities: the library check dialog, "check" (default) after a test run on the children planted
+// with their problems, "refresh" in its refresh set-up, "before" in its set-up before linking and
+// updating, after its run, the database linked to a library made for it; the operator-parameter
+// dialog for a new operator parameter (default) or, with "edit", for one made first.
 
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
+#include "core/program_state.h"
 #include "formview/form_registry.h"
+#include "formview/library_children.h"
 #include "formview/linked_library.h"
 #include "library/check_dialog_port.h"
 #include "library/forms/frm_check_library.h"
+#include "library/forms/frm_operator_param.h"
 #include "library/library_check.h"
+#include "library/operator_param_form.h"
+#include "library/operator_parameter_definitions.h"
 #include "library/region_facilities.h"
 #include "platform/prompt/scripted_prompt.h"
 
@@ -46,6 +54,7 @@ class FormviewCheckPort : public library::CheckDialogPort {
 void ShowCheckLibrary(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
   const bool refresh = argument == "refresh";
+  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(core::ModelDatabase());
   FormviewCheckPort port(!refresh);
   formview::LinkedLibrary linked;
   if (argument == "before" && !linked.Link()) return;
@@ -60,11 +69,44 @@ void ShowCheckLibrary(const std::string& argument) {
   library::SetCheckDialogPort(nullptr);
 }
 
+void ShowOperatorParam(const std::string& argument) {
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
+  core::State().DataMode = 1;  // Edit Data: every box can be changed
+  dao::Database& db = core::ModelDatabase();
+  std::string name;
+  if (argument != "edit") {
+    modOperatorParameter::NewOperatorParameter(db, library::ShowOperatorParamDialog, name);
+    return;
+  }
+  const std::vector<std::string> parameters = library::ReadTimesProcessParameters(db);
+  modOperatorParameter::OperatorParamProperties properties;
+  properties.ShortName = "NCAPCOSTX";
+  properties.Description = "Multiplier of the investment cost";
+  properties.OperatorType = modOperatorParameter::kMultiply;
+  properties.MarkalParameter = parameters.empty() ? "" : parameters.back();
+  properties.TechFilter = "_ALLPROC";
+  properties.DecimalPlaces = 2;
+  properties.DefaultValue = 1;
+  modOperatorParameter::NewOperatorParameter(
+      db, [&properties](modOperatorParameter::OperatorParamProperties& shown) {
+        shown = properties;
+        return true;
+      },
+      name);
+  properties.FormCaption = "Edit Operator Parameter";
+  properties.LabelTitle = "Edit Name or Description or Operator or other attributes for Operator Parameter\r\n" +
+                          properties.ShortName + ": " + properties.Description;
+  library::ShowOperatorParamDialog(properties);
+}
+
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmCheckLibrary",
-     "\"check\" (default: after a test run), \"refresh\" or \"before\" (linked to a library made for it), on the "
+     "\"check\" (default: after a test run on planted children), \"refresh\" or \"before\" (linked to a library "
+     "made for it), on the "
      "database given the facilities",
      ShowCheckLibrary},
+    {"frmOperatorParam", "\"new\" (default) or \"edit\" (an operator parameter made first), on the database given the facilities",
+     ShowOperatorParam},
 });
 
 }  // namespace
