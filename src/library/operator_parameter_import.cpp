@@ -55,12 +55,7 @@ class OperatorParamsReader {
  private:
   std::string Record() const { return "Record " + std::to_string(run_.RecordNumber); }
 
-  // Moves the line from the good records to the refused ones, with its log entry.
-  void Refuse(const std::string& message, const std::string& line) {
-    --run_.GoodRecordCount;
-    ++run_.BadRecordCount;
-    run_.Log.WriteRecordEntry(message, line);
-  }
+  void Refuse(const std::string& message, const std::string& line) { run_.RefuseCountedLine(message, line); }
 
   // A parameter definition of the model that is no operator parameter: its definition is not the
   // file's to overwrite.

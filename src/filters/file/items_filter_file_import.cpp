@@ -56,12 +56,7 @@ class FiltersFileReader {
  private:
   std::string Record() const { return "Record " + std::to_string(run_.RecordNumber); }
 
-  // Moves the line from the imported to the refused records, with its log entry.
-  void Refuse(const std::string& message, const std::string& line) {
-    --run_.GoodRecordCount;
-    ++run_.BadRecordCount;
-    run_.Log.WriteRecordEntry(message, line);
-  }
+  void Refuse(const std::string& message, const std::string& line) { run_.RefuseCountedLine(message, line); }
 
   // Runs one step of a line; a failure refuses the line and the next step follows.
   template <class Step>
