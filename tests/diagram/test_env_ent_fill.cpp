@@ -102,6 +102,15 @@ TEST_F(EnvEntFill, NoRegionChangesNothing) {
   EXPECT_EQ(TableRows(kDetailedInput), before);
 }
 
+TEST_F(EnvEntFill, AFailingFillLeavesTheTableAsItWas) {
+  Fill(true, "INPUT");
+  const Rows before = TableRows(kDetailedInput);
+  Db().Execute("CREATE TRIGGER PlantedFailure BEFORE INSERT ON tblTDataENV_ENTDetailedInputTemp "
+               "WHEN NEW.Item1 = 'PPGAS' BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
+  EXPECT_ANY_THROW(Fill(true, "INPUT"));
+  EXPECT_EQ(TableRows(kDetailedInput), before);
+}
+
 class EnvEntFillLongModel : public DerivedEmissionsTest {
  protected:
   static testsupport::FixtureOptions Years() {
