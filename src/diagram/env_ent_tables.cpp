@@ -12,8 +12,8 @@ namespace modEnv_EntUtils {
 
 namespace {
 
-const std::vector<std::string> kKeyFields = {"Region", "Region2", "Item1",        "Item2",    "Item3",
-                                             "Item4",  "Item5",   "Item6",        "ScenarioName", "Parameter"};
+const std::vector<std::string> kKeyFields = {"Region", "Region2", "Item1", "Item2",        "Item3",
+                                             "Item4",  "Item5",   "Item6", "ScenarioName", "Parameter"};
 
 dao::TableDef EnvEntTable(const std::string& name) {
   const core::ProgramState& state = core::State();

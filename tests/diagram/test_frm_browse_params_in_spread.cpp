@@ -179,6 +179,18 @@ TEST_F(BrowseWindow, WithNoRowsTheWindowSaysSoAndClosesItself) {
   }
 }
 
+TEST_F(BrowseWindow, AFailingRefillIsReportedAndClosesTheWindow) {
+  Db().Execute("CREATE TRIGGER PlantedFailure BEFORE INSERT ON tblTDataENV_ENTDetailedInputTemp "
+               "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
+  prompt.Press(ui::Answer::OK);
+  ShowItem(1, "PPCOAL");
+  ASSERT_EQ(prompt.Messages().size(), 1U);
+  const std::string& text = prompt.Messages().front().text;
+  EXPECT_TRUE(text.starts_with("Unexpected error in frmBrowseParamsInSpread::Form_Activate: ")) << text;
+  EXPECT_NE(text.find("planted failure"), std::string::npos) << text;
+  EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(BrowseWindow, TextTipsDescribeTheKeyCellsButNotAProblemCell) {
   Db().Execute("UPDATE tblScenarios SET Description = 'The base' WHERE ScenarioName = 'BASE'");
   ShowItem(1, "PPCOAL");

@@ -11,6 +11,7 @@
 #include "diagram/env_ent_tables.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
+#include "grid/period_columns_layout.h"
 #include "grid/sheet_grid.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "platform/prompt/prompt.h"
@@ -22,11 +23,10 @@ namespace {
 constexpr int kKeyColumns = 7;
 constexpr grid::Colour kSumRowColour = 0x00E0FFFF;    // red 255, green 255, blue 224
 constexpr grid::Colour kOtherRowColour = 0x00E0FFE0;  // red 224, green 255, blue 224
-// The data grids' width kinds of columns 1 to 7, and of the years (core/grid_column_widths.h).
-constexpr size_t kWidthKinds[kKeyColumns] = {1, 2, 4, 6, 7, 8, 9};
-constexpr size_t kYearWidthKind = 12;
-constexpr const char* kHeaders[kKeyColumns] = {"Scenario", "Parameter",       "Region",   "Technology",
-                                               "Emission", "Energy/Material", "TimeSlice"};
+// With the data grids' width kinds (core/grid_column_widths.h).
+constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1}, {"Parameter", 2},       {"Region", 4},
+                                                {"Technology", 6}, {"Emission", 7}, {"Energy/Material", 8},
+                                                {"TimeSlice", 9}};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -102,26 +102,7 @@ void frmBrowseParamsInSpread::LoadDerivedEmissions() {
 }
 
 void frmBrowseParamsInSpread::SetUpGrid() {
-  grid::SheetGrid& grid = Grid();
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
-  const int cols = kKeyColumns + static_cast<int>(years.size());
-  grid.ClearBlockText(-1, -1, -1, -1);
-  grid.SetMaxRows(static_cast<int>(rows_.size()));
-  grid.SetMaxCols(cols);
-  grid.SetFrozenColumns(kKeyColumns);
-  grid.SetLock({-1, -1, -1, -1}, true);
-  grid.SetBackColour({-1, -1, -1, -1}, kOtherRowColour);
-  grid.Apply({kKeyColumns + 1, -1, cols, -1}, {.decimals = 4, .kind = grid::CellKind::Number});
-  const auto& widths = core::State().gdColWidths;
-  for (int c = 1; c <= kKeyColumns; ++c) {
-    grid.SetColWidth(c, widths[kWidthKinds[c - 1]]);
-    grid.SetColumnCaption(c, kHeaders[c - 1]);
-  }
-  for (size_t y = 0; y < years.size(); ++y) {
-    const int col = kKeyColumns + 1 + static_cast<int>(y);
-    grid.SetColWidth(col, widths[kYearWidthKind]);
-    grid.SetColumnCaption(col, std::to_string(years[y]));
-  }
+  grid::LayOutKeyAndPeriodColumns(Grid(), static_cast<int>(rows_.size()), kKeys, kOtherRowColour);
 }
 
 void frmBrowseParamsInSpread::FillGridRow(int row, const diagram::DerivedEmissionRow& derived) {
