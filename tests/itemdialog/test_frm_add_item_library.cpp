@@ -195,14 +195,32 @@ TEST_F(AddItemDialogLibrary, AMoveToAnotherRegionRefillsTheGridAndTakesEveryRowT
             1);
 }
 
-TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGrid) {
+// PPGAS of REGION1 moved to REGION2 as PPGAS2: every data row goes along, flows included.
+TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGridAndWritesNoMapRow) {
   CSelector& selector = ShowItem("T", "PPGAS!REGION1");
+  const Strings origin = DataRows("PPGAS", "REGION1");
+  const Strings region2 = DataRows("PPGAS", "REGION2");
   Run(selector, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     EXPECT_FALSE(ui.SSTab1->isTabVisible(0));
     EXPECT_EQ(ui.vasIOC->Grid().MaxRows(), 0);
-    ui.cmdCancel->click();
+    ui.txtName->setText("PPGAS2");
+    const int index = ui.cboRegion->findText("REGION2");
+    ASSERT_GE(index, 0);
+    ui.cboRegion->setCurrentIndex(index);
+    emit ui.cboRegion->activated(index);
+    ui.cmdOK->click();
   });
+  EXPECT_EQ(Count("SELECT count(*) FROM tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPGAS2'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblMapLibraryTechnologyParametersToDatabase WHERE Item1 = 'PPGAS2'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPGAS2' AND Region = 'REGION2' AND "
+                  "NOT IsLibraryTechnology"),
+            1);
+  EXPECT_EQ(origin, (Strings{"BASE NCAP_COST -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS", "BASE TOP-OUT CO2",
+                             "BASE TOP-OUT ELC"}));
+  EXPECT_EQ(DataRows("PPGAS2", "REGION2"), origin);
+  EXPECT_EQ(DataRows("PPGAS", "REGION1"), Strings{});
+  EXPECT_EQ(DataRows("PPGAS", "REGION2"), region2);
 }
 
 // The other family, faked: Copy offers "Copy as Local Technology".
