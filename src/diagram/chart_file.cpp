@@ -47,10 +47,13 @@ bool RunFileSteps(const std::vector<std::function<int()>>& steps, const FileErro
 }
 
 // The file error of a failed step of `file`, taken while errno still tells the cause.
-int StepError(const QFileDevice& file) {
+int StepError(const QFileDevice& file, bool writing) {
   const int systemError = errno;
-  if (file.error() == QFileDevice::OpenError && !QFileInfo(QFileInfo(file.fileName()).absolutePath()).isDir()) return 76;
-  return systemError != 0 ? FileErrorNumber(systemError) : kOtherFileError;
+  const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
+  if (!folder.isDir()) return 76;
+  if (const int number = FileErrorNumber(systemError); number != kOtherFileError) return number;
+  if (file.error() == QFileDevice::PermissionsError || (writing && !folder.isWritable())) return 54;
+  return kOtherFileError;
 }
 
 }  // namespace
@@ -151,17 +154,17 @@ bool SaveChartFile(const std::string& path, const ChartDocument& chart, const Fi
   return RunFileSteps(
       {[&] {
          errno = 0;
-         return file.isOpen() || file.open(QIODevice::WriteOnly) ? 0 : StepError(file);
+         return file.isOpen() || file.open(QIODevice::WriteOnly) ? 0 : StepError(file, true);
        },
        [&] {
          errno = 0;
          return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
                     ? 0
-                    : StepError(file);
+                    : StepError(file, true);
        },
        [&] {
          errno = 0;
-         return file.commit() ? 0 : StepError(file);
+         return file.commit() ? 0 : StepError(file, true);
        }},
       errors);
 }
@@ -171,12 +174,12 @@ std::optional<ChartDocument> OpenChartFile(const std::string& path, const FileEr
   QByteArray bytes;
   const bool read = RunFileSteps({[&] {
                                     errno = 0;
-                                    return file.open(QIODevice::ReadOnly) ? 0 : StepError(file);
+                                    return file.open(QIODevice::ReadOnly) ? 0 : StepError(file, false);
                                   },
                                   [&] {
                                     errno = 0;
                                     bytes = file.readAll();
-                                    return file.error() == QFileDevice::NoError ? 0 : StepError(file);
+                                    return file.error() == QFileDevice::NoError ? 0 : StepError(file, false);
                                   },
                                   [&] {
                                     file.close();
