@@ -6,9 +6,9 @@ packages=(
   clang libclang-rt-dev g++ cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-charts-dev libgl-dev
   libsqlite3-dev sqlite3
-  libxlsxwriter-dev libzip-dev libreoffice-calc-nogui
+  libxlsxwriter-dev libzip-dev libreoffice-calc-nogui poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick openbox poppler-utils
+  xvfb xdotool x11-apps imagemagick openbox
 )
 
 missing=()

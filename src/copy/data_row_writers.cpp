@@ -1,12 +1,10 @@
 #include "copy/data_row_writers.h"
 
-#include <array>
 #include <exception>
 
 #include "copy/copy_failures.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
-#include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
 namespace copyitems {
@@ -15,13 +13,8 @@ namespace {
 
 constexpr const char* kLibraryRegion = "_LIBRARY";
 constexpr const char* kGlobalRegion = "_GLOBAL";
-
-// Columns of the origin query, in this order: Item1 .. Item6, the tag, the parameter, the writer's
-// own column (Region2, or whether the parameter is global), then the value columns.
-constexpr int kTagColumn = 6;
-constexpr int kParameterColumn = 7;
-constexpr int kOwnColumn = 8;
-constexpr int kFirstValueColumn = 9;
+// A region no item has: a component whose region number is neither 1 nor 2.
+constexpr const char* kUnknownRegion = "XXXXXXXXXXX";
 
 enum class Writer { Commodity, Technology };
 
@@ -30,95 +23,133 @@ const char* ProcedureOf(Writer writer) {
                                      : "CSelector::UpdateOrAddNewTblTorTIDTechnologyData";
 }
 
-dao::BoundSql OriginQuery(Writer writer, const DataRowCopy& copy, const std::vector<std::string>& valueColumns) {
+const char* TableOf(const DataRowCopy& copy) { return copy.timeIndependent ? "tblTIDDATA" : "tblTDATA"; }
+
+// The tag of a copied row, as LibraryOperatorForCopiedRow gives it.
+std::string TagExpression(const DataRowCopy& copy) {
+  if (copy.destinationRegion == kLibraryRegion) return "'N'";
+  if (copy.originRegion == kLibraryRegion) return "'L'";
+  return "TorTID.LibraryOperator";
+}
+
+// The second region of the destination row and whether a missing row may be added. Commodities:
+// "-", added to _GLOBAL only for a global parameter, elsewhere only for any other. Processes: "-"
+// stays and the origin region becomes the destination region, both added; a third region stays,
+// only ever updated. Region names compare exactly.
+void AddSecondRegion(Writer writer, const DataRowCopy& copy, dao::BoundSql& sql) {
+  if (writer == Writer::Commodity) {
+    const std::string global =
+        core::State().Flags.IsGlobalParam ? "(COALESCE(tblPARAMDATA.IsGlobalParam, 0) <> 0)" : "0";
+    sql.text += "'-' AS Region2, " + global + (copy.destinationRegion == kGlobalRegion ? " = 1" : " = 0") +
+                " AS MayAdd";
+    return;
+  }
+  sql.text +=
+      "CASE WHEN TorTID.Region2 = '-' COLLATE BINARY THEN '-' WHEN TorTID.Region2 = ? COLLATE BINARY THEN ? "
+      "ELSE TorTID.Region2 END AS Region2, "
+      "(TorTID.Region2 = '-' COLLATE BINARY OR TorTID.Region2 = ? COLLATE BINARY) AS MayAdd";
+  sql.params.insert(sql.params.end(), {dao::Value(copy.originRegion), dao::Value(copy.destinationRegion),
+                                       dao::Value(copy.originRegion)});
+}
+
+// "WITH Origin AS (...) ": the origin's rows of parameters that hold the copied component at its
+// position, of items with a membership in the destination scenario and region, with their
+// destination's second region, tag and whether they may be added, the region numbers of the
+// parameter's six components, and the value columns.
+dao::BoundSql OriginRows(Writer writer, const DataRowCopy& copy, const std::vector<std::string>& valueColumns) {
   const std::string itemColumn = "TorTID." + ItemColumn(copy.itemPos);
-  std::string ownColumn = "TorTID.Region2";
-  if (writer == Writer::Commodity)
-    ownColumn = core::State().Flags.IsGlobalParam ? "tblPARAMDATA.IsGlobalParam" : "0";
   dao::BoundSql sql;
-  sql.text =
-      "SELECT TorTID.Item1, TorTID.Item2, TorTID.Item3, TorTID.Item4, TorTID.Item5, TorTID.Item6, "
-      "TorTID.LibraryOperator, TorTID.Parameter, " +
-      ownColumn;
+  sql.text = "WITH Origin AS (SELECT ";
+  for (int i = 1; i <= 6; ++i) {
+    const std::string n = std::to_string(i);
+    sql.text += "TorTID.Item" + n + " AS Item" + n + ", COALESCE(tblPARAMDATA.Component" + n +
+                "RegionNum, 0) AS RegionNum" + n + ", ";
+  }
+  sql.text += "TorTID.Parameter AS Parameter, " + TagExpression(copy) + " AS Tag, ";
+  AddSecondRegion(writer, copy, sql);
   for (const std::string& column : valueColumns) sql.text += ", TorTID." + dao::QuoteIdent(column);
-  sql.text += std::string(" FROM (") + (copy.timeIndependent ? "tblTIDDATA" : "tblTDATA") +
+  sql.text += std::string(" FROM (") + TableOf(copy) +
               " AS TorTID INNER JOIN tblPARAMDATA ON TorTID.Parameter = tblPARAMDATA.Parameter) "
               "INNER JOIN tblSETS ON (" + itemColumn + " = tblSETS.Item) "
               "WHERE (TorTID.Region = ?) AND (TorTID.ScenarioName = ?) AND (" + itemColumn + " IN (";
-  sql.params = {dao::Value(copy.originRegion), dao::Value(copy.originScenario)};
+  sql.params.insert(sql.params.end(), {dao::Value(copy.originRegion), dao::Value(copy.originScenario)});
   sql.text += dao::BindInList(copy.items, sql.params);
   sql.text += ")) AND (tblPARAMDATA.Cluster" + copy.itemPos + " = ?) AND " +
               modMARKAL_TIMES::FamilyClusterCondition("tblPARAMDATA.", false) +
-              "AND (tblSETS.ScenarioName = ?) AND (tblSETS.Region = ?)";
+              "AND (tblSETS.ScenarioName = ?) AND (tblSETS.Region = ?)) ";
   sql.params.insert(sql.params.end(), {dao::Value(copy.cluster), dao::Value(copy.destinationScenario),
                                        dao::Value(copy.destinationRegion)});
   return sql;
 }
 
-// A user value kept on a library child: tagged "U", or not tagged at all.
-bool IsUserValue(const dao::Value& tag) { return tag.IsNullOrEmpty() || tag == dao::Value("U"); }
+// A destination row may take the origin's values: always when overwriting user values is allowed,
+// else unless it holds a user value (tagged "U", or not tagged at all).
+std::string MayOverwrite(const std::string& table, const DataRowCopy& copy) {
+  if (copy.allowOverwriteOfU) return "1";
+  return "NOT (" + table + ".LibraryOperator IS NULL OR " + table + ".LibraryOperator = 'U' COLLATE BINARY)";
+}
 
-// The second region of the destination row, and whether a missing row may be added.
-struct SecondRegion {
-  std::string name;
-  bool mayAdd = false;
-};
+// Every existing destination row with the key of an origin row takes its values and tag.
+void UpdateExistingRows(dao::Database& db, const dao::BoundSql& origin, const DataRowCopy& copy,
+                        const std::vector<std::string>& valueColumns) {
+  const std::string table = TableOf(copy);
+  dao::BoundSql sql = origin;
+  sql.text += "UPDATE " + table + " SET LibraryOperator = Origin.Tag";
+  for (const std::string& column : valueColumns)
+    sql.text += ", " + dao::QuoteIdent(column) + " = Origin." + dao::QuoteIdent(column);
+  sql.text += " FROM Origin WHERE " + table + ".Region = ? AND " + table + ".ScenarioName = ? AND " + table +
+              ".Region2 = Origin.Region2 AND " + table + ".Parameter = Origin.Parameter";
+  for (int i = 1; i <= 6; ++i) sql.text += " AND " + table + ".Item" + std::to_string(i) + " = Origin.Item" + std::to_string(i);
+  sql.text += " AND " + MayOverwrite(table, copy);
+  sql.params.insert(sql.params.end(), {dao::Value(copy.destinationRegion), dao::Value(copy.destinationScenario)});
+  db.Execute(sql.text, sql.params);
+}
 
-SecondRegion SecondRegionOf(Writer writer, const dao::Reader& row, const DataRowCopy& copy) {
-  if (writer == Writer::Commodity) {
-    const bool global = row.Get(kOwnColumn).BoolOr(false);
-    return {"-", (copy.destinationRegion == kGlobalRegion) == global};
+// The region-bound items of a row's parameter exist in the destination: each component with a
+// region number names an item of the destination region (1) or of the row's second region (2).
+std::string ItemsExistCondition(dao::Params& params, const DataRowCopy& copy) {
+  std::string condition;
+  for (int i = 1; i <= 6; ++i) {
+    const std::string n = std::to_string(i);
+    condition += " AND (Origin.RegionNum" + n + " = 0 OR EXISTS (SELECT 1 FROM tblITEMS WHERE tblITEMS.Region = "
+                 "CASE Origin.RegionNum" + n + " WHEN 1 THEN ? WHEN 2 THEN Origin.Region2 ELSE '" + kUnknownRegion +
+                 "' END AND tblITEMS.Item = Origin.Item" + n + "))";
+    params.push_back(dao::Value(copy.destinationRegion));
   }
-  const std::string origin = row.Get(kOwnColumn).ToText();
-  if (origin == "-") return {origin, true};
-  if (origin == copy.originRegion) return {copy.destinationRegion, true};
-  return {origin, false};
+  return condition;
+}
+
+// Adds the rows that may be added and are missing. Two origin rows meeting in one new row (a
+// commodity's rows that differ only in the second region): the first adds it, the next rewrites
+// it as an existing row.
+void AddMissingRows(dao::Database& db, const dao::BoundSql& origin, const DataRowCopy& copy,
+                    const std::vector<std::string>& valueColumns) {
+  const std::string table = TableOf(copy);
+  dao::BoundSql sql = origin;
+  sql.text += "INSERT INTO " + table + " (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+              "Parameter, LibraryOperator, HasComment";
+  std::string values, updates;
+  for (const std::string& column : valueColumns) {
+    sql.text += ", " + dao::QuoteIdent(column);
+    values += ", Origin." + dao::QuoteIdent(column);
+    updates += ", " + dao::QuoteIdent(column) + " = excluded." + dao::QuoteIdent(column);
+  }
+  sql.text += ") SELECT ?, Origin.Region2, Origin.Item1, Origin.Item2, Origin.Item3, Origin.Item4, Origin.Item5, "
+              "Origin.Item6, ?, Origin.Parameter, Origin.Tag, 0" + values + " FROM Origin WHERE Origin.MayAdd";
+  sql.params.insert(sql.params.end(), {dao::Value(copy.destinationRegion), dao::Value(copy.destinationScenario)});
+  sql.text += ItemsExistCondition(sql.params, copy);
+  sql.text += " ON CONFLICT (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter) "
+              "DO UPDATE SET LibraryOperator = excluded.LibraryOperator" + updates + " WHERE " +
+              MayOverwrite(table, copy);
+  db.Execute(sql.text, sql.params);
 }
 
 bool CopyDataRows(Writer writer, dao::Database& db, const CopyTables& tables, const DataRowCopy& copy) {
   try {
-    dao::Recordset items = db.OpenTable("tblITEMS", "PrimaryKey");
     const std::vector<std::string> valueColumns = ValueColumns(tables, copy.timeIndependent);
-    const dao::BoundSql query = OriginQuery(writer, copy, valueColumns);
-    dao::Reader origin = db.OpenReader(query.text, query.params);
-    dao::Recordset destination = db.OpenTable(copy.timeIndependent ? "tblTIDDATA" : "tblTDATA", "PrimaryKey");
-    const auto setValues = [&](const dao::Reader& row) {
-      for (size_t i = 0; i < valueColumns.size(); ++i)
-        destination.Set(valueColumns[i], row.Get(kFirstValueColumn + static_cast<int>(i)));
-    };
-    while (origin.Next()) {
-      std::array<std::string, 6> itemNames;
-      for (int i = 0; i < 6; ++i) itemNames[static_cast<size_t>(i)] = origin.Get(i).ToText();
-      const std::string parameter = origin.Get(kParameterColumn).ToText();
-      const dao::Value tag =
-          LibraryOperatorForCopiedRow(copy.originRegion, copy.destinationRegion, origin.Get(kTagColumn));
-      const SecondRegion region2 = SecondRegionOf(writer, origin, copy);
-      std::vector<dao::Value> key = {copy.destinationRegion, region2.name};
-      key.insert(key.end(), itemNames.begin(), itemNames.end());
-      key.insert(key.end(), {copy.destinationScenario, parameter});
-      destination.Seek("=", key);
-      if (!destination.NoMatch()) {
-        if (IsUserValue(destination.Get("LibraryOperator")) && !copy.allowOverwriteOfU) continue;
-        destination.Edit();
-        destination.Set("LibraryOperator", tag);
-        setValues(origin);
-        UpdateOrPassOver(destination);
-        continue;
-      }
-      if (copy.updateOnly || !region2.mayAdd) continue;
-      if (!modMARKAL_TIMES::ParameterItemsExist(items, parameter, copy.destinationRegion, region2.name, itemNames))
-        continue;
-      destination.AddNew();
-      destination.Set("Region", copy.destinationRegion);
-      destination.Set("Region2", region2.name);
-      for (int i = 0; i < 6; ++i) destination.Set("Item" + std::to_string(i + 1), itemNames[static_cast<size_t>(i)]);
-      destination.Set("ScenarioName", copy.destinationScenario);
-      destination.Set("Parameter", parameter);
-      destination.Set("LibraryOperator", tag);
-      destination.Set("HasComment", false);
-      setValues(origin);
-      UpdateOrPassOver(destination);
-    }
+    const dao::BoundSql origin = OriginRows(writer, copy, valueColumns);
+    UpdateExistingRows(db, origin, copy, valueColumns);
+    if (!copy.updateOnly) AddMissingRows(db, origin, copy, valueColumns);
     return true;
   } catch (const std::exception& e) {
     ShowCopyFailure(ProcedureOf(writer), e);

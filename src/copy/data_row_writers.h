@@ -6,8 +6,8 @@
 // same key takes the origin's values and tag, unless it is a user value ("U", or no tag) and
 // overwriting those is not allowed; a missing row is added when its parameter suits the
 // destination region and its region-bound items exist there. Row comments are not copied.
-// No transaction is opened: the caller's keeps or undoes the rows. Rows refused with 3022 or 3201
-// are passed over; any other error shows its warning and gives false.
+// The rows are written by a few statements over all the rows at once; no transaction is opened:
+// the caller's keeps or undoes them. An error shows its warning and gives false.
 
 #include <cstdint>
 #include <string>

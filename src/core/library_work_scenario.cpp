@@ -25,6 +25,21 @@ dao::Params InstanceParams(const CommodityChange& change, const std::string& sce
 
 }  // namespace
 
+void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInfo& error,
+                              const CommodityChange& change) {
+  const auto line = [&](const std::string& commodity) {
+    return "   '" + change.parameter + "', '" + change.region + "', '" + change.technology + "', '" + commodity +
+           "', '" + change.item3 + "', '" + change.item4 + "' ";
+  };
+  const std::string lines =
+      line(change.oldCommodity) + "\r\nto parameter instance: \r\n" + line(change.newCommodity);
+  core::ShowWarning(error.number == 3022 ? "Unable to update parameter instance: \r\n" + lines +
+                                               "\r\nbecause this would create a duplicate record."
+                                         : procedure + " - unexpected error " + std::to_string(error.number) + " " +
+                                               error.description + "\r\n" + lines,
+                    "Error Updating Parameter Instance");
+}
+
 void AddTmpScenIfMissing() {
   core::ModelDatabase().Execute(
       "INSERT INTO tblScenarios (ScenarioName, Description, Selected) "

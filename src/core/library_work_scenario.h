@@ -28,6 +28,12 @@ struct CommodityChange {
   std::string item4 = "-";
 };
 
+// The warning of a change that could not be made, titled "Error Updating Parameter Instance": for a
+// duplicate key (3022) "Unable to update parameter instance: " and the instance before and after,
+// else "<procedure> - unexpected error <number> <description>" and the same two lines.
+void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInfo& error,
+                              const CommodityChange& change);
+
 // A rewrite of the local commodities of a scenario's linked instances, staged through _TMPSCEN so
 // that instances may exchange their commodities without colliding. The rewrite is one savepoint
 // of the caller's transaction on the model database: it starts only while _TMPSCEN is empty, every

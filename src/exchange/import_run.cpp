@@ -78,6 +78,12 @@ void ImportRun::RejectRecord(const ImportRecord& record, std::string_view proble
   ++BadRecordCount;
 }
 
+void ImportRun::RefuseCountedLine(const std::string& message, const std::string& line) {
+  --GoodRecordCount;
+  ++BadRecordCount;
+  Log.WriteRecordEntry(message, line);
+}
+
 dao::Recordset& ImportRun::Table(std::optional<dao::Recordset>& table, std::string_view name) {
   if (!table) table.emplace(Db.OpenTable(name, "PrimaryKey"));
   return *table;

@@ -101,6 +101,8 @@ class ImportRun {
   // --- Log and counters ---------------------------------------------------------------
   // "Record <n> has error: <problem>" with the record; one more bad record.
   void RejectRecord(const ImportRecord& record, std::string_view problem);
+  // Moves a line counted as good to the refused records, logging `message` with it.
+  void RefuseCountedLine(const std::string& message, const std::string& line);
   // Puts the log under its name; the driver calls it before its end message.
   bool CloseLog(std::string& error) { return Log.Close(error); }
 

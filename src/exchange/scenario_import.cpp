@@ -6,10 +6,10 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "core/external_viewers.h"
 #include "core/program_state.h"
 #include "core/scenario_lookups.h"
 #include "core/text_helpers.h"
+#include "exchange/refused_records.h"
 #include "exchange/region_records.h"
 #include "exchange/scenario_data_sections.h"
 #include "exchange/scenario_file_format.h"
@@ -143,16 +143,8 @@ class ScenarioFileReading {
 
 // The end of a reading that was not refused: the user decides on rejected records. True when the
 // transaction is to be committed.
-bool Proceed(const exchange::ImportRun& run, const std::string& logPath) {
-  if (run.BadRecordCount == 0) return true;
-  ui::Prompt& prompt = ui::CurrentPrompt();
-  if (prompt.Say(std::to_string(run.GoodRecordCount) + " scenario records can be imported, but " +
-                     std::to_string(run.BadRecordCount) + " records cannot be imported." + kLineBreak +
-                     "Do you wish to see the error log before deciding whether or not to proceed with the import?",
-                 ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(logPath);
-  return prompt.Say("Proceed with Import Scenario?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) ==
-         ui::Answer::Yes;
+bool Proceed(const exchange::ImportRun& run) {
+  return run.BadRecordCount == 0 || exchange::ProceedDespiteRefusedRecords(run, "scenario records", "Import Scenario");
 }
 
 }  // namespace
@@ -228,7 +220,7 @@ ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
                         arguments.LogPath + " for details.");
       return outcome;
     }
-    if (!Proceed(run, arguments.LogPath)) {
+    if (!Proceed(run)) {
       transaction.Rollback();
       rolledBack("declined");
       Inform("Import Scenario for " + fileName + " cancelled.");

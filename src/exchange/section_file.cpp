@@ -1,6 +1,7 @@
 #include "exchange/section_file.h"
 
 #include "core/error_text.h"
+#include "core/import_fields.h"
 
 namespace ListUtils {
 
@@ -30,6 +31,24 @@ bool CheckCompulsorySection(exchange::ImportRun& run, int index, int& nextCompul
     nextCompulsory = next;
   }
   return false;
+}
+
+int ReadSectionRecords(exchange::ImportRun& run, std::vector<std::string>& fields, bool keepQuotes, int expected,
+                       const std::function<void(const std::string& line)>& take) {
+  std::string line;
+  while (run.ReadLine(line)) {
+    const int count = SplitFields(line, fields, '\t', keepQuotes);
+    if (count == 0) continue;
+    if (count == expected) {
+      ++run.GoodRecordCount;
+      take(line);
+      continue;
+    }
+    if (const int header = GetSectionIndex(run.Sections, fields[1]); header != run.Sections.NotFound()) return header;
+    ++run.BadRecordCount;
+    run.Log.WriteRecordEntry("Record " + std::to_string(run.RecordNumber) + " has wrong number of arguments", line);
+  }
+  return run.Sections.NotFound();
 }
 
 }  // namespace ListUtils

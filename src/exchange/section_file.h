@@ -2,7 +2,10 @@
 // Sectioned text files: each section begins with a line whose first field is a keyword of the
 // run's SectionHeaderTable, and the compulsory sections must come in the order of their indexes.
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/import_run.h"
 
@@ -22,5 +25,13 @@ int ReadSectionFileRecord(exchange::ImportRun& run);
 // naming the missing section, when a compulsory section was passed over; otherwise False, with
 // `nextCompulsory` moved on past a section that was the one expected.
 bool CheckCompulsorySection(exchange::ImportRun& run, int index, int& nextCompulsory);
+
+// Reads the records of a section up to the next line that begins with a keyword (its index, also
+// when it is the file's last line) or to the end of the file (N + 1). Each line is split on TAB
+// into `fields` (SplitFields, enclosing double quotes removed unless keepQuotes); an empty line is
+// passed over; a line of `expected` values is one more good record and goes to `take`; any other
+// line is one more bad record, logged "Record <n> has wrong number of arguments".
+int ReadSectionRecords(exchange::ImportRun& run, std::vector<std::string>& fields, bool keepQuotes, int expected,
+                       const std::function<void(const std::string& line)>& take);
 
 }  // namespace ListUtils

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/external_viewers.h"
 #include "core/money_units.h"
 #include "core/program_state.h"
 #include "exchange/import_run.h"
+#include "exchange/refused_records.h"
 #include "exchange/section_file.h"
 #include "exchange/set_lists.h"
 #include "exchange/units_file.h"
@@ -202,16 +202,8 @@ void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons
 
 // After a complete reading: the user's decision on rejected records, then the closing message.
 bool Conclude(exchange::ImportRun& run, const UnitsImportOptions& options) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
   if (run.BadRecordCount != 0) {
-    if (prompt.Say(std::to_string(run.GoodRecordCount) + " units settings records can be imported, but " +
-                       std::to_string(run.BadRecordCount) +
-                       " records cannot be imported.\r\nDo you wish to see the error log before deciding whether "
-                       "or not to proceed with the import?",
-                   ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-      modFormUtilities::DisplayTextEditor(options.logPath);
-    if (prompt.Say("Proceed with Import Units Settings?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) !=
-        ui::Answer::Yes) {
+    if (!exchange::ProceedDespiteRefusedRecords(run, "units settings records", "Import Units Settings")) {
       if (!options.addOnly) Inform("Import Units Settings cancelled.");
       return false;
     }

@@ -21,6 +21,9 @@ SheetGrid::SheetGrid()
   model_->onUserChange = [this](int col, int row) {
     if (listener_) listener_->Change(col, row);
   };
+  model_->onUserComboChoice = [this](int col, int row) {
+    if (listener_) listener_->ComboSelChange(col, row);
+  };
 }
 
 SheetGrid::~SheetGrid() = default;
@@ -201,6 +204,10 @@ void SheetGrid::SetBackColour(const Block& block, Colour colour) { Apply(block, 
 Colour SheetGrid::BackColour(int col, int row) const {
   return model_->Formats().Cell(col, row).backColour.value_or(kDefaultBackColour);
 }
+
+void SheetGrid::SetFontBold(const Block& block, bool bold) { Apply(block, {.bold = bold}); }
+
+bool SheetGrid::IsFontBold(int col, int row) const { return model_->Formats().Cell(col, row).bold; }
 
 void SheetGrid::SetDecimals(const Block& block, int decimals) { Apply(block, {.decimals = decimals}); }
 

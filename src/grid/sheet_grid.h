@@ -119,6 +119,8 @@ class SheetGrid {
   bool IsLocked(int col, int row) const;
   void SetBackColour(const Block& block, Colour colour);  // 0x00BBGGRR
   Colour BackColour(int col, int row) const;              // kDefaultBackColour when none was set
+  void SetFontBold(const Block& block, bool bold);
+  bool IsFontBold(int col, int row) const;
   void SetDecimals(const Block& block, int decimals);
   int Decimals(int col, int row) const;
   // Any of the settings at once.

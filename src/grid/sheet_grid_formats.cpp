@@ -57,6 +57,7 @@ void SheetGridFormats::Apply(const Block& block, const FormatPatch& patch) {
   if (patch.kind) Set(block, &Layer::kind, *patch.kind);
   if (patch.buttonCaption) Set(block, &Layer::buttonCaption, *patch.buttonCaption);
   if (patch.centred) Set(block, &Layer::centred, *patch.centred);
+  if (patch.bold) Set(block, &Layer::bold, *patch.bold);
 }
 
 void SheetGridFormats::SetComboList(const Block& block, const std::string& tabList) {
@@ -98,7 +99,7 @@ CellFormat SheetGridFormats::Cell(int col, int row) const {
     if (auto it = cells_.find(Key(col, row)); it != cells_.end()) layers[3] = &it->second;
 
   CellFormat format;
-  std::uint64_t locked = 0, back = 0, decimals = 0, kind = 0, caption = 0, list = 0, opens = 0, centred = 0;
+  std::uint64_t locked = 0, back = 0, decimals = 0, kind = 0, caption = 0, list = 0, opens = 0, centred = 0, bold = 0;
   std::optional<Colour> backColour;
   const std::string* captionText = nullptr;
   const std::string* listText = nullptr;
@@ -121,6 +122,7 @@ CellFormat SheetGridFormats::Cell(int col, int row) const {
     }
     Take(format.opensOnClick, opens, layer->opensOnClick);
     Take(format.centred, centred, layer->centred);
+    Take(format.bold, bold, layer->bold);
   }
   if (const RowFormat* rule = RuleFormat(row)) {
     for (const RowFormat::Span& span : rule->spans) {
@@ -132,6 +134,7 @@ CellFormat SheetGridFormats::Cell(int col, int row) const {
       if (patch.kind && ruleSeq_ > kind) format.kind = *patch.kind;
       if (patch.buttonCaption && ruleSeq_ > caption) captionText = &*patch.buttonCaption;
       if (patch.centred && ruleSeq_ > centred) format.centred = *patch.centred;
+      if (patch.bold && ruleSeq_ > bold) format.bold = *patch.bold;
     }
   }
   format.backColour = backColour;

@@ -80,10 +80,12 @@ class SheetGridFormats {
     Stamped<bool> opensOnClick;
     Stamped<std::string> header;
     Stamped<bool> centred;
+    Stamped<bool> bold;
   };
   static bool IsEmpty(const Layer& layer) {
     return !layer.locked.seq && !layer.backColour.seq && !layer.decimals.seq && !layer.kind.seq &&
-           !layer.buttonCaption.seq && !layer.comboList.seq && !layer.opensOnClick.seq && !layer.header.seq && !layer.centred.seq;
+           !layer.buttonCaption.seq && !layer.comboList.seq && !layer.opensOnClick.seq && !layer.header.seq && !layer.centred.seq &&
+           !layer.bold.seq;
   }
   static std::uint64_t Key(int col, int row) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32) | static_cast<std::uint32_t>(col);

@@ -15,6 +15,9 @@ class SheetGridListener {
   // After a user's committed edit changed a cell's text (its new text and change flag are in
   // the grid). Texts set by code raise none.
   virtual void Change(int col, int row) {}
+  // A user's choice of another entry in a drop-down cell, before that edit's Change (the cell
+  // shows the entry already). Choices made in code raise neither.
+  virtual void ComboSelChange(int col, int row) {}
   // A click on a cell, a row header (0, row), a column header (col, 0) or the corner (0, 0).
   virtual void Click(int col, int row) {}
   // After the Click of a double click; it never starts an edit.

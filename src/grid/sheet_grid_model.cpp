@@ -1,6 +1,7 @@
 #include "grid/sheet_grid_model.h"
 
 #include <QColor>
+#include <QFont>
 
 #include "grid/sheet_grid_cell_text.h"
 #include "grid/sheet_grid_numbering.h"
@@ -136,6 +137,12 @@ QVariant SheetGridModel::data(const QModelIndex& index, int role) const {
       const bool number = value.Type() == dao::ValueType::Double || value.Type() == dao::ValueType::Integer;
       return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
+    case Qt::FontRole: {
+      if (!formats_.Cell(col, row).bold) return {};
+      QFont font;
+      font.setBold(true);
+      return font;
+    }
     case Qt::CheckStateRole:
       if (formats_.Cell(col, row).kind != CellKind::Check) return {};
       return IsTickedText(CellText(col, row)) ? Qt::Checked : Qt::Unchecked;
@@ -161,14 +168,15 @@ bool SheetGridModel::setData(const QModelIndex& index, const QVariant& value, in
   const bool tick = role == Qt::CheckStateRole;
   if (tick && (format.kind != CellKind::Check || format.locked)) return false;
   const std::string text = tick ? (value.toInt() == Qt::Checked ? "1" : "0") : value.toString().toStdString();
-  if (format.kind == CellKind::ComboList && format.comboList)
-    formats_.SetComboIndex(col, row, static_cast<int>(ComboEntries(*format.comboList).indexOf(value.toString())));
+  const bool combo = format.kind == CellKind::ComboList && format.comboList;
+  if (combo) formats_.SetComboIndex(col, row, static_cast<int>(ComboEntries(*format.comboList).indexOf(value.toString())));
   if (text == EditText(col, row)) return true;
   cells_.SetText(col, row, text);
   cells_.SetChangeFlag(col, row, true);
   formats_.InvalidateRow(row);
   emit dataChanged(index, index);
   emit headerDataChanged(Qt::Vertical, index.row(), index.row());
+  if (combo && onUserComboChoice) onUserComboChoice(col, row);
   if (onUserChange) onUserChange(col, row);
   return true;
 }

@@ -45,6 +45,8 @@ class SheetGridModel : public QAbstractTableModel {
 
   // Called with a cell's grid column and row after a user's committed edit changed its text.
   std::function<void(int col, int row)> onUserChange;
+  // Called before onUserChange when that edit was a user's choice of another entry of a drop-down.
+  std::function<void(int col, int row)> onUserComboChoice;
 
   // What changed, for the views.
   void CellsChanged(const Block& block);  // -1 as in block setters

@@ -45,6 +45,7 @@ struct FormatPatch {
   std::optional<CellKind> kind = {};
   std::optional<std::string> buttonCaption = {};
   std::optional<bool> centred = {};  // text centred in the cell
+  std::optional<bool> bold = {};     // the grid's font in bold
 };
 
 // What a row rule derives from a row's fetched cells: its row-header text and settings of column
@@ -69,6 +70,7 @@ struct CellFormat {
   const std::string* comboList = nullptr;      // TAB after each entry; null for none
   bool opensOnClick = false;                   // a drop-down that opens on one click
   bool centred = false;
+  bool bold = false;
 };
 
 // Kept, replaced or dropped (set to 0) typed character codes, per column while a cell is edited.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/grid_column_widths.h"
 #include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 
@@ -47,6 +48,8 @@ void IOCommodityGrid::FormatVasIOC(int rowCount) {
     grid_.SetCellKind({kCommodityColumn, row, kCommodityColumn, row}, grid::CellKind::ComboList);
     grid_.SetLock({kCommodityColumn, row, kCommodityColumn, row}, false);
   }
+  // The shared widths, as the data grids keep them; loaded here when no data grid has loaded them.
+  if (core::State().gdColWidths[1] <= 0) ListUtils::LoadGridColumnWidths(1);
   const std::array<double, 18>& widths = core::State().gdColWidths;
   for (int col = 1; col <= kFixedColumns; ++col) {
     grid_.SetColWidth(col, widths[static_cast<size_t>(kWidthKinds[static_cast<size_t>(col - 1)])]);

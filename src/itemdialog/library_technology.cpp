@@ -50,23 +50,6 @@ void ExecutePassingOver(dao::Database& db, const std::string& sql, const dao::Pa
   }
 }
 
-std::string InstanceLines(const std::string& parameter, const std::string& region, const std::string& technology,
-                          const std::string& oldCommodity, const std::string& newCommodity) {
-  const auto line = [&](const std::string& commodity) {
-    return "   '" + parameter + "', '" + region + "', '" + technology + "', '" + commodity + "', '-', '-' ";
-  };
-  return line(oldCommodity) + "\r\nto parameter instance: \r\n" + line(newCommodity);
-}
-
-void ShowRewriteError(const core::ErrorInfo& error, const std::string& instanceLines) {
-  const std::string text =
-      error.number == 3022
-          ? "Unable to update parameter instance: \r\n" + instanceLines + "\r\nbecause this would create a duplicate record."
-          : std::string(kRewriteProcedure) + " - unexpected error " + std::to_string(error.number) + " " +
-                error.description + "\r\n" + instanceLines;
-  core::ShowWarning(text, "Error Updating Parameter Instance");
-}
-
 }  // namespace
 
 std::string GetLibraryTechnology(dao::Database& db, const std::string& scenario, const std::string& technology,
@@ -207,30 +190,25 @@ bool UpdateFromVasIOCommoditiesForLibraryTechnology(const std::string& scenario,
     return false;
   }
   std::optional<basGlob::StagedCommodityRewrite> rewrite;
-  std::string parameter, oldCommodity, newCommodity;  // of the row last handled
+  basGlob::CommodityChange change{.region = region, .technology = technology};  // the row last handled
   try {
     for (size_t i = 0; i < rows.size() && i < initial.size(); ++i) {
       if (initial[i] == rows[i].commodity) continue;
-      parameter = rows[i].parameter;
-      oldCommodity = initial[i];
-      newCommodity = rows[i].commodity;
+      change.parameter = rows[i].parameter;
+      change.oldCommodity = initial[i];
+      change.newCommodity = rows[i].commodity;
       if (!rewrite) rewrite.emplace(scenario, technology);
       for (const bool tid : {false, true}) {
-        const basGlob::CommodityChange change{.timeIndependent = tid,
-                                              .parameter = parameter,
-                                              .region = region,
-                                              .technology = technology,
-                                              .oldCommodity = oldCommodity,
-                                              .newCommodity = newCommodity};
+        change.timeIndependent = tid;
         if (const auto error = rewrite->Stage(change))
-          ShowRewriteError(*error, InstanceLines(parameter, region, technology, oldCommodity, newCommodity));
+          basGlob::ShowCommodityChangeError(kRewriteProcedure, *error, change);
       }
     }
     if (rewrite) rewrite->Finish();
   } catch (const core::ReportedFailure&) {
     return false;
   } catch (const std::exception& error) {
-    ShowRewriteError(core::ErrorOf(error), InstanceLines(parameter, region, technology, oldCommodity, newCommodity));
+    basGlob::ShowCommodityChangeError(kRewriteProcedure, core::ErrorOf(error), change);
     return false;
   }
   return true;

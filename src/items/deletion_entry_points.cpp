@@ -64,9 +64,3 @@ void DeleteTimeSliceItems(DeletionTab& tab, const TimeSliceDeletion& confirmAndD
 }
 
 }  // namespace items
-
-namespace modOperatorParameter {
-
-void DeleteOperatorParameter(const std::string&) {}
-
-}  // namespace modOperatorParameter

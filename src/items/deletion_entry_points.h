@@ -1,6 +1,5 @@
 #pragma once
-// What the Delete command hands on to the subsystems that own the items: the time slices' own
-// deletion and the deletion of an operator parameter.
+// What the Delete command hands on to the time slices' own deletion.
 
 #include <functional>
 #include <string>
@@ -27,11 +26,3 @@ void DeleteTimeSliceItems(DeletionTab& tab);
 void DeleteTimeSliceItems(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete);
 
 }  // namespace items
-
-namespace modOperatorParameter {
-
-// Deletes the operator parameter's rows in tblParamOperatorParams and tblParamData. Not built yet:
-// does nothing.
-void DeleteOperatorParameter(const std::string& parameter);
-
-}  // namespace modOperatorParameter

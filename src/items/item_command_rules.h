@@ -7,12 +7,13 @@
 #include <string>
 
 #include "items/item_dialog.h"
+#include "library/operator_parameter_definitions.h"
 #include "platform/prompt/prompt.h"
 
 namespace items {
 
 // The set filter's flag of the operator parameters (P_OPERDATA) on the parameter tab.
-inline constexpr std::int32_t kOperatorParameterSet = 1073741824;
+inline constexpr std::int32_t kOperatorParameterSet = modOperatorParameter::kOperatorParameterSetFlag;
 
 // The item dialog of a tab other than the parameter tab. In the TIMES family processes, trade
 // processes and time slices have their own; everything else uses the general item dialog.

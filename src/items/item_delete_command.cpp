@@ -13,6 +13,7 @@
 #include "items/deletion_reposition.h"
 #include "items/item_command_rules.h"
 #include "items/item_deletion_texts.h"
+#include "library/operator_parameter_definitions.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 #include "trade/trade_services.h"
@@ -219,7 +220,7 @@ void DeleteCommand::DeleteOperatorParameters() {
   {
     ui::BusyCursor busy;
     dao::TransactionGuard transaction(db_);
-    for (const Selected& selected : selection_) modOperatorParameter::DeleteOperatorParameter(selected.item);
+    for (const Selected& selected : selection_) modOperatorParameter::DeleteOperatorParameter(db_, selected.item);
     transaction.Commit();
   }
   ApplyEntry(several_ ? NearestUnselectedEntry(tab_.EntrySelection(), startIndex_)

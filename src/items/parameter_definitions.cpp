@@ -35,34 +35,4 @@ bool WriteParamProperties(dao::Recordset& definitions, const std::string& parame
   return true;
 }
 
-bool WriteOperatorParameterDefinition(dao::Database& db, const std::string& table, const std::string& oldName,
-                                      const OperatorParamProperties& properties) {
-  return db.Execute("UPDATE " + table +
-                        " SET Parameter = ?, Description = ?, Decimals = ?, [Default] = ?, IEOptCodeDefault = ?, "
-                        "TID = ?, Compulsory = ? WHERE Parameter = ?",
-                    {dao::Value(properties.ShortName), dao::Value(properties.Description),
-                     dao::Value(properties.DecimalPlaces), DefaultOf(properties.DefaultValue),
-                     dao::Value(properties.IEOptcodeDefault), dao::Value(properties.TID),
-                     dao::Value(properties.Compulsory), dao::Value(oldName)}) > 0;
-}
-
-bool WriteOperatorParameterMapping(dao::Database& db, const std::string& oldName,
-                                   const OperatorParamProperties& properties) {
-  for (const std::string& name : {oldName, properties.ShortName}) {
-    const long long changed = db.Execute(
-        "UPDATE tblMapOperatorParamsToTIMESParams SET OperatorParameter = ?, Parameter = ?, OperatorType = ?, TID = ?, "
-        "Component = 'T', TechFilter = ? WHERE OperatorParameter = ?",
-        {dao::Value(properties.ShortName), dao::Value(properties.MarkalParameter), dao::Value(properties.OperatorType),
-         dao::Value(properties.TID), dao::Value(properties.TechFilter), dao::Value(name)});
-    if (changed > 0) return true;
-  }
-  return false;
-}
-
-void RenameParameterDataRows(dao::Database& db, const std::string& oldName, const std::string& newName) {
-  for (const char* table : {"tblTDATA", "tblTIDDATA"})
-    db.Execute(std::string("UPDATE ") + table + " SET Parameter = ? WHERE Parameter = ?",
-               {dao::Value(newName), dao::Value(oldName)});
-}
-
 }  // namespace items

@@ -13,11 +13,3 @@ bool RefreshLibraryLink() {
 }
 
 }  // namespace library
-
-namespace modOperatorParameter {
-
-void ExportOperatorParameters(const std::string& path) {}
-void ImportOperatorParameters(const std::string& path, const std::string& logPath) {}
-void PrintOperatorParameterDetails() {}
-
-}  // namespace modOperatorParameter

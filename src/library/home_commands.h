@@ -1,8 +1,6 @@
 #pragma once
-// The File menu's library commands: the library check dialog in its check and refresh set-ups, and
-// the operator parameters (not built yet: each does nothing).
-
-#include <string>
+// The File menu's library commands: the library check dialog in its check and refresh set-ups.
+// The operator-parameter commands are in operator_parameter_file.h.
 
 namespace library {
 
@@ -12,11 +10,3 @@ void CheckLibraryNormally();
 bool RefreshLibraryLink();
 
 }  // namespace library
-
-namespace modOperatorParameter {
-
-void ExportOperatorParameters(const std::string& path);
-void ImportOperatorParameters(const std::string& path, const std::string& logPath);
-void PrintOperatorParameterDetails();
-
-}  // namespace modOperatorParameter

@@ -1,5 +1,6 @@
 #include "library/library_check.h"
 
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -18,11 +19,11 @@
 namespace library {
 
 const std::array<CheckRowTests, kCheckRowCount> kCheckRowTests = {{
-    {"W", "E", "E"},
-    {"E", "L", "L"},
+    {"W", "W", "W"},
+    {"E", "E", "E"},
     {"D", "D", "D"},
-    {"T", "M", "M"},
-    {"H", "T", "T"},
+    {"T", "T", "T"},
+    {"H", "H", ""},
     {"C", "C", ""},
 }};
 
@@ -53,7 +54,11 @@ LibraryCheck& CheckDialog() {
 }
 
 LibraryCheck::LibraryCheck()
-    : clock([] { return QDateTime::currentDateTime(); }), tests{TestChildItems, TestChildParameters} {}
+    : clock([] { return QDateTime::currentDateTime(); }),
+      seconds([] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+      }),
+      tests{TestChildItems, TestChildParameters} {}
 
 // --- Set-ups ---
 
@@ -140,9 +145,7 @@ void LibraryCheck::cmdUpdate_Click() {
   if (m_bBusy || !controls.updateEnabled) return;
   if (m_bUpdateOnly) {
     BusyScope busy(m_bBusy);
-    m_bOverwriteU = !controls.preserveChildParamFlaggedWithU.checked;
-    m_bUpdateSuccessful = false;
-    UpdateLocalRegionsDataFromLibrary(*this);
+    RefreshFromUpdateButton(*this);
   } else if (m_bCheckBeforeUpdate) {
     m_bUpdatePressed = true;
     closeRequested_ = true;
@@ -176,6 +179,10 @@ CheckDialogControls LibraryCheck::Shown() const {
 
 void LibraryCheck::LetEventsRun() {
   if (letEventsRun) letEventsRun();
+}
+
+void LibraryCheck::Repaint() {
+  if (repaint) repaint();
 }
 
 void LibraryCheck::PrintToLog(const std::string& text) { log_.Print(text); }

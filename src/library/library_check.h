@@ -109,11 +109,16 @@ class LibraryCheck {
   // --- What the window and the tests give ---
   // Lets pending window events run (and the window repaint); called between steps.
   std::function<void()> letEventsRun;
+  // Shows the controls as they stand now, letting no other event run.
+  std::function<void()> repaint;
   Clock clock;
+  // Seconds since any fixed point, from a clock that never goes back: the refresh's timings.
+  std::function<double()> seconds;
   ChildTestCalls tests;
 
   // --- For the tests and the refresh ---
   void LetEventsRun();
+  void Repaint();
   void PrintToLog(const std::string& text);
   void LogError(const std::string& text);
   void LogOK(const std::string& text);

@@ -1,8 +1,217 @@
 #include "library/library_refresh.h"
 
+#include <exception>
+
+#include "core/component_lookups.h"
+#include "core/error_text.h"
+#include "core/external_viewers.h"
+#include "core/program_state.h"
+#include "database/session_port.h"
+#include "filters/rules_work_table.h"
+#include "library/child_parameter_refresh.h"
+#include "library/child_rows.h"
+#include "library/library_check.h"
+#include "library/library_technologies.h"
+#include "library/operator_refresh.h"
+#include "library/operator_work_tables.h"
+#include "platform/dao/recordset.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/prompt.h"
+
 namespace library {
 
-// Not built yet: nothing is refreshed, so the refresh does not succeed.
-void UpdateLocalRegionsDataFromLibrary(LibraryCheck&) {}
+namespace {
+
+struct OperatorPass {
+  bool timeIndependent;
+  const char* op;
+  const char* timeLabel;
+};
+
+const OperatorPass kOperatorPasses[] = {
+    {false, kOperatorAdd, "Time for UpdateChildItemParametersLinkedToLibraryForOperator mcComponentT, TS, OP_ADD: "},
+    {false, kOperatorMultiply,
+     "Time for UpdateChildItemParametersLinkedToLibraryForOperator mcComponentT, TS, OP_MULTIPLY: "},
+    {false, kOperatorOverride,
+     "Time for UpdateChildItemParametersLinkedToLibraryForOperator mcComponentT, TS, OP_OVERRIDE: "},
+    {true, kOperatorAdd, "Time for UpdateChildItemParametersLinkedToLibraryForOperator mcComponentT, TID, OP_ADD: "},
+    {true, kOperatorMultiply,
+     "Time for UpdateChildItemParametersLinkedToLibraryForOperator mcComponentT, TID, OP_MULTIPLY: "},
+    {true, kOperatorOverride,
+     "Time for UpdateChildItemParametersLinkedToLibraryForOperator mcComponentT, TID, OP_OVERRIDE: "},
+};
+
+// The component whose row the refresh passes over.
+constexpr const char* kTradeProcesses = "H";
+
+void LogTime(LibraryCheck& check, const std::string& label, double start) {
+  check.PrintToRefreshLog(label + FormatSeconds(check.seconds() - start) + " secs");
+}
+
+// Builds a work table in a transaction of its own; false, after the builder's message, when it
+// could not, with the table as it was.
+template <typename Build>
+bool BuildWorkTable(dao::Database& db, Build build) {
+  dao::TransactionGuard transaction(db);
+  if (!build()) return false;
+  transaction.Commit();
+  return true;
+}
+
+// tblLibraryItemsTemp, the two operator work tables and tblRulesTemp, each with its time line;
+// false after a failed build's "ERROR building" line.
+bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
+  const std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  double start = check.seconds();
+  if (!BuildWorkTable(db, [&] { return modOperatorParameter::BuildTableLibraryItemsTemp(db); })) {
+    check.PrintToRefreshLog("ERROR building tblLibraryItemsTemp");
+    return false;
+  }
+  LogTime(check, "Time to build tblLibraryItemsTemp: ", start);
+  for (const bool timeIndependent : {true, false}) {
+    const std::string table =
+        std::string("tblTIMESToOperatorParameterDataTemp for ") + (timeIndependent ? "TID" : "TS");
+    start = check.seconds();
+    if (!BuildWorkTable(db, [&] {
+          return modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, timeIndependent);
+        })) {
+      check.PrintToRefreshLog("ERROR building " + table);
+      return false;
+    }
+    LogTime(check, "Time to build " + table + ": ", start);
+  }
+  // A rules table that cannot be filled has been reported; the refresh goes on with what it holds.
+  start = check.seconds();
+  modRatRule::PopulateTblRulesTemp(db, "tblRulesTemp", {"_LIBRARY"}, {"BASE"}, {}, nullptr);
+  LogTime(check, "Time to Populate tblRulesTemp: ", start);
+  return true;
+}
+
+// The six operator passes over the child technologies; false when the user stopped before one.
+bool ApplyOperatorParameters(LibraryCheck& check, dao::Database& db, const std::vector<std::string>& technologies) {
+  dao::Recordset rulesTemp = db.OpenTable("tblRulesTemp", "PrimaryKey");
+  for (const OperatorPass& pass : kOperatorPasses) {
+    check.controls.progress = OperatorPassCaption("T", pass.timeIndependent, pass.op);
+    check.LetEventsRun();
+    if (check.m_bCancelRequested) return false;
+    const double start = check.seconds();
+    UpdateChildItemParametersLinkedToLibraryForOperator(check, "T", pass.timeIndependent, pass.op, technologies,
+                                                        rulesTemp);
+    LogTime(check, pass.timeLabel, start);
+  }
+  return true;
+}
+
+// One row's work in its transaction; false when the user stopped it between operator passes
+// (what was done is kept).
+bool UpdateRow(LibraryCheck& check, dao::Database& db, const std::string& component) {
+  const double start = check.seconds();
+  const std::string plural = basGlob::GetComponentTruePlural(component);
+  if (component == kTradeProcesses) {
+    LogTime(check, "Time for NO UpdateChildItemsParams " + plural + ": ", start);
+    return true;
+  }
+  dao::TransactionGuard transaction(db);
+  const std::vector<std::string> libraryItems = UpdateChildItemsParams(check, component);
+  LogTime(check, "Time for UpdateChildItemsParams " + plural + ": ", start);
+  const bool finished = component != "T" || ApplyOperatorParameters(check, db, libraryItems);
+  transaction.Commit();
+  return finished;
+}
+
+}  // namespace
+
+std::vector<std::string> UpdateChildItemsParams(LibraryCheck& check, const std::string& component) {
+  const std::string description = basGlob::GetComponentDescription(component);
+  check.controls.progress = "Updating Child " + description + " Items";
+  check.controls.progress2.clear();
+  modLibraryUtils::UpdateChildItemsFromLibraryParents(component);
+  check.controls.progress = "Updating Child TS " + description + " Parameters";
+  UpdateChildItemParametersLinkedToLibrary(check, component, false);
+  check.controls.progress = "Updating Child TID " + description + " Parameters";
+  return UpdateChildItemParametersLinkedToLibrary(check, component, true);
+}
+
+void UpdateLocalRegionsDataFromLibrary(LibraryCheck& check) {
+  check.m_bUpdateSuccessful = false;
+  // A stop asked of an earlier refresh of this showing does not stop this one.
+  check.m_bCancelRequested = false;
+  check.controls.cancelCaption = "Cancel";
+  const double refreshStart = check.seconds();
+  dao::Database& db = core::ModelDatabase();
+  int row = 0;
+  try {
+    if (!BuildWorkTables(check, db)) return;
+    for (row = 1; row <= kCheckRowCount; ++row) {
+      check.SetTestStatus(row, kStatusRunning);
+      check.LetEventsRun();
+      const std::string component = kCheckRowTests[static_cast<size_t>(row - 1)].label;
+      if (check.m_bCancelRequested || !UpdateRow(check, db, component)) {
+        check.SetTestStatus(row, kStatusSkipped);
+        check.controls.progress = "Update Cancelled";
+        return;
+      }
+      check.SetTestStatus(row, component == kTradeProcesses ? kStatusSkipped : kStatusPassed);
+    }
+  } catch (const std::exception& error) {
+    if (row >= 1 && row <= kCheckRowCount) check.SetTestStatus(row, kStatusErrors);
+    const core::ErrorInfo info = core::ErrorOf(error);
+    ui::CurrentPrompt().Say("An error occurred during the update process:\r\n\r\nError #" +
+                                std::to_string(info.number) + " - " + info.description,
+                            ui::Buttons::OK, ui::Icon::Exclamation, "Error During Update");
+    return;
+  }
+  check.m_bUpdateSuccessful = true;
+  const std::string total = FormatSeconds(check.seconds() - refreshStart);
+  check.controls.progress = "Update Successful";
+  check.controls.progress2 = "Total Time for Update: " + total + " secs";
+  check.PrintToRefreshLog("Total Time for UpdateLocalRegionsDataFromLibrary: " + total + " secs");
+  check.controls.cancelCaption = "Close";
+  check.controls.focus = CheckFocus::Cancel;
+  check.LetEventsRun();
+}
+
+void RefreshFromUpdateButton(LibraryCheck& check) {
+  const bool preserve = check.controls.preserveChildParamFlaggedWithU.checked;
+  check.m_bOverwriteU = !preserve;
+  CollectedLog& log = check.RefreshLog();
+  log.Open(modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), "RefreshLinkSummary.log"));
+  const QDateTime now = check.clock();
+  log.Print("Refresh Link Log File created on " + now.toString("yyyy/MM/dd").toStdString() + " at " +
+            now.toString("HH:mm:ss").toStdString());
+  log.Print("");
+  log.Print(std::string("Preserve Child Item Parameter Instances Flagged with U: ") + (preserve ? "YES" : "NO"));
+  log.Print("");
+
+  UpdateLocalRegionsDataFromLibrary(check);
+
+  if (check.m_bUpdateSuccessful) {
+    std::string message = "Data for Child Items in Local Regions has been updated from the Library Region.";
+    if (check.controls.autoRepairAndCompact.checked) {
+      check.controls.progress = "Please wait: carrying out Repair and Compact Database...";
+      check.controls.progress2.clear();
+      check.LetEventsRun();
+      const double start = check.seconds();
+      // A failed compaction has been reported, and is not claimed done.
+      if (database::CurrentSession().CompactAndReopen()) {
+        const std::string line =
+            "Time to carry out Repair and Compact: " + FormatSeconds(check.seconds() - start) + " secs";
+        check.controls.progress2 = line;
+        check.PrintToRefreshLog(line);
+        message += "\r\n\r\nThe database has been Repaired and Compacted.";
+      }
+    }
+    ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information,
+                            "Data for Child Items Updated from Library");
+  }
+
+  const std::string path = log.Path();
+  std::string error;
+  if (!log.Close(error)) core::ShowWarning("The log file '" + path + "' could not be written: " + error);
+  if (ui::CurrentPrompt().Say("Do you wish to examine the 'Refresh Link' LogFile?", ui::Buttons::YesNo,
+                              ui::Icon::Question) == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(path);
+}
 
 }  // namespace library

@@ -119,26 +119,10 @@ namespace {
 
 constexpr const char* kCommoditiesProcedure = "basGlob::ChangeIOCommoditiesForLibraryTechnology";
 
-// The two lines that name an instance before and after its commodity change.
-std::string InstanceLines(const std::string& parameter, const std::string& region, const std::string& technology,
-                          const std::string& oldCommodity, const std::string& newCommodity) {
-  const auto line = [&](const std::string& commodity) {
-    return "   '" + parameter + "', '" + region + "', '" + technology + "', '" + commodity + "', '-', '-' ";
-  };
-  return line(oldCommodity) + "\r\nto parameter instance: \r\n" + line(newCommodity);
-}
-
-std::string UnexpectedRewriteError(const core::ErrorInfo& error) {
-  return std::string(kCommoditiesProcedure) + " - unexpected error " + std::to_string(error.number) + " " +
-         error.description;
-}
-
-void ShowRewriteError(const std::string& text) { core::ShowWarning(text, "Error Updating Parameter Instance"); }
-
-void ShowRewriteError(const core::ErrorInfo& error, const std::string& instanceLines) {
-  ShowRewriteError(error.number == 3022 ? "Unable to update parameter instance: \r\n" + instanceLines +
-                                              "\r\nbecause this would create a duplicate record."
-                                        : UnexpectedRewriteError(error) + "\r\n" + instanceLines);
+void ShowUnexpectedError(const core::ErrorInfo& error) {
+  core::ShowWarning(std::string(kCommoditiesProcedure) + " - unexpected error " + std::to_string(error.number) + " " +
+                        error.description,
+                    "Error Updating Parameter Instance");
 }
 
 [[noreturn]] void Mismatch(const char* what) {
@@ -161,7 +145,7 @@ void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, 
                      "?)) ORDER BY ML.Item1Library, ML.Parameter, ML.Item2Library, ML.ScenarioName, ML.Item1",
                      {region, originScenario, originTechnology, scenario, technology}, 4);
   } catch (const std::exception& error) {
-    ShowRewriteError(UnexpectedRewriteError(core::ErrorOf(error)));
+    ShowUnexpectedError(core::ErrorOf(error));
     throw core::ReportedFailure();
   }
   const int scenarioOrder = dao::CompareNoCase(originScenario, scenario);
@@ -171,7 +155,7 @@ void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, 
   const std::string& secondTechnology = originFirst ? technology : originTechnology;
 
   std::optional<basGlob::StagedCommodityRewrite> rewrite;  // started by the first commodity that changes
-  std::string parameter, oldCommodity, newCommodity;  // of the pair last handled
+  basGlob::CommodityChange change{.region = region, .technology = technology};  // the pair last handled
   for (std::size_t first = 0; first < pairs.size(); first += 2) {
     const std::vector<dao::Value>& a = pairs[first];
     if (!dao::EqualsNoCase(a[2].TextOr(), firstTechnology)) Mismatch("Technologies");
@@ -179,25 +163,20 @@ void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, 
     const std::vector<dao::Value>& b = pairs[first + 1];
     if (!dao::EqualsNoCase(b[0].TextOr(), a[0].TextOr())) Mismatch("Parameters");
     if (!dao::EqualsNoCase(b[2].TextOr(), secondTechnology)) Mismatch("Technologies");
-    parameter = a[0].TextOr();
-    oldCommodity = (originFirst ? a : b)[3].TextOr();
-    newCommodity = (originFirst ? b : a)[3].TextOr();
-    if (oldCommodity == newCommodity) continue;
-    const basGlob::CommodityChange change{.timeIndependent = a[1].ToBool(),
-                                          .parameter = parameter,
-                                          .region = region,
-                                          .technology = technology,
-                                          .oldCommodity = oldCommodity,
-                                          .newCommodity = newCommodity};
+    change.timeIndependent = a[1].ToBool();
+    change.parameter = a[0].TextOr();
+    change.oldCommodity = (originFirst ? a : b)[3].TextOr();
+    change.newCommodity = (originFirst ? b : a)[3].TextOr();
+    if (change.oldCommodity == change.newCommodity) continue;
     if (!rewrite) rewrite.emplace(scenario, technology);
     if (const auto error = rewrite->Stage(change))
-      ShowRewriteError(*error, InstanceLines(parameter, region, technology, oldCommodity, newCommodity));
+      basGlob::ShowCommodityChangeError(kCommoditiesProcedure, *error, change);
   }
   if (!rewrite) return;
   try {
     rewrite->Finish();
   } catch (const std::exception& error) {
-    ShowRewriteError(core::ErrorOf(error), InstanceLines(parameter, region, technology, oldCommodity, newCommodity));
+    basGlob::ShowCommodityChangeError(kCommoditiesProcedure, core::ErrorOf(error), change);
     throw core::ReportedFailure();
   }
 }

@@ -33,11 +33,6 @@ std::vector<BatchCaseEntry>& Entries() {
 
 void CountChanged() { core::State().BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
 
-std::optional<size_t> LastRow() {
-  const std::vector<BatchCaseEntry>& list = BatchCaseList();
-  return list.empty() ? std::nullopt : std::optional<size_t>(list.size() - 1);
-}
-
 std::optional<size_t> Move(std::optional<size_t> selected, int step, const char* refusal) {
   std::vector<BatchCaseEntry>& list = BatchCaseList();
   if (!selected || *selected >= list.size()) return selected;

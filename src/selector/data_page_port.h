@@ -37,6 +37,8 @@ class DataPagePort {
   virtual std::optional<PrintoutInputs> CurrentTabPrintoutInputs() = 0;
   // After Region Management, once the data page has been shown.
   virtual void AfterRegionManagement(bool rebuildLists, bool regionAdded) = 0;
+  // Reloads the current tab's grids for its selection, unless it is the global tab.
+  virtual void ReloadCurrentSelection() = 0;
   // Builds the tabs and selectors of the newly opened database and hands it to every selector;
   // a failure of the latter reaches the caller.
   virtual void SetupTabsAndCsels() = 0;

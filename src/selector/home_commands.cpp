@@ -121,7 +121,9 @@ void SetUnitDefaultsCommand(std::function<void(const std::string& component)> co
 void EditUnitDefault(const std::string& component) {
   if (UnitDefaultsCommand()) UnitDefaultsCommand()(component);
 }
-void UpdateSelectionAfterLibraryRefresh() {}
+void UpdateSelectionAfterLibraryRefresh() {
+  if (DataPagePort* page = CurrentDataPage()) page->ReloadCurrentSelection();
+}
 void RefreshTimeSliceOrParameterList() {}
 void ReloadGridsAfterTopologyDelete(bool commodityGroupsOnly) {}
 void SetupTabsAndCsels() {

@@ -36,10 +36,13 @@
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_popup_entry_points.h"
+#include "items/forms/parameter_commands.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
+#include "library/forms/frm_edit_lib_tech_params.h"
+#include "library/forms/frm_operator_param.h"
 #include "library/library_map_copies.h"
 #include "regions/region_transfer.h"
 #include "platform/folders/paths.h"
@@ -127,7 +130,14 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
+  library::InstallLibraryEditorWindow();
   modLibraryUtils::InstallLibraryMapCopies();
+  items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
+  parameterDialogs.operatorParam = library::ShowOperatorParamDialog;
+  parameterDialogs.newOperatorParameter = [](std::string& name) {
+    return modOperatorParameter::NewOperatorParameter(core::ModelDatabase(),
+                                                      items::InstalledParameterDialogs().operatorParam, name);
+  };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
@@ -225,7 +235,10 @@ frmHome::~frmHome() {
   items::SetItemDialogFactory({});
   copyitems::RemoveCopyDialogs();
   library::RemoveCheckLibraryDialog();
+  library::RemoveLibraryEditorWindow();
   regions::SetLibraryMapCopies({}, {});
+  items::InstalledParameterDialogs().operatorParam = {};
+  items::InstalledParameterDialogs().newOperatorParameter = {};
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);

@@ -30,6 +30,7 @@
 #include "items/item_subsets_printout.h"
 #include "items/items_data_printout.h"
 #include "library/home_commands.h"
+#include "library/operator_parameter_file.h"
 #include "library/region_facilities.h"
 #include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/forms/import_gams_dd_command.h"

@@ -134,7 +134,7 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
 TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
   model.Close();
   core::State().ModelDatabase = dao::Database::Open(model.Path());
-  for (const std::function<void(frmCopyMoveAcrossScenarios&)> close :
+  for (const std::function<void(frmCopyMoveAcrossScenarios&)>& close :
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),
         std::function<void(frmCopyMoveAcrossScenarios&)>([](frmCopyMoveAcrossScenarios& form) { form.close(); })}) {

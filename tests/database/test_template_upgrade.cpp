@@ -38,8 +38,8 @@ class TemplateUpgrade : public databasetest::ModelDatabaseTest {
     db.Execute("INSERT INTO tblItemsComments VALUES ('HIGH', 'REGION1', 'ELC', 'kept')");
     databasetest::MakeOlder(db);
     const char* const drift[] = {
-        "INSERT INTO tblCases (CaseName, CollapseFlag, LumpyInvestFlag) VALUES "
-        "('C_BOTH', 1, 1), ('C_ETL', 1, 0), ('C_DSC', 0, 1), ('C_NONE', 0, 0), ('C_NULL', 1, NULL)",
+        ("INSERT INTO tblCases (CaseName, CollapseFlag, LumpyInvestFlag) VALUES "
+         "('C_BOTH', 1, 1), ('C_ETL', 1, 0), ('C_DSC', 0, 1), ('C_NONE', 0, 0), ('C_NULL', 1, NULL)"),
         "INSERT INTO tblCasesScenarios (CaseName, ScenarioName, ScenarioOrder) VALUES ('C_BOTH', 'HIGH', 1)",
         "UPDATE tblPARAMDATA SET Description = 'stale' WHERE Parameter = 'G_TLIFE'",
         "DELETE FROM tblPARAMDATA WHERE Parameter = 'G_ILEDNO'",

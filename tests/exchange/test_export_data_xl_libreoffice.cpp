@@ -85,7 +85,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
 
     const std::string csvFolder = (programFolder.Path() / (oldLayout ? "csv-old" : "csv-new")).string();
-    ASSERT_EQ(testsupport::ConvertSheetsToCsv(soffice, book, csvFolder), "");
+    ASSERT_EQ(testsupport::ConvertSheetsToCsv(soffice, {book}, csvFolder), "");
     for (const auto& [name, all] : written.sheets) {
       const SheetRows rows = Stored(all);
       const auto fields = testsupport::ParseCsv(testsupport::ReadFile(csvFolder + "/book-" + name + ".csv"));

@@ -22,7 +22,7 @@ TEST_F(Examination, RefusedWorkbooksAndWhatEachKindOfSheetNames) {
     std::vector<std::optional<Builder>> books;  // none: an empty entry
     bool missingSecond = false;                 // the second entry names no file
     std::string message;                        // "<title>|<text>" with <1>, <2> the paths; "" for none
-    Strings regions;
+    Strings regions = {};
     int layout = 2;
   } cases[] = {
       {"an empty entry", {Builder().Sheet("A", {{"TS DATA", "R1"}}), std::nullopt}, false,

@@ -62,6 +62,7 @@ class RecordingListener : public grid::SheetGridListener {
   std::string tipText;     // shown when not empty
 
   void Change(int col, int row) override { Add("Change", col, row); }
+  void ComboSelChange(int col, int row) override { Add("ComboSelChange", col, row); }
   void Click(int col, int row) override { Add("Click", col, row); }
   void DblClick(int col, int row) override { Add("DblClick", col, row); }
   void RightClick(int clickType, int col, int row, int, int) override { Add("RightClick", col, row, clickType); }

@@ -10,7 +10,7 @@ namespace {
 using dao::Value;
 using grid::SheetGrid;
 
-constexpr int kScenario = 1, kDecimals = 3, kItem1 = 6, kIE = 12, k2005 = 13, k2010 = 14, k2015 = 15;
+constexpr int kDecimals = 3, kItem1 = 6, k2005 = 13, k2010 = 14, k2015 = 15;
 constexpr int kOperator = 19, kHasComment = 20;
 
 class BoundWrites : public ::testing::Test {

@@ -14,12 +14,14 @@
 #include <tuple>
 #include <vector>
 
+#include "core/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
 #include "library/attached_tables.h"
 #include "support/library_fixture.h"
 #include "support/query_rows.h"
+#include "support/table_digests.h"
 #include "ui_frmAddItem.h"
 
 namespace {
@@ -170,6 +172,58 @@ TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGrid) {
     EXPECT_EQ(ui.vasIOC->Grid().MaxRows(), 0);
     ui.cmdCancel->click();
   });
+}
+
+// The other family, faked: Copy offers "Copy as Local Technology".
+TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuestion) {
+  CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
+  modMARKAL_TIMES::SetModelFamily(true);
+  core::State().EditScenarioName = "POLICY";
+  dao::Database& db = core::ModelDatabase();
+  RunItemDialog<frmAddItem>(selector, Copy, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    ASSERT_TRUE(ui.chkCopyAsLocalTechnology->isVisible());
+    ASSERT_TRUE(ui.chkCopyAsLocalTechnology->isEnabled());
+    // Unticking after the memberships changed puts them back, once.
+    ui.chkCopyAsLocalTechnology->setChecked(true);
+    EXPECT_TRUE(ui.lvSets->isEnabled());
+    ASSERT_FALSE(dialog.Model().sets.Entries().empty());
+    dialog.Model().sets.lvSets_ItemClick(0);
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    ui.chkCopyAsLocalTechnology->setChecked(false);
+    EXPECT_EQ(prompt.Texts(), Strings{"Since you are no longer Copying as/Changing to a Local Technology, Set "
+                                      "Memberships will revert to those for the Library Technology being "
+                                      "copied/edited."});
+    EXPECT_EQ(dialog.Model().sets.GroupFlags(), dialog.Model().m_lIniGroupFlags);
+    EXPECT_FALSE(ui.lvSets->isEnabled());
+
+    // Under the origin's name the question says that the origin becomes local too; No keeps the
+    // dialog open with nothing written.
+    ui.chkCopyAsLocalTechnology->setChecked(true);
+    const testsupport::TableDigests before = testsupport::DigestTables(db);
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // a copy of BASE under its name is asked about first
+    ui.cmdOK->click();
+    ASSERT_FALSE(prompt.Messages().empty());
+    EXPECT_EQ(prompt.Messages().back().title, "Copy as Local Technology, or as Library Technology?");
+    EXPECT_EQ(prompt.Messages().back().text.rfind("If you copy this as a Local Technology, the Library Technology in "
+                                                  "the 'Copy From' scenario will also be changed",
+                                                  0),
+              0u);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(db)), "");
+    prompt.Press(ui::Answer::OK).Press(ui::Answer::Yes);
+    ui.cmdOK->click();
+  });
+  modMARKAL_TIMES::SetModelFamily(false);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPCOAL' AND Region = 'REGION1' AND IsLibraryTechnology"),
+            0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblMapLibraryTechnologyParametersToDatabase WHERE Region = 'REGION1'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblMapLibraryTechnologyToDatabase WHERE Region = 'REGION1'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item1 = 'PPCOAL' AND Region = 'REGION1' AND "
+                  "LibraryOperator <> 'N'"),
+            0);
 }
 
 }  // namespace

@@ -63,6 +63,17 @@ TEST_F(DialogLibraryTechnology, TheCommodityListOffersTheRegionsCommoditiesThatT
   EXPECT_EQ(itemdialog::GetCommodityComboList(Db(), "TOP-IN", "B", "REGION2", "BASE"), "B\t");
 }
 
+TEST_F(DialogLibraryTechnology, TheInstancesShowNoLibraryValuesWhileUnlinked) {
+  const std::vector<itemdialog::IOInstance> instances =
+      itemdialog::ReadIOInstances(Db(), {"BASE", "TECH", "REGION1", "LIBT", false, "LIBREG"});
+  ASSERT_EQ(instances.size(), 2u);
+  EXPECT_EQ(instances[1].libraryCommodity + " " + instances[1].commodity + " " + instances[1].localValues[0].ToText(),
+            "LB B 2");
+  EXPECT_TRUE(instances[1].timeIndependent);
+  EXPECT_TRUE(instances[1].libraryValues[0].IsNull());
+  EXPECT_TRUE(itemdialog::ReadIOInstances(Db(), {"BASE", "OTHER", "REGION1", "LIBT", false, "LIBREG"}).empty());
+}
+
 TEST_F(DialogLibraryTechnology, ACommodityChosenTwiceForOneParameterIsFoundForTheFirstParameterOnly) {
   EXPECT_FALSE(itemdialog::FindDuplicateCommodities({}));
   EXPECT_FALSE(itemdialog::FindDuplicateCommodities({Choice("TOP-IN", "LA", "A"), Choice("TOP-OUT", "LA", "A")}));

@@ -50,10 +50,12 @@ class OperatorParameterDeletion : public itemstest::ItemsTest {
  protected:
   void SetUp() override {
     ItemsTest::SetUp();
-    OpenFixture();
+    libraryModel.Close();
+    Open(libraryModel.Path());
     core::State().DataMode = selector::kEditData;
     core::State().EditScenarioName = "S1";
   }
+  testsupport::ModelFixture libraryModel{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
 };
 
 TEST_F(OperatorParameterDeletion, AskedOnceThenTheListMovesOnAndIsRebuilt) {

@@ -9,19 +9,26 @@
 #include <memory>
 #include <string>
 
-#include "core/component_lookups.h"
 #include "core/model_family.h"
 #include "core/open_recordsets.h"
 #include "core/program_state.h"
-#include "database/name_widths.h"
-#include "database/period_columns.h"
 #include "platform/folders/program_folders.h"
-#include "regions/region_collections.h"
+#include "program_database.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
+#include "support/table_digests.h"
 #include "support/temp_dir.h"
 
 namespace librarytest {
+
+// The digests without the work tables that the library check and refresh build anew each time.
+inline testsupport::TableDigests WithoutWorkTables(testsupport::TableDigests digests) {
+  for (const char* work : {"tblLibraryItemsTemp", "tblTIMESToOperatorParameterTDataTemp",
+                           "tblTIMESToOperatorParameterTIDDataTemp", "tblRulesTemp", "tblInputCommoditiesTemp",
+                           "tblOutputCommoditiesTemp"})
+    digests.erase(work);
+  return digests;
+}
 
 class LibraryModelTest : public ::testing::Test {
  protected:
@@ -51,14 +58,7 @@ class LibraryModelTest : public ::testing::Test {
   // Hands the model to the program as its open database.
   void Open() {
     model().Close();
-    core::ProgramState& state = core::State();
-    state.ModelDatabase = dao::Database::Open(model().Path());
-    database::LoadNameAndDescriptionWidths();
-    state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
-    state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, true);
-    modMultiRegion::LoadRegionCollections();
-    basGlob::LoadComponentLookups();
-    basGlob::OpenRecordsets();
+    OpenAsProgramDatabase(model().Path());
   }
   dao::Database& Db() { return core::ModelDatabase(); }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }

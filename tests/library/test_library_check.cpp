@@ -1,50 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "library/check_dialog_port.h"
 #include "library/home_commands.h"
 #include "library/library_check.h"
 #include "library_model.h"
+#include "scripted_check.h"
 
 namespace {
 
+using librarytest::ReadFile;
+using librarytest::ScriptedCheckWindow;
 using library::LibraryCheck;
 using Strings = std::vector<std::string>;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The dialog as a user meets it: loaded, activated, then whatever the script does while it is open.
-class ScriptedCheckWindow : public library::CheckDialogPort {
- public:
-  ScriptedCheckWindow() { library::SetCheckDialogPort(this); }
-  ~ScriptedCheckWindow() override { library::SetCheckDialogPort(nullptr); }
-
-  void ShowModal(LibraryCheck& check) override {
-    ++shown;
-    check.letEventsRun = events;
-    check.Form_Load();
-    loaded = check.Shown();
-    if (!activate) return;
-    check.Form_Activate();
-    if (!check.CloseRequested() && script) script(check);
-  }
-
-  int shown = 0;
-  bool activate = true;
-  library::CheckDialogControls loaded;  // as shown once loaded
-  std::function<void()> events;
-  std::function<void(LibraryCheck&)> script;
-};
 
 // A check with a fixed clock and fake tests that record their calls; `act` says what a test of a
 // component does.
@@ -160,11 +130,11 @@ TEST_F(LibraryCheckTest, AFirstLinkSkipsEveryTestAndLinkCloses) {
 
 TEST_F(LibraryCheckTest, ARunWritesTheGoldenLogAndCountsEachRowByItsLines) {
   Open();
-  act["items E"] = [](LibraryCheck& c) {
+  act["items W"] = [](LibraryCheck& c) {
     c.LogError("E1");
     c.LogOK("fine");
   };
-  act["items L"] = [](LibraryCheck& c) { c.LogWarning("careful"); };
+  act["items E"] = [](LibraryCheck& c) { c.LogWarning("careful"); };
   act["items D"] = [](LibraryCheck& c) { c.LogOK("all good"); };
   act["tid D"] = [](LibraryCheck& c) {
     c.m_nParamErrorsFound += 2;
@@ -178,11 +148,11 @@ TEST_F(LibraryCheckTest, ARunWritesTheGoldenLogAndCountsEachRowByItsLines) {
   };
   check.CheckNormally();
 
-  EXPECT_EQ(calls, (Strings{"items E", "ts E", "tid E", "items L", "ts L", "tid L", "items D", "ts D", "tid D",
-                            "items M", "ts M", "tid M", "items T", "ts T", "tid T", "items C"}));
+  EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E", "ts E", "tid E", "items D", "ts D", "tid D",
+                            "items T", "ts T", "tid T", "items H", "items C"}));
   EXPECT_EQ(Statuses(), (Strings{library::kStatusErrors, library::kStatusWarnings, library::kStatusPassed,
                                  library::kStatusSkipped, library::kStatusSkipped, library::kStatusSkipped}));
-  EXPECT_EQ(Log(), ReadFile(std::string(std::getenv("ZORVEL_SOURCE_DIR")) + "/tests/library/expected/libcheck_run.log"));
+  EXPECT_EQ(Log(), librarytest::ExpectedFile("libcheck_run.log"));
   EXPECT_EQ(prompt.Messages().back().title, "Testing Completed");
   EXPECT_FALSE(check.LogOpen());
   EXPECT_EQ(check.m_dbTest, nullptr);
@@ -194,7 +164,7 @@ TEST_F(LibraryCheckTest, CancelOrTheCloseBoxDuringATestStopsTheRunAfterIt) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
     calls.clear();
     bool inTest3 = false;
-    for (const char* component : {"E", "L", "D", "M", "T", "C"})
+    for (const char* component : {"W", "E", "D", "T", "H", "C"})
       act[std::string("items ") + component] = [](LibraryCheck& c) { c.LogOK("fine"); };
     act["ts D"] = [&](LibraryCheck& c) {
       inTest3 = true;
@@ -230,7 +200,7 @@ TEST_F(LibraryCheckTest, CancelOrTheCloseBoxDuringATestStopsTheRunAfterIt) {
 
 TEST_F(LibraryCheckTest, ATestFailingUnhandledIsLoggedAndTheDialogCanClose) {
   Open();
-  act["items L"] = [](LibraryCheck& c) {
+  act["items E"] = [](LibraryCheck& c) {
     c.LogOK("so far");
     throw dao::DbError(dao::err::kTableNotFound, "no such table tblGone");
   };
@@ -243,7 +213,7 @@ TEST_F(LibraryCheckTest, ATestFailingUnhandledIsLoggedAndTheDialogCanClose) {
   };
   check.CheckNormally();
 
-  EXPECT_EQ(calls, (Strings{"items E", "ts E", "tid E", "items L"}));
+  EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E"}));
   EXPECT_EQ(Statuses(), (Strings{library::kStatusSkipped, library::kStatusErrors, "", "", "", ""}));
   EXPECT_EQ(check.m_nItemErrors, 1);
   EXPECT_FALSE(check.LogOpen());
@@ -268,7 +238,7 @@ TEST_F(LibraryCheckTest, UpdateAndTheCheckBoxesAreDisabledWhileBusy) {
   prompt.Press(ui::Answer::No);
   window.script = [](LibraryCheck& c) { c.cmdUpdate_Click(); };
   check.CheckNormally();
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "items E"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "items W"), 1);
   EXPECT_TRUE(check.Shown().updateEnabled);
 }
 
@@ -300,11 +270,13 @@ TEST_F(LibraryCheckTest, TheMenuCommandsShowTheProgramsDialog) {
   Open();
   window.script = [](LibraryCheck& c) {
     c.controls.preserveChildParamFlaggedWithU.checked = false;
+    c.controls.autoRepairAndCompact.checked = false;
     c.cmdUpdate_Click();
     EXPECT_TRUE(c.m_bOverwriteU);
     c.cmdCancel_Click();
   };
-  EXPECT_FALSE(library::RefreshLibraryLink());
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
+  EXPECT_TRUE(library::RefreshLibraryLink());
   EXPECT_EQ(window.shown, 1);
   EXPECT_EQ(window.loaded.caption, "Refresh Link between Library Region and Local Regions");
 

@@ -45,8 +45,8 @@ TEST(ScriptedPrompt, SeveralFilesComeInTheOrderChosen) {
   testsupport::StrictPrompt prompt;
   const std::vector<std::string> chosen = {"/data/b.xlsx", "/data/a.xlsx"};
   prompt.Files(chosen).Files(std::nullopt);
-  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({"Select Excel Files"}), chosen);
-  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({"Select Excel Files"}), std::nullopt);
+  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({.title = "Select Excel Files"}), chosen);
+  EXPECT_EQ(ui::CurrentPrompt().OpenFiles({.title = "Select Excel Files"}), std::nullopt);
   EXPECT_EQ(prompt.FileDialogs().size(), 2u);
 
   OneFilePrompt oneFile;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "compaction_double.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -21,6 +20,7 @@
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "scenarios/home_page_double.h"
+#include "support/compaction_double.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
@@ -126,7 +126,7 @@ class WatcherTest : public ::testing::Test {
   scenariotest::HomePageDouble home;
   EventLoopPrompt prompt;
   launcher::ScriptedLauncher launch;
-  CompactionDouble session;
+  testsupport::CompactionDouble session;
   RecordingWindow window;
   runs::RunWatcher watcher{window, kTestInterval, [] { return QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)); }};
 };

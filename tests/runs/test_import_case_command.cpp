@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "core/model_family.h"
-#include "compaction_double.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "results_test_model.h"
@@ -16,6 +15,7 @@
 #include "runs/run_state.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page_double.h"
+#include "support/compaction_double.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
@@ -52,7 +52,7 @@ class ImportCaseCommand : public ::testing::Test {
   scenariotest::HomePageDouble home;
   testsupport::StrictPrompt prompt;
   launcher::ScriptedLauncher launch;
-  runstest::CompactionDouble session;
+  testsupport::CompactionDouble session;
 };
 
 TEST_F(ImportCaseCommand, AMissingResultsFileGivesOneWarningAndChangesNothing) {

@@ -50,7 +50,7 @@ struct Move {
   RowList HomePageDouble::*list;  // the selected list the move changes
   Strings keys;
   std::vector<int> icons;
-  Strings messages;
+  Strings messages = {};
   int beeps = 0;
 };
 

@@ -189,7 +189,7 @@ TEST_F(GridCommands, EachEventReachesTheControllerOfItsGridWithItsArguments) {
        "KeyDown 46 1"},
       {"RightClick", [](GridSide s) { selector::Grid_RightClick(s, 0, 12, 3, 40, 50); }, "RightClick 12 3 40 50"},
       {"TextTipFetch",
-       [this](GridSide s) {
+       [](GridSide s) {
          std::string tip;
          bool show = false;
          selector::Grid_TextTipFetch(s, 4, 1, tip, show);

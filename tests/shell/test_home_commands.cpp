@@ -151,8 +151,12 @@ TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFi
   prompt.Clear();
   core::State().LibraryRegionExists = true;
   std::ofstream(Root() / "Zor_WrkTI" / "OperatorParams.opp") << "operator parameters";
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(home, "mnuFileImportOperatorParameters");
-  EXPECT_TRUE(prompt.Messages().empty());
+  ASSERT_EQ(prompt.Messages().size(), 2u) << "the file is read: its first section is missing";
+  EXPECT_EQ(prompt.Messages()[1].text,
+            "Fatal error: compulsory section PARAM-OPERATOR-PARAMS is missing!\r\nImport OperatorParameters will be "
+            "cancelled.");
 }
 
 TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {

@@ -1,5 +1,6 @@
 #include "support/kill_moments.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -58,6 +59,9 @@ KillSummary RunKills(const KillOptions& options) {
       } else if (left == after) {
         ++summary.after;
         state = "as after";
+      } else if (std::find(options.between.begin(), options.between.end(), left) != options.between.end()) {
+        ++summary.between;
+        state = "between";
       } else {
         ++summary.mixtures;
         fault = "changed: " + ChangedTables(before, left) + "; not yet as after: " + ChangedTables(after, left);

@@ -2,12 +2,14 @@
 // Kill tests at random moments: a child program does a piece of work on a copy of a database; one
 // unkilled run gives the length of the work after the child's begin phase and the digests it
 // leaves; then each kill comes at a random moment within that length. After each, the file must
-// pass PRAGMA integrity_check and hold the digests of before or of after the work, never a
-// mixture, and what the child left beside the database must pass the caller's check.
+// pass PRAGMA integrity_check and hold the digests of before or of after the work (or of a state
+// the caller names between them), never a mixture, and what the child left beside the database
+// must pass the caller's check.
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/killed_child.h"
 #include "support/table_digests.h"
@@ -21,6 +23,9 @@ struct KillOptions {
   std::function<KilledChild(const std::string& database, const std::filesystem::path& own)> start;
   // The digests that tell before from after (stamps of the time of the work left out).
   std::function<TableDigests(const std::string& database)> digests;
+  // Work done in several transactions: the states an unkilled run passes through between before
+  // and after, which a kill may leave too.
+  std::vector<TableDigests> between;
   std::string beginPhase = "begin";
   // What is wrong with what a killed child left in its own folder; "" when nothing.
   std::function<std::string(const std::filesystem::path& own)> checkLeftovers;
@@ -35,6 +40,7 @@ struct KillSummary {
   int kills = 0;
   int before = 0;          // kills that left the database as it was
   int after = 0;           // kills that left it as the whole work does
+  int between = 0;         // kills that left one of the states between
   int mixtures = 0;        // neither: the fault the test is for
   int damaged = 0;         // integrity check failed
   int leftoverFaults = 0;  // the leftovers check found something

@@ -12,20 +12,27 @@ namespace testsupport {
 
 std::string SofficeProgram() { return QStandardPaths::findExecutable("soffice").toStdString(); }
 
-std::string ConvertSheetsToCsv(const std::string& soffice, const std::string& book, const std::string& folder) {
+std::string ConvertWithOffice(const std::string& soffice, const std::string& target,
+                              const std::vector<std::string>& books, const std::string& folder) {
   QProcess office;
-  const QString target = QString::fromStdString(folder);
-  office.start(QString::fromStdString(soffice),
-               {"--headless", "--norestore", "-env:UserInstallation=file://" + target + "/profile", "--convert-to",
-                "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1", "--outdir", target,
-                QString::fromStdString(book)});
-  if (!office.waitForFinished(180000)) {
+  const QString outdir = QString::fromStdString(folder);
+  QStringList arguments = {"--headless", "--norestore", "-env:UserInstallation=file://" + outdir + "/profile",
+                           "--convert-to", QString::fromStdString(target), "--outdir", outdir};
+  for (const std::string& book : books) arguments << QString::fromStdString(book);
+  office.start(QString::fromStdString(soffice), arguments);
+  if (!office.waitForFinished(600000)) {
     office.kill();
     office.waitForFinished();
-    return "soffice did not finish within three minutes";
+    return "soffice did not finish within ten minutes";
   }
   if (office.exitCode() != 0) return office.readAllStandardError().toStdString();
   return {};
+}
+
+std::string ConvertSheetsToCsv(const std::string& soffice, const std::vector<std::string>& books,
+                               const std::string& folder) {
+  return ConvertWithOffice(soffice, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1",
+                           books, folder);
 }
 
 std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {

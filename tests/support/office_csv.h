@@ -13,9 +13,15 @@ namespace testsupport {
 // The soffice program found on the PATH, "" when there is none.
 std::string SofficeProgram();
 
-// Converts every sheet of `book` into `folder`/<book's base name>-<sheet name>.csv, with a private
-// LibreOffice profile inside `folder`. "" when done, else what went wrong.
-std::string ConvertSheetsToCsv(const std::string& soffice, const std::string& book, const std::string& folder);
+// Converts `books` in one soffice run to `target` (the argument of --convert-to, such as "pdf")
+// into `folder`, with a private LibreOffice profile inside `folder`, whose first use takes long on
+// a busy machine. "" when done, else what went wrong.
+std::string ConvertWithOffice(const std::string& soffice, const std::string& target,
+                              const std::vector<std::string>& books, const std::string& folder);
+
+// Converts every sheet of each of `books` into `folder`/<book's base name>-<sheet name>.csv.
+std::string ConvertSheetsToCsv(const std::string& soffice, const std::vector<std::string>& books,
+                               const std::string& folder);
 
 // The fields of a comma-separated file, quoted fields holding commas, quotes and line breaks.
 std::vector<std::vector<std::string>> ParseCsv(const std::string& text);

@@ -7,7 +7,6 @@ namespace {
 using modNewTimeSliceTIMES::TimeSliceSelection;
 using timeslicetest::Names;
 
-constexpr const char* kBreak = "\r\n";
 constexpr const char* kNotice =
     "If you proceed with deletion, these Seasonal/Weekly/Day-Night TimeSlice(s) and all associated Data and Results "
     "for the TimeSlice(s) will also be deleted";

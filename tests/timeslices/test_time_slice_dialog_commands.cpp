@@ -157,7 +157,7 @@ TEST_F(TimeSliceDialogCommands, NewWritesTheSliceAndEditRenamesIt) {
     dialog.Controls().cmdOK->click();
   });
   EXPECT_EQ(CurrentKey(selector), "M!REGION1");
-  const auto rows = [this](const std::string& slice) {
+  const auto rows = [](const std::string& slice) {
     return testsupport::QueryColumn(core::ModelDatabase(),
                                     "SELECT Region || ' ' || Parameter || ' ' || Item6 FROM tblTIDDATA WHERE Item5 = ? "
                                     "ORDER BY 1",

@@ -18,7 +18,7 @@ TEST(LibreOffice, OpensTheWrittenWorkbookWithEveryCellAsWritten) {
   const std::string book = dir.File("three.xlsx");
   WriteThreeSheets(book);
 
-  const std::string failure = testsupport::ConvertSheetsToCsv(soffice, book, dir.File("csv"));
+  const std::string failure = testsupport::ConvertSheetsToCsv(soffice, {book}, dir.File("csv"));
   ASSERT_EQ(failure, "");
 
   for (const auto& [name, rows] : ThreeSheets()) {

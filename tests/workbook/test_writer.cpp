@@ -33,7 +33,7 @@ TEST(Writer, ThreeSheetsReadBackEqualWithTheirNameAndChart) {
             std::string::npos);
   const std::string chart = ZipEntry(path, "xl/charts/chart1.xml");
   for (const char* part : {"<c:grouping val=\"stacked\"/>", "<c:gapWidth val=\"0\"/>", "<c:legendPos val=\"b\"/>",
-                           "Numbers!$B$2:$D$2", "Numbers!$A$3", ">PJ<"})
+                           "Numbers!$B$2:$D$2", "<c:tx><c:strRef><c:f>Numbers!$A$3</c:f>", ">PJ<"})
     EXPECT_NE(chart.find(part), std::string::npos) << part;
 }
 

@@ -204,7 +204,7 @@ bool WorkbookImport::ReadSheet(exchange::Worksheet& sheet, const std::string& re
   run_.Log.Write(sheet.Keyword() + "  " + regionText + "    (" + sheet.Name() + ")");
   run_.Log.Write("");
   LogUnreadCells(sheet);
-  SheetVisit visit{sheet, kindText + sheet.Name(), sheetRegion};
+  SheetVisit visit{sheet, kindText + sheet.Name(), sheetRegion, false, {}};
   run_.ShowActivity(visit.ProgressText);
   if (reader) reader(*shared_, visit);
   return !CancelAsked(sheet);
@@ -409,11 +409,11 @@ void WorkbookImport::SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pa
         "Deleting parameter data from / adding compulsory parameters to target scenario for Items on worksheet " +
         sheet.Name());
     sheet.UsedRange();
-    SheetVisit visit{sheet, {}, {}, deleteData};
+    SheetVisit visit{sheet, {}, {}, deleteData, {}};
     if (readers_.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo)
       readers_.DeleteAndOrCreateCompulsoryExcelCommTechConstrInfo(*shared_, visit);
   } else {
-    SheetVisit visit{sheet, "Importing Comm/Tech/Constraint Data from worksheet " + sheet.Name()};
+    SheetVisit visit{sheet, "Importing Comm/Tech/Constraint Data from worksheet " + sheet.Name(), {}, false, {}};
     run_.ShowActivity(visit.ProgressText);
     LogUnreadCells(sheet);
     if (readers_.ProcessExcelCommTechConstrDataParam) readers_.ProcessExcelCommTechConstrDataParam(*shared_, visit);

@@ -2,10 +2,9 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/external_viewers.h"
-#include "core/import_fields.h"
 #include "core/program_state.h"
 #include "exchange/import_run.h"
+#include "exchange/refused_records.h"
 #include "exchange/section_file.h"
 #include "filters/file/items_filter_file.h"
 #include "filters/file/items_filter_file_fields.h"
@@ -44,36 +43,20 @@ class FiltersFileReader {
   // Reads the lines of the section until the next section keyword (its index) or the end of the
   // file (the no-section index).
   int ReadSection(int section) {
-    const int expected = section == kFiltersSection ? kFilterFieldCount : kCellFieldCount;
-    std::string line;
-    while (run_.ReadLine(line)) {
-      const int count = ListUtils::SplitFields(line, fields_, '\t', true);
-      if (count == 0) continue;
-      if (count == expected) {
-        ++run_.GoodRecordCount;
-        if (section == kFiltersSection)
-          TakeFilter(line);
-        else
-          TakeCell(line);
-        continue;
-      }
-      if (const int header = ListUtils::GetSectionIndex(run_.Sections, fields_[1]); header != run_.Sections.NotFound())
-        return header;
-      ++run_.BadRecordCount;
-      run_.Log.WriteRecordEntry(Record() + " has wrong number of arguments", line);
-    }
-    return run_.Sections.NotFound();
+    const bool filters = section == kFiltersSection;
+    return ListUtils::ReadSectionRecords(run_, fields_, true, filters ? kFilterFieldCount : kCellFieldCount,
+                                         [&](const std::string& line) {
+                                           if (filters)
+                                             TakeFilter(line);
+                                           else
+                                             TakeCell(line);
+                                         });
   }
 
  private:
   std::string Record() const { return "Record " + std::to_string(run_.RecordNumber); }
 
-  // Moves the line from the imported to the refused records, with its log entry.
-  void Refuse(const std::string& message, const std::string& line) {
-    --run_.GoodRecordCount;
-    ++run_.BadRecordCount;
-    run_.Log.WriteRecordEntry(message, line);
-  }
+  void Refuse(const std::string& message, const std::string& line) { run_.RefuseCountedLine(message, line); }
 
   // Runs one step of a line; a failure refuses the line and the next step follows.
   template <class Step>
@@ -148,21 +131,14 @@ class FiltersFileReader {
 };
 
 // After the lines: the user's decision on refused records, then the closing message. True commits.
-bool Conclude(const exchange::ImportRun& run, const std::string& logPath) {
-  ui::Prompt& prompt = ui::CurrentPrompt();
+bool Conclude(const exchange::ImportRun& run) {
   const std::string imported = std::to_string(run.GoodRecordCount);
   if (run.BadRecordCount == 0) {
     Inform("All " + imported + " " + kKind + " Items Filters records were successfully imported.");
     return true;
   }
-  if (prompt.Say(imported + " " + kKind + " Items Filters records can be imported, but " +
-                     std::to_string(run.BadRecordCount) +
-                     " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or "
-                     "not to proceed with the import?",
-                 ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
-    modFormUtilities::DisplayTextEditor(logPath);
-  if (prompt.Say(std::string("Proceed with Import ") + kKind + " Items Filters?", ui::Buttons::YesNo,
-                 ui::Icon::Question, {}, 2) != ui::Answer::Yes) {
+  if (!exchange::ProceedDespiteRefusedRecords(run, std::string(kKind) + " Items Filters records",
+                                              std::string("Import ") + kKind + " Items Filters")) {
     Inform(Cancelled());
     return false;
   }
@@ -212,7 +188,7 @@ ImportOutcome ImportTechFilters(const std::string& path, const std::string& logP
       core::ShowWarning(lead + "\r\nImport " + kKind + " Items Filters will be cancelled.");
       return ImportOutcome::NotImported;
     }
-    if (!Conclude(run, logPath)) {
+    if (!Conclude(run)) {
       transaction.Rollback();
       return ImportOutcome::NotImported;
     }

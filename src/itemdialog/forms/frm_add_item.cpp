@@ -462,6 +462,7 @@ void frmAddItem::chkCopyAsLocalTechnology_Click() {
   if (!box->isEnabled() || !state_.IsLibraryTechnology() ||
       !(mode == items::kCopyItem || mode == items::kMoveItem || mode == items::kEditItem))
     return;
+  if (!box->isChecked()) state_.sets.CalculateGroupFlags();
   if (!box->isChecked() && state_.sets.GroupFlags() != state_.m_lIniGroupFlags) {
     ui::CurrentPrompt().Say(
         "Since you are no longer Copying as/Changing to a Local Technology, Set Memberships will revert to those for "

@@ -33,8 +33,10 @@ void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
   cancel_ = true;
   const std::string technologyUnit = items::UnitDescriptionOf(db, request.technologyUnit);
   const std::string matchedUnit = items::UnitDescriptionOf(db, request.matchedUnit);
-  choice_ = {request.technology, request.region, technologyUnit,
-             items::CapacityUnitDescription(db, request.technology, request.region)};
+  choice_ = {.technology = request.technology,
+             .region = request.region,
+             .currentActivity = technologyUnit,
+             .currentCapacity = items::CapacityUnitDescription(db, request.technology, request.region)};
   const items::UnitConflictTexts texts =
       items::UnitConflictDialogTexts(request.technology, request.region, technologyUnit, request.matchedItem,
                                      matchedUnit, core::State().Family.CapacityParameterCaption);

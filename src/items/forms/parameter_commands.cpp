@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTreeWidget>
 
+#include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "items/item_command_rules.h"
@@ -36,7 +37,7 @@ bool ShowParamPropertiesDialog(ParamProperties& properties) {
   return true;
 }
 
-bool ShowOperatorParamDialog(OperatorParamProperties& properties) {
+bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) {
   const auto& dialog = InstalledParameterDialogs().operatorParam;
   return dialog && dialog(properties);
 }
@@ -45,8 +46,6 @@ void ShowDescriptionInList(CSelector& selector, const std::string& description) 
   if (QTreeWidgetItem* current = selector.mlvItems->currentItem())
     current->setText(1, QString::fromStdString(description));
 }
-
-void Warn(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation); }
 
 }  // namespace
 
@@ -86,30 +85,34 @@ void EditOperatorParameter(CSelector& selector) {
   dao::Database& db = core::ModelDatabase();
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const ParamProperties old = ReadParamProperties(definitions, true);
-  OperatorParamProperties properties;
-  static_cast<ParamProperties&>(properties) = old;
+  modOperatorParameter::OperatorParamProperties properties;
   properties.FormCaption = "Edit Operator Parameter";
   properties.LabelTitle = "Edit Name or Description or Operator or other attributes for Operator Parameter\r\n" +
                           modUtilities::TrimBlanks(old.ShortName) + ": " + modUtilities::TrimBlanks(old.Description);
+  properties.ShortName = old.ShortName;
+  properties.Description = old.Description;
   properties.OperatorType = selector::GetOperatorParam(db, "OperatorType", old.ShortName).TextOr();
   const dao::Value tid = selector::GetOperatorParam(db, "TID", old.ShortName);
   properties.TID = !tid.IsNullOrEmpty() && tid.ToBool();
   properties.MarkalParameter = selector::GetOperatorParam(db, "Parameter", old.ShortName).TextOr();
   properties.TechFilter = selector::GetOperatorParam(db, "TechFilter", old.ShortName).TextOr();
+  properties.DecimalPlaces = old.DecimalPlaces;
+  properties.DefaultValue = old.DefaultValue;
+  properties.IEOptcodeDefault = old.IEOptcodeDefault;
+  properties.Compulsory = old.Compulsory;
   if (!ShowOperatorParamDialog(properties)) return;
 
   const bool renamed = properties.ShortName != old.ShortName;
+  ParamProperties edited = old;
+  edited.Description = properties.Description;
+  edited.DecimalPlaces = properties.DecimalPlaces;
+  edited.DefaultValue = properties.DefaultValue;
+  edited.IEOptcodeDefault = properties.IEOptcodeDefault;
+  edited.Compulsory = properties.Compulsory;
   dao::TransactionGuard command(db);
-  if (renamed) {
-    for (const char* table : {"tblParamOperatorParams", "tblParamData"})
-      if (!WriteOperatorParameterDefinition(db, table, old.ShortName, properties))
-        Warn("Unable to find Operator Parameter '" + old.ShortName + "' in " + table + "!");
-    RenameParameterDataRows(db, old.ShortName, properties.ShortName);
-  } else {
-    WriteParamProperties(definitions, old.ShortName, properties, true);
-  }
-  if (!WriteOperatorParameterMapping(db, old.ShortName, properties))
-    Warn("Unable to find Operator Parameter '" + old.ShortName + "' in tblMapOperatorParamsToTIMESParams!");
+  if (!renamed && !WriteParamProperties(definitions, old.ShortName, edited, true))
+    core::ShowWarning("Unable to find Operator Parameter '" + old.ShortName + "' in tblParamData!");
+  modOperatorParameter::WriteEditedOperatorParameter(db, old.ShortName, properties);
   command.Commit();
 
   if (renamed) {
@@ -117,8 +120,8 @@ void EditOperatorParameter(CSelector& selector) {
     selector.ChangeGroup();
     return;
   }
-  if (properties.Description != old.Description) ShowDescriptionInList(selector, properties.Description);
-  if (properties.DecimalPlaces != old.DecimalPlaces || properties.DefaultValue != old.DefaultValue)
+  if (edited.Description != old.Description) ShowDescriptionInList(selector, edited.Description);
+  if (edited.DecimalPlaces != old.DecimalPlaces || edited.DefaultValue != old.DefaultValue)
     selector.UpdateLVSelection(false);
 }
 

@@ -7,17 +7,19 @@
 #include <string>
 
 #include "items/parameter_definitions.h"
+#include "library/operator_parameter_definitions.h"
 
 class CSelector;
 
 namespace items {
 
-// The parameter dialogs; each gives false when cancelled. Empty members stand for the program's
-// own: the parameter-properties dialog, and for the operator parameters (not built yet) dialogs
-// that are cancelled at once.
+// The parameter dialogs; each gives false when cancelled. An empty editParam stands for the
+// parameter-properties dialog; the main window installs the operator-parameter dialog and the
+// creation of an operator parameter (modOperatorParameter::NewOperatorParameter over that dialog),
+// and without them both are cancelled at once.
 struct ParameterDialogs {
   std::function<bool(ParamProperties&)> editParam;
-  std::function<bool(OperatorParamProperties&)> operatorParam;
+  modOperatorParameter::OperatorParamDialog operatorParam;
   std::function<bool(std::string& name)> newOperatorParameter;
 };
 ParameterDialogs& InstalledParameterDialogs();

@@ -79,11 +79,18 @@ frmCheckLibrary::frmCheckLibrary(library::LibraryCheck& check, QWidget* parent)
     Sync();
     QCoreApplication::processEvents();
   };
+  check_.repaint = [this] {
+    Sync();
+    repaint();
+  };
   check_.Form_Load();
   Sync();
 }
 
-frmCheckLibrary::~frmCheckLibrary() { check_.letEventsRun = {}; }
+frmCheckLibrary::~frmCheckLibrary() {
+  check_.letEventsRun = {};
+  check_.repaint = {};
+}
 
 void frmCheckLibrary::Sync() {
   const library::CheckDialogControls shown = check_.Shown();

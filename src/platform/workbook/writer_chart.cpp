@@ -55,10 +55,10 @@ void InsertChart(Writer::Impl& writer, const Chart& spec, lxw_row_t row, lxw_col
   for (const auto& s : spec.series) {
     lxw_chart_series* series = chart_add_series(chart, RangeFormula(s.categories).c_str(), RangeFormula(s.values).c_str());
     if (!series) writer.Check(LXW_ERROR_PARAMETER_VALIDATION, "adding a chart series");
-    if (s.name) {
-      const std::string name = RangeFormula(*s.name);
-      chart_series_set_name(series, name.c_str());
-    }
+    // The name is the cell's text (a reference), not the text of its address.
+    if (s.name)
+      chart_series_set_name_range(series, s.name->sheet.c_str(), static_cast<lxw_row_t>(s.name->range.firstRow - 1),
+                                  static_cast<lxw_col_t>(s.name->range.firstColumn - 1));
     if (spec.markersOnly) {
       lxw_chart_line none = {};
       none.none = LXW_TRUE;

@@ -127,11 +127,12 @@ void CSelector::ReopenItemsRecordset() {
 
 void CSelector::FillItemList(const selector::ItemListInputs& inputs) {
   std::optional<selector::KeySet> dataKeys;
-  if (selector::MarksComputed(inputs))
+  if (selector::MarksComputed(inputs)) {
     if (const auto query = selector::ItemDataQuery(inputs))
       dataKeys = selector::ReadDataKeys(core::ModelDatabase(), *query, selector::TabKindOf(Component()));
     else
       dataKeys.emplace();
+  }
   QList<QTreeWidgetItem*> items;
   for (const selector::ItemListRow& row :
        selector::ReadItemListRows(*m_rsItems, inputs, dataKeys ? &*dataKeys : nullptr)) {

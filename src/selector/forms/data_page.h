@@ -111,6 +111,7 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   int SelectAllItems(bool prompt) override;
   std::optional<PrintoutInputs> CurrentTabPrintoutInputs() override;
   void AfterRegionManagement(bool rebuildLists, bool regionAdded) override;
+  void ReloadCurrentSelection() override;
 
   // --- GridPage: the grid commands ---
   GridTarget* TimeSeriesGrid() override;

@@ -170,4 +170,8 @@ void DataPage::AfterRegionManagement(bool rebuildLists, bool regionAdded) {
   if (reaction.rebuildCurrentList) ChangeCurrentGroup();
 }
 
+void DataPage::ReloadCurrentSelection() {
+  if (m_cselCurrent && !m_cselCurrent->IsOnGlobalTab()) m_cselCurrent->UpdateLVSelection(false);
+}
+
 }  // namespace selector

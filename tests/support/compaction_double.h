@@ -1,11 +1,12 @@
 #pragma once
 // A session port for tests that counts the compactions asked of it. Constructing one installs it.
 
+#include <functional>
 #include <string>
 
 #include "database/session_port.h"
 
-namespace runstest {
+namespace testsupport {
 
 class CompactionDouble : public database::SessionPort {
  public:
@@ -21,4 +22,4 @@ class CompactionDouble : public database::SessionPort {
   int compactions = 0;
 };
 
-}  // namespace runstest
+}  // namespace testsupport

@@ -1,0 +1,19 @@
+#include "exchange/refused_records.h"
+
+#include "core/external_viewers.h"
+#include "platform/prompt/prompt.h"
+
+namespace exchange {
+
+bool ProceedDespiteRefusedRecords(const ImportRun& run, const std::string& records, const std::string& import) {
+  ui::Prompt& prompt = ui::CurrentPrompt();
+  if (prompt.Say(std::to_string(run.GoodRecordCount) + " " + records + " can be imported, but " +
+                     std::to_string(run.BadRecordCount) +
+                     " records cannot be imported.\r\nDo you wish to see the error log before deciding whether or "
+                     "not to proceed with the import?",
+                 ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes)
+    modFormUtilities::DisplayTextEditor(run.Log.Path());
+  return prompt.Say("Proceed with " + import + "?", ui::Buttons::YesNo, ui::Icon::Question, {}, 2) == ui::Answer::Yes;
+}
+
+}  // namespace exchange

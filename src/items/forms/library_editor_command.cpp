@@ -1,0 +1,34 @@
+#include "items/forms/library_editor_command.h"
+
+#include "library/editor/library_editor.h"
+#include "platform/prompt/prompt.h"
+#include "regions/item_region_key.h"
+#include "selector/forms/c_selector.h"
+
+namespace items {
+
+void EditLibTechParams(CSelector& selector) {
+  const auto warn = [](const char* text, const char* title) {
+    ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation, title);
+  };
+  if (selector.mbMultipleItemsSelected)
+    return warn("You cannot select multiple items before attempting to Edit Library Technology Parameter(s).",
+                "Too Many Items Selected");
+  const std::string& key = selector.CurrentItem();
+  if (key.empty())
+    return warn("You must select an item before attempting to Edit Library Technology Parameter(s).",
+                "No Item Selected");
+  library::LibraryEditor& editor = library::LibTechParamsEditor();
+  editor.BeforeShow();
+  editor.ItemSelected = modMultiRegion::GetItemFromItemRegionKey(key);
+  if (selector.IsOnTechnologyTab()) {
+    editor.RegionSelected = modMultiRegion::GetRegionFromItemRegionKey(key);
+    editor.EditLibTechParamMode = 0;
+  } else {
+    editor.EditLibTechParamMode = 1;
+  }
+  library::ShowLibraryEditor(editor);
+  if (editor.DataUpdated) selector.UpdateLVSelection(false);
+}
+
+}  // namespace items

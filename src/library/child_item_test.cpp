@@ -1,0 +1,102 @@
+#include <optional>
+#include <string>
+
+#include "core/component_lookups.h"
+#include "core/set_flags.h"
+#include "library/child_tests.h"
+#include "library/library_check.h"
+#include "platform/dao/recordset.h"
+
+namespace library {
+
+namespace {
+
+// The children of the component: its items of the local regions that follow the library region.
+// M is the child's tblItems row; the one value to bind is the component.
+constexpr const char* kChildConditions =
+    "WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') AND (M.IsLibraryTechnology = True) ";
+
+void ShowProgress(LibraryCheck& check, const std::string& caption) {
+  check.controls.progress = caption;
+  check.Repaint();
+}
+
+void CheckChildrenHaveParents(LibraryCheck& check, const std::string& component, const std::string& description) {
+  dao::Reader orphans = check.m_dbTest->OpenReader(
+      std::string("SELECT DISTINCT M.Item AS Item, M.Region AS Region, S.ScenarioName AS ScenarioName "
+                  "FROM (tblItems AS M INNER JOIN tblSETS AS S ON M.Item = S.Item AND M.Region = S.Region) "
+                  "LEFT JOIN tblLibraryItemsTemp AS I ON M.Item = I.Item ") +
+          kChildConditions + "AND (I.Component Is Null) ORDER BY M.Item, M.Region, S.ScenarioName",
+      {dao::Value(component)});
+  bool found = false;
+  while (orphans.Next()) {
+    found = true;
+    check.LogError("Child no longer has a Parent in the Library Region: Child " + description + " '" +
+                   orphans.Get(0).ToText() + "' in region '" + orphans.Get(1).ToText() + "' and scenario '" +
+                   orphans.Get(2).ToText() + "'.");
+  }
+  if (!found) check.LogOK("Every Child " + description + " has a Parent in the Library Region.");
+}
+
+void CheckDescriptions(LibraryCheck& check, const std::string& component, const std::string& description) {
+  // An empty description, Null or the empty text the work table keeps for a parent without one, is
+  // never compared.
+  dao::Reader differing = check.m_dbTest->OpenReader(
+      std::string("SELECT DISTINCT M.Item AS Item, M.Region AS Region, M.Description AS ChildDescription, "
+                  "I.Description AS ParentDescription "
+                  "FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I ON M.Item = I.Item ") +
+          kChildConditions +
+          "AND (NULLIF(M.Description, '') <> NULLIF(I.Description, '')) ORDER BY M.Item, M.Region",
+      {dao::Value(component)});
+  bool found = false;
+  while (differing.Next()) {
+    found = true;
+    check.LogError("Descriptions of Child and Parent differ: Child " + description + " '" +
+                   differing.Get(0).ToText() + "' in region '" + differing.Get(1).ToText() + "'.");
+    check.PrintToLog("          Description of Child is: " + differing.Get(2).ToText() +
+                     ";   of Parent is: " + differing.Get(3).ToText());
+  }
+  if (!found)
+    check.LogOK("Descriptions of Child and Parent match for every Child " + description +
+                " that has a Parent in the Library Region.");
+}
+
+void CheckSetMemberships(LibraryCheck& check, const std::string& component, const std::string& description) {
+  dao::Reader differing = check.m_dbTest->OpenReader(
+      std::string("SELECT DISTINCT M.Item AS Item, M.Region AS Region, S.ScenarioName AS ScenarioName, "
+                  "S.GroupFlags AS ChildFlags, I.GroupFlags AS ParentFlags "
+                  "FROM (tblItems AS M INNER JOIN tblSETS AS S ON M.Item = S.Item AND M.Region = S.Region) "
+                  "INNER JOIN tblLibraryItemsTemp AS I ON M.Item = I.Item ") +
+          kChildConditions + "AND (S.GroupFlags <> I.GroupFlags) ORDER BY M.Item, M.Region, S.ScenarioName",
+      {dao::Value(component)});
+  // The set definitions are read only when a membership differs.
+  std::optional<dao::Recordset> groups;
+  while (differing.Next()) {
+    if (!groups) groups = check.m_dbTest->OpenDynaset("tblGroups");
+    check.LogError("Set Memberships of Child and Parent differ: Child " + description + " '" +
+                   differing.Get(0).ToText() + "' in region '" + differing.Get(1).ToText() + "' and scenario '" +
+                   differing.Get(2).ToText() + "'.");
+    check.PrintToLog(
+        "          Set Memberships of Child are: " +
+        ListUtils::GroupFlagsToSetNames(*groups, component, differing.Get(3).ToInt32()) +
+        ";   of Parent are: " + ListUtils::GroupFlagsToSetNames(*groups, component, differing.Get(4).ToInt32()));
+  }
+  if (!groups)
+    check.LogOK("Set Memberships of Child and Parent match for every Child " + description +
+                " that has a Parent in the Library Region.");
+}
+
+}  // namespace
+
+void TestChildItems(LibraryCheck& check, const std::string& component) {
+  const std::string description = basGlob::GetComponentDescription(component);
+  const std::string plural = basGlob::GetComponentTruePlural(component);
+  ShowProgress(check, "Checking Child Has Parent: " + plural);
+  CheckChildrenHaveParents(check, component, description);
+  ShowProgress(check, "Checking Descriptions: " + plural);
+  CheckDescriptions(check, component, description);
+  ShowProgress(check, "Checking Set Memberships: " + plural);
+  CheckSetMemberships(check, component, description);
+}
+
+}  // namespace library

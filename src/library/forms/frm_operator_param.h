@@ -1,0 +1,54 @@
+#pragma once
+// frmOperatorParam, the window of the operator-parameter dialog over its model
+// library::OperatorParamForm: it loads the model each time it is shown, shows the model's lists and
+// boxes, hands the user's changes back, and closes on a successful OK, on Cancel, Esc or the close
+// box (these three leave Cancel set).
+
+#include <QDialog>
+
+#include <memory>
+
+#include "library/operator_param_form.h"
+
+namespace Ui {
+class frmOperatorParam;
+}
+
+class frmOperatorParam : public QDialog {
+ public:
+  explicit frmOperatorParam(library::OperatorParamForm& form, QWidget* parent = nullptr);
+  ~frmOperatorParam() override;
+
+  Ui::frmOperatorParam& Controls() { return *ui_; }
+  void cmdOK_Click();
+  void cmdEditNamedFilter_Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The model's lists and boxes into the controls.
+  void ShowModel();
+  void FillFilterList();
+  // The controls' texts and choices into the model.
+  void ReadControls();
+  void txtDescription_Change();
+  void SetFocusOnModelChoice();
+
+  library::OperatorParamForm& form_;
+  std::unique_ptr<Ui::frmOperatorParam> ui_;
+  bool showing_ = false;  // while the model is shown, the controls' change events are not the user's
+};
+
+namespace library {
+
+// Shows frmOperatorParam modally over the active window for the properties; false when cancelled.
+bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties);
+
+// After the items filter manager: the Technology tab's group list, when it lists the named filters,
+// filled again with the current named filter selected (the first when it is gone); a list of sets
+// is left alone.
+void RefreshTechnologyTabNamedFilters();
+
+}  // namespace library

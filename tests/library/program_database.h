@@ -1,0 +1,30 @@
+#pragma once
+// The library tests' open of a model database: the file becomes the program's model database with
+// what the open loads that the library reads (widths, period columns, region collections,
+// component texts, the long-lived recordsets).
+
+#include <string>
+
+#include "core/component_lookups.h"
+#include "core/open_recordsets.h"
+#include "core/program_state.h"
+#include "database/name_widths.h"
+#include "database/period_columns.h"
+#include "regions/region_collections.h"
+
+namespace librarytest {
+
+// Opens the file as the program's model database, loading what the library reads.
+inline void OpenAsProgramDatabase(const std::string& path) {
+  core::ProgramState& state = core::State();
+  state.ModelDatabase = dao::Database::Open(path);
+  dao::Database& db = core::ModelDatabase();
+  database::LoadNameAndDescriptionWidths();
+  state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
+  state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);
+  modMultiRegion::LoadRegionCollections();
+  basGlob::LoadComponentLookups();
+  basGlob::OpenRecordsets();
+}
+
+}  // namespace librarytest
