@@ -5,7 +5,8 @@
 //
 // Its file steps (open, read or write, close) report the old runtime's file error numbers, which
 // FileErrors tells the modeller about: a name the file system refuses 52, no permission 54, the
-// disk full 57, a file ending early 62, a missing folder 76; any other failure kOtherFileError.
+// disk full 57, a missing folder 76; any other failure kOtherFileError. A file that ends early
+// holds no chart, as does one of another format.
 
 #include <functional>
 #include <optional>

@@ -7,6 +7,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -84,9 +85,13 @@ TEST(ChartRecipe, EmptyCellsGiveNoBarBreakTheLineAndLeaveThePointOut) {
   EXPECT_EQ(first->points(), QList<QPointF>({{0, 4}}));
   EXPECT_EQ(second->points(), QList<QPointF>({{2, 6}}));
   EXPECT_EQ(second->color(), first->color());
-  int shownMarkers = 0;
-  for (QLegendMarker* marker : lines->legend()->markers()) shownMarkers += marker->isVisible();
-  EXPECT_EQ(shownMarkers, 2);
+  QChartView view(lines.get());  // the legend shows its markers once the chart is on screen
+  view.show();
+  QStringList legend;
+  for (QLegendMarker* marker : lines->legend()->markers())
+    if (marker->isVisible()) legend.append(marker->label());
+  EXPECT_EQ(legend, QStringList({"BASE", "HIGH"}));
+  view.setChart(new QChart);  // gives the chart back to `lines`
 
   const std::unique_ptr<QChart> points = Chart(-4169);
   EXPECT_EQ(static_cast<QScatterSeries*>(points->series().at(1))->points(), QList<QPointF>({{0, 4}, {2, 6}}));

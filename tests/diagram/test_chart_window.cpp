@@ -67,6 +67,7 @@ TEST_F(ChartWindow, ASavedChartOpensInAnotherWindowAsItWas) {
   window->Controls().keySave->trigger();
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Save Chart");
+  EXPECT_TRUE(prompt.FileDialogs()[0].replaceQuietly);
   EXPECT_EQ(prompt.FileDialogs()[0].filters, std::vector<std::string>({"Chart (*.cht)|*.cht", "All Files (*.*)|*.*"}));
 
   frmChartForm other;
@@ -128,6 +129,7 @@ using ChartCommandsWindow = diagramtest::ChartCommandsTest;
 
 TEST_F(ChartCommandsWindow, EachChartCommandOpensAWindowWithTheOptionsChosen) {
   grid.SetSelection({12, 1, 14, 3});
+  const selector::ChartData table = port.NewExtract("vasTID")->Extract();
   for (const char* subTitle : {"First", "Second"}) {
     testsupport::WhenModalShows<frmChartOptions>([&](frmChartOptions& dialog) {
       dialog.Controls().cboSubTitle->setEditText(subTitle);
@@ -142,7 +144,7 @@ TEST_F(ChartCommandsWindow, EachChartCommandOpensAWindowWithTheOptionsChosen) {
     EXPECT_EQ(window->ChartTitle(), "Region: R1");
     EXPECT_EQ(window->ChartType(), -4169);
     EXPECT_EQ(window->Chart()->series().at(0)->type(), QAbstractSeries::SeriesTypeScatter);
-    EXPECT_EQ(window->Table().size(), 4u);  // the headings and the three rows
+    EXPECT_EQ(window->Table(), table);
   }
   EXPECT_NE(windows[0]->ChartSubTitle(), windows[1]->ChartSubTitle());
   EXPECT_EQ(prompt.BusyDepth(), 0);

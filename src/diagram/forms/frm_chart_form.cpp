@@ -23,11 +23,13 @@ namespace {
 constexpr int kPrinterError = 482;
 constexpr int kClipboardError = 521;
 
+// Open takes only a file that exists; Save replaces one without asking.
 ui::FileDialog ChartFileDialog(const char* title) {
   ui::FileDialog dialog;
   dialog.title = title;
   dialog.filters = {"Chart (*.cht)|*.cht", "All Files (*.*)|*.*"};
   dialog.defaultExtension = "cht";
+  dialog.replaceQuietly = true;
   return dialog;
 }
 
