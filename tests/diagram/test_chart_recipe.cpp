@@ -45,14 +45,15 @@ TEST(ChartRecipe, EachCodeDrawsItsSeriesOnCategoriesWithTheLegendBelow) {
     QAbstractSeries::SeriesType type;
     int seriesCount;  // the line of HIGH is broken at its empty cell
     double barWidth;
+    double low, high;  // what the value axis must span: every series, a stack's sums
   } cases[] = {
-      {3, QAbstractSeries::SeriesTypeBar, 1, 0.5},
-      {-4100, QAbstractSeries::SeriesTypeBar, 1, 0.5},
-      {9999, QAbstractSeries::SeriesTypeBar, 1, 0.5},
-      {53, QAbstractSeries::SeriesTypeStackedBar, 1, 1.0},
-      {55, QAbstractSeries::SeriesTypeStackedBar, 1, 1.0},
-      {4, QAbstractSeries::SeriesTypeLine, 3, 0},
-      {-4169, QAbstractSeries::SeriesTypeScatter, 2, 0},
+      {3, QAbstractSeries::SeriesTypeBar, 1, 0.5, 0, 6},
+      {-4100, QAbstractSeries::SeriesTypeBar, 1, 0.5, 0, 6},
+      {9999, QAbstractSeries::SeriesTypeBar, 1, 0.5, 0, 6},
+      {53, QAbstractSeries::SeriesTypeStackedBar, 1, 1.0, 0, 9},
+      {55, QAbstractSeries::SeriesTypeStackedBar, 1, 1.0, 0, 9},
+      {4, QAbstractSeries::SeriesTypeLine, 3, 0, 1, 6},
+      {-4169, QAbstractSeries::SeriesTypeScatter, 2, 0, 1, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -65,7 +66,10 @@ TEST(ChartRecipe, EachCodeDrawsItsSeriesOnCategoriesWithTheLegendBelow) {
     }
     EXPECT_EQ(Categories(*chart), QStringList({"2005", "2010", "2015"}));
     EXPECT_EQ(chart->axes(Qt::Horizontal).at(0)->titleText(), "Years");
-    EXPECT_EQ(chart->axes(Qt::Vertical).at(0)->titleText(), "Petajoules");
+    const auto* values = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
+    EXPECT_EQ(values->titleText(), "Petajoules");
+    EXPECT_LE(values->min(), c.low);
+    EXPECT_GE(values->max(), c.high);
     EXPECT_EQ(chart->legend()->alignment(), Qt::AlignBottom);
     EXPECT_EQ(chart->title(), "Coal<br>Reference run");
   }

@@ -11,7 +11,10 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "diagram/chart_recipe.h"
 
@@ -53,29 +56,37 @@ void AddBars(QChart& chart, const ChartRecipe& recipe) {
   chart.addSeries(bars);
 }
 
-// Each series as its pieces between empty cells, drawn in one colour under the first piece's
-// legend entry.
-void AddLines(QChart& chart, const ChartRecipe& recipe) {
-  for (const ChartSeriesValues& series : recipe.series) {
-    std::vector<QLineSeries*> pieces{new QLineSeries};
-    for (size_t k = 0; k < series.values.size(); ++k) {
-      if (series.values[k])
-        pieces.back()->append(static_cast<double>(k), *series.values[k]);
-      else if (pieces.back()->count() > 0)
-        pieces.push_back(new QLineSeries);
-    }
-    if (pieces.size() > 1 && pieces.back()->count() == 0) {
-      delete pieces.back();
-      pieces.pop_back();
-    }
-    pieces.front()->setName(ChartText(series.name));
-    for (QLineSeries* piece : pieces) {
-      chart.addSeries(piece);
-      if (piece == pieces.front()) continue;
-      piece->setColor(pieces.front()->color());
-      for (QLegendMarker* marker : chart.legend()->markers(piece)) marker->setVisible(false);
-    }
+// The line of a series as its pieces between empty cells.
+std::vector<QLineSeries*> LinePieces(const ChartSeriesValues& series) {
+  std::vector<QLineSeries*> pieces{new QLineSeries};
+  for (size_t k = 0; k < series.values.size(); ++k) {
+    if (series.values[k])
+      pieces.back()->append(static_cast<double>(k), *series.values[k]);
+    else if (pieces.back()->count() > 0)
+      pieces.push_back(new QLineSeries);
   }
+  if (pieces.size() > 1 && pieces.back()->count() == 0) {
+    delete pieces.back();
+    pieces.pop_back();
+  }
+  pieces.front()->setName(ChartText(series.name));
+  return pieces;
+}
+
+// Each series drawn in one colour under its first piece's legend entry. The first pieces are added
+// before the others, so that the series take the theme's colours in their order.
+void AddLines(QChart& chart, const ChartRecipe& recipe) {
+  std::vector<std::vector<QLineSeries*>> lines;
+  for (const ChartSeriesValues& series : recipe.series) {
+    lines.push_back(LinePieces(series));
+    chart.addSeries(lines.back().front());
+  }
+  for (const std::vector<QLineSeries*>& pieces : lines)
+    for (size_t k = 1; k < pieces.size(); ++k) {
+      chart.addSeries(pieces[k]);
+      pieces[k]->setColor(pieces.front()->color());
+      for (QLegendMarker* marker : chart.legend()->markers(pieces[k])) marker->setVisible(false);
+    }
 }
 
 void AddPoints(QChart& chart, const ChartRecipe& recipe) {
@@ -86,6 +97,44 @@ void AddPoints(QChart& chart, const ChartRecipe& recipe) {
       if (series.values[k]) points->append(static_cast<double>(k), *series.values[k]);
     chart.addSeries(points);
   }
+}
+
+// The values the axis spans: every value, a stack its sums above and below zero; columns start
+// at zero. Nothing when the table holds no number.
+std::optional<std::pair<double, double>> ValueSpan(const ChartRecipe& recipe) {
+  const bool columns = recipe.shape == ChartShape::Columns || recipe.shape == ChartShape::StackedColumns;
+  std::optional<std::pair<double, double>> span;
+  const auto take = [&span](double value) {
+    span = span ? std::pair(std::min(span->first, value), std::max(span->second, value)) : std::pair(value, value);
+  };
+  if (columns) take(0);
+  for (size_t k = 0; k < recipe.categories.size(); ++k) {
+    double below = 0, above = 0;
+    for (const ChartSeriesValues& series : recipe.series) {
+      if (k >= series.values.size() || !series.values[k]) continue;
+      const double value = *series.values[k];
+      if (recipe.shape != ChartShape::StackedColumns) take(value);
+      (value < 0 ? below : above) += value;
+    }
+    if (recipe.shape == ChartShape::StackedColumns) {
+      take(below);
+      take(above);
+    }
+  }
+  if (columns && span && span->first == 0 && span->second == 0) return std::nullopt;
+  return span;
+}
+
+// Qt Charts fits a shared value axis to one series only: the axis is fitted to all of them.
+void FitValueAxis(QValueAxis& axis, const ChartRecipe& recipe) {
+  const std::optional<std::pair<double, double>> span = ValueSpan(recipe);
+  if (!span) return;
+  const auto [low, high] = *span;
+  if (low == high)
+    axis.setRange(low - 1, high + 1);
+  else
+    axis.setRange(low, high);
+  axis.applyNiceNumbers();
 }
 
 }  // namespace
@@ -110,6 +159,7 @@ QChart* BuildChart(const ChartRecipe& recipe) {
     series->attachAxis(categories);
     series->attachAxis(values);
   }
+  FitValueAxis(*values, recipe);
   chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
 }
