@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   clang libclang-rt-dev g++ cmake ninja-build ccache pkg-config lld
-  qt6-base-dev qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev sqlite3
   libxlsxwriter-dev libzip-dev libreoffice-calc-nogui poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "diagram/chart_recipe.h"
 #include "platform/dao/db_error.h"
 #include "platform/launcher/launcher.h"
 #include "platform/workbook/errors.h"
@@ -18,22 +19,20 @@ constexpr int kChartPixels = 533;  // 400 points
 int Rows(const selector::ValueTable& data) { return static_cast<int>(data.size()); }
 int Columns(const selector::ValueTable& data) { return data.empty() ? 0 : static_cast<int>(data.front().size()); }
 
-// The kind of chart of a chart-type code. The 3-D styles are drawn flat: 2-D columns for -4100,
-// 2-D stacked columns for 55.
+// The workbook's chart of a chart-type code.
 workbook::Chart ChartOfType(int code) {
   workbook::Chart chart;
-  switch (code) {
-    case 4: chart.kind = workbook::ChartKind::Line; break;
-    case -4169:
+  switch (ChartShapeOf(code)) {
+    case ChartShape::Lines: chart.kind = workbook::ChartKind::Line; break;
+    case ChartShape::Points:
       chart.kind = workbook::ChartKind::Line;
       chart.markersOnly = true;
       break;
-    case 53:
-    case 55:
+    case ChartShape::StackedColumns:
       chart.kind = workbook::ChartKind::ColumnStacked;
       chart.gapWidth = 0;
       break;
-    default: chart.kind = workbook::ChartKind::Column; break;
+    case ChartShape::Columns: chart.kind = workbook::ChartKind::Column; break;
   }
   return chart;
 }

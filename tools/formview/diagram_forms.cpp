@@ -2,11 +2,15 @@
 // tab's time-series grid in Browse Data, its rows those of one process (PPCOAL without an
 // argument) in every region and scenario, read by a grid controller as the data page reads them:
 // the chart options on the proposals of an extract of every row, and the column choice of Analyze
-// With Excel with the database's reset modes.
+// With Excel with the database's reset modes; and the chart window drawing that extract in a style.
+
+#include <QEventLoop>
+#include <QPointer>
 
 #include <string>
 
 #include "core/program_state.h"
+#include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
 #include "diagram/forms/frm_extract.h"
 #include "diagram/spread_extract.h"
@@ -75,6 +79,28 @@ void ShowChartOptions(const std::string& argument) {
   dialog.exec();
 }
 
+// "PROCESS:CODE", either part optional: the process's rows charted with that chart-type code (the
+// extract's proposal without one), until the window closes.
+void ShowChartForm(const std::string& argument) {
+  const size_t colon = argument.find(':');
+  const std::string process = argument.substr(0, colon);
+  ProcessGrid rows(process.empty() ? "PPCOAL" : process);
+  rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
+  diagram::SpreadExtract extract(rows.sheet, core::ModelDatabase());
+  const selector::ChartData data = extract.Extract();
+  QPointer<frmChartForm> window = new frmChartForm;
+  window->SetChartTitle(extract.ChartTitle());
+  window->SetXLabel(extract.XLabel());
+  window->SetYLabel(extract.YLabel());
+  const bool coded = colon != std::string::npos && colon + 1 < argument.size();
+  window->SetChartType(static_cast<std::int16_t>(coded ? std::stoi(argument.substr(colon + 1)) : extract.ChartType()));
+  window->CreateChart(data);
+  window->show();
+  QEventLoop loop;
+  QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 void ShowExtract(const std::string& argument) {
   ProcessGrid rows(argument.empty() ? "PPCOAL" : argument);
   frmExtract dialog;
@@ -85,6 +111,8 @@ void ShowExtract(const std::string& argument) {
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmChartOptions", "the process whose time-series rows are extracted (default PPCOAL)", ShowChartOptions},
+    {"frmChartForm", "PROCESS:CODE, the process's time-series rows charted in a style (default PPCOAL and the proposal)",
+     ShowChartForm},
     {"frmExtract", "the process whose time-series grid heads the columns (default PPCOAL)", ShowExtract},
 });
 

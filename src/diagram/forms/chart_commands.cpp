@@ -2,11 +2,13 @@
 
 #include "core/program_state.h"
 #include "diagram/excel_chart.h"
+#include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
 #include "diagram/forms/frm_extract.h"
 #include "diagram/spread_extract.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/dao/db_error.h"
+#include "platform/prompt/prompt.h"
 
 namespace diagram {
 
@@ -32,6 +34,18 @@ std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const s
   if (dialog.Cancel()) return std::nullopt;
   return selector::ChartSettings{dialog.ChartTitle(), dialog.ChartSubTitle(), dialog.XLabel(), dialog.YLabel(),
                                  dialog.ChartType()};
+}
+
+void ChartCommands::ShowChartWindow(const selector::ChartSettings& settings, const selector::ChartData& data) {
+  const ui::BusyCursor busy;
+  auto window = std::make_unique<frmChartForm>();
+  window->SetChartSubTitle(settings.subTitle);
+  window->SetChartTitle(settings.title);
+  window->SetChartType(static_cast<std::int16_t>(settings.chartType));
+  window->SetXLabel(settings.xLabel);
+  window->SetYLabel(settings.yLabel);
+  window->CreateChart(data);
+  window.release()->show();  // deleted when it closes
 }
 
 void ChartCommands::ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) {

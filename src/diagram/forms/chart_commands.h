@@ -1,7 +1,6 @@
 #pragma once
 // The main window's chart port: the extract of the data page's grid named "vasT" or "vasTID", the
-// chart options and column dialogs, and the workbooks of the work folder. The chart window draws
-// nothing yet.
+// chart options and column dialogs, the chart windows, and the workbooks of the work folder.
 
 #include <functional>
 #include <memory>
@@ -26,7 +25,8 @@ class ChartCommands : public selector::ChartPort {
 
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override;
   std::optional<selector::ChartSettings> ChooseChartOptions(const selector::ChartSettings& proposals) override;
-  void ShowChartWindow(const selector::ChartSettings&, const selector::ChartData&) override {}
+  // A new chart window of its own, shown beside the main window.
+  void ShowChartWindow(const selector::ChartSettings& settings, const selector::ChartData& data) override;
   void ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) override;
   bool ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) override;
   void ExcelSheet(const selector::ExportTable& table) override;

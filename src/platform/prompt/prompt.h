@@ -30,6 +30,7 @@ struct FileDialog {
   std::string defaultExtension;  // added to a typed name that has none, e.g. "mdb"
   bool refuseReadOnly = false;   // open: a file the user may not write is refused and the box shown again
   bool confirmCreate = false;    // save: a name of no existing file is taken only once the user confirms it
+  bool replaceQuietly = false;   // save: an existing file is taken without asking whether to replace it
 };
 
 class Prompt {

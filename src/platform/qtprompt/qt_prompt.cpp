@@ -33,6 +33,7 @@ std::optional<std::string> RunFileDialog(const FileDialog& dialog, QFileDialog::
   QFileDialog box(QApplication::activeWindow());
   box.setAcceptMode(mode);
   box.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  box.setOption(QFileDialog::DontConfirmOverwrite, dialog.replaceQuietly);
   SetUpFileDialog(box, dialog);
   while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
     const QString chosen = box.selectedFiles().first();

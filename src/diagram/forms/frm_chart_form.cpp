@@ -1,0 +1,138 @@
+#include "diagram/forms/frm_chart_form.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPrinter>
+
+#include "diagram/chart_file.h"
+#include "diagram/chart_recipe.h"
+#include "diagram/forms/chart_builder.h"
+#include "diagram/forms/frm_chart_options.h"
+#include "platform/dao/db_error.h"
+#include "platform/prompt/prompt.h"
+#include "ui_frmChartForm.h"
+#include "widgets/form_placement.h"
+#include "widgets/print_seam.h"
+
+namespace {
+
+constexpr int kPrinterError = 482;
+constexpr int kClipboardError = 521;
+
+// Open takes only a file that exists; Save replaces one without asking.
+ui::FileDialog ChartFileDialog(const char* title) {
+  ui::FileDialog dialog;
+  dialog.title = title;
+  dialog.filters = {"Chart (*.cht)|*.cht", "All Files (*.*)|*.*"};
+  dialog.defaultExtension = "cht";
+  dialog.replaceQuietly = true;
+  return dialog;
+}
+
+}  // namespace
+
+frmChartForm::frmChartForm(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::frmChartForm>()) {
+  ui_->setupUi(this);
+  setAttribute(Qt::WA_DeleteOnClose);
+  ui_->oleChart->setRenderHint(QPainter::Antialiasing);
+  const std::pair<QAction*, void (frmChartForm::*)()> commands[] = {
+      {ui_->mnuFileOpen, &frmChartForm::mnuFileOpen_Click}, {ui_->keyOpen, &frmChartForm::mnuFileOpen_Click},
+      {ui_->mnuFileSave, &frmChartForm::mnuFileSave_Click}, {ui_->keySave, &frmChartForm::mnuFileSave_Click},
+      {ui_->mnuFilePrint, &frmChartForm::PrintChart},       {ui_->keyPrint, &frmChartForm::PrintChart},
+      {ui_->mnuEditChart, &frmChartForm::mnuEditChart_Click}, {ui_->keyEdit, &frmChartForm::mnuEditChart_Click},
+      {ui_->mnuEditCopy, &frmChartForm::mnuEditCopy_Click}, {ui_->keyCopy, &frmChartForm::mnuEditCopy_Click},
+  };
+  for (const auto& [action, command] : commands) connect(action, &QAction::triggered, this, command);
+  connect(ui_->mnuFileClose, &QAction::triggered, this, &QWidget::close);
+  modFormUtilities::RestoreFormPosition(this);
+}
+
+frmChartForm::~frmChartForm() = default;
+
+int frmChartForm::FileErrors(int number) { return diagram::FileErrors(number); }
+
+QChart* frmChartForm::Chart() const { return ui_->oleChart->chart(); }
+
+void frmChartForm::CreateChart(const selector::ChartData& data) {
+  table_ = data;
+  QChart* old = ui_->oleChart->chart();
+  ui_->oleChart->setChart(diagram::BuildChart(diagram::MakeChartRecipe(settings_, table_)));
+  delete old;
+}
+
+void frmChartForm::Reporting(const std::string& prefix, const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const dao::DbError& error) {
+    ui::CurrentPrompt().Say(prefix + "[" + std::to_string(error.Number()) + "] " + error.Description(), ui::Buttons::OK,
+                            ui::Icon::Exclamation);
+  }
+}
+
+void frmChartForm::mnuFileOpen_Click() {
+  const std::optional<std::string> path = ui::CurrentPrompt().OpenFile(ChartFileDialog("Open Chart"));
+  if (!path) return;
+  const std::optional<diagram::ChartDocument> chart = diagram::OpenChartFile(*path, &frmChartForm::FileErrors);
+  if (!chart) return;
+  settings_ = chart->settings;
+  CreateChart(chart->table);
+}
+
+void frmChartForm::mnuFileSave_Click() {
+  const std::optional<std::string> path = ui::CurrentPrompt().SaveFile(ChartFileDialog("Save Chart"));
+  if (!path) return;
+  diagram::SaveChartFile(*path, {settings_, table_}, &frmChartForm::FileErrors);
+}
+
+void frmChartForm::PrintChart() {
+  Reporting("Could not print the chart: ", [this] {
+    const widgets::PrintTarget target = widgets::OpenPrintTarget();
+    if (!target.printer) throw dao::DbError(kPrinterError, "No printer is available.");
+    QPainter painter;
+    if (!painter.begin(target.printer.get())) throw dao::DbError(kPrinterError, "Printer error", target.name);
+    const QRect page = painter.viewport();
+    QSize size = ui_->oleChart->size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    ui_->oleChart->render(&painter, QRectF(QPointF(page.topLeft()), QSizeF(size)));
+    if (!painter.end() || target.printer->printerState() == QPrinter::Error)
+      throw dao::DbError(kPrinterError, "Printer error", target.name);
+  });
+}
+
+void frmChartForm::mnuEditChart_Click() {
+  editing_ = !editing_;
+  ui_->mnuEditChart->setChecked(editing_);
+  ui_->keyEdit->setChecked(editing_);
+  if (!editing_) return;
+  Reporting("Could not edit chart: ", [this] {
+    frmChartOptions options(this);
+    options.SetChartSubTitle(settings_.subTitle);
+    options.SetChartTitle(settings_.title);
+    options.SetXLabel(settings_.xLabel);
+    options.SetYLabel(settings_.yLabel);
+    options.SetChartType(settings_.chartType);
+    options.exec();
+    if (options.Cancel()) return;
+    settings_ = {options.ChartTitle(), options.ChartSubTitle(), options.XLabel(), options.YLabel(),
+                 static_cast<std::int16_t>(options.ChartType())};
+    CreateChart(table_);
+  });
+}
+
+void frmChartForm::mnuEditCopy_Click() {
+  Reporting("Could not copy the chart: ", [this] {
+    const QImage picture = ui_->oleChart->grab().toImage();
+    if (picture.isNull()) throw dao::DbError(kClipboardError, "Can't open Clipboard");
+    QApplication::clipboard()->setImage(picture);
+  });
+}
+
+void frmChartForm::closeEvent(QCloseEvent* event) {
+  ui_->oleChart->setEnabled(false);
+  modFormUtilities::SaveFormPosition(this);
+  event->accept();
+}

@@ -1,0 +1,154 @@
+// The chart window offscreen: its chart file through the file dialogs, printing to a PDF file,
+// copying, Edit Chart, and the windows that Tools, "&Chart..." opens.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractSeries>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+
+#include <fstream>
+#include <regex>
+
+#include "chart_commands_fixture.h"
+#include "diagram/forms/frm_chart_form.h"
+#include "support/command_output.h"
+#include "support/strict_prompt.h"
+#include "support/temp_dir.h"
+#include "ui_frmChartForm.h"
+#include "widgets/print_seam.h"
+
+namespace {
+
+using dao::Value;
+
+const selector::ChartData kTable = {{Value(), Value(2005.0), Value(2010.0)},
+                                    {Value("BASE"), Value(1.0), Value(2.0)},
+                                    {Value("HIGH"), Value(), Value("n/a")}};
+
+std::vector<frmChartForm*> ChartWindows() {
+  std::vector<frmChartForm*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<frmChartForm*>(widget); window && window->isVisible()) windows.push_back(window);
+  return windows;
+}
+
+class ChartWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = new frmChartForm;
+    window->SetChartTitle("Coal");
+    window->SetChartType(53);
+    window->CreateChart(kTable);
+    window->resize(640, 480);
+    window->show();
+  }
+  void TearDown() override {
+    delete window.data();
+    widgets::SetPrintToPdf("");
+  }
+  QAbstractSeries::SeriesType ShownType() const { return window->Chart()->series().at(0)->type(); }
+
+  testsupport::TempSettings store;
+  testsupport::StrictPrompt prompt;
+  testsupport::TempDir dir;
+  QPointer<frmChartForm> window;
+};
+
+TEST_F(ChartWindow, ASavedChartOpensInAnotherWindowAsItWas) {
+  const std::string path = dir.File("coal.cht");
+  std::ofstream(path) << "an older file";
+  prompt.Text(path);
+  window->Controls().keySave->trigger();
+  ASSERT_EQ(prompt.FileDialogs().size(), 1u);
+  EXPECT_EQ(prompt.FileDialogs()[0].title, "Save Chart");
+  EXPECT_TRUE(prompt.FileDialogs()[0].replaceQuietly);
+  EXPECT_EQ(prompt.FileDialogs()[0].filters, std::vector<std::string>({"Chart (*.cht)|*.cht", "All Files (*.*)|*.*"}));
+
+  frmChartForm other;
+  prompt.Text(path);
+  other.Controls().mnuFileOpen->trigger();
+  EXPECT_EQ(prompt.FileDialogs().back().title, "Open Chart");
+  EXPECT_EQ(other.ChartTitle(), "Coal");
+  EXPECT_EQ(other.ChartType(), 53);
+  EXPECT_EQ(other.Table(), (selector::ChartData{{Value(), Value(2005.0), Value(2010.0)},
+                                                {Value("BASE"), Value(1.0), Value(2.0)},
+                                                {Value("HIGH"), Value(), Value("n/a")}}));
+  EXPECT_EQ(other.Chart()->series().at(0)->type(), QAbstractSeries::SeriesTypeStackedBar);
+
+  // Cancelled dialogs, and a file holding no chart, change nothing and say nothing.
+  const std::string notAChart = dir.File("notes.cht");
+  std::ofstream(notAChart) << "{\"format\": \"ZorvelChart\", \"version\": 7}";
+  prompt.Text(std::nullopt).Text(std::nullopt).Text(notAChart);
+  other.mnuFileSave_Click();
+  other.mnuFileOpen_Click();
+  other.mnuFileOpen_Click();
+  EXPECT_EQ(other.ChartTitle(), "Coal");
+  EXPECT_EQ(other.Table().size(), 3u);
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(ChartWindow, PrintsOnePageAndCopiesItsPicture) {
+  const std::string pdf = dir.File("chart.pdf");
+  widgets::SetPrintToPdf(pdf);
+  window->Controls().keyPrint->trigger();
+  EXPECT_TRUE(prompt.Messages().empty());
+  const testsupport::CommandOutput info = testsupport::RunCommand("pdfinfo '" + pdf + "'");
+  ASSERT_EQ(info.code, 0) << info.out;
+  EXPECT_TRUE(std::regex_search(info.out, std::regex("\nPages: +1\n"))) << info.out;
+
+  window->Controls().mnuEditCopy->trigger();
+  const QImage copied = QApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), window->Controls().oleChart->size() * window->devicePixelRatio());
+}
+
+TEST_F(ChartWindow, EditChartTogglesAndRebuildsTheChartInTheChosenStyle) {
+  testsupport::WhenModalShows<frmChartOptions>([](frmChartOptions& dialog) {
+    EXPECT_EQ(dialog.Controls().cboStyle->currentText(), "Cumulative Column Chart");
+    dialog.Controls().cboStyle->setCurrentIndex(4);  // "Line Chart"
+    dialog.Controls().cmdOK->click();
+  });
+  window->Controls().keyEdit->trigger();
+  EXPECT_TRUE(window->Controls().mnuEditChart->isChecked());
+  EXPECT_TRUE(window->Controls().keyEdit->isChecked());
+  EXPECT_EQ(window->ChartType(), 4);
+  EXPECT_EQ(ShownType(), QAbstractSeries::SeriesTypeLine);
+
+  window->Controls().mnuEditChart->trigger();
+  EXPECT_FALSE(window->Controls().mnuEditChart->isChecked());
+  EXPECT_FALSE(window->Controls().keyEdit->isChecked());
+  EXPECT_EQ(ShownType(), QAbstractSeries::SeriesTypeLine);
+}
+
+using ChartCommandsWindow = diagramtest::ChartCommandsTest;
+
+TEST_F(ChartCommandsWindow, EachChartCommandOpensAWindowWithTheOptionsChosen) {
+  grid.SetSelection({12, 1, 14, 3});
+  const selector::ChartData table = port.NewExtract("vasTID")->Extract();
+  for (const char* subTitle : {"First", "Second"}) {
+    testsupport::WhenModalShows<frmChartOptions>([&](frmChartOptions& dialog) {
+      dialog.Controls().cboSubTitle->setEditText(subTitle);
+      dialog.Controls().cboStyle->setCurrentIndex(5);  // "Scatter Plot"
+      dialog.Controls().cmdOK->click();
+    });
+    selector::mnuToolsChart_Click();
+  }
+  const std::vector<frmChartForm*> windows = ChartWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  for (frmChartForm* window : windows) {
+    EXPECT_EQ(window->ChartTitle(), "Region: R1");
+    EXPECT_EQ(window->ChartType(), -4169);
+    EXPECT_EQ(window->Chart()->series().at(0)->type(), QAbstractSeries::SeriesTypeScatter);
+    EXPECT_EQ(window->Table(), table);
+  }
+  EXPECT_NE(windows[0]->ChartSubTitle(), windows[1]->ChartSubTitle());
+  EXPECT_EQ(prompt.BusyDepth(), 0);
+  for (frmChartForm* window : windows) delete window;
+}
+
+}  // namespace
