@@ -87,6 +87,7 @@ TEST(ChartRecipe, EmptyCellsGiveNoBarBreakTheLineAndLeaveThePointOut) {
   const auto* second = static_cast<QLineSeries*>(lines->series().at(2));
   EXPECT_EQ(first->name(), "HIGH");
   EXPECT_EQ(first->points(), QList<QPointF>({{0, 4}}));
+  EXPECT_TRUE(first->pointsVisible());  // a lone value shows
   EXPECT_EQ(second->points(), QList<QPointF>({{2, 6}}));
   EXPECT_EQ(second->color(), first->color());
   QChartView view(lines.get());  // the legend shows its markers once the chart is on screen

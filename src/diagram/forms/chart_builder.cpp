@@ -70,6 +70,7 @@ std::vector<QLineSeries*> LinePieces(const ChartSeriesValues& series) {
     pieces.pop_back();
   }
   pieces.front()->setName(ChartText(series.name));
+  for (QLineSeries* piece : pieces) piece->setPointsVisible(true);  // a lone value shows too
   return pieces;
 }
 
