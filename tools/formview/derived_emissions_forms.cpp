@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/grid_column_widths.h"
 #include "core/program_state.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "formview/form_registry.h"
@@ -60,6 +61,7 @@ void ShowBrowseParamsInSpread(const std::string& argument) {
   const std::string item = given.substr(itemStart, bang == std::string::npos ? std::string::npos : bang - itemStart);
   const std::string region = bang == std::string::npos ? "REGION1" : given.substr(bang + 1);
   AddFlows();
+  ListUtils::LoadGridColumnWidths(1);  // as the main window loads them at start-up
   frmBrowseParamsInSpread window;
   window.BeforeShow();
   window.SetBrowseParamsInSpreadMode(mode);
