@@ -6,18 +6,14 @@
 
 namespace {
 
+using ListUtils::FieldList;
 using ListUtils::SplitFields;
 using Fields = std::vector<std::string>;
-
-// fields[1] .. fields[count]; fields[0] exists only when a field was cut.
-Fields FieldsCut(const Fields& fields, int count) {
-  return count == 0 ? Fields{} : Fields(fields.begin() + 1, fields.begin() + 1 + count);
-}
 
 Fields Split(const std::string& line, char delimiter = '\t', bool keepQuotes = false) {
   Fields fields;
   const int count = SplitFields(line, fields, delimiter, keepQuotes);
-  return FieldsCut(fields, count);
+  return FieldList(fields, count);
 }
 
 TEST(SplitFields, CutsTrimsAndDropsAnEmptyLastPiece) {
@@ -87,7 +83,7 @@ TEST(SplitFields, TheQuietFormHandsMisplacedQuotesToTheCaller) {
   for (const auto& c : cases) {
     Fields fields;
     const int count = SplitFields(c.line, fields, '\t', misplaced);
-    EXPECT_EQ(FieldsCut(fields, count), c.fields) << c.line;
+    EXPECT_EQ(FieldList(fields, count), c.fields) << c.line;
     EXPECT_EQ(misplaced, c.misplaced) << c.line;
   }
 }
