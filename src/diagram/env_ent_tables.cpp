@@ -1,15 +1,21 @@
 #include "diagram/env_ent_tables.h"
 
+#include <exception>
 #include <string>
 
+#include "core/error_text.h"
 #include "core/program_state.h"
+#include "core/schema_queries.h"
 #include "core/table_definitions.h"
 
 namespace modEnv_EntUtils {
 
 namespace {
 
-dao::TableDef EnvEntTable(const char* name, const std::vector<dao::FieldDef>& yearColumns) {
+const std::vector<std::string> kKeyFields = {"Region", "Region2", "Item1", "Item2",        "Item3",
+                                             "Item4",  "Item5",   "Item6", "ScenarioName", "Parameter"};
+
+dao::TableDef EnvEntTable(const std::string& name) {
   const core::ProgramState& state = core::State();
   dao::TableDef table;
   table.name = name;
@@ -22,28 +28,46 @@ dao::TableDef EnvEntTable(const char* name, const std::vector<dao::FieldDef>& ye
   libraryOperator.defaultValue = dao::Value("N");
   table.fields.push_back(libraryOperator);
   table.fields.push_back(core::YesNoField("HasComment", false));
-  table.fields.insert(table.fields.end(), yearColumns.begin(), yearColumns.end());
-  table.indexes = {core::PrimaryKeyOn(
-      {"Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", "ScenarioName", "Parameter"})};
+  for (const std::string& column : state.Periods.PeriodColumnNames) {
+    dao::FieldDef year;
+    year.name = column;
+    year.type = dao::FieldType::Double;
+    table.fields.push_back(year);
+  }
+  table.indexes = {core::PrimaryKeyOn(kKeyFields)};
+  for (const std::string& field : kKeyFields) table.indexes.push_back({.name = field, .fields = {field}});
   return table;
 }
 
 }  // namespace
 
-void CreateAllTblTDataENV_ENTTemp() {
+std::string TblTDataENV_ENTTempName(bool detailed, bool input) {
+  return std::string("tblTDataENV_ENT") + (detailed ? "Detailed" : "Summary") + (input ? "Input" : "Output") + "Temp";
+}
+
+void CreateTblTDataENV_ENTTemp(bool detailed, bool input) {
   dao::Database& database = core::ModelDatabase();
-  std::vector<dao::FieldDef> yearColumns;
-  for (const dao::FieldDef& field : database.GetTableDef("tblTDATA").fields)
-    if (core::IsYearColumn(field.name)) yearColumns.push_back(field);
-  for (const char* name : {"tblTDataENV_ENTDetailedInputTemp", "tblTDataENV_ENTDetailedOutputTemp",
-                           "tblTDataENV_ENTSummaryInputTemp", "tblTDataENV_ENTSummaryOutputTemp"})
-    core::CreateTableIfMissing(database, EnvEntTable(name, yearColumns));
+  const std::string name = TblTDataENV_ENTTempName(detailed, input);
+  if (basGlob::TableExists(database, name)) return;
+  try {
+    dao::TransactionGuard transaction(database);
+    database.CreateTable(EnvEntTable(name));
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    const core::ErrorInfo info = core::ErrorOf(error);
+    core::ShowWarning("Error in modEnv_EntUtils::CreateTblTDataENV_ENTTemp - Error No. " + std::to_string(info.number) +
+                      "  " + info.description + "Please contact Veltrane!");
+  }
+}
+
+void CreateAllTblTDataENV_ENTTemp() {
+  for (const bool detailed : {true, false})
+    for (const bool input : {true, false}) CreateTblTDataENV_ENTTemp(detailed, input);
+}
+
+std::string DerivedEmissionsScenario() {
+  const std::string& editable = core::State().EditScenarioName;
+  return editable.empty() ? "BASE" : editable;
 }
 
 }  // namespace modEnv_EntUtils
-
-namespace ListUtils {
-
-void FillTblTDataENV_ENTTempInputAndOutput(bool, const std::vector<std::string>&) {}
-
-}  // namespace ListUtils

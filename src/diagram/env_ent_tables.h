@@ -1,21 +1,39 @@
 #pragma once
-// The four work tables of the derived emission records (detailed and summary, input and output).
+// The four work tables of the derived emission records: emission factors of commodities (ENV_ENT,
+// ENV_MAT) joined with the commodity flows of processes. "Detailed" tables hold a row per process,
+// emission and commodity followed by the sum row of the process and emission (Item3 "-");
+// "Summary" tables hold the sum rows only. Input tables take the input parameters, output tables
+// the output parameters with their sign turned.
 
 #include <string>
 #include <vector>
 
 namespace modEnv_EntUtils {
 
-// Creates each of the four tables that is missing, with the fixed fields of a time-series row and
-// the year columns of tblTDATA. Failures reach the caller.
+// "tblTDataENV_ENT" & "Detailed"/"Summary" & "Input"/"Output" & "Temp".
+std::string TblTDataENV_ENTTempName(bool detailed, bool input);
+
+// Creates the table, with its indexes and the model's year columns, unless it exists. A table is
+// made whole or not at all; a failure is shown as a warning and goes no further.
+void CreateTblTDataENV_ENTTemp(bool detailed, bool input);
+// Creates each of the four tables that is missing: DetailedInput, DetailedOutput, SummaryInput,
+// SummaryOutput. A table that fails does not keep the next from being made.
 void CreateAllTblTDataENV_ENTTemp();
+
+// The scenario whose derived emissions are filled and shown: the editable scenario, BASE when
+// none is editable. The program's editable scenario is left as it is.
+std::string DerivedEmissionsScenario();
 
 }  // namespace modEnv_EntUtils
 
 namespace ListUtils {
 
-// Refills the detailed (or summary) input and then output table for the regions. Filling stands
-// behind DerivedEmissionsEnabled, which nothing sets: for now it leaves the tables as they are.
+// Refills one table for the regions, in one transaction: every row of those regions goes (of any
+// scenario), then the rows of the derived emissions scenario are written. inputOutput is "INPUT",
+// "OUTPUT" or "INPUT-OUTPUT" (the input table, filled from both lists); any other text, a missing
+// table or no region does nothing. A database error reaches the caller with the table unchanged.
+void FillTblTDataENV_ENTTemp(bool detailed, const std::string& inputOutput, const std::vector<std::string>& regions);
+// The input table, then the output table.
 void FillTblTDataENV_ENTTempInputAndOutput(bool detailed, const std::vector<std::string>& regions);
 
 }  // namespace ListUtils

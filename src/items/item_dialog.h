@@ -33,6 +33,9 @@ struct ItemDialogResult {
   std::string msIniParent;
   std::string msNewParent;
   std::string m_sOldScenario;
+  // The origin's region in Copy and Move: the destination region follows it unless the user picks
+  // another one.
+  std::string m_sOldRegion;
   bool m_bTechnologyData = false;
   bool m_bCopyDeclarationOnly = false;
   bool LocalTechnologyChecked = false;

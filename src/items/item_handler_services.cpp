@@ -10,9 +10,9 @@ void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::st
 
 void ChangeIOCommoditiesForLibraryTechnology(const std::string& sourceScenario, const std::string& targetScenario,
                                              const std::string& oldTechnology, const std::string& newTechnology,
-                                             const std::string& region) {
+                                             const std::string& oldRegion, const std::string& newRegion) {
   modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(sourceScenario, targetScenario, oldTechnology, newTechnology,
-                                                           region);
+                                                           oldRegion, newRegion);
 }
 
 bool CreateTSDataForLibraryTechnology(const std::string&, const std::string& targetScenario,

@@ -12,7 +12,7 @@ namespace items {
 void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region);
 void ChangeIOCommoditiesForLibraryTechnology(const std::string& sourceScenario, const std::string& targetScenario,
                                              const std::string& oldTechnology, const std::string& newTechnology,
-                                             const std::string& region);
+                                             const std::string& oldRegion, const std::string& newRegion);
 bool CreateTSDataForLibraryTechnology(const std::string& libraryScenario, const std::string& targetScenario,
                                       const std::string& libraryTechnology, const std::string& newTechnology,
                                       const std::string& region, bool technologyData);

@@ -134,35 +134,42 @@ void ShowUnexpectedError(const core::ErrorInfo& error) {
 
 void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, const std::string& scenario,
                                              const std::string& originTechnology, const std::string& technology,
-                                             const std::string& region) {
+                                             const std::string& originRegion, const std::string& region) {
   dao::Database& db = core::ModelDatabase();
   std::vector<std::vector<dao::Value>> pairs;
   try {
     pairs = ReadRows(db,
-                     "SELECT ML.Parameter, P.TID, ML.Item1, ML.Item2 FROM tblMapLibraryTechnologyParametersToDatabase "
+                     "SELECT ML.Parameter, P.TID, ML.Item1, ML.Item2, ML.Region, ML.ScenarioName FROM "
+                     "tblMapLibraryTechnologyParametersToDatabase "
                      "AS ML INNER JOIN tblParamData AS P ON ML.Parameter = P.Parameter WHERE ML.Item2 <> '-' AND "
-                     "ML.Region = ? AND ((ML.ScenarioName = ? AND ML.Item1 = ?) OR (ML.ScenarioName = ? AND ML.Item1 = "
-                     "?)) ORDER BY ML.Item1Library, ML.Parameter, ML.Item2Library, ML.ScenarioName, ML.Item1",
-                     {region, originScenario, originTechnology, scenario, technology}, 4);
+                     "((ML.ScenarioName = ? AND ML.Item1 = ? AND ML.Region = ?) OR (ML.ScenarioName = ? AND ML.Item1 = "
+                     "? AND ML.Region = ?)) ORDER BY ML.Item1Library, ML.Parameter, ML.Item2Library, ML.ScenarioName, "
+                     "ML.Item1, ML.Region",
+                     {originScenario, originTechnology, originRegion, scenario, technology, region}, 6);
   } catch (const std::exception& error) {
     ShowUnexpectedError(core::ErrorOf(error));
     throw core::ReportedFailure();
   }
-  const int scenarioOrder = dao::CompareNoCase(originScenario, scenario);
-  const bool originFirst =
-      scenarioOrder < 0 || (scenarioOrder == 0 && dao::CompareNoCase(originTechnology, technology) < 0);
-  const std::string& firstTechnology = originFirst ? originTechnology : technology;
-  const std::string& secondTechnology = originFirst ? technology : originTechnology;
+  // Each pair in the order of the query: by scenario, then technology, then region.
+  int order = dao::CompareNoCase(originScenario, scenario);
+  if (order == 0) order = dao::CompareNoCase(originTechnology, technology);
+  if (order == 0) order = dao::CompareNoCase(originRegion, region);
+  const bool originFirst = order < 0;
+  const auto isOrigin = [&](const std::vector<dao::Value>& row) {
+    return dao::EqualsNoCase(row[5].TextOr(), originScenario) && dao::EqualsNoCase(row[2].TextOr(), originTechnology) &&
+           dao::EqualsNoCase(row[4].TextOr(), originRegion);
+  };
+  const auto isFirst = [&](const std::vector<dao::Value>& row) { return isOrigin(row) == originFirst; };
 
   std::optional<basGlob::StagedCommodityRewrite> rewrite;  // started by the first commodity that changes
   basGlob::CommodityChange change{.region = region, .technology = technology};  // the pair last handled
   for (std::size_t first = 0; first < pairs.size(); first += 2) {
     const std::vector<dao::Value>& a = pairs[first];
-    if (!dao::EqualsNoCase(a[2].TextOr(), firstTechnology)) Mismatch("Technologies");
+    if (!isFirst(a)) Mismatch("Technologies");
     if (first + 1 == pairs.size()) break;  // a last row without a partner
     const std::vector<dao::Value>& b = pairs[first + 1];
     if (!dao::EqualsNoCase(b[0].TextOr(), a[0].TextOr())) Mismatch("Parameters");
-    if (!dao::EqualsNoCase(b[2].TextOr(), secondTechnology)) Mismatch("Technologies");
+    if (isFirst(b)) Mismatch("Technologies");
     change.timeIndependent = a[1].ToBool();
     change.parameter = a[0].TextOr();
     change.oldCommodity = (originFirst ? a : b)[3].TextOr();

@@ -22,16 +22,16 @@ bool CreateTIDDataForLibraryTechnology(const std::string& scenario, const std::s
 // technology, no map rows, its data rows tagged "N". Errors reach the caller.
 void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region);
 
-// After a library technology was copied or moved within the region: where the copy's map rows
-// (scenario, technology) give a library instance another commodity than the origin's
-// (originScenario, originTechnology), the copy's data rows of that instance (Item3 and Item4 "-")
-// take the copy's commodity, a plain local row ("N") of that commodity giving way. An instance
+// After a library technology was copied or moved: where the copy's map rows (scenario,
+// technology, region) give a library instance another commodity than the origin's (originScenario,
+// originTechnology, originRegion), the copy's data rows of that instance (Item3 and Item4 "-") take
+// the copy's commodity, a plain local row ("N") of that commodity giving way. An instance
 // that cannot be rewritten is told in a warning and keeps its commodity. Pairs that do not match,
 // or a rewrite that cannot be completed, are told and undo the whole rewrite; so does a work
 // scenario _TMPSCEN that holds rows. Then core::ReportedFailure is thrown.
 void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, const std::string& scenario,
                                              const std::string& originTechnology, const std::string& technology,
-                                             const std::string& region);
+                                             const std::string& originRegion, const std::string& region);
 
 // Gives every child of the component (an item of a local region named as a BASE item of _LIBRARY,
 // from tblLibraryItemsTemp) its parent's description and, in every scenario, its parent's BASE

@@ -55,6 +55,7 @@ items::ItemDialogResult ItemDialogModel::CommonResult(std::int32_t groupFlags, c
   result.m_sCapUnitValue = capUnitValue;
   result.m_sIniCapUnitValue = iniCapUnitValue;
   result.m_sOldScenario = m_sOldScenario;
+  result.m_sOldRegion = oldRegion_;
   result.m_bCopyDeclarationOnly = m_bCopyDeclarationOnly;
   return result;
 }

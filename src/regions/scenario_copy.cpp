@@ -43,7 +43,7 @@ void CopyScenarioRows(const char* table, const std::string& tagColumns, std::str
 // One item's rows of a data table into the destination scenario.
 bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std::string_view itemPosition,
                   std::int16_t cluster, std::string_view source, std::string_view destination, std::string_view item,
-                  std::string_view newItem, std::string_view region) {
+                  std::string_view newItem, std::string_view region, std::string_view newRegion) {
   dao::Database& db = core::ModelDatabase();
   try {
     if (itemPosition.size() != 1 || itemPosition[0] < '1' || itemPosition[0] > '6')
@@ -55,7 +55,8 @@ bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std
 
     dao::Params params = {dao::Value(source), dao::Value(item)};
     std::string regionCondition;
-    if (cluster == 81) {
+    const bool filteredRegions = cluster == 81;
+    if (filteredRegions) {
       regionCondition = "d.Region IN (" + dao::BindInList(core::State().gcolSelectedRegions.Items(), params) + ")";
     } else {
       regionCondition = "d.Region = ?";
@@ -87,6 +88,7 @@ bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std
               "Item5 = ? AND Item6 = ? AND ScenarioName = ? AND Parameter = ?";
     for (std::vector<dao::Value>& row : rows) {
       row[2 + static_cast<size_t>(p[0] - '1')] = dao::Value(newItem);
+      if (!filteredRegions) row[0] = dao::Value(newRegion);
       const dao::Params key(row.begin(), row.begin() + 8);
       const dao::Params rowValues(row.begin() + 10, row.end());
       dao::Params added = key;
@@ -147,16 +149,16 @@ void CopyScenarioTDataComments(std::string_view source, std::string_view destina
 
 bool Copy_tblTIDDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
                       std::string_view destination, std::string_view item, std::string_view newItem,
-                      std::string_view region) {
+                      std::string_view region, std::string_view newRegion) {
   return CopyItemRows("Copy_tblTIDDATA2", "tblTIDDATA", false, itemPosition, cluster, source, destination, item,
-                      newItem, region);
+                      newItem, region, newRegion);
 }
 
 bool Copy_tblTDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
                     std::string_view destination, std::string_view item, std::string_view newItem,
-                    std::string_view region) {
+                    std::string_view region, std::string_view newRegion) {
   return CopyItemRows("Copy_tblTDATA2", "tblTDATA", true, itemPosition, cluster, source, destination, item, newItem,
-                      region);
+                      region, newRegion);
 }
 
 }  // namespace basGlob

@@ -20,17 +20,18 @@ void CopyScenarioTDataRows(std::string_view source, std::string_view destination
 void CopyScenarioTDataComments(std::string_view source, std::string_view destination);
 
 // Copies the item's time-independent (time-series) rows of the source scenario into the
-// destination under the new name: the rows holding `item` at `itemPosition` ("1" .. "6") under a
-// parameter of `cluster` at that position, of `region` or, for cluster 81, of every region of the
-// main window's region filter (none when it is empty). A new row gets HasComment False and the
-// source's LibraryOperator; a row that exists takes only the source's values. A failure warns
-// "Unexpected error in basGlob::Copy_tblTIDDATA2: <number> - <description>" (Copy_tblTDATA2) and
-// gives false; the rows written before it stay for the caller to keep or roll back.
+// destination under the new name and in `newRegion`: the rows holding `item` at `itemPosition`
+// ("1" .. "6") under a parameter of `cluster` at that position, of `region` or, for cluster 81, of
+// every region of the main window's region filter (none when it is empty; those rows keep their
+// regions). A new row gets HasComment False and the source's LibraryOperator; a row that exists
+// takes only the source's values. A failure warns "Unexpected error in basGlob::Copy_tblTIDDATA2:
+// <number> - <description>" (Copy_tblTDATA2) and gives false; the rows written before it stay for
+// the caller to keep or roll back.
 bool Copy_tblTIDDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
                       std::string_view destination, std::string_view item, std::string_view newItem,
-                      std::string_view region);
+                      std::string_view region, std::string_view newRegion);
 bool Copy_tblTDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,
                     std::string_view destination, std::string_view item, std::string_view newItem,
-                    std::string_view region);
+                    std::string_view region, std::string_view newRegion);
 
 }  // namespace basGlob

@@ -14,6 +14,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "runs/dd_driver.h"
+#include "runs/derived_emissions_fill.h"
 #include "runs/end_marker.h"
 #include "runs/launched_cases.h"
 #include "runs/launch_checks.h"
@@ -135,6 +136,8 @@ bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& port
   if (state.Flag(RunOption::ImportResultsIntoZorvel))
     ListUtils::AddNewCaseItems(db, input.caseNames, state.RunRegions, input.scenarioNames);
 
+  if (state.Flag(RunOption::DerivedEmissionsInDDFile) && core::State().DerivedEmissionsEnabled)
+    FillDerivedEmissionsForRun(state.RunRegions);
   const DdRun ddRun{input.runName, input.stochastic, state.Description, BuildScenarioList(state.Scenarios, "+", ""),
                     state.RunRegions};
   const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),

@@ -5,9 +5,11 @@ namespace selector {
 std::vector<TabCluster> ReadTabClusters(dao::Database& db, const std::string& component) {
   std::vector<TabCluster> clusters;
   dao::Reader rows = db.OpenReader(
-      "SELECT ClusterNo, ClusterDescription FROM tblCLUSTERS WHERE TabComponent = ? ORDER BY ClusterNo",
+      "SELECT ClusterNo, ClusterDescription, ClusterItemPosNum FROM tblCLUSTERS WHERE TabComponent = ? "
+      "ORDER BY ClusterNo",
       {dao::Value(component)});
-  while (rows.Next()) clusters.push_back({rows.Get(0).ToInt16(), rows.Get(1).TextOr()});
+  while (rows.Next())
+    clusters.push_back({rows.Get(0).ToInt16(), rows.Get(1).TextOr(), static_cast<int>(rows.Get(2).LongOr(0))});
   return clusters;
 }
 

@@ -14,6 +14,7 @@ namespace selector {
 struct TabCluster {
   std::int16_t number = 0;
   std::string description;
+  int itemPosition = 0;  // the index column ("Item<n>") of the tab's items in the cluster's rows
 };
 
 // The clusters of the tab of `component`, in ClusterNo order.

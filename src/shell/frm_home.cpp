@@ -14,6 +14,8 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "diagram/env_ent_tables.h"
+#include "diagram/forms/frm_browse_params_in_spread.h"
 #include "diagram/forms/frm_res.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
@@ -50,6 +52,7 @@
 #include "platform/prompt/prompt.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "runs/forms/frm_gams.h"
+#include "runs/derived_emissions_fill.h"
 #include "runs/home_commands.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/forms/frm_delete_case.h"
@@ -142,6 +145,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
   };
+  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = diagram::BrowseSelectedDerivedEmissions;
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -176,6 +180,9 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
+  runs::SetDerivedEmissionsFill([](const std::vector<std::string>& regions) {
+    ListUtils::FillTblTDataENV_ENTTemp(false, "INPUT-OUTPUT", regions);
+  });
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
   deleteCaseDialog_ = std::make_unique<frmDeleteCase>(this);
@@ -229,6 +236,7 @@ frmHome::~frmHome() {
   filters::SetItemsFilterManagementOpener({});
   filters::SetItemsFilterFileDialogOpeners({}, {});
   runs::SetRunDialogOpener({});
+  runs::SetDerivedEmissionsFill({});
   core::SetUnitConflictDialog({});
   grid::SetChoiceDialog({});
   grid::SetParameterInfoDialog({});
@@ -240,6 +248,7 @@ frmHome::~frmHome() {
   items::InstalledParameterDialogs().operatorParam = {};
   items::InstalledParameterDialogs().newOperatorParameter = {};
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = {};
+  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = {};
   grid::SetGridPopupMenu({});
   for (grid::SheetGridView* view : DataGrids()) view->Grid().SetListener(nullptr);
   scenarios::ForgetHomePage(this);

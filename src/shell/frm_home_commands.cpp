@@ -182,6 +182,7 @@ void frmHome::ConnectCommands() {
                                 "mnuPopupUpdateLocalChildItemsInRegions"};
   for (int i = 0; i < 5; ++i) On(regionCopies[i], [mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(mode); });
   On("mnuPopupResolveRuleBasedConstraint", items::mnuPopupResolveRuleBasedConstraint_Click);
+  On("mnuPopupBrowseDerivedEmissions", items::mnuPopupBrowseDerivedEmissions_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
   for (const char* name : {"mnuEditSelectAllItems", "cmdSelectAll", "mnuPopupSelectAll"})
     On(name, [this] { SelectAllItemsWithFilter(true); });

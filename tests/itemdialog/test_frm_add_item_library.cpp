@@ -1,6 +1,7 @@
 // The general item dialog on a library technology: PPCOAL of REGION1 of a copy of the
 // demonstration model, linked to a library whose LIBPP maps to it (TOP-OUT of LIBCO2 and LIBELC,
-// TOP-IN of LIBCOA), moved by the process tab's Move command.
+// TOP-IN of LIBCOA), moved by the process tab's Move command (the tab's own: the main window's
+// Move button refuses processes in this family).
 
 #include <gtest/gtest.h>
 
@@ -80,14 +81,21 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
         {dao::Value(technology)});
   }
 
+  // "<scenario> <parameter> <Item2>" of the item's data rows in the region, both tables.
+  Strings DataRows(const std::string& item, const std::string& region) {
+    return testsupport::QueryColumn(
+        core::ModelDatabase(),
+        "SELECT ScenarioName || ' ' || Parameter || ' ' || Item2 FROM tblTIDDATA WHERE Item1 = ?1 AND Region = ?2 "
+        "UNION ALL SELECT ScenarioName || ' ' || Parameter || ' ' || Item2 FROM tblTDATA WHERE Item1 = ?1 AND "
+        "Region = ?2 ORDER BY 1",
+        {dao::Value(item), dao::Value(region)});
+  }
+
   testsupport::LibraryFixture library;
 };
 
 TEST_F(AddItemDialogLibrary, AMovedLibraryTechnologyKeepsItsLinkWithTheChosenCommodities) {
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
-  // The move copies the rows of the tab's first cluster only: the flows are put into it.
-  core::ModelDatabase().Execute("UPDATE tblPARAMDATA SET Cluster1 = ? WHERE Parameter IN ('TOP-IN', 'TOP-OUT')",
-                                {dao::Value(selector.Cluster())});
   Run(selector, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     grid::SheetGrid& grid = ui.vasIOC->Grid();
@@ -135,16 +143,19 @@ TEST_F(AddItemDialogLibrary, AMovedLibraryTechnologyKeepsItsLinkWithTheChosenCom
             Strings{"LIBPP BASE REGION1"});
   EXPECT_EQ(MapRows("PPLIB"), (Strings{"BASE REGION1 PRC_CAPACT - -", "BASE REGION1 TOP-IN LIBCOA GAS",
                                        "BASE REGION1 TOP-OUT LIBCO2 CO2", "BASE REGION1 TOP-OUT LIBELC ELC"}));
-  // The handler's rewrite: the copied data rows carry the chosen commodities.
-  EXPECT_EQ(testsupport::QueryColumn(core::ModelDatabase(),
-                                     "SELECT Parameter || ' ' || Item2 FROM tblTIDDATA WHERE Item1 = 'PPLIB' AND "
-                                     "Region = 'REGION1' AND ScenarioName = 'BASE' ORDER BY 1"),
-            (Strings{"PRC_CAPACT -", "TOP-IN GAS", "TOP-OUT CO2", "TOP-OUT ELC"}));
+  // The handler's rewrite: every copied data row, the flows' among them, carries the chosen
+  // commodities; the origin left BASE.
+  EXPECT_EQ(DataRows("PPLIB", "REGION1"), (Strings{"BASE NCAP_COST -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS",
+                                                   "BASE TOP-OUT CO2", "BASE TOP-OUT ELC"}));
+  EXPECT_EQ(DataRows("PPCOAL", "REGION1"), Strings{"POLICY ACT_BND -"});
+  EXPECT_EQ(MapRows("PPCOAL"), Strings{});
 }
 
-TEST_F(AddItemDialogLibrary, ARegionChangeRefillsTheGridAndTheMapRowsNameTheNewRegion) {
+// PPCOAL of REGION1 moved to REGION2, where a local PPCOAL of its own lives.
+TEST_F(AddItemDialogLibrary, AMoveToAnotherRegionRefillsTheGridAndTakesEveryRowThere) {
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
-  const Strings origin = MapRows("PPCOAL");
+  const Strings region2 = DataRows("PPCOAL", "REGION2");
+  ASSERT_FALSE(region2.empty());
   Run(selector, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     grid::SheetGrid& grid = ui.vasIOC->Grid();
@@ -161,17 +172,55 @@ TEST_F(AddItemDialogLibrary, ARegionChangeRefillsTheGridAndTheMapRowsNameTheNewR
   });
   EXPECT_EQ(MapRows("PPLIB2"), (Strings{"BASE REGION2 PRC_CAPACT - -", "BASE REGION2 TOP-IN LIBCOA GAS",
                                         "BASE REGION2 TOP-OUT LIBCO2 CO2", "BASE REGION2 TOP-OUT LIBELC ELC"}));
-  EXPECT_EQ(MapRows("PPCOAL"), origin);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPLIB2' AND Region = 'REGION2' AND "
+                  "IsLibraryTechnology"),
+            1);
+  EXPECT_EQ(testsupport::QueryColumn(core::ModelDatabase(),
+                                     "SELECT LibraryTechnology || ' ' || ScenarioName || ' ' || Region FROM "
+                                     "tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPLIB2'"),
+            Strings{"LIBPP BASE REGION2"});
+  // Every row of the origin, read in its own region, reaches the new region with the chosen
+  // commodities; the origin leaves BASE of its region, and REGION2's own PPCOAL is not touched.
+  EXPECT_EQ(DataRows("PPLIB2", "REGION2"), (Strings{"BASE NCAP_COST -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS",
+                                                    "BASE TOP-OUT CO2", "BASE TOP-OUT ELC"}));
+  EXPECT_EQ(DataRows("PPLIB2", "REGION1"), Strings{});
+  EXPECT_EQ(DataRows("PPCOAL", "REGION1"), Strings{"POLICY ACT_BND -"});
+  EXPECT_EQ(MapRows("PPCOAL"), Strings{});
+  EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'PPCOAL' AND ScenarioName = 'BASE' AND "
+                  "Region = 'REGION1'"),
+            0);
+  EXPECT_EQ(DataRows("PPCOAL", "REGION2"), region2);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'PPCOAL' AND ScenarioName = 'BASE' AND "
+                  "Region = 'REGION2'"),
+            1);
 }
 
-TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGrid) {
+// PPGAS of REGION1 moved to REGION2 as PPGAS2: every data row goes along, flows included.
+TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGridAndWritesNoMapRow) {
   CSelector& selector = ShowItem("T", "PPGAS!REGION1");
+  const Strings origin = DataRows("PPGAS", "REGION1");
+  const Strings region2 = DataRows("PPGAS", "REGION2");
   Run(selector, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     EXPECT_FALSE(ui.SSTab1->isTabVisible(0));
     EXPECT_EQ(ui.vasIOC->Grid().MaxRows(), 0);
-    ui.cmdCancel->click();
+    ui.txtName->setText("PPGAS2");
+    const int index = ui.cboRegion->findText("REGION2");
+    ASSERT_GE(index, 0);
+    ui.cboRegion->setCurrentIndex(index);
+    emit ui.cboRegion->activated(index);
+    ui.cmdOK->click();
   });
+  EXPECT_EQ(Count("SELECT count(*) FROM tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPGAS2'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblMapLibraryTechnologyParametersToDatabase WHERE Item1 = 'PPGAS2'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPGAS2' AND Region = 'REGION2' AND "
+                  "NOT IsLibraryTechnology"),
+            1);
+  EXPECT_EQ(origin, (Strings{"BASE NCAP_COST -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS", "BASE TOP-OUT CO2",
+                             "BASE TOP-OUT ELC"}));
+  EXPECT_EQ(DataRows("PPGAS2", "REGION2"), origin);
+  EXPECT_EQ(DataRows("PPGAS", "REGION1"), Strings{});
+  EXPECT_EQ(DataRows("PPGAS", "REGION2"), region2);
 }
 
 // The other family, faked: Copy offers "Copy as Local Technology".
@@ -224,6 +273,31 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuesti
   EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item1 = 'PPCOAL' AND Region = 'REGION1' AND "
                   "LibraryOperator <> 'N'"),
             0);
+}
+
+// The other family, faked: Edit exchanges the commodities of the two TOP-OUT instances; the data
+// rows follow through the work scenario without colliding.
+TEST_F(AddItemDialogLibrary, InTheOtherFamilyAnEditsChoicesReachTheDataRows) {
+  dao::Database& db = core::ModelDatabase();
+  db.Execute("UPDATE tblTIDDATA SET LibraryOperator = 'L', [Value] = CASE Item2 WHEN 'CO2' THEN 2 ELSE [Value] END "
+             "WHERE Item1 = 'PPCOAL' AND Region = 'REGION1'");
+  CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
+  modMARKAL_TIMES::SetModelFamily(true);
+  RunItemDialog<frmAddItem>(selector, Edit, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    grid::SheetGrid& grid = ui.vasIOC->Grid();
+    ASSERT_EQ(Column(grid, 5), (Strings{"LIBCO2", "CO2", "LIBELC", "ELC", "LIBCOA", "COA"}));
+    Choose(grid, 2, "ELC");
+    Choose(grid, 4, "CO2");
+    ui.cmdOK->click();
+  });
+  modMARKAL_TIMES::SetModelFamily(false);
+  EXPECT_EQ(MapRows("PPCOAL"), (Strings{"BASE REGION1 PRC_CAPACT - -", "BASE REGION1 TOP-IN LIBCOA COA",
+                                        "BASE REGION1 TOP-OUT LIBCO2 ELC", "BASE REGION1 TOP-OUT LIBELC CO2"}));
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT Parameter || ' ' || Item2 || ' ' || [Value] FROM tblTIDDATA WHERE "
+                                         "Item1 = 'PPCOAL' AND Region = 'REGION1' AND Parameter = 'TOP-OUT' ORDER BY 1"),
+            (Strings{"TOP-OUT CO2 1.0", "TOP-OUT ELC 2.0"}));
+  EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = '_TMPSCEN'"), 0);
 }
 
 }  // namespace

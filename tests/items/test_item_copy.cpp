@@ -201,6 +201,7 @@ class ItemMove : public ItemCopy {
     items::ItemDialogResult& r = dialogs.script.result;
     r.m_sOldItem = "GAS";
     r.m_sOldScenario = "BASE";
+    r.m_sOldRegion = "REGION1";
     r.m_sAddedItem = "GAS2";
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = r.m_lIniGroupFlags = 1 | 4;

@@ -17,8 +17,8 @@ using itemstest::WriteNewItem;
 
 constexpr std::int32_t kPRC = 1, kELE = 2, kCHP = 4, kSRCENCP = 16, kIRE = 262144;
 
-// Processes of REGION1 (PP1 with its capacity row), a SRCENCP process, a library process with a
-// child, and a commodity with rows in HIGH.
+// Processes of REGION1 (PP1 with its capacity row, PP3 with rows in each cluster of the process
+// tab), a SRCENCP process, a library process with a child, and a commodity with rows in HIGH.
 class ItemHandlers : public itemstest::ItemCommandsTest {
  protected:
   void SetUp() override {
@@ -31,7 +31,11 @@ class ItemHandlers : public itemstest::ItemCommandsTest {
         .Item("REGION1", "T", "PLIB", kPRC, "library plant")
         .Item("REGION1", "E", "ELC", kPRC, "electricity")
         .Item("REGION1", "E", "ELC", kPRC, "electricity", "HIGH")
+        .Item("REGION1", "T", "PP3", kPRC, "plant with flows")
         .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PP1"}}, 5)
+        .TimeSeries({.parameter = "NCAP_COST", .items = {"PP3"}}, {2.0})
+        .TimeIndependent({.parameter = "TOP-IN", .items = {"PP3", "ELC"}}, 1)
+        .TimeSeries({.parameter = "UC_ACT", .items = {"UC1", "-", "PP3"}}, {3.0})
         .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PSRC"}}, 5)
         .TimeIndependent({.region = "_LIBRARY", .parameter = "PRC_CAPACT", .items = {"PLIB"}}, 5)
         .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"PLIB"}}, 5)
@@ -207,6 +211,7 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
     items::ItemDialogResult r;
     r.m_sOldItem = "ELC";
     r.m_sOldScenario = "HIGH";
+    r.m_sOldRegion = "REGION1";
     r.m_sAddedItem = copy;
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
@@ -218,6 +223,43 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
     EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item2 = '" + copy + "' AND ScenarioName = 'BASE'"),
               declarationOnly ? 0 : 1);
     EXPECT_TRUE(Stamped());
+  }
+}
+
+// Its parameters (cluster 31), its flows (32) and a user constraint holding it third (33).
+TEST_F(ItemHandlers, ACopyOrMoveTakesTheRowsOfEveryClusterOfTheTab) {
+  using Strings = std::vector<std::string>;
+  dao::Database& db = core::ModelDatabase();
+  const auto rows = [&](const std::string& item) {
+    return testsupport::QueryColumn(db,
+                                    "SELECT Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || Item3 FROM tblTIDDATA "
+                                    "WHERE ?1 IN (Item1, Item3) UNION ALL SELECT Parameter || ' ' || Item1 || ' ' || "
+                                    "Item2 || ' ' || Item3 FROM tblTDATA WHERE ?1 IN (Item1, Item3) ORDER BY 1",
+                                    {dao::Value(item)});
+  };
+  const auto every = [](const std::string& item) {
+    return Strings{"NCAP_COST " + item + " - -", "TOP-IN " + item + " ELC -", "UC_ACT UC1 - " + item};
+  };
+  ASSERT_EQ(rows("PP3"), every("PP3"));
+  struct Case {
+    std::int32_t mode;
+    std::string item;
+    bool originKept;
+  };
+  for (const Case& each : {Case{items::kCopyItem, "PP3C", true}, Case{items::kMoveItem, "PP3M", false}}) {
+    SCOPED_TRACE(each.item);
+    CSelector& selector = ShowTab("T");
+    items::ItemDialogResult r;
+    r.m_sOldItem = "PP3";
+    r.m_sOldScenario = "BASE";
+    r.m_sOldRegion = r.m_sAddedRegion = "REGION1";
+    r.m_sAddedItem = each.item;
+    r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
+    modDatabase::AddTblItemsRow(db, "T", each.item, "REGION1", "", false);
+    modDatabase::AddTblSetsRow(db, "BASE", each.item, "REGION1", kPRC);
+    ASSERT_TRUE(items::HandleItem(selector, r, each.mode));
+    EXPECT_EQ(rows(each.item), every(each.item));
+    EXPECT_EQ(rows("PP3"), each.originKept ? every("PP3") : Strings{});
   }
 }
 
@@ -246,8 +288,6 @@ TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
 TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysWhereItWas) {
   CSelector& selector = ShowTab("T");
   dao::Database& db = core::ModelDatabase();
-  // The move copies the rows of the tab's first cluster only: NCAP_ICOM is put into it.
-  db.Execute("UPDATE tblPARAMDATA SET Cluster1 = ? WHERE Parameter = 'NCAP_ICOM'", {dao::Value(selector.Cluster())});
   modDatabase::AddTblItemsRow(db, "T", "PLIB2", "REGION1", "library plant", true);
   modDatabase::AddTblSetsRow(db, "HIGH", "PLIB2", "REGION1", kPRC);
   const auto map = [&](const std::string& scenario, const std::string& libraryCommodity, const std::string& commodity) {
@@ -266,7 +306,7 @@ TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysW
   items::ItemDialogResult r;
   r.m_sOldItem = r.m_sAddedItem = "PLIB2";
   r.m_sOldScenario = "HIGH";
-  r.m_sAddedRegion = "REGION1";
+  r.m_sOldRegion = r.m_sAddedRegion = "REGION1";
   r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
   const auto move = [&] {
     return items::InOneTransaction("CSelector::MoveItem", [&](std::string&) {

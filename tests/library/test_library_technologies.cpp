@@ -203,7 +203,7 @@ class CopiedCommodities : public librarytest::LibraryModelTest {
               "ORDER BY 1",
         {technology});
   }
-  void Rewrite() { modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "S2", "TECH", "COPY", "REGION1"); }
+  void Rewrite() { modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "S2", "TECH", "COPY", "REGION1", "REGION1"); }
 };
 
 TEST_F(CopiedCommodities, TheCopysRowsTakeItsCommoditiesThroughTheWorkScenario) {
@@ -215,7 +215,7 @@ TEST_F(CopiedCommodities, TheCopysRowsTakeItsCommoditiesThroughTheWorkScenario) 
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE ScenarioName = '_TMPSCEN'").ToLong(), 0);
 
   // Origin and copy in one scenario: the pairs come in the order of the technology names.
-  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "BASE", "TECH", "AAA", "REGION1");
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "BASE", "TECH", "AAA", "REGION1", "REGION1");
   EXPECT_EQ(Rows("AAA"), (Strings{"BASE FIXOM - - L 7.0", "BASE NCAP_ICOM A - L 2.0", "BASE NCAP_ICOM B - L 1.0",
                                   "BASE TOP-IN C - L 5.0"}));
 }

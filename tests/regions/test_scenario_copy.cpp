@@ -16,7 +16,7 @@ using testsupport::QueryColumn;
 struct ItemCopy {
   const char* name;
   std::function<bool(std::string_view, std::int16_t, std::string_view, std::string_view, std::string_view,
-                     std::string_view, std::string_view)>
+                     std::string_view, std::string_view, std::string_view)>
       copy;
   const char* table;
   const char* values;
@@ -88,25 +88,26 @@ TEST_F(ItemDataCopy, AddsMissingRowsAndGivesExistingOnesTheSourcesValues) {
   for (size_t i = 0; i < std::size(kCopies); ++i) {
     const ItemCopy& c = kCopies[i];
     const auto source = Rows(c, "S1");
-    ASSERT_TRUE(c.copy("1", 31, "S1", "S2", "PP1", "PP1", "REGION1")) << c.name;
+    ASSERT_TRUE(c.copy("1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1")) << c.name;
     EXPECT_EQ(Rows(c, "S2"), expected[i]) << c.name;
     EXPECT_EQ(Rows(c, "S1"), source) << c.name;
   }
 }
 
-TEST_F(ItemDataCopy, ANewNameTakesThePositionOfTheItem) {
+TEST_F(ItemDataCopy, ANewNameAndRegionTakeThePlaceOfTheItemsOwn) {
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy("1", 31, "S1", "S1", "PP1", "PP9", "REGION1"));
-    EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Parameter FROM ") + c.table +
-                                    " WHERE Item1 = 'PP9' AND ScenarioName = 'S1' ORDER BY 1"),
-              (std::vector<std::string>{"ACT_BND", "NCAP_BND"}))
+    ASSERT_TRUE(c.copy("1", 31, "S1", "S1", "PP1", "PP9", "REGION1", "REGION1"));
+    ASSERT_TRUE(c.copy("1", 32, "S1", "S1", "PP1", "PP8", "REGION1", "REGION2"));
+    EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Region || ' ' || Item1 || ' ' || Parameter FROM ") + c.table +
+                                    " WHERE Item1 IN ('PP8', 'PP9') AND ScenarioName = 'S1' ORDER BY 1"),
+              (std::vector<std::string>{"REGION1 PP9 ACT_BND", "REGION1 PP9 NCAP_BND", "REGION2 PP8 FLO_SHAR"}))
         << c.name;
   }
 }
 
-TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegions) {
+TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy("6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE"));
+    ASSERT_TRUE(c.copy("6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "NOWHERE"));
     EXPECT_TRUE(QueryColumn(Db(), std::string("SELECT Region FROM ") + c.table +
                                       " WHERE Item6 = 'SW1' AND ScenarioName = 'S2'")
                     .empty())
@@ -115,7 +116,7 @@ TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegions) {
   core::State().gcolSelectedRegions.Add("REGION1", "REGION1");
   core::State().gcolSelectedRegions.Add("REGION2", "REGION2");
   for (const ItemCopy& c : kCopies) {
-    ASSERT_TRUE(c.copy("6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE"));
+    ASSERT_TRUE(c.copy("6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "ELSEWHERE"));
     EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Region FROM ") + c.table +
                                     " WHERE Item6 = 'SW1' AND ScenarioName = 'S2' ORDER BY 1"),
               (std::vector<std::string>{"REGION1", "REGION2"}))
@@ -126,7 +127,7 @@ TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegions) {
 TEST_F(ItemDataCopy, AnItemCopiedOntoItselfLeavesItsRows) {
   for (const ItemCopy& c : kCopies) {
     const auto before = Rows(c, "S1");
-    ASSERT_TRUE(c.copy("1", 31, "S1", "S1", "PP1", "PP1", "REGION1"));
+    ASSERT_TRUE(c.copy("1", 31, "S1", "S1", "PP1", "PP1", "REGION1", "REGION1"));
     EXPECT_EQ(Rows(c, "S1"), before) << c.name;
   }
 }
@@ -137,7 +138,7 @@ TEST_F(ItemDataCopy, AFailureWarnsAndGivesFalse) {
           " BEGIN SELECT RAISE(ABORT, 'planted'); END"});
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(c.copy("1", 31, "S1", "S2", "PP1", "PP1", "REGION1"));
+    EXPECT_FALSE(c.copy("1", 31, "S1", "S2", "PP1", "PP1", "REGION1", "REGION1"));
     ASSERT_EQ(prompt.Messages().size(), 1u);
     const std::string& text = prompt.Messages()[0].text;
     EXPECT_EQ(text.rfind("Unexpected error in basGlob::" + std::string(c.name) + ": ", 0), 0u) << text;

@@ -11,6 +11,7 @@
 #include "launch_fixture.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/launcher/shell_word.h"
+#include "runs/derived_emissions_fill.h"
 #include "runs/stop_watching.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/settings/user_settings.h"
@@ -63,6 +64,25 @@ TEST_F(RunLaunch, GenerateFilesDoNotRunWritesEverythingAndStartsNothing) {
   EXPECT_EQ(settings::GetSetting("Run Model Option", "RegenerateBaseDD"), "True");
   EXPECT_EQ(settings::GetSetting("Run Model Option", "GamsRestartModeOption"), "0");
   EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(RunLaunch, TheDerivedEmissionsAreFilledOnlyWithTheRunOptionAndTheProgramSwitchOn) {
+  std::vector<Strings> fills;
+  runs::SetDerivedEmissionsFill([&fills](const Strings& regions) { fills.push_back(regions); });
+  struct Case {
+    bool option, enabled;
+  };
+  state.DoNotRun = true;
+  int run = 0;
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    state.Name = "RUN" + std::to_string(++run);
+    state.OptionFlags[static_cast<size_t>(runs::RunOption::DerivedEmissionsInDDFile)] = c.option;
+    core::State().DerivedEmissionsEnabled = c.enabled;
+    ASSERT_TRUE(Launch()) << state.Name;
+    EXPECT_EQ(fills.size(), c.option && c.enabled ? 1U : 0U) << state.Name;
+  }
+  EXPECT_EQ(fills.front(), (Strings{"REGION1", "REGION2"}));
+  runs::SetDerivedEmissionsFill({});
 }
 
 struct Refusal {

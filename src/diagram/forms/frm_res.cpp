@@ -10,7 +10,7 @@
 
 #include "core/program_state.h"
 #include "diagram/diagram_host.h"
-#include "diagram/forms/derived_emissions_browse.h"
+#include "diagram/forms/frm_browse_params_in_spread.h"
 #include "diagram/forms/painter_surface.h"
 #include "items/forms/frm_io.h"
 #include "platform/prompt/prompt.h"

@@ -11,6 +11,7 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "grid/forms/sheet_grid_view.h"
+#include "grid/period_columns_layout.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/forms/scenario_details.h"
@@ -23,11 +24,10 @@ constexpr int kKeyColumns = 9;
 constexpr grid::Colour kLightGreen = 0x00E0FFE0;  // red 224, green 255, blue 224
 constexpr grid::Colour kPink = 0x00E0E0FF;        // red 255, green 224, blue 224
 constexpr const char* kMustSelectCase = "Must Select Case";
-// The data grids' width kinds of columns 1 to 9, and of the years (core/grid_column_widths.h).
-constexpr size_t kWidthKinds[kKeyColumns] = {1, 2, 4, 6, 7, 8, 9, 10, 11};
-constexpr size_t kYearWidthKind = 12;
-constexpr const char* kHeaders[kKeyColumns] = {"Scenario", "Parameter",  "Region",    "Constraint", "Side",
-                                               "Technology", "Commodity", "TimeSlice", "Bound"};
+// With the data grids' width kinds (core/grid_column_widths.h).
+constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1},   {"Parameter", 2}, {"Region", 4},
+                                                {"Constraint", 6}, {"Side", 7},      {"Technology", 8},
+                                                {"Commodity", 9},  {"TimeSlice", 10}, {"Bound", 11}};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -180,26 +180,7 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
 }
 
 void frmResolveRuleBasedConstraint::LayoutGrid(int rowCount) {
-  grid::SheetGrid& grid = Grid();
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
-  const int cols = kKeyColumns + static_cast<int>(years.size());
-  grid.ClearBlockText(-1, -1, -1, -1);
-  grid.SetMaxCols(cols);
-  grid.SetMaxRows(rowCount);
-  grid.SetFrozenColumns(kKeyColumns);
-  grid.SetLock({-1, -1, -1, -1}, true);
-  grid.SetBackColour({-1, -1, -1, -1}, kLightGreen);
-  grid.Apply({kKeyColumns + 1, -1, cols, -1}, {.decimals = 4, .kind = grid::CellKind::Number});
-  const auto& widths = core::State().gdColWidths;
-  for (int c = 1; c <= kKeyColumns; ++c) {
-    grid.SetColWidth(c, widths[kWidthKinds[c - 1]]);
-    grid.SetColumnCaption(c, kHeaders[c - 1]);
-  }
-  for (size_t y = 0; y < years.size(); ++y) {
-    const int col = kKeyColumns + 1 + static_cast<int>(y);
-    grid.SetColWidth(col, widths[kYearWidthKind]);
-    grid.SetColumnCaption(col, std::to_string(years[y]));
-  }
+  grid::LayOutKeyAndPeriodColumns(Grid(), rowCount, kKeys, kLightGreen);
 }
 
 void frmResolveRuleBasedConstraint::FillGridRow(int row, const runs::ResolvedRow& resolved) {

@@ -19,6 +19,7 @@
 #include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "selector/library_lookups.h"
+#include "selector/tab_clusters.h"
 #include "timeslices/season_time_of_day.h"
 #include "timeslices/time_slice_attributes.h"
 
@@ -51,6 +52,21 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
   const int cluster = selector.Cluster();
   for (const auto& table : selector.Tables())
     Require(table->CreateItem(cluster, item, region, groupFlags, capUnit), "CTable::CreateItem");
+}
+
+// The origin's rows of every cluster of the tab, each at its own item position, into the edited
+// scenario under the new name and region: a moved item, whose origin is deleted whole, loses none.
+void CopyItemData(const CSelector& selector, const ItemDialogResult& r) {
+  const std::string& edited = core::State().EditScenarioName;
+  for (const selector::TabCluster& cluster : selector::ReadTabClusters(core::ModelDatabase(), selector.Component())) {
+    const std::string position = std::to_string(cluster.itemPosition);
+    Require(basGlob::Copy_tblTIDDATA2(position, cluster.number, r.m_sOldScenario, edited, r.m_sOldItem,
+                                      r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
+            "basGlob::Copy_tblTIDDATA2");
+    Require(basGlob::Copy_tblTDATA2(position, cluster.number, r.m_sOldScenario, edited, r.m_sOldItem, r.m_sAddedItem,
+                                    r.m_sOldRegion, r.m_sAddedRegion),
+            "basGlob::Copy_tblTDATA2");
+  }
 }
 
 // A changed capacity value of a process outside SRCENCP goes to the time-independent grid and,
@@ -159,16 +175,12 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
         break;
       }
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
-      Require(basGlob::Copy_tblTIDDATA2(selector.ClusterItemPos(), selector.Cluster(), r.m_sOldScenario, edited,
-                                        r.m_sOldItem, item, region),
-              "basGlob::Copy_tblTIDDATA2");
-      Require(basGlob::Copy_tblTDATA2(selector.ClusterItemPos(), selector.Cluster(), r.m_sOldScenario, edited,
-                                      r.m_sOldItem, item, region),
-              "basGlob::Copy_tblTDATA2");
+      CopyItemData(selector, r);
       if (selector.Component() == "T") {
-        libraryTechnology = IsLibraryTechnology(r.m_sOldItem, region);
+        libraryTechnology = IsLibraryTechnology(r.m_sOldItem, r.m_sOldRegion);
         if (libraryTechnology) {
-          ChangeIOCommoditiesForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region);
+          ChangeIOCommoditiesForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, r.m_sOldRegion,
+                                                  region);
           if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);
         }
       }
@@ -180,7 +192,8 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
     default:
       ui::CurrentPrompt().Say("bad value in HandleItem");
   }
-  if (mode == kMoveItem) RemoveMovedItem(selector, r.m_sOldScenario, r.m_sOldItem, region, libraryTechnology);
+  if (mode == kMoveItem)
+    RemoveMovedItem(selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
   Require(basGlob::StampScenarioModified(edited), "basGlob::StampScenarioModified");
   const bool times = core::IsTimesFamily();
   HandledItem handled{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags,

@@ -87,6 +87,26 @@ void mnuPopupCopyItemsToRegions_Click(std::int32_t nCopyOrUpdateMode) {
   if (CSelector* current = CurrentSelector()) BulkCopy(*current, nCopyOrUpdateMode);
 }
 
+void BrowseDerivedEmissions(const selector::SelectorState& selector) {
+  const auto& show = InstalledItemPopupEntryPoints().frmBrowseParamsInSpread;
+  if (!show) return;
+  DerivedEmissionsSelection selection;
+  for (const auto& region : selector.mcolRegionsSelected) selection.regions.push_back(region.item);
+  const std::string& component = selector.Component();
+  if (component == "T" || component == "M") {
+    selection.mode = component == "T" ? 0 : 6;
+    selection.condition = selector.msSQLRegionItemsForSpreadRecordSource;
+  } else if (component == "E" || component == "L") {
+    selection.mode = component == "E" ? 2 : 4;
+    selection.condition = selector.BuildSelectedItemsInList("3");
+  }
+  show(selection);
+}
+
+void mnuPopupBrowseDerivedEmissions_Click() {
+  if (CSelector* current = CurrentSelector()) BrowseDerivedEmissions(*current);
+}
+
 void mnuPopupResolveRuleBasedConstraint_Click() {
   CSelector* current = CurrentSelector();
   if (!current) return;

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 class CSelector;
+namespace selector {
+class SelectorState;
+}
 
 namespace items {
 
@@ -19,5 +22,12 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
 void mnuPopupCopyOrMoveItemsToScenario_Click(std::int32_t nCopyOrMoveMode);
 void mnuPopupCopyItemsToRegions_Click(std::int32_t nCopyOrUpdateMode);
 void mnuPopupResolveRuleBasedConstraint_Click();
+
+// The derived emissions of the tab's selection: on the process tab (mode 0) and the emission tab
+// (6) by the selection's own condition, on the energy (2) and material (4) tabs by the selected
+// commodities as Item3 of the derived tables; on other tabs the window keeps its earlier mode
+// and condition. The entry stays hidden: nothing turns the derived emissions on.
+void BrowseDerivedEmissions(const selector::SelectorState& selector);
+void mnuPopupBrowseDerivedEmissions_Click();
 
 }  // namespace items

@@ -1,20 +1,31 @@
 #pragma once
 // What the item list's popup and the across-scenario copy hand on to commands still to come: the
 // scenario-copy dialog with its quick copy and delete, the bulk copy of items between regions and
-// the resolve command of a rule-based constraint. A member left empty stands for the program's own
+// the resolve command of a rule-based constraint and the derived emissions browse window. A member left empty stands for the program's own
 // until it is built: the dialog is cancelled at once, the others do nothing. A quick copy or
 // delete that fails raises (ReportedFailure once it has shown its message), so that the command
 // undoes its transaction.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "items/across_scenarios_setup.h"
 
 class CSelector;
 
 namespace items {
+
+// What the item list hands the derived emissions browse window: the mode of its tab (none on
+// other tabs), the selected regions and, on the four tabs, the selection's condition over the
+// derived tables' columns.
+struct DerivedEmissionsSelection {
+  std::optional<long> mode;
+  std::vector<std::string> regions;
+  std::optional<dao::BoundSql> condition;
+};
 
 struct ItemPopupEntryPoints {
   // Shows frmCopyMoveAcrossScenarios with the set-up, modally.
@@ -30,6 +41,8 @@ struct ItemPopupEntryPoints {
   // The bulk copy, move or update of the selected items in CopyOrUpdateMode 0 to 6.
   std::function<void(CSelector&, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly)> CopyLibraryOrLocalItemsToRegions;
   std::function<void(CSelector&)> ResolveRuleBasedConstraint;
+  // Shows frmBrowseParamsInSpread for the selection, modally.
+  std::function<void(const DerivedEmissionsSelection&)> frmBrowseParamsInSpread;
 };
 ItemPopupEntryPoints& InstalledItemPopupEntryPoints();
 
