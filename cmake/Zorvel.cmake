@@ -82,11 +82,6 @@ function(zorvel_tests folder)
   add_executable(${program} ${tests})
   target_compile_options(${program} PRIVATE ${ZORVEL_WARNINGS})
   target_link_libraries(${program} PRIVATE ${ARG_DEPS} zorvel_test_main GTest::gtest GTest::gmock)
-  # Under the sanitizers every program runs several times slower.
-  set(timeout 300)
-  if(ZORVEL_SANITIZE)
-    set(timeout 1500)
-  endif()
   foreach(file ${tests})
     get_filename_component(stem ${file} NAME_WE)
     string(REGEX REPLACE "^test_" "" name ${stem})
@@ -97,9 +92,19 @@ function(zorvel_tests folder)
     endif()
     add_test(NAME ${folder}.${name} COMMAND ${program} --test_file=${stem}.cpp)
     set_tests_properties(${folder}.${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVEL_BUILD_DIR=${CMAKE_BINARY_DIR};ZORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-      TIMEOUT ${timeout})
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVEL_BUILD_DIR=${CMAKE_BINARY_DIR};ZORVEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    zorvel_test_timeout(300 ${folder}.${name})
   endforeach()
+endfunction()
+
+# The time limit of the named ctest entries: `seconds`, five times as long under the sanitizers,
+# where every program runs several times slower.
+function(zorvel_test_timeout seconds)
+  set(limit ${seconds})
+  if(ZORVEL_SANITIZE)
+    math(EXPR limit "${seconds} * 5")
+  endif()
+  set_tests_properties(${ARGN} PROPERTIES TIMEOUT ${limit})
 endfunction()
 
 # Adds each listed subfolder that exists, so that folders can arrive in any order.

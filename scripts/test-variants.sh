@@ -4,6 +4,7 @@
 #   scripts/test-variants.sh release  [ctest options]   optimized as the program (build/release-tests)
 #   scripts/test-variants.sh sanitize [ctest options]   address and undefined-behaviour sanitizers
 #                                                        (build/sanitize); any report fails its test
+# ZORVEL_JOBS sets the number of parallel build and test jobs (the number of processors by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,12 +25,15 @@ case "$variant" in
     ;;
 esac
 shift
+jobs="${ZORVEL_JOBS:-$(nproc)}"
 
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja "${options[@]}" -DZORVEL_BUILD_TESTS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
 # A report stops the program, so that its test fails.
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# Leaks inside the libraries we use are passed over, each named in the file.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" "$@"

@@ -64,6 +64,11 @@ int SplitFields(std::string_view line, std::vector<std::string>& fields, char de
   });
 }
 
+std::vector<std::string> FieldList(const std::vector<std::string>& fields, int count) {
+  if (count <= 0) return {};
+  return {fields.begin() + 1, fields.begin() + 1 + count};
+}
+
 std::optional<std::string> WithoutEnclosingQuotes(std::string_view field, char quote) {
   if (const auto inner = EnclosedText(field, quote)) return std::string(*inner);
   return std::nullopt;

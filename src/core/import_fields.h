@@ -23,6 +23,10 @@ int SplitFields(std::string_view line, std::vector<std::string>& fields, char de
 int SplitFields(std::string_view line, std::vector<std::string>& fields, char delimiter,
                 std::vector<int>& misplacedQuotes);
 
+// The fields a cut stored, fields[1] .. fields[count], as a list of their own; empty for a count
+// of 0, when `fields` may hold nothing at all.
+std::vector<std::string> FieldList(const std::vector<std::string>& fields, int count);
+
 // The field without its enclosing quotes. A quote that is not the first character, or a field
 // that starts with a quote but does not end with one, is refused: a message says why and the
 // result is the empty text. A field without the quote is returned unchanged.

@@ -30,7 +30,7 @@ std::vector<std::string> SetNames(std::string_view setList, char separator) {
   if (count > kMaxSetListNames)
     throw std::out_of_range("A set list holds " + std::to_string(count) + " names; at most " +
                             std::to_string(kMaxSetListNames) + " are allowed");
-  return {fields.begin() + 1, fields.begin() + 1 + count};
+  return FieldList(fields, count);
 }
 
 // The flags of the names found; one problem per name that is not a set of the component.

@@ -46,7 +46,7 @@ std::vector<std::string> ScenariosOf(const BatchCaseEntry& entry) {
   std::vector<std::string> fields;
   const int count = ListUtils::SplitFields(entry.ScenarioList, fields, '+');
   if (count > kMostScenarios) throw dao::DbError(9, "Subscript out of range");
-  return {fields.begin() + 1, fields.begin() + 1 + count};
+  return ListUtils::FieldList(fields, count);
 }
 
 ListUtils::CaseRecord RecordOf(const BatchCaseEntry& entry) {

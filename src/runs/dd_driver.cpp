@@ -44,7 +44,7 @@ RunPlan PlanRun(const runs::DdRun& run, int number, bool timesFamily) {
   std::vector<std::string> fields;
   const int count = ListUtils::SplitFields(run.scenarioList, fields, '+');
   if (static_cast<size_t>(count) > kMaxScenarios) throw dao::DbError(kSubscriptOutOfRange, "Subscript out of range");
-  if (count > 0) plan.scenarios.assign(fields.begin() + 1, fields.begin() + 1 + count);
+  plan.scenarios = ListUtils::FieldList(fields, count);
   return plan;
 }
 

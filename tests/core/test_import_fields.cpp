@@ -6,13 +6,14 @@
 
 namespace {
 
+using ListUtils::FieldList;
 using ListUtils::SplitFields;
 using Fields = std::vector<std::string>;
 
 Fields Split(const std::string& line, char delimiter = '\t', bool keepQuotes = false) {
   Fields fields;
   const int count = SplitFields(line, fields, delimiter, keepQuotes);
-  return Fields(fields.begin() + 1, fields.begin() + 1 + count);
+  return FieldList(fields, count);
 }
 
 TEST(SplitFields, CutsTrimsAndDropsAnEmptyLastPiece) {
@@ -82,7 +83,7 @@ TEST(SplitFields, TheQuietFormHandsMisplacedQuotesToTheCaller) {
   for (const auto& c : cases) {
     Fields fields;
     const int count = SplitFields(c.line, fields, '\t', misplaced);
-    EXPECT_EQ(Fields(fields.begin() + 1, fields.begin() + 1 + count), c.fields) << c.line;
+    EXPECT_EQ(FieldList(fields, count), c.fields) << c.line;
     EXPECT_EQ(misplaced, c.misplaced) << c.line;
   }
 }

@@ -240,7 +240,8 @@ TEST_F(RegionFacilities, UpgradeAnOldLibraryItemsTableWithADescription) {
   Db().CreateTable(old);
   Db().Execute("INSERT INTO tblLibraryItemsTemp (Component, Item, GroupFlags) VALUES ('T', 'P1', 1)");
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
-  const dao::FieldDef* description = Db().GetTableDef(library::kLibraryItemsTemp).Field("Description");
+  const dao::TableDef upgraded = Db().GetTableDef(library::kLibraryItemsTemp);
+  const dao::FieldDef* description = upgraded.Field("Description");
   ASSERT_NE(description, nullptr);
   EXPECT_EQ(description->size, 50);
   EXPECT_TRUE(description->required);

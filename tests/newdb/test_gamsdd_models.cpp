@@ -103,14 +103,16 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
 
   prompt.Clear();
   prompt.Press(ui::Answer::No).Press(ui::Answer::No);  // no log; do not proceed
-  EXPECT_FALSE(newdb::ImportDDScenarioFile({imp, "BASE", files.Path().string(), "MEURO05"}));
+  EXPECT_FALSE(newdb::ImportDDScenarioFile(
+      {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05"}));
   EXPECT_EQ(Rows(), before);
 
   struct Cancel : core::Progress {
     void Show(const std::string&, double) override {}
     bool CancelRequested() override { return true; }
   } cancel;
-  EXPECT_FALSE(newdb::ImportDDScenarioFile({imp, "BASE", files.Path().string(), "MEURO05", &cancel}));
+  EXPECT_FALSE(newdb::ImportDDScenarioFile({.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
+                                             .moneyUnit = "MEURO05", .progress = &cancel}));
   EXPECT_EQ(Rows(), before);
 }
 

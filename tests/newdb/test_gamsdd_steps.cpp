@@ -209,16 +209,16 @@ TEST(GamsDDRefusals, NamesTooLongAndASecondCurrencyRefuseTheModel) {
     std::string expected;  // "" for no refusal
   };
   const std::vector<Case> cases = {
-      {"items over 16 into a 24-wide database", {names("I", 2, 19), {}, "M", {}}, 24, ""},
+      {"items over 16 into a 24-wide database", {names("I", 2, 19), {}, "M", {}, {}}, 24, ""},
       {"items over 16 into a 16-wide database",
-       {{{"UC_GrowthOfNewCars", 18}, {"TB_ELC_REG1_REG2_01", 19}}, {}, "M", {}},
+       {{{"UC_GrowthOfNewCars", 18}, {"TB_ELC_REG1_REG2_01", 19}}, {}, "M", {}, {}},
        16,
        "The TIMES GAMS DD holds 2 item name(s) longer than 16 characters:\r\nUC_GrowthOfNewCars 18\r\n"
        "TB_ELC_REG1_REG2_01 19\r\n\r\nUse a template with item names of 24 characters."},
-      {"an item over 24", {{{std::string(25, 'A'), 25}}, {}, "M", {}}, 24,
+      {"an item over 24", {{{std::string(25, 'A'), 25}}, {}, "M", {}, {}}, 24,
        "The TIMES GAMS DD holds 1 item name(s) longer than 24 characters:\r\n" + std::string(25, 'A') +
            " 25\r\n\r\nShorten these names in the model and import it again."},
-      {"an 11-character region", {names("I", 1, 18), {{"REGIONELEVN", 11}}, "M", {}}, 16,
+      {"an 11-character region", {names("I", 1, 18), {{"REGIONELEVN", 11}}, "M", {}, {}}, 16,
        "The TIMES GAMS DD holds 1 region name(s) longer than 10 characters:\r\nREGIONELEVN 11\r\n\r\n"
        "Shorten these names in the model and import it again."},
   };
@@ -228,14 +228,14 @@ TEST(GamsDDRefusals, NamesTooLongAndASecondCurrencyRefuseTheModel) {
     EXPECT_EQ(refusal ? refusal->text : "", c.expected);
     if (refusal) EXPECT_EQ(refusal->title, "Names too long for the database");
   }
-  const auto many = newdb::NamesRefusal({names("I", 23, 30), {}, "M", {}}, 24, "/w/DDCHECK.TXT");
+  const auto many = newdb::NamesRefusal({names("I", 23, 30), {}, "M", {}, {}}, 24, "/w/DDCHECK.TXT");
   ASSERT_TRUE(many);
   EXPECT_NE(many->text.find("I19" + std::string(27, 'X') + " 30\r\n... and 3 more, listed in /w/DDCHECK.TXT\r\n\r\n"),
             std::string::npos)
       << many->text;
 
-  EXPECT_FALSE(newdb::CurrencyRefusal({{}, {}, "MEURO05", {}}, "c"));
-  const auto currency = newdb::CurrencyRefusal({{}, {}, "MEURO05", {"ACT_COST R1.2005.P1.MUSD"}}, "c");
+  EXPECT_FALSE(newdb::CurrencyRefusal({{}, {}, "MEURO05", {}, {}}, "c"));
+  const auto currency = newdb::CurrencyRefusal({{}, {}, "MEURO05", {"ACT_COST R1.2005.P1.MUSD"}, {}}, "c");
   ASSERT_TRUE(currency);
   EXPECT_EQ(currency->title, "More than one currency");
   EXPECT_EQ(currency->text, "The TIMES GAMS DD holds 1 parameter entries in a currency other than MEURO05, and a "
