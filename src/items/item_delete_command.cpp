@@ -190,7 +190,7 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
       const std::int64_t groupFlags = tab_.CurrentRowField("GroupFlags").LongOr();
       const bool libraryTechnology =
           state_.IsOnTechnologyTab() && tab_.CurrentRowField("IsLibraryTechnology").BoolOr();
-      DeleteItem(db_, state_, tab_.Cluster(), tab_, program_.EditScenarioName, selected.item, selected.region,
+      DeleteItem(db_, state_, tab_, program_.EditScenarioName, selected.item, selected.region,
                  libraryTechnology);
       if (makeChildrenLocal_) {
         routine = "CSelector::ChangeChildItemsToLocalItems";

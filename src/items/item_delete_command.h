@@ -21,8 +21,6 @@ class DeletionTab : public TabLists {
  public:
   // The tab's component, texts, item positions and selection.
   virtual selector::SelectorState& State() = 0;
-  // The number of the tab's first cluster.
-  virtual std::int16_t Cluster() const = 0;
   // The flag word of the sets-filter entry chosen; -1 without one.
   virtual std::int32_t GroupFilterFlags() const = 0;
   // Places the items recordset on the item-region (both empty: the current list entry); false

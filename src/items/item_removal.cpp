@@ -8,6 +8,7 @@
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "scenarios/item_deletion.h"
+#include "selector/tab_clusters.h"
 #include "trade/trade_services.h"
 
 namespace items {
@@ -42,14 +43,15 @@ std::vector<std::string> PartnerComponents(dao::Database& db, const selector::Se
 
 void MarkCommodityGroupTabDirty(TabLists& lists) { lists.MarkDirty("D"); }
 
-void DeleteItem(dao::Database& db, const selector::SelectorState& tab, std::int16_t cluster, TabLists& lists,
+void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists& lists,
                 const std::string& scenario, const std::string& item, const std::string& region,
                 bool isLibraryTechnology) {
   if (!dao::EqualsNoCase(scenario, "BASE") && !tab.IsOnTradeTab())
     for (const std::string& component : PartnerComponents(db, tab, item, region)) lists.ClearItems(component);
   if (!dao::EqualsNoCase(scenario, ListUtils::kDeletedScenario) &&
       ListUtils::IsItemUsedOnlyByCases(scenario, item, region))
-    ListUtils::MoveItemToDeletedScenario(tab.ClusterItemPos(), cluster, scenario, item, region, isLibraryTechnology);
+    ListUtils::MoveItemToDeletedScenario(selector::ReadTabClusters(db, tab.Component()), scenario, item, region,
+                                         isLibraryTechnology);
   ListUtils::DeleteItemFromScenario(scenario, item, region, isLibraryTechnology, false);
   if (core::IsTimesFamily() && tab.IsOnTechnologyTab()) {
     const std::string groupItem = item + "-G";

@@ -4,7 +4,6 @@
 // children. None opens a transaction or shows a message: a failure raises (ReportedFailure when
 // a service has shown it already) and the command undoes everything it did.
 
-#include <cstdint>
 #include <string>
 
 #include "platform/dao/database.h"
@@ -26,11 +25,11 @@ class TabLists {
 // The commodity-group tab's list is rebuilt when the tab is next shown.
 void MarkCommodityGroupTabDirty(TabLists& lists);
 
-// Removes the item-region from the scenario, on the tab `tab` whose first cluster is `cluster`:
-// outside BASE the lists of the tabs whose items share data rows with it are emptied; rows that
-// only cases still need move to _DELETED; then its rows in the scenario go, with a TIMES
-// process's "-G" group item, and its tblITEMS row once nothing refers to it.
-void DeleteItem(dao::Database& db, const selector::SelectorState& tab, std::int16_t cluster, TabLists& lists,
+// Removes the item-region from the scenario, on the tab `tab`: outside BASE the lists of the tabs
+// whose items share data rows with it are emptied; rows of the tab's clusters that only cases still
+// need move to _DELETED; then its rows in the scenario go, with a TIMES process's "-G" group item,
+// and its tblITEMS row once nothing refers to it.
+void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists& lists,
                 const std::string& scenario, const std::string& item, const std::string& region,
                 bool isLibraryTechnology);
 

@@ -42,7 +42,8 @@ class HomePage {
   virtual void UpdateMenus() = 0;
   // Gives the named button the focus when it is enabled.
   virtual void FocusCommand(const std::string& name) = 0;
-  // Where each data tab keeps its items, by component letter (empty while no tabs are built).
+  // The clusters of each data tab, with the item position of each, by component letter (empty
+  // while no tabs are built).
   virtual ListUtils::TabItemPositions DataTabItemPositions() = 0;
 };
 

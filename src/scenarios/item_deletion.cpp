@@ -115,7 +115,7 @@ bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std
       .IsNullOrEmpty();
 }
 
-void MoveItemToDeletedScenario(std::string_view itemPosition, std::int16_t cluster, std::string_view scenario,
+void MoveItemToDeletedScenario(const std::vector<selector::TabCluster>& tabClusters, std::string_view scenario,
                                std::string_view item, std::string_view region, bool libraryTechnology) {
   dao::TransactionGuard savepoint(core::ModelDatabase());
   DeleteItemFromScenario(kDeletedScenario, item, region, libraryTechnology, false);
@@ -126,8 +126,11 @@ void MoveItemToDeletedScenario(std::string_view itemPosition, std::int16_t clust
   };
   move("tblSETS", "Item");
   move("tblItemsComments", "Item");
-  basGlob::MoveItemTSDataToScenario(itemPosition, cluster, scenario, kDeletedScenario, item, item, region);
-  basGlob::MoveItemTIDDataToScenario(itemPosition, cluster, scenario, kDeletedScenario, item, item, region);
+  for (const selector::TabCluster& cluster : tabClusters) {
+    const std::string position = std::to_string(cluster.itemPosition);
+    basGlob::MoveItemTSDataToScenario(position, cluster.number, scenario, kDeletedScenario, item, item, region);
+    basGlob::MoveItemTIDDataToScenario(position, cluster.number, scenario, kDeletedScenario, item, item, region);
+  }
   if (libraryTechnology) {
     move("tblMapLibraryTechnologyToDatabase", "Technology");
     move("tblMapLibraryTechnologyParametersToDatabase", "Item1");
@@ -154,9 +157,9 @@ void MoveCaseItemsOfScenarioToDeleted(std::string_view scenario, const TabItemPo
 
   dao::TransactionGuard savepoint(db);
   for (const CaseItem& row : caseItems) {
-    const TabItemPosition* tab = tabs.Find(row.component);
-    if (!tab || !IsItemUsedOnlyByCases(scenario, row.item, row.region)) continue;
-    MoveItemToDeletedScenario(tab->itemPosition, tab->cluster, scenario, row.item, row.region, row.libraryTechnology);
+    const std::vector<selector::TabCluster>* tabClusters = tabs.Find(row.component);
+    if (!tabClusters || !IsItemUsedOnlyByCases(scenario, row.item, row.region)) continue;
+    MoveItemToDeletedScenario(*tabClusters, scenario, row.item, row.region, row.libraryTechnology);
   }
   savepoint.Commit();
 }

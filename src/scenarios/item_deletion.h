@@ -7,12 +7,13 @@
 // Each procedure that changes rows runs in a savepoint of its own: a failure undoes all of its
 // work and reaches the caller as an exception, so the caller can undo its own in turn.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dao/database.h"
 #include "platform/dao/keyed_collection.h"
+#include "selector/tab_clusters.h"
 
 namespace ListUtils {
 
@@ -45,19 +46,14 @@ void DeleteItemIfUnused(std::string_view item, std::string_view region);
 bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std::string_view region);
 
 // Moves the item-region's rows of the scenario into _DELETED, replacing the copy there: its set
-// row, comment, the data rows holding it at `itemPosition` ("1" .. "6") under a parameter of
-// `cluster` at that position and, with `libraryTechnology`, its library map rows.
-void MoveItemToDeletedScenario(std::string_view itemPosition, std::int16_t cluster, std::string_view scenario,
+// row, comment, the data rows holding it under a parameter of any of its tab's clusters at that
+// cluster's item position and, with `libraryTechnology`, its library map rows. Rows of the item
+// outside those clusters stay in the scenario.
+void MoveItemToDeletedScenario(const std::vector<selector::TabCluster>& tabClusters, std::string_view scenario,
                                std::string_view item, std::string_view region, bool libraryTechnology);
 
-// Where a data tab keeps its items: the item position of its items in data rows and the cluster
-// number of the first entry of its cluster list.
-struct TabItemPosition {
-  std::string itemPosition;
-  std::int16_t cluster = 0;
-};
-// By component letter; the caller fills it from the data tabs.
-using TabItemPositions = dao::KeyedCollection<TabItemPosition>;
+// The clusters of each data tab, by component letter; the caller fills it from the data tabs.
+using TabItemPositions = dao::KeyedCollection<std::vector<selector::TabCluster>>;
 
 // Before the scenario is deleted: moves into _DELETED each of its item-regions (but "-none-" and
 // those of region "-") that only cases still need. An item of a component without a tab in

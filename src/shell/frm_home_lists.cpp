@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include "core/program_state.h"
 #include "scenarios/home_events.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
+#include "selector/tab_clusters.h"
 #include "shell/frm_home.h"
 #include "widgets/event_guard.h"
 #include "widgets/list_views.h"
@@ -92,6 +94,6 @@ ListUtils::TabItemPositions frmHome::DataTabItemPositions() {
   ListUtils::TabItemPositions tabs;
   for (const auto& selector : dataPage_->Selectors())
     if (!tabs.Contains(selector->Component()))
-      tabs.Add(selector->Component(), {selector->ClusterItemPos(), selector->Cluster()});
+      tabs.Add(selector->Component(), selector::ReadTabClusters(core::ModelDatabase(), selector->Component()));
   return tabs;
 }

@@ -2,6 +2,7 @@
 #include "engine_test.h"
 #include "exchange/excel_import/target_scenario_cases.h"
 #include "scenarios/home_commands.h"
+#include "selector/tab_clusters.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -29,7 +30,7 @@ class TargetScenarioCases : public EngineTest {
     }
     Exec("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN2', 'REGION1', 'DEMT', 3)");
     scenarios::FillScenarioAndCaseLists();
-    tabs.Add("E", {"1", 1});
+    tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
   }
 
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }

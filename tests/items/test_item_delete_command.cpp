@@ -4,6 +4,7 @@
 #include <string>
 
 #include "deletion_testing.h"
+#include "support/query_rows.h"
 
 namespace {
 
@@ -204,7 +205,8 @@ TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
   EXPECT_EQ(deletiontest::TableContents(core::ModelDatabase()), before);
 }
 
-// Process P1 only in S1, with its group item P1-G, used by case RUN1; trade processes TU (BASE and
+// Process P1 only in S1, with its group item P1-G and rows in each cluster of its tab (a cost, an
+// input, a user constraint's bound on it), used by case RUN1; trade processes TU (BASE and
 // S1) and TX (S1 only, its REGION1 used by RUN1) in REGION1 .. REGION3, with links in S1.
 class ProcessDeletion : public ItemDeletion {
  protected:
@@ -213,7 +215,9 @@ class ProcessDeletion : public ItemDeletion {
     model.Region("REGION3").Case("RUN1", 0, {"BASE", "S1"});
     model.Item("REGION1", "T", "P1", 1, "process one", "S1")
         .Item("REGION1", "D", "P1-G", 3, "group of P1", "S1")
-        .TimeIndependent({.parameter = "NCAP_COST", .items = {"P1"}, .scenario = "S1"}, 5);
+        .TimeIndependent({.parameter = "NCAP_COST", .items = {"P1"}, .scenario = "S1"}, 5)
+        .TimeIndependent({.parameter = "TOP-IN", .items = {"P1", "A1"}, .scenario = "S1"}, 1)
+        .TimeSeries({.parameter = "UC_CAP", .items = {"UC1", "-", "P1", "-", "-", "UP"}, .scenario = "S1"}, {7});
     for (const char* region : {"REGION1", "REGION2", "REGION3"}) {
       model.Item(region, "T", "TU", 262145, "trade U").Item(region, "T", "TU", 262145, "trade U", "S1");
       model.Item(region, "T", "TX", 262145, "trade X", "S1");
@@ -245,7 +249,11 @@ TEST_F(ProcessDeletion, AProcessThatACaseUsesMovesToDeletedWithoutItsGroupItem) 
   dao::Database& db = core::ModelDatabase();
   EXPECT_EQ(Declared("S1", "P1"), 0);
   EXPECT_EQ(Declared("_DELETED", "P1"), 1);
-  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblTIDDATA WHERE Item1 = 'P1' AND ScenarioName = '_DELETED'"), 1);
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || Parameter FROM tblTIDDATA WHERE 'P1' IN "
+                                         "(Item1, Item3) UNION ALL SELECT ScenarioName || ' ' || Parameter FROM "
+                                         "tblTDATA WHERE 'P1' IN (Item1, Item3) ORDER BY 1"),
+            (Keys{"_DELETED NCAP_COST", "_DELETED TOP-IN", "_DELETED UC_CAP"}))
+      << "every cluster of the tab";
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P1'"), 1) << "the case and _DELETED keep it";
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P1-G'"), 0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P1-G'"), 0);

@@ -17,7 +17,6 @@ class ParameterTab : public items::DeletionTab {
  public:
   ParameterTab() : state_("P", false, 0) {}
   selector::SelectorState& State() override { return state_; }
-  std::int16_t Cluster() const override { return 0; }
   std::int32_t GroupFilterFlags() const override { return kOperatorParameters; }
   bool PositionItemsRecordset(const std::string&, const std::string&) override { return true; }
   dao::Value CurrentRowField(const char* field) const override {

@@ -6,6 +6,7 @@
 #include "core/open_model.h"
 #include "scenarios/deleted_items.h"
 #include "scenarios/item_deletion.h"
+#include "selector/tab_clusters.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -146,20 +147,27 @@ class DeletedScenario : public ItemDeletion {
     ItemDeletion::SetUp();
     model.Case("C1", 0, {"BASE", "S1"});
     // SHARED is declared in BASE and S1, ONLY in S1 alone, FREE in S1 alone but no case lists it.
+    // Process PRC, in S1 alone and listed, has rows in each cluster of its tab: a cost, an input,
+    // a user constraint's bound on it.
     model.Item("REGION1", "E", "SHARED", 5).Item("REGION1", "E", "SHARED", 5, "", "S1");
     model.Item("REGION1", "E", "ONLY", 5, "", "S1").Item("REGION1", "E", "FREE", 5, "", "S1");
     model.Item("REGION1", "E", "-none-", 1, "", "S1").Item("-", "E", "TPL", 1, "", "S1");
     for (const char* item : {"SHARED", "ONLY", "FREE"})
       model.TimeSeries({.parameter = "COM_PROJ", .items = {"-", item}, .scenario = "S1"}, {1});
+    model.Item("REGION1", "T", "PRC", 1, "", "S1")
+        .TimeIndependent({.parameter = "NCAP_COST", .items = {"PRC"}, .scenario = "S1"}, 2)
+        .TimeIndependent({.parameter = "TOP-IN", .items = {"PRC", "GAS"}, .scenario = "S1"}, 3)
+        .TimeSeries({.parameter = "UC_CAP", .items = {"UC1", "-", "PRC", "-", "-", "UP"}, .scenario = "S1"}, {4});
     model.Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES ('S1', 'REGION1', "
                        "'ONLY', 'note')");
     OpenModel();
-    for (const char* item : {"SHARED", "ONLY", "-none-"}) CaseListing("C1", "REGION1", item);
+    for (const char* item : {"SHARED", "ONLY", "PRC", "-none-"}) CaseListing("C1", "REGION1", item);
     CaseListing("C1", "-", "TPL");
-    // Commodities are kept at position 2 under cluster 11 of their tab.
-    tabs.Add("E", {"2", 11});
+    commodityTab = selector::ReadTabClusters(Db(), "E");
+    tabs.Add("E", commodityTab);
   }
 
+  std::vector<selector::TabCluster> commodityTab;
   ListUtils::TabItemPositions tabs;
 };
 
@@ -184,24 +192,31 @@ TEST_F(DeletedScenario, OnlyWhatCasesAloneStillNeedMovesIntoDeleted) {
   EXPECT_EQ(Sets("ONLY"), (std::vector<std::string>{"S1 REGION1 ONLY"}));
 }
 
+TEST_F(DeletedScenario, AProcessTakesTheRowsOfEveryClusterOfItsTabIntoDeleted) {
+  tabs.Add("T", selector::ReadTabClusters(Db(), "T"));
+  ListUtils::MoveCaseItemsOfScenarioToDeleted("S1", tabs);
+  EXPECT_EQ(DataOf("PRC"), (std::vector<std::string>{"_DELETED REGION1 NCAP_COST 2.0", "_DELETED REGION1 TOP-IN 3.0",
+                                                     "_DELETED REGION1 UC_CAP 4.0"}));
+}
+
 TEST_F(DeletedScenario, ASecondMoveReplacesTheFirstCopy) {
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', 'ONLY', 5)",
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "T2005) VALUES ('REGION1', '-', '-', 'ONLY', '-', '-', '-', '-', 'S2', 'COM_PROJ', 2)"});
-  ListUtils::MoveItemToDeletedScenario("2", 11, "S1", "ONLY", "REGION1", false);
-  ListUtils::MoveItemToDeletedScenario("2", 11, "S2", "ONLY", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", "ONLY", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(commodityTab, "S2", "ONLY", "REGION1", false);
   EXPECT_EQ(Sets("ONLY"), (std::vector<std::string>{"_DELETED REGION1 ONLY"}));
   EXPECT_EQ(DataOf("ONLY"), (std::vector<std::string>{"_DELETED REGION1 COM_PROJ 2.0"}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblItemsComments WHERE Item = 'ONLY'").ToLong(), 0);  // S1's went
 }
 
 TEST_F(DeletedScenario, AFailingMoveLeavesTheItemWhereItWas) {
-  ListUtils::MoveItemToDeletedScenario("2", 11, "S1", "ONLY", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", "ONLY", "REGION1", false);
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', 'ONLY', 5)",
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "T2005) VALUES ('REGION1', '-', '-', 'ONLY', '-', '-', '-', '-', 'S2', 'COM_PROJ', 2)",
         "CREATE TEMP TRIGGER planted BEFORE UPDATE ON tblTDATA BEGIN SELECT RAISE(ABORT, 'planted failure'); END"});
-  EXPECT_THROW(ListUtils::MoveItemToDeletedScenario("2", 11, "S2", "ONLY", "REGION1", false), dao::DbError);
+  EXPECT_THROW(ListUtils::MoveItemToDeletedScenario(commodityTab, "S2", "ONLY", "REGION1", false), dao::DbError);
   // The first copy is still in _DELETED, the item still in S2.
   EXPECT_EQ(Sets("ONLY"), (std::vector<std::string>{"_DELETED REGION1 ONLY", "S2 REGION1 ONLY"}));
   EXPECT_EQ(DataOf("ONLY"), (std::vector<std::string>{"S2 REGION1 COM_PROJ 2.0", "_DELETED REGION1 COM_PROJ 1.0"}));
@@ -210,7 +225,7 @@ TEST_F(DeletedScenario, AFailingMoveLeavesTheItemWhereItWas) {
 TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   for (const char* item : {"ONLY", "FREE", "-none-", "TPL"}) {
     const std::string region = std::string(item) == "TPL" ? "-" : "REGION1";
-    ListUtils::MoveItemToDeletedScenario("2", 11, "S1", item, region, false);
+    ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", item, region, false);
   }
   ASSERT_TRUE(ListUtils::EmptyDeletedScenario());
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
@@ -238,7 +253,7 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
 }
 
 TEST_F(DeletedScenario, AFailingOrphanPurgeLeavesDeletedAndTheItemsAsTheyWere) {
-  ListUtils::MoveItemToDeletedScenario("2", 11, "S1", "FREE", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", "FREE", "REGION1", false);
   const auto deletedSets = QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED'");
   const long long items = Scalar("SELECT COUNT(*) FROM tblITEMS").ToLong();
   Exec({"CREATE TEMP TRIGGER planted BEFORE DELETE ON tblITEMS BEGIN SELECT RAISE(ABORT, 'planted failure'); END"});

@@ -18,6 +18,7 @@
 #include "scenarios/scenario_combo_entries.h"
 #include "scenarios/scenario_dialog.h"
 #include "scenarios/selection_state.h"
+#include "selector/tab_clusters.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "support/query_rows.h"
@@ -61,7 +62,7 @@ class ScenarioCommands : public coretest::OpenModelTest {
     model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('C2', 'REGION1', "
                        "'ELC', 5)");
     OpenModel();
-    home.tabs.Add("E", {"2", 0});
+    home.tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
     scenarios::FillScenarioAndCaseLists();
   }
   // The scenario as the user clicks it in lvScenarios.

@@ -38,7 +38,7 @@ void RemoveMovedItem(CSelector& selector, const std::string& scenario, const std
   auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
   if (!page) throw std::runtime_error("the moved item's tab has no data page");
   SelectorDeletionTab tab(selector, *page);
-  DeleteItem(core::ModelDatabase(), tab.State(), tab.Cluster(), tab, scenario, item, region, libraryTechnology);
+  DeleteItem(core::ModelDatabase(), tab.State(), tab, scenario, item, region, libraryTechnology);
 }
 
 bool IsLibraryTechnology(const std::string& item, const std::string& region) {

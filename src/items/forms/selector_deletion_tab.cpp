@@ -9,8 +9,6 @@ namespace items {
 
 selector::SelectorState& SelectorDeletionTab::State() { return selector_; }
 
-std::int16_t SelectorDeletionTab::Cluster() const { return selector_.Cluster(); }
-
 std::int32_t SelectorDeletionTab::GroupFilterFlags() const { return selector_.Group(); }
 
 bool SelectorDeletionTab::PositionItemsRecordset(const std::string& item, const std::string& region) {

@@ -17,7 +17,6 @@ class SelectorDeletionTab : public DeletionTab {
   SelectorDeletionTab(CSelector& selector, selector::DataPage& page) : selector_(selector), page_(page) {}
 
   selector::SelectorState& State() override;
-  std::int16_t Cluster() const override;
   std::int32_t GroupFilterFlags() const override;
   bool PositionItemsRecordset(const std::string& item, const std::string& region) override;
   dao::Value CurrentRowField(const char* field) const override;
