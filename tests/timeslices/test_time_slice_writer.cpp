@@ -135,6 +135,21 @@ TEST_F(TimeSliceWriter, CommentsOnEveryRoute) {
   }
 }
 
+// _GLOBAL declares the slice in BASE only, so its comment row cannot be written under S1: the
+// region's comment is saved all the same.
+TEST_F(TimeSliceWriter, ACommentEditedInAnotherScenarioIsSavedInItsRegion) {
+  model.Scenario("S1");
+  core::State().EditScenarioName = "S1";
+  NewSlice("REGION1", "5W", "M", "Mid", "first");
+  ASSERT_TRUE(dialog.cmdOK_Click());
+  ASSERT_EQ(Sets("M"), (Names{"S1 REGION1 5", "BASE _GLOBAL 5"}));
+  Open(core::kEditItem, "M", "REGION1", "S1");
+  TypeComment("second");
+  ASSERT_TRUE(dialog.cmdOK_Click());
+  EXPECT_TRUE(dialog.mblnOKPressed);
+  EXPECT_EQ(Comments("M"), Names{"S1 REGION1 second"});
+}
+
 TEST_F(TimeSliceWriter, EveryRegionTheSame) {
   core::State().Flags.SameTimeSlicesInEveryRegion = true;
   model.Case("RUN1", 0, {"BASE"});

@@ -55,6 +55,12 @@ bool HasItem(dao::Database& db, const std::string& region, const std::string& it
              .ToLong() > 0;
 }
 
+bool HasSetRow(dao::Database& db, const std::string& scenario, const std::string& region, const std::string& item) {
+  return db.Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ? AND Region = ? AND Item = ?",
+                   {dao::Value(scenario), dao::Value(region), dao::Value(item)})
+             .ToLong() > 0;
+}
+
 }  // namespace
 
 bool TimeSliceDialog::SaveTimeSlice() {
@@ -174,8 +180,9 @@ bool TimeSliceDialog::UpdateGlobalRegionForItemChanges() {
         MirrorIntoGlobalRegion(false);
         if (!held && msCurItem != msIniItem)
           NeedShown(modDatabase::RenameRegionItemInAllTables(Db(), "W", kGlobalRegion, msIniItem, msCurItem));
+        // _GLOBAL declares its slices in BASE alone: a comment of another scenario has no set row there.
         const std::string& edited = core::State().EditScenarioName;
-        SaveEditedComment(kGlobalRegion, edited, edited);
+        if (HasSetRow(Db(), edited, kGlobalRegion, msCurItem)) SaveEditedComment(kGlobalRegion, edited, edited);
         return;
       }
       default:
