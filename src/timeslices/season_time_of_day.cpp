@@ -182,7 +182,7 @@ bool CreateNewMembersOfSetZY(dao::Database& db, const std::string& region, const
   const std::optional<Classified> kind = Classify(mask);
   if (!kind) {
     WarnLogicError("CreateNewMembersOfSetZY");
-    return false;
+    return true;
   }
   return modNewTimeSliceTIMES::RunOrWarn(
       "modNewTimeSlice::CreateNewMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
@@ -209,7 +209,7 @@ bool EditMembersOfSetZY(dao::Database& db, const std::string& region, const std:
   const std::optional<Classified> kind = Classify(mask);
   if (!kind) {
     WarnLogicError("EditMembersOfSetZY");
-    return false;
+    return true;
   }
   const bool renamed = newName != oldName;
   const bool redescribed = newDescription != oldDescription;

@@ -45,14 +45,16 @@ void OKCheckCreateNewMembersOfSetZY(dao::Database& db, const std::string& region
                                     const std::string& description, std::int32_t newMask, bool& goOn);
 
 // The Season's or Time of Day's slices with each partner of the region, in every row of
-// tblRegions, in one savepoint. False after a warning: a time slice that is neither (nothing
-// written), or a failure (everything undone).
+// tblRegions, in one savepoint. False after the warning of a failure (everything undone). A time
+// slice that is neither has no such slices: a logic-error warning, nothing written, and True, for
+// the slice itself stands.
 bool CreateNewMembersOfSetZY(dao::Database& db, const std::string& region, const std::string& name,
                              const std::string& description, std::int32_t mask);
 
 // The Season's or Time of Day's slices of the region (found by the start "<old name>-" or the end
 // "-<old name>" of their names, letter case ignored) get the new name and description part in
-// every region that holds them, in one savepoint. False after a warning, as above.
+// every region that holds them, in one savepoint. False after a failure's warning; a time slice
+// that is neither warns as above and changes nothing.
 bool EditMembersOfSetZY(dao::Database& db, const std::string& region, const std::string& oldName,
                         const std::string& oldDescription, const std::string& newName, const std::string& newDescription,
                         std::int32_t mask);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model_family.h"
 #include "item_commands_test.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
@@ -185,6 +186,33 @@ TEST_F(ItemHandlers, ANewTradeProcessPutsTheProcessListOutOfDate) {
   items::CreateItemMain(trade);
   EXPECT_TRUE(Page().GetCsel("T")->IsDirty());
   EXPECT_EQ(CurrentKey(trade), "TRD2");
+}
+
+// In the other family a time slice that is neither a Season nor a Time of Day has no Season-Time
+// of Day slices to make or rename: the warning is shown and the slice stays as the dialog wrote it.
+TEST_F(ItemHandlers, ATimeSliceWithoutSeasonOrTimeOfDayIsKeptAfterTheWarning) {
+  CSelector& selector = ShowTab("W");
+  modMARKAL_TIMES::SetModelFamily(true);
+  struct TimesAgain {
+    ~TimesAgain() { modMARKAL_TIMES::SetModelFamily(false); }
+  } timesAgain;
+  ScriptNew("W", "PK", kPRC);
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  items::CreateItemMain(selector);
+  ASSERT_FALSE(prompt.Texts().empty());
+  EXPECT_EQ(prompt.Texts().back(),
+            "Logic error in modNewTimeSlice::CreateNewMembersOfSetZY - please contact Veltrane!");
+  EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'PK' AND GroupFlags = 1"), 1);
+
+  ASSERT_TRUE(selector.SelectSingleLVItem("PK!REGION1", true));
+  ScriptEdit("PK", kPRC, kPRC | 32);
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK);
+  Edit(selector);
+  ASSERT_FALSE(prompt.Texts().empty());
+  EXPECT_EQ(prompt.Texts().back(), "Logic error in modNewTimeSlice::EditMembersOfSetZY - please contact Veltrane!");
+  EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'PK' AND GroupFlags = 33"), 1);
 }
 
 TEST_F(ItemHandlers, AnUnknownModeIsToldAndTheListStillRefreshed) {

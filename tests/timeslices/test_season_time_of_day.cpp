@@ -76,10 +76,10 @@ TEST_F(SeasonTimeOfDay, ANewSeasonOrTimeOfDayGetsItsSlicesInEveryRegion) {
                                                "P Peak", "S-P Summer Peak", "W-P Winter Peak"}));
   EXPECT_EQ(Sets("A-N"), InEveryRegion("5"));
 
-  // Neither a Season nor a Time of Day.
+  // Neither a Season nor a Time of Day: nothing to make, which leaves the slice standing.
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewTimeSlice::CreateNewMembersOfSetZY(Db(), "R2", "Z", "Zed", 5));
+  EXPECT_TRUE(modNewTimeSlice::CreateNewMembersOfSetZY(Db(), "R2", "Z", "Zed", 5));
   EXPECT_EQ(prompt.Texts().back(), "Logic error in modNewTimeSlice::CreateNewMembersOfSetZY - please contact Veltrane!");
   // A failure undoes the whole generation.
   Db().Execute("CREATE TEMP TRIGGER planted BEFORE INSERT ON tblSETS WHEN NEW.Item = 'B-N' "
@@ -126,7 +126,7 @@ TEST_F(SeasonTimeOfDay, RenamingCarriesTheNamesAndDescriptionsIntoTheSlices) {
   EXPECT_EQ(Column("SELECT Region FROM tblITEMS WHERE Item = 'SU-N' ORDER BY 1 COLLATE BINARY"), (Names{"-", "R2", "_GLOBAL"}));
 
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modNewTimeSlice::EditMembersOfSetZY(Db(), "R2", "SU-N", "x", "SU-M", "x", 5));
+  EXPECT_TRUE(modNewTimeSlice::EditMembersOfSetZY(Db(), "R2", "SU-N", "x", "SU-M", "x", 5));
   EXPECT_EQ(prompt.Texts(), Names{"Logic error in modNewTimeSlice::EditMembersOfSetZY - please contact Veltrane!"});
 }
 
