@@ -299,6 +299,34 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
 }
 
+// With the library linked _DELETED is not offered as origin: a process listed there is copied from
+// _DELETED still, never from an empty scenario.
+TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) {
+  dao::Database& db = core::ModelDatabase();
+  db.Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) "
+             "VALUES ('T', 'REGION1', 'OLDPP', 'old plant')");
+  db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('_DELETED', 'REGION1', 'OLDPP', 1)");
+  db.Execute("INSERT INTO tblItemsComments (ScenarioName, Item, Region, Comment) "
+             "VALUES ('_DELETED', 'OLDPP', 'REGION1', 'kept')");
+  db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+             "Parameter, Value) VALUES ('REGION1', '-', 'OLDPP', 'ELC', '-', '-', '-', '-', '_DELETED', 'TOP-OUT', 1)");
+  core::State().TechnologyLibraryLinked = true;
+  frmAddItemTIMES dialog;
+  std::string component = "T", item = "OLDPP", region = "REGION1", scenario = "_DELETED";
+  std::int32_t mode = items::kCopyItem, flags = 0;
+  dialog.BeforeShow(component, item, region, scenario, mode, flags);
+  core::State().TechnologyLibraryLinked = false;
+  Ui::frmAddItemTIMES& ui = dialog.Controls();
+  EXPECT_EQ(ui.cboOriginScenario->currentIndex(), -1);
+  EXPECT_EQ(ui.cboOriginName->count(), 0);
+  EXPECT_EQ(dialog.Model().OldScenario(), "_DELETED");
+  EXPECT_EQ(Text(ui.txtName->text()), "OLDPP");
+  EXPECT_EQ(Text(ui.txtDescription->text()), "old plant");
+  EXPECT_EQ(dialog.Model().CopiedComment(),
+            "(Copy of comment for Process OLDPP in region REGION1 in scenario _DELETED follows)\r\nkept");
+  EXPECT_EQ(dialog.GetGridCommodityNames(kOutputGrid), std::vector<std::string>{"ELC"});
+}
+
 TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
   CSelector& selector = ShowTab("T");
   ClearStamp();

@@ -154,7 +154,8 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
   dialog_.ReadDescription(db);
   const bool deletedOffered = !(dialog_.Component() == "T" && core::State().TechnologyLibraryLinked);
   ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, dialog_.OldScenario(), {}, true, deletedOffered);
-  cboOriginScenario_Click();
+  // A scenario not offered (_DELETED with the library linked) stays the origin, with the item opened on.
+  if (ui_->cboOriginScenario->currentIndex() >= 0) cboOriginScenario_Click();
   ui_->lblOriginItem->setText("Name, Desc:");
   PopulateScenarioCombo(core::State().EditScenarioName);
   ui_->lblItem->setText("Name, Desc:");
