@@ -22,6 +22,7 @@ std::string ChosenName(const scenarios::ScenarioComboEntries& entries, int index
 void AcrossScenariosDialog::Activate(dao::Database& db) {
   okPressed_ = false;
   focusOrigin_ = false;
+  ticked_ = false;  // each showing loads the window anew, with the box unticked
   origin_ = {};
   destination_ = {};
   try {
@@ -59,8 +60,8 @@ void AcrossScenariosDialog::ClickDestination(int index) {
 }
 
 void AcrossScenariosDialog::ClickDeclarationOnly(bool ticked) {
-  ticked_ = ticked;
-  CopyDeclarationOnly = ticked;
+  ticked_ = ticked && boxEnabled_;
+  CopyDeclarationOnly = ticked_;
 }
 
 bool AcrossScenariosDialog::OK(dao::Database& db) {

@@ -40,13 +40,14 @@ class AcrossScenariosDialog {
 
   // --- The window's side ---
   // Each showing: OK pressed False, both lists filled with their initial choice, the check box
-  // enabled as the caller allows.
+  // unticked and enabled as the caller allows.
   void Activate(dao::Database& db);
   const scenarios::ScenarioComboEntries& OriginEntries() const { return origin_; }
   const scenarios::ScenarioComboEntries& DestinationEntries() const { return destination_; }
   void ClickOrigin(int index);
   // "BASE" as destination unticks and disables the check box; another enables it when allowed.
   void ClickDestination(int index);
+  // A disabled box stays unticked.
   void ClickDeclarationOnly(bool ticked);
   bool DeclarationOnlyTicked() const { return ticked_; }
   bool DeclarationOnlyBoxEnabled() const { return boxEnabled_; }

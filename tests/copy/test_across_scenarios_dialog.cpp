@@ -62,6 +62,23 @@ TEST_F(AcrossScenariosDialogModel, BaseAsDestinationUnticksAndDisablesDeclaratio
   }
 }
 
+// The values outlive the window, but a tick does not: a later Move (box disabled) that took it over
+// would copy declarations only and then delete the origin's data rows.
+TEST_F(AcrossScenariosDialogModel, DeclarationOnlyStartsUntickedAtEveryShowingAndIsNeverTakenWhileDisabled) {
+  dialog.Activate(model.Db());
+  dialog.ClickDeclarationOnly(true);
+  ASSERT_TRUE(dialog.CopyDeclarationOnly);
+  for (const bool allowed : {true, false}) {
+    dialog.CopyDeclarationOnlyEnabled = allowed;
+    dialog.Activate(model.Db());
+    EXPECT_FALSE(dialog.DeclarationOnlyTicked()) << allowed;
+    EXPECT_FALSE(dialog.CopyDeclarationOnly) << allowed;
+    dialog.ClickDeclarationOnly(true);
+    EXPECT_EQ(dialog.CopyDeclarationOnly, allowed);
+    EXPECT_EQ(dialog.DeclarationOnlyTicked(), allowed);
+  }
+}
+
 TEST_F(AcrossScenariosDialogModel, OkRefusesTheSameScenarioAndASelectionAbsentFromTheOrigin) {
   const std::string absent =
       "You can only do 'Copy Item(s) across Scenarios' if at least one of the selected Items occurs in the Origin "
