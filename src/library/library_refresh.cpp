@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <QLocale>
+
 #include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
@@ -81,9 +83,12 @@ bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
     }
     LogTime(check, "Time to build " + table + ": ", start);
   }
-  // A rules table that cannot be filled has been reported; the refresh goes on with what it holds.
+  // Rules left by an earlier resolution would send the operator passes to the wrong rows.
   start = check.seconds();
-  modRatRule::PopulateTblRulesTemp(db, "tblRulesTemp", {"_LIBRARY"}, {"BASE"}, {}, nullptr);
+  if (!modRatRule::PopulateTblRulesTemp(db, "tblRulesTemp", {"_LIBRARY"}, {"BASE"}, {}, nullptr)) {
+    check.PrintToRefreshLog("ERROR building tblRulesTemp");
+    return false;
+  }
   LogTime(check, "Time to Populate tblRulesTemp: ", start);
   return true;
 }
@@ -178,8 +183,10 @@ void RefreshFromUpdateButton(LibraryCheck& check) {
   CollectedLog& log = check.RefreshLog();
   log.Open(modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), "RefreshLinkSummary.log"));
   const QDateTime now = check.clock();
-  log.Print("Refresh Link Log File created on " + now.toString("yyyy/MM/dd").toStdString() + " at " +
-            now.toString("HH:mm:ss").toStdString());
+  // A log for people: the long date and hours and minutes with AM or PM, in English whatever the locale.
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  log.Print("Refresh Link Log File created on " + english.toString(now, "dddd, MMMM d, yyyy").toStdString() +
+            " at " + english.toString(now, "hh:mm AP").toStdString());
   log.Print("");
   log.Print(std::string("Preserve Child Item Parameter Instances Flagged with U: ") + (preserve ? "YES" : "NO"));
   log.Print("");

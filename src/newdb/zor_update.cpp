@@ -171,7 +171,9 @@ void ZorUpdateRun::ProcessUpdateWorkbook() {
   update.ProcessCommands();
   CloseUpdateObjects();
   const std::string logPath = UpdateLogPath();
-  const std::optional<std::string> logFailure = WriteLog(logPath, update.LogText());
+  // A run that logs nothing leaves the log of an earlier run in place.
+  const std::optional<std::string> logFailure =
+      update.LogText().empty() ? std::nullopt : WriteLog(logPath, update.LogText());
   const UpdateCounts& counts = update.Counts();
   const ui::Answer answer =
       ui::CurrentPrompt().Say(UpdateSummaryText(counts, update.LastRow()), ui::Buttons::YesNo, ui::Icon::Question,
@@ -179,7 +181,7 @@ void ZorUpdateRun::ProcessUpdateWorkbook() {
   if (logFailure)
     ui::CurrentPrompt().Say("The log " + logPath + " could not be written: " + *logFailure, ui::Buttons::OK,
                             ui::Icon::Exclamation);
-  else if (answer == ui::Answer::Yes)
+  else if (answer == ui::Answer::Yes && FileExists(logPath))
     modFormUtilities::DisplayTextEditor(logPath);
 }
 

@@ -216,7 +216,12 @@ Resolution ResolveRuleBasedConstraint(dao::Database& db, const std::string& cons
     return resolution;
   }
   const std::vector<std::string> filters = BuildRuleFilterList(db, constraint, region);
-  if (!filters.empty()) modRatRule::PopulateTblRulesTemp(db, "tblRulesTemp", {region}, scenarios, filters, nullptr);
+  // The rules of an earlier resolution, left when this one fails, must not be read as this one's.
+  if (!filters.empty() &&
+      !modRatRule::PopulateTblRulesTemp(db, "tblRulesTemp", {region}, scenarios, filters, nullptr)) {
+    resolution.outcome = Resolution::Outcome::Failed;
+    return resolution;
+  }
   ResolveConstraintRows(db, constraintRows, region);
   resolution.rows = ShowResolvedRows(db, region);
   if (resolution.rows.empty()) resolution.outcome = Resolution::Outcome::NoParameters;

@@ -79,7 +79,8 @@ std::vector<ResolvedRow> ShowResolvedRows(dao::Database& db, const std::string& 
 
 // What Resolve leads to.
 struct Resolution {
-  enum class Outcome { Rows, NoConstraintRows, NoParameters } outcome = Outcome::Rows;
+  // Failed: the rules could not be resolved (the failure has been shown); no rows.
+  enum class Outcome { Rows, NoConstraintRows, NoParameters, Failed } outcome = Outcome::Rows;
   std::vector<ResolvedRow> rows;
   int leftOutCount = 0;
 };

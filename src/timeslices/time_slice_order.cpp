@@ -58,9 +58,19 @@ void StoreTimeSliceOrder(dao::Database& db, const std::vector<std::string>& time
 bool ShuffleUpTS_ORDValues(dao::Database& db, const std::string& parameter) {
   try {
     dao::TransactionGuard level(db);
-    std::vector<std::string> timeSlices;
-    ReadTimeSliceOrder(db, parameter, timeSlices);
-    StoreTimeSliceOrder(db, timeSlices, parameter);
+    // Every order row of the level gets its own place, whatever its other keys hold.
+    std::vector<std::int64_t> rows;
+    for (dao::Reader order = db.OpenReader(
+             "SELECT rowid FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Parameter = ? AND ScenarioName = 'BASE' "
+             "ORDER BY [Value], Item5",
+             {dao::Value(parameter)});
+         order.Next();)
+      rows.push_back(order.Get(0).ToLong());
+    std::int16_t position = 0;
+    for (const std::int64_t row : rows) {
+      position = dao::Value(static_cast<int>(position) + 1).ToInt16();
+      db.Execute("UPDATE tblTIDDATA SET [Value] = ? WHERE rowid = ?", {dao::Value(static_cast<int>(position)), dao::Value(static_cast<long long>(row))});
+    }
     level.Commit();
     return true;
   } catch (const std::exception& error) {

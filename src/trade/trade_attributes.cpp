@@ -98,11 +98,31 @@ bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state) {
       state.SameCommodityNameInAllRegions = true;
     }
     state.MasterCommodity.clear();
+    dao::TransactionGuard added(db);
+    row.AddNew();
+    WriteTradeProcessAttributesFields(row, state.msIniScenario, state.msIniItem, state);
+    row.Update();
+    added.Commit();
   });
   if (!read) return false;
   const std::string message = JoinMessages(typeMessage, commodityMessage);
   if (!message.empty()) ShowTopIreProblems(message);
   return true;
+}
+
+void WriteTradeProcessAttributesFields(dao::Recordset& row, std::string_view scenario, std::string_view process,
+                                       const TradeDialogState& state) {
+  row.Set("ScenarioName", dao::Value(scenario));
+  row.Set("TradeProcessItem", dao::Value(process));
+  row.Set("TypeOfTrade", dao::Value(state.TypeOfTrade));
+  if (state.TypeOfTrade == "BI_TRADE")
+    row.Set("MarketRegion", dao::Value("-"));
+  else if (state.TypeOfTrade == "MKT_TRADE")
+    row.Set("MarketRegion", dao::Value(state.MarketRegion));
+  row.Set("CommodityType", dao::Value(state.CommodityType));
+  row.Set("SameCommodityNameInAllRegions", dao::Value(state.SameCommodityNameInAllRegions));
+  const bool master = state.SameCommodityNameInAllRegions && !state.MasterCommodity.empty();
+  row.Set("MasterCommodity", dao::Value(master ? state.MasterCommodity : "-"));
 }
 
 std::string DeduceTypeOfTradeFromTOPIREs(TradeDialogState& state) {

@@ -2,7 +2,8 @@
 // The trade links and the trade attributes of an existing trade process, as the trade-process
 // dialog reads them when it opens: the attributes come from the process's attribute row, or are
 // worked out from its TOP_IRE rows when the scenario has no such row (a scenario made by copying
-// has none). Working them out writes nothing: the row is written only by the dialog's OK.
+// has none). A row worked out is added at once, in the scenario it was looked for in, so that the
+// next opening reads it; it stays whatever the user does next.
 //
 // Failures show "Unexpected error in frmAddItemTIMESTradeProcess::<procedure>: <number>
 // <description>" and leave the state as far as it was set.
@@ -34,9 +35,17 @@ void GetInitialTradeLinks(dao::Database& db, TradeDialogState& state);
 
 // The attributes of the initial item in the initial scenario: read from its attribute row, else
 // worked out from the initial links, and with no link "MKT_TRADE" through the first market region,
-// "NRG" and one name in all regions. What the working out finds inconsistent is shown in one
-// message. False after a failure.
+// "NRG" and one name in all regions; a row worked out is added in its own transaction. What the
+// working out finds inconsistent is shown in one message. False after a failure (a failed save of
+// the new row included, which shows no inconsistency message).
 bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state);
+
+// Fills the fields of the recordset's new or edited row from the dialog state, for the scenario and
+// the process name: MarketRegion is "-" for bilateral trade, the market region for market trade and
+// untouched for any other type; MasterCommodity is the master only where the one name holds in all
+// regions and a master is set, else "-". The caller stores it.
+void WriteTradeProcessAttributesFields(dao::Recordset& row, std::string_view scenario, std::string_view process,
+                                       const TradeDialogState& state);
 
 // TypeOfTrade and MarketRegion from the initial links; the message tells why links between two
 // external regions are taken as bilateral trade ("" when there is nothing to tell).

@@ -170,11 +170,24 @@ TEST_F(LibraryRefresh, AWorkTableThatCannotBeBuiltEndsTheRefreshBeforeAnyRow) {
   EXPECT_FALSE(check_.UpdateSuccessful());
   EXPECT_EQ(Digests(), before);
   EXPECT_EQ(Log(),
-            "Refresh Link Log File created on 2026/12/13 at 10:00:00\n\n"
+            "Refresh Link Log File created on Sunday, December 13, 2026 at 10:00 AM\n\n"
             "Preserve Child Item Parameter Instances Flagged with U: YES\n\n"
             "Time to build tblLibraryItemsTemp: 0.75 secs\n"
             "Time to build tblTIMESToOperatorParameterDataTemp for TID: 0.75 secs\n"
             "ERROR building tblTIMESToOperatorParameterDataTemp for TS\n");
+}
+
+TEST_F(LibraryRefresh, ARulesTableThatCannotBeFilledEndsTheRefreshBeforeAnyRow) {
+  Db().DropTable("tblRulesTemp");
+  const testsupport::TableDigests before = Digests();
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::No);
+  Refresh();
+  EXPECT_EQ(prompt.Texts().front().rfind("Unexpected error in modRatRule::PopulateTblRulesTemp", 0), 0u);
+  EXPECT_EQ(Statuses(), Strings(6, ""));
+  EXPECT_FALSE(check_.UpdateSuccessful());
+  EXPECT_EQ(Digests(), before);
+  const std::string log = Log();
+  EXPECT_EQ(log.substr(log.size() - std::string("ERROR building tblRulesTemp\n").size()), "ERROR building tblRulesTemp\n");
 }
 
 TEST_F(LibraryRefresh, AnErrorInARowUndoesThatRowOnlyAndIsShown) {

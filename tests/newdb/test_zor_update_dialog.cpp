@@ -202,7 +202,18 @@ TEST_F(ZorUpdateDialog, ACompletedRunEndsWithTheSummaryDoneAndTheDialogClosed) {
   EXPECT_EQ(prompt.Messages()[1].text, "Done!");
   EXPECT_EQ(prompt.Messages()[1].title, "Done");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(testsupport::ReadFile(LogPath()), "");  // this run's log, empty
+  EXPECT_EQ(testsupport::ReadFile(LogPath()), "an older log\n");  // a run that logs nothing keeps it
+}
+
+TEST_F(ZorUpdateDialog, YesAfterARunThatLoggedNothingOpensNoMissingLog) {
+  launcher::ScriptedLauncher launch;
+  dialog.show();
+  Fill(model.Path(), Workbook({{}}));
+  prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
+  dialog.cmdOK_Click();
+  EXPECT_EQ(prompt.Messages().at(1).text, "Done!");
+  EXPECT_TRUE(launch.Requests().empty());
+  EXPECT_FALSE(fs::exists(LogPath()));
 }
 
 TEST_F(ZorUpdateDialog, YesAtTheSummaryOpensThisRunsLogInTheEditor) {

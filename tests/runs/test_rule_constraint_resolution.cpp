@@ -108,6 +108,18 @@ TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {
             runs::Resolution::Outcome::NoParameters);
 }
 
+TEST_F(ResolveRuleConstraint, AFailedResolutionShowsNoRowsOfAnEarlierOne) {
+  ASSERT_EQ(runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"}).outcome,
+            runs::Resolution::Outcome::Rows);
+  Db().Execute("CREATE TEMP TRIGGER planted BEFORE DELETE ON tblRulesTemp BEGIN SELECT RAISE(ABORT, 'planted'); END");
+  prompt.Press(ui::Answer::OK);
+  const runs::Resolution failed = runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"});
+  EXPECT_EQ(failed.outcome, runs::Resolution::Outcome::Failed);
+  EXPECT_TRUE(failed.rows.empty());
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in modRatRule::PopulateTblRulesTemp", 0), 0u);
+}
+
 TEST_F(ResolveRuleConstraint, TextTipsOfTheCells) {
   runs::ResolvedRow row{"S1", "UC_ACT", "R1", {"C1", "-", "P1", "ANNUAL", "_", "LHS"}, {}, false};
   const struct {

@@ -79,6 +79,14 @@ TEST_F(TimeSliceOrderRenumbering, PlacedSlicesFirstThenTheUnplacedByName) {
   }
 }
 
+TEST_F(TimeSliceOrderRenumbering, EveryOrderRowGetsItsOwnPlaceWhateverItsOtherKeys) {
+  OrderRow("TS_ORD_SEASON", "S1", 7);
+  model.TimeIndependent({.region = "_GLOBAL", .parameter = "TS_ORD_SEASON", .items = {"X", "-", "-", "-", "S1"}}, 7);
+  OrderRow("TS_ORD_SEASON", "S2", 9999);
+  EXPECT_TRUE(modNewTimeSliceTIMES::ShuffleUpTS_ORDValues(Db(), "TS_ORD_SEASON"));
+  EXPECT_EQ(Positions("TS_ORD_SEASON"), (Rows{{"S1", "1"}, {"S1", "2"}, {"S2", "3"}}));
+}
+
 TEST_F(TimeSliceOrderRenumbering, AllThreeLevels) {
   OrderRow("TS_ORD_SEASON", "S2", 5);
   OrderRow("TS_ORD_SEASON", "S1", 9999);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/model_family.h"
-#include "support/table_digests.h"
+#include "support/query_rows.h"
 #include "trade/trade_attributes.h"
 #include "trade/trade_model_test.h"
 
@@ -75,9 +75,11 @@ TEST_F(TradeAttributes, TheCommodityTypeAndNamingFollowTheLinkedCommodities) {
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
-TEST_F(TradeAttributes, OpeningWorksTheAttributesOutWithoutWritingThem) {
-  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+// The row worked out is added at once (in Browse too), so the next opening reads it and tells of no
+// problem again.
+TEST_F(TradeAttributes, OpeningAddsTheRowItWorksOut) {
   for (const core::ItemDialogMode mode : {core::kBrowseItem, core::kEditItem}) {
+    Db().Execute("DELETE FROM tblTradeProcessAttributes WHERE TradeProcessItem = 'TRD2'");
     TradeDialogState state = Opened(mode, "TRD2");
     trade::GetInitialTradeLinks(Db(), state);
     EXPECT_EQ(state.mcolIniTradeLinks.Items(), (std::vector<std::string>{"R1!R2!ELC!ELC!", "R1!R3!ELC!ELC!"}));
@@ -86,9 +88,38 @@ TEST_F(TradeAttributes, OpeningWorksTheAttributesOutWithoutWritingThem) {
     EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion + " " + state.CommodityType, "MKT_TRADE R1 NRG");
     EXPECT_TRUE(state.SameCommodityNameInAllRegions);
     EXPECT_EQ(state.MasterCommodity, "");
+    EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT ScenarioName, TypeOfTrade, MarketRegion, CommodityType, "
+                                           "SameCommodityNameInAllRegions, MasterCommodity FROM "
+                                           "tblTradeProcessAttributes WHERE TradeProcessItem = 'TRD2'"),
+              (std::vector<testsupport::TextRow>{{"BASE", "MKT_TRADE", "R1", "NRG", "1", "-"}}));
   }
-  EXPECT_EQ(testsupport::DigestTables(Db()), before);
   EXPECT_TRUE(prompt.Messages().empty());
+}
+
+TEST_F(TradeAttributes, TheRowAddedForLinksBetweenExternalRegionsStopsTheMessageComingBack) {
+  Link("TRD3", {"X1", "X2", "COAL", "COAL"});
+  prompt.Press(ui::Answer::OK);
+  for (int opening = 0; opening < 2; ++opening) {
+    TradeDialogState state = Opened(core::kBrowseItem, "TRD3");
+    trade::GetInitialTradeLinks(Db(), state);
+    ASSERT_TRUE(trade::GetTradeProcessAttributes(Db(), state));
+    EXPECT_EQ(state.TypeOfTrade + " " + state.MarketRegion, "BI_TRADE -");
+  }
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{kExternalOnlyMessage});
+}
+
+TEST_F(TradeAttributes, AFailedSaveOfTheAddedRowShowsNoProblemsAndLeavesNoRow) {
+  Link("TRD3", {"X1", "X2", "COAL", "COAL"});
+  Db().Execute("CREATE TEMP TRIGGER planted BEFORE INSERT ON tblTradeProcessAttributes "
+               "BEGIN SELECT RAISE(ABORT, 'planted'); END");
+  prompt.Press(ui::Answer::OK);
+  TradeDialogState state = Opened(core::kEditItem, "TRD3");
+  trade::GetInitialTradeLinks(Db(), state);
+  EXPECT_FALSE(trade::GetTradeProcessAttributes(Db(), state));
+  ASSERT_EQ(prompt.Texts().size(), 1u);
+  EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in frmAddItemTIMESTradeProcess::GetTradeProcessAttributes: ", 0),
+            0u);
+  EXPECT_EQ(Db().Scalar("SELECT COUNT(*) FROM tblTradeProcessAttributes WHERE TradeProcessItem = 'TRD3'").ToLong(), 0);
 }
 
 TEST_F(TradeAttributes, AStoredRowIsReadAsItStands) {

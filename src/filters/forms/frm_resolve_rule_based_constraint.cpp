@@ -169,6 +169,8 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
         Warn(runs::NoParametersText(item_, region_, scenarios), runs::kNoParametersTitle);
         ui_->cmdSelectCase->setFocus();
         break;
+      case runs::Resolution::Outcome::Failed:
+        break;
       case runs::Resolution::Outcome::Rows:
         if (resolved.leftOutCount > 0) Warn(runs::LeftOutRowsText(resolved.leftOutCount), runs::kLeftOutRowsTitle);
         break;

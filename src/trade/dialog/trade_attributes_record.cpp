@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "trade/reported.h"
+#include "trade/trade_attributes.h"
 
 namespace trade {
 
@@ -14,23 +15,9 @@ bool UpdateTradeProcessAttributes(dao::Database& db, const TradeDialogState& sta
       row.AddNew();
     else
       row.Edit();
-    WriteTradeProcessAttributesFields(row, state.msCurItem, state);
+    WriteTradeProcessAttributesFields(row, core::State().EditScenarioName, state.msCurItem, state);
     row.Update();
   });
-}
-
-void WriteTradeProcessAttributesFields(dao::Recordset& row, std::string_view process, const TradeDialogState& state) {
-  row.Set("ScenarioName", dao::Value(core::State().EditScenarioName));
-  row.Set("TradeProcessItem", dao::Value(process));
-  row.Set("TypeOfTrade", dao::Value(state.TypeOfTrade));
-  if (state.TypeOfTrade == "BI_TRADE")
-    row.Set("MarketRegion", dao::Value("-"));
-  else if (state.TypeOfTrade == "MKT_TRADE")
-    row.Set("MarketRegion", dao::Value(state.MarketRegion));
-  row.Set("CommodityType", dao::Value(state.CommodityType));
-  row.Set("SameCommodityNameInAllRegions", dao::Value(state.SameCommodityNameInAllRegions));
-  const bool master = state.SameCommodityNameInAllRegions && !state.MasterCommodity.empty();
-  row.Set("MasterCommodity", dao::Value(master ? state.MasterCommodity : "-"));
 }
 
 }  // namespace trade

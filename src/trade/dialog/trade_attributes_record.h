@@ -18,10 +18,4 @@ namespace trade {
 // frmAddItemTIMESTradeProcess::UpdateTradeProcessAttributes: <number> <description>" and gives false.
 bool UpdateTradeProcessAttributes(dao::Database& db, const TradeDialogState& state);
 
-// Fills the fields of the recordset's new or edited row from the dialog state, for the process
-// name: ScenarioName is always the editable scenario; MarketRegion is "-" for bilateral trade, the
-// market region for market trade and untouched for any other type; MasterCommodity is the master
-// only where the one name holds in all regions and a master is set, else "-". The caller stores it.
-void WriteTradeProcessAttributesFields(dao::Recordset& row, std::string_view process, const TradeDialogState& state);
-
 }  // namespace trade
