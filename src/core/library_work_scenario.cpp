@@ -5,6 +5,8 @@
 
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "platform/dao/database.h"
+#include "platform/prompt/prompt.h"
 
 namespace basGlob {
 
@@ -47,20 +49,49 @@ void AddTmpScenIfMissing() {
       "WHERE NOT EXISTS (SELECT 1 FROM tblScenarios WHERE ScenarioName = '_TMPSCEN')");
 }
 
+namespace {
+
+// What an unfinished operation left in the work scenario, for the question whether to discard it:
+// "tblTDATA: <n>, tblTIDDATA: <n>; parameters A, B"; "" when it holds none.
+std::string LeftoverRows(dao::Database& db) {
+  std::string counts;
+  long long total = 0;
+  for (const char* table : kDataTables) {
+    const long long rows =
+        db.Scalar(std::string("SELECT count(*) FROM ") + table + " WHERE ScenarioName = ?", {kWorkScenario}).ToLong();
+    total += rows;
+    counts += (counts.empty() ? "" : ", ") + std::string(table) + ": " + std::to_string(rows);
+  }
+  if (total == 0) return "";
+  std::string parameters;
+  for (dao::Reader row = db.OpenReader(
+           "SELECT Parameter FROM tblTDATA WHERE ScenarioName = ? UNION "
+           "SELECT Parameter FROM tblTIDDATA WHERE ScenarioName = ? ORDER BY 1",
+           {kWorkScenario, kWorkScenario});
+       row.Next();)
+    parameters += (parameters.empty() ? "" : ", ") + row.Get(0).ToText();
+  return counts + "; parameters " + parameters;
+}
+
+}  // namespace
+
 StagedCommodityRewrite::StagedCommodityRewrite(std::string scenario, const std::string& subject)
     : scenario_(std::move(scenario)) {
   dao::Database& db = core::ModelDatabase();
-  for (const char* table : kDataTables) {
-    if (db.Scalar(std::string("SELECT count(*) FROM ") + table + " WHERE ScenarioName = ?", {kWorkScenario}).ToLong() ==
-        0)
-      continue;
-    core::ShowWarning(std::string("The work scenario ") + kWorkScenario +
-                      " holds rows of an unfinished operation; '" + subject + "' was not changed.");
+  const std::string leftovers = LeftoverRows(db);
+  if (!leftovers.empty() &&
+      ui::CurrentPrompt().Say(std::string("The work scenario ") + kWorkScenario +
+                                  " holds rows of an unfinished operation (" + leftovers +
+                                  ").\r\nDiscard them and change '" + subject + "'?",
+                              ui::Buttons::YesNo, ui::Icon::Question, "Unfinished Library Operation",
+                              2) != ui::Answer::Yes)
     throw core::ReportedFailure();
-  }
   db.BeginTrans();
   open_ = true;
   try {
+    // Discarded within the rewrite, so that they come back when it is undone.
+    for (const char* table : kDataTables)
+      db.Execute(std::string("DELETE FROM ") + table + " WHERE ScenarioName = ?", {kWorkScenario});
     AddTmpScenIfMissing();
   } catch (...) {
     db.Rollback();

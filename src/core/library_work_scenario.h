@@ -47,8 +47,9 @@ void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInf
 //   rewrite.Finish();
 class StagedCommodityRewrite {
  public:
-  // When _TMPSCEN holds rows, warns "The work scenario _TMPSCEN holds rows of an unfinished
-  // operation; '<subject>' was not changed." and throws core::ReportedFailure; nothing is written.
+  // When _TMPSCEN holds rows of an unfinished operation, names them and asks whether to discard them
+  // (title "Unfinished Library Operation", No by default): No throws core::ReportedFailure with
+  // nothing written; Yes deletes them as the rewrite's first step (an undone rewrite brings them back).
   StagedCommodityRewrite(std::string scenario, const std::string& subject);
   ~StagedCommodityRewrite();
   StagedCommodityRewrite(const StagedCommodityRewrite&) = delete;

@@ -112,17 +112,39 @@ TEST_F(StagedRewrite, ARewriteThatCannotEndOrIsLeftUndoesEverything) {
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
 }
 
-TEST_F(StagedRewrite, RefusesToStartWhileTheWorkScenarioHoldsRows) {
+// Rows an unfinished operation left behind are named; No changes nothing, Yes discards them and the
+// rewrite goes on.
+TEST_F(StagedRewrite, RowsLeftInTheWorkScenarioAreDiscardedOnlyWhenTheUserSaysSo) {
   basGlob::AddTmpScenIfMissing();
   Exec({"UPDATE tblTIDDATA SET ScenarioName = '_TMPSCEN' WHERE Item2 = 'X'"});
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
-  prompt.Press(ui::Answer::OK);
+  prompt.Press(ui::Answer::No);
   EXPECT_THROW(basGlob::StagedCommodityRewrite("BASE", "TECH"), core::ReportedFailure);
   ASSERT_EQ(prompt.Messages().size(), 1u);
+  const long long leftovers =
+      Db().Scalar("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = '_TMPSCEN'").ToLong();
   EXPECT_EQ(prompt.Messages()[0].text,
-            "The work scenario _TMPSCEN holds rows of an unfinished operation; 'TECH' was not changed.");
-  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+            "The work scenario _TMPSCEN holds rows of an unfinished operation (tblTDATA: 0, tblTIDDATA: " +
+                std::to_string(leftovers) + "; parameters " +
+                Db().Scalar("SELECT group_concat(Parameter, ', ') FROM (SELECT DISTINCT Parameter FROM tblTIDDATA "
+                            "WHERE ScenarioName = '_TMPSCEN' ORDER BY 1)")
+                    .ToText() +
+                ").\r\nDiscard them and change 'TECH'?");
+  EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(prompt.Messages()[0].defaultButton, 2);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
+
+  prompt.Press(ui::Answer::Yes);
+  {
+    basGlob::StagedCommodityRewrite rewrite("BASE", "TECH");
+    EXPECT_FALSE(rewrite.Stage(Change("A", "C")));
+  }
+  EXPECT_EQ(testsupport::DigestTables(Db()), before);  // a rewrite left unfinished brings them back
+  prompt.Press(ui::Answer::Yes);
+  basGlob::StagedCommodityRewrite rewrite("BASE", "TECH");
+  EXPECT_FALSE(rewrite.Stage(Change("A", "C")));
+  rewrite.Finish();
+  EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = '_TMPSCEN'").ToLong(), 0);
 }
 
 }  // namespace

@@ -240,6 +240,7 @@ TEST_F(CopiedCommodities, PairsThatDoNotMatchOrAnUnfinishedWorkScenarioChangeNot
   struct Case {
     const char* plant;
     const char* message;
+    ui::Answer answer = ui::Answer::OK;
   } cases[] = {
       // The origin maps one more NCAP_ICOM instance: its row meets TOP-IN of the origin.
       {"INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, Item3Library, "
@@ -252,18 +253,30 @@ TEST_F(CopiedCommodities, PairsThatDoNotMatchOrAnUnfinishedWorkScenarioChangeNot
        "'LIBAA', '-', '-', 'S2', 'REGION1', 'COPY', 'Z', '-', '-', 'L')",
        "basGlob::ChangeIOCommoditiesForLibraryTechnology - unexpected error - Technologies do not match"},
       {"UPDATE tblTDATA SET ScenarioName = '_TMPSCEN' WHERE Item1 = 'TECH' AND Parameter = 'FIXOM'",
-       "The work scenario _TMPSCEN holds rows of an unfinished operation; 'COPY' was not changed."},
+       "The work scenario _TMPSCEN holds rows of an unfinished operation (tblTDATA: 1, tblTIDDATA: 0; "
+       "parameters FIXOM).\r\nDiscard them and change 'COPY'?",
+       ui::Answer::No},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     dao::TransactionGuard undo(Db());
     Db().Execute(c.plant);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());
-    prompt.Press(ui::Answer::OK);
+    prompt.Press(c.answer);
     EXPECT_THROW(Rewrite(), core::ReportedFailure);
     EXPECT_EQ(prompt.Texts().back(), c.message);
     EXPECT_EQ(testsupport::DigestTables(Db()), before);
   }
+}
+
+// A row left in the work scenario by an older tool blocks nothing once the user discards it.
+TEST_F(CopiedCommodities, DiscardedLeftoversLetTheRewriteGoOn) {
+  Db().Execute("UPDATE tblTDATA SET ScenarioName = '_TMPSCEN' WHERE Item1 = 'TECH' AND Parameter = 'FIXOM'");
+  prompt.Press(ui::Answer::Yes);
+  Rewrite();
+  EXPECT_EQ(Rows("COPY"), (Strings{"S2 FIXOM - - L 7.0", "S2 NCAP_ICOM A - L 2.0", "S2 NCAP_ICOM A Z L 3.0",
+                                   "S2 NCAP_ICOM B - L 1.0", "S2 TOP-IN C - L 5.0"}));
+  EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE ScenarioName = '_TMPSCEN'").ToLong(), 0);
 }
 
 }  // namespace
