@@ -105,18 +105,23 @@ bool UpdateTblTIDorTDataForOperator(dao::Database& db, const std::vector<std::st
                  "' and trying to apply " + operatorParameter + "('" + pass.op + "')");
         continue;
       }
-      ++rowsChanged;
-      children.Edit();
-      children.Set("LibraryOperator", dao::Value(pass.op));
+      std::vector<dao::Value> operated;
       std::vector<std::string> unchanged;
       for (size_t i = 0; i < valueColumns.size(); ++i) {
         const int library = kFirstValue + 2 * static_cast<int>(i);
         bool missingOperatorValue = false;
-        children.Set(valueColumns[i], OperatedValue(pass.op, tag, rows.Get(library), rows.Get(library + 1),
-                                                    children.Get(valueColumns[i]), missingOperatorValue));
+        operated.push_back(OperatedValue(pass.op, tag, rows.Get(library), rows.Get(library + 1),
+                                         children.Get(valueColumns[i]), missingOperatorValue));
         if (missingOperatorValue) unchanged.push_back(valueColumns[i]);
       }
-      UpdateOrPassOver(children);
+      // The tag names an operator only where it was applied to a value.
+      if (unchanged.size() < valueColumns.size()) {
+        ++rowsChanged;
+        children.Edit();
+        children.Set("LibraryOperator", dao::Value(pass.op));
+        for (size_t i = 0; i < valueColumns.size(); ++i) children.Set(valueColumns[i], operated[i]);
+        UpdateOrPassOver(children);
+      }
       for (const std::string& column : unchanged)
         log.Line(indent + "    Warning: " + operatorParameter + "('" + pass.op + "') has no value for " + column +
                  " of " + pass.destinationRegion + ", " + item1 + ", " + pass.destinationScenario + ", " + parameter +

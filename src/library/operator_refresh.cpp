@@ -137,17 +137,22 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
                                 "' and trying to apply " + row.operatorParameter + "('" + op + "')");
         continue;
       }
-      data.Edit();
-      data.Set("LibraryOperator", op);
+      std::vector<std::optional<dao::Value>> recomputed;
+      bool operated = false;
       for (size_t i = 0; i < values.size(); ++i) {
-        const std::optional<dao::Value> value =
-            Recomputed(op, taggedL, row.parentValues[i], row.operatorValues[i], data.Get(values[i]));
-        if (value)
-          data.Set(values[i], *value);
+        recomputed.push_back(Recomputed(op, taggedL, row.parentValues[i], row.operatorValues[i], data.Get(values[i])));
+        if (recomputed.back())
+          operated = true;
         else
           check.PrintToRefreshLog("    Null operator value for parameter " + row.region + ", " + row.items[0] + ", " +
                                   row.scenario + ", " + row.parameter + " in " + values[i] + ": value left unchanged.");
       }
+      // The tag names an operator only where it was applied to a value.
+      if (!operated) continue;
+      data.Edit();
+      data.Set("LibraryOperator", op);
+      for (size_t i = 0; i < values.size(); ++i)
+        if (recomputed[i]) data.Set(values[i], *recomputed[i]);
       data.Update();
     }
   }

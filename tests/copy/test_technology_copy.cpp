@@ -95,6 +95,20 @@ TEST_F(TechnologyCopy, OperatorRulesFromTheLibraryIntoTwoRegions) {
   copytest::ExpectGolden("technology_copy_two_regions.log", log.Text());
 }
 
+// An operator without a value for any column operates on nothing, so the row keeps its library tag
+// and a later pass does not apply the operator to a plain library value.
+TEST_F(TechnologyCopy, AnOperatorWithoutAnyValueLeavesTheRowAndItsTag) {
+  Db().Execute("UPDATE tblTDATA SET T2010 = NULL WHERE Parameter = 'OPNOVAL' AND Region = 'REGION1' AND "
+               "ScenarioName = 'BASE'");
+  BuildWorkTables();
+  CopyLog log;
+  bool ambiguity = false;
+  ASSERT_TRUE(copyitems::QuickCopyTechnologyItemsToRegions(Db(), Tables(), FromLibrary({"REGION1"}), ambiguity, log,
+                                                           Readings({0.0, 0.5})));
+  EXPECT_EQ(Child("REGION1", "PNOVAL"), "L 10 20");
+  EXPECT_EQ(LinesWith(log, "OPNOVAL('+') has no value").size(), 2u);
+}
+
 TEST_F(TechnologyCopy, SixCountLinesPerRegionAndNoneOutsideTheLibrary) {
   BuildWorkTables();
   CopyLog log;

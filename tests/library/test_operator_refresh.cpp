@@ -134,6 +134,20 @@ TEST_F(OperatorRefresh, OperatorsRecomputeTaggedChildrenFromParentAndOperatorVal
                    }));
 }
 
+// An operator without a value for any column operates on nothing: the child keeps its library tag,
+// so that a later pass does not apply the operator to a plain library value.
+TEST_F(OperatorRefresh, AnOperatorWithoutAnyValueLeavesTheChildAndItsTag) {
+  Operator("OPN", "NCAP_COST", kPlus, "F1");
+  Series({.parameter = "OPN"}, {Value::Null(), Value::Null()});
+  Series({.region = "_LIBRARY", .parameter = "NCAP_COST", .items = {"P1"}}, {10.0, 20.0});
+  Series({.parameter = "NCAP_COST", .items = {"P1"}}, {10.0, 20.0}, "L");
+  OpenForOperators({"P1"});
+  check_.RefreshLog().Open(WorkFile("RefreshLinkSummary.log"));
+  Pass(false, kPlus, {"P1"});
+  EXPECT_EQ(Rows("tblTDATA", "Item1 <> '-'"), Strings{"REGION1 BASE NCAP_COST P1,-,-,-,-,- L 10.0 20.0"});
+  EXPECT_EQ(Log().size(), 2u);  // a line for each column left unchanged
+}
+
 // `count` library technologies T0000 ... with a child each in REGION1 (NCAP_COST tagged "L": 2005
 // the technology's number, 2010 1 for the parent and 2 for the child), all selected by F1, and "+"
 // 1 in REGION1.
