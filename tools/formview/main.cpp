@@ -1,7 +1,8 @@
 // formview NAME DATABASE [ARGUMENT] | formview --list
 //
 // Opens the database as tools/dbinfo does (a copy, the console standing in for the main window),
-// then shows the named dialog modally, filled as its first caller fills it, until it is closed.
+// then shows the named dialog modally, filled as its first caller fills it, until it is closed; the
+// dialog's messages (a missing name at OK) show in message boxes, as in the program.
 // scripts/screenshot.sh --form NAME takes its picture. --list names the dialogs it knows.
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 #include "dbinfo/tool_database.h"
 #include "formview/form_registry.h"
+#include "platform/qtprompt/qt_prompt.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   dbinfo::ToolDatabase database("formview", arguments[1], false, "");
   if (!database.Opened()) return 1;
+  // The opening's messages went to the console; the dialog's own show as the program shows them.
+  const ui::QtPrompt prompt;
   form->show(arguments.size() == 3 ? arguments[2] : std::string());
   return 0;
 }
