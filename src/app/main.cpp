@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include <string>
 
 #include "platform/folders/program_folders.h"
@@ -9,9 +7,10 @@
 #include "platform/qtprompt/qt_prompt.h"
 #include "shell/frm_home.h"
 #include "shell/program_root.h"
+#include "widgets/application_start.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const auto app = widgets::StartApplication(argc, argv, "zorvel");
   folders::PublishInstallFolder();
   ui::QtPrompt prompt;
   // Everything the program keeps lives under its root folder: without it, nothing can start.
@@ -25,5 +24,5 @@ int main(int argc, char* argv[]) {
   frmHome home;
   shell::SeedDemoModel();
   home.Form_Load();
-  return app.exec();
+  return QApplication::exec();
 }

@@ -298,6 +298,9 @@ void LibraryCheck::RunTests() {
     summary += (summary.empty() ? "" : "\r\n") + line;
   }
   CloseLog();
+  // The last test's step stays no longer than the run.
+  controls.progress = stopped ? "Testing Cancelled" : "Testing Completed";
+  controls.progress2.clear();
   controls.focus = CheckFocus::Cancel;
 
   if (m_bCheckBeforeUpdate) {

@@ -110,4 +110,16 @@ TEST(ChartRecipe, SeparatorColumnsStayEmptyCategoriesAndHeadingsKeepTheirLineBre
   EXPECT_EQ(static_cast<QAbstractBarSeries*>(chart->series().at(0))->barSets().at(0)->count(), 4);
 }
 
+// The I/E column of a selection holds texts: it is no period of the chart.
+TEST(ChartRecipe, AColumnOfTextsIsLeftOut) {
+  const selector::ChartData table = {{Value(), Value("I/E"), Value(2005.0), Value(2010.0)},
+                                     {Value("BASE"), Value("I"), Value(1.0), Value(2.0)},
+                                     {Value("HIGH"), Value(), Value(3.0), Value()}};
+  const diagram::ChartRecipe recipe = diagram::MakeChartRecipe({"Coal", "", "", "", 3}, table);
+  EXPECT_EQ(recipe.categories, (std::vector<std::string>{"2005", "2010"}));
+  ASSERT_EQ(recipe.series.size(), 2u);
+  EXPECT_EQ(recipe.series[0].values, (std::vector<std::optional<double>>{1.0, 2.0}));
+  EXPECT_EQ(recipe.series[1].values, (std::vector<std::optional<double>>{3.0, std::nullopt}));
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -15,7 +17,9 @@
 
 #include "dialog_test.h"
 #include "filters/forms/frm_items_filter.h"
+#include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
+#include "grid/sheet_grid_listener.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmItemsFilter.h"
@@ -90,6 +94,35 @@ TEST_F(ItemsFilterEditorTest, TheModesNameTheDialogAndFillItsBoxesAndGrids) {
   EXPECT_EQ(Filters(), (std::vector<std::string>{"_ALLPROC", "F1", "F1C", "F2", "F3"}));
   EXPECT_EQ(Column("SELECT Text FROM tblItemsFiltersCells WHERE Item = 'F1C' ORDER BY Included, Row"),
             (std::vector<std::string>{"ELE", "= \"P1\""}));
+}
+
+// At the dialog's opening size every caption shows whole, the grid scrolls sideways to the last
+// column, and a criterion shows whole in its tip.
+TEST_F(ItemsFilterEditorTest, TheGridsShowWholeCaptionsScrollSidewaysAndTipTheWholeCriterion) {
+  const std::string criterion = "In (\"COA\", \"GAS\", \"OIL\", \"LNG\", \"DSL\")";
+  Db().Execute("UPDATE tblItemsFiltersCells SET Text = ? WHERE Item = 'F1'", {dao::Value(criterion)});
+  form.SetUp(Mode::Edit, "F1", "Filter F1", "");
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (grid::SheetGridView* view : {ui().vasFiltersIncluded, ui().vasFiltersExcluded}) {
+    const QFontMetrics metrics = view->horizontalHeader()->fontMetrics();
+    for (int col = 1; col <= frmItemsFilter::kColumns; ++col) {
+      const QString caption = QString::fromStdString(view->Grid().ColumnCaption(col));
+      EXPECT_GE(view->ColumnWidth(col), metrics.horizontalAdvance(caption)) << caption.toStdString();
+    }
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+  }
+  grid::SheetGrid& included = form.Grid(true);
+  EXPECT_TRUE(included.TextTipsEnabled());
+  bool multiLine = false, showTip = false;
+  int tipWidth = 0;
+  std::string tip;
+  included.Listener()->TextTipFetch(1, 1, multiLine, tipWidth, tip, showTip);
+  EXPECT_TRUE(showTip);
+  EXPECT_EQ(tip, criterion);
+  included.Listener()->TextTipFetch(2, 1, multiLine, tipWidth, tip, showTip);
+  EXPECT_FALSE(showTip);
+  form.hide();
 }
 
 TEST_F(ItemsFilterEditorTest, OKRefusesOrSavesByItsChecks) {

@@ -42,7 +42,8 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
   dialog.FormLoad();
   Ui::frmExpTechItemsFilters& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Process Items Filters");
-  EXPECT_EQ(ui.txtTechFilterFile->text(), "Demo");
+  EXPECT_EQ(ui.txtTechFilterFile->text(), "demo");  // the name of the file written, as the path line shows it
+  EXPECT_EQ(ui.lblTechFilterFile->text().toStdString(), "Export as " + Work() + "/demo.fil:");
   EXPECT_TRUE(ui.cmdOK->isEnabled());
   ui.txtTechFilterFile->clear();
   EXPECT_FALSE(ui.cmdOK->isEnabled());
@@ -58,7 +59,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
   again.FormLoad();
   ASSERT_EQ(again.Controls().filTechFilterFiles->count(), 2);
   again.Controls().filTechFilterFiles->item(0)->setSelected(true);
-  EXPECT_EQ(again.Controls().txtTechFilterFile->text(), "Other");
+  EXPECT_EQ(again.Controls().txtTechFilterFile->text(), "other");
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {

@@ -14,6 +14,7 @@
 #include "filters/items_filter_manager.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
+#include "support/table_digests.h"
 #include "ui_frmItemsFilter.h"
 #include "ui_frmItemsFilterManagement.h"
 
@@ -213,6 +214,26 @@ TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFi
   }
   filters::SetItemsFilterManagementOpener({});
   EXPECT_EQ(filters::ShowItemsFilterManagement("F3", "T").SelectedItem, "F3");
+}
+
+// Listing changes nothing, however often the list opens; each row is tall enough for its text,
+// the underscore of "_ALLPROC" included.
+TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirText) {
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  for (int opening = 0; opening < 2; ++opening) {
+    frmItemsFilterManagement form;
+    testsupport::WhenModalShows<frmItemsFilterManagement>([](frmItemsFilterManagement& dialog) {
+      QTreeWidget* list = dialog.Controls().lvItemsFilters;
+      QTreeWidgetItem* first = list->topLevelItem(0);
+      ASSERT_EQ(first->text(0), "_ALLPROC");
+      const QFontMetrics metrics(list->font());
+      const int textBottom = metrics.ascent() + metrics.boundingRect(first->text(0)).bottom();
+      EXPECT_GT(list->visualItemRect(first).height(), textBottom + 1);
+      dialog.Controls().cmdOK->click();
+    });
+    form.Show("F1", "T");
+  }
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(ChildItemTest, TheLogListsEachChildThatLostItsParentOrDiffersFromIt) {
   m.Item("REGION1", "T", "PP_LOCAL", kPrc, "Local");
 
   EXPECT_EQ(Run(), librarytest::ExpectedFile("child_items.log"));
-  EXPECT_EQ(check.controls.progress, "Checking Set Memberships: User Constraints");
+  EXPECT_EQ(check.controls.progress, "Testing Completed");  // the last step's caption goes with the run
   EXPECT_EQ(check.controls.rows[3].status, library::kStatusErrors);
   EXPECT_EQ(check.controls.rows[1].status, library::kStatusPassed);
   EXPECT_EQ(check.m_nItemErrors, 6);

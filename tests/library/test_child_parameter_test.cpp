@@ -178,8 +178,9 @@ TEST_F(ChildParameterLogTest, CancelDuringTheProcessTimeSeriesEndsBothRunsAtThei
   };
   const std::string log = Run();
   EXPECT_EQ(std::count(progressAtEvents.begin(), progressAtEvents.end(), "Checking TS Data: Processes"), 1);
-  EXPECT_EQ(std::count(progressAtEvents.begin(), progressAtEvents.end(), "Checking TID Data: Processes"), 3)
-      << "the time-independent run's first row, the runner after the row and before its question";
+  EXPECT_EQ(std::count(progressAtEvents.begin(), progressAtEvents.end(), "Checking TID Data: Processes"), 2)
+      << "the time-independent run's first row and the runner after the row";
+  EXPECT_EQ(progressAtEvents.back(), "Testing Cancelled") << "before the runner's question";
   EXPECT_EQ(check.m_nParamErrorsFound, 1) << "the commodities' time-independent run only";
   const size_t test4 = log.find("Test 4: Check Integrity of Child Processes\n");
   ASSERT_NE(test4, std::string::npos);

@@ -142,8 +142,11 @@ TEST_F(LibraryCheckTest, ARunWritesTheGoldenLogAndCountsEachRowByItsLines) {
   };
   prompt.Press(ui::Answer::No);
   window.script = [](LibraryCheck& c) {
+    c.controls.progress2 = "from the last step";
     c.cmdUpdate_Click();
     EXPECT_EQ(c.controls.cancelCaption, "Close");
+    EXPECT_EQ(c.controls.progress, "Testing Completed");
+    EXPECT_EQ(c.controls.progress2, "");
     EXPECT_FALSE(c.m_bBusy);
   };
   check.CheckNormally();
@@ -182,6 +185,7 @@ TEST_F(LibraryCheckTest, CancelOrTheCloseBoxDuringATestStopsTheRunAfterIt) {
     window.script = [](LibraryCheck& c) {
       EXPECT_FALSE(c.Shown().updateEnabled);
       EXPECT_EQ(c.controls.cancelCaption, "Cancel");
+      EXPECT_EQ(c.controls.progress, "Testing Cancelled");
       EXPECT_TRUE(c.Form_Unload());
     };
     prompt.Press(ui::Answer::No);

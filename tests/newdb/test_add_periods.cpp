@@ -1,6 +1,8 @@
 // Adding periods to the open database: the rules of the lists, the dialog and the File menu road.
 
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "database/period_columns_seam.h"
 #include "grid/sheet_grid.h"
@@ -137,6 +139,19 @@ TEST_F(AddPeriodsDialog, LoadingShowsTheCurrentPeriodsTheCandidatesAndTheRemembe
   EXPECT_TRUE(dialog.findChild<QWidget*>("lblDataTimePeriods"));
   EXPECT_TRUE(dialog.findChild<QWidget*>("lblResultsTimePeriods"));
   EXPECT_EQ(Side(kDataSide).cmdAddSelectedToOther->text().toStdString(), "Add Selected Periods to Results");
+}
+
+TEST_F(AddPeriodsDialog, TheCandidatesOpenAtTheYearAfterTheLastPeriod) {
+  dialog.Form_Load();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  for (int kind : {kDataSide, kResultsSide}) {
+    const QListWidget* source = Side(kind).lstSource;
+    const QListWidgetItem* top = source->itemAt(source->viewport()->rect().topLeft() + QPoint(2, 2));
+    ASSERT_TRUE(top) << kind;
+    EXPECT_EQ(top->text().toStdString(), "2031") << kind;
+  }
+  dialog.hide();
 }
 
 TEST_F(AddPeriodsDialog, TheListButtonsDeselectAndTellWhenNothingIsSelected) {

@@ -70,6 +70,21 @@ TEST_F(ItemSetBinding, AUsersClickRunsTheHandlerOnceAndShowsTheEntriesWithTheirP
   EXPECT_EQ(nodeClicks, 1);
 }
 
+TEST_F(ItemSetBinding, TheKeyboardChoosesANodeAndTicksAnEntryAsAClickDoes) {
+  tvSets.setFocus();
+  for (int presses = 0; presses < 8 && SelectedNode() != "5C"; ++presses) QTest::keyClick(&tvSets, Qt::Key_Down);
+  ASSERT_EQ(SelectedNode(), "5C");
+  ASSERT_EQ(lvSets.topLevelItemCount(), 5);
+  lvSets.setCurrentItem(lvSets.topLevelItem(1));
+  QTest::keyClick(&lvSets, Qt::Key_Space);
+  EXPECT_TRUE(ShowsState(1, SetEntryState::Ticked));
+  EXPECT_EQ(model.GroupFlags(), 5 + 16 + 128);
+  // A click on the node already chosen by the keyboard runs the handler again, as any click does.
+  const int clicks = nodeClicks;
+  UserClicks(tvSets, "5C");
+  EXPECT_EQ(nodeClicks, clicks + 1);
+}
+
 TEST_F(ItemSetBinding, TheModelsOwnSelectionRunsTheHandlerOnceAndAVetoShowsTheLastNodeAgain) {
   model.ShowItemFlags(5 | 64);
   EXPECT_EQ(nodeClicks, 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -112,8 +114,8 @@ TEST_F(TimeSliceDialogCommands, EditShowsTheSliceInItsOrderAndRefusesAnotherLeve
     EXPECT_EQ(Text(ui.cboParentTimeSlice->currentData().toString()), "ANNUAL");
     EXPECT_FALSE(ui.cmdOK->isEnabled());
     prompt.Press(ui::Answer::OK);
-    ListUtils::SelectTreeNodeByKey(ui.tvSets, "9W");
-    emit ui.tvSets->itemClicked(ui.tvSets->currentItem(), 0);
+    QTreeWidgetItem* weekly = ListUtils::FindItemByKey(ui.tvSets, "9W");
+    QTest::mouseClick(ui.tvSets->viewport(), Qt::LeftButton, {}, ui.tvSets->visualItemRect(weekly).center());
     EXPECT_EQ(SelectedNode(ui.tvSets), "5W");
     // Moving the row changes the order: OK may save it.
     ui.cmdMoveUp_0->click();
@@ -176,6 +178,38 @@ TEST_F(TimeSliceDialogCommands, NewWritesTheSliceAndEditRenamesIt) {
   EXPECT_EQ(rows("M"), Names{});
   EXPECT_EQ(rows("MS"), (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT ANNUAL", "_GLOBAL TS_ORD_SEASON -"}));
   EXPECT_EQ(CurrentKey(selector), "MS!REGION1");
+}
+
+// The level tree answers the arrow keys as it answers clicks: the note, the parent list and the
+// order list follow the level shown, and OK saves that level.
+TEST_F(TimeSliceDialogCommands, TheKeyboardChoosesTheLevelThatOKSaves) {
+  CSelector& selector = ShowTab("W");
+  const auto pressUntil = [](QTreeWidget* tree, const std::string& key) {
+    for (int presses = 0; presses < 6 && SelectedNode(tree) != key; ++presses) QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(SelectedNode(tree), key);
+  };
+  Run(selector, New, [&](frmAddItemTIMESTimeSlice& dialog) {
+    Ui::frmAddItemTIMESTimeSlice& ui = dialog.Controls();
+    ui.txtName->setText("DN");
+    ui.txtDescription->setText("Night");
+    ui.tvSets->setFocus();
+    pressUntil(ui.tvSets, "5W");
+    EXPECT_EQ(Text(ui.lblParentTimeSlice->text()), "Seasonal TimeSlice must have ANNUAL as Parent TimeSlice.");
+    EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"S", "W", "*DN"}));
+    pressUntil(ui.tvSets, "17W");
+    EXPECT_EQ(ui.tvSets->selectedItems().size(), 1);
+    EXPECT_NE(Text(ui.lblParentTimeSlice->text()), "Seasonal TimeSlice must have ANNUAL as Parent TimeSlice.");
+    EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"*DN"}));
+    EXPECT_EQ(Text(ui.cboParentTimeSlice->currentData().toString()), "S");
+    ASSERT_TRUE(ui.cmdOK->isEnabled());
+    ui.cmdOK->click();
+  });
+  EXPECT_EQ(CurrentKey(selector), "DN!REGION1");
+  EXPECT_EQ(testsupport::QueryColumn(core::ModelDatabase(),
+                                     "SELECT Region || ' ' || Parameter || ' ' || Item6 FROM tblTIDDATA WHERE Item5 = 'DN' "
+                                     "ORDER BY 1"),
+            (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT S", "_GLOBAL TS_ORD_DAYNITE -"}));
+  EXPECT_EQ(Count("SELECT GroupFlags FROM tblSETS WHERE Region = 'REGION1' AND Item = 'DN'"), 17);
 }
 
 // A parent row that cannot be written undoes the whole command, the dialog's rows included.

@@ -7,6 +7,7 @@
 
 #include <QTimer>
 
+#include <iostream>
 #include <string>
 
 #include "core/grid_column_widths.h"
@@ -40,17 +41,26 @@ void ShowItemsFilter(const std::string& argument) {
 // program's own ("_TMPSCEN").
 void ShowResolveRuleBasedConstraint(const std::string& argument) {
   dao::Database& db = core::ModelDatabase();
-  dao::Reader region =
-      db.OpenReader("SELECT Region FROM tblITEMS WHERE Component = 'C' AND Item = ? ORDER BY Region", {argument});
-  if (!region.Next()) return;
+  // Without an argument, the first constraint that has a rule.
+  dao::Reader constraint = db.OpenReader(
+      "SELECT i.Item, i.Region FROM tblITEMS i WHERE i.Component = 'C' AND (i.Item = ? OR (? = '' AND EXISTS "
+      "(SELECT 1 FROM tblTDATA t WHERE t.Parameter LIKE 'UCRULE_*' AND t.Item1 = i.Item AND t.Region = i.Region))) "
+      "ORDER BY i.Item, i.Region",
+      {dao::Value(argument), dao::Value(argument)});
+  if (!constraint.Next()) {
+    std::cerr << "formview: "
+              << (argument.empty() ? "the database holds no rule-based constraint" : "no constraint " + argument) << "\n";
+    return;
+  }
+  const std::string item = constraint.Get(0).ToText();
   std::vector<std::string>& selected = core::State().SelectedScenarioNames;
   for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
        scenario.Next();)
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
   ListUtils::LoadGridColumnWidths(1);
   frmResolveRuleBasedConstraint dialog;
-  dialog.SetItemSelected(argument);
-  dialog.SetRegionSelected(region.Get(0).ToText());
+  dialog.SetItemSelected(item);
+  dialog.SetRegionSelected(constraint.Get(1).ToText());
   dialog.BeforeShow();
   QTimer::singleShot(0, &dialog, [&dialog] { dialog.cmdResolve_Click(); });
   dialog.exec();
@@ -73,7 +83,8 @@ void ShowImportItemsFilters(const std::string&) {
     {"frmItemsFilterManagement", "the filter to select (default the process tab's current one)",
      ShowItemsFilterManagement},
     {"frmItemsFilter", "the filter to edit (default the database's first)", ShowItemsFilter},
-    {"frmResolveRuleBasedConstraint", "the rule-based constraint to resolve (in its first region)",
+    {"frmResolveRuleBasedConstraint",
+     "the rule-based constraint to resolve, in its first region (default the first that has a rule)",
      ShowResolveRuleBasedConstraint},
     {"frmExpTechItemsFilters", "none", ShowExportItemsFilters},
     {"frmImpTechItemsFilters", "none: the database's filters exported first", ShowImportItemsFilters},

@@ -1,16 +1,17 @@
 // formview NAME DATABASE [ARGUMENT] | formview --list
 //
 // Opens the database as tools/dbinfo does (a copy, the console standing in for the main window),
-// then shows the named dialog modally, filled as its first caller fills it, until it is closed.
+// then shows the named dialog modally, filled as its first caller fills it, until it is closed; the
+// dialog's messages (a missing name at OK) show in message boxes, as in the program.
 // scripts/screenshot.sh --form NAME takes its picture. --list names the dialogs it knows.
-
-#include <QApplication>
 
 #include <iostream>
 #include <string>
 
 #include "dbinfo/tool_database.h"
 #include "formview/form_registry.h"
+#include "platform/qtprompt/qt_prompt.h"
+#include "widgets/application_start.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -27,9 +28,11 @@ int main(int argc, char** argv) {
     std::cerr << "formview: no dialog " << arguments[0] << " (formview --list names them)\n";
     return 2;
   }
-  QApplication app(argc, argv);
+  const auto app = widgets::StartApplication(argc, argv, "formview");
   dbinfo::ToolDatabase database("formview", arguments[1], false, "");
   if (!database.Opened()) return 1;
+  // The opening's messages went to the console; the dialog's own show as the program shows them.
+  const ui::QtPrompt prompt;
   form->show(arguments.size() == 3 ? arguments[2] : std::string());
   return 0;
 }

@@ -4,7 +4,6 @@
 // details buttons, a drop-down I/E column and the comment flag hidden. Given SQL, its rows are
 // copied into a temporary table and shown as they come.
 
-#include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +12,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "widgets/application_start.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void DecorateDataGrid(grid::SheetGrid& grid, dao::Database& db) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const auto app = widgets::StartApplication(argc, argv, "gridview");
   if (argc < 2 || argc > 3) {
     std::fprintf(stderr, "usage: gridview DATABASE [SQL]\n");
     return 2;
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     view.setWindowTitle("gridview - " + QFileInfo(argv[1]).fileName());
     view.resize(1250, 600);
     view.show();
-    const int result = app.exec();
+    const int result = QApplication::exec();
     view.Grid().ClearRecordSource();
     return result;
   } catch (const dao::DbError& error) {

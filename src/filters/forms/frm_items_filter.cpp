@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kDeleteKey = 46;
 constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
 constexpr double kRowHeaderWidth = 8;     // characters: "Look for:"
+constexpr int kCaptionMarginPixels = 12;  // beside a column caption, within its column
+constexpr int kDefaultTipDelayMs = 500;
 const char* const kColumnCaptions[frmItemsFilter::kColumns] = {
     "Process Name",     "Process Desc",     "Process Sets",     "Input Comm Name", "Input Comm Desc",
     "Input Comm Sets",  "Output Comm Name", "Output Comm Desc", "Output Comm Sets"};
@@ -55,6 +58,12 @@ class frmItemsFilter::CriteriaListener : public grid::SheetGridListener {
   void RightClick(int clickType, int col, int row, int, int) override {
     if (clickType == 0) form_.ShowPopup(grid_, col, row);
   }
+  // A criterion wider than its cell shows whole in the tip.
+  void TextTipFetch(int col, int row, bool&, int&, std::string& tipText, bool& showTip) override {
+    if (col < 1 || row < 1) return;
+    tipText = grid_.CellText(col, row);
+    showTip = !tipText.empty();
+  }
 
  private:
   frmItemsFilter& form_;
@@ -74,6 +83,8 @@ frmItemsFilter::frmItemsFilter(QWidget* parent) : QDialog(parent), ui_(std::make
   for (grid::SheetGridView* view : {ui_->vasFiltersIncluded, ui_->vasFiltersExcluded}) {
     modUtilities::SetSpreadTextTipAppearance(*view);
     SetUpGrid(view->Grid());
+    const int delay = core::State().Options.SpreadTextTipDelay;
+    view->Grid().SetTextTips(true, delay > 0 ? delay : kDefaultTipDelayMs);
     view->installEventFilter(this);
   }
 
@@ -283,8 +294,20 @@ void frmItemsFilter::showEvent(QShowEvent* event) {
 
 void frmItemsFilter::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  modUtilities::FitGridColumnsToWidth(Grid(true));
-  modUtilities::FitGridColumnsToWidth(Grid(false));
+  for (grid::SheetGridView* view : {ui_->vasFiltersIncluded, ui_->vasFiltersExcluded}) FitColumns(*view);
+}
+
+// The grid's width shared among the criterion columns, none narrower than its caption: where the
+// captions need more room than the dialog has, the grid scrolls sideways.
+void frmItemsFilter::FitColumns(grid::SheetGridView& view) {
+  grid::SheetGrid& grid = view.Grid();
+  modUtilities::FitGridColumnsToWidth(grid);
+  const QFontMetrics metrics = view.horizontalHeader()->fontMetrics();
+  for (int col = 1; col <= kColumns; ++col) {
+    const int captionPixels = metrics.horizontalAdvance(kColumnCaptions[col - 1]) + kCaptionMarginPixels;
+    const double captionWidth = grid.TwipsToColWidth(captionPixels * grid::kTwipsPerPixel);
+    if (grid.ColWidth(col) < captionWidth) grid.SetColWidth(col, captionWidth);
+  }
 }
 
 void frmItemsFilter::done(int result) {

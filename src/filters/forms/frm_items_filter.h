@@ -16,6 +16,7 @@ class frmItemsFilter;
 }
 namespace grid {
 class SheetGrid;
+class SheetGridView;
 }
 class QMenu;
 class QAction;
@@ -66,6 +67,7 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   bool ValidateAll() override;
 
   void SetUpGrid(grid::SheetGrid& grid);
+  void FitColumns(grid::SheetGridView& view);
   QMenu* AddMenu(const char* name, const char* zoomCaption, QAction*& defaultEntry);
   void ShowPopup(grid::SheetGrid& grid, int col, int row);
   void UpdateOKEnabled();

@@ -6,6 +6,7 @@
 #include "exchange/forms/export_dialog_parts.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
+#include "platform/dao/nocase.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/base_model_password.h"
@@ -29,6 +30,9 @@ void ReplaceInText(QWidget* control, const char* from) {
 }
 
 std::string WorkFolder() { return exchange::WorkFolderPath(); }
+
+// The name offered in the box, as the file is written: in lower case, without folder and extension.
+std::string FileName(const std::string& path) { return dao::FoldedKey(folders::GetFileBaseNameToFirstDot(path)); }
 
 // The import given up before it began; the dialog stays open.
 void SayImportCancelled() {
@@ -56,7 +60,7 @@ void frmExpTechItemsFilters::FormLoad() {
   ReplaceInText(this, "Technology");
   ReplaceInText(ui_->lblExportUnits, "Technology");
   modFormUtilities::CentreForm(this);
-  ui_->txtTechFilterFile->setText(Q(folders::GetFileBaseNameToFirstDot(core::State().ModelDatabasePath)));
+  ui_->txtTechFilterFile->setText(Q(FileName(core::State().ModelDatabasePath)));
   ShowExportAsPath();
   exchange::ListWorkFiles(*ui_->filTechFilterFiles, kExtension);
 }
@@ -70,7 +74,7 @@ void frmExpTechItemsFilters::ShowExportAsPath() {
 void frmExpTechItemsFilters::filTechFilterFiles_Click() {
   const QList<QListWidgetItem*> selected = ui_->filTechFilterFiles->selectedItems();
   if (!selected.isEmpty())
-    ui_->txtTechFilterFile->setText(Q(folders::GetFileBaseNameToFirstDot(selected.front()->text().toStdString())));
+    ui_->txtTechFilterFile->setText(Q(FileName(selected.front()->text().toStdString())));
 }
 
 void frmExpTechItemsFilters::cmdOK_Click() {

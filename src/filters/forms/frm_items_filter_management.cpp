@@ -89,12 +89,15 @@ void frmItemsFilterManagement::ShowState() {
   showing_ = true;
   Ui::frmItemsFilterManagement& ui = *ui_;
   ui.lvItemsFilters->clear();
+  // The text's height leaves no room for an underscore below its baseline ("_ALLPROC").
+  const QSize rowSize(0, ui.lvItemsFilters->fontMetrics().height() + widgets::Pixels(60));
   for (const filters::ItemsFilterRow& row : model_.Rows()) {
     auto* item = new QTreeWidgetItem(ui.lvItemsFilters, {QString::fromStdString(row.name),
                                                          QString::fromStdString(row.description),
                                                          QString::fromStdString(row.modified)});
     ListUtils::SetItemKey(item, row.name);
     ListUtils::SetItemIcon(item, row.icon);
+    item->setSizeHint(0, rowSize);
   }
   if (const std::optional<size_t> selected = model_.Selected()) {
     QTreeWidgetItem* item = ui.lvItemsFilters->topLevelItem(static_cast<int>(*selected));

@@ -43,7 +43,16 @@ void AddPeriodsSideWidget::SetSide(int side) {
   ui_->cmdAddSelectedToOther->setText(data ? "Add Selected Periods to Results" : "Add Selected Periods to Data");
 }
 
-void AddPeriodsSideWidget::ShowSource(const std::vector<std::string>& years) { Fill(ui_->lstSource, years); }
+void AddPeriodsSideWidget::ShowSource(const std::vector<std::string>& years, int lastPeriod) {
+  QListWidget* source = ui_->lstSource;
+  Fill(source, years);
+  // The years after the model's last period are the ones usually added: they stand at the top.
+  for (int row = 0; row < source->count(); ++row)
+    if (source->item(row)->text().toInt() > lastPeriod) {
+      source->scrollToItem(source->item(row), QAbstractItemView::PositionAtTop);
+      break;
+    }
+}
 
 void AddPeriodsSideWidget::ShowListed(const std::vector<std::string>& years) { Fill(ui_->lstPeriodsToBeAdded, years); }
 

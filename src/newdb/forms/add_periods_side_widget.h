@@ -26,7 +26,8 @@ class AddPeriodsSideWidget : public QWidget {
   Ui::AddPeriodsSideWidget& Controls() { return *ui_; }
   PeriodGridWidget& CurrentPeriods();
 
-  void ShowSource(const std::vector<std::string>& years);
+  // The candidate years, scrolled to the first year after `lastPeriod`.
+  void ShowSource(const std::vector<std::string>& years, int lastPeriod);
   void ShowListed(const std::vector<std::string>& years);
   std::vector<std::string> Listed() const;
   // The selected entries, in list order.

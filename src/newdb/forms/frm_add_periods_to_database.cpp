@@ -1,5 +1,7 @@
 #include "newdb/forms/frm_add_periods_to_database.h"
 
+#include <algorithm>
+
 #include "core/program_state.h"
 #include "database/period_columns.h"
 #include "newdb/add_periods.h"
@@ -60,7 +62,8 @@ void frmAddPeriodsToDatabase::Form_Load() {
   current_[kDataSide].assign(periods.PeriodYears.begin(), periods.PeriodYears.end());
   current_[kResultsSide].assign(periods.ResultsPeriodYears.begin(), periods.ResultsPeriodYears.end());
   for (int kind : {kDataSide, kResultsSide}) {
-    Side(kind).ShowSource(newdb::FillSourceList(Current(kind)));
+    const std::vector<int>& current = Current(kind);
+    Side(kind).ShowSource(newdb::FillSourceList(current), current.empty() ? 0 : *std::max_element(current.begin(), current.end()));
     Side(kind).ShowListed(newdb::RestorePeriodsToBeAdded(newdb::StoredPeriodsToBeAdded(kind), Current(kind)));
     Side(kind).CurrentPeriods().ShowYears(Current(kind));
   }

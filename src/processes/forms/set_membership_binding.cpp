@@ -1,5 +1,6 @@
 #include "processes/forms/set_membership_binding.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -10,8 +11,22 @@ namespace processes {
 
 SetMembershipBinding::SetMembershipBinding(SetMemberships& model, QTreeWidget* tvSets, QTreeWidget* lvSets)
     : model_(model), tvSets_(tvSets), lvSets_(lvSets) {
-  connect(tvSets_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { NodeClicked(node); });
+  // A node is chosen when it becomes selected, by the mouse's press or by the arrow keys; the click
+  // that ends that press runs no second handler, a click on the node already selected runs it.
+  connect(tvSets_, &QTreeWidget::itemSelectionChanged, this, [this] {
+    QTreeWidgetItem* node = tvSets_->currentItem();
+    if (!node || !node->isSelected()) return;
+    justChosen_ = node;
+    NodeClicked(node);
+  });
+  connect(tvSets_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+    const bool chosenByThisClick = node == justChosen_;
+    justChosen_ = nullptr;
+    if (!chosenByThisClick) NodeClicked(node);
+  });
   connect(lvSets_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { EntryClicked(entry); });
+  tvSets_->viewport()->installEventFilter(this);
+  lvSets_->installEventFilter(this);
   lvSets_->setHidden(model_.Policy().listHidden);
   model_.SetView(this);
   ShowSetTree();
@@ -22,6 +37,7 @@ SetMembershipBinding::~SetMembershipBinding() { model_.SetView(nullptr); }
 
 void SetMembershipBinding::ShowSetTree() {
   const QSignalBlocker blocker(tvSets_);
+  justChosen_ = nullptr;
   selector::FillSetTreeView(tvSets_, model_.Tree());
   ShowSelectedNode();
 }
@@ -49,6 +65,17 @@ void SetMembershipBinding::ShowSetEntries() {
     selector::ShowSetEntryStates(lvSets_, entries);
   else
     selector::FillSetListView(lvSets_, entries);
+}
+
+bool SetMembershipBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tvSets_->viewport() && event->type() == QEvent::MouseButtonPress) justChosen_ = nullptr;
+  // The space bar ticks or unticks the current entry, as a click on it does.
+  if (watched == lvSets_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space && lvSets_->currentItem()) {
+    EntryClicked(lvSets_->currentItem());
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void SetMembershipBinding::NodeClicked(QTreeWidgetItem* node) {

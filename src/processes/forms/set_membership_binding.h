@@ -1,6 +1,7 @@
 #pragma once
 // Shows an item dialog's set memberships in its tree view tvSets and list lvSets and hands a
-// user's click (Qt's itemClicked) to the model's handler. Selections the model makes itself are
+// user's choice to the model's handler: a click, or the keyboard (a node selected with the arrow
+// keys, an entry ticked with the space bar). Selections the model makes itself are
 // shown without a signal that would run a handler a second time.
 
 #include <QObject>
@@ -25,6 +26,9 @@ class SetMembershipBinding : public QObject, public SetMembershipView {
   void ShowSelectedNode() override;
   void ShowSetEntries() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void NodeClicked(QTreeWidgetItem* node);
   void EntryClicked(QTreeWidgetItem* entry);
@@ -32,6 +36,7 @@ class SetMembershipBinding : public QObject, public SetMembershipView {
   SetMemberships& model_;
   QTreeWidget* tvSets_;
   QTreeWidget* lvSets_;
+  const QTreeWidgetItem* justChosen_ = nullptr;  // selected by the user, until the click that may follow
 };
 
 }  // namespace processes
