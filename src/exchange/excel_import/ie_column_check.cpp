@@ -33,4 +33,9 @@ std::optional<std::string> IEColumnDisagreement(const workbook::Sheet& array, in
          "none. Import it again with that option ticked.)";
 }
 
+std::optional<std::string> HeadingsDisagreement(const YearHeadings& headings, bool) {
+  if (!headings.Refusal.empty()) return headings.Refusal;
+  return std::nullopt;
+}
+
 }  // namespace modNewImportExcel
