@@ -179,7 +179,8 @@ TEST_F(DataSheets, ASheetWhoseRowsHoldAnIEColumnTheOptionDeniesIsSkipped) {
 
 // A heading row that names years places each value under its year, whatever the order or number
 // of the year columns; one that names no year leaves the columns in their places. A year the model
-// lacks or a year named twice keeps the sheet from being read, named in the log.
+// lacks, a year named twice, or an I/E column named against the option keeps the sheet from being
+// read, named in the log.
 TEST_F(DataSheets, ValuesAreTakenByTheYearTheirHeadingNames) {
   const auto heading = [](std::vector<BookCell> valueHeadings) {
     BookRow row{"*", "Parameter", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6"};
@@ -220,6 +221,13 @@ TEST_F(DataSheets, ValuesAreTakenByTheYearTheirHeadingNames) {
        "L). Their values cannot be placed.)"},
       {"a year named twice", "TS DATA", false, {heading({2005, 2010, 2005}), tlife({5, 10, 6})}, "",
        "     (Its heading row, row 2, names a year twice: 2005 (columns I and K).)"},
+      {"the option ticked, no I/E column named", "TS DATA", true, {heading({2005, 2010}), tlife({5, 10})}, "",
+       "     (Its heading row, row 2, names no I/E column, but 'Excel Files contain I/E Opt Column' says the "
+       "workbooks have one. Import it again with that option unticked.)"},
+      {"an I/E column named, the option unticked", "TS DATA", false,
+       {heading({"IEOptCode", 2005}), tlife({3, 5})}, "",
+       "     (Its heading row, row 2, names an I/E column (column I), but 'Excel Files contain I/E Opt Column' "
+       "says the workbooks have none. Import it again with that option ticked.)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
