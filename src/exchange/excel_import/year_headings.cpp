@@ -27,8 +27,8 @@ int FindHeadingRow(const workbook::Sheet& array, int firstDataRow, int parameter
 
 // The year a heading names: a whole number.
 std::optional<std::int32_t> YearOf(std::string_view text) {
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), digit)) return std::nullopt;
   return std::stoi(std::string(text));
 }
 
