@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "core/number_text.h"
@@ -261,8 +262,29 @@ class ScenarioFileWriter {
     Row();
   }
 
+  // A workbook's time-series sheet names its columns in its second row, so that an import takes
+  // each value by its year whatever columns a modeller moves or deletes. Column A begins with "*":
+  // a reader that knows no headings takes the row for a comment row.
+  void HeadingRow(bool trade) {
+    std::vector<std::string> names;
+    if (!trade && !old_) names.push_back("");
+    if (s_.LibraryOperatorInfo) names.push_back("LibraryOperator");
+    if (!trade || old_) names.push_back("Parameter");
+    if (trade) names.insert(names.end(), {"Region", "Region2"});
+    if (trade && !old_) names.push_back("Parameter");
+    names.insert(names.end(), {"Item1", "Item2", "Item3", "Item4", "Item5", "Item6"});
+    if (ie_) names.push_back("IEOptCode");
+    names.front().insert(0, "*");
+    Fields(names);
+    const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+    for (int index = s_.StartPeriod; index <= s_.FinalPeriod; ++index)
+      Cell(dao::Value(static_cast<double>(years.at(index - 1))));
+    Row(old_ ? std::vector<std::string>{} : std::vector<std::string>{"Comment"});
+  }
+
   // The data lines of one query, then the section's closing empty line.
   void DataLines(const std::string& sql, const dao::Params& params, bool tid, bool trade) {
+    if (workbook_ && !tid) HeadingRow(trade);
     const std::string commentTable = tid ? "tblTIDDataComments" : "tblTDataComments";
     const std::vector<std::string>& periodNames = core::State().Periods.PeriodColumnNames;
     for (auto row = db_.OpenReader(sql, params); row.Next();) {

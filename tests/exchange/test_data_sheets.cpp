@@ -177,6 +177,107 @@ TEST_F(DataSheets, ASheetWhoseRowsHoldAnIEColumnTheOptionDeniesIsSkipped) {
   }
 }
 
+// A heading row that names years places each value under its year, whatever the order or number
+// of the year columns; one that names no year leaves the columns in their places. A year the model
+// lacks, a year named twice, or an I/E column named against the option keeps the sheet from being
+// read, named in the log.
+TEST_F(DataSheets, ValuesAreTakenByTheYearTheirHeadingNames) {
+  const auto heading = [](std::vector<BookCell> valueHeadings) {
+    BookRow row{"*", "Parameter", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6"};
+    row.insert(row.end(), valueHeadings.begin(), valueHeadings.end());
+    return row;
+  };
+  const auto tlife = [](std::vector<BookCell> values) {
+    BookRow row{"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-"};
+    row.insert(row.end(), values.begin(), values.end());
+    return row;
+  };
+  const struct {
+    const char* name;
+    std::string keyword;
+    bool ieOption;
+    std::vector<BookRow> rows;
+    std::string written;  // IEOptCode, T2005 .. T2030 and the comment of the one row
+    std::string skipLine;  // the log's reason when the sheet is skipped
+  } cases[] = {
+      {"years in another order, 2015 missing, then the comment", "TS DATA", false,
+       {heading({2010, 2005, "2020", 2030, 2025, "Comment"}), tlife({10, 5, 20, 30, 25, "note"})},
+       "0 5.0 10.0 null 20.0 25.0 30.0 note", ""},
+      {"the I/E column named where the option says there is one", "TS DATA", true,
+       {heading({"IEOptCode", 2030, 2005}), tlife({3, 30, 5})}, "3 5.0 null null null null 30.0 -", ""},
+      {"\"0\" names the I/E column too", "TS DATA", true,
+       {heading({"0", 2005, 2010}), tlife({2, 5, 10})}, "2 5.0 10.0 null null null null -", ""},
+      {"a heading row without years: by position", "TS DATA", false,
+       {heading({"Values"}), tlife({5, 10, 15, 20, 25, 30})}, "0 5.0 10.0 15.0 20.0 25.0 30.0 -", ""},
+      {"below a home sheet, among the header rows", "TS DATA", false,
+       {{}, heading({2030, 2005}), {}, {}, {}, {}, tlife({30, 5})}, "0 5.0 null null null null 30.0 -", ""},
+      {"old layout", "*** TS DATA ***", false,
+       {{"*Parameter", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", 2010, 2005},
+        {"NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 10, 5}},
+       "0 5.0 10.0 null null null null -", ""},
+      {"a year the model lacks", "TS DATA", false,
+       {heading({2005, 2012, 2010, 2013}), tlife({5, 12, 10, 13})}, "",
+       "     (Its heading row, row 2, names years that are not periods of the model: 2012 (column J), 2013 (column "
+       "L). Their values cannot be placed.)"},
+      {"a year named twice", "TS DATA", false, {heading({2005, 2010, 2005}), tlife({5, 10, 6})}, "",
+       "     (Its heading row, row 2, names a year twice: 2005 (columns I and K).)"},
+      {"the option ticked, no I/E column named", "TS DATA", true, {heading({2005, 2010}), tlife({5, 10})}, "",
+       "     (Its heading row, row 2, names no I/E column, but 'Excel Files contain I/E Opt Column' says the "
+       "workbooks have one. Import it again with that option unticked.)"},
+      {"an I/E column named, the option unticked", "TS DATA", false,
+       {heading({"IEOptCode", 2005}), tlife({3, 5})}, "",
+       "     (Its heading row, row 2, names an I/E column (column I), but 'Excel Files contain I/E Opt Column' "
+       "says the workbooks have none. Import it again with that option ticked.)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM tblTDATA");
+    Exec("DELETE FROM tblTDataComments");
+    options.IEOptCodeSpecified = c.ieOption;
+    const bool home = std::string(c.name).starts_with("below");
+    const auto result = ImportSheet(c.keyword, "REGION1", c.rows, home ? Before::HomeSheet : Before::Nothing);
+    const std::vector<std::string> written = Texts(
+        "SELECT IEOptCode || ' ' || coalesce(T2005, 'null') || ' ' || coalesce(T2010, 'null') || ' ' || "
+        "coalesce(T2015, 'null') || ' ' || coalesce(T2020, 'null') || ' ' || coalesce(T2025, 'null') || ' ' || "
+        "coalesce(T2030, 'null') || ' ' || coalesce((SELECT Comment FROM tblTDataComments), '-') FROM tblTDATA");
+    EXPECT_EQ(written, c.written.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.written});
+    EXPECT_EQ(result.ErrorCount, 0) << ImportLog();
+    EXPECT_EQ(result.SkippedSheets, c.skipLine.empty() ? 0 : 1);
+    if (!c.skipLine.empty()) {
+      EXPECT_NE(ImportLog().find("**** Skipped processing of sheet: " + c.keyword + "  REGION1    (Data)\n" +
+                                 c.skipLine + "\n"),
+                std::string::npos)
+          << ImportLog();
+    }
+  }
+}
+
+// Trade sheets and the time-series rows of a mixed sheet are read by their years as well; a
+// time-independent row of a mixed sheet keeps its value in column I.
+TEST_F(DataSheets, TradeAndMixedSheetsTakeTheirTimeSeriesValuesByYear) {
+  const auto result = ImportSheet("TS TRADE", "REGION1,REGION2",
+                                  {{"*Region", "Region2", "Parameter", "Item1", "Item2", "Item3", "Item4", "Item5",
+                                    "Item6", 2010, 2005, "Comment"},
+                                   {"REGION1", "REGION2", "IRE_FLO", "PP1", "ELC", "-", "ANNUAL", "-", "ELC", 0.2, 0.1,
+                                    "trade note"}});
+  EXPECT_EQ(Texts("SELECT T2005 || ' ' || T2010 FROM tblTDATA"), std::vector<std::string>{"0.1 0.2"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTDataComments"), std::vector<std::string>{"trade note"});
+  EXPECT_EQ(result.ErrorCount, 0) << ImportLog();
+
+  Exec("DELETE FROM tblTDATA");
+  Exec("DELETE FROM tblTDataComments");
+  const auto mixed = ImportSheet("TS&TID DATA", "REGION1",
+                                 {{"*", "Parameter", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6", 2030, 2005,
+                                   "Comment"},
+                                  {"", "PRC_CAPACT", "PP1", "-", "-", "-", "-", "-", 2, "tid note"},
+                                  {"", "NCAP_TLIFE", "PP1", "-", "-", "-", "-", "-", 30, 5, "ts note"}});
+  EXPECT_EQ(TIDRows(), std::vector<std::string>{"REGION1 PRC_CAPACT PP1 2.0"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTIDDataComments"), std::vector<std::string>{"tid note"});
+  EXPECT_EQ(Texts("SELECT T2005 || ' ' || T2030 FROM tblTDATA"), std::vector<std::string>{"5.0 30.0"});
+  EXPECT_EQ(Texts("SELECT Comment FROM tblTDataComments"), std::vector<std::string>{"ts note"});
+  EXPECT_EQ(mixed.ErrorCount, 0) << ImportLog();
+}
+
 // An .xls as LibreOffice saves it (tests/workbook/fixtures): a formula's stored result is its
 // value, an error result one logged error, a text of 30,000 characters on another sheet hides no
 // sheet, and a comment's LF reads as CR LF. A cell that cannot be read is named with its reason.

@@ -252,10 +252,13 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   EXPECT_EQ(SheetNames(path), (Strings{"RegionInfo", "REGION1-Items", "REGION1-TSData", "REGION1-TIDData",
                                        "REGION3-Items", "REGION3-TSData", "REGION3-TIDData", "Trade-TSData",
                                        "Trade-TIDData"}));
-  // One year: the second year's value alone, the last column of the sheet.
+  // One year: the heading row names it, and the row holds its value alone, then the comment column.
   const Strings rows = SheetRows(path, "REGION1-TSData");
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1], "|NCAP_TLIFE|PP1|-|-|-|-|-|" + std::string(core::State().Flags.IEColumn ? "0|" : "") + "20");
+  ASSERT_EQ(rows.size(), 3u);
+  const bool ie = core::State().Flags.IEColumn;
+  EXPECT_EQ(rows[1], "*|Parameter|Item1|Item2|Item3|Item4|Item5|Item6|" + std::string(ie ? "IEOptCode|" : "") +
+                         std::to_string(core::State().Periods.PeriodYears[1]) + "|Comment");
+  EXPECT_EQ(rows[2], "|NCAP_TLIFE|PP1|-|-|-|-|-|" + std::string(ie ? "0|" : "") + "20|");
   EXPECT_EQ(dialog.SelectedRegions(), all);
   EXPECT_EQ(ui.filScenarios->count(), 1);
   EXPECT_EQ(dialog.focusWidget(), ui.cboScenario);

@@ -1,6 +1,7 @@
 #include "exchange/excel_import/data_sheet_readers.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "exchange/excel_import/import_log_header.h"
 #include "exchange/excel_import/row_fields.h"
 #include "exchange/excel_import/worksheet_conventions.h"
+#include "exchange/excel_import/year_headings.h"
 #include "platform/dao/db_error.h"
 #include "regions/region_collections.h"
 
@@ -88,15 +90,34 @@ class DataSheetReader {
     // Old-layout data sheets begin on row 2 whatever the workbook holds.
     const int firstRow =
         sheet_.OldLayout && !sheet_.Trade ? 2 : modNewImportExcel::FirstDataRow(shared_.HomeSheetPresent);
+    if (sheet_.Rows != RowKind::TimeIndependent && !IsMarkalFamily()) TakeValuesByYear(firstRow);
     run_.RecordNumber = firstRow - 1;
     for (long row = firstRow; row <= array_.Rows(); ++row) {
       ++run_.RecordNumber;
       if (run_.ShowProgress(visit_.ProgressText)) return;
-      ReadRow(row);
+      if (row != headingRow_) ReadRow(row);
     }
   }
 
  private:
+  // Where the sheet's heading row names years, a time-series record takes each value from the
+  // column of its year. The heading row itself is never read as a record.
+  void TakeValuesByYear(int firstRow) {
+    const modNewImportExcel::TimeSeriesLayout layout = modNewImportExcel::TimeSeriesLayoutOf(visit_.Sheet.Keyword());
+    const modNewImportExcel::YearHeadings headings =
+        modNewImportExcel::ReadYearHeadings(array_, firstRow, layout, run_.Periods().PeriodYears);
+    headingRow_ = headings.Row;
+    if (headings.NamesYears)
+      yearColumns_ = modNewImportExcel::RecordColumnsByYear(headings, layout, run_.FileHasIEOptCodes,
+                                                            ColumnsOf(run_, sheet_, true).Width);
+  }
+
+  // The sheet column of a field of a row of that kind.
+  int SheetColumn(int field, bool timeSeries) const {
+    if (!timeSeries || yearColumns_.empty()) return field;
+    return field <= static_cast<int>(yearColumns_.size()) ? yearColumns_[field - 1] : 0;
+  }
+
   // Row steps under the error trap: a cell holding an error value is one logged error and is read
   // as an empty cell ("null"); column A's costs two on a new-layout data sheet (the row test and the
   // region list, which stays as it was).
@@ -122,7 +143,10 @@ class DataSheetReader {
         columnAFailed = true;
       }
     }
-    ReadFields(row, columnAFailed, failures);
+    bool timeSeries = sheet_.Rows == RowKind::TimeSeries;
+    std::optional<std::string> unknownParameter;
+    if (sheet_.Rows == RowKind::ByParameter) timeSeries = RowKindFromParameter(row, unknownParameter);
+    ReadFields(row, columnAFailed, failures, timeSeries);
 
     if (sheet_.CommentBlocks && record_.Field(1) == "Comment:") {
       long lineCount = 0;
@@ -130,8 +154,10 @@ class DataSheetReader {
       WriteComment(timeSeriesRow_, comment, lineCount, lastRegion_, lastRegion2_);
       return;
     }
-    bool timeSeries = sheet_.Rows == RowKind::TimeSeries;
-    if (sheet_.Rows == RowKind::ByParameter && !RowKindFromParameter(row, timeSeries)) return;
+    if (unknownParameter) {
+      run_.RejectRecord(record_, *unknownParameter);
+      return;
+    }
     const RowColumns columns = ColumnsOf(run_, sheet_, timeSeries);
     if (const int field = modNewImportExcel::MisplacedQuoteField(record_, columns.CommentField)) {
       run_.RejectRecord(record_, "misplaced quote in field " + std::to_string(field));
@@ -149,29 +175,34 @@ class DataSheetReader {
 
   // The row's fields up to the record width, each error value in `failures` (column A's left out
   // when `columnALogged`), which are then logged.
-  void ReadFields(int row, bool columnALogged, std::vector<std::string>& failures) {
+  void ReadFields(int row, bool columnALogged, std::vector<std::string>& failures, bool timeSeries) {
     bool skipColumnA = columnALogged;
-    modNewImportExcel::ReadRowFields(array_, row, std::min(width_, array_.Columns()),
-                                     modNewImportExcel::EmptyCell::Null, record_, [&](const dao::DbError& failure) {
-                                       if (std::exchange(skipColumnA, false)) return;
-                                       failures.push_back(failure.Description());
-                                     });
+    const auto onErrorValue = [&](const dao::DbError& failure) {
+      if (std::exchange(skipColumnA, false)) return;
+      failures.push_back(failure.Description());
+    };
+    if (timeSeries && !yearColumns_.empty())
+      modNewImportExcel::ReadRowFields(array_, row, yearColumns_, modNewImportExcel::EmptyCell::Null, record_,
+                                       onErrorValue);
+    else
+      modNewImportExcel::ReadRowFields(array_, row, std::min(width_, array_.Columns()),
+                                       modNewImportExcel::EmptyCell::Null, record_, onErrorValue);
     for (const std::string& failure : failures) run_.RejectRecord(record_, failure);
   }
 
-  // The row's parameter (column B of a data row, C of a trade row) makes it a time-series or a
-  // time-independent row; an unknown one refuses the row once, whatever its regions.
-  bool RowKindFromParameter(int row, bool& timeSeries) {
+  // The row's parameter (column B of a data row, C of a trade row) makes it a time-series row
+  // (True) or a time-independent one; an unknown one gives the message that refuses the row once,
+  // whatever its regions.
+  bool RowKindFromParameter(int row, std::optional<std::string>& unknownParameter) {
     std::string parameter;
     if (auto text = modNewImportExcel::TrimmedCellText(array_, row, sheet_.Trade ? 3 : 2)) parameter = *text;
     std::string storedName, message;
     bool isTID = false;
     if (!ListUtils::LookupDataParameter(run_, parameter, storedName, isTID, message)) {
-      run_.RejectRecord(record_, message);
+      unknownParameter = message;
       return false;
     }
-    timeSeries = !isTID;
-    return true;
+    return !isTID;
   }
 
   // A trade row names its regions, which must exist (Region2 may be "-"); they are stored in
@@ -200,7 +231,9 @@ class DataSheetReader {
       ListUtils::ProcessScenarioThisTSDataRecord(run_, record_, regions, handOver_, ResidOptionsOf(shared_.Options));
     else
       ListUtils::ProcessScenarioThisTIDDataRecord(run_, record_, regions, handOver_);
-    if (columns.CommentField == 0 || array_.Columns() < columns.CommentField) return;
+    if (columns.CommentField == 0) return;
+    const int commentColumn = SheetColumn(columns.CommentField, timeSeries);
+    if (commentColumn == 0 || array_.Columns() < commentColumn) return;
     std::string comment = record_.CommentField(columns.CommentField);
     if (comment == "null") comment.clear();
     WriteComment(timeSeries, comment, 0, regions.Region, regions.Region2);
@@ -220,6 +253,8 @@ class DataSheetReader {
   const workbook::Sheet& array_;
   const SheetKind sheet_;
   int width_ = 0;
+  int headingRow_ = 0;
+  std::vector<int> yearColumns_;  // the sheet column of each field of a time-series record, when read by year
   std::string regions_;  // data sheets: the current region list
   // What a comment block after the row read last goes with.
   std::string lastRegion_, lastRegion2_ = "-";

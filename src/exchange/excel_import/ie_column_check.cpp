@@ -33,4 +33,18 @@ std::optional<std::string> IEColumnDisagreement(const workbook::Sheet& array, in
          "none. Import it again with that option ticked.)";
 }
 
+std::optional<std::string> HeadingsDisagreement(const YearHeadings& headings, bool ieColumnExpected) {
+  if (!headings.Refusal.empty()) return headings.Refusal;
+  const std::string row = "row " + std::to_string(headings.Row);
+  if (headings.IEColumn != 0 && !ieColumnExpected)
+    return "     (Its heading row, " + row + ", names an I/E column (column " + ColumnLetters(headings.IEColumn) +
+           "), but 'Excel Files contain I/E Opt Column' says the workbooks have none. Import it again with that "
+           "option ticked.)";
+  if (headings.IEColumn == 0 && ieColumnExpected)
+    return "     (Its heading row, " + row +
+           ", names no I/E column, but 'Excel Files contain I/E Opt Column' says the workbooks have one. Import it "
+           "again with that option unticked.)";
+  return std::nullopt;
+}
+
 }  // namespace modNewImportExcel

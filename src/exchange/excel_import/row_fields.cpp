@@ -24,35 +24,48 @@ std::string WithCrLfLineBreaks(const std::string& text) {
   return out;
 }
 
-}  // namespace
-
-void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyCell rule,
-                   exchange::ImportRecord& record, const CellErrorHandler& onErrorValue) {
+// Field k from the sheet column columnOf(k) (0: an empty cell).
+template <typename ColumnOf>
+void ReadFields(const workbook::Sheet& array, int row, int fields, const ColumnOf& columnOf, EmptyCell rule,
+                exchange::ImportRecord& record, const CellErrorHandler& onErrorValue) {
   record.Text.clear();
   record.Fields.assign(1, {});
   record.MisplacedQuotes.clear();
   record.Count = 0;
-  for (int column = 1; column <= lastColumn; ++column) {
+  for (int k = 1; k <= fields; ++k) {
     std::string text;
     try {
-      text = WithCrLfLineBreaks(workbook::CellTextAt(array, row, column));
+      if (const int column = columnOf(k)) text = WithCrLfLineBreaks(workbook::CellTextAt(array, row, column));
     } catch (const dao::DbError& failure) {
       if (!onErrorValue) throw;
       onErrorValue(failure);
     }
-    if (text.empty() && column > 1) {
+    if (text.empty() && k > 1) {
       if (rule == EmptyCell::Stop) break;
       if (rule == EmptyCell::Null) text = "null";
     }
-    if (column > 1) record.Text += '\t';
+    if (k > 1) record.Text += '\t';
     record.Text += text;
 
     std::string field = modUtilities::TrimBlanks(text);
     if (auto stripped = ListUtils::WithoutEnclosingQuotes(field)) field = modUtilities::TrimBlanks(*stripped);
-    else record.MisplacedQuotes.push_back(column);
-    if (!field.empty()) record.Count = column;
+    else record.MisplacedQuotes.push_back(k);
+    if (!field.empty()) record.Count = k;
     record.Fields.push_back(std::move(field));
   }
+}
+
+}  // namespace
+
+void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyCell rule,
+                   exchange::ImportRecord& record, const CellErrorHandler& onErrorValue) {
+  ReadFields(array, row, lastColumn, [](int k) { return k; }, rule, record, onErrorValue);
+}
+
+void ReadRowFields(const workbook::Sheet& array, int row, const std::vector<int>& columns, EmptyCell rule,
+                   exchange::ImportRecord& record, const CellErrorHandler& onErrorValue) {
+  ReadFields(array, row, static_cast<int>(columns.size()), [&](int k) { return columns[k - 1]; }, rule, record,
+             onErrorValue);
 }
 
 int MisplacedQuoteField(const exchange::ImportRecord& record, int commentField) {

@@ -5,6 +5,7 @@
 // Double quotes out of place are reported by field number, as ImportRecord keeps them.
 
 #include <functional>
+#include <vector>
 
 #include "exchange/import_record.h"
 #include "platform/dao/db_error.h"
@@ -27,6 +28,10 @@ using CellErrorHandler = std::function<void(const dao::DbError&)>;
 // is not empty, so an empty row has none. A cell holding an error value raises the failure of
 // workbook::CellTextAt, or, given a handler, is handed to it and the row goes on.
 void ReadRowFields(const workbook::Sheet& array, int row, int lastColumn, EmptyCell rule,
+                   exchange::ImportRecord& record, const CellErrorHandler& onErrorValue = {});
+// The same with field k taken from the sheet column columns[k - 1]; 0 stands for a cell the sheet
+// lacks, an empty one.
+void ReadRowFields(const workbook::Sheet& array, int row, const std::vector<int>& columns, EmptyCell rule,
                    exchange::ImportRecord& record, const CellErrorHandler& onErrorValue = {});
 
 // The first field with a double quote out of place, the comment's (0: none) excepted; 0 when none.

@@ -1,5 +1,6 @@
 #include "exchange/excel_import/workbook_import_run.h"
 
+#include <algorithm>
 #include <cassert>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "exchange/excel_import/region_checks.h"
 #include "exchange/excel_import/sheet_classification.h"
 #include "exchange/excel_import/worksheet_conventions.h"
+#include "exchange/excel_import/year_headings.h"
 #include "exchange/set_membership_copy.h"
 #include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
@@ -86,7 +88,7 @@ class WorkbookImport {
   bool RegionListSheet(exchange::Worksheet& sheet, const std::string& kindText, const SheetReader& reader,
                        bool blankedReadLine, bool rawB1ReadLine = false);
   void TradeSheet(exchange::Worksheet& sheet, const std::string& kindText, const SheetReader& reader);
-  bool IEColumnRefused(exchange::Worksheet& sheet, int firstValueColumn, bool oldLayoutRows);
+  bool TimeSeriesColumnsRefused(exchange::Worksheet& sheet);
   void LogUnreadCells(exchange::Worksheet& sheet);
   void SecondNewLayoutDataSheet(exchange::Worksheet& sheet, int pass, int passes, bool deleteData);
   void CopyGroupFlags(const std::string& region, const std::vector<std::string>* regions);
@@ -269,13 +271,26 @@ void WorkbookImport::TradeSheet(exchange::Worksheet& sheet, const std::string& k
   ReadSheet(sheet, Blanked(list), kindText, reader);
 }
 
-// A time-series sheet whose rows hold an I/E column that the option says the workbooks lack is
-// skipped, named in the log: read by position, its values would land one period late.
-bool WorkbookImport::IEColumnRefused(exchange::Worksheet& sheet, int firstValueColumn, bool oldLayoutRows) {
+// A time-series sheet whose values cannot be placed under their years is skipped, named in the
+// log: its heading row names a year the model lacks, or an I/E column the option denies or none
+// where the option says there is one; or, without years in a heading row, its rows hold an I/E
+// column the option says the workbooks lack (read by position, its values would land one period
+// late).
+bool WorkbookImport::TimeSeriesColumnsRefused(exchange::Worksheet& sheet) {
   if (IsMarkalFamily()) return false;
-  const int firstRow = oldLayoutRows ? 2 : modNewImportExcel::FirstDataRow(shared_->HomeSheetPresent);
-  const std::optional<std::string> problem = modNewImportExcel::IEColumnDisagreement(
-      sheet.UsedRange(), firstRow, firstValueColumn, run_.PeriodsToRead, options_.IEOptCodeSpecified);
+  const modNewImportExcel::TimeSeriesLayout layout = modNewImportExcel::TimeSeriesLayoutOf(sheet.Keyword());
+  const int firstRow =
+      sheet.Keyword() == "*** TS DATA ***" ? 2 : modNewImportExcel::FirstDataRow(shared_->HomeSheetPresent);
+  const modNewImportExcel::YearHeadings headings =
+      modNewImportExcel::ReadYearHeadings(sheet.UsedRange(), firstRow, layout, run_.Periods().PeriodYears);
+  std::optional<std::string> problem;
+  if (headings.NamesYears)
+    problem = modNewImportExcel::HeadingsDisagreement(
+        headings, options_.IEOptCodeSpecified || run_.Format == exchange::kWorkbookLayoutV2);
+  else if (!layout.MixedRows)
+    problem = modNewImportExcel::IEColumnDisagreement(sheet.UsedRange(), std::max(firstRow, headings.Row + 1),
+                                                      layout.FirstValueColumn, run_.PeriodsToRead,
+                                                      options_.IEOptCodeSpecified);
   if (!problem) return false;
   Skip(sheet, Blanked(modNewImportExcel::SheetCellB1(sheet)), {*problem});
   return true;
@@ -349,14 +364,15 @@ void WorkbookImport::SecondSweep() {
       } else if (!lastPass) {
         continue;  // the other data and trade sheets are read once, in the last pass
       } else if (keyword == "TS&TID DATA") {
-        RegionListSheet(sheet, "Importing TS&TID data from worksheet ", readers_.ProcessExcelTSAndTIDDataNew, false,
-                        true);
+        if (!TimeSeriesColumnsRefused(sheet))
+          RegionListSheet(sheet, "Importing TS&TID data from worksheet ", readers_.ProcessExcelTSAndTIDDataNew, false,
+                          true);
       } else if (keyword == "*** TS DATA ***") {
         std::string region;
-        if (!IEColumnRefused(sheet, 8, true))
+        if (!TimeSeriesColumnsRefused(sheet))
           SingleRegionSheet(sheet, "Importing TS data from worksheet ", readers_.ProcessExcelTSData, region);
       } else if (keyword == "TS DATA") {
-        if (!IEColumnRefused(sheet, 9, false))
+        if (!TimeSeriesColumnsRefused(sheet))
           RegionListSheet(sheet, "Importing TS data from worksheet ", readers_.ProcessExcelTSDataNew, true);
       } else if (keyword == "*** TID DATA ***") {
         std::string region;
@@ -364,9 +380,10 @@ void WorkbookImport::SecondSweep() {
       } else if (keyword == "TID DATA") {
         RegionListSheet(sheet, "Importing TID data from worksheet ", readers_.ProcessExcelTIDDataNew, true);
       } else if (keyword == "TS&TID TRADE") {
-        TradeSheet(sheet, "Importing TS&TID data from worksheet ", readers_.ProcessExcelTSAndTIDTrade);
+        if (!TimeSeriesColumnsRefused(sheet))
+          TradeSheet(sheet, "Importing TS&TID data from worksheet ", readers_.ProcessExcelTSAndTIDTrade);
       } else if (keyword == "*** TS TRADE ***" || keyword == "TS TRADE") {
-        if (!IEColumnRefused(sheet, 10, keyword != "TS TRADE"))
+        if (!TimeSeriesColumnsRefused(sheet))
           TradeSheet(sheet, "Importing TS  data from worksheet ", readers_.ProcessExcelTSTrade);
       } else if (keyword == "*** TID TRADE ***" || keyword == "TID TRADE") {
         TradeSheet(sheet, "Importing TID  data from worksheet ", readers_.ProcessExcelTIDTrade);
