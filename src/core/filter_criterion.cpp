@@ -46,12 +46,28 @@ Criterion Make(Form form, std::string op, std::vector<std::string> operands) {
 
 bool HasQuote(std::string_view text) { return text.find('"') != std::string_view::npos; }
 
+// An operand without the pair of double quotes around it. One quote of the pair alone is refused,
+// naming the one missing: taken as it stands, the operand would match other rows than typed.
+struct Unquoted {
+  std::string operand;
+  std::string error;
+};
+
+Unquoted Unquote(const std::string& operand, const std::string& criteria) {
+  const bool opens = !operand.empty() && operand.front() == '"';
+  const bool closes = operand.size() > (opens ? 1U : 0U) && operand.back() == '"';
+  if (opens && !closes) return {{}, "missing closing quote in " + criteria};
+  if (closes && !opens) return {{}, "missing opening quote in " + criteria};
+  return {StripTrailingCharacter(StripLeadingCharacter(operand, '"'), '"'), {}};
+}
+
 Criterion TranslateRelationalCriterion(std::string_view text, bool negated) {
   if (negated) return Error("cannot use 'Not' in relational criteria");
   const std::string_view two = text.substr(0, 2);
   const std::string op(two == "<=" || two == "<>" || two == ">=" ? two : text.substr(0, 1));
-  std::string operand = TrimBlanks(text.substr(op.size()));
-  operand = StripTrailingCharacter(StripLeadingCharacter(operand, '"'), '"');
+  const Unquoted unquoted = Unquote(TrimBlanks(text.substr(op.size())), "relational criteria");
+  if (!unquoted.error.empty()) return Error(unquoted.error);
+  const std::string& operand = unquoted.operand;
   if (HasQuote(operand)) return Error("inappropriate quote found in relational criteria");
   if (HasWildcard(operand)) return Error("wildcards not permitted in relational criteria");
   return Make(Form::Relational, op, {operand});
@@ -115,9 +131,8 @@ Criterion TranslateInCriterion(std::string_view text) {
     }
     rest = TrimBlanks(std::string_view(rest).substr(item.size()));
     if (item.empty()) continue;
-    std::string content = item.substr(item.front() == '"' ? 1 : 0);
-    if (!content.empty() && content.back() == '"') content.pop_back();
-    // A quote inside an unquoted item would leave the stored form unreadable.
+    // A quoted item runs to its closing quote; a quote anywhere in an unquoted one is unmatched.
+    std::string content = item.front() == '"' ? item.substr(1, item.size() - 2) : item;
     if (HasQuote(content)) return Error("unmatching quote inside 'In' criteria");
     items.push_back(std::move(content));
   }
@@ -129,7 +144,9 @@ Criterion TranslateInCriterion(std::string_view text) {
 
 Criterion TranslateLikeCriterion(std::string text) {
   StripLeadingKeyword(text, "like");
-  const std::string pattern = StripTrailingCharacter(StripLeadingCharacter(text, '"'), '"');
+  const Unquoted unquoted = Unquote(text, "'Like' criteria");
+  if (!unquoted.error.empty()) return Error(unquoted.error);
+  const std::string& pattern = unquoted.operand;
   if (HasQuote(pattern)) return Error("inappropriate quote in 'Like' criteria");
   bool open = false;
   for (char c : pattern) {

@@ -21,7 +21,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
-#include "platform/folders/text_streams.h"
+#include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_lists.h"
 #include "selector/selector_state.h"
@@ -37,6 +37,26 @@ void Warn(const std::string& text, const std::string& title) {
 }
 
 void AddRowRefusal(const char* text) { Warn(text, "Add Row Selected"); }
+
+// The row line of a log block: the parameter, the origin region and the six items in their columns.
+void WriteRowLine(core::ColumnLineWriter& writer, const grid::SheetGrid& sheet, int row) {
+  writer.Tab(5).Write(sheet.CellValue(kParameterColumn, row).TextOr()).Tab(27).Write(
+      sheet.CellValue(kRegionColumn, row).TextOr());
+  for (int i = 0; i < 6; ++i) writer.Tab(39 + 12 * i).Write(sheet.CellValue(kFirstItemColumn + i, row).TextOr());
+  writer.EndLine().EndLine();
+}
+
+// Writes the log, opened in the text editor when it reports errors; a log that cannot be written
+// is told instead.
+void SaveLog(const std::string& text, long errors) {
+  const std::string path = folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), kLogName);
+  std::string failure;
+  if (!folders::WriteWholeFile(path, text, failure)) {
+    Warn("The log of the copy could not be written to " + path + ": " + failure, kOperation);
+    return;
+  }
+  if (errors > 0) modFormUtilities::DisplayTextEditor(path);
+}
 
 }  // namespace
 
@@ -125,6 +145,7 @@ void CTable::CopyLocalParamsToRegions() {
       .EndLine()
       .EndLine();
   dao::Database& db = core::ModelDatabase();
+  int rowsTried = 0, copying = 0;  // the grid row being copied, 0 between rows
   try {
     dao::TransactionGuard transaction(db);
     dao::Recordset items = db.OpenTable("tblITEMS");
@@ -133,27 +154,35 @@ void CTable::CopyLocalParamsToRegions() {
       for (int r = starts[k]; r <= ends[k] && r <= sheet.RecordCount(); ++r)
         if (sheet.CellValue(kScenarioColumn, r).TextOr() == chosen.OriginScenarioSelected &&
             sheet.CellValue(kRegionColumn, r).TextOr() == chosen.OriginRegionSelected &&
-            sheet.CellValue(operatorColumn, r).TextOr() == "N")
+            sheet.CellValue(operatorColumn, r).TextOr() == "N") {
+          copying = r;
+          ++rowsTried;
           CopyParameterInstanceToRegions(log, items, data, r, chosen.RegionsSelected);
+          copying = 0;
+        }
     transaction.Commit();
   } catch (const std::exception& error) {
+    // The whole copy is undone: the log says so, after what the rows tried before had reported.
     const core::ErrorInfo info = core::ErrorOf(error);
-    ui::CurrentPrompt().Say("CTable::CopyParameterInstanceToRegions Error: " + std::to_string(info.number) + " " +
-                                info.description,
-                            ui::Buttons::OK, ui::Icon::Critical, "Error " + std::to_string(info.number));
+    const std::string number = std::to_string(info.number);
+    ++log.errors;
+    log.writer
+        .Write("The copy stopped with error " + number + " " + info.description + ". Nothing was copied: what the " +
+               std::to_string(rowsTried) + " parameter row(s) tried had copied was undone.")
+        .EndLine();
+    if (copying > 0) {
+      log.writer.Write("The error came while copying the following parameter instance:").EndLine();
+      WriteRowLine(log.writer, sheet, copying);
+    }
+    ui::CurrentPrompt().Say("CTable::CopyParameterInstanceToRegions Error: " + number + " " + info.description,
+                            ui::Buttons::OK, ui::Icon::Critical, "Error " + number);
+    SaveLog(log.text, log.errors);
     return;
   }
   basGlob::StampScenarioModified(state.EditScenarioName);
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
-  const std::string path = folders::JoinPath(folders::ProgramPath(state.WorkFolder), kLogName);
-  folders::SavedTextFile file;
-  std::string failure;
-  if (file.Open(path, failure)) {
-    file.Write(log.text);
-    file.Commit(failure);
-  }
-  if (log.errors > 0) modFormUtilities::DisplayTextEditor(path);
+  SaveLog(log.text, log.errors);
 }
 
 void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
@@ -161,7 +190,6 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
   const grid::SheetGrid& sheet = *m_vasTable;
   const core::ProgramState& state = core::State();
   const std::string parameter = sheet.CellValue(kParameterColumn, row).TextOr();
-  const std::string originRegion = sheet.CellValue(kRegionColumn, row).TextOr();
   const std::string region2 = sheet.CellValue(kRegion2Column, row).TextOr();
   std::array<std::string, 6> itemNames;
   for (int i = 0; i < 6; ++i) itemNames[static_cast<size_t>(i)] = sheet.CellValue(kFirstItemColumn + i, row).TextOr();
@@ -178,11 +206,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
   const auto setValues = [&] {
     for (const auto& [field, column] : values) data.Set(field, sheet.CellValue(column, row));
   };
-  const auto rowLine = [&] {
-    log.writer.Tab(5).Write(parameter).Tab(27).Write(originRegion);
-    for (int i = 0; i < 6; ++i) log.writer.Tab(39 + 12 * i).Write(itemNames[static_cast<size_t>(i)]);
-    log.writer.EndLine().EndLine();
-  };
+  const auto rowLine = [&] { WriteRowLine(log.writer, sheet, row); };
   const auto notCopied = [&](const std::string& region) {
     ++log.errors;
     log.writer

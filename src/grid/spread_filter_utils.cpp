@@ -30,6 +30,20 @@ bool Contains(const grid::Block& block, int col, int row) {
   return inCols && inRows;
 }
 
+// The cell's criterion replaced by its normalised form; false, after the warning, when it is
+// refused. Which cell is then edited is the caller's choice.
+bool NormaliseFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds) {
+  const std::string sql = modUtilities::FilterExpressionToSql(grid.CellText(col, row), KindOf(kinds, col));
+  if (modUtilities::IsExpressionError(sql)) {
+    guard = true;
+    ui::CurrentPrompt().Say(sql, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Criteria");
+    guard = false;
+    return false;
+  }
+  grid.SetCellText(col, row, sql);
+  return true;
+}
+
 }  // namespace
 
 const ColumnKinds kItemsFilterKinds = {0, 0, 1, 2, 0, 1, 3, 0, 1, 3};
@@ -84,23 +98,16 @@ void NameKeyPress(int& keyAscii) {
 }
 
 bool ValidateFilterCell(grid::SheetGrid& grid, int col, int row, bool& guard, const ColumnKinds& kinds) {
-  if (guard) return true;
-  const std::string sql = modUtilities::FilterExpressionToSql(grid.CellText(col, row), KindOf(kinds, col));
-  if (modUtilities::IsExpressionError(sql)) {
-    guard = true;
-    ui::CurrentPrompt().Say(sql, ui::Buttons::OK, ui::Icon::Exclamation, "Invalid Criteria");
-    guard = false;
-    grid.StartEdit();
-    return false;
-  }
-  grid.SetCellText(col, row, sql);
-  return true;
+  if (guard || NormaliseFilterCell(grid, col, row, guard, kinds)) return true;
+  grid.StartEdit();
+  return false;
 }
 
 bool ValidateAllFilterCells(grid::SheetGrid& grid, bool& guard, const ColumnKinds& kinds) {
+  if (guard) return true;
   for (int row = 1; row <= grid.MaxRows(); ++row)
     for (int col = 1; col <= grid.MaxCols(); ++col)
-      if (!ValidateFilterCell(grid, col, row, guard, kinds)) {
+      if (!NormaliseFilterCell(grid, col, row, guard, kinds)) {
         grid.SetActiveCell(col, row);
         grid.StartEdit();
         return false;

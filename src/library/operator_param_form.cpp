@@ -104,8 +104,11 @@ void OperatorParamForm::ControlsToProperties() {
 }
 
 bool OperatorParamForm::Used(const char* field, const std::string& value) {
-  // The column's collation ignores letter case, as the old engine's text comparison did.
-  return !db_.Scalar(std::string("SELECT 1 FROM tblParamData WHERE ") + field + " = ?", {dao::Value(value)}).IsEmpty();
+  // The column's collation ignores letter case, as the old engine's text comparison did. The
+  // parameter's own row is no other parameter: a change of letter case alone is its own.
+  return !db_.Scalar(std::string("SELECT 1 FROM tblParamData WHERE ") + field + " = ? AND Parameter <> ?",
+                     {dao::Value(value), dao::Value(initialName_)})
+              .IsEmpty();
 }
 
 bool OperatorParamForm::cmdOK_Click() {

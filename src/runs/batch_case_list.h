@@ -42,6 +42,9 @@ struct BatchCaseEntry {
   bool IsMultiRegion = false;
   bool IsStochastic = false;
   std::vector<std::string> Regions;
+  // The entry's run in the last batch started (1-based), 0 for an entry listed since. It moves with
+  // the entry, so that the run watcher's news of a run reaches its row whatever the list became.
+  int BatchRunNumber = 0;
 };
 
 // The entries in use, in run order. Changing the vector through the functions below keeps the

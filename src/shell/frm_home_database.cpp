@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "core/program_state.h"
+#include "diagram/forms/chart_commands.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "newdb/forms/increase_name_length_command.h"
 #include "newdb/forms/new_database_command.h"
@@ -86,8 +87,10 @@ void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
 void frmHome::SaveSelectedScenariosAndCases() { scenarios::SaveSelectedScenariosAndCases(); }
 
 void frmHome::CloseGridDataControls() {
-  // The diagram reads the database at every resize, scroll and click: it goes with it.
+  // The diagram reads the database at every resize, scroll and click: it goes with it, and so do
+  // the charts of its data.
   UnloadRES();
+  chartCommands_->CloseChartWindows();
   for (grid::SheetGridView* view : DataGrids()) view->Grid().ClearRecordSource();
 }
 

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "cases/forms/frm_batch_run.h"
+#include "cases/case_scen_picker.h"
 #include "cases/home_commands.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/settings/user_settings.h"
@@ -152,7 +153,7 @@ TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(ui.cmdCancel->text(), "Stop Run");
   EXPECT_FALSE(ui.cmdRun->isEnabled());
-  for (QPushButton* command : ListCommands()) EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+  for (QPushButton* command : ListCommands()) EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
   EXPECT_TRUE(ui.cmdSaveBatch->isEnabled());
   EXPECT_EQ(ui.lblProgress->text().toStdString().rfind("++++ Started a batch of 2 runs at ", 0), 0u);
 
@@ -173,6 +174,37 @@ TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
             (Strings{"1", "3"}));
   form.close();
   EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBatch) {
+  cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::vector<std::string>{"C2"}; });
+  List({"C1", "C3"});
+  form.Form_Load();
+  form.show();
+  ui.cmdRun->click();
+  ASSERT_TRUE(watcher.PollingGams());
+  // C1, the first run, leaves the list; C2 is queued and moved to the top.
+  ui.lvCases->setCurrentItem(ui.lvCases->topLevelItem(0));
+  ui.lvCases->topLevelItem(0)->setSelected(true);
+  ui.cmdRemoveCase->click();
+  ui.cmdAddCase->click();
+  ui.cmdMoveUp->click();
+  EXPECT_EQ(Rows(), (Strings{"C2", "C3"}));
+  cases::SetCaseScenPicker({});
+
+  testsupport::WriteFile(root.GamsWork() / "END_GAMS.1", "*** Status: Normal completion\r\n");
+  testsupport::WriteFile(root.GamsWork() / "END_GAMS.2", "*** Error detected\r\n");
+  prompt.Press(ui::Answer::No);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !watcher.PollingGams(); }, 5000));
+  // Both runs started were followed to their end, C1 too; C2 was not started, nothing twice.
+  EXPECT_EQ(starter.Requests().size(), 1u);
+  EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName IN ('C1', 'C2', 'C3') "
+                   "ORDER BY CaseName"),
+            (Strings{"C1 1", "C2 0", "C3 3"}));
+  // The end of run 2 shows on C3's row, wherever it went; C2 keeps the picture of a listed case.
+  EXPECT_EQ(ListUtils::ItemIcon(ui.lvCases->topLevelItem(0)), runs::kBatchCaseIcon);
+  EXPECT_NE(ListUtils::ItemIcon(ui.lvCases->topLevelItem(1)), runs::kBatchCaseIcon);
+  EXPECT_EQ(Rows(), (Strings{"C2", "C3"}));
 }
 
 TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {

@@ -125,6 +125,14 @@ TEST_F(FilterCriterion, RefusedCriteriaGiveTheirErrorWithoutNot) {
   const std::pair<std::string, std::string> general[] = {
       {"Not = BASE", "cannot use 'Not' in relational criteria"},
       {R"(= BA"SE)", "inappropriate quote found in relational criteria"},
+      // One quote of a pair alone would otherwise be dropped or matched as part of the value.
+      {R"(= "E01)", "missing closing quote in relational criteria"},
+      {R"("E01)", "missing closing quote in relational criteria"},
+      {R"(<> ")", "missing closing quote in relational criteria"},
+      {R"(>= E01")", "missing opening quote in relational criteria"},
+      {R"(Like "TOTAL_*)", "missing closing quote in 'Like' criteria"},
+      {R"(Not TOTAL_*")", "missing opening quote in 'Like' criteria"},
+      {R"(In (BASE", FEQ))", "unmatching quote inside 'In' criteria"},
       {"= BA*", "wildcards not permitted in relational criteria"},
       {"<> BA?", "wildcards not permitted in relational criteria"},
       {"between 2005", "'Between' criteria is incorrect."},

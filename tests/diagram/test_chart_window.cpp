@@ -107,22 +107,23 @@ TEST_F(ChartWindow, PrintsOnePageAndCopiesItsPicture) {
   EXPECT_EQ(copied.size(), window->Controls().oleChart->size() * window->devicePixelRatio());
 }
 
-TEST_F(ChartWindow, EditChartTogglesAndRebuildsTheChartInTheChosenStyle) {
-  testsupport::WhenModalShows<frmChartOptions>([](frmChartOptions& dialog) {
-    EXPECT_EQ(dialog.Controls().cboStyle->currentText(), "Cumulative Column Chart");
-    dialog.Controls().cboStyle->setCurrentIndex(4);  // "Line Chart"
-    dialog.Controls().cmdOK->click();
-  });
-  window->Controls().keyEdit->trigger();
-  EXPECT_TRUE(window->Controls().mnuEditChart->isChecked());
-  EXPECT_TRUE(window->Controls().keyEdit->isChecked());
-  EXPECT_EQ(window->ChartType(), 4);
-  EXPECT_EQ(ShownType(), QAbstractSeries::SeriesTypeLine);
-
-  window->Controls().mnuEditChart->trigger();
-  EXPECT_FALSE(window->Controls().mnuEditChart->isChecked());
-  EXPECT_FALSE(window->Controls().keyEdit->isChecked());
-  EXPECT_EQ(ShownType(), QAbstractSeries::SeriesTypeLine);
+TEST_F(ChartWindow, EditChartIsCheckedWhileItsOptionsShowAndRebuildsTheChartEveryTime) {
+  // Every click opens the options: the first chooses a line chart, the second a scatter plot.
+  for (const auto& [style, shown] : {std::pair{4, QAbstractSeries::SeriesTypeLine},  // "Line Chart"
+                                     std::pair{5, QAbstractSeries::SeriesTypeScatter}}) {  // "Scatter Plot"
+    bool checkedWhileShown = false;
+    testsupport::WhenModalShows<frmChartOptions>([&, style = style](frmChartOptions& dialog) {
+      checkedWhileShown = window->Controls().mnuEditChart->isChecked() && window->Controls().keyEdit->isChecked();
+      dialog.Controls().cboStyle->setCurrentIndex(style);
+      dialog.Controls().cmdOK->click();
+    });
+    (style == 4 ? window->Controls().keyEdit : window->Controls().mnuEditChart)->trigger();
+    EXPECT_TRUE(checkedWhileShown) << style;
+    EXPECT_FALSE(window->Controls().mnuEditChart->isChecked()) << style;
+    EXPECT_FALSE(window->Controls().keyEdit->isChecked()) << style;
+    EXPECT_EQ(ShownType(), shown) << style;
+  }
+  EXPECT_EQ(window->ChartType(), -4169);
 }
 
 using ChartCommandsWindow = diagramtest::ChartCommandsTest;

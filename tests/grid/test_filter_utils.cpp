@@ -211,6 +211,37 @@ TEST(CriteriaGridView, DeleteWhileEditingActsInsideTheText) {
   EXPECT_EQ(grid.CellText(1, 1), "P1");
 }
 
+// A grid view that records the cells put into edit mode.
+class EditRecordingView : public grid::SheetGridView {
+ public:
+  void StartEdit(int col, int row) override {
+    edited.push_back({col, row});
+    SheetGridView::StartEdit(col, row);
+  }
+  std::vector<grid::Cell> edited;
+};
+
+TEST(CriteriaGridView, ValidatingAllEditsOnlyTheInvalidCellAndNamesItsMissingQuote) {
+  EditRecordingView view;
+  grid::SheetGrid& grid = view.Grid();
+  grid.SetMaxCols(9);
+  grid.SetMaxRows(7);
+  grid.SetCellText(1, 1, "P1");
+  grid.SetCellText(4, 2, R"(= "E01)");
+  view.show();
+  grid.SetActiveCell(1, 1);
+  testsupport::StrictPrompt prompt;
+  prompt.Press(ui::Answer::OK);
+  bool guard = false;
+  EXPECT_FALSE(modSpreadFilterUtils::ValidateAllFilterCells(grid, guard, modSpreadFilterUtils::kItemsFilterKinds));
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text, "Error in Expression: missing closing quote in relational criteria");
+  EXPECT_EQ(view.edited, (std::vector<grid::Cell>{{4, 2}}));
+  EXPECT_EQ(grid.ActiveCell(), (grid::Cell{4, 2}));
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(grid.CellText(1, 1), kNormalised);
+}
+
 // The save dialog over a model with two saved filters, one for each mode.
 class SaveDialog : public ::testing::Test {
  protected:

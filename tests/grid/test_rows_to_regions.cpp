@@ -187,6 +187,33 @@ TEST_F(RowsToRegions, AnEngineErrorUndoesEveryRowWithOneMessage) {
   EXPECT_EQ(prompt.Messages()[0].title, "Error 3317");
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Critical);
   EXPECT_EQ(testsupport::DigestTables(core::ModelDatabase()), before);
+
+  // The log tells the failure and the row it came at, and opens.
+  std::ifstream file(LogPath());
+  std::stringstream log;
+  log << file.rdbuf();
+  EXPECT_NE(log.str().find("The copy stopped with error 3317 refused. Nothing was copied: what the 1 parameter "
+                           "row(s) tried had copied was undone.\n"
+                           "The error came while copying the following parameter instance:\n"
+                           "    NCAP_COST             REGION1     " + last),
+            std::string::npos)
+      << log.str();
+  EXPECT_EQ(launcher.Requests().size(), 1u);
+}
+
+TEST_F(RowsToRegions, ALogThatCannotBeWrittenIsTold) {
+  std::filesystem::create_directories(LogPath());  // a folder where the log belongs
+  CTable& table = Processes();
+  const int p1 = RowOf("BASE", "NCAP_COST", "REGION1", "P1");
+  SelectBlocks({{kAll, p1, kAll, p1}});
+  prompt.Press(ui::Answer::OK);
+  table.CopyLocalParamsToRegions();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text.rfind("The log of the copy could not be written to " + LogPath() + ": ", 0), 0u)
+      << prompt.Messages()[0].text;
+  EXPECT_EQ(prompt.Messages()[0].title, kOperation);
+  EXPECT_EQ(RegionTwoRowsOfS(), (Lines{"ACT_BND P1 N 5.0", "NCAP_COST P1 N 1.0"}));  // the copy itself stands
+  EXPECT_TRUE(launcher.Requests().empty());
 }
 
 TEST_F(RowsToRegions, UserValuesOfTheEditedScenarioTurnBackToLibraryValues) {

@@ -127,8 +127,8 @@ TEST_F(OperatorParamFormModel, ANameOrDescriptionOfAnyParameterIsRefusedTheNameF
   const Case cases[] = {
       {"ACT_BND", "Multiplies the cumulative activity", nameTaken.c_str(), library::OperatorParamForm::Focus::Name},
       {"ACT_BND", "Bound on the activity of a process", nameTaken.c_str(), library::OperatorParamForm::Focus::Name},
-      {"OPMULT", "MULTIPLIES the cumulative activity",
-       "The Description 'MULTIPLIES the cumulative activity' is already being used for an existing Parameter. Please "
+      {"OPMULT", "ADDED TO THE ACTIVITY BOUND",
+       "The Description 'ADDED TO THE ACTIVITY BOUND' is already being used for an existing Parameter. Please "
        "specify a different Description.",
        library::OperatorParamForm::Focus::Description},
       {"OPADD", "Its own", "The Name 'OPADD' is already being used for an existing Parameter. Please specify a "
@@ -148,9 +148,14 @@ TEST_F(OperatorParamFormModel, ANameOrDescriptionOfAnyParameterIsRefusedTheNameF
     EXPECT_EQ(prompt.Messages().back().text, each.message);
     EXPECT_EQ(Form().focus, each.focus);
   }
-  LoadOPMULT();
-  Form().controls.description = "Multiplies the cumulative activity";  // unchanged: no lookup
-  EXPECT_TRUE(Form().cmdOK_Click());
+  // Its own description, unchanged or in other letter case, is no other parameter's.
+  for (const char* own : {"Multiplies the cumulative activity", "MULTIPLIES the cumulative activity"}) {
+    SCOPED_TRACE(own);
+    LoadOPMULT();
+    Form().controls.description = own;
+    EXPECT_TRUE(Form().cmdOK_Click());
+    EXPECT_EQ(Form().Properties.Description, own);
+  }
 }
 
 TEST_F(OperatorParamFormModel, TheDataModeDecidesWhetherDescriptionAndDefaultCanChange) {

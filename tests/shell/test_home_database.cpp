@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
+
+#include <memory>
 
 #include "core/open_recordsets.h"
+#include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_res.h"
 #include "core/program_state.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
+#include "selector/grid_charts.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
@@ -99,6 +105,32 @@ TEST_F(HomeDatabase, ClosingTheDatabaseClosesTheDiagramWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(home.findChild<frmRES*>());
   EXPECT_FALSE(home.MenuEntry("mnuViewRESGraphics")->isChecked());
+}
+
+TEST_F(HomeDatabase, ChartWindowsCloseWithTheDatabaseAndNeverOutliveTheMainWindow) {
+  const selector::ChartData table = {{dao::Value(), dao::Value(2005.0)}, {dao::Value("BASE"), dao::Value(1.0)}};
+  // The chart window that the chart command opens.
+  const auto newChart = [&] {
+    const QWidgetList before = QApplication::topLevelWidgets();
+    selector::Charts().ShowChartWindow({.title = "Coal", .chartType = -4100}, table);
+    QPointer<frmChartForm> chart;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* window = qobject_cast<frmChartForm*>(widget); window && !before.contains(window)) chart = window;
+    return chart;
+  };
+  auto home = std::make_unique<frmHome>();
+  prompt.Text(model.Path()).Press(ui::Answer::OK);
+  Choose(*home, "mnuFileItem(1)");
+  const QPointer<frmChartForm> ofTheDatabase = newChart();
+  ASSERT_TRUE(ofTheDatabase);
+  Choose(*home, "mnuFileItem(2)");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(ofTheDatabase);
+
+  const QPointer<frmChartForm> left = newChart();
+  ASSERT_TRUE(left);
+  home.reset();
+  EXPECT_FALSE(left);
 }
 
 TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {

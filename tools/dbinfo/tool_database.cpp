@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QtGlobal>
+
 #include <iostream>
 #include <system_error>
 
@@ -20,6 +22,13 @@ namespace dbinfo {
 ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database, bool inPlace,
                            const std::string& password)
     : work_(fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))), home_(password) {
+  // A tool writes under the program root it is given, never into the user's own: without
+  // ZORVEL_HOME its root is a folder of its own, given the templates the program would have.
+  if (qEnvironmentVariableIsEmpty("ZORVEL_HOME")) {
+    folders::SetProgramRoot((work_ / "home").string());
+    for (const std::string& failed : folders::SeedProgramRoot({"Template*.mdb", "NewTblGroups.mdb"}).failed)
+      std::cerr << tool << ": could not copy " << failed << " from the installation\n";
+  }
   if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
     std::cerr << tool << ": " << problem << "\n";
     return;

@@ -2,6 +2,7 @@
 // A model database opened by a developer tool as the program opens it, repairs and all, with the
 // console standing in for the main window: on a copy in a temporary folder unless in place, with
 // the settings the open reads and writes kept in that folder, so the user's own are left alone.
+// What it writes goes under $ZORVEL_HOME, or, when that is not set, under that folder too.
 // The database is closed and the folder removed when the object goes.
 
 #include <filesystem>

@@ -7,8 +7,10 @@
 
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "core/grid_column_widths.h"
 #include "core/program_state.h"
@@ -72,7 +74,10 @@ void ShowExportItemsFilters(const std::string&) {
   dialog.exec();
 }
 
+// The file goes into the work folder of the program root, where the import dialog lists it.
 void ShowImportItemsFilters(const std::string&) {
+  std::error_code ignored;
+  std::filesystem::create_directories(exchange::WorkFolderPath(), ignored);
   modItemsFilterManagement::ExportTechFilters(exchange::WorkFolderPath() + "/demofilters.fil");
   frmImpTechItemsFilters dialog;
   dialog.FormLoad();

@@ -111,7 +111,8 @@ void frmBatchRun::ShowRows(std::optional<size_t> selected) {
                                             Text(folders::GetFileBaseNameToFirstDot(entry.RestartFile)),
                                             Text(folders::GetFileBaseNameToFirstDot(entry.SaveFile))});
     ListUtils::SetItemKey(item, entry.CaseName);
-    ListUtils::SetItemIcon(item, runs::kBatchCaseIcon);
+    const auto run = runIcons_.find(entry.BatchRunNumber);
+    ListUtils::SetItemIcon(item, run == runIcons_.end() ? runs::kBatchCaseIcon : run->second);
   }
   if (selected && *selected < static_cast<size_t>(list->topLevelItemCount())) {
     QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(*selected));
@@ -138,6 +139,7 @@ void frmBatchRun::Form_Load() {
   ui_->chkDoNotRun->setChecked(false);
   modRunModelUtils::SetRunModeExtensions();
   widgets::RunTellingFailure("frmBatchRun::Form_Load", [] { runs::DropDeletedCases(core::ModelDatabase()); });
+  runIcons_.clear();
   const size_t count = runs::BatchCaseList().size();
   ShowRows(count == 0 ? std::nullopt : std::optional<size_t>(count - 1));
   ui_->lblProgress->clear();
@@ -158,10 +160,6 @@ void frmBatchRun::SetRunning(bool running) {
   Ui::frmBatchRun& ui = *ui_;
   ui.cmdRun->setEnabled(!running);
   ui.cmdCancel->setText(running ? kStopRun : "Close");
-  // The watcher reads the batch's snapshot; the list must not seem to steer the running batch.
-  for (QPushButton* command :
-       {ui.cmdAddCase, ui.cmdRemoveCase, ui.cmdRemoveAllCases, ui.cmdMoveUp, ui.cmdMoveDown, ui.cmdLoadBatch})
-    command->setEnabled(!running);
 }
 
 void frmBatchRun::cmdRun_Click() {
@@ -171,6 +169,9 @@ void frmBatchRun::cmdRun_Click() {
     return;
   }
   widgets::RunTellingFailure("frmBatchRun::cmdRun_Click", [this] { runs::SaveBatchRunOptions(options_); });
+  std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList();
+  for (size_t index = 0; index < entries.size(); ++index) entries[index].BatchRunNumber = static_cast<int>(index + 1);
+  runIcons_.clear();
   for (int row = 0; row < ui_->lvCases->topLevelItemCount(); ++row)
     ListUtils::SetItemIcon(ui_->lvCases->topLevelItem(row), runs::kBatchCaseIcon);
   const bool doNotRun = ui_->chkDoNotRun->isChecked();
@@ -199,7 +200,12 @@ void frmBatchRun::cmdCancel_Click() {
 void frmBatchRun::SetProgress(const std::string& text) { progress_->Show(text, -1); }
 
 void frmBatchRun::SetRunIcon(int run, int icon) {
-  if (QTreeWidgetItem* item = ui_->lvCases->topLevelItem(run - 1)) ListUtils::SetItemIcon(item, icon);
+  runIcons_[run] = icon;
+  const std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList();
+  for (size_t index = 0; index < entries.size(); ++index)
+    if (QTreeWidgetItem* item = ui_->lvCases->topLevelItem(static_cast<int>(index));
+        item && entries[index].BatchRunNumber == run)
+      ListUtils::SetItemIcon(item, icon);
 }
 
 void frmBatchRun::ShowBatchOver() {

@@ -6,11 +6,14 @@
 //
 // While it is open the dialog is the run watcher's batch window and its progress label the run
 // state's batch progress. It is in the Editing state (Run Batch on, "Close") or, after Run Batch
-// without "Generate Files, Do Not Run", in the Running state ("Stop Run", the list commands but
-// Save off, closing refused) until Stop Run or the watcher's end of the batch.
+// without "Generate Files, Do Not Run", in the Running state ("Stop Run", Run Batch off, closing
+// refused) until Stop Run or the watcher's end of the batch. The list stays open to change while a
+// batch runs: the running batch is the one Run Batch started, and the cases listed since wait for
+// the next Run Batch.
 
 #include <QDialog>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -66,6 +69,7 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   void SizeColumns();
 
   std::unique_ptr<Ui::frmBatchRun> ui_;
+  std::map<int, int> runIcons_;  // the run watcher's icon of each run of the last batch started
   runs::BatchRunOptions options_;
   std::unique_ptr<widgets::LabelProgress> progress_;
   bool cancel_ = false;

@@ -38,7 +38,8 @@ std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const s
 
 void ChartCommands::ShowChartWindow(const selector::ChartSettings& settings, const selector::ChartData& data) {
   const ui::BusyCursor busy;
-  auto window = std::make_unique<frmChartForm>();
+  // A window of its own, owned by the main window so that it never outlives it.
+  auto window = std::make_unique<frmChartForm>(owner_);
   window->SetChartSubTitle(settings.subTitle);
   window->SetChartTitle(settings.title);
   window->SetChartType(static_cast<std::int16_t>(settings.chartType));
@@ -46,6 +47,11 @@ void ChartCommands::ShowChartWindow(const selector::ChartSettings& settings, con
   window->SetYLabel(settings.yLabel);
   window->CreateChart(data);
   window.release()->show();  // deleted when it closes
+}
+
+void ChartCommands::CloseChartWindows() {
+  if (!owner_) return;
+  for (frmChartForm* window : owner_->findChildren<frmChartForm*>(Qt::FindDirectChildrenOnly)) window->close();
 }
 
 void ChartCommands::ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) {

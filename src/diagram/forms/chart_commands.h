@@ -25,8 +25,10 @@ class ChartCommands : public selector::ChartPort {
 
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override;
   std::optional<selector::ChartSettings> ChooseChartOptions(const selector::ChartSettings& proposals) override;
-  // A new chart window of its own, shown beside the main window.
+  // A new chart window of its own, shown beside the main window and owned by it.
   void ShowChartWindow(const selector::ChartSettings& settings, const selector::ChartData& data) override;
+  // Closes every chart window the commands opened: their tables are the closing database's.
+  void CloseChartWindows();
   void ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) override;
   bool ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) override;
   void ExcelSheet(const selector::ExportTable& table) override;

@@ -103,11 +103,14 @@ void frmChartForm::PrintChart() {
   });
 }
 
+void frmChartForm::ShowEditing(bool editing) {
+  ui_->mnuEditChart->setChecked(editing);
+  ui_->keyEdit->setChecked(editing);
+}
+
 void frmChartForm::mnuEditChart_Click() {
-  editing_ = !editing_;
-  ui_->mnuEditChart->setChecked(editing_);
-  ui_->keyEdit->setChecked(editing_);
-  if (!editing_) return;
+  // Editing lasts as long as the options dialog: the command is checked while it is open only.
+  ShowEditing(true);
   Reporting("Could not edit chart: ", [this] {
     frmChartOptions options(this);
     options.SetChartSubTitle(settings_.subTitle);
@@ -121,6 +124,7 @@ void frmChartForm::mnuEditChart_Click() {
                  static_cast<std::int16_t>(options.ChartType())};
     CreateChart(table_);
   });
+  ShowEditing(false);
 }
 
 void frmChartForm::mnuEditCopy_Click() {

@@ -62,8 +62,10 @@ class frmChartForm : public QMainWindow {
   // Runs the command; an error is shown as the prefix, "[" number "] " and its description.
   void Reporting(const std::string& prefix, const std::function<void()>& command);
 
+  // "Edit Chart" checked in the menu and pressed on the toolbar, or neither.
+  void ShowEditing(bool editing);
+
   std::unique_ptr<Ui::frmChartForm> ui_;
   selector::ChartSettings settings_{.title = "No Title", .chartType = -4100};
   selector::ChartData table_;
-  bool editing_ = false;
 };
