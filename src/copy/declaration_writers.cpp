@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "copy/copy_failures.h"
+#include "library/child_items.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -65,7 +66,14 @@ bool UpdateOrAddNewTblItems(dao::Database& db, bool updateOnly, const std::strin
     to.Set("Description", row.Get(2));
     to.Set("IsLibraryTechnology", false);
   };
-  return RunMerge(db, updateOnly, merge);
+  if (!RunMerge(db, updateOnly, merge)) return false;
+  try {
+    library::NoteCopiesFromLibraryRegion(db, originRegion, items, destinationRegion);
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure(merge.procedure, e);
+    return false;
+  }
 }
 
 bool UpdateOrAddNewTblItemsUnits(dao::Database& db, bool updateOnly, const std::string& originRegion,

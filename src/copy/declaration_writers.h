@@ -14,7 +14,8 @@
 namespace copyitems {
 
 // tblITEMS: an existing row takes the description (its component and library flag stay); a new
-// row is a local item (IsLibraryTechnology False). Nothing happens when the regions are the same.
+// row is a local item (IsLibraryTechnology False). Items copied from the library region are noted
+// as its children. Nothing happens when the regions are the same.
 bool UpdateOrAddNewTblItems(dao::Database& db, bool updateOnly, const std::string& originRegion,
                             const std::vector<std::string>& items, const std::string& destinationRegion);
 

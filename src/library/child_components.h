@@ -1,27 +1,26 @@
 #pragma once
 // Where the items of a component stand in the parameter rows that a child takes from its parent
-// in the library region, and the cluster code by which tblPARAMDATA marks a parameter indexed
-// there by that component.
+// in the library region: every cluster of the component's tab (tblCLUSTERS), by the index column
+// that holds the component's items in the cluster's rows. Processes, for one, have their own
+// parameters (31) and their flows (32) with the process in Item1, and their places as a second
+// index (33) in Item3.
 
-#include <optional>
-#include <string_view>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
 
 namespace library {
 
 struct ChildParameterColumn {
-  int itemPosition;  // 1 to 6: Item1 .. Item6
-  int cluster;       // tblPARAMDATA.Cluster<itemPosition>
+  int itemPosition;           // 1 to 6: Item1 .. Item6
+  std::vector<int> clusters;  // the values of tblPARAMDATA.Cluster<itemPosition>
 };
 
-// For time slices, commodities, commodity groups, processes and user constraints; nothing for
-// another component.
-constexpr std::optional<ChildParameterColumn> ChildParameterColumnOf(std::string_view component) {
-  if (component == "W") return ChildParameterColumn{5, 61};
-  if (component == "E") return ChildParameterColumn{2, 11};
-  if (component == "D") return ChildParameterColumn{3, 21};
-  if (component == "T") return ChildParameterColumn{1, 31};
-  if (component == "C") return ChildParameterColumn{1, 51};
-  return std::nullopt;
-}
+// In the order of the clusters' numbers; nothing for a component whose tab has no clusters.
+std::vector<ChildParameterColumn> ChildParameterColumnsOf(dao::Database& db, const std::string& component);
+
+// "(tblPARAMDATA.Cluster<position> IN (<clusters>))".
+std::string ClusterCondition(const ChildParameterColumn& column);
 
 }  // namespace library

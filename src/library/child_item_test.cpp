@@ -3,6 +3,7 @@
 
 #include "core/component_lookups.h"
 #include "core/set_flags.h"
+#include "library/child_items.h"
 #include "library/child_tests.h"
 #include "library/library_check.h"
 #include "platform/dao/recordset.h"
@@ -11,10 +12,12 @@ namespace library {
 
 namespace {
 
-// The children of the component: its items of the local regions that follow the library region.
-// M is the child's tblItems row; the one value to bind is the component.
-constexpr const char* kChildConditions =
-    "WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') AND (M.IsLibraryTechnology = True) ";
+// The children of the component (library/child_items.h), M their tblItems rows; the one value to
+// bind is the component. A child's parent I has its name and component.
+std::string ChildConditions(LibraryCheck& check) {
+  return "WHERE (M.Component = ?) AND " + IsLibraryChild(*check.m_dbTest, "M") + " ";
+}
+constexpr const char* kParentOfChild = "(M.Item = I.Item) AND (M.Component = I.Component) ";
 
 void ShowProgress(LibraryCheck& check, const std::string& caption) {
   check.controls.progress = caption;
@@ -25,8 +28,8 @@ void CheckChildrenHaveParents(LibraryCheck& check, const std::string& component,
   dao::Reader orphans = check.m_dbTest->OpenReader(
       std::string("SELECT DISTINCT M.Item AS Item, M.Region AS Region, S.ScenarioName AS ScenarioName "
                   "FROM (tblItems AS M INNER JOIN tblSETS AS S ON M.Item = S.Item AND M.Region = S.Region) "
-                  "LEFT JOIN tblLibraryItemsTemp AS I ON M.Item = I.Item ") +
-          kChildConditions + "AND (I.Component Is Null) ORDER BY M.Item, M.Region, S.ScenarioName",
+                  "LEFT JOIN tblLibraryItemsTemp AS I ON ") +
+          kParentOfChild + ChildConditions(check) + "AND (I.Component Is Null) ORDER BY M.Item, M.Region, S.ScenarioName",
       {dao::Value(component)});
   bool found = false;
   while (orphans.Next()) {
@@ -44,8 +47,8 @@ void CheckDescriptions(LibraryCheck& check, const std::string& component, const 
   dao::Reader differing = check.m_dbTest->OpenReader(
       std::string("SELECT DISTINCT M.Item AS Item, M.Region AS Region, M.Description AS ChildDescription, "
                   "I.Description AS ParentDescription "
-                  "FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I ON M.Item = I.Item ") +
-          kChildConditions +
+                  "FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I ON ") +
+          kParentOfChild + ChildConditions(check) +
           "AND (NULLIF(M.Description, '') <> NULLIF(I.Description, '')) ORDER BY M.Item, M.Region",
       {dao::Value(component)});
   bool found = false;
@@ -66,8 +69,8 @@ void CheckSetMemberships(LibraryCheck& check, const std::string& component, cons
       std::string("SELECT DISTINCT M.Item AS Item, M.Region AS Region, S.ScenarioName AS ScenarioName, "
                   "S.GroupFlags AS ChildFlags, I.GroupFlags AS ParentFlags "
                   "FROM (tblItems AS M INNER JOIN tblSETS AS S ON M.Item = S.Item AND M.Region = S.Region) "
-                  "INNER JOIN tblLibraryItemsTemp AS I ON M.Item = I.Item ") +
-          kChildConditions + "AND (S.GroupFlags <> I.GroupFlags) ORDER BY M.Item, M.Region, S.ScenarioName",
+                  "INNER JOIN tblLibraryItemsTemp AS I ON ") +
+          kParentOfChild + ChildConditions(check) + "AND (S.GroupFlags <> I.GroupFlags) ORDER BY M.Item, M.Region, S.ScenarioName",
       {dao::Value(component)});
   // The set definitions are read only when a membership differs.
   std::optional<dao::Recordset> groups;

@@ -1,12 +1,12 @@
 #include "library/child_parameter_refresh.h"
 
 #include <array>
-#include <optional>
 
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "library/child_components.h"
+#include "library/child_items.h"
 #include "library/child_rows.h"
 #include "library/library_check.h"
 #include "library/region_facilities.h"
@@ -18,8 +18,7 @@ namespace library {
 
 namespace {
 
-// One parent row paired with a declaration of a child: a same-named item of a local region that is
-// flagged as a library item.
+// One parent row paired with a declaration of one of its children.
 struct ParentForChild {
   std::array<std::string, 6> items;
   std::string parameter;
@@ -30,10 +29,9 @@ struct ParentForChild {
 
 std::vector<std::string> LibraryItemsWithChildren(LibraryCheck& check, dao::Database& db, const std::string& component,
                                                   double start) {
-  dao::Reader rows = db.OpenReader(
-      "SELECT DISTINCT I.Item FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I ON (M.Item = I.Item) "
-      "WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') AND (M.IsLibraryTechnology <> 0) ORDER BY I.Item",
-      {component});
+  dao::Reader rows = db.OpenReader("SELECT DISTINCT I.Item FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I ON " +
+                                       IsLibraryChildOf(db, "M", "I") + " WHERE (M.Component = ?) ORDER BY I.Item",
+                                   {component});
   check.controls.progress2 = FormatSeconds(check.seconds() - start) + " seconds to build rsItems";
   std::vector<std::string> items;
   while (rows.Next()) items.push_back(modUtilities::TrimBlanks(rows.GetText(0)));
@@ -41,11 +39,12 @@ std::vector<std::string> LibraryItemsWithChildren(LibraryCheck& check, dao::Data
   return items;
 }
 
-// The parents' BASE rows of the listed items whose parameter has the component's cluster at the
-// item position, each with every declaration of a child; the names are bound in lists of
-// kNamesPerList.
-std::vector<ParentForChild> ParentsForChildren(dao::Database& db, const std::vector<std::string>& libraryItems,
-                                               ChildParameterColumn at, bool timeIndependent) {
+// The parents' BASE rows of the listed items whose parameter has one of the component's clusters
+// at the item position, each with every declaration of a child of the component; the names are
+// bound in lists of kNamesPerList.
+void AddParentsForChildren(dao::Database& db, const std::string& component,
+                           const std::vector<std::string>& libraryItems, const ChildParameterColumn& at,
+                           bool timeIndependent, std::vector<ParentForChild>& parents) {
   const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
   const std::string itemColumn = "TorTID.Item" + std::to_string(at.itemPosition);
   std::string select = "SELECT DISTINCT ";
@@ -53,20 +52,17 @@ std::vector<ParentForChild> ParentsForChildren(dao::Database& db, const std::vec
   select += "TorTID.Parameter AS Parameter";
   for (size_t i = 0; i < values.size(); ++i)
     select += ", TorTID." + dao::QuoteIdent(values[i]) + " AS V" + std::to_string(i);
-  const std::string cluster = "(tblPARAMDATA.Cluster" + std::to_string(at.itemPosition) + " = " +
-                              std::to_string(at.cluster) + ") ";
   select += ", S.ScenarioName AS ScenarioName, S.Region AS Region FROM (" + std::string(DataTableOf(timeIndependent)) +
             " AS TorTID INNER JOIN tblPARAMDATA ON (TorTID.Parameter = tblPARAMDATA.Parameter)) "
             "INNER JOIN tblSETS AS S ON (" + itemColumn + " = S.Item) "
             "INNER JOIN tblITEMS AS Child ON (S.Region = Child.Region) AND (S.Item = Child.Item) "
             "WHERE (TorTID.ScenarioName = 'BASE') AND (TorTID.Region = '_LIBRARY') AND (TorTID.Region2 = '-') AND " +
-            cluster + "AND " + modLibraryUtils::GetCluster6Condition(false) +
-            "AND (Child.IsLibraryTechnology <> 0) AND (S.Region <> '_LIBRARY') AND (S.Region <> '_GLOBAL') AND (" +
-            itemColumn + " IN (";
+            ClusterCondition(at) + " AND " + modLibraryUtils::GetCluster6Condition(false) +
+            "AND (Child.Component = ?) AND " + IsLibraryChild(db, "Child") + " AND " +
+            OtherItemsFollowTheLibrary(db, at.itemPosition, "TorTID", "S.Region") + " AND (" + itemColumn + " IN (";
 
-  std::vector<ParentForChild> parents;
   for (const std::vector<std::string>& names : InParts(libraryItems, kNamesPerList)) {
-    dao::Params params;
+    dao::Params params{dao::Value(component)};
     const std::string sql = select + dao::BindInList(names, params) + "))";
     for (dao::Reader rows = db.OpenReader(sql, params); rows.Next();) {
       ParentForChild parent;
@@ -78,7 +74,6 @@ std::vector<ParentForChild> ParentsForChildren(dao::Database& db, const std::vec
       parents.push_back(std::move(parent));
     }
   }
-  return parents;
 }
 
 void SetValues(dao::Recordset& row, const std::vector<std::string>& columns, const std::vector<dao::Value>& values) {
@@ -90,13 +85,13 @@ void SetValues(dao::Recordset& row, const std::vector<std::string>& columns, con
 std::vector<std::string> UpdateChildItemParametersLinkedToLibrary(LibraryCheck& check, const std::string& component,
                                                                   bool timeIndependent) {
   dao::Database& db = core::ModelDatabase();
-  const std::optional<ChildParameterColumn> column = ChildParameterColumnOf(component);
   const std::vector<std::string> libraryItems = LibraryItemsWithChildren(check, db, component, check.seconds());
-  if (libraryItems.empty() || !column) return libraryItems;
-  const ChildParameterColumn at = *column;
+  if (libraryItems.empty()) return libraryItems;
 
   check.controls.progress2 = "Building SQL to determine affected Parameters...";
-  const std::vector<ParentForChild> parents = ParentsForChildren(db, libraryItems, at, timeIndependent);
+  std::vector<ParentForChild> parents;
+  for (const ChildParameterColumn& at : ChildParameterColumnsOf(db, component))
+    AddParentsForChildren(db, component, libraryItems, at, timeIndependent, parents);
   const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
   dao::Recordset data = db.OpenTable(DataTableOf(timeIndependent), "PrimaryKey");
   dao::Recordset items = db.OpenTable("tblITEMS", "PrimaryKey");

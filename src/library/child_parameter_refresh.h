@@ -1,8 +1,8 @@
 #pragma once
 // The children's parameter rows rewritten from their parents: for one component, every BASE row
-// of _LIBRARY (second region "-") of a parameter whose cluster at the component's item position is
-// the component's, given to each child (a same-named item of a local region flagged as a library
-// item) in every scenario in which the child is declared. An existing child row is rewritten and tagged "L" (a "U" row only when
+// of _LIBRARY (second region "-") of a parameter of any of the component's clusters
+// (library/child_components.h), given to each child (library/child_items.h) in every scenario in
+// which the child is declared. An existing child row is rewritten and tagged "L" (a "U" row only when
 // the check overwrites them), a missing one added "L", and one whose region-bound items do not
 // exist in the child's region deleted whatever its tag. Any failure reaches the caller; the rows
 // are written in the caller's transaction.

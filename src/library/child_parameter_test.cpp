@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/value_compare.h"
 #include "library/child_components.h"
+#include "library/child_items.h"
 #include "library/child_tests.h"
 #include "library/library_check.h"
 #include "library/region_facilities.h"
@@ -47,12 +48,10 @@ class ChildParameterRun {
         plural_(basGlob::GetComponentTruePlural(component)),
         kind_(timeIndependent ? "TID" : "TS"),
         table_(timeIndependent ? "tblTIDData" : "tblTData"),
-        valueColumns_(timeIndependent ? std::vector<std::string>{"Value"} : core::State().Periods.PeriodColumnNames) {
-    const auto column = ChildParameterColumnOf(component);
-    if (!column)
+        valueColumns_(timeIndependent ? std::vector<std::string>{"Value"} : core::State().Periods.PeriodColumnNames),
+        columns_(ChildParameterColumnsOf(db_, component)) {
+    if (columns_.empty())
       throw std::invalid_argument("The child parameter test has no item position for component '" + component + "'.");
-    position_ = column->itemPosition;
-    cluster_ = column->cluster;
   }
 
   void Run() {
@@ -65,7 +64,12 @@ class ChildParameterRun {
     rows_ = db_.OpenTable(table_, "PrimaryKey");
     check_.controls.progress = "Checking " + kind_ + " Data: " + plural_;
     check_.Repaint();
-    if (!CheckOrphans() || !CompareChildren()) return;
+    // Each index column that holds the component's items in some of its clusters, in turn.
+    for (const ChildParameterColumn& column : columns_) {
+      position_ = column.itemPosition;
+      clusters_ = ClusterCondition(column);
+      if (!CheckOrphans() || !CompareChildren()) return;
+    }
     WriteRunSummary();
     rows_->Close();
     check_.m_nParamErrorsFound += errors_;
@@ -75,11 +79,10 @@ class ChildParameterRun {
  private:
   // The parents of the component that have a child; false when there is none.
   bool ReadParents() {
-    dao::Reader parents = db_.OpenReader(
-        "SELECT DISTINCT I.Item AS Item FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I "
-        "ON (M.Item = I.Item) AND (M.Component = I.Component) "
-        "WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') AND (M.IsLibraryTechnology = True) ORDER BY I.Item",
-        {dao::Value(component_)});
+    dao::Reader parents =
+        db_.OpenReader("SELECT DISTINCT I.Item AS Item FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I ON " +
+                           IsLibraryChildOf(db_, "M", "I") + " WHERE (M.Component = ?) ORDER BY I.Item",
+                       {dao::Value(component_)});
     while (parents.Next()) parents_.push_back(parents.Get(0).ToText());
     return !parents_.empty();
   }
@@ -93,12 +96,15 @@ class ChildParameterRun {
     return select + "TorTID.Parameter AS Parameter";
   }
   std::string ParameterConditions(dao::Params& params) const {
-    std::string conditions = "AND (TorTID.Region2 = '-') AND (" + ItemColumn(position_) + " IN (" +
-                             dao::BindInList(parents_, params) + ")) AND (tblPARAMDATA.Cluster" +
-                             std::to_string(position_) + " = ?) AND " +
-                             modLibraryUtils::GetCluster6Condition(false);
-    params.emplace_back(cluster_);
-    return conditions;
+    return "AND (TorTID.Region2 = '-') AND (" + ItemColumn(position_) + " IN (" + dao::BindInList(parents_, params) +
+           ")) AND " + clusters_ + " AND " + modLibraryUtils::GetCluster6Condition(false);
+  }
+  // Joins the child item of a local row of the region `region`, the component's item at the item
+  // position; appends the component to `params`.
+  std::string JoinChild(const std::string& region, dao::Params& params) const {
+    params.emplace_back(component_);
+    return " INNER JOIN tblITEMS AS Child ON (" + region + " = Child.Region) AND (" + ItemColumn(position_) +
+           " = Child.Item) AND (Child.Component = ?) AND " + IsLibraryChild(db_, "Child");
   }
   // Instances in order: the component's item, the parameter, the other items; then `then`.
   std::string OrderBy(const std::string& then) const {
@@ -136,11 +142,11 @@ class ChildParameterRun {
   // Child rows that follow a parent instance that is gone. False when cancelled.
   bool CheckOrphans() {
     dao::Params params;
-    const std::string sql = SelectInstance() + ", TorTID.Region AS Region, TorTID.ScenarioName AS ScenarioName FROM " +
-                            table_ +
-                            " AS TorTID INNER JOIN tblPARAMDATA ON (TorTID.Parameter = tblPARAMDATA.Parameter) "
-                            "WHERE (TorTID.Region <> '_LIBRARY') AND (TorTID.LibraryOperator <> 'N') " +
-                            ParameterConditions(params) + OrderBy("TorTID.Region, TorTID.ScenarioName");
+    std::string sql = SelectInstance() + ", TorTID.Region AS Region, TorTID.ScenarioName AS ScenarioName FROM (" +
+                      table_ + " AS TorTID INNER JOIN tblPARAMDATA ON (TorTID.Parameter = tblPARAMDATA.Parameter))" +
+                      JoinChild("TorTID.Region", params) +
+                      " WHERE (TorTID.Region <> '_LIBRARY') AND (TorTID.LibraryOperator <> 'N') ";
+    sql += ParameterConditions(params) + OrderBy("TorTID.Region, TorTID.ScenarioName");
     std::string previousItem, previousKey;
     bool headerWritten = false, listed = false, parentFound = false;
     for (dao::Reader orphans = db_.OpenReader(sql, params); orphans.Next();) {
@@ -178,17 +184,19 @@ class ChildParameterRun {
     for (const std::string& column : valueColumns_)
       sql += ", TorTID." + dao::QuoteIdent(column) + " AS " + dao::QuoteIdent(column);
     const int scenarioColumn = kParameterColumn + 1 + static_cast<int>(valueColumns_.size());
-    sql += ", S.ScenarioName AS ScenarioName, S.Region AS Region FROM (" + table_ +
+    sql += ", S.ScenarioName AS ScenarioName, S.Region AS Region FROM ((" + table_ +
            " AS TorTID INNER JOIN tblPARAMDATA ON (TorTID.Parameter = tblPARAMDATA.Parameter)) "
            "INNER JOIN tblSETS AS S ON (" +
-           ItemColumn(position_) +
-           " = S.Item) WHERE (TorTID.ScenarioName = 'BASE') AND (TorTID.Region = '_LIBRARY') " +
-           ParameterConditions(params) + "AND (S.Region <> '_LIBRARY') AND (S.Region <> '_GLOBAL')" +
+           ItemColumn(position_) + " = S.Item))" + JoinChild("S.Region", params) +
+           " WHERE (TorTID.ScenarioName = 'BASE') AND (TorTID.Region = '_LIBRARY') ";
+    sql += ParameterConditions(params) + "AND " + OtherItemsFollowTheLibrary(db_, position_, "TorTID", "S.Region") +
            OrderBy("S.Region, S.ScenarioName");
 
     const int count = static_cast<int>(valueColumns_.size());
     std::vector<dao::Value> childValues(count + 1), parentValues(count + 1);
     std::string previousItem, previousKey;
+    flagged_ = false;
+    counts_ = {};
     for (dao::Reader pairs = db_.OpenReader(sql, params); pairs.Next();) {
       if (Cancelled()) return false;
       const std::string item = ItemOf(pairs), key = KeyOf(pairs);
@@ -293,8 +301,10 @@ class ChildParameterRun {
   dao::Database& db_;
   const std::string component_, description_, plural_, kind_, table_;
   const std::vector<std::string> valueColumns_;
+  const std::vector<ChildParameterColumn> columns_;
+  // The index column in work and the condition on its clusters.
   int position_ = 0;
-  int cluster_ = 0;
+  std::string clusters_;
   std::vector<std::string> parents_;
   std::optional<dao::Recordset> rows_;  // the data table on its key
   std::vector<std::string> operatorParamTypes_;

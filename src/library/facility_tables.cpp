@@ -32,6 +32,21 @@ dao::TableDef LibraryItemsTempDef(int itemNameWidth) {
   return table;
 }
 
+dao::TableDef LibraryChildItemsDef(int itemNameWidth) {
+  dao::TableDef table;
+  table.name = kLibraryChildItems;
+  table.fields = {core::TextField("Region", 10, true), core::TextField("Item", itemNameWidth, true)};
+  table.indexes = {core::PrimaryKeyOn({"Region", "Item"})};
+  dao::RelationDef items;
+  items.name = std::string("tblITEMS") + kLibraryChildItems;
+  items.primaryTable = "tblITEMS";
+  items.foreignTable = kLibraryChildItems;
+  items.primaryFields = {"Region", "Item"};
+  items.foreignFields = {"Region", "Item"};
+  table.relations = {items};
+  return table;
+}
+
 dao::TableDef MapOperatorParamsDef(int itemNameWidth) {
   dao::TableDef table;
   table.name = kMapOperatorParams;

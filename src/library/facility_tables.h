@@ -16,9 +16,13 @@ inline constexpr const char* kMapOperatorParams = "tblMapOperatorParamsToTIMESPa
 inline constexpr const char* kParamOperatorParams = "tblParamOperatorParams";
 inline constexpr const char* kOperatorTDataTemp = "tblTIMESToOperatorParameterTDataTemp";
 inline constexpr const char* kOperatorTIDDataTemp = "tblTIMESToOperatorParameterTIDDataTemp";
+inline constexpr const char* kLibraryChildItems = "tblLibraryChildItems";
 
 dao::TableDef LibraryItemsTempDef(int itemNameWidth);
 dao::TableDef MapOperatorParamsDef(int itemNameWidth);
+// The items of the local regions that a copy from the library region wrote (Region, Item), related
+// to tblITEMS so that they follow a renamed item and go with a deleted one.
+dao::TableDef LibraryChildItemsDef(int itemNameWidth);
 // `periodColumns` ("T<year>", in period order) follow the fixed fields of the time-series table;
 // the time-independent table has Value instead.
 dao::TableDef OperatorParameterDataTempDef(bool timeIndependent, int itemNameWidth, int scenarioNameWidth,

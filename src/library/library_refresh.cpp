@@ -108,8 +108,7 @@ bool ApplyOperatorParameters(LibraryCheck& check, dao::Database& db, const std::
   return true;
 }
 
-// One row's work in its transaction; false when the user stopped it between operator passes
-// (what was done is kept).
+// One row's work; false when the user stopped it between operator passes.
 bool UpdateRow(LibraryCheck& check, dao::Database& db, const std::string& component) {
   const double start = check.seconds();
   const std::string plural = basGlob::GetComponentTruePlural(component);
@@ -117,13 +116,12 @@ bool UpdateRow(LibraryCheck& check, dao::Database& db, const std::string& compon
     LogTime(check, "Time for NO UpdateChildItemsParams " + plural + ": ", start);
     return true;
   }
-  dao::TransactionGuard transaction(db);
   const std::vector<std::string> libraryItems = UpdateChildItemsParams(check, component);
   LogTime(check, "Time for UpdateChildItemsParams " + plural + ": ", start);
-  const bool finished = component != "T" || ApplyOperatorParameters(check, db, libraryItems);
-  transaction.Commit();
-  return finished;
+  return component != "T" || ApplyOperatorParameters(check, db, libraryItems);
 }
+
+constexpr const char* kUndone = ": every change of this refresh has been undone.";
 
 }  // namespace
 
@@ -148,19 +146,26 @@ void UpdateLocalRegionsDataFromLibrary(LibraryCheck& check) {
   int row = 0;
   try {
     if (!BuildWorkTables(check, db)) return;
+    dao::TransactionGuard transaction(db);
     for (row = 1; row <= kCheckRowCount; ++row) {
       check.SetTestStatus(row, kStatusRunning);
       check.LetEventsRun();
       const std::string component = kCheckRowTests[static_cast<size_t>(row - 1)].label;
       if (check.m_bCancelRequested || !UpdateRow(check, db, component)) {
+        transaction.Rollback();
         check.SetTestStatus(row, kStatusSkipped);
         check.controls.progress = "Update Cancelled";
+        check.PrintToRefreshLog(std::string("Update Cancelled") + kUndone);
         return;
       }
       check.SetTestStatus(row, component == kTradeProcesses ? kStatusSkipped : kStatusPassed);
     }
+    transaction.Commit();
   } catch (const std::exception& error) {
-    if (row >= 1 && row <= kCheckRowCount) check.SetTestStatus(row, kStatusErrors);
+    if (row >= 1 && row <= kCheckRowCount) {
+      check.SetTestStatus(row, kStatusErrors);
+      check.PrintToRefreshLog(std::string("Error During Update") + kUndone);
+    }
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Say("An error occurred during the update process:\r\n\r\nError #" +
                                 std::to_string(info.number) + " - " + info.description,

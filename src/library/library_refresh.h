@@ -3,9 +3,9 @@
 // by the check dialog's Update button in its refresh set-up: row by row (time slices, commodities,
 // commodity groups, processes, trade processes left out, user constraints) the children take their
 // parents' descriptions, memberships and parameter rows, and after the processes the operator
-// parameters are applied. Each row's work is one transaction, committed at the row's end: an error
-// undoes that row only, and a stop between rows or operator passes keeps what was done. Every
-// timing goes to RefreshLinkSummary.log in the work folder.
+// parameters are applied. The rows' work is one transaction: an error, a stop between rows or
+// operator passes, or a killed program leaves the local regions as they were, and the log says
+// so. Every timing goes to RefreshLinkSummary.log in the work folder.
 
 #include <string>
 #include <vector>

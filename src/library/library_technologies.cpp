@@ -8,6 +8,7 @@
 #include "core/library_work_scenario.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "library/child_items.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -194,16 +195,17 @@ void UpdateChildItemsFromLibraryParents(const std::string& component) {
   for (const std::vector<dao::Value>& row :
        ReadRows(db,
                 "SELECT DISTINCT M.Item, M.Region, I.Description FROM tblItems AS M INNER JOIN tblLibraryItemsTemp AS I "
-                "ON M.Item = I.Item WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') "
-                "AND (M.Description <> I.Description) ORDER BY M.Item, M.Region",
+                "ON " + library::IsLibraryChildOf(db, "M", "I") +
+                    " WHERE (M.Component = ?) AND (M.Description <> I.Description) ORDER BY M.Item, M.Region",
                 {component}, 3))
     db.Execute("UPDATE tblItems SET Description = ? WHERE Region = ? AND Item = ?", {row[2], row[1], row[0]});
   for (const std::vector<dao::Value>& row :
        ReadRows(db,
                 "SELECT DISTINCT M.Item, M.Region, S.ScenarioName, I.GroupFlags FROM (tblItems AS M INNER JOIN "
                 "tblSETS AS S ON M.Item = S.Item AND M.Region = S.Region) INNER JOIN tblLibraryItemsTemp AS I "
-                "ON M.Item = I.Item WHERE (M.Component = ?) AND (M.Region <> '_LIBRARY') "
-                "AND (S.GroupFlags <> I.GroupFlags) ORDER BY M.Item, M.Region, S.ScenarioName",
+                "ON " + library::IsLibraryChildOf(db, "M", "I") +
+                    " WHERE (M.Component = ?) AND (S.GroupFlags <> I.GroupFlags) "
+                    "ORDER BY M.Item, M.Region, S.ScenarioName",
                 {component}, 4))
     db.Execute("UPDATE tblSETS SET GroupFlags = ? WHERE ScenarioName = ? AND Region = ? AND Item = ?",
                {row[3], row[2], row[1], row[0]});

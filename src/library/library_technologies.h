@@ -33,8 +33,8 @@ void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, 
                                              const std::string& originTechnology, const std::string& technology,
                                              const std::string& originRegion, const std::string& region);
 
-// Gives every child of the component (an item of a local region named as a BASE item of _LIBRARY,
-// from tblLibraryItemsTemp) its parent's description and, in every scenario, its parent's BASE
+// Gives every child of the component (library/child_items.h; its parent from tblLibraryItemsTemp,
+// the BASE items of _LIBRARY) its parent's description and, in every scenario, its parent's BASE
 // memberships. Null descriptions never differ. Errors reach the caller.
 void UpdateChildItemsFromLibraryParents(const std::string& component);
 

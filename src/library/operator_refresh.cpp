@@ -5,6 +5,7 @@
 
 #include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "library/child_items.h"
 #include "library/child_rows.h"
 #include "library/library_check.h"
 #include "platform/dao/nocase.h"
@@ -50,9 +51,8 @@ std::vector<OperatorRow> OperatorRows(dao::Database& db, const std::vector<std::
          "INNER JOIN tblSETS AS S ON (LIB.Item1 = S.Item) AND (OPT.Region = S.Region)) "
          "INNER JOIN tblITEMS AS Child ON (S.Region = Child.Region) AND (S.Item = Child.Item) "
          "WHERE (LIB.ScenarioName = 'BASE') AND (LIB.Region = '_LIBRARY') AND (LIB.Region2 = '-') "
-         "AND (OPT.ScenarioName = 'BASE') AND (OPT.LibraryOperator = ?) "
-         "AND (Child.IsLibraryTechnology <> 0) AND (S.Region <> '_LIBRARY') AND (S.Region <> '_GLOBAL') "
-         "AND (LIB.Item1 IN (";
+         "AND (OPT.ScenarioName = 'BASE') AND (OPT.LibraryOperator = ?) AND " +
+         IsLibraryChildOf(db, "Child", "MAST") + " AND (LIB.Item1 IN (";
   dao::Params params = {op};
   sql += dao::BindInList(names, params) +
          ")) ORDER BY S.Region, S.ScenarioName, LIB.Item1, LIB.Item2, LIB.Item3, LIB.Item4, LIB.Item5, LIB.Item6, "

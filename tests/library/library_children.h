@@ -1,11 +1,12 @@
 #pragma once
 // Parents in the library region and their children in the local regions, for the tests of the
-// library check: a child is an item of a local region, flagged as following the library, with the
-// name of a parent.
+// library check: a child is an item of a local region copied from the library region.
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "copy/declaration_writers.h"
 #include "support/model_fixture.h"
 
 namespace librarytest {
@@ -16,12 +17,30 @@ inline void Parent(testsupport::ModelFixture& model, const std::string& componen
   model.Item("_LIBRARY", component, item, groupFlags, description);
 }
 
-// The child item of the region, declared in the scenario.
+// Copies the items from _LIBRARY into the region, declared in the scenario with their BASE
+// memberships there, as the program's copy from the library region does.
+inline void CopyFromLibraryRegion(dao::Database& db, const std::vector<std::string>& items, const std::string& region,
+                                  const std::string& scenario = "BASE") {
+  if (!copyitems::UpdateOrAddNewTblItems(db, false, "_LIBRARY", items, region) ||
+      !copyitems::UpdateOrAddNewTblSets(db, false, "BASE", "_LIBRARY", items, scenario, region))
+    throw std::runtime_error("the copy from _LIBRARY into " + region + " failed");
+}
+
+// The child item of the region, declared in the scenario: copied from _LIBRARY by the program's
+// copy (a child whose parent is gone was copied while it was there), then given the description
+// and memberships of the test.
 inline void Child(testsupport::ModelFixture& model, const std::string& region, const std::string& component,
                   const std::string& item, long groupFlags, const std::string& description,
                   const std::string& scenario = "BASE") {
-  model.Item(region, component, item, groupFlags, description, scenario);
-  model.Db().Execute("UPDATE tblITEMS SET IsLibraryTechnology = True WHERE Region = ? AND Item = ?", {region, item});
+  dao::Database& db = model.Db();
+  const bool parentGone =
+      db.Scalar("SELECT count(*) FROM tblITEMS WHERE Region = '_LIBRARY' AND Item = ?", {item}).ToLong() == 0;
+  if (parentGone) model.Item("_LIBRARY", component, item, groupFlags, description);
+  CopyFromLibraryRegion(db, {item}, region, scenario);
+  db.Execute("UPDATE tblITEMS SET Description = ? WHERE Region = ? AND Item = ?", {description, region, item});
+  db.Execute("UPDATE tblSETS SET GroupFlags = ? WHERE ScenarioName = ? AND Region = ? AND Item = ?",
+             {groupFlags, scenario, region, item});
+  if (parentGone) db.Execute("DELETE FROM tblITEMS WHERE Region = '_LIBRARY' AND Item = ?", {item});
 }
 
 // Tags a data row of tblTDATA or tblTIDDATA (Null for dao::Value::Null()).

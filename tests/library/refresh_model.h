@@ -1,15 +1,16 @@
 #pragma once
 // A model with the library-region facilities for the refresh tests (years 2005 and 2010): parents
 // in _LIBRARY of every refreshed component (time slice WINTER, commodity C1, commodity group G1,
-// processes P1 and P2, user constraint U1), children of the same names in REGION1 (declared in
-// BASE and S2) and REGION2 (P1 and P2, BASE only), flagged as library items. Tests add the data
-// rows they need; Child() writes a child row with its tag.
+// processes P1 and P2, user constraint U1), children copied from them into REGION1 (declared in
+// BASE and S2) and REGION2 (P1 and P2, BASE only). Tests add the data rows they need; Series()
+// and Single() write a row with its tag.
 
 #include <string>
 #include <vector>
 
 #include "library/library_check.h"
 #include "library/operator_work_tables.h"
+#include "library_children.h"
 #include "library_model.h"
 #include "support/files.h"
 #include "support/query_rows.h"
@@ -33,14 +34,16 @@ class RefreshModelTest : public LibraryModelTest {
     };
     const Declared parents[] = {{"W", "WINTER", 2}, {"E", "C1", 5}, {"D", "G1", 1},
                                 {"T", "P1", 1},     {"T", "P2", 1}, {"C", "U1", 1}};
-    for (const Declared& parent : parents) {
+    for (const Declared& parent : parents)
       model().Item("_LIBRARY", parent.component, parent.item, parent.flags, std::string("Parent ") + parent.item);
-      model().Item("REGION1", parent.component, parent.item, 0, "old").Item("REGION1", parent.component, parent.item, 0,
-                                                                           "", "S2");
-    }
-    model().Item("REGION2", "T", "P1", 0).Item("REGION2", "T", "P2", 0);
-    model().Db().Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Region IN ('REGION1', 'REGION2') "
-                         "AND Item IN ('WINTER', 'C1', 'G1', 'P1', 'P2', 'U1')");
+    dao::Database& db = model().Db();
+    const Strings children{"WINTER", "C1", "G1", "P1", "P2", "U1"};
+    for (const char* scenario : {"BASE", "S2"}) CopyFromLibraryRegion(db, children, "REGION1", scenario);
+    CopyFromLibraryRegion(db, {"P1", "P2"}, "REGION2");
+    // Since the copy the parents changed: the children have other descriptions and memberships.
+    const std::string copies = "Region IN ('REGION1', 'REGION2') AND Item IN ('WINTER', 'C1', 'G1', 'P1', 'P2', 'U1')";
+    db.Execute("UPDATE tblITEMS SET Description = CASE Region WHEN 'REGION1' THEN 'old' ELSE '' END WHERE " + copies);
+    db.Execute("UPDATE tblSETS SET GroupFlags = 0 WHERE " + copies);
   }
 
   // Opens the model and builds tblLibraryItemsTemp, as the refresh does first.

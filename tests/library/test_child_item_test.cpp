@@ -46,7 +46,6 @@ TEST_F(ChildItemTest, TheLogListsEachChildThatLostItsParentOrDiffersFromIt) {
   Parent(m, "T", "PP_GAS", kPrc | kEle, "Gas plant");
   Parent(m, "T", "PP_COAL", kPrc | kEle, "Coal plant");
   Parent(m, "T", "PP_NODESC", kPrc, "");
-  Parent(m, "E", "SHARED", kPrc, "Shared name");  // a commodity with a process child's name
   Parent(m, "E", "GAS", 5, "Natural gas");
   m.Db().Execute("UPDATE tblITEMS SET Description = NULL WHERE Region = '_LIBRARY' AND Item = 'PP_NODESC'");
 
@@ -59,6 +58,7 @@ TEST_F(ChildItemTest, TheLogListsEachChildThatLostItsParentOrDiffersFromIt) {
   Child(m, "REGION2", "T", "PP_BLANK", kPrc, "No parent either");
   m.Db().Execute("DELETE FROM tblSETS WHERE Item = 'PP_BLANK'");
   Child(m, "REGION1", "T", "SHARED", kPrc, "Shared name");
+  Parent(m, "E", "SHARED", kPrc, "Shared name");  // a commodity with a process child's name: not its parent
   Child(m, "REGION1", "E", "GAS", 5, "Natural gas");
   // Not children: an unflagged item without a parent, and the parents themselves.
   m.Item("REGION1", "T", "PP_LOCAL", kPrc, "Local");
@@ -67,7 +67,7 @@ TEST_F(ChildItemTest, TheLogListsEachChildThatLostItsParentOrDiffersFromIt) {
   EXPECT_EQ(check.controls.progress, "Testing Completed");  // the last step's caption goes with the run
   EXPECT_EQ(check.controls.rows[3].status, library::kStatusErrors);
   EXPECT_EQ(check.controls.rows[1].status, library::kStatusPassed);
-  EXPECT_EQ(check.m_nItemErrors, 6);
+  EXPECT_EQ(check.m_nItemErrors, 7);
 }
 
 TEST_F(ChildItemTest, EachCheckShowsItsCaptionAndRepaintsBeforeItRuns) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ class ChildParameterLogTest : public ChildParameterTest {
     for (const std::string& region : both) Series(Local(region, "ACT_COST", {"PRC_A"}), kParent, "N");
     Independent(Library("NCAP_START", {"PRC_A"}), 2010.0, "N");
     for (const std::string& region : both) Independent(Local(region, "NCAP_START", {"PRC_A"}), 2010.0);
+    // A flow (cluster 32) as the process parameters: fixable.
+    Series(Library("FLO_SHAR", {"PRC_A", "COAL"}), kParent, "N");
+    for (const std::string& region : both) Series(Local(region, "FLO_SHAR", {"PRC_A", "COAL"}), kParent, "N");
     // One "N" child equal, one "L" child differing: not fixable.
     Process("PRC_B", both);
     Series(Library("ACT_COST", {"PRC_B"}), kParent, "N");
@@ -166,8 +170,8 @@ TEST_F(ChildParameterLogTest, TheLogListsEachFindingAndTheRunsCountThem) {
   EXPECT_EQ(Run(), librarytest::ExpectedFile("child_parameters.log"));
   EXPECT_EQ(Statuses(), (Strings{library::kStatusWarnings, library::kStatusErrors, library::kStatusWarnings,
                                  library::kStatusErrors, library::kStatusSkipped, library::kStatusSkipped}));
-  EXPECT_EQ(check.m_nParamErrorsFound, 13);
-  EXPECT_EQ(check.m_nParamErrorsFixable, 3);
+  EXPECT_EQ(check.m_nParamErrorsFound, 14);
+  EXPECT_EQ(check.m_nParamErrorsFixable, 4);
 }
 
 TEST_F(ChildParameterLogTest, CancelDuringTheProcessTimeSeriesEndsBothRunsAtTheirFirstRow) {
@@ -198,13 +202,14 @@ TEST_F(ChildParameterTest, EachRowComparesTheParametersOfItsComponent) {
     const char* name;
     DataKey planted;
     bool timeIndependent;
-    int row;  // 0: no row reports it
+    std::vector<int> rows;  // the rows that report it
   } cases[] = {
-      {"process", Local("REGION1", "ACT_COST", {"PRC"}), false, 4},
-      {"commodity", Local("REGION1", "COM_PROJ", {"-", "NRG1"}), false, 2},
-      {"time slice", Local("REGION1", "G_YRFR", {"-", "-", "-", "-", "SUMMER"}), true, 1},
-      {"commodity group", Local("REGION1", "PRC_ACTFLO", {"PRC", "-", "GRP"}), false, 3},
-      {"trade process", Local("REGION1", "NCAP_COST", {"TRD"}), false, 0},
+      {"process", Local("REGION1", "ACT_COST", {"PRC"}), false, {4}},
+      {"commodity", Local("REGION1", "COM_PROJ", {"-", "NRG1"}), false, {2}},
+      {"time slice", Local("REGION1", "G_YRFR", {"-", "-", "-", "-", "SUMMER"}), true, {1}},
+      // A flow of the process (cluster 32) by a commodity group: both its components check it.
+      {"commodity group", Local("REGION1", "PRC_ACTFLO", {"PRC", "-", "GRP"}), false, {3, 4}},
+      {"trade process", Local("REGION1", "NCAP_COST", {"TRD"}), false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,9 +231,11 @@ TEST_F(ChildParameterTest, EachRowComparesTheParametersOfItsComponent) {
       Independent(key, SameRow(key, c.planted) ? 0.5 : 0.25, key.region == "_LIBRARY" ? "N" : "L");
     Run();
     for (int row = 1; row <= 5; ++row)
-      EXPECT_EQ(check.controls.rows[row - 1].status, row == c.row ? library::kStatusErrors : library::kStatusPassed)
+      EXPECT_EQ(check.controls.rows[row - 1].status, std::count(c.rows.begin(), c.rows.end(), row)
+                                                         ? library::kStatusErrors
+                                                         : library::kStatusPassed)
           << "row " << row;
-    EXPECT_EQ(check.m_nParamErrorsFound, c.row == 0 ? 0 : 1);
+    EXPECT_EQ(check.m_nParamErrorsFound, static_cast<int>(c.rows.size()));
   }
 }
 

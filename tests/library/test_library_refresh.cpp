@@ -126,10 +126,13 @@ TEST_F(LibraryRefresh, AWholeRefreshUpdatesEveryComponentAndWritesTheGoldenLog) 
   }
 }
 
-TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshAfterItAndUpdateRunsAgain) {
+const std::string kCancelledLine = "Update Cancelled: every change of this refresh has been undone.\n";
+
+TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshUndoingItAndUpdateRunsAgain) {
+  const testsupport::TableDigests before = Digests();
   CancelWhile([this] { return check_.controls.rows[1].status == library::kStatusRunning; });
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK).Press(ui::Answer::No);
-  Refresh(true, true, [this](LibraryCheck& c) {
+  Refresh(true, true, [this, &before](LibraryCheck& c) {
     EXPECT_FALSE(c.UpdateSuccessful());
     EXPECT_EQ(Statuses(), (Strings{kDone, kDone, kSkipped, "", "", ""}));
     EXPECT_EQ(c.controls.progress, "Update Cancelled");
@@ -139,6 +142,8 @@ TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshAfterItAndUpdateRunsAgain) 
     EXPECT_NE(log.find("Time for UpdateChildItemsParams Commodities: "), std::string::npos);
     EXPECT_EQ(log.find("Commodity Groups"), std::string::npos);
     EXPECT_EQ(log.find("Total Time"), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - kCancelledLine.size()), kCancelledLine);
+    EXPECT_EQ(Digests(), before) << "the time slices' row done is undone";
     onEvents = {};
     c.cmdUpdate_Click();
   });
@@ -146,7 +151,8 @@ TEST_F(LibraryRefresh, CancelDuringARowEndsTheRefreshAfterItAndUpdateRunsAgain) 
   EXPECT_EQ(session.compactions, 1);
 }
 
-TEST_F(LibraryRefresh, CancelDuringAnOperatorPassEndsTheRefreshAfterThatPass) {
+TEST_F(LibraryRefresh, CancelDuringAnOperatorPassEndsTheRefreshAfterThatPassUndoingIt) {
+  const testsupport::TableDigests before = Digests();
   const std::string multiply = library::OperatorPassCaption("T", false, library::kOperatorMultiply);
   CancelWhile([this, multiply] { return check_.controls.progress == multiply; });
   prompt.Press(ui::Answer::No);
@@ -155,9 +161,8 @@ TEST_F(LibraryRefresh, CancelDuringAnOperatorPassEndsTheRefreshAfterThatPass) {
   const std::string log = Log();
   EXPECT_NE(log.find("mcComponentT, TS, OP_MULTIPLY: "), std::string::npos);
   EXPECT_EQ(log.find("mcComponentT, TS, OP_OVERRIDE: "), std::string::npos);
-  // The passes done are kept.
-  EXPECT_EQ(Rows("tblTDATA", "Parameter = 'NCAP_COST' AND ScenarioName = 'S2'"),
-            Strings{"REGION1 S2 NCAP_COST P1,-,-,-,-,- + 11.0 21.0"});
+  EXPECT_EQ(log.substr(log.size() - kCancelledLine.size()), kCancelledLine);
+  EXPECT_EQ(Digests(), before) << "the rows and passes done are undone";
 }
 
 TEST_F(LibraryRefresh, AWorkTableThatCannotBeBuiltEndsTheRefreshBeforeAnyRow) {
@@ -190,13 +195,10 @@ TEST_F(LibraryRefresh, ARulesTableThatCannotBeFilledEndsTheRefreshBeforeAnyRow) 
   EXPECT_EQ(log.substr(log.size() - std::string("ERROR building tblRulesTemp\n").size()), "ERROR building tblRulesTemp\n");
 }
 
-TEST_F(LibraryRefresh, AnErrorInARowUndoesThatRowOnlyAndIsShown) {
+TEST_F(LibraryRefresh, AnErrorInARowUndoesTheWholeRefreshAndIsShown) {
   Db().Execute("CREATE TRIGGER planted BEFORE INSERT ON tblTDATA WHEN NEW.Parameter = 'PRC_ACTFLO' "
                "AND NEW.Region <> '_LIBRARY' BEGIN SELECT RAISE(ABORT, 'planted'); END");
-  testsupport::TableDigests atRow3;
-  onEvents = [&] {
-    if (check_.controls.rows[2].status == library::kStatusRunning) atRow3 = Digests();
-  };
+  const testsupport::TableDigests before = Digests();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::No);
   Refresh(true, true);
   EXPECT_EQ(Statuses(), (Strings{kDone, kDone, library::kStatusErrors, "", "", ""}));
@@ -205,10 +207,10 @@ TEST_F(LibraryRefresh, AnErrorInARowUndoesThatRowOnlyAndIsShown) {
   EXPECT_NE(prompt.Texts().front().find("planted"), std::string::npos);
   EXPECT_FALSE(check_.UpdateSuccessful());
   EXPECT_EQ(session.compactions, 0);
-  ASSERT_FALSE(atRow3.empty());
-  EXPECT_EQ(Digests(), atRow3);
-  EXPECT_EQ(Rows("tblTDATA", "Parameter = 'COM_PROJ' AND ScenarioName = 'BASE'"),
-            Strings{"REGION1 BASE COM_PROJ -,C1,-,-,-,- L 5.0 6.0"});
+  EXPECT_EQ(Digests(), before) << "the commodities' row done before is undone too";
+  const std::string undone = "Error During Update: every change of this refresh has been undone.\n";
+  const std::string log = Log();
+  EXPECT_EQ(log.substr(log.size() - undone.size()), undone);
 }
 
 TEST_F(LibraryRefresh, ASuccessRepairsWhenAskedAndAFailedSecondRefreshDoesNot) {

@@ -1,15 +1,16 @@
-// A refresh killed at any moment leaves the database whole and as it stood before a row or after
-// one, never in the middle of a row.
+// A refresh killed at any moment leaves the database whole and as it stood before the refresh or
+// after it, never with some items refreshed and others not.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
-#include "library/library_check.h"
+#include "library_children.h"
 #include "library_model.h"
 #include "support/items_filter_rows.h"
 #include "support/kill_moments.h"
-#include "support/scripted_check_window.h"
 #include "support/table_digests.h"
 
 namespace {
@@ -17,39 +18,55 @@ namespace {
 namespace fs = std::filesystem;
 using librarytest::WithoutWorkTables;
 
-// 200 library processes with 25 parameters each; children in REGION1 (BASE and S2) and REGION2
-// (BASE and S2) tagged "L" with other values: 20,000 child rows to rewrite, then a "+" operator of
-// every process in REGION1.
-void AddLibraryProcesses(dao::Database& db) {
+// 200 library processes with 25 parameters each and 200 library commodities with COM_PROJ;
+// copies of them in REGION1 and REGION2 (BASE and S2) whose rows are tagged "L" with other values:
+// 20,800 child rows of two rows of the refresh to rewrite, then a "+" operator of every process
+// in REGION1.
+void AddLibraryItems(dao::Database& db) {
   const char* const parameters[] = {"ACT_COST",  "ACT_CSTUP",  "ACT_CSTSD", "ACT_CSTRMP", "ACT_TIME",
                                     "NCAP_AFA",  "NCAP_AFX",   "NCAP_AFSX", "NCAP_AFM",   "NCAP_BND",
                                     "NCAP_BPME", "NCAP_CDME",  "NCAP_CEH",  "NCAP_CHPR",  "NCAP_COST",
                                     "NCAP_CPX",  "NCAP_DRATE", "NCAP_FDR",  "NCAP_ELIFE", "NCAP_FOM",
                                     "NCAP_FOMX", "NCAP_FOMM",  "NCAP_FSUB", "NCAP_FSUBX", "NCAP_FSUBM"};
+  struct Kind {
+    const char* component;
+    const char* name;  // printf format of the items' names
+    long flags;
+  };
+  const Kind processes{"T", "T%04d", 1}, commodities{"E", "C%04d", 5};
   dao::TransactionGuard transaction(db);
   db.Execute(
       "CREATE TEMP TABLE Numbers AS WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
       "WHERE i + 1 < 200) SELECT i FROM n");
   db.Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S2', 'Second')");
-  for (const char* region : {"_LIBRARY", "REGION1", "REGION2"}) {
-    db.Execute(
-        "INSERT INTO tblITEMS (Component, Region, Item, Description, IsLibraryTechnology) "
-        "SELECT 'T', ?, printf('T%04d', i), 'Process', ? FROM Numbers",
-        {region, std::string(region) != "_LIBRARY"});
-    for (const char* scenario : {"BASE", "S2"}) {
-      if (std::string(region) == "_LIBRARY" && std::string(scenario) == "S2") continue;
-      db.Execute(
-          "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) "
-          "SELECT ?, ?, printf('T%04d', i), 1 FROM Numbers",
-          {scenario, region});
-      for (const char* parameter : parameters)
-        db.Execute(
-            "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
-            "Parameter, LibraryOperator, HasComment, T2005, T2010) SELECT ?, '-', printf('T%04d', i), '-', '-', "
-            "'-', '-', '-', ?, ?, 'L', 0, i, ? FROM Numbers",
-            {region, scenario, parameter, std::string(region) == "_LIBRARY" ? 1.0 : 2.0});
-    }
+  std::vector<std::string> items;
+  for (const Kind& kind : {processes, commodities}) {
+    db.Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) "
+               "SELECT ?, '_LIBRARY', printf(?, i), 'Library item' FROM Numbers",
+               {kind.component, kind.name});
+    db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) "
+               "SELECT 'BASE', '_LIBRARY', printf(?, i), ? FROM Numbers",
+               {kind.name, kind.flags});
+    for (dao::Reader names = db.OpenReader("SELECT printf(?, i) FROM Numbers", {kind.name}); names.Next();)
+      items.emplace_back(names.GetText(0));
   }
+  const auto rows = [&](const std::string& region, const std::string& scenario) {
+    const double value = region == "_LIBRARY" ? 1.0 : 2.0;
+    const std::string insert =
+        "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+        "Parameter, LibraryOperator, HasComment, T2005, T2010) SELECT ?, '-', ";
+    for (const char* parameter : parameters)
+      db.Execute(insert + "printf('T%04d', i), '-', '-', '-', '-', '-', ?, ?, 'L', 0, i, ? FROM Numbers",
+                 {region, scenario, parameter, value});
+    db.Execute(insert + "'-', printf('C%04d', i), '-', '-', '-', '-', ?, 'COM_PROJ', 'L', 0, i, ? FROM Numbers",
+               {region, scenario, value});
+  };
+  rows("_LIBRARY", "BASE");
+  for (const char* region : {"REGION1", "REGION2"})
+    for (const char* scenario : {"BASE", "S2"}) {
+      librarytest::CopyFromLibraryRegion(db, items, region, scenario);
+      rows(region, scenario);
+    }
   testsupport::AddItemsFilter(db, "F1", "Every process", "Like \"T*\"");
   db.Execute("INSERT INTO tblParamOperatorParams (Parameter) VALUES ('OPA')");
   db.Execute(
@@ -65,38 +82,16 @@ void AddLibraryProcesses(dao::Database& db) {
 
 class LibraryRefreshKill : public librarytest::LibraryModelTest {};
 
-TEST_F(LibraryRefreshKill, AKillAtARandomMomentLeavesTheRowsDoneAndNoneInHalf) {
+TEST_F(LibraryRefreshKill, AKillAtARandomMomentLeavesTheLocalRegionsAsBeforeOrAsAfter) {
   Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}}).Region("REGION2");
-  AddLibraryProcesses(model().Db());
-  ASSERT_EQ(
-      model().Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region LIKE 'REGION*' AND Item1 LIKE 'T*'").ToLong(),
-      20'000);
+  AddLibraryItems(model().Db());
+  ASSERT_EQ(model().Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Region IN ('REGION1', 'REGION2')").ToLong(),
+            20'801);
   model().Close();
   testsupport::TempDir folder;
-  const std::string pristine = (folder.Path() / "pristine.mdb").string();
-  fs::copy_file(model().Path(), pristine);
-
-  // The states between the rows, from a refresh in this process: the tables as each row begins.
-  std::vector<testsupport::TableDigests> between;
-  Open();
-  {
-    testsupport::ScriptedCheckWindow window;
-    library::LibraryCheck check;
-    window.events = [&] {
-      if (Db().TransactionDepth() == 0) between.push_back(WithoutWorkTables(testsupport::DigestTables(Db())));
-    };
-    window.script = [](library::LibraryCheck& c) {
-      c.controls.autoRepairAndCompact.checked = false;
-      c.cmdUpdate_Click();
-    };
-    prompt.Press(ui::Answer::OK).Press(ui::Answer::No);
-    check.UpdateOnly();
-    ASSERT_TRUE(check.UpdateSuccessful());
-  }
-  EXPECT_GE(between.size(), 6u);
-
+  const int kills = testsupport::KillCount(10);
   const testsupport::KillSummary summary = testsupport::RunKills(
-      {.database = pristine,
+      {.database = model().Path(),
        .folder = folder.Path().string(),
        .start =
            [](const std::string& database, const fs::path& own) {
@@ -104,10 +99,9 @@ TEST_F(LibraryRefreshKill, AKillAtARandomMomentLeavesTheRowsDoneAndNoneInHalf) {
              return testsupport::KilledChild(LIBRARY_REFRESH_CHILD, {database, own.string()});
            },
        .digests = [](const std::string& database) { return WithoutWorkTables(testsupport::DigestTables(database)); },
-       .between = between,
-       .kills = 10});
+       .kills = kills});
   ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, 10);
+  EXPECT_EQ(summary.kills, kills);
   EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
 }
 

@@ -11,6 +11,7 @@
 #include "library/facility_tables.h"
 #include "library/library_map_copies.h"
 #include "library/library_technologies.h"
+#include "library_children.h"
 #include "library_model.h"
 #include "support/library_fixture.h"
 #include "support/query_rows.h"
@@ -109,19 +110,24 @@ TEST_F(LibraryTechnologies, ChildrenTakeTheirParentsDescriptionsAndMemberships) 
     const char* item;
     dao::Value description;
   } children[] = {{"REGION1", "P1", "old"}, {"REGION2", "P1", dao::Value::Null()}, {"REGION1", "P0", "same"}};
+  // The children copied from the library region, then changed there.
+  Db().Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('R', '_LIBRARY', 'Library', 3)");
+  for (const char* item : {"P0", "P1"}) {
+    Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', '_LIBRARY', ?)", {item});
+    Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', '_LIBRARY', ?, 1)", {item});
+  }
   for (const auto& child : children) {
-    Db().Execute("INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', ?, ?, ?)",
-                 {child.region, child.item, child.description});
     for (const char* scenario : {"BASE", "S2"})
-      Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES (?, ?, ?, 1)",
-                   {scenario, child.region, child.item});
+      librarytest::CopyFromLibraryRegion(Db(), {child.item}, child.region, scenario);
+    Db().Execute("UPDATE tblITEMS SET Description = ? WHERE Region = ? AND Item = ?",
+                 {child.description, child.region, child.item});
   }
   modLibraryUtils::UpdateChildItemsFromLibraryParents("T");
   EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Region || ' ' || Item || ' ' || ifnull(Description, 'Null') FROM "
-                                           "tblITEMS WHERE Item IN ('P0', 'P1') ORDER BY 1"),
+                                           "tblITEMS WHERE Item IN ('P0', 'P1') AND Region <> '_LIBRARY' ORDER BY 1"),
             (Strings{"REGION1 P0 Parent zero", "REGION1 P1 Parent one", "REGION2 P1 Null"}));
   EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Region || ' ' || Item || ' ' || ScenarioName || ' ' || GroupFlags "
-                                           "FROM tblSETS WHERE Item IN ('P0', 'P1') ORDER BY 1"),
+                                           "FROM tblSETS WHERE Item IN ('P0', 'P1') AND Region <> '_LIBRARY' ORDER BY 1"),
             (Strings{"REGION1 P0 BASE 0", "REGION1 P0 S2 0", "REGION1 P1 BASE 6", "REGION1 P1 S2 6",
                      "REGION2 P1 BASE 6", "REGION2 P1 S2 6"}));
 }

@@ -153,25 +153,24 @@ TEST_F(OperatorRefresh, AnOperatorWithoutAnyValueLeavesTheChildAndItsTag) {
 // 1 in REGION1.
 Strings ManyTechnologies(dao::Database& db, long count) {
   const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) ";
-  for (const char* region : {"_LIBRARY", "REGION1"}) {
-    db.Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item, IsLibraryTechnology) "
-                         "SELECT 'T', ?, printf('T%04d', i), 1 FROM n",
-               {count, region});
-    db.Execute(numbers + "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) "
-                         "SELECT 'BASE', ?, printf('T%04d', i), 1 FROM n",
-               {count, region});
-    db.Execute(numbers + "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, "
-                         "ScenarioName, Parameter, LibraryOperator, HasComment, T2005, T2010) "
-                         "SELECT ?, '-', printf('T%04d', i), '-', '-', '-', '-', '-', 'BASE', 'NCAP_COST', 'L', 0, i, ? "
-                         "FROM n",
-               {count, region, std::string(region) == "_LIBRARY" ? 1.0 : 2.0});
-  }
+  db.Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item) SELECT 'T', '_LIBRARY', printf('T%04d', i) FROM n",
+             {count});
+  db.Execute(numbers + "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) "
+                       "SELECT 'BASE', '_LIBRARY', printf('T%04d', i), 1 FROM n",
+             {count});
   Strings technologies;
   for (long i = 0; i < count; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "T%04ld", i);
     technologies.push_back(name);
   }
+  librarytest::CopyFromLibraryRegion(db, technologies, "REGION1");
+  for (const char* region : {"_LIBRARY", "REGION1"})
+    db.Execute(numbers + "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, "
+                         "ScenarioName, Parameter, LibraryOperator, HasComment, T2005, T2010) "
+                         "SELECT ?, '-', printf('T%04d', i), '-', '-', '-', '-', '-', 'BASE', 'NCAP_COST', 'L', 0, i, ? "
+                         "FROM n",
+               {count, region, std::string(region) == "_LIBRARY" ? 1.0 : 2.0});
   return technologies;
 }
 

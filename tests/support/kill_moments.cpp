@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 namespace testsupport {
@@ -12,6 +13,14 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 }  // namespace
+
+int KillCount(int usual) {
+  const char* raised = std::getenv("ZORVEL_KILLS");
+  if (!raised) return usual;
+  char* end = nullptr;
+  const long count = std::strtol(raised, &end, 10);
+  return *end == '\0' && count > usual && count <= 100000 ? static_cast<int>(count) : usual;
+}
 
 KillSummary RunKills(const KillOptions& options) {
   KillSummary summary;

@@ -47,6 +47,10 @@ struct KillSummary {
   std::string firstFault;  // of the first kill that went wrong
 };
 
+// The number of kills a test makes: `usual`, or $ZORVEL_KILLS when that is a larger number (for a
+// longer hunt than the suite's time allows).
+int KillCount(int usual);
+
 // The unkilled run must end with exit code 0 and change the digests.
 KillSummary RunKills(const KillOptions& options);
 

@@ -1,8 +1,10 @@
 #include "formview/library_children.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "copy/declaration_writers.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
 
@@ -29,8 +31,10 @@ void PlantLibraryChildren(dao::Database& db) {
     db.Execute("DROP TABLE Parents");
     db.Execute(std::string("UPDATE ") + table + " SET LibraryOperator = 'L' " + parentRows, names);
   }
-  db.Execute("UPDATE tblITEMS SET IsLibraryTechnology = True WHERE Region IN ('REGION1', 'REGION2') AND Item IN " + in,
-             names);
+  // The region's own processes become their children as a copy from the library region makes them.
+  for (const char* region : {"REGION1", "REGION2"})
+    if (!copyitems::UpdateOrAddNewTblItems(db, true, "_LIBRARY", processes, region))
+      throw std::runtime_error("the processes could not be copied from _LIBRARY");
   db.Execute("UPDATE tblITEMS SET Description = 'Gas turbine plant' WHERE Region = 'REGION2' AND Item = 'PPGAS'");
   db.Execute("UPDATE tblTIDDATA SET Value = 2 * Value WHERE Region = 'REGION2' AND Item1 = 'PPGAS' AND "
              "Parameter = 'PRC_CAPACT'");
