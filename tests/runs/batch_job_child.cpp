@@ -7,12 +7,14 @@
 //   batch_job_child DATABASE FOLDER [recreate|files|committed]
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "batch_test_model.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "runs/batch_job.h"
 #include "scenarios/home_page_double.h"
+#include "support/child_main.h"
 #include "support/killed_child.h"
 #include "support/run_root.h"
 #include "support/temp_settings.h"
@@ -38,18 +40,21 @@ class PhaseProgress : public core::Progress {
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
-  const std::string phase = argc > 3 ? argv[3] : "";
-  setenv("TMPDIR", argv[2], 1);
-  testsupport::TempSettings settingsStore;
-  testsupport::RunRoot root;
-  testsupport::CopyTestRunTemplate(root);
-  runstest::OpenBatchModel(argv[1]);
-  scenariotest::HomePageDouble home;
-  ui::ScriptedPrompt prompt;
-  runs::AddCasesToBatchList(core::ModelDatabase(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
-  PhaseProgress progress(phase);
-  testsupport::TellPhase("begin");
-  const bool written = runs::CreateAndSubmitBatchJob(true, progress);
-  if (phase == "committed") testsupport::TellPhaseAndWait(phase);
-  return written && prompt.Messages().empty() ? 0 : 1;
+  return testsupport::RunChild(argv[0], [&] {
+    const std::string phase = argc > 3 ? argv[3] : "";
+    setenv("TMPDIR", argv[2], 1);
+    testsupport::TempSettings settingsStore;
+    testsupport::RunRoot root;
+    // The stand-in's run control template of the source tree, which ctest's environment need not name.
+    std::filesystem::copy_file(BATCH_RUN_TEMPLATE, root.GamsSource() / "Template.GEN");
+    runstest::OpenBatchModel(argv[1]);
+    scenariotest::HomePageDouble home;
+    ui::ScriptedPrompt prompt;
+    runs::AddCasesToBatchList(core::ModelDatabase(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    PhaseProgress progress(phase);
+    testsupport::TellPhase("begin");
+    const bool written = runs::CreateAndSubmitBatchJob(true, progress);
+    if (phase == "committed") testsupport::TellPhaseAndWait(phase);
+    return written && prompt.Messages().empty() ? 0 : 1;
+  });
 }
