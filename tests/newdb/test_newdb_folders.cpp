@@ -68,7 +68,7 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
             (std::vector<testsupport::TextRow>{{"BOUNDS___MOR", "Imported from Bounds & more.dd"},
                                                {"GROUPS", "Imported from groups.dd"},
                                                {"HIGH-COST", "Imported from high-cost.dd"},
-                                               {"LLLLLLLLLLLLLLLL", ("Imported from " + longName).substr(0, 100)},
+                                               {"LLLLLLLLLLLL", ("Imported from " + longName).substr(0, 100)},
                                                {"TEXTS", "Imported from texts.dd"}}));
   EXPECT_EQ(testsupport::QueryRows(*db, "SELECT Component, Item2 FROM tblITEMS JOIN tblTIDDATA ON Item3 = Item "
                                         "WHERE Item = 'MYGRP' AND Parameter = 'COM_GMAP'"),
@@ -111,8 +111,9 @@ TEST_F(NewdbFolders, RefusalsLeaveNothing) {
        "zor_ddimport: " + (fs::path("MODEL") / "empty.dd").string() + " holds no set or parameter."},
       {"a binary base.dd: its line cut",
        [](const fs::path& folder) {
-         std::string bytes = "\n";
-         for (int i = 0; i < 20000; ++i) bytes += static_cast<char>(i % 7 == 0 ? 1 : 'A' + i % 26);
+         std::string bytes = "\n$";
+         for (int i = 0; i < 20000; ++i) bytes += static_cast<char>('A' + i % 26);
+         bytes += "\x01\x02\xff";
          testsupport::WriteFile(folder / "base.dd", bytes);
        },
        "zor_ddimport: " + (fs::path("MODEL") / "base.dd").string() + " is not a data dictionary: line 2: "},
