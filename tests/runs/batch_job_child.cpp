@@ -7,7 +7,6 @@
 //   batch_job_child DATABASE FOLDER [recreate|files|committed]
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "batch_test_model.h"
@@ -43,10 +42,12 @@ int main(int argc, char** argv) {
   return testsupport::RunChild(argv[0], [&] {
     const std::string phase = argc > 3 ? argv[3] : "";
     setenv("TMPDIR", argv[2], 1);
+    // The stand-in GAMS and its run control template come from the source tree, also when the
+    // child is started by hand rather than by ctest.
+    setenv("ZORVEL_SOURCE_DIR", ZORVEL_SOURCE_TREE, 0);
     testsupport::TempSettings settingsStore;
     testsupport::RunRoot root;
-    // The stand-in's run control template of the source tree, which ctest's environment need not name.
-    std::filesystem::copy_file(BATCH_RUN_TEMPLATE, root.GamsSource() / "Template.GEN");
+    testsupport::CopyTestRunTemplate(root);
     runstest::OpenBatchModel(argv[1]);
     scenariotest::HomePageDouble home;
     ui::ScriptedPrompt prompt;
