@@ -4,6 +4,7 @@
 // change itself and closes only when it succeeded; the caller then reads OKPressed, RegionName,
 // RegionNameChanged (Edit) and InternalRegionCreated.
 
+#include <optional>
 #include <string>
 
 #include "core/progress.h"
@@ -25,6 +26,11 @@ struct EditRegionOpening {
   bool optionsVisible = true;  // the two kind options, TIMES family only
   RegionBoxes boxes;
 };
+
+// Why the name box cannot give this name of a new region, or nullopt: the box upper-cases what is
+// typed and lets through at most 10 characters, a letter first ("Name for a Region must begin with
+// an alphabetic character."), then letters, digits, "-" and "_".
+std::optional<std::string> RegionNameRefusal(const std::string& name);
 
 // The OK rule: a name and a description are needed (untrimmed, so blanks count); New then allows
 // OK, Edit only when a trimmed box or (TIMES family) the kind differs from the stored values, letter

@@ -13,6 +13,7 @@
 #include "platform/folders/paths.h"
 #include "regions/region_failures.h"
 #include "regions/region_transfer.h"
+#include "regions/region_transfer_checks.h"
 #include "regions/regions_combo.h"
 
 namespace regions {
@@ -151,26 +152,35 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 }
 
 bool RunTransfer(bool importMode, const std::string& path, const std::string& source, const std::string& target,
-                 core::Progress* progress) {
+                 core::Progress* progress, std::string* failure) {
+  const auto fail = [&](const TransferMessage& message) {
+    ShowTransferMessage(message);
+    if (failure) *failure = message.text;
+  };
   std::unique_ptr<dao::Database> external;
   try {
     external = OpenExternalDatabase(path);
   } catch (const dao::DbError& error) {
-    ShowTransferMessage(OpenFailureMessage(path, error));
+    fail(OpenFailureMessage(path, error));
     return false;
   }
   const std::string word = TransferModeWord(importMode);
   bool transferred = false;
   try {
     dao::Database& open = core::ModelDatabase();
-    if (importMode) TransferRegionData(*external, open, source, target, progress);
-    else TransferRegionData(open, *external, source, target, progress);
-    transferred = true;
-    if (progress) progress->Show(word + " Complete", 1);
+    dao::Database& from = importMode ? *external : open;
+    dao::Database& into = importMode ? open : *external;
+    if (const auto refused = RefusedTransfer(from, into, source, path, importMode)) {
+      fail(*refused);
+    } else {
+      TransferRegionData(from, into, source, target, progress);
+      transferred = true;
+      if (progress) progress->Show(word + " Complete", 1);
+    }
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
-    ShowTransferMessage({"Unexpected Error", "An unexpected error occurred during the " + word + " process:" + kLineBreak +
-                                                 "Error#" + std::to_string(info.number) + " - " + info.description});
+    fail({"Unexpected Error", "An unexpected error occurred during the " + word + " process:" + kLineBreak + "Error#" +
+                                  std::to_string(info.number) + " - " + info.description});
     if (progress) progress->Show("Error occurred", -1);
   }
   external->Close();

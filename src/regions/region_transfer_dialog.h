@@ -81,11 +81,13 @@ struct ExternalRegionDetails {
 ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::string& source, const std::string& target);
 
 // OK's transfer: opens the external file again, merges the source region into the target region
-// (regions::TransferRegionData) and closes the file. The progress shows the countdown, then the
-// mode word and " Complete" or, after the transfer error's message, "Error occurred"; the completion
-// message follows the close. A file that no longer opens gets the open messages. True when
-// transferred.
+// (regions::TransferRegionData) and closes the file. Two databases of different period years, or an
+// item name too wide for the database written, are refused first (regions::RefusedTransfer) with
+// nothing written. The progress shows the countdown, then the mode word and " Complete" or, after
+// the transfer error's message, "Error occurred"; the completion message follows the close. A file
+// that no longer opens gets the open messages. True when transferred; else `failure`, when given,
+// receives the text of the message shown.
 bool RunTransfer(bool importMode, const std::string& path, const std::string& source, const std::string& target,
-                 core::Progress* progress);
+                 core::Progress* progress, std::string* failure = nullptr);
 
 }  // namespace regions

@@ -196,6 +196,15 @@ bool StartBatch(dao::Database& db, const std::vector<BatchCaseEntry>& entries,
   }
 }
 
+// Why the batch cannot run the entry, or "": a stochastic case is stored again as one case per
+// state of the world of its scenarios, so without any its cases would be deleted and none made.
+std::string NotRunReason(dao::Database& db, const BatchCaseEntry& entry) {
+  if (!entry.IsStochastic) return "";
+  const std::optional<std::vector<std::string>> worlds = ListUtils::GetStatesOfWorld(db, ScenariosOf(entry));
+  if (!worlds || !worlds->empty()) return "";
+  return "it is stochastic, but none of its scenarios (" + entry.ScenarioList + ") holds states of the world.";
+}
+
 }  // namespace
 
 std::string BatchRunName(const BatchCaseEntry& entry) {
@@ -289,13 +298,28 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 
 bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress) {
   dao::Database& db = core::ModelDatabase();
-  std::vector<BatchCaseEntry>& entries = BatchCaseList();
+  std::vector<BatchCaseEntry>& list = BatchCaseList();
+  std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
+  std::vector<size_t> places;           // their places in the list
   std::vector<BatchCaseChange> changes;
   try {
+    std::string notRun;
+    for (size_t place = 0; place < list.size(); ++place) {
+      const std::string reason = NotRunReason(db, list[place]);
+      if (!reason.empty()) {
+        notRun += kLineBreak + list[place].CaseName + ": " + reason;
+        continue;
+      }
+      entries.push_back(list[place]);
+      places.push_back(place);
+    }
+    if (!notRun.empty()) Say("These cases are kept as they are and not run:" + notRun, ui::Icon::Exclamation);
+    if (entries.empty()) return false;
     ui::BusyCursor busy;
     dao::TransactionGuard transaction(db);
     if (!WriteBatch(db, entries, progress, changes)) return false;
     transaction.Commit();
+    for (size_t index = 0; index < entries.size(); ++index) list[places[index]].CreateDate = entries[index].CreateDate;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     Say("Error in frmBatchRun CreateAndSubmitBatchJob: " + std::to_string(info.number) + " " + info.description,

@@ -48,7 +48,9 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 // frmBatchRun::CreateAndSubmitBatchJob on the batch case list: stores the cases, writes the files
 // and, unless `doNotRun`, removes the markers of an earlier batch, starts MASTER.sh and switches the
 // run watcher on, which then reads the run state's snapshot of the entries. Every failure is told.
-// True when the files were written and, unless `doNotRun`, the batch started.
+// A stochastic case whose scenarios hold no states of the world is kept as it is and left out of
+// the batch, named with that reason. True when the files were written and, unless `doNotRun`, the
+// batch started.
 bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress);
 
 }  // namespace runs

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bulk_copy_model.h"
+#include "support/child_main.h"
 #include "support/import_kill.h"
 #include "support/kill_moments.h"
 #include "support/model_fixture.h"
@@ -31,6 +32,10 @@ TEST(BulkCopyKill, AKillAtARandomMomentLeavesTheRegionsBeforeOrAfter) {
   ASSERT_EQ(summary.failure, "");
   EXPECT_EQ(summary.kills, 20);
   EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+}
+
+TEST(BulkCopyChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {
+  EXPECT_EQ(testsupport::BadDatabaseRefusals(BULK_COPY_CHILD, ""), "");
 }
 
 }  // namespace

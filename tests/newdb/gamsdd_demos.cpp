@@ -90,6 +90,9 @@ bool IsWholeYearFraction(const std::string& parameter, const std::string& timeSl
   return parameter == "G_YRFR" && timeSlice == "ANNUAL" && value == 1;
 }
 
+// The last label of an entry's tuple; "" for a scalar.
+std::string LastLabel(const std::vector<std::string>& labels) { return labels.empty() ? "" : labels.back(); }
+
 // Sets whose members are memberships, and sets that describe the model's regions, items and units.
 bool IsMembershipOrDescriptiveSet(const std::string& name) {
   static const std::set<std::string> kDescriptive = {"ALL_REG", "REG",      "ALL_TS",   "COM_GRP",   "PRC_DESC",
@@ -121,7 +124,7 @@ TotalsByParameter DDTotals(const dd::Data& data) {
       }
       const double value = isSet ? 1.0 : entry.value.Number();
       if ((placed.year == 0 && value == 0) ||
-          IsWholeYearFraction(placed.definition->parameter, entry.labels.back(), value))
+          IsWholeYearFraction(placed.definition->parameter, LastLabel(entry.labels), value))
         continue;
       Totals& t = totals[placed.definition->parameter];
       ++t.count;
@@ -202,7 +205,7 @@ TotalsByParameter ParameterTotals(const dd::Data& data) {
   for (const dd::Symbol& symbol : data.Symbols()) {
     if (symbol.Kind() == dd::SymbolKind::Set || kNotHeld.contains(symbol.Name())) continue;
     for (const dd::Entry& entry : symbol.Entries()) {
-      if (IsWholeYearFraction(symbol.Name(), entry.labels.back(), entry.value.Number())) continue;
+      if (IsWholeYearFraction(symbol.Name(), LastLabel(entry.labels), entry.value.Number())) continue;
       Totals& t = totals[symbol.Name()];
       ++t.count;
       t.sum += entry.value.Number();

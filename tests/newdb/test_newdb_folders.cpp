@@ -31,6 +31,8 @@ class NewdbFolders : public ::testing::Test {
     EXPECT_FALSE(fs::exists(target));
     for (const fs::directory_entry& entry : fs::directory_iterator(work.Path()))
       EXPECT_FALSE(entry.path().filename().string().starts_with(".zor_ddimport")) << entry.path();
+    // The check file is left only when the refusal lists more names than it shows.
+    EXPECT_FALSE(fs::exists(work.Path() / "DDCHECK.TXT"));
   }
 
   testsupport::TempDir work;
@@ -49,6 +51,9 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
                          "SET COM_GRP\n/\n'MYGRP'\n/;\nSET COM_GMAP\n/\n'REG1'.'MYGRP'.'ELC'\n/;\n");
   // A description over 100 characters is cut with a warning, and its file imports.
   testsupport::WriteFile(model / "texts.dd", "SET PRC_DESC\n/\n'REG1'.'PP' '" + std::string(120, 'd') + "'\n/;\n");
+  // A file name too long for the description: the description is cut, as the scenario name is.
+  const std::string longName = std::string(90, 'l') + ".dd";
+  testsupport::WriteFile(model / longName, "PARAMETER NCAP_COST ' '/\n'REG1'.2010.'PP'.'MEUR' 7\n/;\n");
   const testsupport::CommandOutput made = Newdb();
   ASSERT_EQ(made.code, 0) << made.out;
   for (const char* line : {"scenario\tBOUNDS___MOR", "scenario\tHIGH-COST", "scenario\tTEXTS",
@@ -63,6 +68,7 @@ TEST_F(NewdbFolders, EveryOtherFileGoesIntoAScenarioOfItsOwn) {
             (std::vector<testsupport::TextRow>{{"BOUNDS___MOR", "Imported from Bounds & more.dd"},
                                                {"GROUPS", "Imported from groups.dd"},
                                                {"HIGH-COST", "Imported from high-cost.dd"},
+                                               {"LLLLLLLLLLLL", ("Imported from " + longName).substr(0, 100)},
                                                {"TEXTS", "Imported from texts.dd"}}));
   EXPECT_EQ(testsupport::QueryRows(*db, "SELECT Component, Item2 FROM tblITEMS JOIN tblTIDDATA ON Item3 = Item "
                                         "WHERE Item = 'MYGRP' AND Parameter = 'COM_GMAP'"),
@@ -103,6 +109,38 @@ TEST_F(NewdbFolders, RefusalsLeaveNothing) {
        "zor_ddimport: " + (fs::path("MODEL") / "notes.dd").string() + " is not a data dictionary: "},
       {"an empty file", [](const fs::path& folder) { testsupport::WriteFile(folder / "empty.dd", ""); },
        "zor_ddimport: " + (fs::path("MODEL") / "empty.dd").string() + " holds no set or parameter."},
+      {"a binary base.dd: its line cut",
+       [](const fs::path& folder) {
+         std::string bytes = "\n$";
+         for (int i = 0; i < 20000; ++i) bytes += static_cast<char>('A' + i % 26);
+         bytes += "\x01\x02\xff";
+         testsupport::WriteFile(folder / "base.dd", bytes);
+       },
+       "zor_ddimport: " + (fs::path("MODEL") / "base.dd").string() + " is not a data dictionary: line 2: "},
+      {"no base.dd", [](const fs::path& folder) { fs::remove(folder / "base.dd"); },
+       "zor_ddimport: MODEL holds no base.dd\n"},
+      {"no .dd file", [](const fs::path& folder) { fs::remove(folder / "base.dd"), fs::remove(folder / "ts.dd"); },
+       "zor_ddimport: MODEL holds no .dd file\n"},
+      {"a data year before 1900",
+       [](const fs::path& folder) { testsupport::WriteFile(folder / "y.dd", "SET DATAYEAR\n/\n1800 '1800'\n/;\n"); },
+       "zor_ddimport: " + (fs::path("MODEL") / "y.dd").string() +
+           ": the year 1800 of DATAYEAR is not a year from 1900 to 2200.\n"},
+      {"a data year of five digits",
+       [](const fs::path& folder) { testsupport::WriteFile(folder / "y.dd", "SET DATAYEAR\n/\n12345\n/;\n"); },
+       "zor_ddimport: " + (fs::path("MODEL") / "y.dd").string() +
+           ": the year 12345 of DATAYEAR is not a year from 1900 to 2200.\n"},
+      {"a milestone year after 2200",
+       [](const fs::path& folder) { testsupport::WriteFile(folder / "milestonyr.dd", "SET MILESTONYR\n/\n'99999'\n/;\n"); },
+       "zor_ddimport: " + (fs::path("MODEL") / "milestonyr.dd").string() +
+           ": the year 99999 of MILESTONYR is not a year from 1900 to 2200.\n"},
+      {"a negative milestone year",
+       [](const fs::path& folder) { testsupport::WriteFile(folder / "milestonyr.dd", "SET MILESTONYR\n/\n'-5'\n/;\n"); },
+       "zor_ddimport: " + (fs::path("MODEL") / "milestonyr.dd").string() +
+           ": the year -5 of MILESTONYR is not a year from 1900 to 2200.\n"},
+      {"a beginning year out of range",
+       [](const fs::path& folder) { testsupport::WriteFile(folder / "b.dd", "PARAMETER B ' '/\n2005 1003\n/;\n"); },
+       "zor_ddimport: " + (fs::path("MODEL") / "b.dd").string() +
+           ": the year 1003 of B is not a year from 1900 to 2200.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,6 +152,7 @@ TEST_F(NewdbFolders, RefusalsLeaveNothing) {
     std::string message = c.message;
     if (const size_t at = message.find("MODEL"); at != std::string::npos) message.replace(at, 5, model.string());
     EXPECT_NE(refused.out.find(message), std::string::npos) << refused.out;
+    EXPECT_LT(refused.out.size(), 1000u) << "a refusal says what is wrong in a few lines";
     ExpectNothingMade();
   }
 }
@@ -131,6 +170,30 @@ TEST_F(NewdbFolders, AnExistingTargetIsReplacedOnlyWhenAsked) {
   EXPECT_EQ(replaced.code, 0) << replaced.out;
   EXPECT_NE(testsupport::ReadFile(target), "an older database");
   EXPECT_FALSE(fs::exists(work.Path() / ".zor_ddimport-newdb-999999999"));
+
+  // A folder at the target is refused before anything is read.
+  fs::remove(target);
+  fs::create_directory(target);
+  const testsupport::CommandOutput folder = Newdb(" --replace");
+  EXPECT_EQ(folder.code, 1);
+  EXPECT_EQ(folder.out, "zor_ddimport: " + target.string() + " is a folder\n");
+  EXPECT_TRUE(fs::is_empty(target));
+}
+
+TEST_F(NewdbFolders, AFolderOfMoreThanTwentyLongNamesLeavesTheCheckFileBesideTheTarget) {
+  std::string names;
+  std::string map;
+  for (int i = 0; i < 21; ++i) {
+    const std::string name = "A_PROCESS_NAME_OF_25_" + std::to_string(1000 + i);
+    names += "'" + name + "'\n";
+    map += "'REG1'.'ELE'.'" + name + "'\n";
+  }
+  testsupport::WriteFile(model / "long.dd", "SET PRC\n/\n" + names + "/;\nSET PRC_MAP\n/\n" + map + "/;\n");
+  const testsupport::CommandOutput refused = Newdb();
+  EXPECT_EQ(refused.code, 1);
+  const std::string check = (work.Path() / "DDCHECK.TXT").string();
+  EXPECT_NE(refused.out.find("... and 1 more, listed in " + check), std::string::npos) << refused.out;
+  EXPECT_TRUE(fs::exists(check));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/text_helpers.h"
+#include "support/child_main.h"
 #include "support/kill_moments.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -62,6 +63,10 @@ TEST_F(PeriodsKill, AKilledAdditionOrDeletionLeavesEveryTableBeforeOrAfter) {
     EXPECT_EQ(summary.kills, 20);
     EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
   }
+}
+
+TEST(PeriodsChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {
+  EXPECT_EQ(testsupport::BadDatabaseRefusals(PERIODS_CHILD, "add"), "");
 }
 
 }  // namespace

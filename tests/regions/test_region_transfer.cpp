@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,75 @@ TEST_F(RegionTransfer, APeriodColumnTheOtherFileLacksFailsTheCopy) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   EXPECT_THROW(regions::TransferRegionData(*source, Db(), "R1", "R1", nullptr), dao::DbError);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+}
+
+// The transfer checks what it can copy before it writes: the open database's period years and the
+// file's, and the width of every item name it would write.
+TEST_F(RegionTransfer, OtherPeriodYearsOrNamesTooWideAreRefusedBeforeAnythingIsWritten) {
+  const auto onOther = [&](const std::function<void(dao::Database&)>& change) {
+    auto db = dao::Database::Open(other.Path());
+    change(*db);
+  };
+  onOther([](dao::Database& db) {
+    db.ResizeTextField("tblITEMS", "Item", 24);
+    db.ResizeTextField("tblTDATA", "Item1", 24);
+  });
+  const auto execute = [&](const std::string& sql) { onOther([&](dao::Database& db) { db.Execute(sql); }); };
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::function<void()> undo;
+    std::string title;
+    std::string text;  // "FILE", where it stands, for the other file's path
+  };
+  std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  const Case cases[] = {
+      {"the file lacks a year of the open database", [&] { periods.push_back("T2050"); }, [&] { periods.pop_back(); },
+       "Different Period Years", "The file 'FILE' lacks the period years 2050 of the open database."},
+      {"an item name too wide for the open database",
+       [&] {
+         execute("INSERT INTO tblITEMS (Component, Region, Item, Description) "
+                 "VALUES ('T', 'R1', 'PP_OF_EIGHTEEN_CHS', 'Wide')");
+       },
+       [&] { execute("DELETE FROM tblITEMS WHERE Item = 'PP_OF_EIGHTEEN_CHS'"); }, "Item Name Too Long",
+       "The item 'PP_OF_EIGHTEEN_CHS' of region 'R1' has 18 characters; the open database holds item names of at "
+       "most 16 characters."},
+      {"an item of a data row too wide for the open database",
+       [&] {
+         execute("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+                 "Parameter) VALUES ('R1', '-', 'A_COMMODITY_OF_21_CHR', '-', '-', '-', '-', '-', 'BASE', 'COM_PROJ')");
+       },
+       [&] { execute("DELETE FROM tblTDATA WHERE Item1 = 'A_COMMODITY_OF_21_CHR'"); }, "Item Name Too Long",
+       "The item 'A_COMMODITY_OF_21_CHR' of region 'R1' has 21 characters; the open database holds item names of "
+       "at most 16 characters."},
+      {"an import from a file with a year the open database lacks",
+       [&] {
+         onOther([](dao::Database& db) { db.AppendField("tblTDATA", {.name = "T2060", .type = dao::FieldType::Double}); });
+       },
+       [] {}, "Different Period Years", "The open database lacks the period years 2060 of the file 'FILE'."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    const testsupport::TableDigests open = testsupport::DigestTables(Db());
+    testsupport::TableDigests file;
+    onOther([&](dao::Database& db) { file = testsupport::DigestTables(db); });
+    prompt.Press(ui::Answer::OK);
+    std::string failure;
+    EXPECT_FALSE(regions::RunTransfer(true, other.Path(), "R1", "R1", nullptr, &failure));
+    std::string text = c.text;
+    if (const size_t file = text.find("FILE"); file != std::string::npos) text.replace(file, 4, other.Path());
+    ASSERT_FALSE(prompt.Messages().empty());
+    EXPECT_EQ(prompt.Messages().back().title, c.title);
+    EXPECT_EQ(prompt.Messages().back().text, text);
+    EXPECT_EQ(failure, text);
+    EXPECT_EQ(testsupport::ChangedTables(open, testsupport::DigestTables(Db())), "");
+    onOther([&](dao::Database& db) { EXPECT_EQ(testsupport::ChangedTables(file, testsupport::DigestTables(db)), ""); });
+    c.undo();
+  }
+  // An export writes no period year the file lacks and may leave the file's other years as they are.
+  prompt.Press(ui::Answer::OK);
+  EXPECT_TRUE(regions::RunTransfer(false, other.Path(), "R1", "R1", nullptr));
 }
 
 }  // namespace

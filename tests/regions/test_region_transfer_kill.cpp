@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "region_transfer_test.h"
+#include "support/child_main.h"
 #include "support/killed_child.h"
 #include "support/table_digests.h"
 
@@ -22,6 +23,10 @@ TEST_F(RegionTransferKill, AnExportKilledAtTheFifthTableLeavesTheOtherFileAsItWa
   }
   EXPECT_EQ(testsupport::IntegrityCheck(other.Path()), "ok");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(other.Path())), "");
+}
+
+TEST(TransferExportChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {
+  EXPECT_EQ(testsupport::BadDatabaseRefusals(REGIONS_TRANSFER_EXPORT_CHILD, "/nonexistent.mdb R1 R1"), "");
 }
 
 }  // namespace

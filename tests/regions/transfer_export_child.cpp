@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "database/period_columns.h"
 #include "regions/region_transfer.h"
+#include "support/child_main.h"
 #include "support/killed_child.h"
 
 namespace {
@@ -23,12 +24,14 @@ class FifthTableKill : public core::Progress {
 
 int main(int argc, char** argv) {
   if (argc != 5) return 2;
-  core::ProgramState& state = core::State();
-  state.ModelDatabase = dao::Database::Open(argv[1]);
-  dao::Database& open = *state.ModelDatabase;
-  state.Periods = database::LoadPeriodColumns(open, open.FieldExists("tblTDATA", "IEOptCode"), true);
-  auto other = dao::Database::Open(argv[2], dao::OpenMode::Shared);
-  FifthTableKill progress;
-  regions::TransferRegionData(open, *other, argv[3], argv[4], &progress);
-  return 0;
+  return testsupport::RunChild(argv[0], [&] {
+    core::ProgramState& state = core::State();
+    state.ModelDatabase = dao::Database::Open(argv[1]);
+    dao::Database& open = *state.ModelDatabase;
+    state.Periods = database::LoadPeriodColumns(open, open.FieldExists("tblTDATA", "IEOptCode"), true);
+    auto other = dao::Database::Open(argv[2], dao::OpenMode::Shared);
+    FifthTableKill progress;
+    regions::TransferRegionData(open, *other, argv[3], argv[4], &progress);
+    return 0;
+  });
 }

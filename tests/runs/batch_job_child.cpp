@@ -13,6 +13,7 @@
 #include "platform/prompt/scripted_prompt.h"
 #include "runs/batch_job.h"
 #include "scenarios/home_page_double.h"
+#include "support/child_main.h"
 #include "support/killed_child.h"
 #include "support/run_root.h"
 #include "support/temp_settings.h"
@@ -38,18 +39,23 @@ class PhaseProgress : public core::Progress {
 
 int main(int argc, char** argv) {
   if (argc < 3) return 2;
-  const std::string phase = argc > 3 ? argv[3] : "";
-  setenv("TMPDIR", argv[2], 1);
-  testsupport::TempSettings settingsStore;
-  testsupport::RunRoot root;
-  testsupport::CopyTestRunTemplate(root);
-  runstest::OpenBatchModel(argv[1]);
-  scenariotest::HomePageDouble home;
-  ui::ScriptedPrompt prompt;
-  runs::AddCasesToBatchList(core::ModelDatabase(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
-  PhaseProgress progress(phase);
-  testsupport::TellPhase("begin");
-  const bool written = runs::CreateAndSubmitBatchJob(true, progress);
-  if (phase == "committed") testsupport::TellPhaseAndWait(phase);
-  return written && prompt.Messages().empty() ? 0 : 1;
+  return testsupport::RunChild(argv[0], [&] {
+    const std::string phase = argc > 3 ? argv[3] : "";
+    setenv("TMPDIR", argv[2], 1);
+    // The stand-in GAMS and its run control template come from the source tree, also when the
+    // child is started by hand rather than by ctest.
+    setenv("ZORVEL_SOURCE_DIR", ZORVEL_SOURCE_TREE, 0);
+    testsupport::TempSettings settingsStore;
+    testsupport::RunRoot root;
+    testsupport::CopyTestRunTemplate(root);
+    runstest::OpenBatchModel(argv[1]);
+    scenariotest::HomePageDouble home;
+    ui::ScriptedPrompt prompt;
+    runs::AddCasesToBatchList(core::ModelDatabase(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    PhaseProgress progress(phase);
+    testsupport::TellPhase("begin");
+    const bool written = runs::CreateAndSubmitBatchJob(true, progress);
+    if (phase == "committed") testsupport::TellPhaseAndWait(phase);
+    return written && prompt.Messages().empty() ? 0 : 1;
+  });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/dao/database.h"
 #include "runs/results_import.h"
+#include "support/child_main.h"
 #include "support/killed_child.h"
 
 namespace {
@@ -29,9 +30,11 @@ class PhaseProgress : public core::Progress {
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
-  auto db = dao::Database::Open(argv[1]);
-  PhaseProgress progress(argv[3]);
-  runs::ImportResults(*db, argv[2], runs::ImportTarget{"C1", {}},
-                      {"201020052015", "202020162025", "203020262035", "990100000000"}, &progress);
-  return 0;
+  return testsupport::RunChild(argv[0], [&] {
+    auto db = dao::Database::Open(argv[1]);
+    PhaseProgress progress(argv[3]);
+    runs::ImportResults(*db, argv[2], runs::ImportTarget{"C1", {}},
+                        {"201020052015", "202020162025", "203020262035", "990100000000"}, &progress);
+    return 0;
+  });
 }

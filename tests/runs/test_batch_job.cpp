@@ -119,6 +119,26 @@ TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
   EXPECT_TRUE(relay.ends_with(" STOCH\r\n")) << relay;
 }
 
+// The states of the world of a stochastic case can go after the case was made (its scenario no
+// longer declares them): the batch then keeps the case as it is, says why it is not run, and runs
+// the others.
+TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
+  Db().Execute("DELETE FROM tblSETS WHERE ScenarioName = 'S1' AND Item IN ('W001', 'W002', 'W003')");
+  const std::string stemCases = "SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
+                                "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName";
+  const Strings before = Column(stemCases);
+  List({"C1", "STEM-001"});
+  prompt.Press(ui::Answer::OK);
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(Last().text, "These cases are kept as they are and not run:\r\nSTEM-001: it is stochastic, but none of "
+                         "its scenarios (BASE+S1) holds states of the world.");
+  EXPECT_EQ(Column(stemCases), before);
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'C1'"), Strings{"4"});
+  EXPECT_FALSE(fs::exists(root.GamsWork() / "ZORRUN2.sh"));
+  EXPECT_FALSE(fs::exists(root.GamsWork() / "STEM.GEN"));
+}
+
 TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   List({"C1", "C2", "C3"});
   fs::create_directories(root.GamsWork() / "C3.GEN");

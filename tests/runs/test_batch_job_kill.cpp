@@ -5,6 +5,8 @@
 
 #include "batch_test_model.h"
 #include "core/text_helpers.h"
+#include "support/child_main.h"
+#include "support/command_output.h"
 #include "support/kill_moments.h"
 #include "support/temp_dir.h"
 
@@ -82,6 +84,14 @@ TEST_F(BatchJobKill, AKillAtARandomMomentLeavesTheCasesBeforeOrAfter) {
   ASSERT_EQ(summary.failure, "");
   EXPECT_EQ(summary.kills, 20);
   EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+}
+
+TEST_F(BatchJobKill, TheChildNeedsNoSourceFolderAndRefusesADatabaseItCannotOpen) {
+  EXPECT_EQ(testsupport::BadDatabaseRefusals(BATCH_JOB_CHILD, "'" + folder.Path().string() + "'"), "");
+  const testsupport::CommandOutput run = testsupport::RunCommand("env -u ZORVEL_SOURCE_DIR " +
+                                                                 std::string(BATCH_JOB_CHILD) + " '" + Copy("plain.mdb") +
+                                                                 "' '" + folder.Path().string() + "' 2>&1");
+  EXPECT_EQ(run.code, 0) << run.out;
 }
 
 }  // namespace

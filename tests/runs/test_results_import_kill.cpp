@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "runs/results_import.h"
+#include "support/child_main.h"
 #include "support/files.h"
 #include "support/killed_child.h"
 #include "support/model_fixture.h"
@@ -83,6 +84,10 @@ TEST(ResultsImportKill, AKilledImportLeavesTheOldResultsOrTheNewOnes) {
     const ResultSet after = FromDatabase(model.Path());
     EXPECT_TRUE(Same(after, olderSet) || Same(after, newerSet)) << after.rows << " rows";
   }
+}
+
+TEST(ResultsImportChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {
+  EXPECT_EQ(testsupport::BadDatabaseRefusals(RESULTS_IMPORT_CHILD, "/nonexistent.ZOT delete"), "");
 }
 
 }  // namespace

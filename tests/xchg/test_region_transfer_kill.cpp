@@ -1,5 +1,6 @@
 // A killed region transfer leaves the open database as it was or with the whole region merged,
-// never a mixture: the transfer is one transaction of the database it writes.
+// never a mixture: the transfer, with the region it creates, is one transaction of the database it
+// writes.
 
 #include <gtest/gtest.h>
 
@@ -37,17 +38,29 @@ std::string LargeRegionFile(const testsupport::TempDir& folder) {
   return path;
 }
 
-TEST(RegionTransferKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixture) {
+testsupport::ImportKillSummary KillTransfers(const std::string& importOptions) {
   testsupport::TempDir folder;
-  const testsupport::ImportKillSummary summary =
-      testsupport::RunImportKills({.buildDir = BuildDir(),
-                                   .database = Demo(),
-                                   .file = LargeRegionFile(folder),
-                                   .importOptions = "--from REGION1 --into REGION1",
-                                   .seed = 61,
-                                   .folder = folder.Path().string(),
-                                   .command = "transfer-region",
-                                   .logName = "(the transfer writes no log)"});
+  return testsupport::RunImportKills({.buildDir = BuildDir(),
+                                      .database = Demo(),
+                                      .file = LargeRegionFile(folder),
+                                      .importOptions = importOptions,
+                                      .seed = 61,
+                                      .folder = folder.Path().string(),
+                                      .command = "transfer-region",
+                                      .logName = "(the transfer writes no log)"});
+}
+
+TEST(RegionTransferKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixture) {
+  const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REGION1");
+  ASSERT_EQ(summary.failure, "");
+  EXPECT_EQ(summary.kills, 20);
+  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  EXPECT_GT(summary.before, 0) << "no kill came before the commit";
+}
+
+// The region the import creates is part of the same transaction: no kill leaves it without its data.
+TEST(RegionTransferKill, AKilledImportIntoANewRegionLeavesNeitherTheRegionNorItsData) {
+  const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REG3");
   ASSERT_EQ(summary.failure, "");
   EXPECT_EQ(summary.kills, 20);
   EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;

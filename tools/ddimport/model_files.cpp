@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <stdexcept>
 
 namespace ddimport {
 
@@ -15,9 +16,17 @@ std::string Lower(std::string text) {
   return text;
 }
 
+bool HoldsDDFile(const std::string& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file() && Lower(entry.path().extension().string()) == ".dd") return true;
+  return false;
+}
+
 }  // namespace
 
 void AddModelFolder(const std::string& folder, ModelFiles& files) {
+  if (!HoldsDDFile(folder)) throw std::runtime_error(folder + " holds no .dd file");
+  if (!fs::exists(fs::path(folder) / "base.dd")) throw std::runtime_error(folder + " holds no base.dd");
   files.fromFolder = true;
   for (const char* name : {"base.dd", "syssettings.dd"})
     if (fs::exists(fs::path(folder) / name)) files.base.push_back((fs::path(folder) / name).string());

@@ -17,7 +17,8 @@ struct ModelFiles {
 };
 
 // Adds a folder: its base.dd and syssettings.dd into BASE, its ts.dd and milestonyr.dd as run sets,
-// every other .dd file as a scenario file.
+// every other .dd file as a scenario file. A folder without a .dd file, or without base.dd, is
+// refused ("<folder> holds no .dd file", "<folder> holds no base.dd").
 void AddModelFolder(const std::string& folder, ModelFiles& files);
 
 // The files that a conversion of `file` reads first: the run sets, then, from a folder, every other

@@ -34,6 +34,7 @@ void RemoveLeftovers(const fs::path& folder) {
 NewDatabaseTarget::NewDatabaseTarget(const std::string& target, bool replace) : final_(fs::absolute(target)) {
   const fs::path folder = final_.parent_path();
   if (!fs::is_directory(folder)) throw NewDatabaseRefusal("The folder " + folder.string() + " does not exist.");
+  if (fs::is_directory(final_)) throw NewDatabaseRefusal(final_.string() + " is a folder");
   RemoveLeftovers(folder);
   if (fs::exists(final_) && !replace) throw NewDatabaseRefusal(final_.string() + " exists");
   work_ = folder / (kWorkPrefix + std::to_string(::getpid()));

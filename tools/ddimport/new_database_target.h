@@ -18,8 +18,9 @@ struct NewDatabaseRefusal : std::runtime_error {
 
 class NewDatabaseTarget {
  public:
-  // Removes the work folders of runs that are no longer running, then refuses a target that exists
-  // unless `replace` ("<file> exists"), and makes the work folder.
+  // Refuses a target that is a folder ("<path> is a folder"), removes the work folders of runs that
+  // are no longer running, then refuses a target that exists unless `replace` ("<file> exists"),
+  // and makes the work folder.
   NewDatabaseTarget(const std::string& target, bool replace);
   // Removes the work folder and whatever it still holds.
   ~NewDatabaseTarget();

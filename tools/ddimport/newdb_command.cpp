@@ -7,10 +7,12 @@
 #include <stdexcept>
 
 #include "ddimport/definitions.h"
+#include "ddimport/entries.h"
 #include "ddimport/files.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "core/windows1252.h"
 #include "ddimport/mapping.h"
 #include "ddimport/model_files.h"
 #include "ddimport/new_database_target.h"
@@ -20,6 +22,7 @@
 #include "newdb/gamsdd/dd_import_inputs.h"
 #include "newdb/gamsdd/dd_scenario_import.h"
 #include "newdb/new_database.h"
+#include "newdb/year_texts.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/text_files.h"
@@ -113,7 +116,59 @@ struct PlannedFile {
   Conversion conversion;
 };
 
-// A file of the model that does not read as a data dictionary, or holds no statement, refuses it.
+// What a read stopped on, without the file and line that the refusal names itself: at most 100
+// characters, control characters as "?", so that a binary file gives one readable line.
+std::string ReadFailure(const newdb::dd::ReadError& error) {
+  constexpr size_t kShownAtMost = 100;
+  std::string what = error.what();
+  const std::string place = error.File() + " line " + std::to_string(error.Line()) + ": ";
+  if (what.starts_with(place)) what.erase(0, place.size());
+  std::string shown = core::LeadingCharacters(what, kShownAtMost);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return shown.size() < what.size() ? shown + "..." : shown;
+}
+
+// The sets whose members are years, and the parameters indexed by a year whose values are years:
+// each a period column or a milestone year of the database.
+constexpr const char* kYearSets[] = {"DATAYEAR", "MILESTONYR"};
+constexpr const char* kYearParameters[] = {"B", "E"};
+
+bool IsPickableYear(const std::string& text) {
+  int year = 0;
+  return ParseYear(text, year) && year >= newdb::kFirstPickableYear && year <= newdb::kLastPickableYear;
+}
+
+std::string YearText(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// A year the database cannot hold refuses the model, naming the file, the symbol and the year.
+void RefuseYearsOutOfRange(const std::string& path, const newdb::dd::Data& data) {
+  const auto refuse = [&](const std::string& symbol, const std::string& year) {
+    throw NewDatabaseRefusal(path + ": the year " + year + " of " + symbol + " is not a year from " +
+                             std::to_string(newdb::kFirstPickableYear) + " to " +
+                             std::to_string(newdb::kLastPickableYear) + ".");
+  };
+  for (const char* set : kYearSets)
+    if (const newdb::dd::Symbol* symbol = data.Find(set))
+      for (const newdb::dd::Entry& entry : symbol->Entries())
+        for (const std::string& label : entry.labels)
+          if (!IsPickableYear(label)) refuse(set, label);
+  for (const char* parameter : kYearParameters)
+    if (const newdb::dd::Symbol* symbol = data.Find(parameter))
+      for (const newdb::dd::Entry& entry : symbol->Entries()) {
+        for (const std::string& label : entry.labels)
+          if (!IsPickableYear(label)) refuse(parameter, label);
+        const std::string value = YearText(entry.value.Number());
+        if (!IsPickableYear(value)) refuse(parameter, value);
+      }
+}
+
+// A file of the model that does not read as a data dictionary, holds no statement, or names a year
+// the database cannot hold refuses it.
 void ReadEveryFile(const ModelFiles& files) {
   for (const std::vector<std::string>* group : {&files.runSets, &files.base, &files.scenarios})
     for (const std::string& path : *group) {
@@ -121,8 +176,10 @@ void ReadEveryFile(const ModelFiles& files) {
       try {
         newdb::dd::ReadDataDictionaryFile(path, data);
       } catch (const newdb::dd::ReadError& error) {
-        throw NewDatabaseRefusal(path + " is not a data dictionary: " + error.what());
+        throw NewDatabaseRefusal(path + " is not a data dictionary: line " + std::to_string(error.Line()) + ": " +
+                                 ReadFailure(error));
       }
+      RefuseYearsOutOfRange(path, data);
     }
 }
 
@@ -189,7 +246,9 @@ void RefuseWhatCannotBeHeld(const Conversion& check, const NewDatabaseTarget& ta
   auto refusal = newdb::NamesRefusal(read, newdb::kWidestItemTemplate, beside.string());
   if (!refusal) refusal = newdb::CurrencyRefusal(read, beside.string());
   if (!refusal) return;
-  fs::copy_file(written, beside, fs::copy_options::overwrite_existing);
+  // The message names the file only when it lists more than it shows.
+  if (refusal->text.find(beside.string()) != std::string::npos)
+    fs::copy_file(written, beside, fs::copy_options::overwrite_existing);
   throw NewDatabaseRefusal(refusal->title + ": " + refusal->text);
 }
 
@@ -215,8 +274,11 @@ std::string AddScenario(dao::Database& db, const std::string& file) {
     taken.insert(modUtilities::UpperCase(rows.GetText(0)));
   const std::string name =
       ScenarioNameOf(file, static_cast<size_t>(std::max(core::State().ScenarioNameWidth, 1)), taken);
+  constexpr size_t kDescriptionWidth = 100;  // of tblSCENARIOS
+  const std::string description =
+      core::LeadingCharacters("Imported from " + fs::path(file).filename().string(), kDescriptionWidth);
   db.Execute("INSERT INTO tblSCENARIOS (ScenarioName, Description, Comment) VALUES (?, ?, ?)",
-             {dao::Value(name), dao::Value("Imported from " + fs::path(file).filename().string()), dao::Value("")});
+             {dao::Value(name), dao::Value(description), dao::Value("")});
   return name;
 }
 

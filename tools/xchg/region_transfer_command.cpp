@@ -1,9 +1,13 @@
 #include "xchg/region_transfer_command.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "core/program_state.h"
+#include "regions/region_collections.h"
 #include "regions/region_creation.h"
+#include "regions/region_edit_dialog.h"
 #include "regions/region_transfer_dialog.h"
 #include "regions/regions_combo.h"
 
@@ -52,6 +56,16 @@ CommandResult Refused(const std::string& reason) {
   return result;
 }
 
+// The details of a region made by an import: the other file's description and comment of the
+// source region, as the region dialog offers them; a description, which the dialog requires, at the
+// least.
+regions::ExternalRegionDetails NewRegionDetails(const TransferArguments& arguments) {
+  regions::ExternalRegionDetails details =
+      regions::DetailsForNewTarget(arguments.file, arguments.from, arguments.from);
+  if (details.description.empty()) details.description = arguments.into + " region";
+  return details;
+}
+
 CommandResult TransferRegionCommand(Context& context, const std::vector<std::string>& operands) {
   const TransferArguments arguments = ParseTransfer(operands);
   const regions::ExternalDatabaseCheck check = regions::ValidateExternalDatabase(arguments.file, arguments.importMode);
@@ -69,18 +83,38 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   }
   if (!arguments.importMode && !Lists(check.regions, arguments.into))
     return Refused("no region " + arguments.into + " in " + arguments.file);
-  if (arguments.importMode && !Lists(openRegions, arguments.into)) {
-    const regions::ExternalRegionDetails details =
-        regions::DetailsForNewTarget(arguments.file, arguments.from, arguments.into);
-    if (!modMultiRegion::CreateRegion(arguments.into, details.description, details.comment, true))
+  const bool newRegion = arguments.importMode && !Lists(openRegions, arguments.into);
+  if (newRegion)
+    if (const std::optional<std::string> refused = regions::RegionNameRefusal(arguments.into)) return Refused(*refused);
+
+  // A new region and the data merged into it are one transaction: a kill or a failure leaves neither.
+  core::ProgramState& state = core::State();
+  const dao::KeyedCollection<std::string> selectedBefore = state.gcolSelectedRegions;
+  std::optional<dao::TransactionGuard> whole;
+  if (newRegion) whole.emplace(core::ModelDatabase());
+  const auto undo = [&] {
+    if (!whole) return;
+    whole->Rollback();
+    state.gcolSelectedRegions = selectedBefore;
+    modMultiRegion::LoadRegionCollections();
+  };
+  context.progress.Event("begin");
+  if (newRegion) {
+    const regions::ExternalRegionDetails details = NewRegionDetails(arguments);
+    if (!modMultiRegion::CreateRegion(arguments.into, details.description, details.comment, true)) {
+      undo();
       return Refused("region " + arguments.into + " could not be created");
+    }
   }
   CommandResult result;
-  context.progress.Event("begin");
-  result.committed =
-      regions::RunTransfer(arguments.importMode, arguments.file, arguments.from, arguments.into, &context.progress);
+  std::string failure;
+  result.committed = regions::RunTransfer(arguments.importMode, arguments.file, arguments.from, arguments.into,
+                                          &context.progress, &failure);
+  if (result.committed && whole) whole->Commit();
+  if (!result.committed) undo();
   context.progress.Event("end");
   result.outcome = result.committed ? "committed" : "rolled back";
+  result.reason = failure;
   return result;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// What a region data transfer checks before it writes anything: that the two databases hold the
+// same period years (each time-series row is copied column by column) and that every item name the
+// transfer copies fits the item-name width of the database written.
+
+#include <optional>
+#include <string>
+
+#include "platform/dao/database.h"
+#include "regions/region_transfer_dialog.h"
+
+namespace regions {
+
+// The refusal of a transfer from `source` to `target`, or nullopt. `path` names the external file,
+// `importMode` tells which of the two it is (the source when importing); the open database's period
+// years are those of the program state.
+std::optional<TransferMessage> RefusedTransfer(dao::Database& source, dao::Database& target,
+                                               const std::string& sourceRegion, const std::string& path,
+                                               bool importMode);
+
+}  // namespace regions
