@@ -60,11 +60,11 @@ void CopyItemData(const CSelector& selector, const ItemDialogResult& r) {
   const std::string& edited = core::State().EditScenarioName;
   for (const selector::TabCluster& cluster : selector::ReadTabClusters(core::ModelDatabase(), selector.Component())) {
     const std::string position = std::to_string(cluster.itemPosition);
-    Require(basGlob::Copy_tblTIDDATA2(position, cluster.number, r.m_sOldScenario, edited, r.m_sOldItem,
+    Require(basGlob::Copy_tblTIDDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
                                       r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTIDDATA2");
-    Require(basGlob::Copy_tblTDATA2(position, cluster.number, r.m_sOldScenario, edited, r.m_sOldItem, r.m_sAddedItem,
-                                    r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
+                                    r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTDATA2");
   }
 }
