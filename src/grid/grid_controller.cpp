@@ -8,6 +8,7 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
+#include "selector/tab_clusters.h"
 
 namespace {
 
@@ -93,10 +94,8 @@ void CTable::ChangeCluster(int nCluster) {
     return;
   }
   if (OnTradeTab() && core::IsTimesFamily()) {
-    if (nCluster == 41)
-      m_nCluster = 31;
-    else if (nCluster == 42)
-      m_nCluster = 32;
+    if (const std::optional<std::int16_t> parameters = selector::TradeTabParameterCluster(nCluster))
+      m_nCluster = *parameters;
     else
       ui::CurrentPrompt().Say("Error in CTable::ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) +
                                   " for Component " + m_sComponent,

@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
+#include "items/item_rename.h"
 #include "platform/dao/recordset.h"
 
 namespace itemdialog {
@@ -85,22 +87,31 @@ void EditMasterCommodityInAllRegions(dao::Database& db, const MasterCommodityEdi
   }
 }
 
-// Every position of the table that the parameter definitions give to energy commodities.
+// The regions where the commodity is declared under its new name: another component's item of the
+// old name lives in other regions and keeps its rows.
+std::vector<std::string> CommodityRegions(dao::Database& db, const std::string& name) {
+  std::vector<std::string> regions;
+  for (dao::Reader row = db.OpenReader("SELECT Region FROM tblITEMS WHERE Item = ? AND Component = ?",
+                                       {dao::Value(name), dao::Value(kCommodity)});
+       row.Next();)
+    regions.push_back(row.Get(0).TextOr());
+  return regions;
+}
+
+// Every position of the table that names the commodity in a region where it is declared, whatever
+// the parameter's component there (a commodity may stand for its own group), as a region's rename
+// does.
 void RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(dao::Database& db, const std::string& table,
-                                                                         const std::string& definitions,
+                                                                         const std::string& definitions, bool dataTable,
+                                                                         const std::vector<std::string>& regions,
                                                                          const std::string& oldName,
                                                                          const std::string& newName) {
   Step("frmAddItem::RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent when attempting rename for "
        "table " + table,
        core::ContactNote::None, [&] {
-         for (int n = 1; n <= 6; ++n) {
-           const std::string item = table + ".Item" + std::to_string(n);
-           // A row whose renamed key exists already keeps the old name, as a region's rename does.
-           db.Execute("UPDATE OR IGNORE " + table + " SET Item" + std::to_string(n) + " = ? FROM " + definitions +
-                          " WHERE " + table + ".Parameter = " + definitions + ".Parameter AND " + item + " = ? AND " +
-                          definitions + ".Component" + std::to_string(n) + " = ?",
-                      {dao::Value(newName), dao::Value(oldName), dao::Value(kCommodity)});
-         }
+         for (const std::string& region : regions)
+           modDatabase::RenameRegionItemPositions(db, "", dataTable, table, definitions, kCommodity, region, oldName,
+                                                  newName);
        });
 }
 
@@ -149,19 +160,21 @@ bool WriteMasterCommodityEdit(dao::Database& db, const MasterCommodityEdit& edit
   struct Renamed {
     const char* table;
     const char* definitions;
+    bool dataTable;
   };
-  static constexpr Renamed kRenamed[] = {{"tblTData", "tblParamData"},
-                                         {"tblTIDData", "tblParamData"},
-                                         {"tblTResults", "tblParamResults"},
-                                         {"tblTIDResults", "tblParamResults"}};
+  static constexpr Renamed kRenamed[] = {{"tblTData", "tblParamData", true},
+                                         {"tblTIDData", "tblParamData", true},
+                                         {"tblTResults", "tblParamResults", false},
+                                         {"tblTIDResults", "tblParamResults", false}};
   try {
     dao::TransactionGuard savepoint(db);
     EditMasterCommodityInAllRegions(db, edit);
     if (!writeUnits()) throw Shown();
     if (edit.newName != edit.oldName) {
+      const std::vector<std::string> regions = CommodityRegions(db, edit.newName);
       for (const Renamed& t : kRenamed)
-        RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(db, t.table, t.definitions, edit.oldName,
-                                                                           edit.newName);
+        RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(db, t.table, t.definitions, t.dataTable,
+                                                                           regions, edit.oldName, edit.newName);
       Step("frmAddItem::RenameMasterCommodityInTradeProcessAttributes", core::ContactNote::None, [&] {
         db.Execute("UPDATE tblTradeProcessAttributes SET MasterCommodity = ? WHERE MasterCommodity = ?",
                    {dao::Value(edit.newName), dao::Value(edit.oldName)});

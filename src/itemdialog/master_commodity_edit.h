@@ -2,9 +2,9 @@
 // Editing an energy commodity that is the master commodity of trade processes (TIMES family): the
 // edit applies to the commodity in every scenario and region. Its question, the tests of a new name
 // and description against every region, and its writer. Only rows of energy commodities change:
-// the commodity's tblITEMS rows, the set and comment rows of the regions that hold it, data and
-// results positions that the parameter definitions give to energy commodities, and the master
-// commodity of the trade processes. Values are always bound.
+// the commodity's tblITEMS rows, the set and comment rows of the regions that hold it, every data
+// and results position that names it in those regions, and the master commodity of the trade
+// processes. Values are always bound.
 
 #include <cstdint>
 #include <functional>

@@ -24,35 +24,41 @@ constexpr RenamedTable kRenamedTables[] = {
 
 }  // namespace
 
+void RenameRegionItemPositions(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,
+                               std::string_view definitionsTable, std::string_view component, std::string_view region,
+                               std::string_view oldItem, std::string_view newItem) {
+  const std::string d(table);
+  const std::string p(definitionsTable);
+  for (int n = 1; n <= 6; ++n) {
+    const std::string position = std::to_string(n);
+    // OR IGNORE: a row whose renamed key exists already keeps the old name, as the rows the old
+    // engine could not change were skipped.
+    std::string sql = "UPDATE OR IGNORE " + d + " SET Item" + position + " = ? FROM " + p + " WHERE (" + d +
+                      ".Parameter = " + p + ".Parameter) AND (" + d + ".Item" + position + " = ?)";
+    dao::Params params = {dao::Value(newItem), dao::Value(oldItem)};
+    if (!owner.empty()) {
+      sql += std::string(" AND (") + d + "." + (dataTable ? "ScenarioName" : "CaseName") + " = ?)";
+      params.push_back(dao::Value(owner));
+    }
+    if (!(component == "S" && n == 6)) {
+      sql += " AND (((" + d + ".Region = ?) AND (" + p + ".Component" + position + "RegionNum = 1)) OR ((" + d +
+             ".Region2 = ?) AND (" + p + ".Component" + position + "RegionNum = 2)))";
+      params.push_back(dao::Value(region));
+      params.push_back(dao::Value(region));
+    }
+    db.Execute(sql, params);
+  }
+}
+
 bool RenameRegionItemInTable(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,
                              std::string_view definitionsTable, std::string_view component, std::string_view region,
                              std::string_view oldItem, std::string_view newItem) {
-  const std::string d(table);
-  const std::string p(definitionsTable);
   try {
-    for (int n = 1; n <= 6; ++n) {
-      const std::string position = std::to_string(n);
-      // OR IGNORE: a row whose renamed key exists already keeps the old name, as the rows the old
-      // engine could not change were skipped.
-      std::string sql = "UPDATE OR IGNORE " + d + " SET Item" + position + " = ? FROM " + p + " WHERE (" + d +
-                        ".Parameter = " + p + ".Parameter) AND (" + d + ".Item" + position + " = ?)";
-      dao::Params params = {dao::Value(newItem), dao::Value(oldItem)};
-      if (!owner.empty()) {
-        sql += std::string(" AND (") + d + "." + (dataTable ? "ScenarioName" : "CaseName") + " = ?)";
-        params.push_back(dao::Value(owner));
-      }
-      if (!(component == "S" && n == 6)) {
-        sql += " AND (((" + d + ".Region = ?) AND (" + p + ".Component" + position + "RegionNum = 1)) OR ((" + d +
-               ".Region2 = ?) AND (" + p + ".Component" + position + "RegionNum = 2)))";
-        params.push_back(dao::Value(region));
-        params.push_back(dao::Value(region));
-      }
-      db.Execute(sql, params);
-    }
+    RenameRegionItemPositions(db, owner, dataTable, table, definitionsTable, component, region, oldItem, newItem);
     return true;
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText(
-        "modDatabase::RenameRegionItemInTable when attempting rename for table " + d, error));
+        "modDatabase::RenameRegionItemInTable when attempting rename for table " + std::string(table), error));
     return false;
   }
 }

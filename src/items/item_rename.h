@@ -26,4 +26,9 @@ bool RenameRegionItemInTable(dao::Database& db, std::string_view owner, bool dat
                              std::string_view definitionsTable, std::string_view component, std::string_view region,
                              std::string_view oldItem, std::string_view newItem);
 
+// The same renaming without the warning: a failure raises, for a caller that reports it itself.
+void RenameRegionItemPositions(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,
+                               std::string_view definitionsTable, std::string_view component, std::string_view region,
+                               std::string_view oldItem, std::string_view newItem);
+
 }  // namespace modDatabase

@@ -24,6 +24,14 @@ bool Quietly(Work&& work) {
 // The stored text equals the new one exactly; a Null never does.
 bool SameText(const dao::Value& stored, std::string_view text) { return !stored.IsNull() && stored.ToText() == text; }
 
+// Unit rows of an item-region that has no tblITEMS row (left by a database written without its
+// relations checked) give way to the item that takes the name, instead of refusing its units.
+void DropStrayUnitRows(dao::Database& db, std::string_view item, std::string_view region) {
+  db.Execute("DELETE FROM tblITEMSUNITS WHERE Region = ? AND Item = ? AND NOT EXISTS (SELECT 1 FROM tblITEMS "
+             "WHERE tblITEMS.Region = tblITEMSUNITS.Region AND tblITEMS.Item = tblITEMSUNITS.Item)",
+             {dao::Value(region), dao::Value(item)});
+}
+
 }  // namespace
 
 bool LibraryTechnologyFlagFor(std::string_view component, bool libraryTechnology) {
@@ -33,6 +41,7 @@ bool LibraryTechnologyFlagFor(std::string_view component, bool libraryTechnology
 bool AddTblItemsRow(dao::Database& db, std::string_view component, std::string_view item, std::string_view region,
                     std::string_view description, bool libraryTechnology) {
   return Quietly([&] {
+    DropStrayUnitRows(db, item, region);
     db.Execute("INSERT INTO tblITEMS (Component, Item, Region, Description, IsLibraryTechnology) VALUES (?, ?, ?, ?, ?)",
                {dao::Value(component), dao::Value(item), dao::Value(region), dao::Value(description),
                 dao::Value(LibraryTechnologyFlagFor(component, libraryTechnology))});
@@ -53,6 +62,7 @@ bool EditTblItems(dao::Database& db, std::string_view oldItem, std::string_view 
     }
     const dao::Value storedItem = items["Item"];
     if (SameText(storedItem, newItem) && SameText(items["Description"], newDescription)) return true;
+    if (!SameText(storedItem, newItem)) DropStrayUnitRows(db, newItem, region);
     items.Edit();
     if (!SameText(storedItem, newItem)) items.Set("Item", dao::Value(newItem));
     items.Set("Description", dao::Value(newDescription));

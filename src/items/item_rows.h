@@ -18,6 +18,7 @@ namespace modDatabase {
 // exactly "T"), false for every other component.
 bool LibraryTechnologyFlagFor(std::string_view component, bool libraryTechnology);
 
+// Adds the item-region's tblITEMS row. Unit rows left under that key without an item row go first.
 bool AddTblItemsRow(dao::Database& db, std::string_view component, std::string_view item, std::string_view region,
                     std::string_view description, bool libraryTechnology);
 
@@ -25,7 +26,8 @@ bool AddTblItemsRow(dao::Database& db, std::string_view component, std::string_v
 // exactly) nothing is written. A stored Null description counts as different from any new one.
 // A missing row: with `quietWhenMissing`, sets `*missing` and returns true; otherwise warns
 // "Error in modDatabase::EditTblItems - unable to find <criteria> !" and returns false.
-// A new item name is carried by the database into the item's set, comment and unit rows.
+// A new item name is carried by the database into the item's set, comment and unit rows; unit rows
+// left under the new key without an item row give way to the item's own.
 bool EditTblItems(dao::Database& db, std::string_view oldItem, std::string_view component, std::string_view newItem,
                   std::string_view region, std::string_view newDescription, bool libraryTechnology,
                   bool quietWhenMissing = false, bool* missing = nullptr);

@@ -133,8 +133,9 @@ bool ProcessUnits::txtCapUnitValue_LostFocus(bool focusGoesToCancel) {
 bool ProcessUnits::IsCapUnitValueNumber() const { return items::IsFactorNumber(m_sCapUnitValue_); }
 
 void ProcessUnits::AddProcessUnits(dao::Database& db, const std::string& item, const std::string& region) const {
-  basGlob::UpdateTblItemsUnits(db, true, item, region, "TACT", activity_.CurrentUnitID());
-  basGlob::UpdateTblItemsUnits(db, true, item, region, "TCAP", capacity_.CurrentUnitID());
+  // A unit row already stored for the item-region is replaced, never a failure.
+  basGlob::UpdateTblItemsUnits(db, false, item, region, "TACT", activity_.CurrentUnitID());
+  basGlob::UpdateTblItemsUnits(db, false, item, region, "TCAP", capacity_.CurrentUnitID());
 }
 
 void ProcessUnits::UpdateChangedProcessUnits(dao::Database& db, const std::string& item,

@@ -69,8 +69,8 @@ class ProcessUnits {
   // The value box holds a number: the rule of the leave check and of OK.
   bool IsCapUnitValueNumber() const;
 
-  // Add the unit rows of a new item; rewrite those the user changed (a changed value alone
-  // writes none). Failures reach the caller.
+  // Add the unit rows of a new item (replacing rows already stored under its key); rewrite those
+  // the user changed (a changed value alone writes none). Failures reach the caller.
   void AddProcessUnits(dao::Database& db, const std::string& item, const std::string& region) const;
   void UpdateChangedProcessUnits(dao::Database& db, const std::string& item, const std::string& region) const;
 

@@ -128,8 +128,9 @@ void MoveItemToDeletedScenario(const std::vector<selector::TabCluster>& tabClust
   move("tblItemsComments", "Item");
   for (const selector::TabCluster& cluster : tabClusters) {
     const std::string position = std::to_string(cluster.itemPosition);
-    basGlob::MoveItemTSDataToScenario(position, cluster.number, scenario, kDeletedScenario, item, item, region);
-    basGlob::MoveItemTIDDataToScenario(position, cluster.number, scenario, kDeletedScenario, item, item, region);
+    const std::int16_t parameters = cluster.parameterCluster;
+    basGlob::MoveItemTSDataToScenario(position, parameters, scenario, kDeletedScenario, item, item, region);
+    basGlob::MoveItemTIDDataToScenario(position, parameters, scenario, kDeletedScenario, item, item, region);
   }
   if (libraryTechnology) {
     move("tblMapLibraryTechnologyToDatabase", "Technology");

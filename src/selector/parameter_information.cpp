@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/prompt/prompt.h"
+#include "selector/tab_clusters.h"
 
 namespace selector {
 
@@ -60,10 +61,8 @@ std::optional<ParameterInformation> GetClusterInfo2(dao::Database& db, const App
   std::string definitionsComponent = in.component;
   if (in.TradeTab()) {
     definitionsComponent = "T";
-    if (cluster == 41)
-      definitionsCluster = 31;
-    else if (cluster == 42)
-      definitionsCluster = 32;
+    if (const std::optional<std::int16_t> parameters = TradeTabParameterCluster(cluster))
+      definitionsCluster = *parameters;
     else
       ui::CurrentPrompt().Say(ClusterError("::", cluster, in.component), ui::Buttons::OK, ui::Icon::Information);
   }

@@ -16,6 +16,7 @@
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "support/files.h"
+#include "support/missing_items.h"
 #include "support/modal_dialog.h"
 #include "support/table_digests.h"
 #include "ui_frmCopyWithSelectRegions.h"
@@ -73,6 +74,7 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   const std::string log =
       folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
   EXPECT_TRUE(std::filesystem::exists(log)) << log;
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(core::ModelDatabase()), std::vector<std::string>{});
 }
 
 TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTheStamp) {

@@ -20,6 +20,7 @@
 
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItem.h"
@@ -297,6 +298,50 @@ TEST_F(AddItemDialogCommands, NewWritesTheCommodityAndTheTabShowsIt) {
                                          "ORDER BY 1"),
             std::vector<std::string>{});
   EXPECT_EQ(CurrentKey(selector), "NEWCOM!REGION1");
+}
+
+}  // namespace
+
+namespace {
+
+// PPGAS of REGION1 measures its activity by its group PPGAS-G of ELC and CO2 (as the process dialog
+// makes it); moved to REGION2 as PPGAS2, the group goes along as PPGAS2-G with its members, the
+// origin's group is gone, and no row names an item that does not exist.
+TEST_F(AddItemDialogCommands, AMovedProcessTakesItsActivityGroupAlong) {
+  dao::Database& db = core::ModelDatabase();
+  db.Execute("INSERT INTO tblITEMS (Component, Item, Region, Description) VALUES ('D', 'PPGAS-G', 'REGION1', "
+             "'PCG for PPGAS (Gas combined cycle plant)')");
+  db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'REGION1', 'PPGAS-G', 3)");
+  for (const char* member : {"ELC", "CO2"})
+    db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+               "Parameter, Value) VALUES ('REGION1', '-', '-', ?, 'PPGAS-G', '-', '-', '-', 'BASE', 'COM_GMAP', 1)",
+               {dao::Value(member)});
+  db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+             "Parameter, Value) VALUES ('REGION1', '-', 'PPGAS', '-', 'PPGAS-G', '-', '-', '-', 'BASE', "
+             "'PRC_ACTUNT', 1)");
+  ASSERT_EQ(testsupport::RowsNamingMissingItems(db), std::vector<std::string>{});
+  CSelector& selector = ShowItem("T", "PPGAS!REGION1");
+  Run(selector, Move, [&](frmAddItem& dialog) {
+    Ui::frmAddItem& ui = dialog.Controls();
+    ui.txtName->setText("PPGAS2");
+    const int index = ui.cboRegion->findText("REGION2");
+    ASSERT_GE(index, 0);
+    ui.cboRegion->setCurrentIndex(index);
+    emit ui.cboRegion->activated(index);
+    ui.cmdOK->click();
+  });
+  using Strings = std::vector<std::string>;
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT Region || ' ' || Component || ' ' || Description FROM tblITEMS "
+                                         "WHERE Item LIKE 'PPGAS*-G'"),
+            Strings{"REGION2 D PCG for PPGAS2 (Gas combined cycle plant)"});
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || Region || ' ' || GroupFlags FROM tblSETS "
+                                         "WHERE Item = 'PPGAS2-G'"),
+            Strings{"BASE REGION2 3"});
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT Region || ' ' || Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || "
+                                         "Item3 FROM tblTIDDATA WHERE Item3 LIKE 'PPGAS*' ORDER BY 1"),
+            (Strings{"REGION2 COM_GMAP - CO2 PPGAS2-G", "REGION2 COM_GMAP - ELC PPGAS2-G",
+                     "REGION2 PRC_ACTUNT PPGAS2 - PPGAS2-G"}));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(db), Strings{});
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "item_ok_fixture.h"
+#include "itemdialog/master_commodity_edit.h"
+#include "support/missing_items.h"
+#include "support/model_fixture.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -19,16 +22,19 @@ using testsupport::QueryRows;
 using Rows = std::vector<testsupport::TextRow>;
 using ui::Answer;
 
-// Besides the fixture's: ELC is the master commodity of TRD in BASE and S1; REGION3 has a process
-// ELC with its data and results; REGION4 declares the commodity ELC in S1 only; results of the
-// case RUN1 name ELC as a commodity in REGION1.
+// Besides the fixture's: ELC is the master commodity of TRD in BASE and S1, and TRD's group in
+// REGION1 (PRC_ACTUNT, a commodity-group position); REGION3 has a process ELC with its data and
+// results; REGION4 declares the commodity ELC in S1 only; results of the case RUN1 name ELC as a
+// commodity in REGION1.
 class MasterCommodityEdit : public ItemOkTest {
  public:
   void AddToModel() override {
     model.Region("REGION3").Region("REGION4").Case("RUN1", 0, {"BASE"});
     model.Item("REGION3", "T", "ELC", 1, "a process ELC")
         .Item("REGION4", "E", "ELC", 5, "electricity four", "S1")
-        .TimeIndependent({.region = "REGION3", .parameter = "PRC_CAPACT", .items = {"ELC"}}, 1);
+        .Item("REGION1", "T", "TRD", 1, "trade")
+        .TimeIndependent({.region = "REGION3", .parameter = "PRC_CAPACT", .items = {"ELC"}}, 1)
+        .TimeIndependent({.parameter = "PRC_ACTUNT", .items = {"TRD", "-", "ELC"}}, 1);
     for (const char* scenario : {"BASE", "S1"})
       model.Db().Execute("INSERT INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem, MasterCommodity) "
                          "VALUES (?, 'TRD', 'ELC')",
@@ -94,6 +100,9 @@ TEST_F(MasterCommodityEdit, ARenameReachesEnergyCommoditiesEverywhereAndNothingE
             (std::vector<std::string>{"BASE REGION1 - ELEC", "S1 REGION1 - ELEC"}));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Region || ' ' || Item1 FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT'"),
             std::vector<std::string>{"REGION3 ELC"});
+  EXPECT_EQ(QueryColumn(Db(), "SELECT Region || ' ' || Item1 || ' ' || Item3 FROM tblTIDDATA "
+                              "WHERE Parameter = 'PRC_ACTUNT'"),
+            std::vector<std::string>{"REGION1 TRD ELEC"});
   EXPECT_EQ(QueryColumn(Db(), "SELECT Region || ' ' || Item1 || ' ' || Item2 FROM tblTRESULTS ORDER BY 1"),
             (std::vector<std::string>{"REGION1 P1 ELEC", "REGION3 ELC GAS"}));
   EXPECT_EQ(QueryColumn(Db(), "SELECT ScenarioName || ' ' || MasterCommodity FROM tblTradeProcessAttributes ORDER BY 1"),
@@ -152,6 +161,21 @@ TEST_F(MasterCommodityEdit, AFailedRenameLeavesEveryTableAsBefore) {
             0u)
       << prompt.Messages()[1].text;
   EXPECT_FALSE(state->wrote);
+}
+
+// On the demonstration model ELC is TRDELC's master commodity and, in both regions, its activity
+// group: after the rename no row names ELC, nor any other item that does not exist.
+TEST(MasterCommodityOnDemo, ARenameLeavesNoRowNamingAMissingItem) {
+  testsupport::ModelFixture demo({.templateFile = "DemoModel.mdb", .years = {}});
+  dao::Database& db = demo.Db();
+  ASSERT_EQ(testsupport::RowsNamingMissingItems(db), std::vector<std::string>{});
+  const itemdialog::MasterCommodityEdit rename{
+      .oldName = "ELC", .newName = "ELEC", .oldDescription = "Electricity", .newDescription = "Electricity"};
+  ASSERT_TRUE(itemdialog::WriteMasterCommodityEdit(db, rename, [] { return true; }));
+  EXPECT_EQ(QueryColumn(db, "SELECT Region || ' ' || Item1 || ' ' || Item3 FROM tblTIDDATA "
+                            "WHERE Parameter = 'PRC_ACTUNT' AND Item1 = 'TRDELC' ORDER BY 1"),
+            (std::vector<std::string>{"REGION1 TRDELC ELEC", "REGION2 TRDELC ELEC"}));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(db), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/model_family.h"
 #include "item_commands_test.h"
@@ -288,6 +291,44 @@ TEST_F(ItemHandlers, ACopyOrMoveTakesTheRowsOfEveryClusterOfTheTab) {
     ASSERT_TRUE(items::HandleItem(selector, r, each.mode));
     EXPECT_EQ(rows(each.item), every(each.item));
     EXPECT_EQ(rows("PP3"), each.originKept ? every("PP3") : Strings{});
+  }
+}
+
+// The trade tab's entries 41 and 42 stand for the process clusters 31 and 32: a copy or move of a
+// trade process by the tab's clusters takes its capacity (31) and its activity group (32).
+TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesEveryRowOfTheTradeProcess) {
+  using Strings = std::vector<std::string>;
+  dao::Database& db = core::ModelDatabase();
+  modDatabase::AddTblItemsRow(db, "T", "TRD", "REGION1", "trade", false);
+  modDatabase::AddTblSetsRow(db, "BASE", "TRD", "REGION1", kPRC | kIRE);
+  for (const auto& [parameter, group] : {std::pair{"PRC_CAPACT", "-"}, std::pair{"PRC_ACTUNT", "ELC"}})
+    db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
+               "Parameter, Value) VALUES ('REGION1', '-', 'TRD', '-', ?, '-', '-', '-', 'BASE', ?, 1)",
+               {dao::Value(group), dao::Value(parameter)});
+  const auto rows = [&](const std::string& item) {
+    return testsupport::QueryColumn(
+        db, "SELECT Parameter || ' ' || Item1 || ' ' || Item3 FROM tblTIDDATA WHERE Item1 = ? ORDER BY 1",
+        {dao::Value(item)});
+  };
+  const auto every = [](const std::string& item) {
+    return Strings{"PRC_ACTUNT " + item + " ELC", "PRC_CAPACT " + item + " -"};
+  };
+  ASSERT_EQ(rows("TRD"), every("TRD"));
+  for (const auto& [mode, item, originKept] :
+       {std::tuple{items::kCopyItem, "TRDC", true}, std::tuple{items::kMoveItem, "TRDM", false}}) {
+    SCOPED_TRACE(item);
+    CSelector& selector = ShowTab("H");
+    items::ItemDialogResult r;
+    r.m_sOldItem = "TRD";
+    r.m_sOldScenario = "BASE";
+    r.m_sOldRegion = r.m_sAddedRegion = "REGION1";
+    r.m_sAddedItem = item;
+    r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC | kIRE;
+    modDatabase::AddTblItemsRow(db, "T", item, "REGION1", "", false);
+    modDatabase::AddTblSetsRow(db, "BASE", item, "REGION1", kPRC | kIRE);
+    ASSERT_TRUE(items::HandleItem(selector, r, mode));
+    EXPECT_EQ(rows(item), every(item));
+    EXPECT_EQ(rows("TRD"), originKept ? every("TRD") : Strings{});
   }
 }
 

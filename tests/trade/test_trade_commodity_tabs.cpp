@@ -392,6 +392,31 @@ TEST_F(TradeTabs, RegionsWithSeveralCommoditiesUnderDifferentNamesKeepTheirStore
   EXPECT_EQ(CurrentLinks(), (std::vector<std::string>{"R1!R2!COAL!COAL!", "R1!R3!ELC!ELC!"}));
 }
 
+// A stored link on a cell that the type of trade locks (market trade through R1, a link from R2 to
+// R3) would be missing from the matrix's links at OK and be deleted, its regions with it: under
+// either naming the matrix opens read-only, says why, and OK keeps every stored link.
+TEST_F(TradeTabs, StoredLinksTheMatrixCannotShowMakeItReadOnly) {
+  Link("TRD3", {"R1", "R2", "ELC", "ELC"});
+  Link("TRD3", {"R2", "R3", "ELC", "ELC"});
+  for (const bool sameName : {true, false}) {
+    SCOPED_TRACE(sameName);
+    prompt.Press(ui::Answer::OK);
+    OpenStored("TRD3", [sameName](TradeDialogState& s) {
+      s.SameCommodityNameInAllRegions = sameName;
+      s.TypeOfTrade = "MKT_TRADE";
+      s.MarketRegion = "R1";
+      s.CommodityType = "NRG";
+    });
+    EXPECT_EQ(LastText(), "The Trade Matrix cannot show these TOP_IREs of this Trade Process with its Type of Trade and "
+                          "Regions: R2 to R3 (ELC, ELC). The Trade Matrix is shown read-only and the TOP_IREs are kept "
+                          "as they are.");
+    EXPECT_EQ(LastTitle(), "Trade Process has TOP_IRE Problems");
+    EXPECT_TRUE(tabs->MatrixReadOnly());
+    EXPECT_TRUE(tabs->SaveTradeMatrixOnOK());
+    EXPECT_EQ(CurrentLinks(), (std::vector<std::string>{"R1!R2!ELC!ELC!", "R2!R3!ELC!ELC!"}));
+  }
+}
+
 TEST_F(TradeTabs, EveryTradedCommodityNeedsAMatrixOrTheUsersConsent) {
   OpenNew();
   prompt.Press(ui::Answer::OK);

@@ -132,7 +132,9 @@ TEST_F(TradeDialog, NewStartsEmptyWithMarketTradeOfEnergyUnderOneName) {
 TEST_F(TradeDialog, EditTakesTheFirstRegionsMembershipsAndTheStoredTrade) {
   Db().Execute("UPDATE tblSETS SET GroupFlags = ? WHERE Item = 'TRD1' AND Region = 'R1'",
                {dao::Value(static_cast<std::int32_t>(tradetest::kIre + 1 + 2))});
+  prompt.Press(ui::Answer::OK);  // TRD1's links lie on cells its market trade locks
   TradeProcessDialog& d = Open(core::kEditItem, "TRD1");
+  EXPECT_TRUE(d.tabs.MatrixReadOnly());
   EXPECT_EQ(d.state.mlIniGroupFlags, tradetest::kIre + 1 + 2);
   EXPECT_TRUE(Ticked(2));
   EXPECT_EQ(d.state.msIniDescription, "Coal trade");
@@ -304,6 +306,7 @@ TEST_F(TradeChecks, NamesAndDescriptionsOfOtherItemsAreRefused) {
 }
 
 TEST_F(TradeChecks, ALetterCaseRenameSkipsTheUniquenessChecksButIsConfirmed) {
+  prompt.Press(ui::Answer::OK);  // the read-only matrix of TRD1
   Open(core::kEditItem, "TRD1");
   Current("Trd1", "Coal trade");
   trade::TradeChecks checks = Checks();
@@ -317,6 +320,7 @@ TEST_F(TradeChecks, ALetterCaseRenameSkipsTheUniquenessChecksButIsConfirmed) {
 }
 
 TEST_F(TradeChecks, DeclinedChangesBringTheInitialValuesBack) {
+  prompt.Press(ui::Answer::OK);  // the read-only matrix of TRD1
   Open(core::kEditItem, "TRD1");
   Current("TRDX", "Coal trade");
   trade::TradeChecks checks = Checks();
@@ -342,6 +346,7 @@ TEST_F(TradeChecks, DeclinedChangesBringTheInitialValuesBack) {
 }
 
 TEST_F(TradeChecks, ChangedMembershipsAreConfirmedWithTheOtherScenarios) {
+  prompt.Press(ui::Answer::OK);  // the read-only matrix of TRD1
   Open(core::kEditItem, "TRD1");
   Current("TRD1", "Coal trade");
   dialog->state.mlCurGroupFlags = dialog->state.mlIniGroupFlags + 2;

@@ -363,9 +363,8 @@ TEST_F(TradeProcessSave, ARenameCleansDroppedRegionsUnderTheOldNameFirst) {
   SetLinks(state, {"A!B!ELC!ELC!", "A!B!ELC!GAS!"}, "ELC");
   ASSERT_TRUE(Save(state));
   // C keeps only what BASE holds, under the old name; A and B carry the new name everywhere, BASE's
-  // rows and the results included; only the editable scenario's attribute row is renamed.
+  // rows and the results included; the attribute row of every scenario takes the new name.
   EXPECT_EQ(RowsOf("TRD"), (Lines{
-                               "ATTR BASE TRD BI_TRADE - NRG 1 -",
                                "ITEMS C TRD T Trade 0",
                                "SETS BASE C TRD 262145",
                                "TID BASE PRC_ACTUNT C - TRD - ELC - - - N 0 1.0",
@@ -373,6 +372,7 @@ TEST_F(TradeProcessSave, ARenameCleansDroppedRegionsUnderTheOldNameFirst) {
                                "UNITS C TRD TCAP PJa",
                            }));
   EXPECT_EQ(RowsOf("TRDX"), (Lines{
+                                "ATTR BASE TRDX BI_TRADE - NRG 1 -",
                                 "ATTR S1 TRDX MKT_TRADE B NRG 1 ELC",
                                 "ITEMS A TRDX T Trade 0",
                                 "ITEMS B TRDX T Trade 0",
@@ -392,6 +392,37 @@ TEST_F(TradeProcessSave, ARenameCleansDroppedRegionsUnderTheOldNameFirst) {
                                 "UNITS B TRDX TACT PJ",
                                 "UNITS B TRDX TCAP PJa",
                             }));
+}
+
+// Rows already stored under the key the save writes give way or are kept; the save never fails on
+// them: a joining region that holds the process from another scenario, then, at a rename, unit rows
+// left under the new name without an item row (written while relations were not checked) and an
+// attribute row left under the new name.
+TEST_F(TradeProcessSave, RowsAlreadyStoredUnderTheNewKeyDoNotFailTheSave) {
+  const auto has = [this](const std::string& process, const Lines& wanted, const Lines& unwanted) {
+    const Lines rows = RowsOf(process);
+    for (const std::string& row : wanted) EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    for (const std::string& row : unwanted) EXPECT_EQ(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+  };
+  Exec({"INSERT INTO tblITEMS (Component, Item, Region, Description) VALUES ('T', 'TRD', 'D', 'Trade')",
+        "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('BASE', 'D', 'TRD', 262145)",
+        "INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('D', 'TRD', 'TACT', 'TWh')"});
+  TradeDialogState joined = Opened();
+  SetLinks(joined, {"A!B!ELC!ELC!", "A!B!ELC!GAS!", "B!C!ELC!ELC!", "C!D!ELC!ELC!"}, "ELC");
+  ASSERT_TRUE(Save(joined));
+  has("TRD", {"UNITS D TRD TACT PJ", "UNITS D TRD TCAP PJa", "SETS BASE D TRD 262145", "SETS S1 D TRD 262145"},
+      {"UNITS D TRD TACT TWh"});
+
+  Db().Execute("PRAGMA foreign_keys = OFF");
+  Exec({"INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('A', 'TRDX', 'TACT', 'TWh')",
+        "INSERT INTO tblTradeProcessAttributes VALUES ('BASE', 'TRDX', 'MKT_TRADE', 'C', 'MAT', 0, '-')"});
+  Db().Execute("PRAGMA foreign_keys = ON");
+  TradeDialogState renamed = Opened();
+  renamed.msCurItem = "TRDX";
+  ASSERT_TRUE(Save(renamed));
+  EXPECT_EQ(RowsOf("TRD"), Lines{});
+  has("TRDX", {"UNITS A TRDX TACT PJ", "ATTR BASE TRDX BI_TRADE - NRG 1 -", "ATTR S1 TRDX MKT_TRADE B NRG 1 ELC"},
+      {"UNITS A TRDX TACT TWh", "ATTR BASE TRDX MKT_TRADE C MAT 0 -"});
 }
 
 TEST_F(TradeProcessSave, StoredLinksStayAndMalformedKeysArePassedOver) {

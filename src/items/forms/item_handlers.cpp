@@ -11,6 +11,7 @@
 #include "items/item_handler_services.h"
 #include "items/item_removal.h"
 #include "platform/prompt/prompt.h"
+#include "processes/process_group_copy.h"
 #include "regions/item_region_key.h"
 #include "regions/region_collections.h"
 #include "regions/scenario_copy.h"
@@ -60,11 +61,11 @@ void CopyItemData(const CSelector& selector, const ItemDialogResult& r) {
   const std::string& edited = core::State().EditScenarioName;
   for (const selector::TabCluster& cluster : selector::ReadTabClusters(core::ModelDatabase(), selector.Component())) {
     const std::string position = std::to_string(cluster.itemPosition);
-    Require(basGlob::Copy_tblTIDDATA2(position, cluster.number, r.m_sOldScenario, edited, r.m_sOldItem,
+    Require(basGlob::Copy_tblTIDDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
                                       r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTIDDATA2");
-    Require(basGlob::Copy_tblTDATA2(position, cluster.number, r.m_sOldScenario, edited, r.m_sOldItem, r.m_sAddedItem,
-                                    r.m_sOldRegion, r.m_sAddedRegion),
+    Require(basGlob::Copy_tblTDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
+                                    r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
             "basGlob::Copy_tblTDATA2");
   }
 }
@@ -176,6 +177,13 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
       }
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
       CopyItemData(selector, r);
+      if (selector.Component() == "T" && core::IsTimesFamily())
+        processes::CopyProcessGroup(core::ModelDatabase(), {.originScenario = r.m_sOldScenario,
+                                                            .originItem = r.m_sOldItem,
+                                                            .originRegion = r.m_sOldRegion,
+                                                            .scenario = edited,
+                                                            .item = item,
+                                                            .region = region});
       if (selector.Component() == "T") {
         libraryTechnology = IsLibraryTechnology(r.m_sOldItem, r.m_sOldRegion);
         if (libraryTechnology) {

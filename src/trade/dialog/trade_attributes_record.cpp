@@ -8,9 +8,13 @@ namespace trade {
 
 bool UpdateTradeProcessAttributes(dao::Database& db, const TradeDialogState& state) {
   return ReportedInDialog("UpdateTradeProcessAttributes", [&] {
+    // A rename reaches the rows of every scenario, as it reaches the item rows; a row left under
+    // the new name by a deleted process gives way.
+    if (state.menmMode == core::kEditItem && state.msIniItem != state.msCurItem)
+      db.Execute("UPDATE OR REPLACE tblTradeProcessAttributes SET TradeProcessItem = ? WHERE TradeProcessItem = ?",
+                 {dao::Value(state.msCurItem), dao::Value(state.msIniItem)});
     dao::Recordset row = db.OpenTable("tblTradeProcessAttributes", "PrimaryKey");
-    const std::string& storedName = state.menmMode == core::kNewItem ? state.msCurItem : state.msIniItem;
-    row.Seek("=", {dao::Value(core::State().EditScenarioName), dao::Value(storedName)});
+    row.Seek("=", {dao::Value(core::State().EditScenarioName), dao::Value(state.msCurItem)});
     if (row.NoMatch())
       row.AddNew();
     else

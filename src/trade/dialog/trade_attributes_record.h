@@ -11,10 +11,11 @@
 
 namespace trade {
 
-// Stores the row of the process under its current name in the editable scenario. The row is found
-// by the editable scenario and the initial name in Edit, the current name in New (a row left behind
-// by an earlier process of that name), and rewritten; without one a row is added. Rows of other
-// scenarios keep their names. A failure shows "Unexpected error in
+// Stores the row of the process under its current name in the editable scenario. A rename in Edit
+// first gives the rows of every scenario the new name (a row already under the new name, left by a
+// deleted process, is replaced). The row of the editable scenario under the current name (in New one
+// left behind by an earlier process of that name) is rewritten; without one a row is added. A
+// failure shows "Unexpected error in
 // frmAddItemTIMESTradeProcess::UpdateTradeProcessAttributes: <number> <description>" and gives false.
 bool UpdateTradeProcessAttributes(dao::Database& db, const TradeDialogState& state);
 

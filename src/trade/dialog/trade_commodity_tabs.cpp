@@ -76,6 +76,39 @@ void TradeCommodityTabs::RefreshTradeMatrixTab() {
   } else {
     LoadTradeMatrixFromTOPIREs("");
   }
+  LockMatrixUnlessItShowsEveryStoredLink();
+}
+
+void TradeCommodityTabs::LockMatrixUnlessItShowsEveryStoredLink() {
+  if (readOnly_) return;
+  // With one name the matrix shows one commodity's links at a time; links under two names are
+  // not its to show or to change.
+  std::map<std::string, std::vector<TradeLink>> shownTogether;
+  for (const auto& entry : state_.mcolIniTradeLinks) {
+    const std::optional<TradeLink> link = TradeLinkFromKey(entry.item);
+    if (!link || (SameName() && link->exportCommodity != link->importCommodity)) continue;
+    shownTogether[SameName() ? link->exportCommodity : ""].push_back(*link);
+  }
+  std::vector<std::string> hidden;
+  for (const auto& [commodity, links] : shownTogether) {
+    TradeMatrixModel trial = matrix_;
+    trial.ClearTradeMatrixTicks();
+    trial.ResetCommodityCells();
+    for (const TradeLink& link : links)
+      trial.SetTradeLinkCells(link.exportRegion, link.importRegion, link.exportCommodity, link.importCommodity);
+    const NameSet shown = trial.ReadTradeLinksFromMatrix();
+    for (const TradeLink& link : links)
+      if (!shown.Contains(modTradeProcessTIMES::TradeLinkKey(link)))
+        hidden.push_back(link.exportRegion + " to " + link.importRegion + " (" + link.exportCommodity + ", " +
+                         link.importCommodity + ")");
+  }
+  if (hidden.empty()) return;
+  readOnly_ = true;
+  ShowInformation("The Trade Matrix cannot show these TOP_IREs of this Trade Process with its Type of Trade and "
+                  "Regions: " +
+                      JoinedWithCommas(hidden) +
+                      ". The Trade Matrix is shown read-only and the TOP_IREs are kept as they are.",
+                  kTopIreProblemsTitle);
 }
 
 bool TradeCommodityTabs::RestoreEnabled() const {

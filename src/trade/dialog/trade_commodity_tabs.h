@@ -61,8 +61,9 @@ class TradeCommodityTabs {
   // Both tabs in line with the attributes at the end of the preparation (RefreshTradeMatrixTab):
   // the matrix laid out over the internal and external regions, and in Edit and Browse loaded.
   void RefreshTradeMatrixTab();
-  // In different-names mode, a process whose links give a region more than one export or import
-  // commodity cannot be shown: the matrix is read-only and OK keeps the stored links.
+  // A process whose stored links the matrix cannot show is shown read-only and OK keeps its links:
+  // in different-names mode links that give a region more than one export or import commodity, in
+  // either mode a link on a cell that the type of trade locks or of a region outside the matrix.
   bool MatrixReadOnly() const { return readOnly_; }
   bool RestoreEnabled() const;
 
@@ -158,6 +159,9 @@ class TradeCommodityTabs {
   // The names of the selected rows that hold one, in order.
   std::vector<std::string> NamesOfRows(const std::vector<int>& rows) const;
   void ShowInformation(const std::string& text, const std::string& title = {});
+  // Read-only, with a message naming them, when some stored links would not come back from the
+  // matrix and so would be deleted at OK.
+  void LockMatrixUnlessItShowsEveryStoredLink();
 
   dao::Database& db_;
   TradeDialogState& state_;

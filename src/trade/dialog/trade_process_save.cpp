@@ -36,14 +36,23 @@ std::string ItemRowText(const std::string& item, const std::string& region) {
   return "The tblITEMS row of " + item + " in region " + region;
 }
 
-// The item row, the unit rows and the set membership of the process in a region new to it.
+bool HasRow(dao::Database& db, const std::string& table, const std::string& where, const dao::Params& key) {
+  return db.Scalar("SELECT count(*) FROM " + table + " WHERE " + where, key).LongOr(0) > 0;
+}
+
+// The item row, the unit rows and the set membership of the process in a region new to its links.
+// Rows it has there already (it is declared there in another scenario) are kept; its units are
+// brought to the dialog's.
 void DeclareInRegion(dao::Database& db, const TradeDialogState& state, const processes::ProcessUnits& units,
                      const std::string& region) {
-  Require(modDatabase::AddTblItemsRow(db, kTradeComponent, state.msCurItem, region, state.msCurDescription, false),
-          ItemRowText(state.msCurItem, region));
+  const dao::Value item(state.msCurItem), where(region);
+  if (!HasRow(db, "tblITEMS", "Item = ? AND Region = ?", {item, where}))
+    Require(modDatabase::AddTblItemsRow(db, kTradeComponent, state.msCurItem, region, state.msCurDescription, false),
+            ItemRowText(state.msCurItem, region));
   units.AddProcessUnits(db, state.msCurItem, region);
-  Require(modDatabase::AddTblSetsRow(db, EditScenario(), state.msCurItem, region, state.mlCurGroupFlags),
-          "The tblSETS row of " + state.msCurItem + " in region " + region + " and scenario " + EditScenario());
+  if (!HasRow(db, "tblSETS", "ScenarioName = ? AND Item = ? AND Region = ?", {dao::Value(EditScenario()), item, where}))
+    Require(modDatabase::AddTblSetsRow(db, EditScenario(), state.msCurItem, region, state.mlCurGroupFlags),
+            "The tblSETS row of " + state.msCurItem + " in region " + region + " and scenario " + EditScenario());
 }
 
 // The process leaves the region in the editable scenario, under its old name: its memberships,
