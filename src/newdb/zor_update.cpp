@@ -168,7 +168,13 @@ bool ZorUpdateRun::OpenUpdateWorkbook(const std::string& file) {
 
 void ZorUpdateRun::ProcessUpdateWorkbook() {
   SystemTableUpdate update(*target_, *sheet_, date1904_);
-  update.ProcessCommands();
+  {
+    // The commands change the database whole or not at all: a run that ends halfway (a crash, a
+    // kill, an unexpected error) leaves it as it was. A refused command still leaves the others.
+    dao::TransactionGuard transaction(*target_);
+    update.ProcessCommands();
+    transaction.Commit();
+  }
   CloseUpdateObjects();
   const std::string logPath = UpdateLogPath();
   // A run that logs nothing leaves the log of an earlier run in place.

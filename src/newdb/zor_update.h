@@ -1,7 +1,7 @@
 #pragma once
 // One run of the system table update (frmZorUpdate): the target database opened shared and
 // checked, two of its columns widened, the update workbook's active sheet read whole, the commands
-// applied (newdb::SystemTableUpdate), the log written and the summary shown. Each refused check is
+// applied (newdb::SystemTableUpdate) in one transaction, the log written and the summary shown. Each refused check is
 // shown as a message (exclamation icon) and ends the run with everything it opened closed.
 
 #include <memory>

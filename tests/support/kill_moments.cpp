@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "support/command_output.h"
+
 namespace testsupport {
 
 namespace {
@@ -14,18 +16,14 @@ using Clock = std::chrono::steady_clock;
 
 }  // namespace
 
-int KillCount(int usual) {
-  const char* raised = std::getenv("ZORVEL_KILLS");
-  if (!raised) return usual;
-  char* end = nullptr;
-  const long count = std::strtol(raised, &end, 10);
-  return *end == '\0' && count > usual && count <= 100000 ? static_cast<int>(count) : usual;
-}
-
 KillSummary RunKills(const KillOptions& options) {
   KillSummary summary;
   const fs::path folder = options.folder;
   const TableDigests before = options.digests(options.database);
+  if (options.open) {
+    if (const std::string unopened = options.open(options.database); !unopened.empty())
+      return {.failure = "the program cannot open the database before the work: " + unopened};
+  }
 
   const std::string full = (folder / "full.mdb").string();
   fs::copy_file(options.database, full, fs::copy_options::overwrite_existing);
@@ -60,6 +58,9 @@ KillSummary RunKills(const KillOptions& options) {
     if (integrity != "ok") {
       ++summary.damaged;
       fault = "integrity check: " + integrity;
+    } else if (const std::string unopened = options.open ? options.open(database) : std::string(); !unopened.empty()) {
+      ++summary.damaged;
+      fault = "the program's open: " + unopened;
     } else {
       const TableDigests left = options.digests(database);
       if (left == before) {
@@ -89,6 +90,19 @@ KillSummary RunKills(const KillOptions& options) {
                      (fault.empty() ? "ok, " + state : fault));
   }
   return summary;
+}
+
+int KillCount(int usual) {
+  const char* count = std::getenv("ZORVEL_KILLS");
+  const int asked = count ? std::atoi(count) : 0;
+  return asked > 0 ? asked : usual;
+}
+
+std::string ProgramOpen(const std::string& database) {
+  const char* build = std::getenv("ZORVEL_BUILD_DIR");
+  if (!build) return "ZORVEL_BUILD_DIR is not set";
+  const CommandOutput run = RunCommand(std::string(build) + "/tools/dbinfo/dbinfo '" + database + "' 2>&1");
+  return run.code == 0 ? std::string() : "exit " + std::to_string(run.code) + ": " + run.out;
 }
 
 }  // namespace testsupport

@@ -2,9 +2,12 @@
 // Kill tests at random moments: a child program does a piece of work on a copy of a database; one
 // unkilled run gives the length of the work after the child's begin phase and the digests it
 // leaves; then each kill comes at a random moment within that length. After each, the file must
-// pass PRAGMA integrity_check and hold the digests of before or of after the work (or of a state
-// the caller names between them), never a mixture, and what the child left beside the database
-// must pass the caller's check.
+// pass PRAGMA integrity_check and the program's own open (when the caller gives it), and hold the
+// digests of before or of after the work (or of a state the caller names between them), never a
+// mixture, and what the child left beside the database must pass the caller's check.
+//
+// The number of kills: a test names a few, which CI runs; ZORVEL_KILLS=20 (any count) runs that
+// many in every test that takes its count from KillCount().
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +32,8 @@ struct KillOptions {
   std::string beginPhase = "begin";
   // What is wrong with what a killed child left in its own folder; "" when nothing.
   std::function<std::string(const std::filesystem::path& own)> checkLeftovers;
+  // The program's own open of a killed database (ProgramOpen): "" when it opened, else why not.
+  std::function<std::string(const std::string& database)> open;
   int kills = 20;
   unsigned seed = 1;
   std::function<void(const std::string&)> report;  // one line per kill, when given
@@ -42,16 +47,19 @@ struct KillSummary {
   int after = 0;           // kills that left it as the whole work does
   int between = 0;         // kills that left one of the states between
   int mixtures = 0;        // neither: the fault the test is for
-  int damaged = 0;         // integrity check failed
+  int damaged = 0;         // integrity check or the program's open failed
   int leftoverFaults = 0;  // the leftovers check found something
   std::string firstFault;  // of the first kill that went wrong
 };
 
-// The number of kills a test makes: `usual`, or $ZORVEL_KILLS when that is a larger number (for a
-// longer hunt than the suite's time allows).
-int KillCount(int usual);
-
 // The unkilled run must end with exit code 0 and change the digests.
 KillSummary RunKills(const KillOptions& options);
+
+// The count of kills a test makes: ZORVEL_KILLS when it holds a positive number, else `usual`.
+int KillCount(int usual);
+
+// The program's open of a copy of the database, as `dbinfo` does it: "" when it opened, else the
+// tool's output.
+std::string ProgramOpen(const std::string& database);
 
 }  // namespace testsupport

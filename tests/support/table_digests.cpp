@@ -27,19 +27,28 @@ std::string RowText(const dao::Reader& row) {
   return text;
 }
 
+// The rows of the query, in any order.
+TableDigest DigestRows(dao::Database& db, const std::string& sql) {
+  std::vector<std::string> rows;
+  for (auto row = db.OpenReader(sql); row.Next();) rows.push_back(RowText(row));
+  std::sort(rows.begin(), rows.end());
+  TableDigest digest{.rows = static_cast<long long>(rows.size()), .hash = kOffsetBasis};
+  for (const std::string& row : rows) digest.hash = Hash(row + '\x1e', digest.hash);
+  return digest;
+}
+
 }  // namespace
 
 TableDigests DigestTables(dao::Database& db) {
   TableDigests digests;
-  for (const std::string& table : db.TableNames()) {
-    std::vector<std::string> rows;
-    for (auto row = db.OpenReader("SELECT * FROM \"" + table + "\""); row.Next();) rows.push_back(RowText(row));
-    std::sort(rows.begin(), rows.end());
-    TableDigest& digest = digests[table];
-    digest.rows = static_cast<long long>(rows.size());
-    digest.hash = kOffsetBasis;
-    for (const std::string& row : rows) digest.hash = Hash(row + '\x1e', digest.hash);
-  }
+  for (const std::string& table : db.TableNames()) digests[table] = DigestRows(db, "SELECT * FROM \"" + table + "\"");
+  return digests;
+}
+
+TableDigests DigestTablesAndSchema(const std::string& databasePath) {
+  auto db = dao::Database::Open(databasePath, dao::OpenMode::ReadOnly);
+  TableDigests digests = DigestTables(*db);
+  digests["schema"] = DigestRows(*db, "SELECT type, name, tbl_name, sql FROM sqlite_master");
   return digests;
 }
 

@@ -27,6 +27,10 @@ TableDigests DigestTables(dao::Database& db);
 // The same of a closed database file.
 TableDigests DigestTables(const std::string& databasePath);
 
+// The same with one entry more, "schema", for the definition of every table, index and trigger:
+// for work that changes fields and their sizes.
+TableDigests DigestTablesAndSchema(const std::string& databasePath);
+
 // The tables whose digests differ, joined by ", " (for failure messages).
 std::string ChangedTables(const TableDigests& before, const TableDigests& after);
 

@@ -1,0 +1,29 @@
+// The child program of the kill test of the items filter file import: imports the file into the
+// database, as "Import Items Filters..." does, its log in the folder given. It tells "begin"
+// before the import. Exit code 0 when the import committed.
+//
+//   filter_import_child DATABASE FILE LOG_FOLDER
+
+#include <string>
+
+#include "core/component_lookups.h"
+#include "core/model_family.h"
+#include "core/program_state.h"
+#include "filters/file/items_filter_file.h"
+#include "platform/prompt/scripted_prompt.h"
+#include "support/child_main.h"
+#include "support/killed_child.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  return testsupport::RunChild(argv[0], [&] {
+    modMARKAL_TIMES::SetModelFamily(false);
+    core::State().ModelDatabase = dao::Database::Open(argv[1]);
+    basGlob::LoadComponentLookups();
+    ui::ScriptedPrompt prompt;
+    testsupport::TellPhase("begin");
+    const auto outcome = modItemsFilterManagement::ImportTechFilters(
+        argv[2], std::string(argv[3]) + "/ImportTechnologyItemsFilters.log");
+    return outcome == modItemsFilterManagement::ImportOutcome::Committed ? 0 : 1;
+  });
+}
