@@ -14,8 +14,8 @@
 #include <map>
 
 #include "scengen/generator.h"
-#include "xchg/fuzz_checks.h"
 #include "scengen/random.h"
+#include "xchg/fuzz_checks.h"
 
 namespace xchg {
 
