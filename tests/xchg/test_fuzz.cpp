@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -13,6 +15,12 @@ namespace {
 int CrashOnByte(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i)
     if (data[i] == 0xAB) std::abort();
+  return 0;
+}
+
+int HangOnByte(const std::uint8_t* data, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    while (data[i] == 0xAB) ::pause();
   return 0;
 }
 
@@ -35,6 +43,24 @@ TEST_F(Fuzz, BuiltInTargetsOnAFixedSeed) {
     EXPECT_EQ(xchg::RunFuzz(Db(), Options(target), out), 0) << out.str();
     EXPECT_EQ(Db().TransactionDepth(), 0);
   }
+}
+
+TEST_F(Fuzz, AnInputPastTheTimeLimitIsKeptAsAHang) {
+  xchg::RegisterFuzzTarget("hang-on-byte", HangOnByte);
+  xchg::FuzzOptions options = Options("hang-on-byte");
+  options.timeLimit = 1;
+  EXPECT_EXIT(
+      {
+        std::ostringstream out;
+        xchg::RunFuzz(Db(), options, out);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(128 + SIGALRM), "the time limit");
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(logFolder.Path()))
+    if (entry.path().filename().string().starts_with("fuzz-hang-on-byte-1-")) kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_FALSE(kept.front().ends_with("current.bin"));
 }
 
 TEST_F(Fuzz, ACrashingInputIsKeptAndReplaysTheSame) {

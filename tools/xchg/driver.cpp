@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -79,6 +80,7 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
       else if (argument == "--runs") parsed.fuzz.runs = std::stol(value());
       else if (argument == "--max-bytes") parsed.fuzz.maxBytes = std::stoul(value());
       else if (argument == "--replay") parsed.fuzz.replay = value();
+      else if (argument == "--time-limit") parsed.fuzz.timeLimit = static_cast<unsigned>(std::stoul(value()));
       else if (argument.starts_with("--")) parsed.operands.push_back(argument);  // the command's own options
       else if (parsed.database.empty()) parsed.database = argument;
       else if (parsed.command.empty()) parsed.command = argument;
@@ -93,7 +95,9 @@ bool Parse(const std::vector<std::string>& arguments, Arguments& parsed) {
 int Usage(std::ostream& out) {
   out << "usage: xchg DATABASE COMMAND [OPERANDS] [--in-place] [--answers yes,no,...] [--progress-fd N] "
          "[--cancel-at R] [--expect SIDECAR] [--add-only]\n"
-         "       xchg DATABASE fuzz TARGET [--seed S] [--runs N] [--max-bytes B] [--replay FILE]\n"
+         "       xchg DATABASE fuzz TARGET|all [--seed S] [--runs N] [--max-bytes B] [--time-limit SECONDS] "
+         "[--replay FILE]\n"
+         "       xchg fuzz --list\n"
          "       xchg workbook FILE [--cells]\n"
          "commands: fuzz";
   for (const auto& [name, command] : Commands()) out << ", " << name;
@@ -225,9 +229,20 @@ void RegisterBuiltInCommands() {
   RegisterRegionTransferCommand();
 }
 
+// The fuzz loop's runs: the larger of the command line's and ZORVEL_FUZZ_RUNS, which lets a longer
+// run raise the count of the test suite's short ones.
+long FuzzRuns(long runs) {
+  const char* raised = std::getenv("ZORVEL_FUZZ_RUNS");
+  return raised ? std::max(runs, std::strtol(raised, nullptr, 10)) : runs;
+}
+
 int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
   if (!argumentList.empty() && argumentList.front() == "workbook")  // needs no database
     return ListWorkbook({argumentList.begin() + 1, argumentList.end()}, out);
+  if (argumentList == std::vector<std::string>{"fuzz", "--list"}) {
+    for (const std::string& name : FuzzTargetNames()) out << name << "\n";
+    return kCommitted;
+  }
   RegisterBuiltInCommands();
   modLibraryUtils::InstallLibraryMapCopies();
   Arguments arguments;
@@ -262,6 +277,7 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         FuzzOptions options = arguments.fuzz;
         if (arguments.operands.size() != 1) throw std::invalid_argument("fuzz takes one TARGET");
         options.target = arguments.operands[0];
+        options.runs = FuzzRuns(options.runs);
         options.outFolder = ".";
         code = RunFuzz(core::ModelDatabase(), options, out);
       } else {

@@ -20,6 +20,7 @@
 #include "xchg/headless_home.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/fuzz.h"
+#include "xchg/fuzz_checks.h"
 
 namespace xchg {
 
@@ -49,11 +50,6 @@ DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const std::st
       DataImport::ImportExcelData(db, book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   return result;
-}
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& options,
@@ -136,7 +132,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     if (result.reason.empty()) result.reason = imported.Reason;
   }
   const bool several = state.Workbooks.size() > 1;
-  result.log = ReadWhole(folders::JoinPath(exchange::WorkFolderPath(),
+  result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(),
                                            several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
   if (!logFile.empty()) {
     std::string error;
@@ -145,10 +141,6 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
     result.lines.push_back("log file: " + logFile);
   }
   return result;
-}
-
-void Require(bool condition, const std::string& invariant) {
-  if (!condition) throw std::logic_error("broken invariant: " + invariant);
 }
 
 // An input imported as a workbook into BASE of every region, with questions given their safe
@@ -178,7 +170,7 @@ int ExcelTarget(const std::uint8_t* data, std::size_t size) {
   ui::SetCurrentPrompt(previous);
   Require(db.TransactionDepth() == depth, "the workbook's transaction is closed");
   Require(result.ImportCount >= 0 && result.ErrorCount >= 0 && result.SkippedSheets >= 0, "counts are not negative");
-  Require(ReadWhole(options.LogPath).find("Time taken for Import Model Data from Excel = ") != std::string::npos,
+  Require(ReadWholeFile(options.LogPath).find("Time taken for Import Model Data from Excel = ") != std::string::npos,
           "the log is complete");
   return 0;
 }
@@ -187,6 +179,6 @@ int ExcelTarget(const std::uint8_t* data, std::size_t size) {
 
 void RegisterExcelCommands() { RegisterCommand("import-excel", ImportExcelCommand); }
 
-void RegisterExcelFuzzTarget() { RegisterFuzzTarget("excel", ExcelTarget); }
+void RegisterExcelFuzzTarget() { RegisterFuzzTarget("excel", ExcelTarget, GeneratedWorkbooks); }
 
 }  // namespace xchg

@@ -15,13 +15,19 @@
 
 #include "scengen/generator.h"
 #include "scengen/random.h"
+#include "xchg/fuzz_checks.h"
 
 namespace xchg {
 
 namespace {
 
-std::map<std::string, FuzzTarget>& Targets() {
-  static std::map<std::string, FuzzTarget> targets;
+struct Registered {
+  FuzzTarget target;
+  FuzzSeeds seeds;
+};
+
+std::map<std::string, Registered>& Targets() {
+  static std::map<std::string, Registered> targets;
   return targets;
 }
 
@@ -33,15 +39,21 @@ char failedPath[4096];
 
 extern "C" void OnCrash(int signal) {
   std::rename(currentPath, failedPath);
+  if (signal == SIGALRM) {
+    static constexpr char kHang[] = "xchg fuzz: an input ran past the time limit\n";
+    [[maybe_unused]] const auto written = ::write(2, kHang, sizeof kHang - 1);
+  }
   ::_exit(128 + signal);
 }
 
+// SIGALRM ends an input that runs past the time limit.
 void CatchCrashes() {
-  for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, OnCrash);
+  for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGALRM}) std::signal(signal, OnCrash);
 }
 
 void ReleaseCrashes() {
-  for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, SIG_DFL);
+  ::alarm(0);
+  for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGALRM}) std::signal(signal, SIG_DFL);
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -55,13 +67,47 @@ std::string RandomBytes(scengen::Random& random, std::size_t maxBytes) {
   return bytes;
 }
 
+// The longest field a mutation writes: beyond the 255 characters of a text field and the 64 KB of
+// a memo.
+constexpr std::size_t kLongField = 70000;
+
+// A number at `at` (or inserted there) replaced by one that its field cannot hold.
+void PutNumberOutOfRange(scengen::Random& random, std::string& bytes, std::size_t at) {
+  static constexpr std::string_view kNumbers[] = {"1e999",   "-1e999", "1e-400", "99999999999999999999999",
+                                                  "-2147483649", "NaN", "inf",   "1.#INF",
+                                                  "-0",      "0x7fffffff", "1e308", "4294967296"};
+  const auto numeric = [&](std::size_t i) {
+    const char c = bytes[i];
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+  };
+  std::size_t from = at, to = at;
+  while (from > 0 && numeric(from - 1)) --from;
+  while (to < bytes.size() && numeric(to)) ++to;
+  bytes.replace(from, to - from, kNumbers[random.Below(std::size(kNumbers))]);
+}
+
+// The bytes, or a part of them, in another encoding than the UTF-8 they were written in.
+void PutOtherEncoding(scengen::Random& random, std::string& bytes, std::size_t at) {
+  static constexpr std::string_view kBytes[] = {"\xEF\xBB\xBF", "\xE9", "\xC3\x28", "\xE2\x82", "\xFF\xFE", "\x80", "\xF0\x9F\x98"};
+  switch (random.Below(3)) {
+    case 0: {  // UTF-16 little endian, as a text editor saves "Unicode"
+      std::string wide = "\xFF\xFE";
+      for (const char c : bytes) wide.append({c, '\0'});
+      bytes = std::move(wide);
+      break;
+    }
+    case 1: bytes.insert(0, "\xEF\xBB\xBF"); break;
+    default: bytes.insert(at, kBytes[random.Below(std::size(kBytes))]);
+  }
+}
+
 // A few edits of a valid file, of the kinds that break readers.
 std::string Mutate(scengen::Random& random, std::string bytes, std::size_t maxBytes) {
-  static constexpr std::string_view kInserts[] = {"\t", "\r", "\n", "\"", "{", "}", "{/n}", "\r\n"};
+  static constexpr std::string_view kInserts[] = {"\t", "\r", "\n", "\"", "'", "{", "}", "{/n}", "\r\n", ",", ";", "/"};
   const auto edits = 1 + random.Below(4);
   for (std::uint64_t e = 0; e < edits && !bytes.empty(); ++e) {
     const std::size_t at = random.Below(bytes.size());
-    switch (random.Below(5)) {
+    switch (random.Below(8)) {
       case 0: bytes[at] = static_cast<char>(bytes[at] ^ (1 << random.Below(8))); break;
       case 1: bytes.insert(at, kInserts[random.Below(std::size(kInserts))]); break;
       case 2: {  // drop a line
@@ -77,6 +123,9 @@ std::string Mutate(scengen::Random& random, std::string bytes, std::size_t maxBy
         bytes.insert(from, line);
         break;
       }
+      case 4: bytes.insert(at, std::string(1 + random.Below(kLongField), bytes[at] == '\n' ? 'W' : bytes[at])); break;
+      case 5: PutNumberOutOfRange(random, bytes, at); break;
+      case 6: PutOtherEncoding(random, bytes, at); break;
       default: bytes.resize(at);  // cut short
     }
   }
@@ -84,9 +133,8 @@ std::string Mutate(scengen::Random& random, std::string bytes, std::size_t maxBy
   return bytes;
 }
 
-// Generated valid inputs of both layouts to mutate: scenario files, or workbooks for the targets
-// that read workbooks.
-std::vector<std::string> ValidInputs(dao::Database& db, std::uint64_t seed, bool workbooks) {
+// Generated valid inputs of both layouts: scenario files, or workbooks.
+std::vector<std::string> GeneratedInputs(dao::Database& db, std::uint64_t seed, bool workbooks) {
   std::vector<std::string> valid;
   for (const bool oldLayout : {false, true}) {
     scengen::Options generated;
@@ -130,26 +178,8 @@ std::string RunOne(FuzzTarget target, const std::string& bytes) {
   return {};
 }
 
-}  // namespace
-
-void RegisterFuzzTarget(const std::string& name, FuzzTarget target) { Targets()[name] = target; }
-
-dao::Database& FuzzDatabase() { return *fuzzDatabase; }
-void SetFuzzDatabase(dao::Database* db) { fuzzDatabase = db; }
-
-FuzzTarget FindFuzzTarget(const std::string& name) {
-  RegisterBuiltInFuzzTargets();
-  const auto found = Targets().find(name);
-  return found == Targets().end() ? nullptr : found->second;
-}
-
-int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
-  const FuzzTarget target = FindFuzzTarget(options.target);
-  if (!target) {
-    out << "reason: no fuzz target " << options.target << "\n";
-    return 2;
-  }
-  fuzzDatabase = &db;
+int RunTarget(dao::Database& db, const FuzzOptions& options, const Registered& registered, std::ostream& out) {
+  const FuzzTarget target = registered.target;
   if (!options.replay.empty()) {
     std::ifstream in(options.replay, std::ios::binary);
     if (!in) {
@@ -162,11 +192,11 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
     return failure.empty() ? 0 : 1;
   }
 
-  const bool workbooks = options.target == "workbook" || options.target == "excel";
-  const std::vector<std::string> valid = ValidInputs(db, options.seed, workbooks);
+  const std::vector<std::string> valid =
+      registered.seeds ? registered.seeds(db, options.seed) : GeneratedScenarioFiles(db, options.seed);
   // A workbook cut to the random inputs' size would lose its archive's directory every time.
   std::size_t mutatedBytes = options.maxBytes;
-  for (const std::string& input : valid) mutatedBytes = std::max(mutatedBytes, input.size());
+  for (const std::string& input : valid) mutatedBytes = std::max(mutatedBytes, input.size() + kLongField);
   const std::string stem = (std::filesystem::path(options.outFolder) /
                             ("fuzz-" + options.target + "-" + std::to_string(options.seed) + "-"))
                                .string();
@@ -180,7 +210,9 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
                                   : Mutate(random, valid[random.Below(valid.size())], mutatedBytes);
     std::snprintf(failedPath, sizeof failedPath, "%s%ld.bin", stem.c_str(), i);
     WriteBytes(currentPath, bytes);
+    ::alarm(options.timeLimit);
     const std::string failure = RunOne(target, bytes);
+    ::alarm(0);
     if (failure.empty()) continue;
     std::rename(currentPath, failedPath);
     out << "outcome: failed\nreason: input " << i << ": " << failure << "\nsaved: " << failedPath << "\n";
@@ -189,7 +221,61 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
   }
   ReleaseCrashes();
   std::remove(currentPath);
-  if (result == 0) out << "outcome: passed\nruns: " << options.runs << "\n";
+  if (result != 0) return result;
+  if (const std::string damage = DatabaseDamage(db); !damage.empty()) {
+    out << "outcome: failed\nreason: the database is damaged: " << damage << "\n";
+    return 1;
+  }
+  out << "outcome: passed\nruns: " << options.runs << "\n";
+  return 0;
+}
+
+}  // namespace
+
+void RegisterFuzzTarget(const std::string& name, FuzzTarget target, FuzzSeeds seeds) {
+  Targets()[name] = {target, seeds};
+}
+
+std::vector<std::string> FuzzTargetNames() {
+  RegisterBuiltInFuzzTargets();
+  std::vector<std::string> names;
+  for (const auto& [name, registered] : Targets()) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> GeneratedScenarioFiles(dao::Database& db, std::uint64_t seed) {
+  return GeneratedInputs(db, seed, false);
+}
+
+std::vector<std::string> GeneratedWorkbooks(dao::Database& db, std::uint64_t seed) {
+  return GeneratedInputs(db, seed, true);
+}
+
+dao::Database& FuzzDatabase() { return *fuzzDatabase; }
+void SetFuzzDatabase(dao::Database* db) { fuzzDatabase = db; }
+
+FuzzTarget FindFuzzTarget(const std::string& name) {
+  RegisterBuiltInFuzzTargets();
+  const auto found = Targets().find(name);
+  return found == Targets().end() ? nullptr : found->second.target;
+}
+
+int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
+  RegisterBuiltInFuzzTargets();
+  std::vector<std::string> names{options.target};
+  if (options.target == "all") names = FuzzTargetNames();
+  else if (!Targets().contains(options.target)) {
+    out << "reason: no fuzz target " << options.target << "\n";
+    return 2;
+  }
+  fuzzDatabase = &db;
+  int result = 0;
+  for (const std::string& name : names) {
+    FuzzOptions one = options;
+    one.target = name;
+    if (names.size() > 1) out << "target: " << name << "\n";
+    result = std::max(result, RunTarget(db, one, Targets()[name], out));
+  }
   fuzzDatabase = nullptr;
   return result;
 }

@@ -1,6 +1,7 @@
 // The built-in fuzz targets: `sections` reads an input as a scenario file's sections, `records`
 // hands each line of an input to the data writers of both layouts, as a data and as a trade record;
-// `import-scenario`, `excel` and `workbook` are registered beside their commands.
+// `import-scenario`, `excel` and `workbook` are registered beside their commands, the readers of
+// the other outside files in reader_targets.
 
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include "xchg/answers_prompt.h"
 #include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
+#include "xchg/fuzz_checks.h"
+#include "xchg/reader_targets.h"
 #include "xchg/scenario_import_command.h"
 #include "xchg/sections_reading.h"
 #include "xchg/workbook_listing.h"
@@ -24,28 +27,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ScratchFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("xchg-fuzz-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
-}
-
-void Require(bool condition, const std::string& invariant) {
-  if (!condition) throw std::logic_error("broken invariant: " + invariant);
-}
-
-// Runs the work in a transaction that is rolled back, with dialogs answered by their safe button,
-// and checks that the transaction and the counts come out whole.
+// Runs the work in a transaction that is rolled back, with dialogs given the answers and then their
+// safe button, and checks that the transaction and the counts come out whole.
 template <typename Work>
-void InRolledBackTransaction(Work work) {
+void InRolledBackTransaction(const std::vector<std::string>& answers, Work work) {
   dao::Database& db = FuzzDatabase();
   ui::Prompt* previous = ui::InstalledPrompt();
   AnswersPrompt prompt;
+  prompt.SetAnswers(answers);
   ui::SetCurrentPrompt(&prompt);
   const int depth = db.TransactionDepth();
   db.BeginTrans();
   try {
-    work(db);
+    work(db, prompt);
   } catch (...) {
     db.Rollback();
     ui::SetCurrentPrompt(previous);
@@ -56,6 +50,11 @@ void InRolledBackTransaction(Work work) {
   ui::SetCurrentPrompt(previous);
 }
 
+template <typename Work>
+void InRolledBackTransaction(Work work) {
+  InRolledBackTransaction({}, [&](dao::Database& db, const AnswersPrompt&) { work(db); });
+}
+
 void CheckRun(exchange::ImportRun& run, bool logExpected) {
   Require(run.GoodRecordCount >= 0 && run.BadRecordCount >= 0, "counts are not negative");
   std::string error;
@@ -64,7 +63,7 @@ void CheckRun(exchange::ImportRun& run, bool logExpected) {
 }
 
 int SectionsTarget(const std::uint8_t* data, std::size_t size) {
-  const fs::path folder = ScratchFolder();
+  const fs::path folder = FuzzScratchFolder();
   const std::string input = (folder / "input.imp").string();
   std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   InRolledBackTransaction([&](dao::Database& db) {
@@ -81,7 +80,7 @@ int SectionsTarget(const std::uint8_t* data, std::size_t size) {
 }
 
 int RecordsTarget(const std::uint8_t* data, std::size_t size) {
-  const fs::path folder = ScratchFolder();
+  const fs::path folder = FuzzScratchFolder();
   const std::string text(reinterpret_cast<const char*>(data), size);
   InRolledBackTransaction([&](dao::Database& db) {
     std::vector<std::string> regions;
@@ -122,12 +121,19 @@ int RecordsTarget(const std::uint8_t* data, std::size_t size) {
 
 void RunRolledBack(const std::function<void(dao::Database&)>& work) { InRolledBackTransaction(work); }
 
+void RunRolledBack(const std::vector<std::string>& answers,
+                   const std::function<void(dao::Database&, const AnswersPrompt&)>& work) {
+  InRolledBackTransaction(answers, work);
+}
+
 void RegisterBuiltInFuzzTargets() {
   RegisterFuzzTarget("sections", SectionsTarget);
   RegisterFuzzTarget("records", RecordsTarget);
   RegisterFuzzTarget("import-scenario", ImportScenarioFuzzTarget);
   RegisterExcelFuzzTarget();
   RegisterWorkbookFuzzTarget();
+  RegisterReaderFuzzTargets();
+  RegisterImportFuzzTargets();
 }
 
 }  // namespace xchg

@@ -99,6 +99,6 @@ int ListWorkbook(const std::vector<std::string>& operands, std::ostream& out) {
   return 0;
 }
 
-void RegisterWorkbookFuzzTarget() { RegisterFuzzTarget("workbook", WorkbookTarget); }
+void RegisterWorkbookFuzzTarget() { RegisterFuzzTarget("workbook", WorkbookTarget, GeneratedWorkbooks); }
 
 }  // namespace xchg

@@ -1,0 +1,237 @@
+// The targets of the readers that write nothing into the model (see reader_targets.h): a read gives
+// the whole content or a refusal that says why, and what a read gives survives being written back.
+
+#include "xchg/reader_targets.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "diagram/chart_file.h"
+#include "newdb/dd_reader.h"
+#include "platform/folders/text_files.h"
+#include "runs/milestone_years.h"
+#include "runs/results_import.h"
+#include "timeslices/time_slice_settings_files.h"
+#include "xchg/fuzz.h"
+#include "xchg/fuzz_checks.h"
+
+namespace xchg {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const std::uint8_t* data, std::size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+// --- dd ---
+
+// A small DD file as the DD driver writes one, for a run without the shared models.
+constexpr const char* kSmallDd =
+    "$ONEMPTY\n$ONEPS\n$ONWARNING\n$SET RUN_NAME DEMO\n* the regions\nSET REG\n/\n'REGION1' 'First region'\n"
+    "'REGION2'\n/;\nSET PRC\n/\n'COAL_PP' 'Coal power plant'\n'GAS_CC'\n/;\n"
+    "PARAMETER NCAP_COST ' '\n/\n'REGION1'.'2010'.'COAL_PP'.'CUR' 1500.5\n'REGION2'.'2010'.'GAS_CC'.'CUR' EPS\n"
+    "'REGION2'.'2020'.'GAS_CC'.'CUR' -INF\n/;\nSCALAR G_DRATE /0.05/;\n"
+    "TABLE NCAP_AF(REG,PRC)\n         COAL_PP   GAS_CC\nREGION1  0.85      0.9\nREGION2  0.8       1e-3\n;\n";
+
+// The DD files of the folder ZORVEL_FUZZ_DD_FOLDER names (a demonstration model's), else the small
+// file.
+std::vector<std::string> DdSeeds(dao::Database&, std::uint64_t) {
+  std::vector<std::string> seeds;
+  if (const char* folder = std::getenv("ZORVEL_FUZZ_DD_FOLDER"); folder && fs::is_directory(folder)) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() == ".dd") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) seeds.push_back(ReadWholeFile(file.string()));
+  }
+  if (seeds.empty()) seeds.emplace_back(kSmallDd);
+  return seeds;
+}
+
+// A refusal names the file and a line of it.
+void CheckDdRefusal(const newdb::dd::ReadError& error, const std::string& file, std::size_t lines) {
+  Require(error.File() == file, "a refusal names the file: " + std::string(error.what()));
+  Require(error.Line() >= 1 && static_cast<std::size_t>(error.Line()) <= std::max<std::size_t>(lines, 1),
+          "a refusal names a line of the file: " + std::string(error.what()));
+}
+
+int DdTarget(const std::uint8_t* data, std::size_t size) {
+  const std::string path = WriteFuzzInput("input.dd", data, size);
+  std::string text;
+  std::string error;
+  Require(folders::ReadTextFile(path, text, error), "the input reads as text: " + error);
+  const std::size_t lines = folders::SplitLines(text).size();
+  newdb::dd::Data read;
+  try {
+    newdb::dd::ReadDataDictionaryFile(path, read);
+  } catch (const newdb::dd::ReadError& refusal) {
+    CheckDdRefusal(refusal, path, lines);
+    return 0;
+  } catch (const newdb::dd::EmptyDataDictionary&) {
+    Require(read.Symbols().empty(), "a file refused as empty holds no symbol");
+    return 0;
+  }
+  for (const newdb::dd::Symbol& symbol : read.Symbols()) {
+    Require(!symbol.Name().empty() && symbol.Name() == newdb::dd::LabelKey(symbol.Name()),
+            "a symbol has a name in upper case");
+    for (const newdb::dd::Entry& entry : symbol.Entries())
+      Require(symbol.Find(entry.labels) == &entry, "each tuple of a symbol is one entry");
+  }
+  return 0;
+}
+
+// --- results ---
+
+struct ResultsCase {
+  std::string name;
+  modRunModelUtils::MilestoneYearList years;
+};
+
+// The first case of the model, and its milestone years.
+ResultsCase FirstCase(dao::Database& db) {
+  ResultsCase first;
+  first.name = db.Scalar("SELECT CaseName FROM tblCases ORDER BY CaseName").TextOr();
+  if (!first.name.empty()) first.years = modRunModelUtils::GetMilestoneYearsBandE(first.name);
+  return first;
+}
+
+// The results file the stand-in for GAMS writes for the first case (the objective, and per region its
+// part of it), with a line of each parameter that a results file maps, as many words as the
+// parameter takes, CR LF as GAMS ends lines.
+std::vector<std::string> ResultsSeeds(dao::Database&, std::uint64_t) {
+  std::string file = "OBJZ - 300\r\n";
+  RunRolledBack([&](dao::Database& model) {
+    const ResultsCase first = FirstCase(model);
+    const int periods = first.years.empty() ? 0 : static_cast<int>(first.years.size()) - 1;
+    int value = 0;
+    for (auto row = model.OpenReader("SELECT Region FROM tblRegions WHERE Region <> '-' ORDER BY Region"); row.Next();)
+      file += "REG_OBJ " + row.Get(0).TextOr() + " " + std::to_string(value += 100) + "\r\n";
+    for (auto row = model.OpenReader("SELECT GAMSParam, TID, Total, NumArgs FROM tblGAMSTOZORVEL ORDER BY GAMSParam");
+         row.Next();) {
+      std::string line = row.Get(0).TextOr() + " -";
+      for (long long arg = 0; arg < row.Get(3).LongOr(); ++arg) line += arg == 0 ? " REGION1" : " ITEM" + std::to_string(arg);
+      const long long values = row.Get(1).LongOr() != 0 ? 1 : periods + (row.Get(2).LongOr() != 0 ? 1 : 0);
+      for (long long v = 0; v < values; ++v) line += " " + std::to_string(1.5 * static_cast<double>(v + 1));
+      file += line + "\r\n";
+    }
+  });
+  return {file};
+}
+
+long long ResultRowsOfCase(dao::Database& db, const std::string& caseName) {
+  return db.Scalar("SELECT (SELECT COUNT(*) FROM tblTRESULTS WHERE CaseName = ?) + "
+                   "(SELECT COUNT(*) FROM tblTIDRESULTS WHERE CaseName = ?)",
+                   {caseName, caseName})
+      .LongOr();
+}
+
+// The file imported as the first case's results: a replacing import holds exactly its accepted
+// lines; one that replaces nothing leaves the results as they were.
+int ResultsTarget(const std::uint8_t* data, std::size_t size) {
+  const std::string path = WriteFuzzInput("input.ZOT", data, size);
+  const auto lines = static_cast<long long>(std::count(data, data + size, '\n')) + 1;
+  RunRolledBack([&](dao::Database& db) {
+    const ResultsCase first = FirstCase(db);
+    if (first.name.empty()) return;
+    const std::vector<std::string> tables{"tblTRESULTS", "tblTIDRESULTS"};
+    const TableContents before = ContentsOf(db, tables);
+    const runs::ImportOutcome outcome = runs::ImportResults(db, path, {first.name, ""}, first.years, nullptr);
+    Require(outcome.imported >= 0 && outcome.rejected >= 0 && outcome.imported + outcome.rejected <= lines,
+            "the counts are those of the file's lines");
+    Require(outcome.Verdict() == (outcome.rejected == 0 && outcome.imported > 0),
+            "a file is refused with its reasons: " + outcome.errorText);
+    if (outcome.replaced)
+      Require(ResultRowsOfCase(db, first.name) == outcome.imported, "a replacing import holds its accepted lines");
+    else
+      Require(ChangedTables(before, ContentsOf(db, tables)).empty(), "a file that replaced nothing changed nothing");
+    RequireWhole(db);
+  });
+  return 0;
+}
+
+// --- chart ---
+
+// A chart as the chart window saves one: its settings, a heading row and rows of a label and values,
+// some empty.
+std::vector<std::string> ChartSeeds(dao::Database&, std::uint64_t) {
+  diagram::ChartDocument chart;
+  chart.settings = {"Electricity generation", "Case BASE_RUN", "Year", "PJ", 51};
+  chart.table = {{dao::Value(), dao::Value("2005"), dao::Value("2010"), dao::Value("2015")},
+                 {dao::Value("Coal"), dao::Value(1.5), dao::Value(2.25), dao::Value()},
+                 {dao::Value("Gas \"CC\" \u00e9"), dao::Value(-1e-3), dao::Value(1e12), dao::Value(0.0)}};
+  return {diagram::ChartFileText(chart)};
+}
+
+// A chart read from bytes or from the file is the same, and reads back the same once written.
+int ChartTarget(const std::uint8_t* data, std::size_t size) {
+  const std::optional<diagram::ChartDocument> chart = diagram::ReadChartFileText(Text(data, size));
+  const std::string path = WriteFuzzInput("input.cht", data, size);
+  const std::optional<diagram::ChartDocument> opened = diagram::OpenChartFile(path, [](int) { return 2; });
+  Require(chart == opened, "the file opens as its bytes read");
+  if (chart) Require(diagram::ReadChartFileText(diagram::ChartFileText(*chart)) == chart, "a chart read is written back whole");
+  return 0;
+}
+
+// --- ts-settings ---
+
+// The settings files of a work folder beside files of other kinds, one name a line.
+std::vector<std::string> TsSettingsSeeds(dao::Database&, std::uint64_t) {
+  return {"DemoModel_TS_REGION1.IMP\nDemoModel_TS_REGION2.imp\nDemoModel_ts_Region3.Imp\nDemoModel.unt\n"
+          "DemoModel_TS_REGION1.IMP.bak\n_TS_.IMP\nDemoModel_TS_REGION1.dds\n"};
+}
+
+bool NamesASettingsFile(std::string name) {
+  for (char& c : name)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  const std::size_t marker = name.find("_TS_");
+  return name.ends_with(".IMP") && marker != std::string::npos && marker + 8 <= name.size();
+}
+
+// The first line names a database file, the second a region, and every line a file made in a
+// fresh folder: the proposed name is the database's and the region's, and the folder's listing
+// holds exactly its settings files, in name order.
+int TsSettingsTarget(const std::uint8_t* data, std::size_t size) {
+  const std::string text = Text(data, size);
+  std::vector<std::string> lines;
+  for (const std::string_view line : folders::SplitLines(text)) lines.emplace_back(line);
+  lines.resize(std::max<std::size_t>(lines.size(), 2));
+  const std::string proposed = timeslices::ProposedTimeSliceSettingsFile(lines[0], lines[1]);
+  Require(proposed.empty() == lines[1].empty(), "a name is proposed for a region");
+  if (!proposed.empty()) Require(proposed.ends_with("_TS_" + lines[1] + ".IMP"), "the proposed name is the region's");
+
+  const fs::path folder = FuzzScratchFolder() / "ts-settings";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::vector<std::string> made;
+  for (std::string name : lines) {
+    std::erase_if(name, [](char c) { return c == '/' || c == '\0'; });
+    if (name.empty() || name == "." || name == ".." || name.size() > 255) continue;
+    std::error_code failed;
+    if (fs::exists(folder / name, failed)) continue;
+    if (std::ofstream(folder / name) && NamesASettingsFile(name)) made.push_back(name);
+  }
+  const std::vector<std::string> listed = timeslices::TimeSliceSettingsFiles(folder.string());
+  Require(std::is_sorted(listed.begin(), listed.end()), "the files are listed in name order");
+  std::sort(made.begin(), made.end());
+  std::vector<std::string> difference;
+  std::set_symmetric_difference(listed.begin(), listed.end(), made.begin(), made.end(), std::back_inserter(difference));
+  Require(difference.empty(), "the listing holds exactly the settings files, not \"" +
+                                  (difference.empty() ? "" : difference.front()) + "\"");
+  return 0;
+}
+
+}  // namespace
+
+void RegisterReaderFuzzTargets() {
+  RegisterFuzzTarget("dd", DdTarget, DdSeeds);
+  RegisterFuzzTarget("results", ResultsTarget, ResultsSeeds);
+  RegisterFuzzTarget("chart", ChartTarget, ChartSeeds);
+  RegisterFuzzTarget("ts-settings", TsSettingsTarget, TsSettingsSeeds);
+}
+
+}  // namespace xchg

@@ -1,0 +1,14 @@
+#pragma once
+// The fuzz targets of the readers of outside files other than scenario files and workbooks. `dd`
+// (data-dictionary files), `results` (a run's results file), `chart` (a saved chart) and
+// `ts-settings` (the time-slice settings files of a folder) read; `filters` (an items filter
+// file), `operator-params` (an operator parameter file) and `update-workbook` (the command rows of
+// the system table update) write into the fuzzing database, where a refused input must leave the
+// tables as they were.
+
+namespace xchg {
+
+void RegisterReaderFuzzTargets();
+void RegisterImportFuzzTargets();
+
+}  // namespace xchg
