@@ -59,6 +59,11 @@ bool OpenLibraryAndTakeItsRegion() {
   return false;
 }
 
+// The model remembers the stamp of the library its children were last updated from.
+void StoreLibraryChangeStamp() {
+  basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(LibraryChangeStamp()));
+}
+
 }  // namespace
 
 bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file) {
@@ -148,11 +153,12 @@ bool RelinkTechnologyLibraryAndUpdate(bool initialLink) {
   library::LibraryCheck& check = library::CheckDialog();
   check.CheckBeforeUpdate(initialLink);
   if (!check.UpdatePressed()) return false;
-  if (!initialLink) {
+  if (initialLink) {
+    StoreLibraryChangeStamp();
+  } else {
     UpdateLocalDataFromLibraryRegion();
     check.CheckAfterUpdate();
   }
-  basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(LibraryChangeStamp()));
   return true;
 }
 
@@ -161,6 +167,7 @@ void UpdateLocalDataFromLibraryRegion() {
   dao::TransactionGuard transaction(db);
   UpdateLocalTableFromLibraryRegion(false);
   UpdateLocalTableFromLibraryRegion(true);
+  StoreLibraryChangeStamp();
   transaction.Commit();
 }
 

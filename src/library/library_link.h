@@ -17,14 +17,15 @@ bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file);
 // the link was made; any failure is shown in one error box and leaves it unlinked.
 void OpenAndRelinkTechnologyLibrary();
 
-// The check before linking; when its link button was pressed, the update of local data and the
-// check after it (not for a first link), then the library's change stamp is stored. True when the
-// button was pressed.
+// The check before linking; when its link button was pressed, the update of local data with the
+// library's change stamp and the check after it, or for a first link the stamp alone. True when
+// the button was pressed.
 bool RelinkTechnologyLibraryAndUpdate(bool initialLink);
 
 // Rewrites every mapped child row of the Library Region from its parent in _LIBRARY (BASE) by the
-// map row's Operation, time series then time-independent, in one transaction: an error (a Null
-// Operation, a missing number, a zero divisor) undoes every row and reaches the caller.
+// map row's Operation, time series then time-independent, and stores the library's change stamp,
+// in one transaction, so that the stamp always names the library the rows came from: an error (a
+// Null Operation, a missing number, a zero divisor) undoes every row and reaches the caller.
 void UpdateLocalDataFromLibraryRegion();
 void UpdateLocalTableFromLibraryRegion(bool timeIndependent);
 

@@ -1,0 +1,64 @@
+// The child program of the relink's kill test: links the database to the library file after the
+// library changed, as the open does (the question answered Yes, the check before linking run and
+// its Link and Update button pressed), with the program folder given. It tells "begin" as the
+// button is pressed; with "wait-after-update" it tells "after update" when the check after the
+// update shows and waits there for its kill. Exit code 0 when the link was made.
+//
+//   library_link_child DATABASE LIBRARY PROGRAM_FOLDER [wait-after-update]
+
+#include <filesystem>
+#include <string>
+
+#include "core/model_family.h"
+#include "library/check_dialog_port.h"
+#include "library/library_check.h"
+#include "library/library_link.h"
+#include "platform/folders/program_folders.h"
+#include "platform/prompt/scripted_prompt.h"
+#include "program_database.h"
+#include "support/child_main.h"
+#include "support/killed_child.h"
+
+namespace {
+
+class HeadlessLink : public library::CheckDialogPort {
+ public:
+  explicit HeadlessLink(bool waitAfterUpdate) : waitAfterUpdate_(waitAfterUpdate) {}
+  void ShowModal(library::LibraryCheck& check) override {
+    check.Form_Load();
+    check.Form_Activate();
+    if (!check.m_bCheckBeforeUpdate) {
+      if (waitAfterUpdate_) testsupport::TellPhaseAndWait("after update");
+      return;
+    }
+    testsupport::TellPhase("begin");
+    check.cmdUpdate_Click();
+  }
+
+ private:
+  bool waitAfterUpdate_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 && argc != 5) return 2;
+  return testsupport::RunChild(argv[0], [&] {
+    modMARKAL_TIMES::SetModelFamily(false);
+    folders::SetProgramRoot(argv[3]);
+    core::State().WorkFolder = "Zor_WrkTI";
+    std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");
+    librarytest::OpenAsProgramDatabase(argv[1]);
+    core::State().TechnologyLibraryFile = argv[2];
+    ui::ScriptedPrompt prompt;
+    prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
+    HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
+    library::SetCheckDialogPort(&window);
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary();
+    library::SetCheckDialogPort(nullptr);
+    const bool linked = core::State().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
+    if (core::State().TechnologyLibraryDatabase) core::State().TechnologyLibraryDatabase->Close();
+    basGlob::CloseRecordsets();
+    return linked ? 0 : 1;
+  });
+}
