@@ -103,12 +103,9 @@ void TradeCommodityTabs::LockMatrixUnlessItShowsEveryStoredLink() {
                          link.importCommodity + ")");
   }
   if (hidden.empty()) return;
-  readOnly_ = true;
-  ShowInformation("The Trade Matrix cannot show these TOP_IREs of this Trade Process with its Type of Trade and "
-                  "Regions: " +
-                      JoinedWithCommas(hidden) +
-                      ". The Trade Matrix is shown read-only and the TOP_IREs are kept as they are.",
-                  kTopIreProblemsTitle);
+  ShowMatrixReadOnly("The Trade Matrix cannot show these TOP_IREs of this Trade Process with its Type of Trade and "
+                     "Regions: " +
+                     JoinedWithCommas(hidden));
 }
 
 bool TradeCommodityTabs::RestoreEnabled() const {
@@ -201,11 +198,14 @@ void TradeCommodityTabs::LoadTradeMatrixFromTOPIREs(const std::string& commodity
   for (const std::string& region : matrix_.Regions())
     if (exported[region].size() > 1 || imported[region].size() > 1) crowded.push_back(region);
   if (crowded.empty()) return;
+  ShowMatrixReadOnly("The Trade Matrix can show only one Export and one Import Commodity per Region, but the TOP_IREs "
+                     "of this Trade Process give more for: " +
+                     JoinedWithCommas(crowded));
+}
+
+void TradeCommodityTabs::ShowMatrixReadOnly(const std::string& why) {
   readOnly_ = true;
-  ShowInformation("The Trade Matrix can show only one Export and one Import Commodity per Region, but the TOP_IREs of "
-                  "this Trade Process give more for: " +
-                      JoinedWithCommas(crowded) +
-                      ". The Trade Matrix is shown read-only and the TOP_IREs are kept as they are.",
+  ShowInformation(why + ". The Trade Matrix is shown read-only and the TOP_IREs are kept as they are.",
                   kTopIreProblemsTitle);
 }
 

@@ -162,6 +162,8 @@ class TradeCommodityTabs {
   // Read-only, with a message naming them, when some stored links would not come back from the
   // matrix and so would be deleted at OK.
   void LockMatrixUnlessItShowsEveryStoredLink();
+  // Makes the matrix read-only and tells why, the stored TOP_IREs kept.
+  void ShowMatrixReadOnly(const std::string& why);
 
   dao::Database& db_;
   TradeDialogState& state_;
