@@ -154,7 +154,7 @@ class CSelector : public selector::SelectorState {
   bool SelectSingleLVItem(const std::string& item, bool switchGroupWhenMissing);
   // Selects the row at the 1-based position alone; false when there is none.
   bool SelectListItemByIndex(int position);
-  // Selects the current item in each of its regions but _GLOBAL.
+  // Selects the current item in each of its regions but _GLOBAL; its own row becomes the current row.
   void SelectCurrentItemInAllRegions();
   // Every row, within the limits and with the rows question when `prompt`; true when the caller
   // is to open the time-series and time-independent filter form instead.

@@ -199,6 +199,9 @@ void CSelector::SelectCurrentItemInAllRegions() {
     QTreeWidgetItem* row = mlvItems->topLevelItem(i);
     row->setSelected(row->text(0) == item && row->text(1) != kGlobalRegion);
   }
+  // The item's own row is the current one, so that Edit and Browse act on it at once.
+  if (QTreeWidgetItem* own = ListUtils::FindItemByKey(mlvItems, msItemRegion))
+    mlvItems->setCurrentItem(own, 0, QItemSelectionModel::NoUpdate);
   if (QTreeWidgetItem* current = mlvItems->currentItem()) mlvItems->scrollToItem(current);
   UpdateLVSelection(false);
 }
