@@ -1,4 +1,4 @@
-// The demonstration model's items filters store the condition texts that their cells give.
+// The demonstration model's items filters, "_ALLPROC" among them, store the condition texts that their cells give.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
   const auto filters = testsupport::QueryRows(
       *db, "SELECT Item, IncFilter1, IncFilter2, IncFilter3, IncFilter4, ExcFilter1, ExcFilter2, ExcFilter3, "
            "ExcFilter4 FROM tblItemsFilters ORDER BY Item");
-  ASSERT_EQ(filters.size(), 2u);
+  ASSERT_EQ(filters.size(), 3u);
   for (const testsupport::TextRow& filter : filters) {
     SCOPED_TRACE(filter[0]);
     for (bool included : {true, false}) {

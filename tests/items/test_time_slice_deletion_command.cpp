@@ -113,29 +113,52 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
 
 namespace {
 
-// The demonstration model: REGION1 and REGION2 hold the seasons S and W, _GLOBAL orders W after S.
-class TimeSliceDeletionOnTheDemo : public selectortest::DataPageTest {
+// The demonstration model: REGION1 and REGION2 hold the seasons S and W, and so does the template
+// region "-" while every region has the same time slices; _GLOBAL orders W after S. Deleting W of
+// REGION1 deletes it from every region, or, with that setting off, from REGION1 alone.
+struct DemoDeletionCase {
+  bool sameTimeSlicesInEveryRegion;
+  const char* title;
+  Keys regionsKeepingW;
+  Keys seasonOrder;
+};
+
+class TimeSliceDeletionOnTheDemo : public selectortest::DataPageTest,
+                                   public ::testing::WithParamInterface<DemoDeletionCase> {
  protected:
   TimeSliceDeletionOnTheDemo() : DataPageTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
   Keys Column(const std::string& sql) { return testsupport::QueryColumn(core::ModelDatabase(), sql); }
 };
 
-TEST_F(TimeSliceDeletionOnTheDemo, DeletesWinterInOneRegion) {
-  Open();
+TEST_P(TimeSliceDeletionOnTheDemo, DeletesWinterOfOneRegion) {
+  const DemoDeletionCase& c = GetParam();
+  Open([&](dao::Database& db) {
+    db.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'SameTimeSlicesInEveryRegion'",
+               {dao::Value(c.sameTimeSlicesInEveryRegion ? "True" : "False")});
+  });
   CSelector& tab = deletiontest::EditTab(Page(), Home(), kTimeSlicesTab, "BASE", {"BASE"});
   deletiontest::Select(tab, {"W!REGION1"}, "W!REGION1");
   items::SelectorDeletionTab deletion(tab, Page());
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   items::DeleteTimeSliceItemsTIMES(deletion);
-  EXPECT_EQ(prompt.Messages().at(0).title, "Confirm Deletion of selected TimeSlices");
-  EXPECT_EQ(Column("SELECT Region FROM tblITEMS WHERE Item = 'W' ORDER BY Region"), (Keys{"_GLOBAL", "REGION2"}));
+  EXPECT_EQ(prompt.Messages().at(0).title, c.title);
+  EXPECT_EQ(Column("SELECT Region FROM tblITEMS WHERE Item = 'W' ORDER BY Region"), c.regionsKeepingW);
   EXPECT_EQ(Column("SELECT COUNT(*) FROM tblTIDDATA WHERE Region = 'REGION1' AND (Item5 = 'W' OR Item6 = 'W')"),
             Keys{"0"});
   EXPECT_EQ(Column("SELECT Item5 || ' ' || CAST(Value AS INTEGER) FROM tblTIDDATA WHERE Region = '_GLOBAL' "
                    "AND Parameter = 'TS_ORD_SEASON' ORDER BY Value"),
-            (Keys{"S 1", "W 2"}));
+            c.seasonOrder);
   EXPECT_EQ(ListUtils::FindItemByKey(tab.mlvItems, "W!REGION1"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TimeSliceDeletionOnTheDemo,
+    ::testing::Values(DemoDeletionCase{true, "Confirm Deletion of selected TimeSlices IN ALL REGIONS", {}, {"S 1"}},
+                      DemoDeletionCase{false,
+                                       "Confirm Deletion of selected TimeSlices",
+                                       {"-", "_GLOBAL", "REGION2"},
+                                       {"S 1", "W 2"}}),
+    [](const auto& info) { return info.param.sameTimeSlicesInEveryRegion ? "Same" : "PerRegion"; });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/universal_settings.h"
 #include "open_test.h"
 #include "support/query_rows.h"
+#include "support/table_digests.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -129,6 +130,25 @@ TEST_F(OpenDatabase, AFileThatCannotBeWrittenIsRefusedAsReadOnlyBeforeAnyWrite) 
   });
   EXPECT_EQ(code, 0) << "1: not one message, 2: another message, 3: the database stayed open";
   EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST_F(OpenDatabase, TheDemonstrationModelOpensAsItIsStored) {
+  const std::string demo = (programFolder.Path() / "DemoModel.mdb").string();
+  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
+  testsupport::TableDigests before = testsupport::DigestTables(demo);
+  prompt.Press(ui::Answer::OK);
+  Open(demo);
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_NE(prompt.Messages()[0].text.find("\n\nThis database has the Same TimeSlices in Every Region.\n\n"),
+            std::string::npos);
+  // The open adds only its settings and its work scenario: the model's rows, the default items
+  // filter among them, stay as they were.
+  testsupport::TableDigests after = testsupport::DigestTables(Db());
+  for (const char* table : {"tblScenarios", "tblUniversal"}) {
+    before.erase(table);
+    after.erase(table);
+  }
+  EXPECT_EQ(testsupport::ChangedTables(before, after), "");
 }
 
 TEST_F(OpenDatabase, VersionsAreComparedAsNumbers) {

@@ -191,4 +191,46 @@ TEST(DemoModel, IsASmallCompleteModel) {
             std::vector<std::string>{"POLICY_RUN"});
 }
 
+TEST(DemoModel, ProcessesStandInTheSetsAModellerGivesThem) {
+  auto db = OpenBuilt(maketemplates::kDemoFile);
+  const std::vector<TextRow> expected = {
+      {"BIOSUP", "PRC SRCENCP RENEW"}, {"CHPBIO", "PRC CHP"},        {"IMPGAS", "PRC SRCENCP XTRACT"},
+      {"IMPOIL", "PRC SRCENCP XTRACT"}, {"INDENE", "PRC DMD"},       {"MINCOA", "PRC SRCENCP XTRACT"},
+      {"PPCOAL", "PRC ELE"},            {"PPGAS", "PRC ELE"},        {"PPWIND", "PRC ELE"},
+      {"RSDHEAT", "PRC DMD"},           {"TRAOIL", "PRC DMD"},       {"TRDELC", "PRC IRE"}};
+  for (const char* region : {"REGION1", "REGION2"}) {
+    // The sets of each process in the scenario that declares it, by their names.
+    EXPECT_EQ(QueryRows(*db,
+                        "SELECT Item, group_concat(Name, ' ') FROM (SELECT s.Item AS Item, g.[Group] AS Name "
+                        "FROM tblSETS s JOIN tblITEMS i ON i.Region = s.Region AND i.Item = s.Item "
+                        "JOIN tblGROUPS g ON g.Component = i.Component AND (s.GroupFlags & g.Flag) <> 0 "
+                        "WHERE s.Region = ? AND i.Component = 'T' AND i.Item <> 'TOTAL_PRC' ORDER BY s.Item, g.Flag) "
+                        "GROUP BY Item ORDER BY Item",
+                        {region}),
+              expected)
+        << region;
+  }
+}
+
+TEST(DemoModel, HasTheSameTimeSlicesInEveryRegionAndSaysSo) {
+  auto db = OpenBuilt(maketemplates::kDemoFile);
+  EXPECT_EQ(db->Scalar("SELECT Value FROM tblUniversal WHERE Key = 'SameTimeSlicesInEveryRegion'").TextOr(), "True");
+  // Each region, and the template region new regions are filled from, holds the seasons under ANNUAL;
+  // the template region leaves their year fractions to be given.
+  for (const char* region : {"REGION1", "REGION2", "-"}) {
+    const std::string fraction = std::string(region) == "-" ? "<null>" : "0.5";
+    EXPECT_EQ(QueryRows(*db,
+                        "SELECT i.Item, s.GroupFlags, p.Item6, f.Value FROM tblITEMS i "
+                        "JOIN tblSETS s ON s.Region = i.Region AND s.Item = i.Item AND s.ScenarioName = 'BASE' "
+                        "LEFT JOIN tblTIDDATA p ON p.Region = i.Region AND p.Item5 = i.Item "
+                        "AND p.Parameter = 'TS_PARENT' AND p.ScenarioName = 'BASE' "
+                        "LEFT JOIN tblTIDDATA f ON f.Region = i.Region AND f.Item5 = i.Item "
+                        "AND f.Parameter = 'G_YRFR' AND f.ScenarioName = 'BASE' "
+                        "WHERE i.Region = ? AND i.Component = 'W' AND i.Item <> 'ANNUAL' ORDER BY i.Item",
+                        {region}),
+              (std::vector<TextRow>{{"S", "5", "ANNUAL", fraction}, {"W", "5", "ANNUAL", fraction}}))
+        << region;
+  }
+}
+
 }  // namespace

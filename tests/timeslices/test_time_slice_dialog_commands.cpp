@@ -21,16 +21,21 @@ namespace {
 using Names = std::vector<std::string>;
 
 // The time-slice dialog as the TimeSlice tab's commands open it in a main window, on a copy of the
-// demonstration model: REGION1 and REGION2 each hold ANNUAL and the seasons S and W.
+// demonstration model: REGION1 and REGION2 each hold ANNUAL and the seasons S and W, and the
+// database says that every region has the same time slices.
 class TimeSliceDialogCommands : public itemstest::ItemCommandsTest {
  protected:
   TimeSliceDialogCommands() : ItemCommandsTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
   void SetUp() override {
     ItemCommandsTest::SetUp();
-    OpenWithItemDialogs();
+    OpenWithItemDialogs([this](dao::Database& db) {
+      db.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'SameTimeSlicesInEveryRegion'",
+                 {dao::Value(SameTimeSlicesInEveryRegion() ? "True" : "False")});
+    });
     prompt.Clear();  // the database's status, told at its first opening
     timeslices::RememberLastRegion("");
   }
+  virtual bool SameTimeSlicesInEveryRegion() const { return true; }
   void TearDown() override {
     timeslices::RememberLastRegion("");
     ItemCommandsTest::TearDown();
@@ -66,6 +71,19 @@ class TimeSliceDialogCommands : public itemstest::ItemCommandsTest {
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
     EXPECT_EQ(ListKeys(selector), listed);
   }
+  // The attribute rows of the slice, as "region parameter Item6".
+  static Names SliceRows(const std::string& slice) {
+    return testsupport::QueryColumn(core::ModelDatabase(),
+                                    "SELECT Region || ' ' || Parameter || ' ' || Item6 FROM tblTIDDATA WHERE Item5 = ? "
+                                    "ORDER BY 1",
+                                    {dao::Value(slice)});
+  }
+};
+
+// The same on a copy that says its regions have different time slices.
+class TimeSliceDialogCommandsPerRegion : public TimeSliceDialogCommands {
+ protected:
+  bool SameTimeSlicesInEveryRegion() const override { return false; }
 };
 
 TEST_F(TimeSliceDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNothing) {
@@ -84,6 +102,9 @@ TEST_F(TimeSliceDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNoth
     EXPECT_EQ(dialog.focusWidget(), ui.txtName);
     EXPECT_EQ(Text(ui.lblParentTimeSlice->text()),
               "Parent TimeSlice cannot be specified until Seasonal/Weekly/Day-Night is selected.");
+    EXPECT_EQ(Text(ui.lblSameTimeSliceSetting->text()),
+              "NOTE: Database has the Same TimeSlices in Every Region, so TimeSlice Changes Apply in All Regions.");
+    EXPECT_TRUE(ui.chkApplyTimeSliceToAllRegions->isChecked());
     // A season: the new row is marked at the end of the order and ANNUAL is its parent.
     EnterSeasonM(dialog);
     EXPECT_EQ(OrderRows(ui.lvTimeSliceLevel_0), (Names{"S", "W", "*M"}));
@@ -96,7 +117,7 @@ TEST_F(TimeSliceDialogCommands, NewOpensOnTheFilteredRegionsAndCancelChangesNoth
   ExpectNothingChanged(before, listed, selector);
 }
 
-TEST_F(TimeSliceDialogCommands, EditShowsTheSliceInItsOrderAndRefusesAnotherLevel) {
+TEST_F(TimeSliceDialogCommandsPerRegion, EditShowsTheSliceInItsOrderAndRefusesAnotherLevel) {
   CSelector& selector = ShowItem("W", "W!REGION1");
   const Names listed = ListKeys(selector);
   const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
@@ -150,8 +171,23 @@ TEST_F(TimeSliceDialogCommands, BrowseAndCopyOpenWithTheirCaptions) {
   ExpectNothingChanged(before, listed, selector);
 }
 
-// New on the TimeSlice tab writes the season M with its rows, and Edit renames it.
-TEST_F(TimeSliceDialogCommands, NewWritesTheSliceAndEditRenamesIt) {
+// New on the TimeSlice tab writes the season M with its rows, in every region (the template region
+// "-" too) or in the dialog's region alone as the database's setting says, and Edit renames it.
+struct NewSliceCase {
+  bool sameTimeSlicesInEveryRegion;
+  Names regions;
+};
+
+class TimeSliceDialogNewAndEdit : public TimeSliceDialogCommands, public ::testing::WithParamInterface<NewSliceCase> {
+ protected:
+  bool SameTimeSlicesInEveryRegion() const override { return GetParam().sameTimeSlicesInEveryRegion; }
+};
+
+TEST_P(TimeSliceDialogNewAndEdit, NewWritesTheSliceAndEditRenamesIt) {
+  Names expected;
+  for (const std::string& region : GetParam().regions)
+    expected.insert(expected.end(), {region + " G_YRFR -", region + " TS_PARENT ANNUAL"});
+  expected.push_back("_GLOBAL TS_ORD_SEASON -");
   CSelector& selector = ShowTab("W");
   ClearStamp();
   Run(selector, New, [](frmAddItemTIMESTimeSlice& dialog) {
@@ -159,13 +195,7 @@ TEST_F(TimeSliceDialogCommands, NewWritesTheSliceAndEditRenamesIt) {
     dialog.Controls().cmdOK->click();
   });
   EXPECT_EQ(CurrentKey(selector), "M!REGION1");
-  const auto rows = [](const std::string& slice) {
-    return testsupport::QueryColumn(core::ModelDatabase(),
-                                    "SELECT Region || ' ' || Parameter || ' ' || Item6 FROM tblTIDDATA WHERE Item5 = ? "
-                                    "ORDER BY 1",
-                                    {dao::Value(slice)});
-  };
-  EXPECT_EQ(rows("M"), (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT ANNUAL", "_GLOBAL TS_ORD_SEASON -"}));
+  EXPECT_EQ(SliceRows("M"), expected);
   EXPECT_EQ(Count("SELECT Value FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Item5 = 'M' AND Parameter = 'TS_ORD_SEASON'"),
             3);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblITEMS WHERE Region = '_GLOBAL' AND Item = 'M'"), 1);
@@ -175,14 +205,19 @@ TEST_F(TimeSliceDialogCommands, NewWritesTheSliceAndEditRenamesIt) {
     dialog.Controls().txtName->setText("MS");
     dialog.Controls().cmdOK->click();
   });
-  EXPECT_EQ(rows("M"), Names{});
-  EXPECT_EQ(rows("MS"), (Names{"REGION1 G_YRFR -", "REGION1 TS_PARENT ANNUAL", "_GLOBAL TS_ORD_SEASON -"}));
+  EXPECT_EQ(SliceRows("M"), Names{});
+  EXPECT_EQ(SliceRows("MS"), expected);
   EXPECT_EQ(CurrentKey(selector), "MS!REGION1");
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TimeSliceDialogNewAndEdit,
+    ::testing::Values(NewSliceCase{true, {"-", "REGION1", "REGION2"}}, NewSliceCase{false, {"REGION1"}}),
+    [](const auto& info) { return info.param.sameTimeSlicesInEveryRegion ? "Same" : "PerRegion"; });
+
 // The level tree answers the arrow keys as it answers clicks: the note, the parent list and the
 // order list follow the level shown, and OK saves that level.
-TEST_F(TimeSliceDialogCommands, TheKeyboardChoosesTheLevelThatOKSaves) {
+TEST_F(TimeSliceDialogCommandsPerRegion, TheKeyboardChoosesTheLevelThatOKSaves) {
   CSelector& selector = ShowTab("W");
   const auto pressUntil = [](QTreeWidget* tree, const std::string& key) {
     for (int presses = 0; presses < 6 && SelectedNode(tree) != key; ++presses) QTest::keyClick(tree, Qt::Key_Down);
