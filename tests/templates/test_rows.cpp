@@ -194,10 +194,10 @@ TEST(DemoModel, IsASmallCompleteModel) {
 TEST(DemoModel, ProcessesStandInTheSetsAModellerGivesThem) {
   auto db = OpenBuilt(maketemplates::kDemoFile);
   const std::vector<TextRow> expected = {
-      {"BIOSUP", "PRC SRCENCP RENEW"}, {"CHPBIO", "PRC CHP"},        {"IMPGAS", "PRC SRCENCP XTRACT"},
-      {"IMPOIL", "PRC SRCENCP XTRACT"}, {"INDENE", "PRC DMD"},       {"MINCOA", "PRC SRCENCP XTRACT"},
-      {"PPCOAL", "PRC ELE"},            {"PPGAS", "PRC ELE"},        {"PPWIND", "PRC ELE"},
-      {"RSDHEAT", "PRC DMD"},           {"TRAOIL", "PRC DMD"},       {"TRDELC", "PRC IRE"}};
+      {"BIOSUP", "PRC SRCENCP RENEW"},  {"CHPBIO", "PRC ELE CHP"}, {"IMPGAS", "PRC SRCENCP XTRACT"},
+      {"IMPOIL", "PRC SRCENCP XTRACT"}, {"INDENE", "PRC DMD"},     {"MINCOA", "PRC SRCENCP XTRACT"},
+      {"PPCOAL", "PRC ELE"},            {"PPGAS", "PRC ELE"},      {"PPWIND", "PRC ELE"},
+      {"RSDHEAT", "PRC DMD"},           {"TRAOIL", "PRC DMD"},     {"TRDELC", "PRC IRE"}};
   for (const char* region : {"REGION1", "REGION2"}) {
     // The sets of each process in the scenario that declares it, by their names.
     EXPECT_EQ(QueryRows(*db,
@@ -208,6 +208,14 @@ TEST(DemoModel, ProcessesStandInTheSetsAModellerGivesThem) {
                         "GROUP BY Item ORDER BY Item",
                         {region}),
               expected)
+        << region;
+    // The Sets Filter's saved combination lists the processes in all of its sets.
+    EXPECT_EQ(QueryColumn(*db,
+                          "SELECT s.Item FROM tblSETS s JOIN tblITEMS i ON i.Region = s.Region AND i.Item = s.Item "
+                          "JOIN tblUserGroups u ON u.Component = i.Component AND (s.GroupFlags & u.GroupFlag) = "
+                          "u.GroupFlag WHERE s.Region = ? ORDER BY s.Item",
+                          {region}),
+              std::vector<std::string>{"CHPBIO"})
         << region;
   }
 }
