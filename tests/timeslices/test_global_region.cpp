@@ -1,6 +1,8 @@
+#include "core/universal_settings.h"
 #include "support/table_digests.h"
 #include "time_slice_test.h"
 #include "timeslices/global_region.h"
+#include "timeslices/integrity_check.h"
 
 namespace {
 
@@ -142,6 +144,25 @@ TEST_F(GlobalRegionTimeSlices, AFailureInTheGenerationUndoesTheCleanUpToo) {
                                   "modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices: 3317 "
                                   "planted failure"});
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+}
+
+// The demonstration model holds its time slices as the program keeps them: with its setting, the
+// rebuild of _GLOBAL and "-" finds nothing to change and the integrity checks pass.
+class DemoTimeSlices : public timeslicetest::TimeSliceTest {
+ protected:
+  DemoTimeSlices() : TimeSliceTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
+};
+
+TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
+  core::State().Flags.SameTimeSlicesInEveryRegion = basGlob::IsTrueText(
+      Db().Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'SameTimeSlicesInEveryRegion'"));
+  ASSERT_TRUE(core::State().Flags.SameTimeSlicesInEveryRegion);
+  for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) core::State().gcolInternalRegions.Add(region, region);
+  const testsupport::TableDigests before = testsupport::DigestTables(Db());
+  ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db()));
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+  modNewTimeSliceTIMES::IntegrityLog log;
+  EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(Db(), log));
 }
 
 }  // namespace
