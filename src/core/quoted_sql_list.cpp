@@ -22,25 +22,4 @@ std::string BuildQuotedSqlList(const dao::KeyedCollection<std::string>& members,
   return BuildQuotedSqlList(std::span<const std::string>(items), placeholderWhenEmpty, blankAfterComma);
 }
 
-std::vector<std::string> NamesOfQuotedSqlList(std::string_view list) {
-  std::vector<std::string> names;
-  size_t at = 0;
-  while ((at = list.find('\'', at)) != std::string_view::npos) {
-    std::string name;
-    for (++at; at < list.size(); ++at) {
-      if (list[at] != '\'') {
-        name += list[at];
-      } else if (at + 1 < list.size() && list[at + 1] == '\'') {
-        name += '\'';
-        ++at;
-      } else {
-        break;
-      }
-    }
-    names.push_back(std::move(name));
-    ++at;
-  }
-  return names;
-}
-
 }  // namespace ListUtils

@@ -3,8 +3,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/dao/keyed_collection.h"
 
@@ -17,9 +15,5 @@ std::string BuildQuotedSqlList(std::span<const std::string> members, bool placeh
                                bool blankAfterComma = false);
 std::string BuildQuotedSqlList(const dao::KeyedCollection<std::string>& members, bool placeholderWhenEmpty = false,
                                bool blankAfterComma = false);
-
-// The members of such a list, in order: each quoted member without its quotes (a doubled quote
-// read as one); the blanks around members are skipped. "" gives none.
-std::vector<std::string> NamesOfQuotedSqlList(std::string_view list);
 
 }  // namespace ListUtils

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/collections.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
@@ -65,12 +64,6 @@ struct Scope {
 // Runs the check's scans; true when every one ran to its end.
 using Scans = std::function<bool(const Scope& scope, bool deleting, long long& count, TopologyLog& log)>;
 
-std::vector<std::string> ScenarioNames(const std::string& scenarioList) {
-  std::string names = scenarioList;
-  std::erase(names, '\'');
-  return ListUtils::CommaListToCollection(names);
-}
-
 bool BuildWorkTables(const CheckKind& kind, const Scope& scope) {
   return BuildTblProcessesTemp(scope.scenarios, scope.regions) &&
          BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() &&
@@ -97,14 +90,14 @@ void Report(const CheckKind& kind, const TopologyLog& log, long long count, bool
   modFormUtilities::DisplayTextEditor(log.Path());
 }
 
-void RunCheck(const CheckKind& kind, const std::string& scenarioList, const dao::KeyedCollection<std::string>& regions,
+void RunCheck(const CheckKind& kind, const std::vector<std::string>& scenarios, const dao::KeyedCollection<std::string>& regions,
               bool deleting, const Scans& scans) {
   if (deleting &&
       ui::CurrentPrompt().Say(std::string(kind.confirmText) + "\nYou will not be able to undo these deletions.",
                               ui::Buttons::OKCancel, ui::Icon::Question, kind.confirmTitle) != ui::Answer::OK)
     return;
 
-  const Scope scope{ScenarioNames(scenarioList), regions.Items()};
+  const Scope scope{scenarios, regions.Items()};
   if (!BuildWorkTables(kind, scope)) {
     // A table that is not built whole would make rows whose topology was never read look unmatched.
     core::ShowWarning(
@@ -148,9 +141,9 @@ void RunCheck(const CheckKind& kind, const std::string& scenarioList, const dao:
 
 }  // namespace
 
-void ListOrDeleteParamsNotMatchingProcessTopology(const std::string& scenarioList,
+void ListOrDeleteParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting) {
-  RunCheck(kParamsCheck, scenarioList, regions, deleting,
+  RunCheck(kParamsCheck, scenarios, regions, deleting,
            [](const Scope& scope, bool del, long long& count, TopologyLog& log) {
              const bool timeSeries = DisplayParamsNotMatchingProcessTopology(
                  ParamDataTable::TimeSeries, scope.scenarios, scope.regions, del, count, log);
@@ -162,10 +155,10 @@ void ListOrDeleteParamsNotMatchingProcessTopology(const std::string& scenarioLis
            });
 }
 
-void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::string& scenarioList,
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting) {
-  RunCheck(kCOM_GMAPCheck, scenarioList, regions, deleting,
+  RunCheck(kCOM_GMAPCheck, scenarios, regions, deleting,
            [](const Scope&, bool del, long long& count, TopologyLog& log) {
              return DeleteCOM_GMAPParamsNotMatchingProcessTopology(del, count, log);
            });

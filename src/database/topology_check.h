@@ -9,18 +9,19 @@
 // built, nothing is checked.
 
 #include <string>
+#include <vector>
 
 #include "platform/dao/keyed_collection.h"
 
 namespace modDatabase {
 
-// Time-series and time-independent rows. `scenarioList` is the quoted list of the selected
-// scenarios ('BASE', 'S1'); `regions` the regions to check.
-void ListOrDeleteParamsNotMatchingProcessTopology(const std::string& scenarioList,
+// Time-series and time-independent rows. `scenarios`: the names of the selected scenarios;
+// `regions` the regions to check.
+void ListOrDeleteParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
                                                   const dao::KeyedCollection<std::string>& regions, bool deleting);
 
 // COM_GMAP rows of the commodity groups that the processes' data rows name.
-void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::string& scenarioList,
+void ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(const std::vector<std::string>& scenarios,
                                                           const dao::KeyedCollection<std::string>& regions,
                                                           bool deleting);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/program_state.h"
-#include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "diagram/env_ent_tables.h"
 #include "regions/item_region_key.h"
@@ -16,7 +15,7 @@ constexpr const char* kBreak = "\r\n";
 
 std::vector<std::string> DiagramScenarios(bool forData) {
   const core::ProgramState& state = core::State();
-  return forData ? state.SelectedScenarioNames : ListUtils::NamesOfQuotedSqlList(state.SelectedCasesScenariosSqlList);
+  return forData ? state.SelectedScenarioNames : state.SelectedCasesScenarioNames;
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void CTable::ToggleSize(bool enlarge, std::optional<int>& savedHeight, std::opti
 }
 
 void CTable::PostChangeItem(bool bDoubleHeight) {
-  const core::GridDesignGeometry& design = core::State().GridDesign;
+  const grid::GridDesignGeometry design = m_design ? *m_design : grid::GridDesignGeometry{};
   QRect place = m_vasTable->Geometry();
   if (bDoubleHeight) {
     place.moveTop(PixelsOf(design.TimeSeriesTop));

@@ -26,6 +26,7 @@
 #include "grid/add_row_lists.h"
 #include "grid/clipboard_text.h"
 #include "grid/display_filter.h"
+#include "grid/grid_design.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid_record_source.h"
 #include "platform/dao/keyed_collection.h"
@@ -132,6 +133,8 @@ class CTable : public selector::GridTarget {
   void SetDroppedDown(bool bNewValue);
   // Puts the grid in its designed slot (both slots when bDoubleHeight); it is no longer enlarged.
   void PostChangeItem(bool bDoubleHeight);
+  // The designed slots, kept by the page that places the grid; none leaves the grid at the top.
+  void SetDesign(const grid::GridDesignGeometry* design) { m_design = design; }
 
   // --- Clicks and the grid popup ---
   // The stamp of the last click on the grid; both controllers of a tab start with the same stamp
@@ -404,6 +407,7 @@ class CTable : public selector::GridTarget {
   std::optional<int> m_vNormalHeight;
   std::optional<int> m_vNormalTop;
   bool m_bDroppedDown = false;
+  const grid::GridDesignGeometry* m_design = nullptr;
   std::int64_t m_dtLastClicked = 0;
   // The key cell under a direct edit, and whether the grid has just written it.
   bool m_bMarkPending = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/filter_criterion.h"
+#include "core/quoted_sql_list.h"
 #include "items/printout_file.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -34,7 +35,7 @@ void WriteHeader(Printout& printout, const selector::PrintoutInputs& inputs, boo
   printout.WriteDateAndDatabase(inputs);
   if (!inputs.parameterTab) {
     file.Write("Selected Scenarios: ").EndLine();
-    file.Tab(3).Write(inputs.selectedScenariosSqlList).EndLine();
+    file.Tab(3).Write(ListUtils::BuildQuotedSqlList(inputs.selectedScenarios, false, true)).EndLine();
   }
 }
 

@@ -23,19 +23,16 @@ int LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-std::string GetScenariosOfSelectedCasesSqlList(dao::Database& db, const std::vector<std::string>& caseNames) {
+std::vector<std::string> GetScenariosOfSelectedCasesSqlList(dao::Database& db, const std::vector<std::string>& caseNames) {
   dao::Params params;
   const std::string sql =
       "SELECT DISTINCT tblCasesScenarios.ScenarioName FROM tblCasesScenarios INNER JOIN tblCases "
       "ON tblCasesScenarios.CaseName = tblCases.CaseName WHERE tblCases.CaseName IN (" +
       dao::BindInList(caseNames, params) +
       ") AND tblCasesScenarios.ScenarioName <> 'BASE' ORDER BY tblCasesScenarios.ScenarioName";
-  std::string list;
-  for (dao::Reader reader = db.OpenReader(sql, params); reader.Next();) {
-    if (!list.empty()) list += ", ";
-    list += dao::Enclose(reader.Get(0).TextOr(), '\'');
-  }
-  return list;
+  std::vector<std::string> names;
+  for (dao::Reader reader = db.OpenReader(sql, params); reader.Next();) names.push_back(reader.Get(0).TextOr());
+  return names;
 }
 
 std::optional<std::vector<std::string>> GetStatesOfWorld(dao::Database& db,

@@ -9,9 +9,8 @@
 
 namespace ListUtils {
 
-// The distinct scenarios other than BASE that the cases run, in name order, each in single quotes,
-// joined by ", "; "" when there are none (also for no cases).
-std::string GetScenariosOfSelectedCasesSqlList(dao::Database& db, const std::vector<std::string>& caseNames);
+// The distinct scenarios other than BASE that the cases run, in name order; none for no cases.
+std::vector<std::string> GetScenariosOfSelectedCasesSqlList(dao::Database& db, const std::vector<std::string>& caseNames);
 
 // "001" up to the number of the highest state-of-world item (W001, W002, ...) of the stochastic
 // component that the scenarios declare in _GLOBAL; empty when there is none; nothing when the query

@@ -2,7 +2,6 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/quoted_sql_list.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/home_events.h"
@@ -134,7 +133,7 @@ void cmdHomeSyncScen_Click() {
 
   cmdRemoveAllScen_Click();
   const ListSnapshot all = home.lvScenarios().Snapshot();
-  for (const std::string& name : ListUtils::NamesOfQuotedSqlList(core::State().SelectedCasesScenariosSqlList)) {
+  for (const std::string& name : core::State().SelectedCasesScenarioNames) {
     if (dao::EqualsNoCase(name, "_DELETED") || selected.Snapshot().HasKey(name)) continue;
     if (const std::optional<int> row = all.Find(name)) ListUtils::AddCopyOfRow(selected, SelectedCopyOf(all.rows[*row]), {});
   }

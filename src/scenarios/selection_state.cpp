@@ -28,23 +28,19 @@ void BuildSelectedScenariosSqlLists(scenarios::ListView& selectedScenarios) {
   core::ProgramState& state = core::State();
   state.EditScenarioName = std::move(selection.editScenarioName);
   state.SelectedScenarioNames = std::move(selection.names);
-  state.SelectedScenariosSqlList = std::move(selection.sqlList);
-  state.SelectedScenariosNoBaseSqlList = std::move(selection.noBaseSqlList);
   state.SelectedScenariosPresent = selection.selected;
   Apply(selection.buttons);
 }
 
 void BuildSelectedCasesSqlLists(scenarios::ListView& selectedCases) {
   const scenarios::ListSnapshot rows = selectedCases.Snapshot();
-  std::string scenariosOfCases;
+  std::vector<std::string> scenariosOfCases;
   if (rows.Size() > 0)
     scenariosOfCases = GetScenariosOfSelectedCasesSqlList(core::ModelDatabase(), scenarios::RowTexts(rows));
   scenarios::CaseSelection selection = scenarios::CaseSelectionOf(rows, scenariosOfCases);
   core::ProgramState& state = core::State();
   state.SelectedCaseNames = std::move(selection.names);
-  state.SelectedCasesSqlList = std::move(selection.sqlList);
-  state.SelectedCasesNoBaseSqlList = std::move(selection.noBaseSqlList);
-  state.SelectedCasesScenariosSqlList = std::move(selection.scenariosSqlList);
+  state.SelectedCasesScenarioNames = std::move(selection.scenarioNames);
   state.SelectedCasesPresent = selection.selected;
   Apply(selection.buttons);
 }

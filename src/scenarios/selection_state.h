@@ -1,6 +1,6 @@
 #pragma once
-// The selection values that the rest of the program reads (the quoted scenario and case lists and
-// their name lists, their flags, the editable scenario), rebuilt from the selected lists after
+// The selection values that the rest of the program reads (the names of the selected scenarios and
+// cases and of the scenarios those cases run, their flags, the editable scenario), rebuilt from the selected lists after
 // every change of them, and the selection stored in the model database at close.
 
 #include "scenarios/list_view.h"

@@ -1,5 +1,6 @@
 #include "selector/parameter_information.h"
 
+#include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "platform/prompt/prompt.h"
 #include "selector/tab_clusters.h"
@@ -22,7 +23,8 @@ std::string Caption(const ApplicabilityInputs& in) {
   if (withRegion && item == "_") item = "Globals";
   const std::string names = in.Results() ? "case(s) " : "scenario(s) ";
   return std::string(in.Results() ? "Results" : "Data") + " Parameter Information for " + item +
-         (withRegion ? " for region " + in.region + " and " : " for ") + names + in.quotedList;
+         (withRegion ? " for region " + in.region + " and " : " for ") + names +
+         ListUtils::BuildQuotedSqlList(in.scenarios, false, true);
 }
 
 std::string Legend(const ApplicabilityInputs& in) {

@@ -22,7 +22,6 @@ struct ApplicabilityInputs {
   bool allSelected = false;
   bool isGlobalParamField = false;  // the definitions table has IsGlobalParam
   std::vector<std::string> scenarios;  // the selected scenarios (Results: the cases)
-  std::string quotedList;              // the same names as the SQL list of the program state
   std::string item;
   std::string region;
   std::int32_t groupFlags = 0;

@@ -27,7 +27,6 @@ void TakeProgramWideInputs(PrintoutInputs& inputs) {
   inputs.hideForSingleRegion = state.Flags.HideForSingleRegion;
   inputs.selectedRegions = state.gcolSelectedRegions.Items();
   inputs.selectedScenarios = state.SelectedScenarioNames;
-  inputs.selectedScenariosSqlList = state.SelectedScenariosSqlList;
   inputs.periodColumnNames = state.Periods.PeriodColumnNames;
   inputs.periodYears = state.Periods.PeriodYears;
   inputs.databasePath = state.ModelDatabasePath;

@@ -29,7 +29,6 @@ struct PrintoutInputs {
   bool hideForSingleRegion = false;
   std::vector<std::string> selectedRegions;    // the region filter
   std::vector<std::string> selectedScenarios;  // in the selected list's order
-  std::string selectedScenariosSqlList;        // the same names quoted and joined by ", "
   std::vector<std::string> periodColumnNames;  // T<year>, in table order
   std::vector<std::int32_t> periodYears;
   std::string databasePath;

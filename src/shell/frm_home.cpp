@@ -313,11 +313,11 @@ void frmHome::Form_Initialize() {
     // The data page and its controls lie over the tab strip.
     client_->findChild<QWidget*>("tabDataTabs")->lower();
     QDir::setCurrent(QString::fromStdString(folders::ProgramRoot()));
-    state.SuppressControlEvents = false;
+    dataPage_->SuppressControlEvents = false;
     state.DataMode = 0;
     state.ItemsDisplayOption = 1;
     client_->findChild<QWidget*>("fraData")->setVisible(false);
-    state.GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),
+    dataPage_->GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),
                         widgets::Twips(client_->findChild<QWidget*>("vasTID")->y()),
                         widgets::Twips(client_->findChild<QWidget*>("vasT")->height())};
     FillDisplayCombos();
@@ -385,7 +385,7 @@ void frmHome::Form_Unload() {
     state.Recordsets = {};
     if (state.ModelDatabase) state.ModelDatabase->Close();
   });
-  state.ProgramClosing = true;
+  programClosing_ = true;
   const QWidgetList windows = QApplication::topLevelWidgets();
   for (auto window = windows.rbegin(); window != windows.rend(); ++window)
     if (*window != this && (*window)->isVisible()) IgnoringErrors([&] { (*window)->close(); });

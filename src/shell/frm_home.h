@@ -99,6 +99,8 @@ class frmHome : public QMainWindow,
   void ResizeTables(bool bForceResize) override;
   // The data page: its tabs, selectors, page switch and data modes.
   selector::DataPage& DataPageController() const { return *dataPage_; }
+  // Set once the window has begun to unload the other windows at shut-down.
+  bool ProgramClosing() const { return programClosing_; }
   QWidget* Window() override { return this; }
   bool EditableScenarioMarked() override;
   // Shows the scenarios' modify dates again.
@@ -246,6 +248,7 @@ class frmHome : public QMainWindow,
   std::array<std::string, 4> recentDatabases_;
   bool settingsRead_ = false;
   bool unloaded_ = false;
+  bool programClosing_ = false;  // set while the window unloads the other windows at shut-down
   // The announcement flags of the run-file options: clear until the silent first call.
   bool runModeAnnounced_ = false;
   bool runVersionAnnounced_ = false;

@@ -435,10 +435,10 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 
   const core::ProgramState& state = core::State();
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenarioNames,
                                                               state.gcolInternalRegions, deleting);
   else
-    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(state.SelectedScenariosSqlList,
+    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(state.SelectedScenarioNames,
                                                                       state.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
@@ -571,7 +571,7 @@ void frmHome::mnuHelpItem_Click(int index) {
 }
 
 void frmHome::cboTypeData_Click() {
-  if (!core::State().SuppressControlEvents)
+  if (!dataPage_->SuppressControlEvents)
     selector::cboTypeData_Click(client_->findChild<QComboBox*>("cboTypeData")->currentData().toInt());
   ResizeTables(false);
 }

@@ -13,6 +13,7 @@
 #include "newdb/forms/period_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "session/file_menu.h"
 #include "shell/frm_home.h"
@@ -49,9 +50,9 @@ void frmHome::ResetDataPage() {
   core::ProgramState& state = core::State();
   state.DataMode = 0;
   state.ItemsDisplayOption = 1;
-  state.SuppressControlEvents = true;
+  dataPage_->SuppressControlEvents = true;
   client_->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);
-  state.SuppressControlEvents = false;
+  dataPage_->SuppressControlEvents = false;
 }
 
 void frmHome::FillScenarioAndCaseLists() { scenarios::FillScenarioAndCaseLists(); }

@@ -4,9 +4,9 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include "core/program_state.h"
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
+#include "widgets/form_placement.h"
 #include "widgets/list_columns.h"
 #include "widgets/twips.h"
 
@@ -38,7 +38,7 @@ void frmHome::resizeEvent(QResizeEvent* event) {
 }
 
 void frmHome::Form_Resize() {
-  if (core::State().SavingFormPosition || isMinimized()) return;
+  if (modFormUtilities::SavingFormPosition() || isMinimized()) return;
   const QSize outer = frameGeometry().size();
   const shell::OuterSize allowed = shell::ClampToMinimumSize({Twips(outer.width()), Twips(outer.height())});
   const QSize smallest(Pixels(allowed.width), Pixels(allowed.height));

@@ -6,6 +6,7 @@
 
 #include "core/model_family.h"
 #include "core/program_state.h"
+#include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 
 namespace {
@@ -19,7 +20,7 @@ void Fill(QComboBox* combo, std::initializer_list<const char*> entries) {
 
 void frmHome::FillDisplayCombos() {
   core::ProgramState& state = core::State();
-  state.SuppressControlEvents = true;
+  dataPage_->SuppressControlEvents = true;
   auto* params = client_->findChild<QComboBox*>("cboDisplayParams");
   Fill(params, {"Parameters: Non-BASE", "Parameters: All", "Parameters: BASE"});
   params->setCurrentIndex(1);
@@ -28,7 +29,7 @@ void frmHome::FillDisplayCombos() {
   Fill(items, {"Items: Modified", "Items: All", "Items: BASE"});
   items->setCurrentIndex(1);
   state.ItemsDisplayOption = 1;
-  state.SuppressControlEvents = false;
+  dataPage_->SuppressControlEvents = false;
 
   auto* view = client_->findChild<QComboBox*>("cboTypeData");
   view->clear();

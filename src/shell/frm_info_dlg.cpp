@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 #include "widgets/form_placement.h"
 #include "widgets/twips.h"
@@ -84,7 +83,7 @@ void frmInfoDlg::SetTextTID(const std::string& text) { txtTID_->setPlainText(Tex
 void frmInfoDlg::Form_Resize() {
   const int innerWidth = width();
   const int innerHeight = height();
-  if (isMinimized() || core::State().SavingFormPosition || innerHeight < Pixels(2000) || innerWidth < Pixels(1000))
+  if (isMinimized() || modFormUtilities::SavingFormPosition() || innerHeight < Pixels(2000) || innerWidth < Pixels(1000))
     return;
   for (QWidget* control : std::initializer_list<QWidget*>{lblTitle_, lblTS_, txtTS_, lblTID_})
     control->resize(innerWidth - 2 * control->x(), control->height());

@@ -17,12 +17,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/program_state.h"
 #include "platform/settings/user_settings.h"
 
 namespace modFormUtilities {
 
 namespace {
+
+bool savingFormPosition = false;
 
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
@@ -134,6 +135,8 @@ void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth, std::op
   }
 }
 
+bool SavingFormPosition() { return savingFormPosition; }
+
 void SaveFormPosition(QWidget* form) {
   const std::string section = SectionOf(form);
   const int state = StateCode(form->windowState());
@@ -143,9 +146,9 @@ void SaveFormPosition(QWidget* form) {
     // The normal bounds are the inner area's; their frame is taken to be as wide as the present one.
     const QPoint frameOffset = form->geometry().topLeft() - form->pos();
     if (form->normalGeometry().isValid()) bounds = form->normalGeometry().translated(-frameOffset);
-    core::State().SavingFormPosition = true;
+    savingFormPosition = true;
     form->setWindowState(form->windowState() & ~kNotNormal);
-    core::State().SavingFormPosition = false;
+    savingFormPosition = false;
   }
   settings::SaveSetting(section, "Left", std::to_string(bounds.x()));
   settings::SaveSetting(section, "Top", std::to_string(bounds.y()));

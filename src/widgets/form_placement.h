@@ -31,7 +31,11 @@ void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth = {}, st
 
 // Called when a window unloads: stores its window state (0 normal, 1 minimised, 2 maximised) and
 // its normal-state bounds. A window that is not in the normal state is put back to it while the
-// program-wide SavingFormPosition flag is set.
+// SavingFormPosition flag is set.
 void SaveFormPosition(QWidget* form);
+
+// True only while SaveFormPosition puts a window back to its normal state; resize handlers return
+// at once while it is set.
+bool SavingFormPosition();
 
 }  // namespace modFormUtilities

@@ -37,14 +37,6 @@ TEST(BuildQuotedSqlList, QuotesJoinsAndFillsAnEmptyList) {
   EXPECT_EQ(ListUtils::BuildQuotedSqlList(regions, false, true), "'REG1', 'REG2'");
 }
 
-TEST(NamesOfQuotedSqlList, ReadsBackWhatTheListQuoted) {
-  const std::vector<std::vector<std::string>> lists = {{}, {"BASE"}, {"BASE", "O'HARA", ""}, {"A, B"}};
-  for (const auto& names : lists) {
-    EXPECT_EQ(ListUtils::NamesOfQuotedSqlList(ListUtils::BuildQuotedSqlList(names, false, true)), names);
-    EXPECT_EQ(ListUtils::NamesOfQuotedSqlList(ListUtils::BuildQuotedSqlList(names)), names);
-  }
-}
-
 class SqlLookups : public coretest::OpenModelTest {
  protected:
   void SetUp() override {

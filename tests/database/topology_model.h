@@ -62,7 +62,7 @@ class TopologyModelTest : public coretest::OpenModelTest {
   testsupport::TempDir programFolder;
   launcher::ScriptedLauncher launch;
   dao::KeyedCollection<std::string> regions;  // the internal regions
-  const std::string selected = "'BASE', 'S1'";
+  const std::vector<std::string> selected = {"BASE", "S1"};
 
  protected:
   static std::string ReadFile(const std::string& path) {

@@ -148,11 +148,12 @@ TEST_F(CommodityView, ColumnsListTheLinksOfTheSelectedScenariosByTypeThenName) {
 
   res->SetRESforData(false);
   core::State().SelectedScenarioNames = {"BASE"};
-  for (const auto& [cases, count] : {std::pair{"'BASE', 'HIGH'", 5u}, std::pair{"", 0u}}) {
-    core::State().SelectedCasesScenariosSqlList = cases;
+  using Names = std::vector<std::string>;
+  for (const auto& [cases, count] : {std::pair{Names{"BASE", "HIGH"}, 5u}, std::pair{Names{}, 0u}}) {
+    core::State().SelectedCasesScenarioNames = cases;
     res->ForgetView();
     Show("C");
-    EXPECT_EQ(res->LeftProcesses().size(), count) << cases;
+    EXPECT_EQ(res->LeftProcesses().size(), count) << cases.size();
   }
   EXPECT_EQ(res->Caption(),
             "Reference Energy System - REGION1 region - based on Data for Scenarios associated with Selected Cases");

@@ -314,7 +314,8 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   grid::SetDataFrameInnerHeight({});
 
   // After a reload the grid goes to its designed slot, one or both.
-  core::State().GridDesign = {1500, 3600, 1800};
+  const grid::GridDesignGeometry design{1500, 3600, 1800};
+  first.SetDesign(&design);
   first.SetDroppedDown(true);
   first.PostChangeItem(false);
   EXPECT_FALSE(first.DroppedDown());
@@ -324,6 +325,7 @@ TEST_F(GridController, DroppedDownEnlargesTheGridOverTheDataFrame) {
   grid::SheetGrid other;
   CTable timeIndependent;
   timeIndependent.Construct(true, &other, &other);
+  timeIndependent.SetDesign(&design);
   timeIndependent.PostChangeItem(false);
   EXPECT_EQ(other.Geometry().top(), 240);
 }

@@ -80,7 +80,6 @@ class Printouts : public itemstest::ItemsTest {
     inputs.itemNameWidth = Db().FieldSize("tblITEMS", "Item");
     inputs.selectedRegions = {"REGION1", "REGION2"};
     inputs.selectedScenarios = {"SCENARIO10", "SCENARIO_11"};
-    inputs.selectedScenariosSqlList = "'SCENARIO10', 'SCENARIO_11'";
     for (int year : model.Years()) {
       inputs.periodColumnNames.push_back("T" + std::to_string(year));
       inputs.periodYears.push_back(year);
@@ -244,7 +243,6 @@ TEST_F(Printouts, ItemDataOfTheOtherFamilyMatchesItsGoldenFile) {
   selector::PrintoutInputs inputs = Inputs();
   inputs.timesFamily = false;
   inputs.selectedScenarios = {"BASE", "SCENARIO10"};
-  inputs.selectedScenariosSqlList = "'BASE', 'SCENARIO10'";
   inputs.selectedItemRegions = {"ELC!REGION1", "GAS!REGION1"};  // GAS is declared in neither
   items::PrintItemsData(Db(), inputs, false);
   ExpectGolden("items_data.prt", PrintoutFile("ItemsData.prt"));

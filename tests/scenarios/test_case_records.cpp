@@ -185,8 +185,9 @@ TEST_F(CaseRecords, RunCasesAndTheScenariosOfCases) {
   EXPECT_TRUE(ListUtils::AnyCaseHasRunStatus(Db(), {"DEFN", "RUN"}));
   EXPECT_FALSE(ListUtils::AnyCaseHasRunStatus(Db(), {}));
 
-  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"ONLYBASE"}), "");
-  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"RUN", "DEFN", "ONLYBASE"}), "'S1', 'S2'");
+  EXPECT_TRUE(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"ONLYBASE"}).empty());
+  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"RUN", "DEFN", "ONLYBASE"}),
+            std::vector<std::string>({"S1", "S2"}));
 }
 
 }  // namespace

@@ -84,13 +84,13 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
       {"Sync never adds _DELETED and drops an editable scenario no case runs",
        [](HomePageDouble& h) {
          Icon(h.selectedScenarios, "S1", 18);
-         core::State().SelectedCasesScenariosSqlList = "'BASE', 'S2', '_DELETED', 'GONE'";
+         core::State().SelectedCasesScenarioNames = {"BASE", "S2", "_DELETED", "GONE"};
        },
        scenarios::cmdHomeSyncScen_Click, &HomePageDouble::selectedScenarios, {"BASE", "S2"}, {15, 16}, {kSynchronised}},
       {"Sync keeps the editable mark of a scenario a case runs",
        [](HomePageDouble& h) {
          Icon(h.selectedScenarios, "S1", 18);
-         core::State().SelectedCasesScenariosSqlList = "'BASE', 's1'";
+         core::State().SelectedCasesScenarioNames = {"BASE", "s1"};
        },
        scenarios::cmdHomeSyncScen_Click, &HomePageDouble::selectedScenarios, {"BASE", "S1"}, {15, 18}, {kSynchronised}},
       {"Sync without selected cases", [](HomePageDouble&) {}, scenarios::cmdHomeSyncScen_Click,

@@ -26,58 +26,52 @@ ListSnapshot Rows(const std::vector<std::pair<std::string, int>>& rows) {
   return list;
 }
 
-TEST(SelectionValues, ScenarioRowsGiveTheQuotedListsAndTheEditableScenario) {
+TEST(SelectionValues, ScenarioRowsGiveTheNamesAndTheEditableScenario) {
   struct Case {
     const char* name;
     ListSnapshot rows;
-    const char* all;
-    const char* noBase;
+    Strings names;
     const char* editable;
   };
   const Case cases[] = {
-      {"only BASE", Rows({{"BASE", 15}}), "'BASE'", "'XXXXXXXXX'", ""},
-      {"BASE first, then S1", Rows({{"BASE", 17}, {"S1", 16}}), "'BASE', 'S1'", "'XXXXXXXXX', 'S1'", "BASE"},
-      {"a first row that is not BASE", Rows({{"AAA", 16}, {"BASE", 15}, {"S1", 18}}), "'AAA', 'BASE', 'S1'",
-       "'AAA', 'S1'", "S1"},
-      {"icon 18 above icon 17: the lower row", Rows({{"S1", 18}, {"BASE", 17}}), "'S1', 'BASE'", "'S1'", "BASE"},
-      {"no rows", Rows({}), "", "'XXXXXXXXX'", ""},
+      {"only BASE", Rows({{"BASE", 15}}), {"BASE"}, ""},
+      {"BASE first, then S1", Rows({{"BASE", 17}, {"S1", 16}}), {"BASE", "S1"}, "BASE"},
+      {"a first row that is not BASE", Rows({{"AAA", 16}, {"BASE", 15}, {"S1", 18}}), {"AAA", "BASE", "S1"}, "S1"},
+      {"icon 18 above icon 17: the lower row", Rows({{"S1", 18}, {"BASE", 17}}), {"S1", "BASE"}, "BASE"},
+      {"quotes and commas stay in the names", Rows({{"O'NEIL,X", 18}}), {"O'NEIL,X"}, "O'NEIL,X"},
+      {"no rows", Rows({}), {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ScenarioSelection selection = scenarios::ScenarioSelectionOf(c.rows);
-    EXPECT_EQ(selection.sqlList, c.all);
-    EXPECT_EQ(selection.noBaseSqlList, c.noBase);
+    EXPECT_EQ(selection.names, c.names);
     EXPECT_EQ(selection.editScenarioName, c.editable);
-    EXPECT_EQ(selection.names.size(), c.rows.rows.size());
     const bool any = !c.rows.rows.empty();
     EXPECT_EQ(selection.selected, any);
     EXPECT_EQ(selection.buttons, (scenarios::CommandStates{{"cmdHomeDataBrowse", any}, {"cmdHomeDataEdit", any}}));
   }
 }
 
-TEST(SelectionValues, CaseRowsGiveTheQuotedListsAndTheScenariosTheyRun) {
+TEST(SelectionValues, CaseRowsGiveTheNamesAndTheScenariosTheyRun) {
   struct Case {
     const char* name;
     ListSnapshot rows;
-    const char* scenariosOfCases;  // what the query of the cases' scenarios gives
-    const char* all;
-    const char* noBase;
-    const char* scenarios;
+    Strings scenariosOfCases;  // what the query of the cases' scenarios gives
+    Strings names;
+    Strings scenarios;
   };
   const Case cases[] = {
-      {"no cases", Rows({}), "", "", "'XXXXXXXXX'", ""},
-      {"cases running only BASE", Rows({{"RUN1", 12}, {"RUN2", 12}}), "", "'RUN1', 'RUN2'", "'RUN1', 'RUN2'",
-       "'BASE', 'XXXXXXXXX'"},
-      {"cases running S1", Rows({{"RUN1", 12}}), "'S1'", "'RUN1'", "'RUN1'", "'BASE', 'S1'"},
-      {"a case named BASE first", Rows({{"BASE", 12}, {"RUN1", 12}}), "'S1', 'S2'", "'BASE', 'RUN1'",
-       "'XXXXXXXXX', 'RUN1'", "'BASE', 'S1', 'S2'"},
+      {"no cases", Rows({}), {}, {}, {}},
+      {"cases running only BASE", Rows({{"RUN1", 12}, {"RUN2", 12}}), {}, {"RUN1", "RUN2"}, {"BASE"}},
+      {"cases running S1", Rows({{"RUN1", 12}}), {"S1"}, {"RUN1"}, {"BASE", "S1"}},
+      {"a case named BASE first", Rows({{"BASE", 12}, {"RUN1", 12}}), {"S1", "S2"}, {"BASE", "RUN1"},
+       {"BASE", "S1", "S2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const CaseSelection selection = scenarios::CaseSelectionOf(c.rows, c.scenariosOfCases);
-    EXPECT_EQ(selection.sqlList, c.all);
-    EXPECT_EQ(selection.noBaseSqlList, c.noBase);
-    EXPECT_EQ(selection.scenariosSqlList, c.scenarios);
+    EXPECT_EQ(selection.names, c.names);
+    EXPECT_EQ(selection.scenarioNames, c.scenarios);
     const bool any = !c.rows.rows.empty();
     EXPECT_EQ(selection.selected, any);
     EXPECT_EQ(selection.buttons, (scenarios::CommandStates{
@@ -112,9 +106,9 @@ class SelectionState : public coretest::OpenModelTest {
 };
 
 TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithoutBase) {
-  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"RUN2", "RUN1"}), "'S1', 'S2'");
-  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"ONLYBASE"}), "");
-  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {}), "");
+  EXPECT_EQ(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"RUN2", "RUN1"}), (Strings{"S1", "S2"}));
+  EXPECT_TRUE(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {"ONLYBASE"}).empty());
+  EXPECT_TRUE(ListUtils::GetScenariosOfSelectedCasesSqlList(Db(), {}).empty());
 }
 
 TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLists) {
@@ -123,9 +117,7 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   ListUtils::BuildSelectedCasesSqlLists(home.selectedCases);
   const core::ProgramState& state = core::State();
   EXPECT_EQ(state.SelectedCaseNames, (Strings{"ONLYBASE", "RUN2"}));
-  EXPECT_EQ(state.SelectedCasesSqlList, "'ONLYBASE', 'RUN2'");
-  EXPECT_EQ(state.SelectedCasesNoBaseSqlList, "'ONLYBASE', 'RUN2'");
-  EXPECT_EQ(state.SelectedCasesScenariosSqlList, "'BASE', 'S1'");
+  EXPECT_EQ(state.SelectedCasesScenarioNames, (Strings{"BASE", "S1"}));
   EXPECT_TRUE(state.SelectedCasesPresent);
   EXPECT_TRUE(home.On("cmdHomeSyncScen"));
   EXPECT_EQ(home.itemClears, 1);
@@ -135,11 +127,11 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   home.selectedScenarios.SetIcon(1, 18);
   ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
   EXPECT_EQ(state.EditScenarioName, "S1");
-  EXPECT_EQ(state.SelectedScenariosNoBaseSqlList, "'XXXXXXXXX', 'S1'");
+  EXPECT_EQ(state.SelectedScenarioNames, (Strings{"BASE", "S1"}));
   Select(home.selectedScenarios, {});
   ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
   EXPECT_EQ(state.EditScenarioName, "");
-  EXPECT_EQ(state.SelectedScenariosSqlList, "");
+  EXPECT_TRUE(state.SelectedScenarioNames.empty());
   EXPECT_FALSE(state.SelectedScenariosPresent);
   EXPECT_FALSE(home.On("cmdHomeDataEdit"));
   EXPECT_EQ(home.itemClears, 3);

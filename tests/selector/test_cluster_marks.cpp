@@ -37,7 +37,6 @@ class ClusterMarks : public DataPageTest {
     Open();
     SelectScenariosAndCases();
     core::State().SelectedScenarioNames = {"BASE"};
-    core::State().SelectedScenariosSqlList = "'BASE'";
     core::State().Options.MaxItemsToSelect = 500;
     core::State().Options.MaxRecordsToDisplay = 1000;
     Page().ShowHomeOrDataPage(1);

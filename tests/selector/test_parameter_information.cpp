@@ -60,7 +60,6 @@ class ParameterInformation : public ::testing::Test {
     ApplicabilityInputs in;
     in.component = "T";
     in.scenarios = {"BASE", "S"};
-    in.quotedList = "'BASE', 'S'";
     in.item = "A1";
     in.region = "REGION1";
     in.groupFlags = 1;
@@ -167,7 +166,7 @@ TEST_F(ParameterInformation, TheInformationDialogsTexts) {
     in.item = c.item;
     in.region = c.region;
     in.dataMode = c.dataMode;
-    if (c.dataMode == 3) in.scenarios = {"RUN1"}, in.quotedList = "'RUN1'";
+    if (c.dataMode == 3) in.scenarios = {"RUN1"};
     const std::optional<selector::ParameterInformation> shown = selector::GetClusterInfo2(model.Db(), in, c.cluster);
     ASSERT_TRUE(shown) << c.what;
     EXPECT_EQ(shown->caption, c.caption) << c.what;

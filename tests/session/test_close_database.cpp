@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <string>
+
 #include "core/universal_settings.h"
 #include "database/database_status.h"
 #include "open_test.h"
@@ -7,7 +10,18 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using dao::Value;
+
+// Whether the process holds a file open whose path begins with `path` (the database or its journal).
+bool HeldOpen(const std::string& path) {
+  for (const fs::directory_entry& fd : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(fd.path(), error);
+    if (!error && target.string().starts_with(path)) return true;
+  }
+  return false;
+}
 
 class CloseDatabase : public sessiontest::OpenTest {};
 
@@ -83,6 +97,24 @@ TEST_F(CloseDatabase, ARecentFileEntryOpensThePathOfItsCaption) {
   EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{other.Path(), model.Path(), "0", "0"}));
   core::ProgramState& state = core::State();
   EXPECT_EQ(state.ModelDatabase->Path(), other.Path());
+}
+
+TEST_F(CloseDatabase, ASwitchToAnotherModelLetsGoOfEveryHandleOfTheFirst) {
+  OpenFirstTime();
+  const std::string first = fs::canonical(model.Path()).string();
+  ASSERT_TRUE(HeldOpen(first));
+  testsupport::ModelFixture other;
+  other.Close();
+  prompt.Press(ui::Answer::OK);
+  session::OpenRecentFile(home, "&2 " + other.Path());
+  ASSERT_EQ(core::State().ModelDatabasePath, other.Path());
+
+  EXPECT_FALSE(HeldOpen(first));
+  testsupport::ModelFixture replacement;
+  replacement.Close();
+  ASSERT_TRUE(fs::remove(first));
+  fs::copy_file(replacement.Path(), first);
+  EXPECT_TRUE(dao::Database::Open(first));
 }
 
 TEST_F(CloseDatabase, FileMenuCommandsKeepTheOpenDatabaseWhenCancelled) {

@@ -140,7 +140,7 @@ TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {
   core::State().AutoCompact.AutoDBCompactSize = 100;
   home.close();
   EXPECT_FALSE(core::State().ModelDatabase);
-  EXPECT_TRUE(core::State().ProgramClosing);
+  EXPECT_TRUE(home.ProgramClosing());
   EXPECT_EQ(StoredSetting("AutoDBCompactSize").ToLong(), 100);
   EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "True");
 }

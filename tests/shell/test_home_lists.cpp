@@ -295,7 +295,7 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
   home->findChild<QPushButton*>("cmdAddScen")->click();
   ClickRow(List("lvCases"), 0);
   home->findChild<QPushButton*>("cmdAddCase")->click();
-  EXPECT_EQ(core::State().SelectedCasesScenariosSqlList, "'BASE', 'S1'");
+  EXPECT_EQ(core::State().SelectedCasesScenarioNames, std::vector<std::string>({"BASE", "S1"}));
   EXPECT_TRUE(Enabled("cmdHomeResults"));
 
   home->MenuEntry("mnuFileItem(2)")->trigger();
@@ -305,8 +305,8 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
   EXPECT_EQ(List("lvSelectedScenarios")->topLevelItemCount(), 2);
   EXPECT_TRUE(ListUtils::FindItemByKey(List("lvSelectedScenarios"), "S1"));
   EXPECT_EQ(List("lvSelectedCases")->topLevelItemCount(), 1);
-  EXPECT_EQ(core::State().SelectedScenariosSqlList, "'BASE', 'S1'");
-  EXPECT_EQ(core::State().SelectedCasesSqlList, "'RUN'");
+  EXPECT_EQ(core::State().SelectedScenarioNames, std::vector<std::string>({"BASE", "S1"}));
+  EXPECT_EQ(core::State().SelectedCaseNames, std::vector<std::string>({"RUN"}));
 }
 
 // The case buttons open the installed case dialog in their mode for the highlighted case; a new

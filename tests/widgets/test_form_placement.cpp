@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "core/program_state.h"
 #include "platform/settings/user_settings.h"
 #include "support/qt_application.h"
 #include "support/temp_settings.h"
@@ -28,7 +27,7 @@ class Window : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange) flagAtStateChange.push_back(core::State().SavingFormPosition);
+    if (event->type() == QEvent::WindowStateChange) flagAtStateChange.push_back(modFormUtilities::SavingFormPosition());
     QWidget::changeEvent(event);
   }
 };
@@ -71,7 +70,7 @@ TEST(FormPosition, MaximisedWindowSavesItsNormalBoundsAndReopensMaximised) {
     window.flagAtStateChange.clear();
     modFormUtilities::SaveFormPosition(&window);
     EXPECT_EQ(window.flagAtStateChange, std::vector<bool>{true}) << "resize handlers must see the flag";
-    EXPECT_FALSE(core::State().SavingFormPosition);
+    EXPECT_FALSE(modFormUtilities::SavingFormPosition());
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
   }
   EXPECT_EQ(GetSetting("frmCaseScen", "WindowState"), "2");

@@ -249,7 +249,7 @@ bool frmRES::eventFilter(QObject* watched, QEvent* event) {
 
 void frmRES::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (core::State().SavingFormPosition || isMinimized()) return;
+  if (restoringToSave_ || modFormUtilities::SavingFormPosition() || isMinimized()) return;
   const ui::BusyCursor busy;
   Draw([this](diagram::DrawSurface& surface) { res_->Redraw(surface); });
 }
@@ -257,12 +257,11 @@ void frmRES::resizeEvent(QResizeEvent* event) {
 void frmRES::closeEvent(QCloseEvent* event) {
   if (diagram::DiagramHost* host = diagram::InstalledDiagramHost()) host->DiagramClosed();
   // A minimised window is stored in its normal state, so that the next open shows it.
-  core::ProgramState& state = core::State();
   if (isMinimized()) {
-    state.SavingFormPosition = true;
+    restoringToSave_ = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
   }
   modFormUtilities::SaveFormPosition(this);
-  state.SavingFormPosition = false;
+  restoringToSave_ = false;
   event->accept();
 }

@@ -76,4 +76,6 @@ class frmRES : public QWidget {
   std::unique_ptr<diagram::ResDiagram> res_;
   QMenu* popup_ = nullptr;
   QString backgroundCaption_;
+  // Set while the window is put back to its normal state to be stored; no redraw then.
+  bool restoringToSave_ = false;
 };

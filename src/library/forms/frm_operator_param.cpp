@@ -189,13 +189,13 @@ void RefreshTechnologyTabNamedFilters() {
   CSelector* technology = page ? page->GetCsel("T") : nullptr;
   if (!technology || !technology->m_optNamedFilter->isChecked()) return;
   core::ProgramState& state = core::State();
-  state.SuppressControlEvents = true;
+  page->SuppressControlEvents = true;
   technology->PopulateGroupsComboWithNamedFilters();
   technology->SelectItemInNamedFilterGroupsCombo(state.CurrentNamedFilterName);
   technology->msNamedGroupsFilterName =
       selector::FilterNameOfEntry(technology->m_cboGroups->currentText().toStdString(), state.ItemNameWidth);
   state.CurrentNamedFilterName = technology->msNamedGroupsFilterName;
-  state.SuppressControlEvents = false;
+  page->SuppressControlEvents = false;
 }
 
 }  // namespace library

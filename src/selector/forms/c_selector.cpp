@@ -106,11 +106,11 @@ void CSelector::ChangeDatabase() {
     if (m_cboCluster->count() == 0)
       throw dao::DbError(kInvalidPropertyValue, "Invalid property value: the component has no parameter clusters",
                          Component());
-    core::State().SuppressControlEvents = true;
+    m_frmHome.SuppressControlEvents = true;
     m_cboCluster->setCurrentIndex(0);
     m_cboClusterListIndex = 0;
     msItemRegion.clear();
-    core::State().SuppressControlEvents = false;
+    m_frmHome.SuppressControlEvents = false;
   }
   const int cluster = IsOnParameterTab() ? 0 : m_cboCluster->currentData().toInt();
   for (const auto& table : m_colCTables) {
@@ -122,10 +122,10 @@ void CSelector::ChangeDatabase() {
 }
 
 bool CSelector::InitializeItemFilterOptionButtons() {
-  core::State().SuppressControlEvents = true;
+  m_frmHome.SuppressControlEvents = true;
   m_optSetsFilter->setChecked(true);
   m_optNamedFilter->setChecked(false);
-  core::State().SuppressControlEvents = false;
+  m_frmHome.SuppressControlEvents = false;
   return true;
 }
 
@@ -331,7 +331,7 @@ void CSelector::ShowSpreadsForDisplayMode(int view) {
     timeSeries->SetVisible(view != selector::kTimeIndependentGridOnly);
     timeIndependent->SetVisible(view != selector::kTimeSeriesGridOnly);
   }
-  core::State().SuppressControlEvents = true;
+  m_frmHome.SuppressControlEvents = true;
   m_cboTypeData->setCurrentIndex(m_cboTypeData->findData(view));
-  core::State().SuppressControlEvents = false;
+  m_frmHome.SuppressControlEvents = false;
 }

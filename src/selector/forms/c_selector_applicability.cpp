@@ -31,7 +31,6 @@ selector::ApplicabilityInputs CSelector::ApplicabilityOfCurrentItem() const {
   in.allSelected = mbAllItemsSelected;
   in.isGlobalParamField = state.Flags.IsGlobalParam;
   in.scenarios = in.Results() ? state.SelectedCaseNames : state.SelectedScenarioNames;
-  in.quotedList = in.Results() ? state.SelectedCasesSqlList : state.SelectedScenariosSqlList;
   if (m_rsItems && m_rsItems->IsOpen() && !m_rsItems->Bof() && !m_rsItems->Eof()) {
     in.item = FieldText(*m_rsItems, "Item");
     in.region = FieldText(*m_rsItems, "Region");
@@ -108,7 +107,7 @@ bool CSelector::IsCommodityItem(const std::string& sRegion, const std::string& s
 void CSelector::ChangePageByMenu(int k) {
   if (k == m_cboClusterListIndex) return;
   m_cboCluster->setCurrentIndex(k);
-  if (!core::State().SuppressControlEvents) ChangePage();
+  if (!m_frmHome.SuppressControlEvents) ChangePage();
 }
 
 void CSelector::PropagateCapUnitChange(const std::string& sItem, const std::string& sRegion, std::int32_t lGroupFlags,

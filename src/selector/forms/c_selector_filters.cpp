@@ -76,10 +76,10 @@ bool CSelector::PopulateGroupsComboWithSetsFilters(bool bInitializeListIndexTo0)
     for (const selector::SetsFilterEntry& entry : *entries)
       widgets::AddSortedComboItem(m_cboGroups, QString::fromStdString(entry.description), entry.flag);
     if (bInitializeListIndexTo0) {
-      core::State().SuppressControlEvents = true;
+      m_frmHome.SuppressControlEvents = true;
       m_cboGroups->setCurrentIndex(0);
       mlSetsFilterFlags = m_cboGroups->itemData(0).toInt();
-      core::State().SuppressControlEvents = false;
+      m_frmHome.SuppressControlEvents = false;
     }
     return true;
   } catch (const std::exception& error) {
@@ -89,7 +89,7 @@ bool CSelector::PopulateGroupsComboWithSetsFilters(bool bInitializeListIndexTo0)
 }
 
 void CSelector::SelectItemInSetsFilterGroupsCombo(std::int32_t lItemDataFlag) {
-  core::State().SuppressControlEvents = true;
+  m_frmHome.SuppressControlEvents = true;
   const int found = m_cboGroups->findData(lItemDataFlag);
   if (found >= 0) {
     m_cboGroups->setCurrentIndex(found);
@@ -97,7 +97,7 @@ void CSelector::SelectItemInSetsFilterGroupsCombo(std::int32_t lItemDataFlag) {
     m_cboGroups->setCurrentIndex(0);
     mlSetsFilterFlags = m_cboGroups->itemData(0).toInt();
   }
-  core::State().SuppressControlEvents = false;
+  m_frmHome.SuppressControlEvents = false;
 }
 
 bool CSelector::PopulateGroupsComboWithNamedFilters() {
@@ -125,7 +125,7 @@ std::string CSelector::GetFilterNameOfComboEntry(const QComboBox* combo, int ind
 }
 
 void CSelector::SelectItemInNamedFilterGroupsCombo(const std::string& sNamedGroupsNamePart) {
-  core::State().SuppressControlEvents = true;
+  m_frmHome.SuppressControlEvents = true;
   int found = -1;
   for (int i = 0; i < m_cboGroups->count() && found < 0; ++i)
     if (GetFilterNameOfComboEntry(m_cboGroups, i) == sNamedGroupsNamePart) found = i;
@@ -135,7 +135,7 @@ void CSelector::SelectItemInNamedFilterGroupsCombo(const std::string& sNamedGrou
     m_cboGroups->setCurrentIndex(0);
     msNamedGroupsFilterName = GetFilterNameOfComboEntry(m_cboGroups, 0);
   }
-  core::State().SuppressControlEvents = false;
+  m_frmHome.SuppressControlEvents = false;
 }
 
 void CSelector::EnhanceSubsetItems() {

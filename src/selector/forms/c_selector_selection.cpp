@@ -176,9 +176,9 @@ bool CSelector::SelectSingleLVItem(const std::string& item, bool switchGroupWhen
     return true;
   }
   if (switchGroupWhenMissing && m_cboGroups->currentIndex() > 0) {
-    core::State().SuppressControlEvents = true;
+    m_frmHome.SuppressControlEvents = true;
     m_cboGroups->setCurrentIndex(0);
-    core::State().SuppressControlEvents = false;
+    m_frmHome.SuppressControlEvents = false;
     ChangeGroup(item);
   }
   return false;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grid/grid_design.h"
 #include "selector/data_page_port.h"
 #include "selector/grid_page.h"
 #include "selector/forms/item_panel.h"
@@ -45,6 +46,12 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   // Installs itself as the data page of the main window's commands and of the grid commands.
   explicit DataPage(HomeWindow& home);
   ~DataPage() override;
+
+  // While set, the click handlers of the page's combos and option buttons return at once: set
+  // around a change of the controls made by the program, not by the user.
+  bool SuppressControlEvents = false;
+  // The designed places of the two data grids, which the main window records at start-up.
+  grid::GridDesignGeometry GridDesign;
 
   // --- Tabs and selectors of the open database ---
   // Builds the tabs, the View entries, the Unit Defaults entries and a selector for every tab,

@@ -56,7 +56,7 @@ void DataPage::ConnectItemPanel(const ItemPanel& panel) {
   const auto unlessSuppressed = [this](const char* handler, const std::function<void(CSelector&)>& action) {
     return [this, handler, action] {
       widgets::RunTellingFailure(handler, [&] {
-        if (!core::State().SuppressControlEvents && m_cselCurrent) action(*m_cselCurrent);
+        if (!SuppressControlEvents && m_cselCurrent) action(*m_cselCurrent);
       });
     };
   };

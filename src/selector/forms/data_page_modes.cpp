@@ -25,10 +25,10 @@ QComboBox* Combo(const DataPage& page, const char* name) { return qobject_cast<Q
 // Sets SuppressControlEvents for a programmatic change of the data page's controls; it is
 // cleared afterwards, never restored.
 template <class Change>
-void Suppressed(Change change) {
-  core::State().SuppressControlEvents = true;
+void Suppressed(DataPage& page, Change change) {
+  page.SuppressControlEvents = true;
   change();
-  core::State().SuppressControlEvents = false;
+  page.SuppressControlEvents = false;
 }
 
 }  // namespace
@@ -54,9 +54,9 @@ void DataPage::tabDataTabs_CurrentChanged(int index) {
 
 void DataPage::ShowComponentTab(int iTab, int iPrevTab) {
   core::ProgramState& state = core::State();
-  if (state.SuppressControlEvents) return;
+  if (SuppressControlEvents) return;
   if (core::IsTimesFamily() && tabs_->tabText(iTab) == "BiTrade") {
-    Suppressed([&] { tabs_->setCurrentIndex(iPrevTab); });
+    Suppressed(*this, [&] { tabs_->setCurrentIndex(iPrevTab); });
     ui::CurrentPrompt().Say(
         "The BiTrade tab is not yet operational in ZORVEL-TIMES.\n\nUse the Parameter tab to define BiTrade "
         "parameters such as TOP_IRE.",
@@ -161,7 +161,7 @@ void DataPage::SetItemsDisplayCombo() {
 void DataPage::FillDisplayParamsCombo() {
   QComboBox* combo = Combo(*this, "cboDisplayParams");
   m_bDisplayParamsReady = false;
-  Suppressed([&] {
+  Suppressed(*this, [&] {
     combo->clear();
     for (const std::string& entry : DisplayParamsEntries(core::State().DataMode))
       combo->addItem(QString::fromStdString(entry));
@@ -233,7 +233,7 @@ void DataPage::cmdHomeResultsData_Click() { ShowHomeOrDataPage(kResults, true); 
 void DataPage::FillBrowseWhereCombo() {
   const core::ProgramState& state = core::State();
   QComboBox* combo = Combo(*this, "cboHomeBrowseWhere");
-  Suppressed([&] {
+  Suppressed(*this, [&] {
     combo->clear();
     for (const DataModeEntry& entry :
          BrowseWhereEntries(state.SelectedScenariosPresent, state.EditScenarioName, state.SelectedCasesPresent))
@@ -244,7 +244,7 @@ void DataPage::FillBrowseWhereCombo() {
 
 void DataPage::cboHomeBrowseWhere_Click() {
   core::ProgramState& state = core::State();
-  if (state.SuppressControlEvents) return;
+  if (SuppressControlEvents) return;
   state.DataMode = Combo(*this, "cboHomeBrowseWhere")->currentData().toInt();
   SetItemsDisplayCombo();
   FillDisplayParamsCombo();
@@ -255,7 +255,7 @@ void DataPage::cboHomeBrowseWhere_Click() {
 
 void DataPage::cboHomeDisplayWhat_Click() {
   core::ProgramState& state = core::State();
-  if (state.SuppressControlEvents) return;
+  if (SuppressControlEvents) return;
   const int chosen = Combo(*this, "cboHomeDisplayWhat")->currentIndex();
   if (chosen == state.ItemsDisplayOption) return;
   if (state.DataMode != kResults) state.ItemsDisplayOption = chosen;
@@ -265,7 +265,7 @@ void DataPage::cboHomeDisplayWhat_Click() {
 
 void DataPage::cboDisplayParams_Click() {
   core::ProgramState& state = core::State();
-  if (state.SuppressControlEvents) return;
+  if (SuppressControlEvents) return;
   const int chosen = Combo(*this, "cboDisplayParams")->currentIndex();
   if (chosen == state.ParamsDisplayMode) return;
   state.ParamsDisplayMode = chosen;
