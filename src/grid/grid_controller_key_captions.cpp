@@ -1,11 +1,9 @@
 // The captions of the key columns: what the parameters a grid shows hold in each key column, and
 // the key columns that none of them uses hidden.
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "core/component_lookups.h"
 #include "core/import_fields.h"
+#include "core/key_column_captions.h"
 #include "core/program_state.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -16,43 +14,6 @@ namespace {
 
 constexpr int kEditData = 1;
 constexpr int kResults = 3;
-constexpr const char* kCommodityCaption = "Com/ComGrp";
-constexpr const char* kProcessCaption = "Proc/Filter";
-
-// One key column during a caption run: the components the shown parameters hold in it, each once
-// in the order met (none while no parameter uses it).
-struct KeyColumn {
-  std::vector<std::string> components;
-
-  void Add(const std::string& component) {
-    if (std::find(components.begin(), components.end(), component) == components.end())
-      components.push_back(component);
-  }
-};
-
-bool IsCommodityComponent(const std::string& letter) { return letter == "D" || letter == "E"; }
-
-bool IsProcessComponent(const std::string& letter) { return letter == "T" || letter == "1"; }
-
-bool All(const std::vector<std::string>& components, bool (*kind)(const std::string&)) {
-  return std::all_of(components.begin(), components.end(), kind);
-}
-
-// A column of one kind shows its plural ("Regions2" for the second region); process kinds merge
-// to "Proc/Filter" and commodity kinds to "Com/ComGrp"; any other mix shows each kind's plural,
-// joined by "/", so that no key column is left without a name.
-std::string CaptionOf(const KeyColumn& column, int position) {
-  if (column.components.size() == 1) {
-    const std::string plural = basGlob::GetComponentPlural(column.components.front());
-    return position == 0 ? plural + "2" : plural;
-  }
-  if (All(column.components, IsProcessComponent)) return kProcessCaption;
-  if (All(column.components, IsCommodityComponent)) return kCommodityCaption;
-  std::string caption;
-  for (const std::string& component : column.components)
-    caption += (caption.empty() ? "" : "/") + basGlob::GetComponentPlural(component);
-  return caption;
-}
 
 }  // namespace
 
@@ -78,7 +39,7 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
   }
   sql.text += std::string("TID = ") + (m_bTID ? "True" : "False") + " ORDER BY Parameter";
 
-  KeyColumn columns[8];
+  basGlob::KeyColumnComponents columns[8];
   bool any = false;
   // A grid never given its cluster lists no parameter.
   const bool noCluster = byCluster.value_or(true) && m_sClusterItemPos.empty();
@@ -94,7 +55,6 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
           component = row.Get("Cluster6").ToLong() == grid::kBiTradeCluster ? "@" : "X";
         else
           component = row.Get("Component" + std::to_string(position)).TextOr();
-        if (component == "G" || component == "X") continue;
         columns[position + 1].Add(component);
       }
     }
@@ -103,16 +63,16 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
     for (int c = grid::ColumnOfKey(0); c <= grid::ColumnOfKey(6); ++c) HideColumn(c, true);
   } else {
     for (int position = -1; position <= 6; ++position) {
-      const KeyColumn& column = columns[position + 1];
+      const basGlob::KeyColumnComponents& column = columns[position + 1];
       const int col = grid::ColumnOfKey(position);
-      if (column.components.empty()) {
+      if (column.Empty()) {
         if (ColumnHasNoFilter(position))
           HideColumn(col, true);
         else if (static_cast<size_t>(col) < m_abColHidden.size())
           m_abColHidden[static_cast<size_t>(col)] = false;
       } else {
         HideColumn(col, false);
-        m_vasTable->SetColumnCaption(col, CaptionOf(column, position));
+        m_vasTable->SetColumnCaption(col, column.Caption(position == 0));
       }
     }
   }

@@ -282,6 +282,15 @@ double SheetGrid::ColWidth(int col) const {
   return 0;
 }
 
+void SheetGrid::WidenColumnsToText(int col1, int col2) {
+  if (!view_) return;
+  for (int col = std::max(col1, 1); col <= std::min(col2, MaxCols()); ++col) {
+    if (IsColumnHidden(col)) continue;
+    const int text = view_->TextWidth(col);
+    if (text > view_->ColumnWidth(col)) SetColWidth(col, CharactersOf(text));
+  }
+}
+
 double SheetGrid::ColWidthToTwips(double characters) const {
   return view_ ? PixelsOf(characters) * kTwipsPerPixel : characters * kZeroWidthWithoutView * kTwipsPerPixel;
 }

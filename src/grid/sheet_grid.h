@@ -151,6 +151,9 @@ class SheetGrid {
   // in proportion. Column 0 is the row-header column; -1 sets every column.
   void SetColWidth(int col, double characters);
   double ColWidth(int col) const;
+  // Widens each shown column of col1..col2 that is narrower than its widest shown text (in its own
+  // font and format) to that text; none narrows. Without a view nothing changes.
+  void WidenColumnsToText(int col1, int col2);
   double ColWidthToTwips(double characters) const;
   double TwipsToColWidth(double twips) const;
 

@@ -1,9 +1,11 @@
 #include "runs/rule_constraint_resolution.h"
 
 #include <exception>
+#include <set>
 
 #include "core/error_text.h"
 #include "core/item_lookups.h"
+#include "core/key_column_captions.h"
 #include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
@@ -205,6 +207,31 @@ std::vector<ResolvedRow> ShowResolvedRows(dao::Database& db, const std::string& 
     resolved.push_back(std::move(row));
   }
   return resolved;
+}
+
+std::array<std::string, 6> ResolvedItemCaptions(dao::Database& db, const std::vector<ResolvedRow>& rows) {
+  std::array<basGlob::KeyColumnComponents, 6> columns;
+  const auto add = [&columns](dao::Reader& definition) {
+    while (definition.Next())
+      for (size_t i = 0; i < columns.size(); ++i)
+        columns[i].Add(definition.Get("Component" + std::to_string(i + 1)).TextOr(""));
+  };
+  if (rows.empty()) {
+    dao::Reader all = db.OpenReader(
+        "SELECT * FROM tblPARAMDATA WHERE (Parameter LIKE 'UC_*') AND (GAMSArgs Is Not Null) AND (TID = False) "
+        "ORDER BY Parameter");
+    add(all);
+  } else {
+    std::set<std::string, dao::LessNoCase> parameters;
+    for (const ResolvedRow& row : rows) parameters.insert(row.parameter);
+    for (const std::string& parameter : parameters) {
+      dao::Reader definition = db.OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {parameter});
+      add(definition);
+    }
+  }
+  std::array<std::string, 6> captions;
+  for (size_t i = 0; i < columns.size(); ++i) captions[i] = columns[i].Caption();
+  return captions;
 }
 
 Resolution ResolveRuleBasedConstraint(dao::Database& db, const std::string& constraint, const std::string& region,

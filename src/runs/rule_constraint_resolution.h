@@ -77,6 +77,11 @@ struct ResolvedRow {
 // The UC_ rows of tblTDataTemp in the region, in the grid's order.
 std::vector<ResolvedRow> ShowResolvedRows(dao::Database& db, const std::string& region);
 
+// The captions of the six item columns: what the rows' parameters hold in each index position
+// (core/key_column_captions.h), or, without rows, what the constraint parameters of time series
+// may hold there; "" where none of them uses the position.
+std::array<std::string, 6> ResolvedItemCaptions(dao::Database& db, const std::vector<ResolvedRow>& rows);
+
 // What Resolve leads to.
 struct Resolution {
   // Failed: the rules could not be resolved (the failure has been shown); no rows.

@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "cases/forms/frm_batch_run.h"
@@ -68,6 +72,7 @@
 #include "shell/default_folders.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_options.h"
+#include "shell/home_layout.h"
 #include "shell/home_menus.h"
 #include "shell/home_pages.h"
 #include "shell/home_settings.h"
@@ -76,12 +81,26 @@
 #include "trade/forms/frm_add_item_times_trade_process.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
+#include "widgets/list_columns.h"
 #include "widgets/twips.h"
 
 namespace {
 
 constexpr int kDefaultWidth = 11300;  // twips
 constexpr int kDefaultHeight = 8500;
+
+// The first opening's width: as designed, or wider, as far as the screen allows, until every
+// column of the home page's lists shows.
+int OpeningWidth(const QWidget& client) {
+  const auto need = [&client](const char* list) {
+    const double twips = ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(client.findChild<QTreeWidget*>(list));
+    return static_cast<int>(std::ceil(twips));
+  };
+  const int lists = std::max(shell::ClientWidthForLists(need("lvScenarios"), need("lvSelectedScenarios")),
+                             shell::ClientWidthForLists(need("lvCases"), need("lvSelectedCases")));
+  const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+  return std::max(widgets::Pixels(kDefaultWidth), std::min(widgets::Pixels(lists), room));
+}
 
 // Runs one step of the shut-down; its failure must not keep the others from running.
 template <class Step>
@@ -324,7 +343,7 @@ void frmHome::Form_Initialize() {
 
     recentDatabases_ = shell::ReadRecentDatabases();
     ShowRecentFiles(recentDatabases_);
-    modFormUtilities::RestoreFormPosition(this, widgets::Pixels(kDefaultWidth), widgets::Pixels(kDefaultHeight));
+    modFormUtilities::RestoreFormPosition(this, OpeningWidth(*client_), widgets::Pixels(kDefaultHeight));
     shell::ReadColours();
     shell::ReadNullMappings();
     ListUtils::LoadGridColumnWidths(1);

@@ -143,6 +143,13 @@ OuterSize ClampToMinimumSize(OuterSize size) {
   return {std::max(size.width, kMinimumWindowWidth), std::max(size.height, kMinimumWindowHeight)};
 }
 
+int ClientWidthForLists(int leftListWidth, int rightListWidth) {
+  // The inverse of PlaceListPair's widths, rounded up.
+  const int aside = design::moveButtonSize / 2 + kGap + design::lvScenarios.left;
+  const double frame = std::max((leftListWidth + aside) * 20.0 / 11, (rightListWidth + aside) * 20.0 / 9);
+  return static_cast<int>(std::ceil(frame)) + 2 * design::fraScenarios.left;
+}
+
 Layout LayoutMainWindow(const ClientArea& client, int gridView) {
   Layout layout;
   LayoutHomePage(layout, client);

@@ -80,6 +80,10 @@ struct OuterSize {
 };
 OuterSize ClampToMinimumSize(OuterSize size);
 
+// The narrowest client width at which the list pairs of the home page are each at least as wide
+// as given: the left lists (scenarios, cases) take 11/20 of the frame, the right ones 9/20.
+int ClientWidthForLists(int leftListWidth, int rightListWidth);
+
 // Both pages for the client area, ending with the grids placed for `gridView` (0 time-series grid
 // only, 1 time-independent grid only, 2 both).
 Layout LayoutMainWindow(const ClientArea& client, int gridView);

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/settings/user_settings.h"
+#include "widgets/twips.h"
 
 namespace modFormUtilities {
 
@@ -113,9 +114,15 @@ void SelectAllTextOnFocus(QWidget* box) { box->installEventFilter(new SelectAllO
 
 void PutCaretAtEndOnFocus(QLineEdit& box) { box.installEventFilter(new CaretAtEndOnFocus(box)); }
 
+QSize OpeningSize(const QWidget* form) {
+  const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+  return widgets::FontScaledSize(form->size()).boundedTo(screen->availableGeometry().size());
+}
+
 void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth, std::optional<int> defaultHeight) {
-  const int width = defaultWidth.value_or(form->width());
-  const int height = defaultHeight.value_or(form->height());
+  const QSize design = OpeningSize(form);
+  const int width = defaultWidth.value_or(design.width());
+  const int height = defaultHeight.value_or(design.height());
   form->setWindowState(form->windowState() & ~kNotNormal);
   const std::string section = SectionOf(form);
   const auto read = [&](const char* key, int fallback) {

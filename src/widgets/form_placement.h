@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLineEdit;
+class QSize;
 class QWidget;
 
 namespace modFormUtilities {
@@ -23,10 +24,14 @@ void SelectAllTextOnFocus(QWidget* box);
 // Puts the caret behind the box's text whenever it gets the focus, whatever the focus selected.
 void PutCaretAtEndOnFocus(QLineEdit& box);
 
+// The size a window opens at without a stored one: its design size widened for the font
+// (widgets::FontScaledSize), within the screen's free area.
+QSize OpeningSize(const QWidget* form);
+
 // Called when a window loads: puts it in the normal state, then takes Left, Top, Width, Height and
 // WindowState from its settings section. A window without stored values takes the given size, or
-// its own, and without a stored place is centred over the main window (the window of its parent,
-// else the program's visible main window), or on the screen when there is none.
+// its OpeningSize, and without a stored place is centred over the main window (the window of its
+// parent, else the program's visible main window), or on the screen when there is none.
 void RestoreFormPosition(QWidget* form, std::optional<int> defaultWidth = {}, std::optional<int> defaultHeight = {});
 
 // Called when a window unloads: stores its window state (0 normal, 1 minimised, 2 maximised) and

@@ -15,6 +15,11 @@ namespace {
 
 constexpr double kMinimumDescriptionWidth = 1600;
 constexpr double kScrollBarAndBorder = 250 + 60;
+constexpr double kDateWidth = 1500;
+constexpr int kStatusWidth = 930;  // at least
+
+// A name column: as wide as the database's scenario (and case) names.
+double NameWidth() { return core::State().ScenarioNameWidth * 156.0; }
 
 void SetWidth(QTreeWidget* list, int column, double twips) {
   if (column >= 0 && column < list->columnCount())
@@ -33,31 +38,46 @@ int ColumnNamed(const QTreeWidget* list, const char* caption) {
   return -1;
 }
 
+// The status column: as designed, or as wide as its widest entry.
+int StatusWidth(const QTreeWidget* list) {
+  const int column = ColumnNamed(list, "Status");
+  return std::max(widgets::Pixels(kStatusWidth), column < 0 ? 0 : WidestEntry(list, column));
+}
+
 }  // namespace
+
+double ScenarioOrCaseListWidthShowingEveryColumn(const QTreeWidget* list) {
+  const double name = NameWidth();
+  const QString which = list->objectName();
+  if (which == "lvScenarios") return name + 2 * kDateWidth + kMinimumDescriptionWidth + kScrollBarAndBorder;
+  if (which == "lvCases")
+    return 2 * name + kDateWidth + widgets::Twips(StatusWidth(list)) + kMinimumDescriptionWidth + kScrollBarAndBorder;
+  return name + kDateWidth + kMinimumDescriptionWidth + kScrollBarAndBorder;
+}
 
 void SizeScenarioOrCaseListColumns(QTreeWidget* list) {
   const double width = widgets::Twips(list->width());
-  const double name = core::State().ScenarioNameWidth * 156.0;
+  const double name = NameWidth();
   const QString which = list->objectName();
   double description = 0;
   if (which == "lvScenarios") {
-    SetWidth(list, ColumnNamed(list, "Modified"), 1500);
-    SetWidth(list, ColumnNamed(list, "Created"), 1500);
+    SetWidth(list, ColumnNamed(list, "Modified"), kDateWidth);
+    SetWidth(list, ColumnNamed(list, "Created"), kDateWidth);
     SetWidth(list, ColumnNamed(list, "Name"), name);
-    description = width - name - 3000 - kScrollBarAndBorder;
+    description = width - name - 2 * kDateWidth - kScrollBarAndBorder;
   } else if (which == "lvCases") {
     const int statusColumn = ColumnNamed(list, "Status");
-    const int statusPixels = std::max(widgets::Pixels(930), statusColumn < 0 ? 0 : WidestEntry(list, statusColumn));
+    const int statusPixels = StatusWidth(list);
     if (statusColumn >= 0) list->setColumnWidth(statusColumn, statusPixels);
     const double status = widgets::Twips(statusPixels);
-    SetWidth(list, ColumnNamed(list, "Created"), 1500);
+    SetWidth(list, ColumnNamed(list, "Created"), kDateWidth);
     SetWidth(list, ColumnNamed(list, "Scenario"), name);
     SetWidth(list, ColumnNamed(list, "Name"), name);
-    description = width - 2 * name - 1500 - status - kScrollBarAndBorder;
+    description = width - 2 * name - kDateWidth - status - kScrollBarAndBorder;
   } else {
-    SetWidth(list, 2, 1500);
+    SetWidth(list, 2, kDateWidth);
     SetWidth(list, ColumnNamed(list, "Name"), name);
-    description = width - name - 1500 - kScrollBarAndBorder;
+    description = width - name - kDateWidth - kScrollBarAndBorder;
   }
   SetWidth(list, ColumnNamed(list, "Description"), std::max(description, kMinimumDescriptionWidth));
 }

@@ -10,6 +10,9 @@ namespace ListUtils {
 // the dates, the status as wide as its design or its widest entry, the rest to the description (at
 // least 1600 twips).
 void SizeScenarioOrCaseListColumns(QTreeWidget* list);
+// The width in twips at which SizeScenarioOrCaseListColumns shows every column of the list: the
+// description at its least width.
+double ScenarioOrCaseListWidthShowingEveryColumn(const QTreeWidget* list);
 // Sizes the columns again when the list's status column is narrower than an entry it shows.
 void FitStatusColumn(QTreeWidget* list);
 

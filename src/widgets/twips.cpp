@@ -36,6 +36,12 @@ double FontScale() {
 
 int Pixels(int twips) { return static_cast<int>(twips * FontScale() / kTwipsPerPixel); }
 
+QSize FontScaledSize(QSize design) {
+  const double scale = FontScale();
+  const auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+  return {scaled(design.width()), scaled(design.height())};
+}
+
 int Twips(int pixels) { return static_cast<int>(std::lround(pixels * kTwipsPerPixel / FontScale())); }
 
 }  // namespace widgets

@@ -4,6 +4,8 @@
 // scaled by how much wider its letters are than the design font's; captions sized for the design
 // font then fit in the controls made for them.
 
+#include <QSize>
+
 namespace widgets {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -14,5 +16,9 @@ double FontScale();
 
 int Pixels(int twips);
 int Twips(int pixels);
+
+// A window's design size in pixels, widened as twips are: the room its captions take grows with
+// the font.
+QSize FontScaledSize(QSize design);
 
 }  // namespace widgets

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "cases/case_scen_picker.h"
+#include "core/component_lookups.h"
 #include "core/open_recordsets.h"
 #include "core/universal_settings.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
@@ -44,6 +45,7 @@ class ResolveDialog : public ::testing::Test {
     model.Close();
     ddtest::OpenForRuns(model.Path());
     basGlob::OpenRecordsets();
+    basGlob::LoadComponentLookups();
     core::State().SelectedScenarioNames = {"BASE", "S1", "_DELETED"};
     core::State().gdColWidths.fill(8);
     dialog.SetItemSelected("C1");
@@ -71,8 +73,9 @@ TEST_F(ResolveDialog, OpensOnTheTemporaryCaseOfTheSelectedScenarios) {
   EXPECT_EQ(dialog.Grid().MaxRows(), 1);
   EXPECT_EQ(dialog.Grid().MaxCols(), 11);
   EXPECT_EQ(dialog.Grid().FrozenColumns(), 9);
-  EXPECT_EQ(dialog.Grid().ColumnCaption(6), "Technology");
+  EXPECT_EQ(dialog.Grid().ColumnCaption(6), "Processes/Constraints");
   EXPECT_EQ(dialog.Grid().ColumnCaption(11), "2010");
+  EXPECT_EQ(Controls().txtCaseDesc->cursorPosition(), 0) << "a long description shows its start";
 }
 
 // Resolve on the temporary case: S1's rule row over P1, P2 and P3, P3's row pink and counted.
@@ -90,6 +93,12 @@ TEST_F(ResolveDialog, ResolveFillsTheGridAndCountsThePinkRows) {
   EXPECT_EQ(grid.BackColour(1, 1), 0x00E0FFE0);
   EXPECT_EQ(grid.BackColour(11, 3), 0x00E0E0FF);
   EXPECT_NE(Controls().lblMessage->text().toStdString().find("for Case: _SELSCEN"), std::string::npos);
+  // The item columns of UC_ACT's rows: its process, time slice and side; its unused positions hidden.
+  std::vector<std::string> captions;
+  for (int col = 4; col <= 9; ++col) captions.push_back(grid.IsColumnHidden(col) ? "hidden" : grid.ColumnCaption(col));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Constraints", "hidden", "Processes", "TimeSlices", "hidden", "Labels"}));
+  EXPECT_EQ(grid.CellText(9, 1), "LHS");
 
   // Text tips: descriptions by column, none over "-" or a pink row.
   const struct {

@@ -271,6 +271,27 @@ TEST_F(GridView, AColumnOfNCharactersShowsANumberOfNDigits) {
   EXPECT_EQ(view.columnWidth(grid::ModelColumn(2)), 0);
 }
 
+TEST_F(GridView, ColumnsWidenToTheirWidestTextAndNeverNarrow) {
+  Unbound(3, 2);
+  grid().SetColWidth(-1, 9);
+  grid().Apply({1, -1, 3, -1}, {.decimals = 4, .kind = grid::CellKind::Number});
+  grid().SetFontBold({1, 1, 1, 1}, true);
+  grid().SetCellText(1, 1, "1600");  // "1,600.0000" in bold
+  grid().SetCellText(2, 1, "1");
+  grid().SetCellText(3, 2, "123456789");
+  grid().SetColumnHidden(3, true);
+  const int narrow = view.columnWidth(grid::ModelColumn(2));
+  grid().WidenColumnsToText(1, 3);
+  const QModelIndex bold = view.model()->index(grid::ModelRow(1), grid::ModelColumn(1));
+  QStyleOptionViewItem option;
+  option.initFrom(&view);
+  option.font = bold.data(Qt::FontRole).value<QFont>();
+  EXPECT_GE(view.columnWidth(bold.column()), view.fontMetrics().horizontalAdvance("1,600.0000"));
+  EXPECT_GE(view.columnWidth(bold.column()), view.itemDelegate()->sizeHint(option, bold).width());
+  EXPECT_EQ(view.columnWidth(grid::ModelColumn(2)), narrow);
+  EXPECT_TRUE(grid().IsColumnHidden(3));
+}
+
 TEST_F(GridView, TextTipsAfterTheDelayWhileOn) {
   Unbound(5, 4);
   listener.tipText = "Electricity";

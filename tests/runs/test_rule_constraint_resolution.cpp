@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/component_lookups.h"
 #include "core/open_recordsets.h"
 #include "core/universal_settings.h"
 #include "dd_run_state.h"
@@ -94,6 +95,33 @@ TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
                          "S1 UC_COMCON ELC - 1 1"}));
   EXPECT_EQ(resolved.leftOutCount, 1);
   EXPECT_NE(runs::LeftOutRowsText(1).find("there are 1 rows (colored pink)"), std::string::npos);
+}
+
+// Each item column is captioned by what the shown rows' parameters hold in that index position
+// (UC_ACT keeps its process in Item3 and its side in Item6), "" where none of them has one.
+TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
+  basGlob::LoadComponentLookups();
+  const std::vector<runs::ResolvedRow> resolved =
+      runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"}).rows;
+  std::vector<runs::ResolvedRow> activity;
+  for (const runs::ResolvedRow& row : resolved)
+    if (row.parameter == "UC_ACT") activity.push_back(row);
+  using Captions = std::array<std::string, 6>;
+  const struct {
+    const char* shown;
+    std::vector<runs::ResolvedRow> rows;
+    Captions captions;
+  } cases[] = {
+      {"UC_ACT", activity, {"Constraints", "", "Processes", "TimeSlices", "", "Labels"}},
+      {"UC__RHST, UC_ACT, UC_COMCON",
+       resolved,
+       {"Constraints", "Commodities", "Processes", "TimeSlices", "", "Bound Types/Labels"}},
+      {"nothing: what the constraint time series may hold",
+       {},
+       {"Constraints", "Commodities", "Processes/Constraints", "TimeSlices/CommGroups", "Labels",
+        "Bound Types/Labels"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(runs::ResolvedItemCaptions(Db(), c.rows), c.captions) << c.shown;
 }
 
 TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {

@@ -98,6 +98,22 @@ TEST(LayoutMainWindow, GivesTheDesignedClientItsFormulaPlaces) {
   EXPECT_EQ(layout.at("cboGroups(0)"), (Box{1805, 150, 7635, 345}));
 }
 
+TEST(ClientWidthForLists, TheNarrowestClientWhereEachListOfAPairIsWideEnough) {
+  const struct {
+    int left, right;
+  } needs[] = {{8084, 5282}, {6782, 5282}, {3000, 7000}, {100, 100}};
+  for (const auto& need : needs) {
+    const int width = shell::ClientWidthForLists(need.left, need.right);
+    const Layout layout = shell::LayoutMainWindow({width, 8655}, 0);
+    for (const char* list : {"lvScenarios", "lvCases"}) EXPECT_GE(layout.at(list).width, need.left) << width;
+    for (const char* list : {"lvSelectedScenarios", "lvSelectedCases"})
+      EXPECT_GE(layout.at(list).width, need.right) << width;
+    const Layout narrower = shell::LayoutMainWindow({width - 15, 8655}, 0);
+    EXPECT_TRUE(narrower.at("lvCases").width < need.left || narrower.at("lvSelectedCases").width < need.right)
+        << width;
+  }
+}
+
 TEST(ClampToMinimumSize, RaisesEachSideToTheMinimum) {
   EXPECT_EQ(shell::ClampToMinimumSize({9000, 7000}), (shell::OuterSize{11300, 8500}));
   EXPECT_EQ(shell::ClampToMinimumSize({15000, 7000}), (shell::OuterSize{15000, 8500}));

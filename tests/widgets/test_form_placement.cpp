@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -13,6 +17,7 @@
 #include "support/temp_settings.h"
 #include "widgets/control_helpers.h"
 #include "widgets/form_placement.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -44,12 +49,26 @@ TEST(FormPosition, FirstOpenIsCentredOverTheMainWindowInTheDesignOrGivenSize) {
   home.setGeometry(100, 120, 800, 600);
   home.show();
   const QPoint centre = home.frameGeometry().center();
+  // The design size is for a narrower font than the application's: it widens with the font.
+  const QFont font = QApplication::font();
+  QFont wide = font;
+  wide.setPointSizeF(font.pointSizeF() * 2);
+  QApplication::setFont(wide);
+  const double scale = widgets::FontScale();
+  EXPECT_GT(scale, 1.5);
   Window design("frmInfoDlg");
   design.setGeometry(200, 150, 300, 200);
   modFormUtilities::RestoreFormPosition(&design);
-  EXPECT_EQ(design.size(), QSize(300, 200));
+  EXPECT_EQ(design.size(), QSize(std::lround(300 * scale), std::lround(200 * scale)));
   EXPECT_LE((design.frameGeometry().center() - centre).manhattanLength(), 2);
   EXPECT_EQ(design.windowState(), Qt::WindowNoState);
+  // Never beyond the screen's free area.
+  const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+  Window large("frmEditLibTechParams");
+  large.resize(room);
+  modFormUtilities::RestoreFormPosition(&large);
+  EXPECT_EQ(large.size(), room);
+  QApplication::setFont(font);
 
   QWidget owner;
   owner.setGeometry(40, 50, 500, 400);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <cmath>
 
 #include "support/qt_application.h"
+#include "widgets/list_columns.h"
 #include "widgets/list_views.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -70,6 +75,36 @@ TEST_F(ListView, KeysAndSelection) {
   EXPECT_FALSE(SelectListItemByKey(&view_, "S9"));
   EXPECT_EQ(ItemKey(view_.currentItem()), "S1");
   EXPECT_EQ(view_.selectedItems().size(), 1);
+}
+
+// The home page's lists, each as wide as it says it needs, show every column within their view;
+// narrower, the description keeps its least width and pushes the later columns out.
+TEST(ScenarioOrCaseLists, AtTheWidthTheyNeedEveryColumnShows) {
+  const struct {
+    const char* name;
+    QStringList columns;
+  } lists[] = {
+      {"lvScenarios", {"Name", "Description", "Created", "Modified"}},
+      {"lvSelectedScenarios", {"Name", "Description", "Modified"}},
+      {"lvCases", {"Name", "Description", "Scenario", "Created", "Status"}},
+      {"lvSelectedCases", {"Name", "Description", "Created"}},
+  };
+  for (const auto& each : lists) {
+    QTreeWidget list;
+    list.setObjectName(each.name);
+    list.setHeaderLabels(each.columns);
+    new QTreeWidgetItem(&list, QStringList{"CASE", "A case", "BASE", "2026/01/01 10:00", "Run ended with errors"});
+    const double need = ScenarioOrCaseListWidthShowingEveryColumn(&list);
+    list.resize(widgets::Pixels(static_cast<int>(std::ceil(need))), 200);
+    SizeScenarioOrCaseListColumns(&list);
+    int columns = 0;
+    for (int c = 0; c < list.columnCount(); ++c) columns += list.columnWidth(c);
+    const int view = list.width() - 2 * list.frameWidth() - list.verticalScrollBar()->sizeHint().width();
+    EXPECT_LE(columns, view) << each.name;
+    list.resize(list.width() - widgets::Pixels(300), 200);
+    SizeScenarioOrCaseListColumns(&list);
+    EXPECT_EQ(list.columnWidth(1), widgets::Pixels(1600)) << each.name;
+  }
 }
 
 TEST(TreeView, NodesAreFoundAtAnyDepth) {

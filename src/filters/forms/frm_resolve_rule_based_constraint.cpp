@@ -1,8 +1,10 @@
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
 #include <exception>
 
 #include "cases/case_scen_picker.h"
@@ -24,10 +26,11 @@ constexpr int kKeyColumns = 9;
 constexpr grid::Colour kLightGreen = 0x00E0FFE0;  // red 224, green 255, blue 224
 constexpr grid::Colour kPink = 0x00E0E0FF;        // red 255, green 224, blue 224
 constexpr const char* kMustSelectCase = "Must Select Case";
-// With the data grids' width kinds (core/grid_column_widths.h).
-constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1},   {"Parameter", 2}, {"Region", 4},
-                                                {"Constraint", 6}, {"Side", 7},      {"Technology", 8},
-                                                {"Commodity", 9},  {"TimeSlice", 10}, {"Bound", 11}};
+constexpr int kFirstItemColumn = 4;
+// With the data grids' width kinds (core/grid_column_widths.h); the item columns are captioned by
+// what the rows' parameters hold in them (runs::ResolvedItemCaptions).
+constexpr grid::KeyColumn kKeys[kKeyColumns] = {{"Scenario", 1}, {"Parameter", 2}, {"Region", 4}, {"", 6}, {"", 7},
+                                                {"", 8},         {"", 9},          {"", 10},       {"", 11}};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -80,6 +83,8 @@ void frmResolveRuleBasedConstraint::ShowCase(const runs::ResolveCase& resolveCas
   ui_->txtCaseName->setText(Q(resolveCase.name));
   ui_->txtCaseDesc->setText(Q(resolveCase.description));
   ui_->txtCaseScenarios->setText(Q(resolveCase.scenarios));
+  // A long text shows from its start.
+  for (QLineEdit* box : {ui_->txtCaseName, ui_->txtCaseDesc, ui_->txtCaseScenarios}) box->setCursorPosition(0);
 }
 
 std::string frmResolveRuleBasedConstraint::CaseName() const {
@@ -161,6 +166,7 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
     rows_ = resolved.rows;
     LayoutGrid(rows_.empty() ? 1 : static_cast<int>(rows_.size()));
     for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);
+    Grid().WidenColumnsToText(1, Grid().MaxCols());
     switch (resolved.outcome) {
       case runs::Resolution::Outcome::NoConstraintRows:
         Inform(runs::NoConstraintRowsText(item_, region_, scenarios, caseName));
@@ -182,7 +188,14 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
 }
 
 void frmResolveRuleBasedConstraint::LayoutGrid(int rowCount) {
-  grid::LayOutKeyAndPeriodColumns(Grid(), rowCount, kKeys, kLightGreen);
+  grid::SheetGrid& grid = Grid();
+  grid::LayOutKeyAndPeriodColumns(grid, rowCount, kKeys, kLightGreen);
+  const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(core::ModelDatabase(), rows_);
+  for (int i = 0; i < 6; ++i) {
+    const std::string& caption = captions[static_cast<size_t>(i)];
+    grid.SetColumnCaption(kFirstItemColumn + i, caption);
+    grid.SetColumnHidden(kFirstItemColumn + i, caption.empty());
+  }
 }
 
 void frmResolveRuleBasedConstraint::FillGridRow(int row, const runs::ResolvedRow& resolved) {

@@ -113,6 +113,8 @@ int SheetGridView::NumberPadding() const {
   return fontMetrics().horizontalAdvance(QLatin1Char('.')) + 2 * margin;
 }
 
+int SheetGridView::TextWidth(int col) const { return sizeHintForColumn(ModelColumn(col)); }
+
 int SheetGridView::ColumnWidth(int col) const { return col == 0 ? rowHeader_->Width() : columnWidth(ModelColumn(col)); }
 
 void SheetGridView::SetColumnWidth(int col, int pixels) {

@@ -121,6 +121,7 @@ void LibraryEditor::Form_Activate() {
     controls_.closeRequested = true;
     return;
   }
+  vasELP().WidenColumnsToText(kFirstValueColumn, vasELP().MaxCols());
   mcolLoadedTexts = CollectEditableCellTexts();
   mblnChanged = false;
 }

@@ -84,6 +84,7 @@ void LibraryEditor::RecomputeLocalValues(int row) {
     }
     grid.SetCellText(col, row + 1, local);
   }
+  grid.WidenColumnsToText(kFirstValueColumn, last);
 }
 
 void LibraryEditor::FillValueToLaterYears() {

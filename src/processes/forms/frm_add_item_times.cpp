@@ -26,7 +26,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 frmAddItemTIMES::frmAddItemTIMES(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmAddItemTIMES>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-  fixedSize_ = size();
+  fixedSize_ = modFormUtilities::OpeningSize(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
   // The scenario and origin entries are columns of fixed width.
   const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
