@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTimer>
 
 #include <map>
+#include <vector>
 #include <string>
 
 #include "library/check_dialog_port.h"
@@ -36,6 +38,19 @@ void ShowStatus(QLabel* label, const std::string& status) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, look->second.colour);
   label->setPalette(palette);
+}
+
+// Each symbol in its colour followed by what it means.
+QString LegendText(const std::vector<library::StatusMeaning>& legend) {
+  QStringList entries;
+  for (const library::StatusMeaning& meaning : legend) {
+    const auto look = StatusLooks().find(meaning.status);
+    if (look == StatusLooks().end()) continue;
+    entries << QString("<span style=\"color:%1\">%2</span>&nbsp;%3")
+                   .arg(look->second.colour.name(), QString::fromUtf8(look->second.symbol),
+                        QString::fromStdString(meaning.caption).toHtmlEscaped());
+  }
+  return entries.join("&nbsp;&nbsp;&nbsp;");
 }
 
 void ShowCheckBox(QCheckBox* box, const library::CheckBoxState& state) {
@@ -99,6 +114,7 @@ void frmCheckLibrary::Sync() {
     descriptions_[row]->setText(QString::fromStdString(shown.rows[row].description));
     ShowStatus(statuses_[row], shown.rows[row].status);
   }
+  ui_->lblLegend->setText(LegendText(shown.legend));
   ui_->lblProgress->setText(QString::fromStdString(shown.progress));
   ui_->lblProgress2->setText(QString::fromStdString(shown.progress2));
   {
