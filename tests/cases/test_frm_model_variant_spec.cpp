@@ -237,6 +237,21 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
   core::State().TblUniversalCache.Clear();
 }
 
+// The dialog opens centred over the window it belongs to every time, wherever it stood when it
+// closed before.
+TEST_F(ModelVariantWindow, OpensCentredOverItsWindowEveryTime) {
+  QWidget home;
+  home.setGeometry(40, 30, 1200, 900);
+  home.show();
+  frmModelVariantSpec dialog(&home);
+  for (const QPoint left : {QPoint(0, 0), QPoint(500, 400)}) {
+    dialog.show();
+    EXPECT_LE((dialog.frameGeometry().center() - home.frameGeometry().center()).manhattanLength(), 2);
+    dialog.move(left);
+    dialog.hide();
+  }
+}
+
 TEST_F(ModelVariantWindow, APreparationThatFailsAnswersCancelWithoutShowingTheDialog) {
   bool shown = false;
   const auto watch = [&shown] {

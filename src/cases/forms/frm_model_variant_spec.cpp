@@ -136,16 +136,8 @@ bool frmModelVariantSpec::BeforeShow(cases::ModelVariantValues& values) {
 }
 
 void frmModelVariantSpec::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
-    modFormUtilities::RestoreFormPosition(this);
-  }
+  modFormUtilities::CentreForm(this, parentWidget() ? parentWidget()->window() : nullptr);
   QDialog::showEvent(event);
-}
-
-void frmModelVariantSpec::done(int result) {
-  modFormUtilities::SaveFormPosition(this);
-  QDialog::done(result);
 }
 
 void frmModelVariantSpec::cmdOK_Click() {
