@@ -76,6 +76,7 @@ TEST_F(ModelVariantWindow, ShowsTheBuiltRowsAndTheRefusedCombination) {
   EXPECT_EQ(RowBox(0)->width(), ui().optAdditionalVariant_1->width());
   EXPECT_EQ(RowBox(8)->width(), 230);
   EXPECT_EQ(RowBox(1)->text(), "Endogenous Technology Learning (ETL)");
+  EXPECT_GE(RowBox(1)->width(), RowBox(1)->sizeHint().width());  // its caption whole
   EXPECT_TRUE(RowBox(0)->isChecked());
   EXPECT_TRUE(RowBox(1)->isChecked());
   EXPECT_FALSE(RowBox(2)->isChecked());
