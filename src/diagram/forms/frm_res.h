@@ -76,4 +76,5 @@ class frmRES : public QWidget {
   std::unique_ptr<diagram::ResDiagram> res_;
   QMenu* popup_ = nullptr;
   QString backgroundCaption_;
+  bool captionFitted_ = false;  // the window has widened to its first caption
 };
