@@ -185,13 +185,17 @@ if [ -n "$datapage" ]; then
   [ -n "$regionsfilter" ] && steps="$steps click:681,52 wait:3"
   keys="$steps $keys"
 fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# The program remembers where its windows stood in the user's settings; it runs here on a store of
+# its own, so that every window opens where it opens the first time and --keys clicks land alike
+# on every run.
+export XDG_CONFIG_HOME="$scratch/config"
 # Opening a database writes to it (its status, an upgrade): the picture is taken of a copy, so
 # that the file given stays as it was.
 if [ -n "$database" ] && [ -z "$grid" ]; then
-  copy=$(mktemp -d)
-  trap 'rm -rf "$copy"' EXIT
-  cp "$database" "$copy/"
-  database="$copy/$(basename "$database")"
+  cp "$database" "$scratch/"
+  database="$scratch/$(basename "$database")"
 fi
 export ZORVEL_SCREENSHOT_OUT="$out" ZORVEL_SCREENSHOT_DATABASE="$database" ZORVEL_SCREENSHOT_KEYS="$keys"
 export ZORVEL_SCREENSHOT_DATA_PAGE="$datapage"

@@ -110,6 +110,13 @@ void LibraryCheck::Form_Load() {
                           ""};
   controls.progress.clear();
   controls.progress2.clear();
+  // A refresh step is done, failed or not done; a test passes, warns, fails or is skipped.
+  if (refresh)
+    controls.legend = {{kStatusRunning, "under way"}, {kStatusPassed, "done"}, {kStatusErrors, "failed"},
+                       {kStatusSkipped, "not done"}};
+  else
+    controls.legend = {{kStatusRunning, "under way"}, {kStatusPassed, "passed"}, {kStatusWarnings, "warnings"},
+                       {kStatusErrors, "errors"}, {kStatusSkipped, "skipped"}};
   controls.cancelCaption = "Cancel";
   controls.focus = CheckFocus::None;
   controls.preserveChildParamFlaggedWithU = {};

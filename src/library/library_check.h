@@ -44,6 +44,12 @@ struct CheckRow {
   std::string status;       // lblTestStatus: one of the status codes, or ""
 };
 
+// A status code with what it means in the dialog's set-up, for the legend under the rows.
+struct StatusMeaning {
+  std::string status;
+  std::string caption;
+};
+
 struct CheckBoxState {
   bool visible = true;
   bool checked = true;
@@ -62,6 +68,7 @@ struct CheckDialogControls {
   std::string cancelCaption = "Cancel";  // cmdCancel
   std::string progress;                  // lblProgress
   std::string progress2;                 // lblProgress2
+  std::vector<StatusMeaning> legend;     // the symbols a row may show, in the set-up's words
   CheckBoxState preserveChildParamFlaggedWithU;
   CheckBoxState autoRepairAndCompact;
   CheckFocus focus = CheckFocus::None;

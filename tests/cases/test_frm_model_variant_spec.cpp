@@ -76,6 +76,7 @@ TEST_F(ModelVariantWindow, ShowsTheBuiltRowsAndTheRefusedCombination) {
   EXPECT_EQ(RowBox(0)->width(), ui().optAdditionalVariant_1->width());
   EXPECT_EQ(RowBox(8)->width(), 230);
   EXPECT_EQ(RowBox(1)->text(), "Endogenous Technology Learning (ETL)");
+  EXPECT_GE(RowBox(1)->width(), RowBox(1)->sizeHint().width());  // its caption whole
   EXPECT_TRUE(RowBox(0)->isChecked());
   EXPECT_TRUE(RowBox(1)->isChecked());
   EXPECT_FALSE(RowBox(2)->isChecked());
@@ -235,6 +236,21 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
   for (const auto& [key, value] : expected) EXPECT_EQ(stored.at(key), value) << key;
   core::State().Recordsets = {};
   core::State().TblUniversalCache.Clear();
+}
+
+// The dialog opens centred over the window it belongs to every time, wherever it stood when it
+// closed before.
+TEST_F(ModelVariantWindow, OpensCentredOverItsWindowEveryTime) {
+  QWidget home;
+  home.setGeometry(40, 30, 1200, 900);
+  home.show();
+  frmModelVariantSpec dialog(&home);
+  for (const QPoint left : {QPoint(0, 0), QPoint(500, 400)}) {
+    dialog.show();
+    EXPECT_LE((dialog.frameGeometry().center() - home.frameGeometry().center()).manhattanLength(), 2);
+    dialog.move(left);
+    dialog.hide();
+  }
 }
 
 TEST_F(ModelVariantWindow, APreparationThatFailsAnswersCancelWithoutShowingTheDialog) {

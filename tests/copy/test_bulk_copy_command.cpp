@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -52,6 +53,9 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   bool shown = false;
   testsupport::WhenModalShows<frmCopyWithSelectRegions>([&](frmCopyWithSelectRegions& form) {
     shown = true;
+    // The scenario drop-downs show their entries whole, descriptions included.
+    for (QComboBox* combo : {form.Controls().cboOriginScenario, form.Controls().cboDestinationScenario})
+      EXPECT_GE(combo->width(), combo->sizeHint().width()) << combo->currentText().toStdString();
     QTreeWidget* regions = form.Controls().lvRegions;
     for (int i = 0; i < regions->topLevelItemCount(); ++i) {
       QTreeWidgetItem* row = regions->topLevelItem(i);

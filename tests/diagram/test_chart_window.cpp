@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QPushButton>
 
@@ -16,6 +17,7 @@
 #include <regex>
 
 #include "chart_commands_fixture.h"
+#include "diagram/forms/chart_builder.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "support/command_output.h"
 #include "support/strict_prompt.h"
@@ -124,6 +126,32 @@ TEST_F(ChartWindow, EditChartIsCheckedWhileItsOptionsShowAndRebuildsTheChartEver
     EXPECT_EQ(ShownType(), shown) << style;
   }
   EXPECT_EQ(window->ChartType(), -4169);
+}
+
+// The chart's measure of its texts: at that width every legend entry and category label shows
+// whole, where a narrower chart cuts them.
+TEST_F(ChartWindow, AtTheWidthItsTextsNeedTheLegendAndTheCategoriesShowWhole) {
+  selector::ChartData table = {{Value()}};
+  for (int year = 2005; year <= 2060; year += 5) table[0].push_back(Value(double(year)));
+  for (const char* region : {"REGION1", "REGION2", "REGION3"}) {
+    table.push_back({Value(std::string("ACT_BND: ") + region + ", PPCOAL, ANNUAL, UP")});
+    for (size_t k = 1; k < table[0].size(); ++k) table.back().push_back(Value(double(k)));
+  }
+  window->CreateChart(table);
+  QChartView* view = window->Controls().oleChart;
+  const auto cutTexts = [view] {
+    int cut = 0;
+    for (QGraphicsItem* item : view->scene()->items())
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+        cut += text->toPlainText().contains("...") ? 1 : 0;
+    return cut;
+  };
+  window->resize(640, 480);
+  QCoreApplication::processEvents();
+  EXPECT_GT(cutTexts(), 0);
+  window->resize(window->width() - view->width() + diagram::ChartWidthForWholeTexts(*window->Chart()), 480);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(cutTexts(), 0);
 }
 
 using ChartCommandsWindow = diagramtest::ChartCommandsTest;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 
 #include <filesystem>
@@ -37,6 +39,10 @@ TEST_F(ExcelCommandsTest, AnalyzeWithExcelWritesTheChosenColumns) {
   testsupport::WhenModalShows<frmExtract>([&](frmExtract& dialog) {
     grid::SheetGrid& options = dialog.Controls().vasColDisplay->Grid();
     for (int c = 1; c <= options.MaxCols(); ++c) headings.push_back(options.ColumnCaption(c));
+    QFont bold = dialog.Controls().vasColDisplay->verticalHeader()->font();  // the active row's
+    bold.setBold(true);
+    EXPECT_EQ(options.RowHeaderText(1), "Option");
+    EXPECT_GE(dialog.Controls().vasColDisplay->ColumnWidth(0), QFontMetrics(bold).horizontalAdvance("Option"));
     options.SetComboChoice(1, 1, 0);  // the scenario hidden
     dialog.Controls().cmdOK->click();
   });

@@ -3,13 +3,18 @@
 // selector's hand-over of a tab's selection.
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 
 #include <memory>
 
 #include "derived_emissions_fixture.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
+#include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
+#include "grid/sheet_grid_numbering.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "selector/selector_state.h"
@@ -153,6 +158,26 @@ TEST_F(BrowseWindow, TheGridHoldsFrozenLockedNumberCellsAndColoursTheSumRows) {
   EXPECT_EQ(grid.BackColour(1, 1), 0x00E0FFE0);
   EXPECT_EQ(grid.BackColour(10, 3), 0x00E0FFFF);
   EXPECT_EQ(grid.BackColour(1, 5), 0x00E0FFFF);
+}
+
+// Every column shows its header and its values whole, and the window opens wide enough for the
+// columns up to 2010, or as wide as the screen lets it.
+TEST_F(BrowseWindow, ColumnsShowTheirHeadersAndValuesWhole) {
+  Db().Execute("UPDATE tblTDATA SET T2010 = 12345678.5 WHERE Item1 = 'PPCOAL'");
+  ShowItem(1, "PPCOAL");
+  grid::SheetGridView& view = *window->Controls().vasBPIS;
+  grid::SheetGrid& grid = window->Grid();
+  const QFontMetrics headers = view.horizontalHeader()->fontMetrics();
+  for (int col = 1; col <= grid.MaxCols(); ++col) {
+    const QString caption = QString::fromStdString(grid.ColumnCaption(col));
+    EXPECT_GE(view.ColumnWidth(col), headers.horizontalAdvance(caption)) << caption.toStdString();
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+      EXPECT_GE(view.ColumnWidth(col), view.fontMetrics().horizontalAdvance(QString::fromStdString(grid.CellText(col, row))))
+          << caption.toStdString() << " " << row;
+  }
+  const QRect column2010 = view.visualRect(view.model()->index(0, grid::ModelColumn(9)));
+  const int room = window->screen()->availableGeometry().width();
+  EXPECT_TRUE(column2010.right() < view.viewport()->width() || window->frameGeometry().width() >= room);
 }
 
 TEST_F(BrowseWindow, WithNoRowsTheWindowSaysSoAndClosesItself) {

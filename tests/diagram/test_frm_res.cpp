@@ -2,10 +2,13 @@
 // clicks that walk to another item, printing to a PDF file, its size and its place.
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <filesystem>
@@ -85,6 +88,11 @@ TEST_F(DiagramWindow, FirstShowUsesTheDefaultsAndTheTogglesWriteThemBack) {
   EXPECT_EQ(window->Entry("mnuPopupBlackBackground")->text().toStdString(), "S&witch Background to White");
 
   window->SetItem("ELC!REGION1");
+  QFont bold = QApplication::font();  // a title bar's
+  bold.setBold(true);
+  EXPECT_GE(window->width(), std::min(QFontMetrics(bold).horizontalAdvance(window->windowTitle()),
+                                      window->screen()->availableGeometry().width() - 1))
+      << window->windowTitle().toStdString();
   window->Entry("mnuPopupBlackBackground")->trigger();
   EXPECT_EQ(window->Entry("mnuPopupBlackBackground")->text().toStdString(), "S&witch Background to Black");
   EXPECT_EQ(Setting("BlackBackground"), "False");

@@ -125,6 +125,38 @@ TEST_F(ItemsFilterEditorTest, TheGridsShowWholeCaptionsScrollSidewaysAndTipTheWh
   form.hide();
 }
 
+// An entered cell shows its whole criterion in the editor, which grows as the criterion does; in
+// the last column the editor opens leftwards, within the grid.
+TEST_F(ItemsFilterEditorTest, AnEnteredCellShowsItsWholeCriterionInTheEditor) {
+  const std::string criterion = "In (\"COA\", \"GAS\", \"OIL\", \"LNG\", \"DSL\")";
+  form.SetUp(Mode::Edit, "F1", "Filter F1", "");
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  grid::SheetGridView* view = ui().vasFiltersIncluded;
+  grid::SheetGrid& grid = view->Grid();
+  for (const int col : {1, frmItemsFilter::kColumns}) {
+    grid.SetCellText(col, 2, criterion);
+    grid.SetActiveCell(col, 2);
+    grid.ShowCell(col, 2);
+    grid.StartEdit();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* line : view->viewport()->findChildren<QLineEdit*>())
+      if (line->isVisible()) editor = line;
+    ASSERT_NE(editor, nullptr) << col;
+    EXPECT_EQ(editor->text().toStdString(), criterion);
+    EXPECT_GT(editor->width(), view->ColumnWidth(col)) << col;
+    EXPECT_GE(editor->width(), editor->fontMetrics().horizontalAdvance(editor->text())) << col;
+    EXPECT_GE(editor->x(), 0) << col;
+    EXPECT_LE(editor->geometry().right(), view->viewport()->width()) << col;
+    const int width = editor->width();
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, col == 1 ? ", \"NUC\"" : " NUC");
+    EXPECT_GT(editor->width(), width) << col;
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+  form.hide();
+}
+
 TEST_F(ItemsFilterEditorTest, OKRefusesOrSavesByItsChecks) {
   const std::string used = "The Items Filter Name you have chosen is already being used in the database for the "
                            "following components:\r\n\r\nProcess\r\n\r\nPlease choose a different Name and try again.";

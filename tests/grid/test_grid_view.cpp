@@ -124,6 +124,23 @@ TEST_F(GridView, AnEditIsChangedThenWrittenOnlyWhenTheControllerSavesIt) {
   EXPECT_FALSE(view.IsEditing());
 }
 
+// Typing a capital or a quote presses Shift alone first; the editor passes it on to the view, and
+// the edit goes on with the typed text kept.
+TEST_F(GridView, AModifierPressedAloneDuringAnEditKeepsTheEdit) {
+  Unbound(3, 3);
+  grid().SetActiveCell(1, 1);
+  QTest::keyClick(&view, Qt::Key_A);
+  ASSERT_TRUE(view.IsEditing());
+  for (const Qt::Key modifier : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+    QTest::keyPress(Focused(), modifier);
+    EXPECT_TRUE(view.IsEditing()) << modifier;
+    QTest::keyRelease(Focused(), modifier);
+  }
+  QTest::keyClicks(Focused(), "\"B\"");
+  Commit();
+  EXPECT_EQ(grid().CellText(1, 1), "a\"B\"");
+}
+
 // The controller may reload the grid from Change (a changed row of another scenario is added to the
 // edited one and the grid reloaded), while the edit is being committed.
 TEST_F(GridView, TheGridMayBeReloadedFromChange) {

@@ -91,6 +91,13 @@ TEST_F(LibraryCheckTest, EachSetUpHasItsCaptionsButtonsAndCheckBoxes) {
     EXPECT_EQ(shown.autoRepairAndCompact.visible, c.repairVisible);
     EXPECT_EQ(shown.autoRepairAndCompact.checked, c.repairChecked);
     if (c.repairVisible) EXPECT_EQ(shown.autoRepairAndCompact.enabled, c.repairEnabled);
+    // The legend names every status a row of the set-up may show, in the set-up's words.
+    Strings legend;
+    for (const library::StatusMeaning& meaning : shown.legend) legend.push_back(meaning.status + " " + meaning.caption);
+    const Strings expected = c.rowStart == "Update Child "
+                                 ? Strings{"6 under way", "ü done", "û failed", "ò not done"}
+                                 : Strings{"6 under way", "ü passed", "L warnings", "û errors", "ò skipped"};
+    EXPECT_EQ(legend, expected);
   }
 }
 

@@ -315,6 +315,9 @@ TEST_F(HomeLists, TheCaseButtonsOpenTheCaseDialog) {
   testsupport::ModelFixture model;
   model.Case("C1", 5, {"BASE"}, "first");
   model.Db().Execute("INSERT INTO tblCasesRegions (CaseName, Region) VALUES ('C1', 'REGION1')");
+  const QString description = "The base scenario, longer than the list's design";
+  model.Db().Execute("UPDATE tblScenarios SET Description = ? WHERE ScenarioName = 'BASE'",
+                     {dao::Value(description.toStdString())});
   model.Close();
   Open(model.Path());
   ClickRow(List("lvCases"), 0);
@@ -327,8 +330,10 @@ TEST_F(HomeLists, TheCaseButtonsOpenTheCaseDialog) {
     });
     home->findChild<QPushButton*>(button)->click();
   }
-  shelltest::WhenModalShows<frmCase>([](frmCase& dialog) {
+  shelltest::WhenModalShows<frmCase>([&description](frmCase& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "New Case");
+    const QTreeWidget* scenarios = dialog.Controls().lvCaseScenarios;  // BASE's description whole
+    EXPECT_GE(scenarios->columnWidth(1), scenarios->fontMetrics().horizontalAdvance(description));
     QTest::keyClicks(dialog.Controls().txtName, "c2");
     QTest::keyClicks(dialog.Controls().txtDescription, "second");
     dialog.Controls().cmdOK->click();

@@ -6,8 +6,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <exception>
 
 #include "core/error_text.h"
@@ -25,6 +27,8 @@
 #include "widgets/twips.h"
 
 namespace {
+
+constexpr int kDescriptionPadding = 12;  // pixels beside a column's text, within its cell
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -242,10 +246,26 @@ void frmCase::showEvent(QShowEvent* event) {
   // the user has put it.
   if (!placed_) {
     placed_ = true;
+    WidenToDescriptions();
     modFormUtilities::RestoreFormPosition(this);
   }
   QDialog::showEvent(event);
   SizeColumns();
+}
+
+// The window widens, within the screen, until the Description column shows the longest scenario
+// description of the list whole.
+void frmCase::WidenToDescriptions() {
+  QTreeWidget* list = ui_->lvCaseScenarios;
+  int widest = 0;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->topLevelItem(i)->text(1)));
+  layout()->activate();
+  SizeColumns();
+  const int shortfall = widest + kDescriptionPadding - list->columnWidth(1);
+  if (shortfall <= 0) return;
+  const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+  resize(std::max(width(), std::min(width() + shortfall, room)), height());
 }
 
 void frmCase::resizeEvent(QResizeEvent* event) {

@@ -52,6 +52,7 @@ class frmCase : public QDialog, public scenarios::CaseDialog {
   void ShowBoxes();
   void ShowScenarioList();
   void SizeColumns();
+  void WidenToDescriptions();
 
   std::unique_ptr<Ui::frmCase> ui_;
   cases::CaseDialogState state_;

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <exception>
 
 #include "core/error_text.h"
@@ -136,16 +137,8 @@ bool frmModelVariantSpec::BeforeShow(cases::ModelVariantValues& values) {
 }
 
 void frmModelVariantSpec::showEvent(QShowEvent* event) {
-  if (!placed_) {
-    placed_ = true;
-    modFormUtilities::RestoreFormPosition(this);
-  }
+  modFormUtilities::CentreForm(this, parentWidget() ? parentWidget()->window() : nullptr);
   QDialog::showEvent(event);
-}
-
-void frmModelVariantSpec::done(int result) {
-  modFormUtilities::SaveFormPosition(this);
-  QDialog::done(result);
 }
 
 void frmModelVariantSpec::cmdOK_Click() {
@@ -215,7 +208,8 @@ void frmModelVariantSpec::ShowRows() {
 }
 
 // Choice 0 of an option row is as wide as a wide choice (the second choice of row 0, whose
-// horizontal layout every row shares); a check-box row's box stands where choice 0 begins.
+// horizontal layout every row shares); a check-box row's box stands where choice 0 begins, and a
+// box alone in its row widens, within the row, to show its whole caption.
 void frmModelVariantSpec::PlaceRow(int row) {
   const auto r = static_cast<size_t>(row);
   QRadioButton* choiceZero = choices_[r * cases::kVariantPositionCount];
@@ -231,7 +225,8 @@ void frmModelVariantSpec::PlaceRow(int row) {
       break;
     case VariantRowLayout::WideCheckBox:
       boxGeometry.moveLeft(choiceGeometry.left());
-      boxGeometry.setWidth(wideWidth);
+      boxGeometry.setWidth(
+          std::max(wideWidth, std::min(box->sizeHint().width(), rowFrames_[r]->width() - boxGeometry.left())));
       break;
     case VariantRowLayout::DesignedCheckBox:
       boxGeometry.moveLeft(choiceGeometry.left());

@@ -56,8 +56,8 @@ class frmModelVariantSpec : public QDialog {
   void cmdMoreFiles_Click();
 
  protected:
+  // Opens centred over the window it belongs to, every time.
   void showEvent(QShowEvent* event) override;
-  void done(int result) override;
 
  private:
   void ConnectControls();
@@ -80,6 +80,5 @@ class frmModelVariantSpec : public QDialog {
   std::array<QRadioButton*, cases::kDiscountingButtonCount> discountingButtons_{};
   std::array<QRect, cases::kVariantRowCount> designedChoiceZero_{};
   std::array<QRect, cases::kVariantRowCount> designedCheckBox_{};
-  bool placed_ = false;
   bool showing_ = false;  // while the state is written into the controls, their signals are no events
 };

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "core/program_state.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -69,6 +72,7 @@ void frmCopyWithSelectRegions::Form_Activate() {
   if (all) {
     ListUtils::ShowScenarioComboEntries(ui_->cboOriginScenario, model_.OriginScenarioEntries());
     ListUtils::ShowScenarioComboEntries(ui_->cboDestinationScenario, model_.DestinationScenarioEntries());
+    WidenToScenarioEntries();
     for (QWidget* control : {static_cast<QWidget*>(ui_->fraOriginScenario), static_cast<QWidget*>(ui_->lblScenario),
                              static_cast<QWidget*>(ui_->cboOriginScenario)})
       control->setEnabled(model_.OriginScenarioFrameEnabled);
@@ -84,6 +88,18 @@ void frmCopyWithSelectRegions::Form_Activate() {
   }
   ui_->chkPreserveChildParamFlaggedWithU->setChecked(model_.CheckBoxTicked());
   ShowEntries();
+}
+
+// The window widens, about its centre and within the screen, until the scenario drop-downs show
+// their entries whole, descriptions included.
+void frmCopyWithSelectRegions::WidenToScenarioEntries() {
+  for (QComboBox* combo : {ui_->cboOriginScenario, ui_->cboDestinationScenario})
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+  const int wanted = std::min(sizeHint().width(), room);
+  if (wanted <= width()) return;
+  move(x() - (wanted - width()) / 2, y());
+  resize(wanted, height());
 }
 
 void frmCopyWithSelectRegions::ShowEntries() {

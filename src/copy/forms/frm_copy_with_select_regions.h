@@ -34,6 +34,7 @@ class frmCopyWithSelectRegions : public QDialog {
   void done(int result) override;
 
  private:
+  void WidenToScenarioEntries();
   void ShowEntries();
   void ShowTicks();
   void UpdateButtons();

@@ -4,11 +4,13 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -126,6 +128,17 @@ std::optional<std::pair<double, double>> ValueSpan(const ChartRecipe& recipe) {
   return span;
 }
 
+// A chart text as it reads: its markup gone, one entry per line.
+QStringList TextLines(const QString& chartText) {
+  return QTextDocumentFragment::fromHtml(chartText).toPlainText().replace(QChar::LineSeparator, '\n').split('\n');
+}
+
+int WidestLine(const QFontMetrics& metrics, const QString& chartText) {
+  int widest = 0;
+  for (const QString& line : TextLines(chartText)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
 // Qt Charts fits a shared value axis to one series only: the axis is fitted to all of them.
 void FitValueAxis(QValueAxis& axis, const ChartRecipe& recipe) {
   const std::optional<std::pair<double, double>> span = ValueSpan(recipe);
@@ -137,6 +150,10 @@ void FitValueAxis(QValueAxis& axis, const ChartRecipe& recipe) {
     axis.setRange(low, high);
   axis.applyNiceNumbers();
 }
+
+constexpr int kLegendEntryPixels = 40;       // a legend entry's marker and the space beside it
+constexpr int kCategorySpacingPixels = 16;   // between two category labels
+constexpr int kChartFramePixels = 160;       // the value axis with its labels and title, and the margins
 
 }  // namespace
 
@@ -163,6 +180,22 @@ QChart* BuildChart(const ChartRecipe& recipe) {
   FitValueAxis(*values, recipe);
   chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
+}
+
+int ChartWidthForWholeTexts(const QChart& chart) {
+  const QFontMetrics legend(chart.legend()->font());
+  int legendWidth = 0;
+  for (const QLegendMarker* marker : chart.legend()->markers())
+    if (marker->isVisible()) legendWidth += WidestLine(legend, marker->label()) + kLegendEntryPixels;
+  int categoriesWidth = 0;
+  for (const QAbstractAxis* axis : chart.axes(Qt::Horizontal))
+    if (auto* categories = qobject_cast<QBarCategoryAxis*>(const_cast<QAbstractAxis*>(axis))) {
+      const QFontMetrics labels(categories->labelsFont());
+      int widest = 0;
+      for (const QString& label : categories->categories()) widest = std::max(widest, WidestLine(labels, label));
+      categoriesWidth = static_cast<int>(categories->count()) * (widest + kCategorySpacingPixels);
+    }
+  return std::max(legendWidth, categoriesWidth) + kChartFramePixels;
 }
 
 }  // namespace diagram

@@ -13,4 +13,7 @@ struct ChartRecipe;
 // A new chart; the caller owns it.
 QChart* BuildChart(const ChartRecipe& recipe);
 
+// The width in pixels at which the chart shows every legend entry and every category label whole.
+int ChartWidthForWholeTexts(const QChart& chart);
+
 }  // namespace diagram

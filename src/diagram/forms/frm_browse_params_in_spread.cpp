@@ -1,8 +1,13 @@
 #include "diagram/forms/frm_browse_params_in_spread.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <exception>
 
 #include "core/error_text.h"
@@ -21,6 +26,7 @@
 namespace {
 
 constexpr int kKeyColumns = 7;
+constexpr int kCellMarginPixels = 12;  // beside a cell's text, within its column
 constexpr grid::Colour kSumRowColour = 0x00E0FFFF;    // red 255, green 255, blue 224
 constexpr grid::Colour kOtherRowColour = 0x00E0FFE0;  // red 224, green 255, blue 224
 // With the data grids' width kinds (core/grid_column_widths.h).
@@ -99,6 +105,29 @@ void frmBrowseParamsInSpread::LoadDerivedEmissions() {
   }
   SetUpGrid();
   for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);
+  FitColumnsToTexts();
+}
+
+// Every column as wide as its header and its texts; a window opening at its design size widens,
+// within the screen, to show the columns.
+void frmBrowseParamsInSpread::FitColumnsToTexts() {
+  grid::SheetGridView& view = *ui_->vasBPIS;
+  grid::SheetGrid& grid = Grid();
+  const QFontMetrics headers = view.horizontalHeader()->fontMetrics();
+  const QFontMetrics cells = view.fontMetrics();
+  int columns = view.ColumnWidth(0);
+  for (int col = 1; col <= grid.MaxCols(); ++col) {
+    int widest = headers.horizontalAdvance(Q(grid.ColumnCaption(col)));
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+      widest = std::max(widest, cells.horizontalAdvance(Q(grid.CellText(col, row))));
+    const int needed = widest + kCellMarginPixels;
+    if (view.ColumnWidth(col) < needed) grid.SetColWidth(col, grid.TwipsToColWidth(needed * grid::kTwipsPerPixel));
+    columns += view.ColumnWidth(col);
+  }
+  const int shortfall = columns + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth() - view.width();
+  if (shortfall <= 0) return;
+  const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+  modFormUtilities::RestoreFormPosition(this, std::min(width() + shortfall, room));
 }
 
 void frmBrowseParamsInSpread::SetUpGrid() {

@@ -63,6 +63,7 @@ class frmBrowseParamsInSpread : public QDialog, private grid::SheetGridListener 
   void LoadDerivedEmissions();
   void SetUpGrid();
   void FillGridRow(int row, const diagram::DerivedEmissionRow& derived);
+  void FitColumnsToTexts();
   void ShowNoRowsMessage();
 
   std::unique_ptr<Ui::frmBrowseParamsInSpread> ui_;

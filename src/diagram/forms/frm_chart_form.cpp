@@ -7,6 +7,9 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "diagram/chart_file.h"
 #include "diagram/chart_recipe.h"
@@ -62,6 +65,17 @@ void frmChartForm::CreateChart(const selector::ChartData& data) {
   QChart* old = ui_->oleChart->chart();
   ui_->oleChart->setChart(diagram::BuildChart(diagram::MakeChartRecipe(settings_, table_)));
   delete old;
+  if (!isVisible()) WidenToChartTexts();
+}
+
+// A window opening at its design size widens, within the screen, until the legend and the
+// category labels show whole.
+void frmChartForm::WidenToChartTexts() {
+  if (layout()) layout()->activate();
+  const int shortfall = diagram::ChartWidthForWholeTexts(*Chart()) - ui_->oleChart->width();
+  if (shortfall <= 0) return;
+  const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+  modFormUtilities::RestoreFormPosition(this, std::min(width() + shortfall, room));
 }
 
 void frmChartForm::Reporting(const std::string& prefix, const std::function<void()>& command) {

@@ -64,6 +64,7 @@ class frmChartForm : public QMainWindow {
 
   // "Edit Chart" checked in the menu and pressed on the toolbar, or neither.
   void ShowEditing(bool editing);
+  void WidenToChartTexts();
 
   std::unique_ptr<Ui::frmChartForm> ui_;
   selector::ChartSettings settings_{.title = "No Title", .chartType = -4100};

@@ -1,5 +1,8 @@
 #include "diagram/forms/frm_extract.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include <array>
 
 #include "grid/forms/sheet_grid_view.h"
@@ -11,6 +14,8 @@ namespace {
 // The data grid's columns that have an option, in option order.
 constexpr std::array<int, 10> kOptionColumns = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr const char* kChoices = "Hide\tName\tDescription\t";
+constexpr const char* kRowHeader = "Option";
+constexpr int kHeaderMarginPixels = 12;  // beside the header's text, within its column
 
 }  // namespace
 
@@ -40,7 +45,12 @@ void frmExtract::BuildOptions() {
   grid::SheetGrid& options = ui_->vasColDisplay->Grid();
   options.SetMaxCols(static_cast<int>(kOptionColumns.size()));
   options.SetMaxRows(1);
-  options.SetRowHeaderText(1, "Option");
+  options.SetRowHeaderText(1, kRowHeader);
+  // The row header as wide as its text, which is bold in the active row.
+  QFont headerFont = ui_->vasColDisplay->verticalHeader()->font();
+  headerFont.setBold(true);
+  const int headerPixels = QFontMetrics(headerFont).horizontalAdvance(kRowHeader);
+  options.SetColWidth(0, options.TwipsToColWidth((headerPixels + kHeaderMarginPixels) * grid::kTwipsPerPixel));
   options.SetCellKind({-1, 1, -1, 1}, grid::CellKind::ComboList);
   options.SetComboList({-1, 1, -1, 1}, kChoices);
   for (int option = 1; option <= static_cast<int>(kOptionColumns.size()); ++option) {

@@ -15,6 +15,7 @@
 #include "items/forms/frm_io.h"
 #include "platform/prompt/prompt.h"
 #include "ui_frmRES.h"
+#include "widgets/caption_width.h"
 #include "widgets/form_placement.h"
 #include "widgets/print_seam.h"
 
@@ -128,7 +129,11 @@ void frmRES::Toggle(DisplaySetting setting) {
 
 void frmRES::SetItem(const std::string& key) {
   Draw([&](diagram::DrawSurface& surface) { res_->SetItem(surface, key); });
-  if (!res_->Caption().empty()) setWindowTitle(QString::fromStdString(res_->Caption()));
+  if (res_->Caption().empty()) return;
+  setWindowTitle(QString::fromStdString(res_->Caption()));
+  // The window opens wide enough for the caption of its first diagram.
+  if (!captionFitted_) widgets::WidenToCaption(*this);
+  captionFitted_ = true;
 }
 
 void frmRES::Draw(const std::function<void(diagram::DrawSurface&)>& draw) {

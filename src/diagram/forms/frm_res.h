@@ -78,4 +78,5 @@ class frmRES : public QWidget {
   QString backgroundCaption_;
   // Set while the window is put back to its normal state to be stored; no redraw then.
   bool restoringToSave_ = false;
+  bool captionFitted_ = false;  // the window has widened to its first caption
 };

@@ -8,6 +8,7 @@
 
 #include "core/program_state.h"
 #include "grid/forms/criteria_grid_actions.h"
+#include "grid/forms/sheet_grid_delegate.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_key_codes.h"
@@ -85,6 +86,7 @@ frmItemsFilter::frmItemsFilter(QWidget* parent) : QDialog(parent), ui_(std::make
     SetUpGrid(view->Grid());
     const int delay = core::State().Options.SpreadTextTipDelay;
     view->Grid().SetTextTips(true, delay > 0 ? delay : kDefaultTipDelayMs);
+    qobject_cast<grid::SheetGridDelegate*>(view->itemDelegate())->SetEditorWidensToText(true);
     view->installEventFilter(this);
   }
 

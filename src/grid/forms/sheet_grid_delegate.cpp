@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
@@ -19,6 +21,24 @@ namespace {
 
 CellKind KindOf(const QModelIndex& index) {
   return static_cast<CellKind>(index.data(SheetGridModel::KindRole).toInt());
+}
+
+constexpr const char* kCellRect = "cellRect";  // the edited cell's rectangle in the viewport
+constexpr int kEditorTextMargin = 6;           // the line's own margins and its caret
+
+// The editor as wide as its text, at least its cell's width and at most the viewport's; a wide one
+// starts further left where the cell stands too near the right edge.
+void WidenToText(QLineEdit* line) {
+  const QVariant placed = line->property(kCellRect);
+  if (!placed.isValid()) return;
+  const QRect cell = placed.toRect();
+  const int room = line->parentWidget() ? line->parentWidget()->width() : cell.right() + 1;
+  const QMargins margins = line->textMargins();
+  const int needed =
+      line->fontMetrics().horizontalAdvance(line->text()) + margins.left() + margins.right() + kEditorTextMargin;
+  const int width = std::max(cell.width(), std::min(needed, room));
+  const int left = std::max(0, std::min(cell.left(), room - width));
+  line->setGeometry(left, cell.top(), width, cell.height());
 }
 
 }  // namespace
@@ -50,7 +70,17 @@ QWidget* SheetGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
   line->setFrame(false);
   if (const KeyRule* rule = grid_.KeyRuleOf(GridColumn(index.column()))) widgets::InstallKeyFilter(line, *rule);
   if (const int length = grid_.MaxEditLength(GridColumn(index.column())); length > 0) line->setMaxLength(length);
+  if (editorWidens_) connect(line, &QLineEdit::textChanged, line, [line] { WidenToText(line); });
   return line;
+}
+
+void SheetGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const {
+  QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (!line || !editorWidens_) return;
+  line->setProperty(kCellRect, editor->geometry());
+  WidenToText(line);
 }
 
 void SheetGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

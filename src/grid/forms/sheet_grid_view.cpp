@@ -27,6 +27,19 @@ QPoint PositionOf(const QEvent* event) { return static_cast<const QMouseEvent*>(
 
 bool IsLeftButton(const QEvent* event) { return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton; }
 
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 SheetGridView::SheetGridView(QWidget* parent) : QTableView(parent) {
@@ -283,6 +296,12 @@ void SheetGridView::leaveEvent(QEvent* event) {
 }
 
 void SheetGridView::keyPressEvent(QKeyEvent* event) {
+  // A modifier pressed alone (Shift before a capital or a quote) belongs to the typing: the editor
+  // passes it on, and the edit goes on.
+  if (state() == EditingState && IsModifierKey(event->key())) {
+    event->accept();
+    return;
+  }
   // A key the open editor passes on (Enter, an arrow) ends the edit first: the grid has the new
   // text, and Change has been raised, before KeyDown.
   if (state() == EditingState) {

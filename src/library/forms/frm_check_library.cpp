@@ -2,9 +2,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QTimer>
 
 #include <map>
+#include <vector>
 #include <string>
 
 #include "library/check_dialog_port.h"
@@ -15,15 +18,22 @@ namespace {
 struct StatusLook {
   const char* symbol;
   QColor colour;
+  const char* standIn = nullptr;  // drawn where the font lacks the symbol
 };
 
 // The symbol and colour of each status code.
 const std::map<std::string, StatusLook>& StatusLooks() {
   static const std::map<std::string, StatusLook> looks = {
-      {library::kStatusRunning, {"⌛", QColor(0, 0, 128)}},   {library::kStatusPassed, {"✓", QColor(0, 128, 0)}},
+      {library::kStatusRunning, {"⌛", QColor(0, 0, 128), "◔"}},   {library::kStatusPassed, {"✓", QColor(0, 128, 0)}},
       {library::kStatusWarnings, {"☹", QColor(255, 128, 0)}}, {library::kStatusErrors, {"✗", QColor(255, 0, 0)}},
       {library::kStatusSkipped, {"↓", QColor(0, 0, 128)}}};
   return looks;
+}
+
+QString SymbolOf(const StatusLook& look, const QFont& font) {
+  const QString symbol = QString::fromUtf8(look.symbol);
+  if (!look.standIn || QFontMetrics(font).inFontUcs4(symbol.toUcs4().front())) return symbol;
+  return QString::fromUtf8(look.standIn);
 }
 
 void ShowStatus(QLabel* label, const std::string& status) {
@@ -32,10 +42,23 @@ void ShowStatus(QLabel* label, const std::string& status) {
     label->setText(QString::fromStdString(status));
     return;
   }
-  label->setText(QString::fromUtf8(look->second.symbol));
+  label->setText(SymbolOf(look->second, label->font()));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, look->second.colour);
   label->setPalette(palette);
+}
+
+// Each symbol in its colour followed by what it means.
+QString LegendText(const std::vector<library::StatusMeaning>& legend, const QFont& font) {
+  QStringList entries;
+  for (const library::StatusMeaning& meaning : legend) {
+    const auto look = StatusLooks().find(meaning.status);
+    if (look == StatusLooks().end()) continue;
+    entries << QString("<span style=\"color:%1\">%2</span>&nbsp;%3")
+                   .arg(look->second.colour.name(), SymbolOf(look->second, font),
+                        QString::fromStdString(meaning.caption).toHtmlEscaped());
+  }
+  return entries.join("&nbsp;&nbsp;&nbsp;");
 }
 
 void ShowCheckBox(QCheckBox* box, const library::CheckBoxState& state) {
@@ -99,6 +122,7 @@ void frmCheckLibrary::Sync() {
     descriptions_[row]->setText(QString::fromStdString(shown.rows[row].description));
     ShowStatus(statuses_[row], shown.rows[row].status);
   }
+  ui_->lblLegend->setText(LegendText(shown.legend, ui_->lblLegend->font()));
   ui_->lblProgress->setText(QString::fromStdString(shown.progress));
   ui_->lblProgress2->setText(QString::fromStdString(shown.progress2));
   {

@@ -13,6 +13,7 @@
 #include "newdb/name_length_choices.h"
 #include "platform/prompt/prompt.h"
 #include "ui_frmIncreaseScenarioAndCaseNameLength.h"
+#include "widgets/caption_width.h"
 #include "widgets/form_placement.h"
 
 frmIncreaseScenarioAndCaseNameLength::frmIncreaseScenarioAndCaseNameLength(QWidget* parent,
@@ -78,6 +79,7 @@ void frmIncreaseScenarioAndCaseNameLength::cmdCancel_Click() {
 void frmIncreaseScenarioAndCaseNameLength::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
+    widgets::WidenToCaption(*this);
     modFormUtilities::RestoreFormPosition(this);
   }
   QDialog::showEvent(event);
