@@ -2,6 +2,7 @@
 // What the run-file writers read of the program-wide record, set up for a model database in a test
 // as the open sequence sets it up, and a progress window that records what it is shown.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/program_state.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
+#include "support/model_fixture.h"
 
 namespace ddtest {
 
@@ -29,6 +31,15 @@ inline void OpenForRuns(const std::string& path) {
   state.RuleBasedConstraintSetFlag = 8192;
   state.SrcencpSetFlag = 1;
   modMultiRegion::LoadRegionCollections();
+}
+
+// Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints
+// switched on as its settings say.
+inline void OpenDemoCopyForRuns(const std::string& copy) {
+  modMARKAL_TIMES::SetModelFamily(false);
+  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), copy);
+  OpenForRuns(copy);
+  core::State().Flags.RATRULEAware = true;
 }
 
 // Closes the database and forgets the record, keeping the folder names.

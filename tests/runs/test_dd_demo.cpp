@@ -23,10 +23,7 @@ namespace fs = std::filesystem;
 class DemoModelRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
-    fs::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dir.File("DemoModel.mdb"));
-    ddtest::OpenForRuns(dir.File("DemoModel.mdb"));
-    core::State().Flags.RATRULEAware = true;  // as the demonstration model's settings say
+    ddtest::OpenDemoCopyForRuns(dir.File("DemoModel.mdb"));
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 

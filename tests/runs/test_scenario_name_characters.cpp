@@ -50,10 +50,7 @@ std::string AsPolicy(std::string text, const std::string& scenario) {
 class ScenarioNameCharacters : public ::testing::Test {
  protected:
   void SetUp() override {
-    modMARKAL_TIMES::SetModelFamily(false);
-    fs::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dir.File("DemoModel.mdb"));
-    ddtest::OpenForRuns(dir.File("DemoModel.mdb"));
-    core::State().Flags.RATRULEAware = true;  // as the demonstration model's settings say
+    ddtest::OpenDemoCopyForRuns(dir.File("DemoModel.mdb"));
     // A cost of the wind plant on gas, which its topology does not name.
     core::ModelDatabase().Execute(
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
