@@ -1,6 +1,7 @@
 #include "diagram/chart_recipe.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace diagram {
@@ -12,8 +13,24 @@ std::string WithLineBreaks(std::string text) {
   return text;
 }
 
-// A column of texts (the I/E column of a grid selection) is no category of values: some row holds
-// a text there and none a number. An empty column stays, as a gap between the blocks of a chart.
+// Whether a line of a column's heading is a year.
+bool HeadingNamesAYear(const std::string& heading) {
+  std::string line;
+  for (size_t at = 0; at <= heading.size(); ++at) {
+    if (at < heading.size() && heading[at] != '\r' && heading[at] != '\n') {
+      line += heading[at];
+      continue;
+    }
+    if (!line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+    line.clear();
+  }
+  return false;
+}
+
+// A column of texts (the I/E column of a grid selection) is no category of values: no row holds a
+// number there, and some row holds a text or, all empty, its heading names no year. An empty column
+// under an empty heading stays, as a gap between the blocks of a chart; so does a year without values.
 bool IsTextColumn(const selector::ChartData& table, size_t column) {
   bool text = false;
   for (size_t r = 1; r < table.size(); ++r) {
@@ -22,7 +39,8 @@ bool IsTextColumn(const selector::ChartData& table, size_t column) {
     if (cell.IsNumeric()) return false;
     text = text || !cell.TextOr().empty();
   }
-  return text;
+  const std::string heading = table.front().size() > column ? table.front()[column].TextOr() : std::string();
+  return text || (!heading.empty() && !HeadingNamesAYear(heading));
 }
 
 }  // namespace

@@ -120,6 +120,12 @@ TEST(ChartRecipe, AColumnOfTextsIsLeftOut) {
   ASSERT_EQ(recipe.series.size(), 2u);
   EXPECT_EQ(recipe.series[0].values, (std::vector<std::optional<double>>{1.0, 2.0}));
   EXPECT_EQ(recipe.series[1].values, (std::vector<std::optional<double>>{3.0, std::nullopt}));
+
+  // Empty, it is known by its heading; a year without values stays a period.
+  const selector::ChartData empty = {{Value(), Value("I/E\rPOLICY"), Value("2005\rPOLICY"), Value("2010\rPOLICY")},
+                                     {Value("ACT_BND"), Value(), Value(), Value(2.0)}};
+  const diagram::ChartRecipe blank = diagram::MakeChartRecipe({"Coal", "", "", "", 3}, empty);
+  EXPECT_EQ(blank.categories, (std::vector<std::string>{"2005\nPOLICY", "2010\nPOLICY"}));
 }
 
 }  // namespace
