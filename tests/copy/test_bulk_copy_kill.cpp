@@ -29,9 +29,7 @@ TEST(BulkCopyKill, AKillAtARandomMomentLeavesTheRegionsBeforeOrAfter) {
        .start = [](const std::string& database,
                    const fs::path&) { return testsupport::KilledChild(BULK_COPY_CHILD, {database}); },
        .digests = testsupport::DigestsWithoutStamps});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, 20);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
 }
 
 TEST(BulkCopyChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -51,9 +51,7 @@ TEST(RegionCopyKill, AKilledMoveOrLibraryCopyLeavesTheRegionsBeforeOrAfter) {
          .digests = testsupport::DigestsWithoutStamps,
          .open = testsupport::ProgramOpen,
          .kills = kills});
-    ASSERT_EQ(summary.failure, "");
-    EXPECT_EQ(summary.kills, kills);
-    EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
   }
 }
 

@@ -36,9 +36,7 @@ TEST(NameWideningKill, AKilledWideningLeavesEveryTableBeforeOrAfter) {
        .digests = testsupport::DigestTablesAndSchema,
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, kills);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 TEST(NameLengthChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

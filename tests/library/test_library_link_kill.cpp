@@ -67,9 +67,7 @@ TEST_F(LibraryLinkKill, AKillAtARandomMomentLeavesTheChildrenAndTheStampAsBefore
        .digests = Digests,
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, kills);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 // The moment between the update of the children and the check after it, which random kills

@@ -36,9 +36,7 @@ TEST_F(LibraryRefreshKill, AKillAtARandomMomentLeavesTheLocalRegionsAsBeforeOrAs
            },
        .digests = [](const std::string& database) { return WithoutWorkTables(testsupport::DigestTables(database)); },
        .kills = kills});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, kills);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 }  // namespace

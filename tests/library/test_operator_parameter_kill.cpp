@@ -53,9 +53,7 @@ TEST(OperatorParameterKill, AKilledImportLeavesTheDefinitionsBeforeOrAfter) {
        .digests = testsupport::DigestsWithoutStamps,
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, kills);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 TEST(OperatorImportChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

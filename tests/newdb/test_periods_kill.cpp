@@ -59,9 +59,7 @@ TEST_F(PeriodsKill, AKilledAdditionOrDeletionLeavesEveryTableBeforeOrAfter) {
   for (const std::string change : {"add", "delete"}) {
     SCOPED_TRACE(change);
     const testsupport::KillSummary summary = Kill(change);
-    ASSERT_EQ(summary.failure, "");
-    EXPECT_EQ(summary.kills, 20);
-    EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+    testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
   }
 }
 

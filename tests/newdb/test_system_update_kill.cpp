@@ -50,9 +50,7 @@ TEST(SystemUpdateKill, AKilledUpdateLeavesTheTablesBeforeOrAfter) {
        .digests = [](const std::string& database) { return testsupport::DigestTablesAndSchema(database); },
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, kills);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 TEST(SystemUpdateChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -81,9 +81,7 @@ TEST_F(BatchJobKill, AKillAtARandomMomentLeavesTheCasesBeforeOrAfter) {
        .folder = folder.Path().string(),
        .start = [](const std::string& database, const fs::path& own) { return StartJob(database, own); },
        .digests = CaseDigests});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, 20);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
 }
 
 TEST_F(BatchJobKill, TheChildNeedsNoSourceFolderAndRefusesADatabaseItCannotOpen) {

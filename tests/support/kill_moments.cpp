@@ -1,5 +1,7 @@
 #include "support/kill_moments.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -103,6 +105,12 @@ std::string ProgramOpen(const std::string& database) {
   if (!build) return "ZORVEL_BUILD_DIR is not set";
   const CommandOutput run = RunCommand(std::string(build) + "/tools/dbinfo/dbinfo '" + database + "' 2>&1");
   return run.code == 0 ? std::string() : "exit " + std::to_string(run.code) + ": " + run.out;
+}
+
+void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills) {
+  ASSERT_EQ(summary.failure, "");
+  EXPECT_EQ(summary.kills, kills);
+  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
 }
 
 }  // namespace testsupport

@@ -55,6 +55,10 @@ struct KillSummary {
 // The unkilled run must end with exit code 0 and change the digests.
 KillSummary RunKills(const KillOptions& options);
 
+// The checks of a kill test: the harness ran, made `kills` kills, and none of them left a mixture
+// of before and after or a damaged database.
+void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills);
+
 // The count of kills a test makes: ZORVEL_KILLS when it holds a positive number, else `usual`.
 int KillCount(int usual);
 

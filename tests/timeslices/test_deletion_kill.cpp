@@ -60,9 +60,7 @@ TEST(TimeSliceDeletionKill, AKilledDeletionInEveryRegionLeavesEveryTableBeforeOr
        .digests = [](const std::string& database) { return testsupport::DigestTables(database); },
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, kills);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 TEST(TimeSliceDeletionChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -52,18 +52,14 @@ testsupport::ImportKillSummary KillTransfers(const std::string& importOptions) {
 
 TEST(RegionTransferKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixture) {
   const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REGION1");
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, 20);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 
 // The region the import creates is part of the same transaction: no kill leaves it without its data.
 TEST(RegionTransferKill, AKilledImportIntoANewRegionLeavesNeitherTheRegionNorItsData) {
   const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REG3");
-  ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, 20);
-  EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 
