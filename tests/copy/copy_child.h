@@ -1,0 +1,47 @@
+#pragma once
+// What the copy children share: the model database opened as the program opens it for a copy, and
+// the copy of every process of the request's origin region, run as OK of the copy dialog runs it.
+
+#include <cstdint>
+#include <string>
+
+#include "copy/bulk_copy.h"
+#include "core/component_lookups.h"
+#include "core/open_recordsets.h"
+#include "core/program_state.h"
+#include "platform/prompt/scripted_prompt.h"
+#include "support/killed_child.h"
+
+namespace copytest {
+
+inline dao::Database& OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
+  core::ProgramState& state = core::State();
+  state.Family.ModelFamilyName = core::kTimesFamilyName;
+  state.ModelDatabase = dao::Database::Open(path);
+  state.LibraryRegionDatabase = libraryRegionDatabase;
+  state.Flags.IEColumn = true;
+  state.Flags.IsGlobalParam = true;
+  state.Periods.PeriodColumnNames = {"T2005", "T2010"};
+  basGlob::OpenRecordsets();
+  basGlob::LoadComponentLookups();
+  return core::ModelDatabase();
+}
+
+// Puts every process of the origin region into the request, tells "begin" and runs the work: 0 when
+// it committed without a message, else 1.
+inline int RunCopyOfEveryProcess(dao::Database& db, copyitems::BulkCopyRequest request,
+                                 const ui::ScriptedPrompt& prompt) {
+  for (dao::Reader rows = db.OpenReader("SELECT Item FROM tblITEMS WHERE Region = ? AND Component = 'T'",
+                                        {dao::Value(request.chosen.OriginRegionSelected)});
+       rows.Next();)
+    request.chosen.ItemList.push_back(rows.Get(0).TextOr());
+  request.chosen.NoItemsInList = static_cast<std::int32_t>(request.chosen.ItemList.size());
+  testsupport::TellPhase("begin");
+  copyitems::CopyLog log;
+  const copyitems::BulkCopyResult result =
+      copyitems::RunBulkCopy(db, request, log, copyitems::SteadyCopyClock(), nullptr);
+  basGlob::CloseRecordsets();
+  return result.outcome == copyitems::BulkCopyOutcome::Committed && prompt.Messages().empty() ? 0 : 1;
+}
+
+}  // namespace copytest
