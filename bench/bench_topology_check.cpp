@@ -120,11 +120,11 @@ int main(int argc, char** argv) {
   })->Iterations(3);
   benchmark::RegisterBenchmark("check/ts-tid", [](benchmark::State& s) {
     bench::RecordBest(s, "check/ts-tid",
-           [] { modDatabase::ListOrDeleteParamsNotMatchingProcessTopology("'BASE'", g_regions, false); });
+           [] { modDatabase::ListOrDeleteParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
   })->Iterations(3);
   benchmark::RegisterBenchmark("check/com_gmap", [](benchmark::State& s) {
     bench::RecordBest(s, "check/com_gmap",
-           [] { modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology("'BASE'", g_regions, false); });
+           [] { modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
