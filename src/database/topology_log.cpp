@@ -75,10 +75,10 @@ void WriteCOM_GMAPTopologyLogTotal(TopologyLog& log, long long count) {
                            std::to_string(count));
 }
 
-void WriteParamInstanceLogLine(TopologyLog& log, const dao::Reader& row, std::string_view suffix) {
+void WriteParamInstanceLogLine(TopologyLog& log, const ParamInstanceKey& key, std::string_view suffix) {
   std::string line;
-  for (int column = 0; column < 10; ++column) {
-    line += row.GetText(column);
+  for (const std::string& column : key) {
+    line += column;
     line += "  ";
   }
   line += suffix;

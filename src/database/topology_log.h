@@ -6,10 +6,9 @@
 
 #include <QSaveFile>
 
+#include <array>
 #include <string>
 #include <string_view>
-
-#include "platform/dao/recordset.h"
 
 namespace modDatabase {
 
@@ -46,8 +45,9 @@ void WriteTopologyLogSection(TopologyLog& log, std::string_view title);
 // The empty line and the total line.
 void WriteTopologyLogTotal(TopologyLog& log, long long count);
 void WriteCOM_GMAPTopologyLogTotal(TopologyLog& log, long long count);
-// A finding: the reader's first ten columns (ScenarioName, Parameter, Region, Region2, Item1 ..
-// Item6) and the suffix, joined by two blanks.
-void WriteParamInstanceLogLine(TopologyLog& log, const dao::Reader& row, std::string_view suffix);
+// The key of a parameter instance: ScenarioName, Parameter, Region, Region2, Item1 .. Item6.
+using ParamInstanceKey = std::array<std::string, 10>;
+// A finding: the key's columns and the suffix, joined by two blanks.
+void WriteParamInstanceLogLine(TopologyLog& log, const ParamInstanceKey& key, std::string_view suffix);
 
 }  // namespace modDatabase

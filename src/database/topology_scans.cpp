@@ -1,10 +1,18 @@
 #include "database/topology_scans.h"
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/topology_keys.h"
+#include "platform/dao/nocase.h"
+#include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
 namespace modDatabase {
@@ -55,41 +63,101 @@ void ListAndDelete(const FailingRows& rows, bool deleting, WriteLine writeLine) 
                rows.params);
 }
 
+// The key of a row read with the key columns first.
+ParamInstanceKey KeyOf(const dao::Reader& row) {
+  ParamInstanceKey key;
+  for (size_t c = 0; c < key.size(); ++c) key[c] = row.GetText(static_cast<int>(c));
+  return key;
+}
+
 bool ReportFailure(std::string_view procedure, const std::exception& error) {
   core::ShowWarning(
       core::UnexpectedErrorText("modDatabase::" + std::string(procedure), error, core::ContactNote::AfterDescription));
   return false;
 }
 
-FailingRows PositionRows(ParamDataTable table, int position, const std::vector<std::string>& scenarios,
-                         const std::vector<std::string>& regions) {
-  const bool timeSeries = table == ParamDataTable::TimeSeries;
-  const std::string name = timeSeries ? "tblTDATA" : "tblTIDDATA";
-  const std::string n = std::to_string(position), item = "d.Item" + n;
-  // The parameters lead, so that only the rows of the parameters examined are read.
-  std::string from = "FROM tblPARAMDATA AS p CROSS JOIN " + name +
-                     " AS d ON d.Parameter = p.Parameter "
-                     "INNER JOIN tblProcessesTemp AS TEMP ON d.ScenarioName = TEMP.ScenarioName "
-                     "AND d.Region = TEMP.Region AND d.Item1 = TEMP.Process ";
-  std::string commodity = item;
-  std::string where = "WHERE p.Component1 = 'T' AND p.GroupFlags <> 0 ";
-  if (position == 2) {
-    where += "AND p.Component2 = 'E' ";
-    // The topology rows themselves are not examined.
-    if (!timeSeries) where += "AND p.Parameter <> 'TOP-IN' AND p.Parameter <> 'TOP-OUT' ";
-  } else {
-    // Where the parameter takes a commodity group, only a commodity standing in its place is examined.
-    from += "INNER JOIN tblITEMS AS i ON i.Region = d.Region AND i.Item = " + item + " ";
-    where += "AND p.Component" + n + " = 'D' AND i.Component = 'E' ";
-    commodity = "i.Item";  // probes the topology only once the item is known to be a commodity
+constexpr int kFirstPosition = 2, kLastPosition = 4;  // the items examined: Item2 .. Item4
+
+// The positions examined in a parameter's rows, as bits (1 << position), by parameter.
+using ExaminedPositions = std::unordered_map<std::string, int, dao::HashNoCase, dao::EqualNoCase>;
+
+ExaminedPositions PositionsOfParameters(ParamDataTable table) {
+  const std::string process = "Component1 = 'T' AND GroupFlags <> 0";
+  // The topology rows themselves are not examined.
+  const std::string notTopology =
+      table == ParamDataTable::TimeIndependent ? " AND Parameter <> 'TOP-IN' AND Parameter <> 'TOP-OUT'" : "";
+  // Where the parameter takes a commodity group, a commodity standing in its place is examined.
+  ExaminedPositions positions;
+  auto reader = core::ModelDatabase().OpenReader("SELECT Parameter, " + process + " AND Component2 = 'E'" +
+                                                 notTopology + ", " + process + " AND Component3 = 'D', " + process +
+                                                 " AND Component4 = 'D' FROM tblPARAMDATA");
+  while (reader.Next()) {
+    int bits = 0;
+    for (int position = kFirstPosition; position <= kLastPosition; ++position)
+      if (reader.GetLong(position - kFirstPosition + 1) != 0) bits |= 1 << position;
+    if (bits != 0) positions.emplace(reader.GetText(0), bits);
   }
-  FailingRows rows;
-  rows.table = name;
-  rows.order = KeyColumns("d.");
-  where += "AND d.Region IN (" + dao::BindInList(regions, rows.params) + ") ";
-  where += "AND d.ScenarioName IN (" + dao::BindInList(scenarios, rows.params) + ") ";
-  rows.from = from + where + "AND NOT " + HasTopology("d.Item1", commodity);
-  return rows;
+  return positions;
+}
+
+struct FailingRow {
+  long long rowid = 0;
+  ParamInstanceKey key;
+};
+using FailingRowsByPosition = std::array<std::vector<FailingRow>, kLastPosition + 1>;
+
+// The failing rows with their keys, by position, each position's in the order of the key columns
+// as the database sorts them: one pass over the table, each row checked against the work tables
+// and items held in memory, which takes a fraction of the time of probing their indexes for every
+// row, and the few failing rows sorted here rather than by the database's sorter, several times
+// slower over ten columns of text.
+FailingRowsByPosition FailingRowsOf(const std::string& table, const ExaminedPositions& positions) {
+  // The processes in scope, each with its TOP-IN and TOP-OUT commodities, folded.
+  std::unordered_map<std::string, std::vector<std::string>> topologyOf;
+  std::string key;
+  for (auto row = core::ModelDatabase().OpenReader("SELECT ScenarioName, Region, Process FROM tblProcessesTemp");
+       row.Next();)
+    topologyOf[TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)})];
+  for (auto row = core::ModelDatabase().OpenReader(
+           "SELECT ScenarioName, Region, Process, IOCommOrPCG FROM tblProcessIOCommOrPCGTemp "
+           "WHERE TopologyParam IN ('TOP-IN', 'TOP-OUT')");
+       row.Next();)
+    if (auto process = topologyOf.find(TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)}));
+        process != topologyOf.end())
+      process->second.push_back(dao::FoldedKey(row.GetText(3)));
+  const TopologyKeys commodities = ReadTopologyKeys("SELECT Region, Item FROM tblITEMS WHERE Component = 'E'");
+  const auto inTopology = [](const std::vector<std::string>& topology, std::string_view commodity) {
+    return std::any_of(topology.begin(), topology.end(),
+                       [&](const std::string& folded) { return dao::EqualsNoCase(folded, commodity); });
+  };
+
+  FailingRowsByPosition failing;
+  RowProcessLookup processes(topologyOf);
+  // Column 0 the rowid, then the key columns: ScenarioName 1, Parameter 2, Region 3, Item<n> 4 + n.
+  auto row = core::ModelDatabase().OpenReader("SELECT rowid, " + KeyColumns("") + " FROM " + table);
+  while (row.Next()) {
+    const auto examined = positions.find(row.GetText(2));
+    if (examined == positions.end()) continue;
+    const std::string_view scenario = row.GetText(1), region = row.GetText(3), process = row.GetText(5);
+    const auto topology = processes.Find(scenario, region, process);
+    if (topology == topologyOf.end()) continue;
+    for (int position = kFirstPosition; position <= kLastPosition; ++position) {
+      if ((examined->second & (1 << position)) == 0) continue;
+      const std::string_view commodity = row.GetText(position + 4);
+      if (position != 2 && !commodities.contains(TopologyKey(key, {region, commodity}))) continue;
+      if (inTopology(topology->second, commodity)) continue;
+      FailingRow& found = failing[static_cast<size_t>(position)].emplace_back();
+      found.rowid = row.GetLong(0);
+      for (size_t c = 0; c < found.key.size(); ++c) found.key[c] = row.GetText(static_cast<int>(c) + 1);
+    }
+  }
+  for (std::vector<FailingRow>& rows : failing)
+    std::sort(rows.begin(), rows.end(), [](const FailingRow& a, const FailingRow& b) {
+      for (size_t c = 0; c < a.key.size(); ++c)
+        if (const int order = dao::CompareNoCase(a.key[c], b.key[c]); order != 0) return order < 0;
+      return false;
+    });
+  return failing;
 }
 
 }  // namespace
@@ -97,15 +165,30 @@ FailingRows PositionRows(ParamDataTable table, int position, const std::vector<s
 bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::vector<std::string>& scenarios,
                                              const std::vector<std::string>& regions, bool deleting, long long& count,
                                              TopologyLog& log) {
-  const std::string prefix = table == ParamDataTable::TimeSeries ? "TS " : "TID ";
+  const bool timeSeries = table == ParamDataTable::TimeSeries;
+  const std::string prefix = timeSeries ? "TS " : "TID ";
+  const std::string name = timeSeries ? "tblTDATA" : "tblTIDDATA";
   try {
-    for (int position = 2; position <= 4; ++position) {
+    // The work tables hold the processes of the scenarios and regions given; none given, no row.
+    FailingRowsByPosition failing;
+    if (!scenarios.empty() && !regions.empty()) failing = FailingRowsOf(name, PositionsOfParameters(table));
+    std::unordered_set<long long> deleted;
+    for (int position = kFirstPosition; position <= kLastPosition; ++position) {
       WriteTopologyLogSection(log, prefix + "Process parameter instances where Item" + std::to_string(position) +
                                        " Commodity is not an I/O Commodity for the Process");
-      ListAndDelete(PositionRows(table, position, scenarios, regions), deleting, [&](const dao::Reader& row) {
+      std::vector<long long> ids;
+      for (const FailingRow& row : failing[static_cast<size_t>(position)]) {
+        if (deleted.contains(row.rowid)) continue;
         ++count;
-        WriteParamInstanceLogLine(log, row, "");
-      });
+        WriteParamInstanceLogLine(log, row.key, "");
+        ids.push_back(row.rowid);
+      }
+      if (deleting && !ids.empty()) {
+        core::ModelDatabase().Execute("DELETE FROM " + name + " WHERE rowid IN (SELECT value FROM json_each(?))",
+                                      {dao::JsonNumberArray(ids)});
+        // A row deleted here is not found again in the next section.
+        deleted.insert(ids.begin(), ids.end());
+      }
     }
     return true;
   } catch (const std::exception& error) {
@@ -130,7 +213,7 @@ bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(bool deleting, long long& co
     rows.extraColumns = ", g.Process";
     ListAndDelete(rows, deleting, [&](const dao::Reader& row) {
       ++count;
-      WriteParamInstanceLogLine(log, row, "(Process " + std::string(row.GetText(10)) + ")");
+      WriteParamInstanceLogLine(log, KeyOf(row), "(Process " + std::string(row.GetText(10)) + ")");
     });
     return true;
   } catch (const std::exception& error) {

@@ -1,8 +1,8 @@
 #pragma once
 // The scans of the process topology check over the work tables (topology_work_tables.h). Each
 // writes its sections and finding lines to the log, adds its findings to the count and, when
-// deleting, removes the failing rows by their key; the caller holds the transaction. A scan
-// reports its own failure with a warning and returns False.
+// deleting, removes the failing rows; the caller holds the transaction. A scan reports its own
+// failure with a warning and returns False.
 
 #include <string>
 #include <vector>

@@ -1,23 +1,26 @@
 #include "database/topology_work_tables.h"
 
+#include <array>
 #include <exception>
+#include <functional>
 #include <string_view>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/topology_keys.h"
+#include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
 namespace modDatabase {
 
 namespace {
 
-// Empties the table, then fills it with one INSERT ... SELECT whose repeated keys are skipped.
-bool Build(std::string_view procedure, const std::string& table, const std::string& insert,
-           const dao::Params& params = {}) {
+// Empties the table, then fills it; a fill that fails leaves the table empty.
+bool Build(std::string_view procedure, const std::string& table, const std::function<void(dao::Database&)>& fill) {
   try {
     dao::Database& db = core::ModelDatabase();
     db.Execute("DELETE FROM " + table);
-    db.Execute(insert + " ON CONFLICT DO NOTHING", params);
+    fill(db);
     return true;
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("modDatabase::" + std::string(procedure), error,
@@ -26,14 +29,10 @@ bool Build(std::string_view procedure, const std::string& table, const std::stri
   }
 }
 
-// Rows of `dataTable` whose Item1 is a process in scope and whose item in `position` is a
-// commodity group of the row's region.
-std::string TrueCGSelection(std::string_view dataTable, std::string_view position) {
-  const std::string d(dataTable), item = "d." + std::string(position);
-  return "SELECT d.ScenarioName, d.Region, d.Item1, " + item + " FROM " + d +
-         " AS d INNER JOIN tblProcessesTemp AS t ON d.ScenarioName = t.ScenarioName AND d.Region = t.Region "
-         "AND d.Item1 = t.Process INNER JOIN tblITEMS AS i ON i.Region = d.Region AND i.Item = " +
-         item + " WHERE i.Component = 'D'";
+// Fills the table with one INSERT ... SELECT whose repeated keys are skipped.
+bool BuildBySelect(std::string_view procedure, const std::string& table, const std::string& insert,
+                   const dao::Params& params = {}) {
+  return Build(procedure, table, [&](dao::Database& db) { db.Execute(insert + " ON CONFLICT DO NOTHING", params); });
 }
 
 }  // namespace
@@ -48,24 +47,52 @@ bool BuildTblProcessesTemp(const std::vector<std::string>& scenarios, const std:
   if (!regions.empty()) sql += " AND i.Region IN (" + dao::BindInList(regions, params) + ")";
   if (!scenarios.empty()) sql += " AND s.ScenarioName IN (" + dao::BindInList(scenarios, params) + ")";
   sql += " AND i.Item <> 'TOTAL_COM' AND i.Item <> 'TOTAL_PRC'";
-  return Build("BuildTblProcessesTemp", "tblProcessesTemp", sql, params);
+  return BuildBySelect("BuildTblProcessesTemp", "tblProcessesTemp", sql, params);
 }
 
 bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() {
-  return Build("BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp", "tblProcessIOCommOrPCGTemp",
-               "INSERT INTO tblProcessIOCommOrPCGTemp (ScenarioName, Region, Process, TopologyParam, IOCommOrPCG) "
-               "SELECT d.ScenarioName, d.Region, d.Item1, d.Parameter, "
-               "CASE WHEN d.Parameter = 'PRC_ACTUNT' THEN d.Item3 ELSE d.Item2 END "
-               "FROM tblTIDDATA AS d INNER JOIN tblProcessesTemp AS t ON d.ScenarioName = t.ScenarioName "
-               "AND d.Region = t.Region AND d.Item1 = t.Process "
-               "WHERE d.Parameter IN ('TOP-IN', 'TOP-OUT', 'PRC_ACTUNT')");
+  return BuildBySelect(
+      "BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp", "tblProcessIOCommOrPCGTemp",
+      "INSERT INTO tblProcessIOCommOrPCGTemp (ScenarioName, Region, Process, TopologyParam, IOCommOrPCG) "
+      "SELECT d.ScenarioName, d.Region, d.Item1, d.Parameter, "
+      "CASE WHEN d.Parameter = 'PRC_ACTUNT' THEN d.Item3 ELSE d.Item2 END "
+      "FROM tblTIDDATA AS d INNER JOIN tblProcessesTemp AS t ON d.ScenarioName = t.ScenarioName "
+      "AND d.Region = t.Region AND d.Item1 = t.Process "
+      "WHERE d.Parameter IN ('TOP-IN', 'TOP-OUT', 'PRC_ACTUNT')");
 }
 
+// One pass over each data table, whose rows are checked against the processes and groups held in
+// memory: probing the indexes for every row costs several times the reading.
 bool BuildTblProcessTrueCGTempFromTblProcessesTemp() {
-  return Build("BuildTblProcessTrueCGTempFromTblProcessesTemp", "tblProcessTrueCGTemp",
-               "INSERT INTO tblProcessTrueCGTemp (ScenarioName, Region, Process, TrueCG) " +
-                   TrueCGSelection("tblTIDDATA", "Item3") + " UNION " + TrueCGSelection("tblTIDDATA", "Item4") +
-                   " UNION " + TrueCGSelection("tblTDATA", "Item3") + " UNION " + TrueCGSelection("tblTDATA", "Item4"));
+  return Build("BuildTblProcessTrueCGTempFromTblProcessesTemp", "tblProcessTrueCGTemp", [](dao::Database& db) {
+    const TopologyKeys processes = ReadTopologyKeys("SELECT ScenarioName, Region, Process FROM tblProcessesTemp");
+    const TopologyKeys groups = ReadTopologyKeys("SELECT Region, Item FROM tblITEMS WHERE Component = 'D'");
+    TopologyKeys seen;
+    std::vector<std::array<std::string, 4>> found;  // scenario, region, process, group
+    std::string key;
+    for (const char* table : {"tblTIDDATA", "tblTDATA"}) {
+      RowProcessLookup inScope(processes);
+      auto row = db.OpenReader(std::string("SELECT ScenarioName, Region, Item1, Item3, Item4 FROM ") + table);
+      while (row.Next()) {
+        const std::string_view scenario = row.GetText(0), region = row.GetText(1), process = row.GetText(2);
+        if (inScope.Find(scenario, region, process) == processes.end()) continue;
+        for (const int column : {3, 4}) {
+          const std::string_view group = row.GetText(column);
+          if (groups.contains(TopologyKey(key, {region, group})) &&
+              seen.insert(TopologyKey(key, {scenario, region, process, group})).second)
+            found.push_back({std::string(scenario), std::string(region), std::string(process), std::string(group)});
+        }
+      }
+    }
+    dao::TransactionGuard transaction(db);
+    auto insert =
+        db.Prepare("INSERT INTO tblProcessTrueCGTemp (ScenarioName, Region, Process, TrueCG) VALUES (?, ?, ?, ?)");
+    for (const auto& names : found) {
+      for (size_t i = 0; i < names.size(); ++i) insert.BindText(static_cast<int>(i) + 1, names[i]);
+      insert.Run();
+    }
+    transaction.Commit();
+  });
 }
 
 }  // namespace modDatabase

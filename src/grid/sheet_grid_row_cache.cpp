@@ -3,21 +3,9 @@
 #include <algorithm>
 
 #include "platform/dao/recordset.h"
+#include "platform/dao/sql_text.h"
 
 namespace grid {
-
-namespace {
-
-std::string JsonArray(const std::vector<long long>& ids) {
-  std::string json = "[";
-  for (long long id : ids) {
-    if (json.size() > 1) json += ',';
-    json += std::to_string(id);
-  }
-  return json + "]";
-}
-
-}  // namespace
 
 RowCache::RowCache(dao::Database& db, std::shared_ptr<const BoundLayout> layout) : db_(db), layout_(std::move(layout)) {
   const auto& source = layout_->Source();
@@ -65,7 +53,7 @@ FetchedRow RowCache::RowFromReader(const dao::Reader& reader) const {
   return row;
 }
 
-std::string RowCache::ExcludedJson() const { return JsonArray({excluded_.begin(), excluded_.end()}); }
+std::string RowCache::ExcludedJson() const { return dao::JsonNumberArray({excluded_.begin(), excluded_.end()}); }
 
 // The places first .. first + count - 1 by LIMIT and OFFSET: pinned places are filled from the
 // pinned rows, the others from the query that leaves the pinned rows out.
@@ -104,7 +92,7 @@ RowCache::Block RowCache::ReadByRowIds(long long first, long long count) {
     placeOf[id] = static_cast<size_t>(i);
   }
   if (ids.empty()) return block;
-  for (auto reader = db_.OpenReader(layout_->RowsByIdSql(), {JsonArray(ids)}); reader.Next();) {
+  for (auto reader = db_.OpenReader(layout_->RowsByIdSql(), {dao::JsonNumberArray(ids)}); reader.Next();) {
     auto it = placeOf.find(reader.GetLong(0));
     if (it != placeOf.end()) block[it->second] = RowFromReader(reader);
   }

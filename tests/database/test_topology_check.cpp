@@ -118,6 +118,27 @@ TEST_F(TopologyCheck, DeletingMembershipsRemovesEachFailingRowOnceAndLeavesLibra
   EXPECT_EQ(Scalar("SELECT count(*) FROM tblTIDDATA WHERE LibraryOperator = 'D'").ToLong(), 1);
 }
 
+TEST_F(TopologyCheck, NamesMatchAndSortWhateverTheirLetterCase) {
+  const std::string insert =
+      "INSERT INTO tblTDATA (Region, Item1, Item2, Item3, Item4, ScenarioName, Parameter) VALUES ";
+  Exec({insert + "('region1', 'pp1', 'coal', 'x', '-', 'base', 'flo_cost')",   // PP1's own coal
+        insert + "('Region1', 'Pp2', 'oil', 'x', '-', 'Base', 'Flo_Cost')",    // not PP2's
+        insert + "('region1', 'pp1', '-', 'gas', 'x', 'base', 'act_eff')"});  // not PP1's, where a group belongs
+
+  ListParams();
+
+  const std::string log = ReadLog(kLog);
+  EXPECT_EQ(log.find("pp1  coal"), std::string::npos);
+  EXPECT_NE(log.find("BASE  FLO_COST  REGION1  -  PP2  OIL  -  -  -  -  \n"
+                     "Base  Flo_Cost  Region1  -  Pp2  oil  x  -  -  -  \n"
+                     "BASE  FLO_COST  REGION2  "),
+            std::string::npos);
+  EXPECT_NE(log.find("BASE  ACT_EFF  REGION1  -  PP1  -  GAS  -  -  -  \n"
+                     "base  act_eff  region1  -  pp1  -  gas  x  -  -  \n"
+                     "BASE  FLO_SHAR  "),
+            std::string::npos);
+}
+
 TEST_F(TopologyCheck, CancelledDeletionDoesNothing) {
   const auto timeSeries = Rows("tblTDATA");
   prompt.Press(Answer::Cancel);

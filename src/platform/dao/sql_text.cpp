@@ -24,6 +24,15 @@ std::string BindInList(const std::vector<std::string>& names, Params& params) {
   return marks;
 }
 
+std::string JsonNumberArray(const std::vector<long long>& numbers) {
+  std::string json = "[";
+  for (const long long number : numbers) {
+    if (json.size() > 1) json += ',';
+    json += std::to_string(number);
+  }
+  return json + "]";
+}
+
 std::string WriteValuesIn(const BoundSql& sql) {
   std::string text;
   size_t next = 0;

@@ -23,6 +23,10 @@ std::string QuoteIdent(std::string_view name);
 // an empty list that matches nothing); the names are appended to `params` in the same order.
 std::string BindInList(const std::vector<std::string>& names, Params& params);
 
+// The numbers as a JSON array ("[4,17,9]"), bound to "IN (SELECT value FROM json_each(?))" to
+// pick rows by rowid however many there are.
+std::string JsonNumberArray(const std::vector<long long>& numbers);
+
 // SQL text with the values of its "?" marks, in order.
 struct BoundSql {
   std::string text;

@@ -1,0 +1,37 @@
+#include "database/topology_keys.h"
+
+#include "core/program_state.h"
+#include "platform/dao/nocase.h"
+#include "platform/dao/recordset.h"
+
+namespace modDatabase {
+
+namespace {
+
+void AppendName(std::string& key, std::string_view name) {
+  for (const char c : name) key += dao::FoldCase(c);
+  key += '\x1f';
+}
+
+}  // namespace
+
+const std::string& TopologyKey(std::string& buffer, std::initializer_list<std::string_view> names) {
+  buffer.clear();
+  for (const std::string_view name : names) AppendName(buffer, name);
+  return buffer;
+}
+
+TopologyKeys ReadTopologyKeys(const std::string& sql) {
+  TopologyKeys keys;
+  std::string key;
+  auto reader = core::ModelDatabase().OpenReader(sql);
+  const int columns = reader.FieldCount();
+  while (reader.Next()) {
+    key.clear();
+    for (int c = 0; c < columns; ++c) AppendName(key, reader.GetText(c));
+    keys.insert(key);
+  }
+  return keys;
+}
+
+}  // namespace modDatabase
