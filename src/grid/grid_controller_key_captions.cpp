@@ -27,8 +27,13 @@ bool CTable::ColumnHasNoFilter(int position) const {
 
 void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster) {
   const core::ProgramState& state = core::State();
+  // The parameters of the records with one query (reading the grid row by row would read every
+  // row whole), then those of the rows after them.
   std::string considered;
-  for (int r = 1; r <= m_vasTable->MaxRows(); ++r) considered += m_vasTable->CellText(2, r) + '\t';
+  if (m_vasTable->MaxRows() > 0)
+    for (const dao::Value& parameter : m_vasTable->DistinctRecordValues(2)) considered += parameter.TextOr() + '\t';
+  for (int r = static_cast<int>(m_vasTable->RecordCount()) + 1; r <= m_vasTable->MaxRows(); ++r)
+    considered += m_vasTable->CellText(2, r) + '\t';
   if (state.DataMode == kEditData && m_vasTable->MaxRows() > 0)
     considered += m_vasTable->ComboList(2, m_vasTable->MaxRows());
 

@@ -61,6 +61,9 @@ class SheetGrid {
   bool IsBound() const;
   // What the record source has read (blocks, snapshots), for tests and benchmarks.
   const FetchLog* ReadLog() const;
+  // Each value that column `col` holds in the records, every spelling once, read with one query
+  // rather than row by row; texts set on cells are not among them. Nothing when unbound.
+  std::vector<dao::Value> DistinctRecordValues(int col) const;
 
   // --- Counts -------------------------------------------------------------------------------------
   int MaxRows() const;

@@ -126,4 +126,9 @@ std::string BoundLayout::RowsByIdSql() const {
          " IN (SELECT value FROM json_each(?))";
 }
 
+std::string BoundLayout::DistinctSql(int col) const {
+  return "SELECT DISTINCT (" + source_.columns[static_cast<size_t>(col - 1)].expression + ") COLLATE BINARY FROM " +
+         source_.from + WhereClause("");
+}
+
 }  // namespace grid

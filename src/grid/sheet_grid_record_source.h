@@ -77,6 +77,8 @@ class BoundLayout {
   // The rows of the rowids given, without the conditions (the count and the order applied them):
   // its one parameter is a JSON array of rowids.
   std::string RowsByIdSql() const;
+  // Each value of grid column `col` (1-based) in the rows of the source, every spelling once.
+  std::string DistinctSql(int col) const;
   std::string RowIdExpression() const;
 
  private:

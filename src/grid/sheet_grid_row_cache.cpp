@@ -44,6 +44,13 @@ const RowCache::Block& RowCache::BlockAt(long long block) {
   return blocks_.emplace(block, std::move(read)).first->second;
 }
 
+std::vector<dao::Value> RowCache::DistinctValues(int col) const {
+  std::vector<dao::Value> values;
+  for (auto reader = db_.OpenReader(layout_->DistinctSql(col), layout_->Source().whereParams); reader.Next();)
+    values.push_back(reader.Get(0));
+  return values;
+}
+
 FetchedRow RowCache::RowFromReader(const dao::Reader& reader) const {
   FetchedRow row;
   row.rowid = reader.GetLong(0);

@@ -56,6 +56,10 @@ class RowCache {
   // Leaves a row added since the count out of every later read.
   void Exclude(long long rowid);
 
+  // Each value of column `col` in the rows the source selects in the database now, every spelling
+  // once, with one query.
+  std::vector<dao::Value> DistinctValues(int col) const;
+
   size_t HeldBlocks() const { return blocks_.size(); }
   const FetchLog& Log() const { return log_; }
 
