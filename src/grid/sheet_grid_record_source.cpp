@@ -111,9 +111,11 @@ std::string BoundLayout::OrderClause() const {
 
 std::string BoundLayout::CountSql() const { return grid::CountSql(source_); }
 
+// The places are chosen by the rowids alone, so that the database orders the rows without reading
+// every column of each; only the rows chosen are then read whole.
 std::string BoundLayout::FirstRowsSql(bool excluding) const {
-  return "SELECT " + SelectList() + " FROM " + source_.from + WhereClause(Excluding(RowIdExpression(), excluding)) +
-         OrderClause() + " LIMIT ? OFFSET ?";
+  return "SELECT " + SelectList() + " FROM " + source_.from + " WHERE " + RowIdExpression() + " IN (" +
+         OrderSql(excluding) + " LIMIT ? OFFSET ?)" + OrderClause();
 }
 
 std::string BoundLayout::OrderSql(bool excluding) const {
