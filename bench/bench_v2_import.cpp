@@ -7,8 +7,8 @@
 // commodities and as many processes, default 41,700; ZORVEL_BENCH_SEED, default 1). The import runs
 // into a fresh copy of the fixture; the floor reads every sheet's used range with the workbook
 // reader and inserts the rows the import wrote (collected untimed after the first import) with one
-// prepared INSERT per table in one transaction into empty tables of the same schema. Prints the
-// times and
+// prepared INSERT per table in one transaction into empty tables of the same schema. The two take
+// turns, the best of three tries each. Prints the times and
 //   ratio: V2 workbook import / read + insert floor = <value>
 // The build and source folders are those of the build it was built in (bench/build_folders.cpp).
 
@@ -126,6 +126,7 @@ void Import() {
   double seconds = 0;
   const std::string imported = ImportOnce(seconds);
   if (!g_setup->written.Collected()) g_setup->written.Collect(imported);
+  std::printf("import try: %.3f s\n", seconds);
   double& best = bench::BestTimes()["import"];
   best = best == 0 ? seconds : std::min(best, seconds);
 }
@@ -146,6 +147,7 @@ void Floor() {
   g_setup->written.Insert(db);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   sqlite3_close(db);
+  std::printf("floor try: %.3f s\n", seconds);
   double& best = bench::BestTimes()["floor"];
   best = best == 0 ? seconds : std::min(best, seconds);
 }
@@ -159,12 +161,15 @@ int main(int argc, char** argv) {
   g_setup = &setup;
   Prepare(setup);
   std::printf("workbook: %ld data rows\n", setup.dataRows);
-  benchmark::RegisterBenchmark("import", [](benchmark::State& s) {
-    for (auto _ : s) Import();
-  })->Iterations(2);
-  benchmark::RegisterBenchmark("floor", [](benchmark::State& s) {
-    for (auto _ : s) Floor();
-  })->Iterations(2);
+  // The import and the floor take turns, so that both meet the machine in the same state: measured
+  // one after the other, minutes apart, each side met a different load of the machine and the ratio
+  // swung with it. Each keeps its best time.
+  benchmark::RegisterBenchmark("import and floor, in turn", [](benchmark::State& s) {
+    for (auto _ : s) {
+      Import();
+      Floor();
+    }
+  })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
