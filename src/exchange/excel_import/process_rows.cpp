@@ -23,6 +23,7 @@ void ProcessRows::StartProcess(int row) {
   outputs_.clear();
   marked_.clear();
   marksUsable_ = true;
+  topologyAdded_.clear();
 }
 
 void ProcessRows::AddRowTopology(int row, const std::string& regions, const std::string& process,
@@ -30,12 +31,19 @@ void ProcessRows::AddRowTopology(int row, const std::string& regions, const std:
   const std::vector<std::string> regionList = ListUtils::CommaListToCollection(regions);
   const auto add = [&](const char* parameter, const std::string& commodity, std::vector<std::string>& side) {
     if (commodity.empty()) return;
+    const std::string added = std::string(parameter) + '\t' + process + '\t' + regions + '\t' + commodity;
+    if (topologyAdded_.contains(added)) {
+      side.push_back(commodity);
+      return;
+    }
     std::string message;
     modDatabase::AddTopologyRows(run_, regionList, parameter, process, commodity, message);
-    if (message.empty())
+    if (message.empty()) {
       side.push_back(commodity);
-    else
+      topologyAdded_.insert(added);
+    } else {
       LogError("Error in row " + std::to_string(row) + " when auto-generating " + parameter + ". " + message);
+    }
   };
   add("TOP-IN", commIn, inputs_);
   add("TOP-OUT", commOut, outputs_);

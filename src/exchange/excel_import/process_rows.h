@@ -6,6 +6,7 @@
 // outputs. Every problem is one log entry and one error; the reader goes on.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/import_run.h"
@@ -46,6 +47,9 @@ class ProcessRows {
   std::string side_;  // of the process in hand
   std::vector<std::string> inputs_, outputs_, marked_;
   bool marksUsable_ = true;
+  // The topology rows the process in hand has added, as parameter, process, regions and commodity:
+  // its rows mostly repeat their commodities, whose rows are then there already.
+  std::unordered_set<std::string> topologyAdded_;
 };
 
 }  // namespace DataImport
