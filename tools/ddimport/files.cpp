@@ -115,7 +115,8 @@ std::string ScenarioFileText(const Conversion& conversion, const ScenarioHeader&
   text += "\n*** TID TRADE ***" + RegionList(conversion) + '\n';
   for (const TimeIndependentRecord& record : conversion.timeIndependent)
     if (record.region2 != "-") AppendRecord(text, record, true, value);
-  return text + '\n';
+  text += '\n';
+  return text;
 }
 
 std::string UnitsFileText(const Conversion& conversion) {
