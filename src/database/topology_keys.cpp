@@ -1,6 +1,5 @@
 #include "database/topology_keys.h"
 
-#include "core/program_state.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 
@@ -21,10 +20,10 @@ const std::string& TopologyKey(std::string& buffer, std::initializer_list<std::s
   return buffer;
 }
 
-TopologyKeys ReadTopologyKeys(const std::string& sql) {
+TopologyKeys ReadTopologyKeys(dao::Database& db, const std::string& sql) {
   TopologyKeys keys;
   std::string key;
-  auto reader = core::ModelDatabase().OpenReader(sql);
+  auto reader = db.OpenReader(sql);
   const int columns = reader.FieldCount();
   while (reader.Next()) {
     key.clear();

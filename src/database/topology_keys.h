@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/dao/database.h"
+
 namespace modDatabase {
 
 using TopologyKeys = std::unordered_set<std::string>;
@@ -17,7 +19,7 @@ using TopologyKeys = std::unordered_set<std::string>;
 const std::string& TopologyKey(std::string& buffer, std::initializer_list<std::string_view> names);
 
 // The key of every row the query returns, of all its columns.
-TopologyKeys ReadTopologyKeys(const std::string& sql);
+TopologyKeys ReadTopologyKeys(dao::Database& db, const std::string& sql);
 
 // Finds the processes of data rows, read one after another, among the keys of a set or map: a
 // process is looked up again only when its names differ from the row before's, as the rows of a

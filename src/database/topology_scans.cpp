@@ -112,20 +112,20 @@ using FailingRowsByPosition = std::array<std::vector<FailingRow>, kLastPosition 
 // row, and the few failing rows sorted here rather than by the database's sorter, several times
 // slower over ten columns of text.
 FailingRowsByPosition FailingRowsOf(const std::string& table, const ExaminedPositions& positions) {
+  dao::Database& db = core::ModelDatabase();
   // The processes in scope, each with its TOP-IN and TOP-OUT commodities, folded.
   std::unordered_map<std::string, std::vector<std::string>> topologyOf;
   std::string key;
-  for (auto row = core::ModelDatabase().OpenReader("SELECT ScenarioName, Region, Process FROM tblProcessesTemp");
-       row.Next();)
+  for (auto row = db.OpenReader("SELECT ScenarioName, Region, Process FROM tblProcessesTemp"); row.Next();)
     topologyOf[TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)})];
-  for (auto row = core::ModelDatabase().OpenReader(
+  for (auto row = db.OpenReader(
            "SELECT ScenarioName, Region, Process, IOCommOrPCG FROM tblProcessIOCommOrPCGTemp "
            "WHERE TopologyParam IN ('TOP-IN', 'TOP-OUT')");
        row.Next();)
     if (auto process = topologyOf.find(TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)}));
         process != topologyOf.end())
       process->second.push_back(dao::FoldedKey(row.GetText(3)));
-  const TopologyKeys commodities = ReadTopologyKeys("SELECT Region, Item FROM tblITEMS WHERE Component = 'E'");
+  const TopologyKeys commodities = ReadTopologyKeys(db, "SELECT Region, Item FROM tblITEMS WHERE Component = 'E'");
   const auto inTopology = [](const std::vector<std::string>& topology, std::string_view commodity) {
     return std::any_of(topology.begin(), topology.end(),
                        [&](const std::string& folded) { return dao::EqualsNoCase(folded, commodity); });
@@ -134,7 +134,7 @@ FailingRowsByPosition FailingRowsOf(const std::string& table, const ExaminedPosi
   FailingRowsByPosition failing;
   RowProcessLookup processes(topologyOf);
   // Column 0 the rowid, then the key columns: ScenarioName 1, Parameter 2, Region 3, Item<n> 4 + n.
-  auto row = core::ModelDatabase().OpenReader("SELECT rowid, " + KeyColumns("") + " FROM " + table);
+  auto row = db.OpenReader("SELECT rowid, " + KeyColumns("") + " FROM " + table);
   while (row.Next()) {
     const auto examined = positions.find(row.GetText(2));
     if (examined == positions.end()) continue;

@@ -65,8 +65,8 @@ bool BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() {
 // memory: probing the indexes for every row costs several times the reading.
 bool BuildTblProcessTrueCGTempFromTblProcessesTemp() {
   return Build("BuildTblProcessTrueCGTempFromTblProcessesTemp", "tblProcessTrueCGTemp", [](dao::Database& db) {
-    const TopologyKeys processes = ReadTopologyKeys("SELECT ScenarioName, Region, Process FROM tblProcessesTemp");
-    const TopologyKeys groups = ReadTopologyKeys("SELECT Region, Item FROM tblITEMS WHERE Component = 'D'");
+    const TopologyKeys processes = ReadTopologyKeys(db, "SELECT ScenarioName, Region, Process FROM tblProcessesTemp");
+    const TopologyKeys groups = ReadTopologyKeys(db, "SELECT Region, Item FROM tblITEMS WHERE Component = 'D'");
     TopologyKeys seen;
     std::vector<std::array<std::string, 4>> found;  // scenario, region, process, group
     std::string key;
