@@ -15,6 +15,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -136,11 +138,20 @@ int main(int argc, char** argv) {
   }
   const grid::RecordSource source = grid.Model().Cells().Cache()->Layout().Source();
 
-  benchmark::RegisterBenchmark("reload/raw", [&](benchmark::State& s) {
-    bench::RecordBest(s, "reload/raw", [&] { benchmark::DoNotOptimize(RawQuery(source)); });
-  })->Iterations(3);
-  benchmark::RegisterBenchmark("reload/grid", [&](benchmark::State& s) {
-    bench::RecordBest(s, "reload/grid", [&] { benchmark::DoNotOptimize(Reload(table)); });
+  // The raw query and the reload take turns, so that both meet the machine in the same state; each
+  // keeps its best time.
+  benchmark::RegisterBenchmark("raw query and reload, in turn", [&](benchmark::State& s) {
+    const auto timed = [](const std::string& name, const auto& work) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(work());
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      double& best = bench::BestTimes()[name];
+      best = best == 0 ? seconds : std::min(best, seconds);
+    };
+    for (auto _ : s) {
+      timed("reload/raw", [&] { return RawQuery(source); });
+      timed("reload/grid", [&] { return Reload(table); });
+    }
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

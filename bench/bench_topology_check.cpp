@@ -115,16 +115,22 @@ int main(int argc, char** argv) {
   ui::ScriptedPrompt prompt;  // the checks' messages are answered with their default button
   launcher::ScriptedLauncher launch;
 
-  benchmark::RegisterBenchmark("read/plain", [](benchmark::State& s) {
-    bench::RecordBest(s, "read/plain", PlainRead);
-  })->Iterations(3);
-  benchmark::RegisterBenchmark("check/ts-tid", [](benchmark::State& s) {
-    bench::RecordBest(s, "check/ts-tid",
-           [] { modDatabase::ListOrDeleteParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
-  })->Iterations(3);
-  benchmark::RegisterBenchmark("check/com_gmap", [](benchmark::State& s) {
-    bench::RecordBest(s, "check/com_gmap",
-           [] { modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
+  // The read and the two listings take turns, so that all three meet the machine in the same state;
+  // each keeps its best time.
+  benchmark::RegisterBenchmark("read and listings, in turn", [](benchmark::State& s) {
+    const auto timed = [](const std::string& name, const auto& work) {
+      const auto start = std::chrono::steady_clock::now();
+      work();
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      g_best[name] = g_best.contains(name) ? std::min(g_best[name], seconds) : seconds;
+    };
+    for (auto _ : s) {
+      timed("read/plain", PlainRead);
+      timed("check/ts-tid",
+            [] { modDatabase::ListOrDeleteParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
+      timed("check/com_gmap",
+            [] { modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology({"BASE"}, g_regions, false); });
+    }
   })->Iterations(3);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
