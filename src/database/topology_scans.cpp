@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace modDatabase {
@@ -43,7 +44,7 @@ struct FailingRows {
 // Hands every failing row to `writeLine`, then, when deleting, deletes them by their key.
 template <class WriteLine>
 void ListAndDelete(const FailingRows& rows, bool deleting, WriteLine writeLine) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   {
     auto reader = db.OpenReader(
         "SELECT " + KeyColumns("d.") + rows.extraColumns + " " + rows.from + " ORDER BY " + rows.order, rows.params);

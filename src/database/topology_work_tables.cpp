@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace modDatabase {
@@ -15,7 +16,7 @@ namespace {
 bool Build(std::string_view procedure, const std::string& table, const std::string& insert,
            const dao::Params& params = {}) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     db.Execute("DELETE FROM " + table);
     db.Execute(insert + " ON CONFLICT DO NOTHING", params);
     return true;

@@ -7,6 +7,7 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
@@ -297,7 +298,7 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 }
 
 bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::vector<BatchCaseEntry>& list = BatchCaseList();
   std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
   std::vector<size_t> places;           // their places in the list

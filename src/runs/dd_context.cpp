@@ -1,23 +1,25 @@
+#include "database/current_model.h"
 #include "runs/dd_context.h"
 
 namespace runs {
 
 DdContext DdContextFromState() {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   DdContext context;
   context.timesFamily = core::IsTimesFamily();
-  context.itemNameWidth = state.ItemNameWidth;
-  context.parameterWidths = state.gcolDataParamIndexWidth;
-  context.dataYears = state.Periods.PeriodYears;
+  context.itemNameWidth = openModel.ItemNameWidth;
+  context.parameterWidths = openModel.gcolDataParamIndexWidth;
+  context.dataYears = openModel.Periods.PeriodYears;
   context.nullTexts = state.NullMaps;
-  context.ieColumn = state.Flags.IEColumn;
-  context.biTradeTabAware = state.Flags.BiTradeTabAware;
-  context.flexTSLAware = state.Flags.FlexTSLAware;
-  context.ruleAware = state.Flags.RATRULEAware;
-  context.isGlobalParam = state.Flags.IsGlobalParam;
-  context.srcencpSetFlag = state.SrcencpSetFlag;
-  context.ruleConstraintSetFlag = state.RuleBasedConstraintSetFlag;
-  context.externalRegions = state.gcolExternalRegions.Items();
+  context.ieColumn = openModel.Flags.IEColumn;
+  context.biTradeTabAware = openModel.Flags.BiTradeTabAware;
+  context.flexTSLAware = openModel.Flags.FlexTSLAware;
+  context.ruleAware = openModel.Flags.RATRULEAware;
+  context.isGlobalParam = openModel.Flags.IsGlobalParam;
+  context.srcencpSetFlag = openModel.SrcencpSetFlag;
+  context.ruleConstraintSetFlag = openModel.RuleBasedConstraintSetFlag;
+  context.externalRegions = openModel.gcolExternalRegions.Items();
   return context;
 }
 

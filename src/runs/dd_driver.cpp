@@ -6,6 +6,7 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
+#include "database/current_model.h"
 #include "filters/rules_work_table.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/work_cache.h"
@@ -13,8 +14,8 @@
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
 #include "runs/rules_files.h"
-#include "runs/run_folders.h"
 #include "runs/run_file_error.h"
+#include "runs/run_folders.h"
 #include "runs/timeslice_order.h"
 #include "runs/vdt_file.h"
 
@@ -71,7 +72,7 @@ class Driver {
          runs::DdProgressLine& progressLine, core::Progress* progress)
       : batch_(rule.batchStart.has_value()),
         rule_(rule),
-        scope_{core::ModelDatabase(), context, presence, progressLine},
+        scope_{database::ModelDatabase(), context, presence, progressLine},
         progress_(progress) {}
 
   // False when a file failed or the user asked to stop.
@@ -153,7 +154,7 @@ class Driver {
 bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress) {
   try {
-    const dao::LargeWorkCache cache(core::ModelDatabase());
+    const dao::LargeWorkCache cache(database::ModelDatabase());
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
     const runs::DdContext context = runs::DdContextFromState();
     std::vector<RunPlan> plans;
@@ -162,7 +163,7 @@ bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const r
       plans.push_back(PlanRun(runs[n], static_cast<int>(n + 1), context.timesFamily));
       fileCount += static_cast<long long>(plans.back().regions.size() * plans.back().scenarios.size());
     }
-    const runs::DdPresence presence = runs::DdPresence::Load(core::ModelDatabase());
+    const runs::DdPresence presence = runs::DdPresence::Load(database::ModelDatabase());
     runs::DdProgressLine progressLine(progress, fileCount);
     Driver driver(rule, context, presence, progressLine, progress);
     for (const RunPlan& plan : plans)

@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/windows1252.h"
+#include "database/current_model.h"
 #include "runs/stochastic_label.h"
 
 namespace basGlob {
@@ -50,7 +51,7 @@ std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions,
   if (withBothRegions) data.region2 = row.Get("Region2").ToText();
   for (size_t i = 0; i < data.items.size(); ++i) data.items[i] = row.Get("Item" + std::to_string(i + 1)).ToText();
   data.cluster6 = row.Get("Cluster6");
-  return BuildGamsIndexTuple(data, withBothRegions, withRegion, core::State().ItemNameWidth);
+  return BuildGamsIndexTuple(data, withBothRegions, withRegion, database::Model().ItemNameWidth);
 }
 
 }  // namespace basGlob

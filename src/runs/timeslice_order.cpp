@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/dd_lines.h"
 #include "runs/run_file_error.h"
 #include "runs/whole_run_file.h"
@@ -34,7 +35,7 @@ std::vector<std::string> BuildOrderedTimeSliceCollection(const std::string& para
     return slices;
   }
   try {
-    modNewTimeSliceTIMES::ReadTimeSliceOrder(core::ModelDatabase(), parameter, slices);
+    modNewTimeSliceTIMES::ReadTimeSliceOrder(database::ModelDatabase(), parameter, slices);
   } catch (const std::exception& error) {
     runs::ShowRunFileError("BuildOrderedTimeSliceCollection", error);
   }
@@ -48,8 +49,8 @@ bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, 
   }
   if (timeSlices.empty()) return false;
   try {
-    dao::TransactionGuard level(core::ModelDatabase());
-    modNewTimeSliceTIMES::StoreTimeSliceOrder(core::ModelDatabase(), timeSlices, parameter);
+    dao::TransactionGuard level(database::ModelDatabase());
+    modNewTimeSliceTIMES::StoreTimeSliceOrder(database::ModelDatabase(), timeSlices, parameter);
     level.Commit();
     return true;
   } catch (const std::exception& error) {
@@ -62,7 +63,7 @@ bool CreateTIMES_ALL_TS_DDSFile(const std::string& path, const std::string& runN
   try {
     std::vector<std::string> slices;
     for (const char* level : modNewTimeSliceTIMES::kOrderParameters)
-      modNewTimeSliceTIMES::ReadTimeSliceOrder(core::ModelDatabase(), level, slices);
+      modNewTimeSliceTIMES::ReadTimeSliceOrder(database::ModelDatabase(), level, slices);
     runs::WholeRunFile file(path);
     runs::WriteSetHeader(file.Lines(), "ALL_TS");
     runs::WriteQuotedMember(file.Lines(), "ANNUAL");

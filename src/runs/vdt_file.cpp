@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "runs/run_file_error.h"
@@ -38,7 +39,7 @@ runs::BoundSql FlowsSql(bool inputs, const std::vector<std::string>& scenarios,
 std::string Quoted(std::string_view field) { return "\"" + std::string(field) + "\""; }
 
 void WriteFlows(runs::RunFileWriter& lines, const runs::BoundSql& query, const char* direction) {
-  for (dao::Reader rows = core::ModelDatabase().OpenReader(query.text, query.params); rows.Next();) {
+  for (dao::Reader rows = database::ModelDatabase().OpenReader(query.text, query.params); rows.Next();) {
     const bool secondRegion = rows.Get("Reg2Item6").BoolOr(false);
     const std::string region = rows.Get(secondRegion ? "Region2" : "Region").ToText();
     const std::string commodity = rows.Get(secondRegion ? "Commodity2" : "Commodity").ToText();

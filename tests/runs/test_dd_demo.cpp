@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "runs/dd_driver.h"
 #include "support/environment.h"
@@ -29,7 +30,7 @@ class DemoModelRun : public ::testing::Test {
 
   // The case as the run dialog hands it over: its scenarios in order, its regions.
   static runs::DdRun Case(const std::string& name) {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     std::string scenarios;
     for (const std::string& scenario : testsupport::QueryColumn(
              db, "SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = ? ORDER BY ScenarioOrder", {name}))

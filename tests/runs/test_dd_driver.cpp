@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "file_placements.h"
 #include "runs/dd_driver.h"
@@ -71,7 +72,7 @@ class DdDriver : public ::testing::Test {
 };
 
 TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
-  core::State().Flags.RATRULEAware = true;
+  database::Model().Flags.RATRULEAware = true;
   ddtest::FilePlacements placed(root.GamsWork());
   ddtest::RecordedProgress progress;
   EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(false, {Run("RUN1")}, {}, &progress));
@@ -102,7 +103,7 @@ TEST_F(DdDriver, ASingleRunWritesItsFilesInOrderWithCaptions) {
 // the regional file of their region as well.
 TEST_F(DdDriver, TradeRowsAndGlobalParameters) {
   for (const bool externalRegion : {true, false}) {
-    if (!externalRegion) core::State().gcolExternalRegions.Clear();
+    if (!externalRegion) database::Model().gcolExternalRegions.Clear();
     EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(false, {Run("RUN1")}, {}, nullptr));
     const std::string lineToR2 =
         "  'R1'              .'R2'              .'TRADEP'          .'ELC'             .'ELC'                1\r\n";
@@ -164,7 +165,7 @@ TEST_F(DdDriver, CacheRule) {
     SCOPED_TRACE(c.what);
     const QDateTime reference = Reference();
     const QDateTime change = reference.addSecs(c.changeAfterReferenceS);
-    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = ?",
+    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = ?",
                                   {change.toString("yyyy-MM-dd HH:mm:ss").toStdString()});
     fs::remove(Work(c.file));
     if (c.fileAfterChangeMs) {
@@ -195,10 +196,10 @@ TEST_F(DdDriver, AFailedSectionKeepsTheOlderFileAndFailsTheDriver) {
   const std::string baseR1 = ReadFile(Work("BASE+R1.DD")), s1R1 = ReadFile(Work("S1+R1.DDS"));
   for (const std::string& name : WorkFiles()) fs::remove(Work(name));
 
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblTIDDATA (Region, Item1, ScenarioName, Parameter, Value) VALUES ('R2', 'PP', 'BASE', "
       "'NCAP_TLIFE', 30)");
-  core::State().gcolDataParamIndexWidth.Remove("NCAP_TLIFE");
+  database::Model().gcolDataParamIndexWidth.Remove("NCAP_TLIFE");
   WriteFile(Work("BASE+R2.DD"), "old");
   const fs::file_time_type oldTime = fs::last_write_time(Work("BASE+R2.DD")) - std::chrono::hours(24);
   fs::last_write_time(Work("BASE+R2.DD"), oldTime);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "database/current_model.h"
 #include "rules_test_model.h"
 #include "runs/dd_driver.h"
 #include "support/files.h"
@@ -21,7 +22,7 @@ class RulesDriver : public rulestest::RulesModel {
  protected:
   void SetUp() override {
     RulesModel::SetUp();
-    core::State().Flags.RATRULEAware = true;
+    database::Model().Flags.RATRULEAware = true;
     Db().Execute("DELETE FROM tblRulesTemp");
     Db().Execute("INSERT INTO tblItemsFilters (Region, Item, Component, Description, FilterFlags) "
                  "VALUES ('-', 'F', '1', 'Processes P', 1)");
@@ -72,7 +73,7 @@ TEST_F(RulesDriver, AnExistingFileIsKeptUnlessRegeneratedOrInABatch) {
 TEST_F(RulesDriver, AFailureInTheSetsQueryStopsTheRunAndKeepsTheEarlierFile) {
   testsupport::WriteFile(Rules(), "earlier");
   HookedProgress progress([](const std::string& caption) {
-    if (caption.starts_with("Generation of Rule-based") && caption.ends_with("Creating SETS")) core::ModelDatabase().Execute("ALTER TABLE tblGROUPS RENAME TO tblGONE");
+    if (caption.starts_with("Generation of Rule-based") && caption.ends_with("Creating SETS")) database::ModelDatabase().Execute("ALTER TABLE tblGROUPS RENAME TO tblGONE");
   });
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(modRunModelUtils::CreateDDSFilesNew(false, {RunOf()}, {.ruleBasedDDs = true}, &progress));

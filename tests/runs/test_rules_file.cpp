@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "database/scenario_lookups.h"
 #include "rules_test_model.h"
 #include "runs/rule_rows.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/query_rows.h"
 #include "support/temp_dir.h"
-#include "core/scenario_lookups.h"
 
 namespace {
 

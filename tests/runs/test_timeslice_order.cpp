@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/timeslice_order.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -22,19 +23,19 @@ class TimeSliceOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
-  void TearDown() override { core::State().ModelDatabase.reset(); }
+  void TearDown() override { database::Model().ModelDatabase.reset(); }
 
   static void AddOrderRows(const std::string& level, const Positions& positions) {
     for (const auto& [slice, position] : positions)
-      core::ModelDatabase().Execute(
+      database::ModelDatabase().Execute(
           "INSERT INTO tblTIDDATA (Region, Item5, ScenarioName, Parameter, Value) VALUES ('_GLOBAL', ?, 'BASE', ?, ?)",
           {slice, level, position});
   }
   static Positions PositionsOf(const std::string& level) {
     Positions positions;
-    for (const auto& row : testsupport::QueryRows(core::ModelDatabase(),
+    for (const auto& row : testsupport::QueryRows(database::ModelDatabase(),
                                                   "SELECT Item5, CAST(Value AS INTEGER) FROM tblTIDDATA WHERE "
                                                   "Region = '_GLOBAL' AND Parameter = ? ORDER BY Item5",
                                                   {level}))
@@ -67,7 +68,7 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    core::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Parameter LIKE 'TS_ORD_*'");
+    database::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Parameter LIKE 'TS_ORD_*'");
     AddOrderRows("TS_ORD_DAYNITE", c.dayNite);
     AddOrderRows("TS_ORD_SEASON", c.season);
     AddOrderRows("TS_ORD_WEEKLY", c.weekly);
@@ -76,7 +77,7 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
 }
 
 TEST_F(TimeSliceOrder, TheDemonstrationModelsSeasons) {
-  core::State().ModelDatabase = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"),
+  database::Model().ModelDatabase = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"),
                                                     dao::OpenMode::ReadOnly);
   EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection("TS_ORD_SEASON"), (Names{"S", "W"}));
   EXPECT_EQ(AllTsFile(), "SET ALL_TS /\r\n  'ANNUAL'\r\n  'S'\r\n  'W'\r\n/;\r\n");
@@ -104,7 +105,7 @@ TEST_F(TimeSliceOrder, SavingGivesEachListedSliceItsPlace) {
 
 TEST_F(TimeSliceOrder, AFailedSaveLeavesTheLevelAsItWas) {
   AddOrderRows("TS_ORD_WEEKLY", {{"A", 1}, {"B", 2}});
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "CREATE TRIGGER planted BEFORE UPDATE ON tblTIDDATA WHEN NEW.Item5 = 'A' "
       "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   prompt.Press(ui::Answer::OK);

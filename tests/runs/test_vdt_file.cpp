@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/vdt_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -16,11 +17,11 @@ using Names = std::vector<std::string>;
 
 class VdtFile : public ::testing::Test {
  protected:
-  void TearDown() override { core::State().ModelDatabase.reset(); }
+  void TearDown() override { database::Model().ModelDatabase.reset(); }
 
   void Open() {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
   // A flow row of the process and commodity; a trade row names the commodity in Item6 as well.
   void Flow(const char* parameter, const char* region, const char* process, const char* commodity,
