@@ -35,9 +35,15 @@ bool ModelDatabaseIsOpen() {
   return model && model->ModelDatabase && model->ModelDatabase->IsOpen();
 }
 
+dao::Database& DatabaseOf(const OpenModel& model) {
+  if (!model.ModelDatabase || !model.ModelDatabase->IsOpen()) ObjectNotSet("ModelDatabase");
+  return *model.ModelDatabase;
+}
+
 dao::Database& ModelDatabase() {
-  if (!ModelDatabaseIsOpen()) ObjectNotSet("ModelDatabase");
-  return *Model().ModelDatabase;
+  const OpenModel* model = CurrentModel();
+  if (!model) ObjectNotSet("ModelDatabase");
+  return DatabaseOf(*model);
 }
 
 dao::Recordset& ParamDataRecordset() {

@@ -141,4 +141,7 @@ struct OpenModel {
   std::unique_ptr<dao::Database> TechnologyLibraryDatabase;
 };
 
+// The model's database; raises error 91 when it is not open.
+dao::Database& DatabaseOf(const OpenModel& model);
+
 }  // namespace database

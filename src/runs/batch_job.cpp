@@ -137,7 +137,7 @@ bool WriteBatch(dao::Database& db, std::vector<BatchCaseEntry>& entries, core::P
   std::vector<DdRun> ddRuns;
   for (const BatchCaseEntry& entry : entries)
     ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
-  if (!modRunModelUtils::CreateDDSFilesNew(true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
     Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
         ui::Icon::Critical);
     return false;

@@ -1,25 +1,24 @@
-#include "database/current_model.h"
 #include "runs/dd_context.h"
+
+#include "core/program_state.h"
 
 namespace runs {
 
-DdContext DdContextFromState() {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts) {
   DdContext context;
   context.timesFamily = core::IsTimesFamily();
-  context.itemNameWidth = openModel.ItemNameWidth;
-  context.parameterWidths = openModel.gcolDataParamIndexWidth;
-  context.dataYears = openModel.Periods.PeriodYears;
-  context.nullTexts = state.NullMaps;
-  context.ieColumn = openModel.Flags.IEColumn;
-  context.biTradeTabAware = openModel.Flags.BiTradeTabAware;
-  context.flexTSLAware = openModel.Flags.FlexTSLAware;
-  context.ruleAware = openModel.Flags.RATRULEAware;
-  context.isGlobalParam = openModel.Flags.IsGlobalParam;
-  context.srcencpSetFlag = openModel.SrcencpSetFlag;
-  context.ruleConstraintSetFlag = openModel.RuleBasedConstraintSetFlag;
-  context.externalRegions = openModel.gcolExternalRegions.Items();
+  context.itemNameWidth = model.ItemNameWidth;
+  context.parameterWidths = model.gcolDataParamIndexWidth;
+  context.dataYears = model.Periods.PeriodYears;
+  context.nullTexts = nullTexts;
+  context.ieColumn = model.Flags.IEColumn;
+  context.biTradeTabAware = model.Flags.BiTradeTabAware;
+  context.flexTSLAware = model.Flags.FlexTSLAware;
+  context.ruleAware = model.Flags.RATRULEAware;
+  context.isGlobalParam = model.Flags.IsGlobalParam;
+  context.srcencpSetFlag = model.SrcencpSetFlag;
+  context.ruleConstraintSetFlag = model.RuleBasedConstraintSetFlag;
+  context.externalRegions = model.gcolExternalRegions.Items();
   return context;
 }
 

@@ -18,7 +18,7 @@ std::string BuildGamsIndexTuple(const runs::ParamDataRow& row, bool withBothRegi
                                 int itemNameWidth);
 
 // The same for a recordset standing on a data row joined with its parameter (Region, Region2,
-// Item1 .. Item6, Cluster6), with database::Model().ItemNameWidth. A Null region or item raises.
-std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion);
+// Item1 .. Item6, Cluster6). A Null region or item raises.
+std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion, int itemNameWidth);
 
 }  // namespace basGlob

@@ -143,7 +143,7 @@ bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& port
                     state.RunRegions};
   const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),
                                        state.Flag(RunOption::RegenerateRuleBasedDDs)};
-  if (!modRunModelUtils::CreateDDSFilesNew(false, {ddRun}, regenerate, &ports.progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {ddRun}, regenerate, &ports.progress)) {
     ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
     return false;
   }

@@ -530,7 +530,7 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
     for (const auto& [timeSlices, parameter] : {std::pair{&order->Season, "TS_ORD_SEASON"},
                                                {&order->Weekly, "TS_ORD_WEEKLY"},
                                                {&order->DayNite, "TS_ORD_DAYNITE"}})
-      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(*timeSlices, parameter)) return;
+      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), *timeSlices, parameter)) return;
     transaction.Commit();
   }
   selector::RefreshTimeSliceOrParameterList();

@@ -23,6 +23,7 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "ddimport/definitions.h"
@@ -373,7 +374,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     std::string list = "BASE";
     for (const std::string& scenario : scenarios) list += "+" + scenario;
     const std::vector<std::string> regions = Members(Read({folder / "base.dd"}), "REG");
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(false, {{"DEMO", false, "All scenarios", list, regions}}, {},
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {{"DEMO", false, "All scenarios", list, regions}}, {},
                                                     nullptr));
     std::map<std::string, dd::Data> written;
     for (const auto& entry : fs::directory_iterator(root.GamsWork())) {

@@ -113,7 +113,7 @@ class DdSections : public ::testing::Test {
     database::Model().SrcencpSetFlag = 1;
     database::Model().Recordsets.ParamData.emplace(database::ModelDatabase().OpenTable("tblParamData"));
     basGlob::BuildDataParamArgCountCollection();
-    runs::DdContext context = runs::DdContextFromState();
+    runs::DdContext context = runs::DdContextOf(database::Model(), core::State().NullMaps);
     context.dataYears = {2005, 2010};
     context.nullTexts = {" ", " ", " ", " "};
     context.externalRegions = {"EXT1"};

@@ -27,7 +27,7 @@ class GamsIndexTuple : public ::testing::Test {
     db_->Execute("DELETE FROM tblRows");
     db_->Execute("INSERT INTO tblRows VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row);
     auto rows = db_->OpenSnapshot("SELECT * FROM tblRows");
-    return basGlob::BuildGamsIndexTuple(rows, withBothRegions, withRegion);
+    return basGlob::BuildGamsIndexTuple(rows, withBothRegions, withRegion, database::Model().ItemNameWidth);
   }
 
  private:
