@@ -82,7 +82,7 @@ class Driver {
     std::vector<std::vector<std::string>> ruleConstraints;
     for (const std::string& region : plan.regions) {
       const bool trade = region == kTrade;
-      ruleConstraints.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(region)
+      ruleConstraints.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(scope_.db, context, region)
                                                             : std::vector<std::string>{});
       if (!context.timesFamily && context.flexTSLAware && !trade &&
           !CreateFlexTSDDSFile(scope_.db, context, GamsWorkFile(run.name + "_TS_" + region + ".DDS"), run.name,
@@ -93,7 +93,7 @@ class Driver {
         if (!WriteDdFileWhenDue(plan, s, region, ruleList)) return false;
     }
     if (context.ruleAware && !WriteDueRulesFiles(plan, ruleConstraints)) return false;
-    CreateViraVDTFileTIMES(GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
+    CreateViraVDTFileTIMES(scope_.db, GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
     return true;
   }
 
