@@ -22,9 +22,10 @@
 #include "best_time.h"
 #include "copy/bulk_copy.h"
 #include "copy/bulk_copy_model.h"
-#include "core/component_lookups.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
@@ -91,14 +92,15 @@ int main(int argc, char** argv) {
   fs::copy_file(model, floorModel);
   ui::ScriptedPrompt prompt;
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.Family.ModelFamilyName = core::kTimesFamilyName;
-  state.ModelDatabase = dao::Database::Open(model.string());
-  state.Flags.IEColumn = true;
-  state.Flags.IsGlobalParam = true;
-  state.Periods.PeriodColumnNames = kYears;
+  openModel.ModelDatabase = dao::Database::Open(model.string());
+  openModel.Flags.IEColumn = true;
+  openModel.Flags.IsGlobalParam = true;
+  openModel.Periods.PeriodColumnNames = kYears;
   basGlob::OpenRecordsets();
   basGlob::LoadComponentLookups();
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   sqlite3* floor = nullptr;
   sqlite3_open(floorModel.c_str(), &floor);
   copyitems::CopyLog lastLog;
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
   }
   sqlite3_close(floor);
   basGlob::CloseRecordsets();
-  state.ModelDatabase.reset();
+  openModel.ModelDatabase.reset();
   fs::remove_all(folder);
   return 0;
 }

@@ -31,8 +31,7 @@
 #include <vector>
 
 #include "best_time.h"
-#include "written_rows.h"
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "ddimport/definitions.h"
 #include "ddimport/mapping.h"
 #include "ddimport/runs.h"
@@ -43,6 +42,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
 #include "session/close_database.h"
+#include "written_rows.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/driver.h"
 #include "xchg/quiet_port.h"

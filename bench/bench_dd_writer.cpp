@@ -21,6 +21,7 @@
 #include <map>
 #include <string>
 
+#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
@@ -114,7 +115,7 @@ void DumpCsv() {
   std::FILE* out = std::fopen((g_folder / "dump.csv").c_str(), "wb");
   for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(core::ModelDatabase().Handle(), (std::string("SELECT * FROM ") + table).c_str(), -1, &stmt,
+    sqlite3_prepare_v2(database::ModelDatabase().Handle(), (std::string("SELECT * FROM ") + table).c_str(), -1, &stmt,
                        nullptr);
     const int columns = sqlite3_column_count(stmt);
     while (sqlite3_step(stmt) == SQLITE_ROW) {

@@ -21,8 +21,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/model_family.h"
+#include "best_time.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/period_columns.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -32,9 +34,8 @@
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
-#include "selector/selector_state.h"
-#include "best_time.h"
 #include "raw_rows.h"
+#include "selector/selector_state.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ double RawQuery(const grid::RecordSource& source) {
   for (size_t i = 0; i < source.columns.size(); ++i) sql += (i ? ", " : "") + source.columns[i].expression;
   sql += " FROM " + source.from + " WHERE " + source.where + " ORDER BY ";
   for (size_t i = 0; i < source.orderBy.size(); ++i) sql += (i ? ", " : "") + source.orderBy[i];
-  sqlite3* db = core::ModelDatabase().Handle();
+  sqlite3* db = database::ModelDatabase().Handle();
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
   for (size_t i = 0; i < source.whereParams.size(); ++i) {
@@ -107,9 +108,10 @@ int main(int argc, char** argv) {
   Build(*dao::Database::Open(model.string()));
 
   core::ProgramState& state = core::State();
-  state.ModelDatabase = dao::Database::Open(model.string());
-  state.Flags.IEColumn = true;
-  state.Periods = database::LoadPeriodColumns(core::ModelDatabase(), true, true);
+  database::OpenModel& openModel = database::Model();
+  openModel.ModelDatabase = dao::Database::Open(model.string());
+  openModel.Flags.IEColumn = true;
+  openModel.Periods = database::LoadPeriodColumns(database::ModelDatabase(), true, true);
   state.SelectedScenarioNames = {"BASE"};
   state.ParamsDisplayMode = 1;
   state.DataMode = 2;  // Browse Data
@@ -161,7 +163,7 @@ int main(int argc, char** argv) {
                 bench::BestTimes()["reload/raw"]);
     bench::PrintRatio("grid reload / raw query", "reload/grid", "reload/raw");
   }
-  state.ModelDatabase.reset();
+  openModel.ModelDatabase.reset();
   fs::remove_all(folder);
   return 0;
 }

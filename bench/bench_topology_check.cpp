@@ -21,6 +21,7 @@
 
 #include "best_time.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "database/topology_check.h"
 #include "platform/dao/database.h"
@@ -95,7 +96,7 @@ void Build(dao::Database& db, int processes) {
 void PlainRead() {
   double sum = 0;
   for (const char* table : {"tblTDATA", "tblTIDDATA"})
-    for (auto r = core::ModelDatabase().OpenReader(std::string("SELECT * FROM ") + table); r.Next();)
+    for (auto r = database::ModelDatabase().OpenReader(std::string("SELECT * FROM ") + table); r.Next();)
       for (int c = 0; c < 10; ++c) sum += static_cast<double>(r.GetText(c).size());
   benchmark::DoNotOptimize(sum);
 }
@@ -109,8 +110,8 @@ int main(int argc, char** argv) {
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
   folders::SetProgramRoot(folder.string());
   core::State().WorkFolder = "Zor_WrkTI";
-  core::State().ModelDatabase = dao::Database::Open(model.string());
-  Build(core::ModelDatabase(), Processes());
+  database::Model().ModelDatabase = dao::Database::Open(model.string());
+  Build(database::ModelDatabase(), Processes());
   for (const char* region : kRegions) g_regions.Add(region, region);
   ui::ScriptedPrompt prompt;  // the checks' messages are answered with their default button
   launcher::ScriptedLauncher launch;
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     std::printf("ratio: COM_GMAP listing / plain read of both data tables = %.2f\n",
                 g_best["check/com_gmap"] / g_best["read/plain"]);
   }
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   fs::remove_all(folder);
   return 0;
 }

@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "best_time.h"
-#include "written_rows.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "exchange/excel_import/workbook_import_run.h"
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
@@ -38,6 +38,7 @@
 #include "session/open_database.h"
 #include "support/model_fixture.h"
 #include "support/temp_dir.h"
+#include "written_rows.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/quiet_port.h"
 
@@ -97,7 +98,7 @@ std::string ImportOnce(double& seconds) {
   settings::UseFolder(work.string());
   fs::create_directories(folders::ProgramRoot());
   core::State().MinDatabaseVersion = "6.3";
-  core::State().ModelDatabasePath = path;
+  database::Model().ModelDatabasePath = path;
   xchg::QuietPort home;
   session::OpenDatabase(home, path);
   if (!session::DatabaseIsOpen()) throw std::runtime_error("the fixture copy did not open");
@@ -109,9 +110,9 @@ std::string ImportOnce(double& seconds) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
   const auto start = std::chrono::steady_clock::now();
   modNewImportExcel::ImportLookups lookups;
-  lookups.OpenImportLookupRecordsets(core::ModelDatabase());
+  lookups.OpenImportLookupRecordsets(database::ModelDatabase());
   const DataImport::ExcelImportResult result = DataImport::ImportExcelData(
-      core::ModelDatabase(), g_setup->book, options, lookups, DataImport::StandardSheetReaders());
+      database::ModelDatabase(), g_setup->book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   session::CloseDatabase(home);

@@ -7,7 +7,7 @@
 #include "cases/batch_store.h"
 #include "cases/case_scen_picker.h"
 #include "core/error_text.h"
-#include "core/sql_lookups.h"
+#include "database/sql_lookups.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value_format.h"

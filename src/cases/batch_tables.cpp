@@ -6,6 +6,7 @@
 #include "cases/batch_failure.h"
 #include "core/program_state.h"
 #include "core/table_definitions.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace modBatchManagement {
@@ -56,7 +57,7 @@ dao::TableDef BatchesCasesTable() {
   dao::TableDef table;
   table.name = "tblBatchesCases";
   table.fields = {core::TextField("BatchName", 20, true),
-                  core::TextField("CaseName", core::State().ScenarioNameWidth, true), order};
+                  core::TextField("CaseName", database::Model().ScenarioNameWidth, true), order};
   table.indexes = {core::PrimaryKeyOn({"BatchName", "CaseName"}), PlainIndexOn("BatchName"), PlainIndexOn("CaseName")};
   return table;
 }
@@ -75,7 +76,7 @@ void CreateTable(dao::Database& database, const dao::TableDef& table, const std:
 
 bool AddBatchManagementTablesToDatabase() {
   try {
-    dao::Database& database = core::ModelDatabase();
+    dao::Database& database = database::ModelDatabase();
     if (database.TableExists("tblBatches") && database.TableExists("tblBatchesCases")) return true;
     dao::TransactionGuard transaction(database);
     CreateTable(database, BatchesTable(), "Unexpected error in modBatchManagement::CreateTblBatches - ");

@@ -9,6 +9,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
 #include "regions/case_files.h"
@@ -174,7 +175,7 @@ std::optional<CaseRefusal> CaseDialogState::CheckInput(dao::Database& db) {
                           ui::Icon::Exclamation, CaseCheckAction::FocusName};
   else if (Description.empty())
     refusal = CaseRefusal{"Please specify a Case Description.", ui::Icon::Information, CaseCheckAction::FocusDescription};
-  else if (core::IsTimesFamily() && core::State().CaseMilestoneYearsInUse && MilestoneYears.empty())
+  else if (core::IsTimesFamily() && database::Model().CaseMilestoneYearsInUse && MilestoneYears.empty())
     refusal = CaseRefusal{"You must have Milestone Years, and associated B and E specified!", ui::Icon::Exclamation,
                           CaseCheckAction::SpecifyMilestoneYears};
   else if (Regions.empty())

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "core/error_text.h"
-#include "core/universal_settings.h"
 #include "core/value_helpers.h"
+#include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"

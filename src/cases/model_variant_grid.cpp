@@ -5,6 +5,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -159,7 +160,7 @@ bool ModelVariantGrid::BuildVariantFrames() {
 // piece names takes its choice 0.
 void ModelVariantGrid::SelectVariantsFromModelDesc(const std::string& modelDesc) {
   std::array<bool, kVariantRowCount> rowSet{};
-  const std::string& defaultDescription = core::State().DefaultModelDescription;
+  const std::string& defaultDescription = database::Model().DefaultModelDescription;
   if (!modelDesc.empty()) {
     for (const std::string& rawPiece : modUtilities::SplitAt(modelDesc, '+')) {
       const std::string piece = modUtilities::TrimBlanks(rawPiece);
@@ -386,10 +387,11 @@ void ModelVariantGrid::RefreshModelVariantDescription() {
     }
   }
   const core::ProgramState& program = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (description.empty()) {
-    name = program.DefaultModelName;
-    description = program.DefaultModelDescription;
-    results_.ModelOptimizer = program.DefaultModelOptimizer;
+    name = openModel.DefaultModelName;
+    description = openModel.DefaultModelDescription;
+    results_.ModelOptimizer = openModel.DefaultModelOptimizer;
   }
   results_.ModelName = name;
   results_.ModelDesc = description;

@@ -6,7 +6,7 @@
 #include "copy/data_row_writers.h"
 #include "copy/declaration_writers.h"
 #include "copy/region_by_region.h"
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 

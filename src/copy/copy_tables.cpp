@@ -3,11 +3,12 @@
 #include <stdexcept>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace copyitems {
 
 CopyTables OpenDatabaseCopyTables() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   return {.periodColumns = state.Periods.PeriodColumnNames, .ieColumn = state.Flags.IEColumn};
 }
 

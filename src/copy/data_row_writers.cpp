@@ -3,8 +3,9 @@
 #include <exception>
 
 #include "copy/copy_failures.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/dao/sql_text.h"
 
 namespace copyitems {
@@ -39,7 +40,7 @@ std::string TagExpression(const DataRowCopy& copy) {
 void AddSecondRegion(Writer writer, const DataRowCopy& copy, dao::BoundSql& sql) {
   if (writer == Writer::Commodity) {
     const std::string global =
-        core::State().Flags.IsGlobalParam ? "(COALESCE(tblPARAMDATA.IsGlobalParam, 0) <> 0)" : "0";
+        database::Model().Flags.IsGlobalParam ? "(COALESCE(tblPARAMDATA.IsGlobalParam, 0) <> 0)" : "0";
     sql.text += "'-' AS Region2, " + global + (copy.destinationRegion == kGlobalRegion ? " = 1" : " = 0") +
                 " AS MayAdd";
     return;

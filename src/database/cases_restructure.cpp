@@ -7,8 +7,9 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
+#include "database/current_model.h"
 #include "database/error_words.h"
+#include "database/schema_queries.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 
@@ -86,7 +87,7 @@ dao::FieldDef TakeField(std::vector<dao::FieldDef>& fields, std::string_view nam
 // Walks every case in key order, letting `edit` change the row.
 template <class Edit>
 void EditEveryCase(Edit edit) {
-  dao::Recordset cases = core::ModelDatabase().OpenTable(kCases, "PrimaryKey");
+  dao::Recordset cases = database::ModelDatabase().OpenTable(kCases, "PrimaryKey");
   for (; !cases.Eof(); cases.MoveNext()) {
     cases.Edit();
     edit(cases);
@@ -121,7 +122,7 @@ bool RestructureTblCases1(bool& restructured) {
 
 bool RestructureTblCases2() {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     const bool addModelDesc = !db.GetTableDef(kCases).Field("ModelDesc");
     if (addModelDesc) AddFilledModelDesc(db);
     dao::TableDef def = db.GetTableDef(kCases);

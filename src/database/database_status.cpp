@@ -1,6 +1,7 @@
 #include "database/database_status.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 
@@ -18,7 +19,7 @@ std::string Facility(bool present, const std::string& has, const std::string& la
 }  // namespace
 
 std::string DatabaseStatusText(bool firstTime) {
-  const core::CapabilityFlags& flags = core::State().Flags;
+  const database::CapabilityFlags& flags = database::Model().Flags;
   std::string text;
   if (core::IsTimesFamily()) {
     text = std::string("This ZORVEL-TIMES database has TradeProcess tab facilities, Process Items Filter and ") +
@@ -47,7 +48,7 @@ std::string DatabaseStatusText(bool firstTime) {
 void ShowDatabaseStatus(bool firstTime) {
   ui::CurrentPrompt().Say(
       DatabaseStatusText(firstTime), ui::Buttons::OK, ui::Icon::Information,
-      "Status of Current Database '" + modUtilities::GetFileBaseName(core::State().ModelDatabasePath) + ".mdb'");
+      "Status of Current Database '" + modUtilities::GetFileBaseName(database::Model().ModelDatabasePath) + ".mdb'");
 }
 
 }  // namespace database

@@ -8,9 +8,10 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
 #include "core/set_flags.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
+#include "database/universal_settings.h"
 #include "platform/prompt/prompt.h"
 
 namespace basGlob {
@@ -20,15 +21,15 @@ namespace {
 struct SetOfFlag {
   const char* component;
   const char* name;
-  std::int32_t core::OtherFamilySetFlags::*flag;
+  std::int32_t database::OtherFamilySetFlags::*flag;
 };
 
 // Reads the flag of each set into the program-wide record; stops at the first set that is missing
 // (reported with number 0 and no description) or at a failure.
 std::optional<core::ErrorInfo> ReadSetFlags(std::span<const SetOfFlag> sets) {
-  core::OtherFamilySetFlags& flags = core::State().OtherFamilyFlags;
+  database::OtherFamilySetFlags& flags = database::Model().OtherFamilyFlags;
   try {
-    dao::Recordset groups = core::ModelDatabase().OpenDynaset("SELECT Component, [Group], Flag FROM tblGROUPS");
+    dao::Recordset groups = database::ModelDatabase().OpenDynaset("SELECT Component, [Group], Flag FROM tblGROUPS");
     for (const SetOfFlag& set : sets) {
       bool notFound = false;
       flags.*set.flag = GetGroupFlag(groups, set.component, set.name, notFound);
@@ -44,13 +45,13 @@ std::optional<core::ErrorInfo> ReadSetFlags(std::span<const SetOfFlag> sets) {
 
 void SetTechnologyAndCommodityFlags() {
   static constexpr std::array<SetOfFlag, 7> kSets = {{
-      {"T", "DMD", &core::OtherFamilySetFlags::DMD},
-      {"T", "PRC", &core::OtherFamilySetFlags::PRC},
-      {"T", "SRCENCP", &core::OtherFamilySetFlags::SRCENCP},
-      {"E", "LTH", &core::OtherFamilySetFlags::LTH},
-      {"E", "ELC", &core::OtherFamilySetFlags::ELC},
-      {"T", "SEP_IMP", &core::OtherFamilySetFlags::SEP_IMP},
-      {"T", "SEP_EXP", &core::OtherFamilySetFlags::SEP_EXP},
+      {"T", "DMD", &database::OtherFamilySetFlags::DMD},
+      {"T", "PRC", &database::OtherFamilySetFlags::PRC},
+      {"T", "SRCENCP", &database::OtherFamilySetFlags::SRCENCP},
+      {"E", "LTH", &database::OtherFamilySetFlags::LTH},
+      {"E", "ELC", &database::OtherFamilySetFlags::ELC},
+      {"T", "SEP_IMP", &database::OtherFamilySetFlags::SEP_IMP},
+      {"T", "SEP_EXP", &database::OtherFamilySetFlags::SEP_EXP},
   }};
   const std::optional<core::ErrorInfo> problem = ReadSetFlags(kSets);
   if (!problem) return;
@@ -62,18 +63,18 @@ void SetTechnologyAndCommodityFlags() {
 
 void SetUnitKindSetFlags() {
   static constexpr std::array<SetOfFlag, 4> kSets = {{
-      {"T", "DMD", &core::OtherFamilySetFlags::DMD},
-      {"T", "PRC", &core::OtherFamilySetFlags::PRC},
-      {"E", "LTH", &core::OtherFamilySetFlags::LTH},
-      {"E", "ELC", &core::OtherFamilySetFlags::ELC},
+      {"T", "DMD", &database::OtherFamilySetFlags::DMD},
+      {"T", "PRC", &database::OtherFamilySetFlags::PRC},
+      {"E", "LTH", &database::OtherFamilySetFlags::LTH},
+      {"E", "ELC", &database::OtherFamilySetFlags::ELC},
   }};
-  core::State().OtherFamilyFlags = {};
+  database::Model().OtherFamilyFlags = {};
   for (const SetOfFlag& set : kSets) ReadSetFlags({&set, 1});
 }
 
 void UpdateDatabaseDMDandPRC_CommUnits() {
   try {
-    core::ModelDatabase().Execute("UPDATE tblUnitConflictCheck SET AdviseUser = True");
+    database::ModelDatabase().Execute("UPDATE tblUnitConflictCheck SET AdviseUser = True");
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     core::ShowWarning("Error in basGlob_UpdateDatabaseDMDandPRC_CommUnits: " + std::to_string(info.number) + " " +
@@ -87,7 +88,7 @@ bool IsLibraryRegionDatabaseAndSetGlobalBooleans() {
       "tblTIMESToOperatorParameterTIDDataTemp", "tblParamOperatorParams"};
   bool hasAll = true;
   try {
-    const dao::Database& database = core::ModelDatabase();
+    const dao::Database& database = database::ModelDatabase();
     for (const char* table : kLibraryRegionTables)
       if (!TableExists(database, table)) {
         hasAll = false;
@@ -99,7 +100,7 @@ bool IsLibraryRegionDatabaseAndSetGlobalBooleans() {
                       " " + info.description);
     return false;
   }
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.LibraryRegionDatabase = hasAll;
   state.RelatedCaseBatchesEnabled = false;
   state.DerivedEmissionsEnabled = false;

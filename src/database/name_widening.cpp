@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/schema_queries.h"
 #include "database/error_words.h"
+#include "database/schema_queries.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 

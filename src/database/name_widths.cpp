@@ -3,8 +3,9 @@
 #include <array>
 
 #include "core/program_state.h"
-#include "core/schema_queries.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
 
 namespace database {
 
@@ -38,8 +39,8 @@ int WidenToFloor(dao::Database& database, const DescriptionColumn& column) {
 }  // namespace
 
 void LoadNameAndDescriptionWidths() {
-  core::ProgramState& state = core::State();
-  dao::Database& database = core::ModelDatabase();
+  database::OpenModel& state = database::Model();
+  dao::Database& database = database::ModelDatabase();
   state.ItemNameWidth = basGlob::CurrentFieldSize("tblITEMS", "Item");
   state.ScenarioNameWidth = basGlob::CurrentFieldSize("tblScenarios", "ScenarioName");
   if (database.TableExists("tblTradeProcessAttributes") &&

@@ -5,13 +5,14 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace modDatabase {
 
 void UpdateIndexOrderForCOM_CUMNETandPRD_Instances() {
   try {
-    dao::Database& database = core::ModelDatabase();
+    dao::Database& database = database::ModelDatabase();
     dao::TransactionGuard transaction(database);
     // A row whose Item1 is "-" as well is in order already: moving it would change nothing.
     const long long moved = database.Execute(
@@ -48,9 +49,9 @@ void AddProcPCGWhereMissing(dao::Database& database, const std::vector<std::stri
 
 void EnsureProcPCGInEachInternalRegion() {
   try {
-    dao::Database& database = core::ModelDatabase();
+    dao::Database& database = database::ModelDatabase();
     dao::TransactionGuard transaction(database);
-    AddProcPCGWhereMissing(database, core::State().gcolInternalRegions.Items());
+    AddProcPCGWhereMissing(database, database::Model().gcolInternalRegions.Items());
     transaction.Commit();
   } catch (const std::exception& error) {
     core::ShowWarning(
@@ -63,7 +64,7 @@ void EnsureProcPCGInEachInternalRegion() {
 namespace basGlob {
 
 void DeleteObsoleteBAndEParameters() {
-  dao::Database& database = core::ModelDatabase();
+  dao::Database& database = database::ModelDatabase();
   dao::TransactionGuard transaction(database);
   database.Execute("DELETE FROM tblTData WHERE (Parameter = 'B') OR (Parameter = 'E')");
   database.Execute("DELETE FROM tblParamData WHERE (Parameter = 'B') OR (Parameter = 'E')");

@@ -1,6 +1,7 @@
 #include "database/passwords.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace database {
 
@@ -39,9 +40,10 @@ void WritePassword(int kind, dao::Database& database, const std::string& passwor
   }
   transaction.Commit();
   // The settings cache of the open database must not keep the old logon password.
-  if (kind == kLogonPassword && core::State().ModelDatabase.get() == &database &&
-      core::State().TblUniversalCache.Contains("Password"))
-    core::State().TblUniversalCache.Remove("Password");
+  database::OpenModel* model = database::CurrentModel();
+  if (kind == kLogonPassword && model && model->ModelDatabase.get() == &database &&
+      model->TblUniversalCache.Contains("Password"))
+    model->TblUniversalCache.Remove("Password");
 }
 
 size_t CharacterCount(const std::string& entry) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/table_definitions.h"
+#include "database/open_model.h"
 #include "database/period_columns_seam.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value.h"
@@ -246,8 +247,8 @@ YearColumns ReadYearColumns(const dao::Database& db, const char* table, size_t f
 
 }  // namespace
 
-core::PeriodColumns LoadPeriodColumns(const dao::Database& db, bool ieColumn, bool times) {
-  core::PeriodColumns periods;
+database::PeriodColumns LoadPeriodColumns(const dao::Database& db, bool ieColumn, bool times) {
+  database::PeriodColumns periods;
   periods.FixedDataColumnCount = ieColumn ? 13 : 12;
   periods.LastFixedGridColumn = ieColumn ? 12 : 11;
   YearColumns data = ReadYearColumns(db, "tblTDATA", static_cast<size_t>(periods.FixedDataColumnCount));

@@ -7,6 +7,7 @@
 
 #include "core/program_state.h"
 #include "core/progress.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/keyed_collection.h"
 
@@ -53,6 +54,6 @@ dao::KeyedCollection<int> DetermineOrdinalPositions(const std::vector<int>& newY
 // after its 12 fixed fields (13 with the I/E column), and in the TIMES family those of tblTRESULTS
 // after its 10; the other family's results years are the data years. A year column whose name is
 // not "T" and a number raises the type-mismatch error 13.
-core::PeriodColumns LoadPeriodColumns(const dao::Database& db, bool ieColumn, bool times);
+database::PeriodColumns LoadPeriodColumns(const dao::Database& db, bool ieColumn, bool times);
 
 }  // namespace database

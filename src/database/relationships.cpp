@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/error_words.h"
 #include "platform/dao/nocase.h"
 
@@ -15,7 +16,7 @@ void DropRelationshipsFrom(dao::Database& db, std::string_view table) {
 
 bool DeleteRelationshipsFrom(std::string_view table) {
   try {
-    DropRelationshipsFrom(core::ModelDatabase(), table);
+    DropRelationshipsFrom(database::ModelDatabase(), table);
     return true;
   } catch (const std::exception& e) {
     ShowInformation("Unexpected error in DeleteRelationshipsFrom - for table " + std::string(table) +

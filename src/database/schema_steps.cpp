@@ -4,9 +4,10 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
+#include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/relationships.h"
+#include "database/schema_queries.h"
 
 namespace modDatabase {
 
@@ -28,7 +29,7 @@ bool AddNewTextFieldToTable(std::string_view table, std::string_view field, int 
     def.size = size;
     def.required = required;
     def.allowZeroLength = allowZeroLength;
-    core::ModelDatabase().AppendField(table, def);
+    database::ModelDatabase().AppendField(table, def);
     return true;
   } catch (const std::exception& e) {
     ShowStepError("AddNewTextFieldToTable", e);
@@ -44,7 +45,7 @@ bool AddNewBooleanYesNoFieldToTable(std::string_view table, std::string_view fie
     def.type = dao::FieldType::YesNo;
     def.required = required;
     def.defaultValue = dao::Value(defaultValue);
-    core::ModelDatabase().AppendField(table, def);
+    database::ModelDatabase().AppendField(table, def);
     return true;
   } catch (const std::exception& e) {
     ShowStepError("AddNewBooleanYesNoFieldToTable", e);
@@ -54,7 +55,7 @@ bool AddNewBooleanYesNoFieldToTable(std::string_view table, std::string_view fie
 
 bool AddIndexToField(std::string_view table, std::string_view field) {
   try {
-    core::ModelDatabase().CreateIndex(table, dao::IndexDef{std::string(field), {std::string(field)}});
+    database::ModelDatabase().CreateIndex(table, dao::IndexDef{std::string(field), {std::string(field)}});
     return true;
   } catch (const dao::DbError& e) {
     if (e.Number() == dao::err::kIndexExists) return true;
@@ -68,7 +69,7 @@ bool AddIndexToField(std::string_view table, std::string_view field) {
 
 bool DeleteTable(std::string_view table) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     if (!basGlob::TableExists(db, table)) return true;
     DropRelationshipsFrom(db, table);
     db.DropTable(table);

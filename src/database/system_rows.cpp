@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/error_words.h"
 
 namespace modDatabase {
@@ -31,7 +32,7 @@ constexpr std::array<UniversalDefault, 9> kCaseDefaults = {{{"DefaultDiscountSet
 
 bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups() {
   try {
-    core::ModelDatabase().Execute("UPDATE tblSETS SET GroupFlags = 5 WHERE Item IN('DEM','ENV','FIN','MAT','NRG')");
+    database::ModelDatabase().Execute("UPDATE tblSETS SET GroupFlags = 5 WHERE Item IN('DEM','ENV','FIN','MAT','NRG')");
     return true;
   } catch (const std::exception& e) {
     ShowInformation("Unexpected error in UpdateTableSetsGroupFlagsPredefinedCommTypeGroups. Error Number " +
@@ -42,7 +43,7 @@ bool UpdateTableSetsGroupFlagsPredefinedCommTypeGroups() {
 
 bool AddNewRowsToTblUniversal() {
   try {
-    dao::Recordset universal = core::ModelDatabase().OpenTable("tblUniversal", "PrimaryKey");
+    dao::Recordset universal = database::ModelDatabase().OpenTable("tblUniversal", "PrimaryKey");
     for (const UniversalDefault& row : kCaseDefaults)
       if (!AddRowToTblUniversal(universal, row.key, row.value)) return false;
     return true;

@@ -1,6 +1,7 @@
 #include "database/table_copy.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace modDatabase {
 
@@ -32,7 +33,7 @@ bool CreateOneToOneRelationshipBetweenTables(std::string_view primaryTable, std:
   relation.foreignFields = {std::string(foreignField)};
   relation.oneToOne = true;
   try {
-    core::ModelDatabase().CreateRelation(relation);
+    database::ModelDatabase().CreateRelation(relation);
     return true;
   } catch (const dao::DbError& e) {
     if (e.Number() == dao::err::kObjectExists) return true;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/error_text.h"
-#include "core/schema_queries.h"
+#include "database/schema_queries.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 

@@ -1,8 +1,9 @@
 #include "database/template_rows.h"
 
 #include "core/program_state.h"
-#include "core/schema_queries.h"
+#include "database/current_model.h"
 #include "database/error_words.h"
+#include "database/schema_queries.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -11,7 +12,7 @@ namespace modDatabase {
 namespace {
 
 dao::Database& Template() {
-  auto& db = core::State().TemplateDatabase;
+  auto& db = database::Model().TemplateDatabase;
   if (!db || !db->IsOpen())
     throw dao::DbError(91, "Object variable or With block variable not set", "TemplateDatabase");
   return *db;
@@ -21,7 +22,7 @@ dao::Database& Template() {
 // difference is shown and False returned.
 bool SameLayoutInBoth(std::string_view table) {
   dao::Database& source = Template();
-  dao::Database& target = core::ModelDatabase();
+  dao::Database& target = database::ModelDatabase();
   const std::string name(table);
   if (!basGlob::TableExists(source, table) || !basGlob::TableExists(target, table)) {
     ShowInformation("Table " + name + " does not exist in either Template database or Destination database.");
@@ -60,7 +61,7 @@ void CopyFields(const dao::Reader& from, dao::Recordset& to, KeptPositions kept)
 bool UpdateTable(std::string_view table, const std::vector<std::string>& keyFields, KeptPositions kept) {
   try {
     if (!SameLayoutInBoth(table)) return false;
-    dao::Recordset target = core::ModelDatabase().OpenTable(table, "PrimaryKey");
+    dao::Recordset target = database::ModelDatabase().OpenTable(table, "PrimaryKey");
     for (dao::Reader source = Template().OpenReader(TemplateRowsSql(table, keyFields)); source.Next();) {
       std::vector<dao::Value> key;
       for (const std::string& field : keyFields) {
@@ -88,7 +89,7 @@ bool UpdateTable(std::string_view table, const std::vector<std::string>& keyFiel
 bool DeleteExistingRowsCopyTemplateRows(std::string_view table) {
   try {
     if (!SameLayoutInBoth(table)) return false;
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     db.Execute("DELETE FROM " + dao::QuoteIdent(table));
     dao::Recordset target = db.OpenTable(table, "PrimaryKey");
     for (dao::Reader source = Template().OpenReader("SELECT * FROM " + dao::QuoteIdent(table)); source.Next();) {

@@ -4,10 +4,11 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
-#include "core/universal_settings.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
 #include "database/error_words.h"
+#include "database/schema_queries.h"
+#include "database/universal_settings.h"
 #include "database/upgrade_steps.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -20,9 +21,9 @@ namespace {
 class OpenTemplate {
  public:
   explicit OpenTemplate(const std::string& path) {
-    core::State().TemplateDatabase = dao::Database::Open(path, dao::OpenMode::ReadOnly);
+    database::Model().TemplateDatabase = dao::Database::Open(path, dao::OpenMode::ReadOnly);
   }
-  ~OpenTemplate() { core::State().TemplateDatabase.reset(); }
+  ~OpenTemplate() { database::Model().TemplateDatabase.reset(); }
   OpenTemplate(const OpenTemplate&) = delete;
   OpenTemplate& operator=(const OpenTemplate&) = delete;
 };
@@ -37,7 +38,7 @@ void WidenSetDescriptions(dao::Database& db) {
 
 // The steps, the set descriptions and the new version, all or nothing.
 bool UpgradeInOneTransaction(const std::string& targetVersion) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard transaction(db);
   WidenSetDescriptions(db);
   if (!RunUpgradeSteps() || !basGlob::PutToTblUniversal("DbValue", dao::Value(targetVersion))) {
@@ -51,7 +52,7 @@ bool UpgradeInOneTransaction(const std::string& targetVersion) {
 }  // namespace
 
 std::string UpgradeTemplatePath() {
-  return folders::JoinPath(folders::InstallFolder(), core::State().LibraryRegionDatabase
+  return folders::JoinPath(folders::InstallFolder(), database::Model().LibraryRegionDatabase
                                                          ? "TemplateTIMESMultiV6-Library.mdb"
                                                          : "TemplateTIMESMultiV6.mdb");
 }
@@ -78,12 +79,12 @@ bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVer
     return false;
   };
   try {
-    const std::string databaseName = core::ModelDatabase().Path();
+    const std::string databaseName = database::ModelDatabase().Path();
     const std::string templatePath = UpgradeTemplatePath();
     if (!std::filesystem::is_regular_file(templatePath))
       return refuseTemplate("Template Database " + templatePath + " does not exist.");
     OpenTemplate open(templatePath);
-    const std::string templateVersion = GetDbValueForTemplateDatabase(*core::State().TemplateDatabase);
+    const std::string templateVersion = GetDbValueForTemplateDatabase(*database::Model().TemplateDatabase);
     if (templateVersion != targetVersion)
       return refuseTemplate("Template Database " + templatePath + " exists, but is version " + templateVersion + ".");
     if (!UpgradeInOneTransaction(targetVersion)) {

@@ -5,19 +5,20 @@
 
 #include <string>
 
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 
 namespace modDatabase {
 
 // The template the upgrade reads: TemplateTIMESMultiV6-Library.mdb for a database with the
-// library-region tables (core::State().LibraryRegionDatabase), else TemplateTIMESMultiV6.mdb, in
+// library-region tables (database::Model().LibraryRegionDatabase), else TemplateTIMESMultiV6.mdb, in
 // the program's install folder.
 std::string UpgradeTemplatePath();
 
 // Upgrades the open model database to `targetVersion` from its template, which must exist and hold
 // that DbValue. True after the commit; False, with the file unchanged, when the template is
 // missing or of another version, a step fails or an unexpected error occurs (each told here or by
-// the failing step). core::State().TemplateDatabase is open only while this runs.
+// the failing step). database::Model().TemplateDatabase is open only while this runs.
 bool UpdateDatabaseSystemTablesFromTemplateDatabase(const std::string& targetVersion);
 
 // The DbValue of another open database (the template): the empty text when it has none, and,

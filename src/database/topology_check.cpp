@@ -9,6 +9,7 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/topology_scans.h"
 #include "database/topology_work_tables.h"
 #include "platform/prompt/prompt.h"
@@ -115,7 +116,7 @@ void RunCheck(const CheckKind& kind, const std::vector<std::string>& scenarios, 
   bool scanned = false;
   try {
     std::optional<dao::TransactionGuard> transaction;
-    if (deleting) transaction.emplace(core::ModelDatabase());
+    if (deleting) transaction.emplace(database::ModelDatabase());
     kind.writeHeader(log, deleting);
     scanned = scans(scope, deleting, count, log);
     kind.writeTotal(log, count);

@@ -10,6 +10,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/topology_keys.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -51,7 +52,7 @@ struct FailingRows {
 // Hands every failing row to `writeLine`, then, when deleting, deletes them by their key.
 template <class WriteLine>
 void ListAndDelete(const FailingRows& rows, bool deleting, WriteLine writeLine) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   {
     auto reader = db.OpenReader(
         "SELECT " + KeyColumns("d.") + rows.extraColumns + " " + rows.from + " ORDER BY " + rows.order, rows.params);
@@ -88,7 +89,7 @@ ExaminedPositions PositionsOfParameters(ParamDataTable table) {
       table == ParamDataTable::TimeIndependent ? " AND Parameter <> 'TOP-IN' AND Parameter <> 'TOP-OUT'" : "";
   // Where the parameter takes a commodity group, a commodity standing in its place is examined.
   ExaminedPositions positions;
-  auto reader = core::ModelDatabase().OpenReader("SELECT Parameter, " + process + " AND Component2 = 'E'" +
+  auto reader = database::ModelDatabase().OpenReader("SELECT Parameter, " + process + " AND Component2 = 'E'" +
                                                  notTopology + ", " + process + " AND Component3 = 'D', " + process +
                                                  " AND Component4 = 'D' FROM tblPARAMDATA");
   while (reader.Next()) {
@@ -112,7 +113,7 @@ using FailingRowsByPosition = std::array<std::vector<FailingRow>, kLastPosition 
 // row, and the few failing rows sorted here rather than by the database's sorter, several times
 // slower over ten columns of text.
 FailingRowsByPosition FailingRowsOf(const std::string& table, const ExaminedPositions& positions) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   // The processes in scope, each with its TOP-IN and TOP-OUT commodities, folded.
   std::unordered_map<std::string, std::vector<std::string>> topologyOf;
   std::string key;
@@ -184,7 +185,7 @@ bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::ve
         ids.push_back(row.rowid);
       }
       if (deleting && !ids.empty()) {
-        core::ModelDatabase().Execute("DELETE FROM " + name + " WHERE rowid IN (SELECT value FROM json_each(?))",
+        database::ModelDatabase().Execute("DELETE FROM " + name + " WHERE rowid IN (SELECT value FROM json_each(?))",
                                       {dao::JsonNumberArray(ids)});
         // A row deleted here is not found again in the next section.
         deleted.insert(ids.begin(), ids.end());

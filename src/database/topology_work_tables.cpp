@@ -7,6 +7,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/topology_keys.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -18,7 +19,7 @@ namespace {
 // Empties the table, then fills it; a fill that fails leaves the table empty.
 bool Build(std::string_view procedure, const std::string& table, const std::function<void(dao::Database&)>& fill) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     db.Execute("DELETE FROM " + table);
     fill(db);
     return true;

@@ -4,10 +4,11 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
 #include "database/backup_copy.h"
+#include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/schema_version.h"
+#include "database/sql_lookups.h"
 #include "database/template_upgrade.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -28,8 +29,8 @@ void RemoveObsoleteManual() {
 
 // Closes the model database, copies its file to the backup and opens it again exclusively.
 void BackUpModelDatabase() {
-  std::unique_ptr<dao::Database>& model = core::State().ModelDatabase;
-  const std::string path = core::ModelDatabase().Path();
+  std::unique_ptr<dao::Database>& model = database::Model().ModelDatabase;
+  const std::string path = database::ModelDatabase().Path();
   model.reset();
   MakeBackupCopy(path);
   model = dao::Database::Open(path, dao::OpenMode::Exclusive);
@@ -39,7 +40,7 @@ void BackUpModelDatabase() {
 
 bool ConfirmDatabaseUpdate(const std::string& currentVersion, const std::string& targetVersion) {
   const std::string text =
-      "The current database (" + core::ModelDatabase().Path() + ") is version " + currentVersion + " \n" +
+      "The current database (" + database::ModelDatabase().Path() + ") is version " + currentVersion + " \n" +
       "and needs to be updated to make version " + targetVersion + " facilities available.\n\n" +
       "Click on 'OK' to perform the update.  Before the update occurs a backup copy of version " + currentVersion +
       " of the database \n" + "will automatically be created with filetype of .bak rather than .mdb.\n\n" +

@@ -3,11 +3,12 @@
 // place from the template database, after the user agreed and a backup copy was made.
 
 #include <string>
+#include "database/current_model.h"
 
 namespace modDatabase {
 
 // Needs the model database open exclusively, right after the family check and before anything of
-// it is loaded, with core::State().LibraryRegionDatabase set. True when the database's DbValue is
+// it is loaded, with database::Model().LibraryRegionDatabase set. True when the database's DbValue is
 // at least `targetVersion` (kSchemaVersion) or the upgrade was committed: the open goes on. False
 // when the user cancelled, the template was missing or of another version, the upgrade failed and
 // was rolled back, or an unexpected error occurred: every message has been shown, and the caller

@@ -1,8 +1,9 @@
 #include "database/upgrade_steps.h"
 
 #include "core/program_state.h"
-#include "core/schema_queries.h"
 #include "database/cases_restructure.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
 #include "database/schema_steps.h"
 #include "database/system_rows.h"
 #include "database/table_copy.h"
@@ -20,8 +21,8 @@ bool RestructureCases() {
 
 // Creates the table from the template's definition when the model database lacks it.
 bool CopyTemplateTableWhenMissing(const char* table) {
-  dao::Database& model = core::ModelDatabase();
-  return basGlob::TableExists(model, table) || CopyDBTable(*core::State().TemplateDatabase, table, model, table);
+  dao::Database& model = database::ModelDatabase();
+  return basGlob::TableExists(model, table) || CopyDBTable(*database::Model().TemplateDatabase, table, model, table);
 }
 
 bool AddParamDataFields() {

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "core/item_lookups.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/sql_lookups.h"
 
 namespace diagram {
 
@@ -110,7 +111,7 @@ std::vector<DerivedEmissionRow> LoadDerivedEmissions(dao::Database& db, const st
   params.insert(params.end(), criteria.params.begin(), criteria.params.end());
   params.emplace_back(scenario);
   params.insert(params.end(), criteria.params.begin(), criteria.params.end());
-  const std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   std::vector<DerivedEmissionRow> rows;
   for (dao::Reader reader = db.OpenReader(sql, params); reader.Next();) {
     DerivedEmissionRow& row = rows.emplace_back();

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/value.h"
 #include "platform/settings/user_settings.h"
 
@@ -26,7 +27,7 @@ DisplaySettings::DisplaySettings() { std::copy(std::begin(kDefaults), std::end(k
 
 bool DisplaySettings::Get(DisplaySetting setting) const {
   const bool value = values_[IndexOf(setting)];
-  if (setting == DisplaySetting::ShowDerivedEmissions) return value && core::State().DerivedEmissionsEnabled;
+  if (setting == DisplaySetting::ShowDerivedEmissions) return value && database::Model().DerivedEmissionsEnabled;
   return value;
 }
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/schema_queries.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
 #include "diagram/env_ent_tables.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -66,7 +67,7 @@ void GetIOParameterFactors(dao::Database& db, const std::string& parameter, std:
   if (capacity.Next()) capacityToActivity = capacity.IsNull(0) ? 0.0 : capacity.GetDouble(0);
   const double scale = capacityToActivity * sign;
   std::string cfColumns = "Parameter";
-  for (const std::string& column : core::State().Periods.PeriodColumnNames) cfColumns += ", " + dao::QuoteIdent(column);
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames) cfColumns += ", " + dao::QuoteIdent(column);
   dao::Reader cf = db.OpenReader("SELECT " + cfColumns + " FROM tblTDATA WHERE " + kKeyCondition,
                                  ProcessKey(region, process, scenario, "CF"));
   if (!cf.Next()) {
@@ -187,12 +188,12 @@ void FillTblTDataENV_ENTTemp(bool detailed, const std::string& inputOutput, cons
   } else {
     return;
   }
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const std::string table = modEnv_EntUtils::TblTDataENV_ENTTempName(detailed, input);
   if (regions.empty() || !basGlob::TableExists(db, table)) return;
 
   const std::string scenario = modEnv_EntUtils::DerivedEmissionsScenario();
-  const std::vector<std::string>& periodColumns = core::State().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periodColumns = database::Model().Periods.PeriodColumnNames;
   const std::size_t periods = periodColumns.size();
   dao::TransactionGuard transaction(db);
   dao::Params regionParams;

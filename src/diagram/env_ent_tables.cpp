@@ -5,8 +5,9 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
 #include "core/table_definitions.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
 
 namespace modEnv_EntUtils {
 
@@ -16,7 +17,7 @@ const std::vector<std::string> kKeyFields = {"Region", "Region2", "Item1", "Item
                                              "Item4",  "Item5",   "Item6", "ScenarioName", "Parameter"};
 
 dao::TableDef EnvEntTable(const std::string& name) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   dao::TableDef table;
   table.name = name;
   table.fields = {core::TextField("Region", 10, true), core::TextField("Region2", 10, true)};
@@ -46,7 +47,7 @@ std::string TblTDataENV_ENTTempName(bool detailed, bool input) {
 }
 
 void CreateTblTDataENV_ENTTemp(bool detailed, bool input) {
-  dao::Database& database = core::ModelDatabase();
+  dao::Database& database = database::ModelDatabase();
   const std::string name = TblTDataENV_ENTTempName(detailed, input);
   if (basGlob::TableExists(database, name)) return;
   try {

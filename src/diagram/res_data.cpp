@@ -1,6 +1,7 @@
 #include "diagram/res_data.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -143,7 +144,7 @@ ProcessLinks ProcessLinksMARKAL(dao::Database& db, const DataSource& source, boo
 
 std::string BuildPeriodSumExpression(std::string_view table) {
   std::string sum;
-  for (const std::string& column : core::State().Periods.PeriodColumnNames) {
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
     if (!sum.empty()) sum += " + ";
     const std::string field = std::string(table) + "." + dao::QuoteIdent(column);
     sum += "IFNULL(" + field + ", 0)";

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "diagram/env_ent_tables.h"
+#include "platform/dao/recordset.h"
 #include "regions/item_region_key.h"
 
 namespace diagram {

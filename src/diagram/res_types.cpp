@@ -1,10 +1,11 @@
 // The diagram's commodity and technology types, their colours and headers, the title block and the
 // breaking of box titles into lines.
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
 #include "diagram/res_diagram.h"
+#include "platform/dao/recordset.h"
 
 namespace diagram {
 

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/range_list.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
@@ -98,7 +99,7 @@ selector::ChartData SpreadExtract::Extract() {
   try {
     const SelectionBounds b = Bounds();
     int kind = GetSelectionKind();
-    if (kind == kSameRegion && core::State().Flags.HideForSingleRegion) kind = 0;
+    if (kind == kSameRegion && database::Model().Flags.HideForSingleRegion) kind = 0;
     return Build(kind, b);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

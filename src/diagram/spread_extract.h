@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/nocase.h"
 #include "selector/grid_charts.h"
@@ -79,7 +80,7 @@ class SpreadExtract : public selector::SpreadExtract {
   // (0 left out, 1 as written, 2 as descriptions), "Units" in place of the decimals, the value
   // columns up to the last. Any failure is shown as "Export Extraction Error: ..." and raised as
   // core::ReportedFailure.
-  selector::ExportTable ExportExtract(const core::ExtractColumnModes& modes, bool wholeGrid) override;
+  selector::ExportTable ExportExtract(const database::ExtractColumnModes& modes, bool wholeGrid) override;
 
   // --- The steps, in the grid's numbering ---
   SelectionBounds Bounds() const;
@@ -103,7 +104,7 @@ class SpreadExtract : public selector::SpreadExtract {
 
   // The descriptions of the codes of the columns shown with descriptions, each table read once.
   struct DescriptionLookups;
-  DescriptionLookups OpenLookupRecordsets(const core::ExtractColumnModes& modes) const;
+  DescriptionLookups OpenLookupRecordsets(const database::ExtractColumnModes& modes) const;
   // The description of a key cell's code: scenarios or cases (column 1), parameters (2), regions
   // (4, 5), the items of the row's region (6 to 9) or second region (10, 11); "-" and "_" stay "-";
   // a code without a description row stays as it is.

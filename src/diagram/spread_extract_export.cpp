@@ -8,6 +8,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/open_model.h"
 #include "diagram/spread_extract.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
@@ -57,7 +58,7 @@ std::string SpreadExtract::GetCellDescription(const DescriptionLookups& lookups,
   return found == table->end() ? text : found->second;
 }
 
-selector::ExportTable SpreadExtract::ExportExtract(const core::ExtractColumnModes& modes, bool wholeGrid) {
+selector::ExportTable SpreadExtract::ExportExtract(const database::ExtractColumnModes& modes, bool wholeGrid) {
   try {
     const auto mode = [&modes](int col) { return col <= 11 ? modes[static_cast<size_t>(col)] : 1; };
     const int lastValue = LastValueColumn();
@@ -104,7 +105,7 @@ selector::ExportTable SpreadExtract::ExportExtract(const core::ExtractColumnMode
   }
 }
 
-SpreadExtract::DescriptionLookups SpreadExtract::OpenLookupRecordsets(const core::ExtractColumnModes& modes) const {
+SpreadExtract::DescriptionLookups SpreadExtract::OpenLookupRecordsets(const database::ExtractColumnModes& modes) const {
   const auto described = [&modes](int first, int last) {
     for (int col = first; col <= last; ++col)
       if (modes[static_cast<size_t>(col)] == kDescription) return true;

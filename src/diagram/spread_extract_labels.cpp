@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/sql_lookups.h"
 #include "core/text_helpers.h"
-#include "core/unit_captions.h"
+#include "database/sql_lookups.h"
+#include "database/unit_captions.h"
 #include "diagram/spread_extract.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"

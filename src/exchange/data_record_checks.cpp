@@ -1,8 +1,8 @@
 #include "exchange/data_record_checks.h"
 
 #include "core/collections.h"
-#include "core/component_lookups.h"
-#include "core/model_family.h"
+#include "database/component_lookups.h"
+#include "database/model_family.h"
 #include "exchange/scenario_file_format.h"
 #include "platform/dao/nocase.h"
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
-#include "core/filter_criterion.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/filter_criterion.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
 

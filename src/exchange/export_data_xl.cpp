@@ -3,8 +3,9 @@
 #include <ctime>
 
 #include "core/program_state.h"
-#include "exchange/scenario_file_dialogs.h"
+#include "database/current_model.h"
 #include "exchange/import_run.h"
+#include "exchange/scenario_file_dialogs.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
@@ -74,7 +75,7 @@ ExportScenarioSettings ExcelExportSettings(const ExcelExportChoices& choices, co
   settings.FinalPeriod = choices.FinalIndex + 1;
   settings.LibraryOperatorInfo = choices.LibraryOperatorInfo;
   settings.Clock = std::time(nullptr);
-  settings.DatabaseFileName = core::State().ModelDatabasePath;
+  settings.DatabaseFileName = database::Model().ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;
   return settings;
 }

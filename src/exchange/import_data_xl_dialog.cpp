@@ -6,7 +6,8 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "platform/dao/nocase.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -34,7 +35,7 @@ ImportDataXLDialog::ImportDataXLDialog(dao::Database& db, std::function<dao::Dat
     : db_(db), now_(std::move(now)) {}
 
 std::string ImportDataXLDialog::DatabaseFolder() const {
-  return folders::GetFolderOfPath(core::State().ModelDatabasePath);
+  return folders::GetFolderOfPath(database::Model().ModelDatabasePath);
 }
 
 std::vector<std::string> ImportDataXLDialog::WorkbookPaths() const {
@@ -45,7 +46,7 @@ std::vector<std::string> ImportDataXLDialog::WorkbookPaths() const {
 
 void ImportDataXLDialog::Form_Load() {
   state_ = {};
-  const bool aware = core::State().Flags.ExcelImportSettings;
+  const bool aware = database::Model().Flags.ExcelImportSettings;
   state_.RememberSettingsAware = aware;
   try {
     const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(db_, "BASE", {}, false, false);

@@ -1,7 +1,7 @@
 // The option controls of the Excel import dialog: strong checking, the same-folder setting, the
 // option flags, the "Details..." texts and the options kept in the settings store.
 
-#include "core/universal_settings.h"
+#include "database/universal_settings.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"

@@ -4,7 +4,8 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
@@ -131,7 +132,7 @@ void ImportDataXLDialog::SaveLastSettingsForScenario(const std::string& scenario
     return;
   }
   // The row was written past the cache; the next read takes it from the table.
-  auto& cache = core::State().TblUniversalCache;
+  auto& cache = database::Model().TblUniversalCache;
   if (!dependency.empty() && cache.Contains(kDependencyXLSFilename)) cache.Remove(kDependencyXLSFilename);
 }
 

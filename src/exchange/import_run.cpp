@@ -1,5 +1,6 @@
 #include "exchange/import_run.h"
 
+#include "database/current_model.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/nocase.h"
 
@@ -27,8 +28,8 @@ ImportRun::ImportRun(dao::Database& db, ImportRunOptions options)
       Log(std::move(options.LogPath)),
       parameters_(ParameterDefinitions::Read(db)),
       scenarioNames_(ScenarioNamesOf(db)),
-      periods_(core::State().Periods),
-      ieColumn_(core::State().Flags.IEColumn),
+      periods_(database::Model().Periods),
+      ieColumn_(database::Model().Flags.IEColumn),
       progress_(options.Progress) {
   PeriodsToRead = periods_.PeriodCount;
 }

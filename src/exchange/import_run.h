@@ -15,6 +15,7 @@
 
 #include "core/program_state.h"
 #include "core/progress.h"
+#include "database/open_model.h"
 #include "exchange/data_row_fields.h"
 #include "exchange/import_log.h"
 #include "exchange/import_record.h"
@@ -111,7 +112,7 @@ class ImportRun {
   const std::vector<std::string>& ScenarioNames() const { return scenarioNames_; }
   // Reads the scenario names again (every name but _DELETED, in name order).
   void ReloadScenarioNames();
-  const core::PeriodColumns& Periods() const { return periods_; }
+  const database::PeriodColumns& Periods() const { return periods_; }
   bool HasIEColumn() const { return ieColumn_; }
 
   // Table recordsets on "PrimaryKey", opened at their first use and kept for the run.
@@ -187,7 +188,7 @@ class ImportRun {
 
   ParameterDefinitions parameters_;
   std::vector<std::string> scenarioNames_;
-  core::PeriodColumns periods_;
+  database::PeriodColumns periods_;
   bool ieColumn_ = false;
   core::Progress* progress_ = nullptr;
   std::string caption_;   // the caption last shown

@@ -6,6 +6,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "exchange/item_writer.h"
 
 namespace ListUtils {
@@ -17,7 +18,7 @@ constexpr const char* kGlobalComponents = "CWS";
 
 std::string AdmittedComponents(bool excelImport) {
   if (!excelImport) return "CDESTWX@5";
-  return core::State().Flags.RATRULEAware ? "CDESTW51" : "CDESTW5";
+  return database::Model().Flags.RATRULEAware ? "CDESTW51" : "CDESTW5";
 }
 
 bool IsOneOf(const std::string& component, std::string_view letters) {

@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace ListUtils {
 
@@ -138,16 +139,16 @@ int AddCarrierUnits(exchange::ImportRun& run, exchange::ItemUnits& units, std::s
 }  // namespace
 
 bool IsElectricityCarrier(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "E", groupFlags, core::State().OtherFamilyFlags.ELC);
+  return InSet(component, "E", groupFlags, database::Model().OtherFamilyFlags.ELC);
 }
 bool IsDistrictHeatCarrier(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "E", groupFlags, core::State().OtherFamilyFlags.LTH);
+  return InSet(component, "E", groupFlags, database::Model().OtherFamilyFlags.LTH);
 }
 bool IsDemandDevice(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "T", groupFlags, core::State().OtherFamilyFlags.DMD);
+  return InSet(component, "T", groupFlags, database::Model().OtherFamilyFlags.DMD);
 }
 bool IsPrcTechnology(std::string_view component, std::int32_t groupFlags) {
-  return InSet(component, "T", groupFlags, core::State().OtherFamilyFlags.PRC);
+  return InSet(component, "T", groupFlags, database::Model().OtherFamilyFlags.PRC);
 }
 
 bool FindDefaultUnit(dao::Recordset& defaults, std::string_view component, std::int32_t setFlag,
@@ -163,7 +164,7 @@ int AugmentUnitsByAddingUnusualUnits(exchange::ImportRun& run, exchange::ItemUni
                                      std::string_view region, std::string_view item, std::int32_t groupFlags) {
   int added = 0;
   try {
-    const core::OtherFamilySetFlags& sets = core::State().OtherFamilyFlags;
+    const database::OtherFamilySetFlags& sets = database::Model().OtherFamilyFlags;
     if (IsElectricityCarrier(component, groupFlags))
       return AddCarrierUnits(run, units, component, region, item, sets.ELC, "Electric");
     if (IsDistrictHeatCarrier(component, groupFlags))

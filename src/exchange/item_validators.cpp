@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/windows1252.h"
+#include "database/current_model.h"
 #include "exchange/set_lists.h"
 
 namespace modNewImportExcel {
@@ -63,7 +64,7 @@ bool IsValidItemName(std::string_view name, std::string& rules, bool admitPseudo
                        ". The second and subsequent characters of an Item Name must be alphanumeric, else one of "
                        "'_', '-', '&', '.'.");
   const std::size_t length = core::CharacterCount(name);
-  if (width == 0) width = core::State().ItemNameWidth;
+  if (width == 0) width = database::Model().ItemNameWidth;
   if (length > static_cast<std::size_t>(width))
     AddRule(rules, "This Item Name comprises " + std::to_string(length) +
                        " characters. An Item Name must not exceed " + std::to_string(width) + " characters.");

@@ -2,11 +2,12 @@
 
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "exchange/item_unit_defaults.h"
 
 namespace ListUtils {
@@ -29,7 +30,7 @@ using modUtilities::UpperCase;
 
 // The description as stored: cut to the column's width, with a warning, when longer.
 std::string StoredDescription(exchange::ImportRun& run, const exchange::ItemDeclaration& group) {
-  const int width = core::State().DescriptionWidths[kItemDescriptionWidthIndex];
+  const int width = database::Model().DescriptionWidths[kItemDescriptionWidthIndex];
   if (core::CharacterCount(group.Description) <= static_cast<std::size_t>(width)) return group.Description;
   const std::string cut = core::LeadingCharacters(group.Description, static_cast<std::size_t>(width));
   run.Log.Write("Warning: truncated Description for " + group.Item + " in region " + group.Region + " to " +

@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/template_upgrade.h"
 #include "platform/prompt/prompt.h"
 
@@ -14,12 +15,12 @@ constexpr const char* kUpgrade = "modNewImportExcel::UpdateDatabaseForRememberSe
 // Makes the table as the template defines it, its scenario names as wide as the open database's.
 void CreateFromTemplate(const char* table, const char* creator, bool& ok, std::string& errorText) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     if (!db.TableExists(table)) {
       const auto source = dao::Database::Open(modDatabase::UpgradeTemplatePath(), dao::OpenMode::ReadOnly);
       dao::TableDef definition = source->GetTableDef(table);
       for (dao::FieldDef& field : definition.fields)
-        if (field.name == "ScenarioName") field.size = core::State().ScenarioNameWidth;
+        if (field.name == "ScenarioName") field.size = database::Model().ScenarioNameWidth;
       definition.relations.clear();
       db.CreateTable(definition);
     }
@@ -43,12 +44,12 @@ void CreateTblImportFromExcelSettings(bool& ok, std::string& errorText) {
 }
 
 bool UpdateDatabaseForRememberSettingsByScenario() {
-  bool& aware = core::State().Flags.ExcelImportSettings;
+  bool& aware = database::Model().Flags.ExcelImportSettings;
   aware = false;
   bool ok = false;
   std::string errorText;
   try {
-    dao::TransactionGuard transaction(core::ModelDatabase());
+    dao::TransactionGuard transaction(database::ModelDatabase());
     CreateTblImportFromExcelFiles(ok, errorText);
     if (ok) CreateTblImportFromExcelSettings(ok, errorText);
     if (!ok) {

@@ -4,11 +4,12 @@
 // names as wide as the open database's.
 
 #include <string>
+#include "database/current_model.h"
 
 namespace modNewImportExcel {
 
 // Creates whichever of the two tables is missing, both in one transaction, and tells the user the
-// outcome. Sets core::State().Flags.ExcelImportSettings to the result: True when both exist.
+// outcome. Sets database::Model().Flags.ExcelImportSettings to the result: True when both exist.
 bool UpdateDatabaseForRememberSettingsByScenario();
 
 // Each leaves an existing table of its name as it is and reports ok; on a failure ok is False and

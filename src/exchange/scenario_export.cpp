@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/sql_text.h"
@@ -48,9 +49,9 @@ std::string JoinedRegions(const std::vector<std::string>& regions) {
 class ScenarioFileWriter {
  public:
   ScenarioFileWriter(const ExportScenarioSettings& settings, folders::SavedTextFile* file)
-      : s_(settings), file_(file), workbook_(file ? nullptr : settings.Workbook), db_(core::ModelDatabase()),
+      : s_(settings), file_(file), workbook_(file ? nullptr : settings.Workbook), db_(database::ModelDatabase()),
         old_(settings.Format == kOldLayout),
-        ie_(core::State().Flags.IEColumn),
+        ie_(database::Model().Flags.IEColumn),
         groups_(db_.OpenDynaset("SELECT * FROM tblGROUPS ORDER BY Component, Flag")) {}
 
   void Write() {
@@ -154,7 +155,7 @@ class ScenarioFileWriter {
     Row(s_.LibraryOperatorInfo ? std::vector<std::string>{kLibraryOperatorInfo} : std::vector<std::string>{});
     Fields({"Time Periods:"});
     if (ie_) Fields({"0"});
-    const core::PeriodColumns& periods = core::State().Periods;
+    const database::PeriodColumns& periods = database::Model().Periods;
     for (int index = s_.StartPeriod; index <= s_.FinalPeriod; ++index)
       Fields({std::to_string(periods.PeriodYears.at(index - 1))});
     Row();
@@ -276,7 +277,7 @@ class ScenarioFileWriter {
     if (ie_) names.push_back("IEOptCode");
     names.front().insert(0, "*");
     Fields(names);
-    const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+    const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
     for (int index = s_.StartPeriod; index <= s_.FinalPeriod; ++index)
       Cell(dao::Value(static_cast<double>(years.at(index - 1))));
     Row(old_ ? std::vector<std::string>{} : std::vector<std::string>{"Comment"});
@@ -286,7 +287,7 @@ class ScenarioFileWriter {
   void DataLines(const std::string& sql, const dao::Params& params, bool tid, bool trade) {
     if (workbook_ && !tid) HeadingRow(trade);
     const std::string commentTable = tid ? "tblTIDDataComments" : "tblTDataComments";
-    const std::vector<std::string>& periodNames = core::State().Periods.PeriodColumnNames;
+    const std::vector<std::string>& periodNames = database::Model().Periods.PeriodColumnNames;
     for (auto row = db_.OpenReader(sql, params); row.Next();) {
       if (!trade && !old_) Fields({""});
       if (s_.LibraryOperatorInfo) Fields({ValueText(row.Get("LibraryOperator"))});

@@ -7,6 +7,7 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "exchange/item_validators.h"
 #include "exchange/region_records.h"
 #include "exchange/scenario_file_format.h"
@@ -201,13 +202,14 @@ bool MayImportInto(const std::string& scenario) {
 
 bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target) {
   core::ProgramState& state = core::State();
-  const dao::KeyedCollection<std::string> selectedBefore = state.gcolSelectedRegions;
+  database::OpenModel& openModel = database::Model();
+  const dao::KeyedCollection<std::string> selectedBefore = openModel.gcolSelectedRegions;
   bool scenarioCreated = false;
   target = command.Arguments.Scenario;
-  dao::TransactionGuard transaction(core::ModelDatabase());
+  dao::TransactionGuard transaction(database::ModelDatabase());
   const auto undo = [&] {
     transaction.Rollback();
-    state.gcolSelectedRegions = selectedBefore;
+    openModel.gcolSelectedRegions = selectedBefore;
     modMultiRegion::LoadRegionCollections();
     if (scenarioCreated) scenarios::ShowScenarioGone(target);
   };

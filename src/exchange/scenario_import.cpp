@@ -7,8 +7,9 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "exchange/refused_records.h"
 #include "exchange/region_records.h"
 #include "exchange/scenario_data_sections.h"
@@ -157,7 +158,7 @@ std::vector<std::string> RegionsOfFirstLine(const exchange::ImportRecord& record
 }
 
 ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const dao::LargeWorkCache cache(db);
   exchange::ImportRun run(db, {.Format = arguments.Format,
                                .TargetScenario = arguments.Scenario,

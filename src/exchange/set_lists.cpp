@@ -3,12 +3,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/component_lookups.h"
-#include "core/filter_criterion.h"
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/set_flags.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 
 namespace ListUtils {
 
@@ -52,12 +53,12 @@ std::int32_t NamesToFlags(dao::Recordset& groups, std::string_view component, st
 }  // namespace
 
 std::string SetNameColumnForFormat(int format) {
-  return core::State().Flags.NewGroup && (format == 3 || format == 4) ? "NewGroup" : "Group";
+  return database::Model().Flags.NewGroup && (format == 3 || format == 4) ? "NewGroup" : "Group";
 }
 
 std::string GroupFlagsToSetList(dao::Recordset& groups, std::string_view component, std::int32_t flags,
                                 std::string_view separator, bool useGroupNames) {
-  const std::string column = core::State().Flags.NewGroup && !useGroupNames ? "NewGroup" : "Group";
+  const std::string column = database::Model().Flags.NewGroup && !useGroupNames ? "NewGroup" : "Group";
   if (flags == 0) return "";
   if (flags < 0) {
     groups.FindFirst("(Component = ?) AND (Flag = ?)", {dao::Value(component), dao::Value(flags)});

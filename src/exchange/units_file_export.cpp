@@ -3,6 +3,7 @@
 #include "core/error_text.h"
 #include "core/number_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/set_lists.h"
 #include "exchange/units_file.h"
@@ -71,7 +72,7 @@ bool ExportUnits(int format, const std::string& path, const std::string& note) {
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
-    WriteSections(core::ModelDatabase(), format, file);
+    WriteSections(database::ModelDatabase(), format, file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
     core::ShowWarning(core::UnexpectedErrorText("ListUtils::ExportUnits", failure));

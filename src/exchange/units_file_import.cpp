@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/money_units.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/money_units.h"
 #include "exchange/import_run.h"
 #include "exchange/refused_records.h"
 #include "exchange/section_file.h"
@@ -219,7 +220,7 @@ bool Conclude(exchange::ImportRun& run, const UnitsImportOptions& options) {
 }  // namespace
 
 bool ImportUnits(const UnitsImportOptions& options) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"
 #include "platform/dao/recordset.h"
@@ -27,7 +28,7 @@ bool FilterCellExists(dao::Database& database) {
 
 void AddDefaultTechItemsFiltersToDatabaseIfNotPresent() {
   try {
-    dao::Database& database = core::ModelDatabase();
+    dao::Database& database = database::ModelDatabase();
     if (!database.TableExists("tblItemsFiltersCells") || !database.TableExists("tblItemsFilters")) return;
     if (FilterCellExists(database)) return;
     dao::TransactionGuard transaction(database);

@@ -4,9 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/filter_criterion.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 #include "filters/filter_failure.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -35,7 +36,7 @@ SetCell ReadSetCell(dao::Database& db, std::string_view text, std::string_view c
     names.erase(0, 4);
     cell.negated = true;
   }
-  const std::string lookup = core::State().Flags.NewGroup
+  const std::string lookup = database::Model().Flags.NewGroup
                                  ? "SELECT Flag FROM tblGROUPS WHERE Component = ? AND NewGroup = ?"
                                  : "SELECT Flag FROM tblGROUPS WHERE Component = ? AND [Group] = ?";
   for (const std::string& piece : modUtilities::SplitAt(names, '+')) {

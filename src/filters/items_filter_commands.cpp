@@ -3,9 +3,10 @@
 #include <exception>
 #include <optional>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"
 #include "platform/dao/db_error.h"
@@ -63,7 +64,7 @@ bool CreateFilter(std::string_view failurePrefix, const filters::CriteriaGrid& i
                   const filters::CriteriaGrid& excluded, const std::string& name, const std::string& description,
                   const std::string& comment) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     dao::TransactionGuard transaction(db);
     const auto texts = StoreCells(db, included, excluded, name, name);
     if (!texts) return false;
@@ -115,7 +116,7 @@ bool EditItemsFilter(const filters::CriteriaGrid& included, const filters::Crite
                      const std::string& oldName, const std::string& newName, const std::string& description,
                      const std::string& comment) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     const bool rename = oldName != newName;
     const std::string renameClause = rename ? "Item = ?, " : "";
     dao::TransactionGuard transaction(db);
@@ -153,7 +154,7 @@ bool EditItemsFilter(const filters::CriteriaGrid& included, const filters::Crite
 
 bool DeleteItemsFilter(const std::string& name) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     const dao::Params params{dao::Value(name)};
     constexpr auto kNoFail = dao::ExecOption::NoFail;
     dao::TransactionGuard transaction(db);
@@ -177,7 +178,7 @@ bool DeleteItemsFilter(const std::string& name) {
 
 bool DeleteItemsFilterAll() {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     constexpr auto kNoFail = dao::ExecOption::NoFail;
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblItemsFilters WHERE Region = '-' AND Item <> '_ALLPROC'", {}, kNoFail);
@@ -223,7 +224,7 @@ bool FilterInUseForRuleBasedConstraints(const std::string& name, std::string& li
   try {
     const core::FamilyConstants& family = core::State().Family;
     const std::string constraint = dao::QuoteIdent(family.RuleConstraintColumn);
-    return ListRows(core::ModelDatabase().OpenReader(
+    return ListRows(database::ModelDatabase().OpenReader(
                         "SELECT DISTINCT " + constraint + " FROM tblTDATA WHERE " +
                             dao::QuoteIdent(family.RuleTechFilterColumn) + " = ? AND Parameter LIKE ? ORDER BY " +
                             constraint,
@@ -238,7 +239,7 @@ bool FilterInUseForRuleBasedConstraints(const std::string& name, std::string& li
 
 bool FilterInUseForOperatorParameters(const std::string& name, std::string& list) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     if (!HasOperatorMap(db)) return false;
     return ListRows(db.OpenReader("SELECT OperatorParameter FROM tblMapOperatorParamsToTIMESParams "
                                   "WHERE TechFilter = ? ORDER BY OperatorParameter",
@@ -255,7 +256,7 @@ bool NameAlreadyUsedInDatabase(const std::string& name, std::string& list) {
   bool found = false;
   try {
     std::string components;
-    for (dao::Reader rows = core::ModelDatabase().OpenReader(
+    for (dao::Reader rows = database::ModelDatabase().OpenReader(
              "SELECT DISTINCT Component FROM tblITEMS WHERE Item = ? ORDER BY Component", {dao::Value(name)});
          rows.Next();) {
       found = true;
@@ -270,7 +271,7 @@ bool NameAlreadyUsedInDatabase(const std::string& name, std::string& list) {
 }
 
 dao::Value GetItemsFilterComment(const std::string& region, const std::string& name) {
-  const dao::Value comment = core::ModelDatabase().Scalar(
+  const dao::Value comment = database::ModelDatabase().Scalar(
       "SELECT Comment FROM tblItemsFilters WHERE Region = ? AND Item = ?", {dao::Value(region), dao::Value(name)});
   return comment.IsEmpty() ? dao::Value(std::string()) : comment;
 }

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"
 #include "platform/dao/db_error.h"
@@ -45,7 +46,7 @@ void ItemsFilterEditor::SetUp(ItemsFilterDialogMode mode, const std::string& nam
   if (mode == ItemsFilterDialogMode::New) return;
   comment_ = modItemsFilterManagement::GetItemsFilterComment("-", name).TextOr();
   try {
-    dao::Reader cells = core::ModelDatabase().OpenReader(
+    dao::Reader cells = database::ModelDatabase().OpenReader(
         "SELECT Included, Row, Col, Text FROM tblItemsFiltersCells WHERE Region = '-' AND Item = ?", {dao::Value(name)});
     while (cells.Next()) {
       const long long row = cells.GetLong(1), col = cells.GetLong(2);

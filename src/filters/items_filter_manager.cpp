@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
 #include "platform/prompt/prompt.h"
@@ -64,7 +65,7 @@ std::string ItemsFilterManager::ListLabel() const { return std::string(kKindWord
 void ItemsFilterManager::RefillFilterList() {
   rows_.clear();
   selected_.reset();
-  for (dao::Recordset filters = core::ModelDatabase().OpenSnapshot(
+  for (dao::Recordset filters = database::ModelDatabase().OpenSnapshot(
            "SELECT Item AS FilterName, Description AS FilterDesc, ModifyDate FROM tblItemsFilters "
            "WHERE Component = '1' AND Region = '-' ORDER BY Item");
        !filters.Eof(); filters.MoveNext())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "platform/dao/recordset.h"
 #include "regions/region_lists.h"
@@ -13,7 +14,7 @@ namespace modItemsFilterManagement {
 
 bool OKUpdateTblItemsAndTblSetsForTechFilters() {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     std::string quoted;
     const std::vector<std::string> regions = modMultiRegion::GetAllRegionsWithQuotedList(quoted);
     struct Filter {

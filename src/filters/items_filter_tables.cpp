@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "platform/prompt/prompt.h"
 
@@ -72,7 +73,7 @@ bool MoveFilterCellsColumn5To7(dao::Database& database) {
 }
 
 dao::TableDef ItemsFilterApplyTable() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   dao::TableDef table;
   table.name = "tblItemsFilterApplyTemp";
   table.fields = {
@@ -85,7 +86,7 @@ dao::TableDef ItemsFilterApplyTable() {
 }
 
 dao::TableDef CommoditiesTable(const char* name) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   dao::TableDef table;
   table.name = name;
   table.fields = {core::TextField("Region", 10, false),
@@ -99,7 +100,7 @@ dao::TableDef CommoditiesTable(const char* name) {
 }
 
 dao::TableDef RulesTable(std::string_view name) {
-  const int itemWidth = core::State().ItemNameWidth;
+  const int itemWidth = database::Model().ItemNameWidth;
   dao::TableDef table;
   table.name = std::string(name);
   table.fields = {core::TextField("Region", 10, true), core::TextField("TechFilter", itemWidth, true),
@@ -112,7 +113,7 @@ dao::TableDef RulesTable(std::string_view name) {
 
 void AddTblItemsFilterApplyTempToDatabase() {
   try {
-    core::CreateTableIfMissing(core::ModelDatabase(), ItemsFilterApplyTable());
+    core::CreateTableIfMissing(database::ModelDatabase(), ItemsFilterApplyTable());
   } catch (const std::exception& error) {
     ReportFailure("AddTblItemsFilterApplyTempToDatabase", error);
   }
@@ -120,7 +121,7 @@ void AddTblItemsFilterApplyTempToDatabase() {
 
 void Replace_ALLTECHby_ALLPROC() {
   try {
-    dao::Database& database = core::ModelDatabase();
+    dao::Database& database = database::ModelDatabase();
     dao::Recordset cells = database.OpenTable("tblItemsFiltersCells", "PrimaryKey");
     cells.Seek("=", {dao::Value("-"), dao::Value("_ALLPROC"), dao::Value(1), dao::Value(3), dao::Value(true)});
     const bool defaultPresent = !cells.NoMatch();
@@ -150,7 +151,7 @@ void Replace_ALLTECHby_ALLPROC() {
 
 bool UpdateDatabaseForEnhancedProcessItemsFilters() {
   try {
-    dao::Database& database = core::ModelDatabase();
+    dao::Database& database = database::ModelDatabase();
     if (database.FieldExists("tblInputCommoditiesTemp", "Description2")) return true;
     dao::TransactionGuard transaction(database);
     for (const char* name : {"tblInputCommoditiesTemp", "tblOutputCommoditiesTemp"}) {
@@ -176,7 +177,7 @@ bool UpdateDatabaseForEnhancedProcessItemsFilters() {
 
 void CreateTblRulesTempXXXIfNotExist(std::string_view table, bool& success, std::string& message) {
   try {
-    core::CreateTableIfMissing(core::ModelDatabase(), RulesTable(table));
+    core::CreateTableIfMissing(database::ModelDatabase(), RulesTable(table));
     success = true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

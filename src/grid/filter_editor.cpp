@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/value_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/spread_filter_utils.h"
 #include "platform/dao/recordset.h"
@@ -96,7 +97,7 @@ void FilterEditor::Populate(ColumnFilters& filtersTS, ColumnFilters& filtersTID,
 void FilterEditor::LoadFilterNameList() {
   list_ = {{kNewFilter, -1}};
   const std::string flag = InResults() ? "FilterResults" : "FilterData";
-  for (dao::Reader rows = core::ModelDatabase().OpenReader("SELECT FilterID, FilterName FROM tblFilterNames WHERE " +
+  for (dao::Reader rows = database::ModelDatabase().OpenReader("SELECT FilterID, FilterName FROM tblFilterNames WHERE " +
                                                            flag + " = True ORDER BY FilterName");
        rows.Next();)
     list_.push_back({rows.Get(1).TextOr(), rows.GetLong(0)});
@@ -127,7 +128,7 @@ void FilterEditor::ChooseFilter(int index) {
   rowComparison_ = kShowAllRows;
   const std::int64_t id = list_.at(static_cast<size_t>(index)).id;
   if (id != -1) {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     dao::Reader names =
         db.OpenReader("SELECT FilterDescription, FilterCaseComparison FROM tblFilterNames WHERE FilterID = ?", {id});
     if (names.Next()) {
@@ -232,7 +233,7 @@ bool FilterEditor::SaveFilter(bool apply, bool selectAll) {
   for (;;) {
     showSaveDialog_(saveDialog_, apply, selectAll, plural, modeWord);
     const std::string name = saveDialog_.FilterName();
-    const dao::Value found = core::ModelDatabase().Scalar("SELECT FilterID FROM tblFilterNames WHERE FilterName = ?",
+    const dao::Value found = database::ModelDatabase().Scalar("SELECT FilterID FROM tblFilterNames WHERE FilterName = ?",
                                                           {name});
     const std::int64_t id = found.IsNullOrEmpty() ? -1 : found.ToLong();
     if (saveDialog_.ApplyTempPressed()) {
@@ -268,7 +269,7 @@ bool FilterEditor::WriteFilter(std::int64_t id, const std::string& name, const s
                                bool keepNameRow) {
   const bool both = IsFilterForBothModes();
   const bool results = InResults();
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     const dao::Value flags[] = {dao::Value(results ? both : true), dao::Value(results ? true : both)};
@@ -300,7 +301,7 @@ bool FilterEditor::WriteFilter(std::int64_t id, const std::string& name, const s
 }
 
 void FilterEditor::SaveGridCells(const SheetGrid& grid, std::int64_t id, bool timeSeries) {
-  dao::Statement insert = core::ModelDatabase().Prepare(
+  dao::Statement insert = database::ModelDatabase().Prepare(
       "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (?, ?, ?, ?, ?)");
   int stored = 0;
   for (int row = 1; row <= grid.MaxRows(); ++row) {
@@ -394,7 +395,7 @@ void FilterEditor::DeleteFilter() {
       ui::Answer::OK)
     return;
   const std::int64_t id = list_[static_cast<size_t>(current_)].id;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblFilterCells WHERE FilterID = ?", {id});

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -25,7 +26,7 @@ void FilterSave::Prepare(bool calledFromApply, bool selectAllPressed, const std:
   dataModeWord_ = dataModeWord;
   names_.clear();
   const std::string modeFlag = core::State().DataMode == kResults ? "FilterResults" : "FilterData";
-  for (dao::Reader rows = core::ModelDatabase().OpenReader("SELECT FilterName FROM tblFilterNames WHERE " + modeFlag +
+  for (dao::Reader rows = database::ModelDatabase().OpenReader("SELECT FilterName FROM tblFilterNames WHERE " + modeFlag +
                                                            " = True ORDER BY FilterName");
        rows.Next();)
     names_.push_back(rows.Get(0).TextOr());

@@ -2,8 +2,9 @@
 // cluster, its place on the data page and its click stamps.
 #include "grid/grid_controller.h"
 
-#include "core/grid_column_widths.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
 #include "grid/data_frame.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
@@ -66,7 +67,7 @@ bool CTable::OnStochasticTab() const { return m_cselParent->IsOnStochasticTab();
 // --- The database and the cluster ---
 
 void CTable::ChangeDatabase() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   const int years = state.Periods.PeriodCount;
   const int resultsYears = state.Periods.ResultsPeriodCount;
   if (m_bTID) {
@@ -84,7 +85,7 @@ void CTable::ChangeCluster(int nCluster) {
     return;
   }
   const dao::Value position =
-      core::ModelDatabase().Scalar("SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?",
+      database::ModelDatabase().Scalar("SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?",
                                    {nCluster, m_sComponent});
   if (position.IsEmpty()) {
     ui::CurrentPrompt().Say("Error in CTable.ChangeCluster: Illegal ClusterNo " + std::to_string(nCluster) +

@@ -3,11 +3,12 @@
 #include <exception>
 #include <set>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/range_list.h"
-#include "core/scenario_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
@@ -20,7 +21,7 @@ constexpr int kLastItemColumn = 11;
 
 std::vector<std::string> ComponentsOf(const std::string& parameter) {
   std::vector<std::string> components;
-  dao::Reader reader = core::ModelDatabase().OpenReader(
+  dao::Reader reader = database::ModelDatabase().OpenReader(
       "SELECT Component1, Component2, Component3, Component4, Component5, Component6 FROM tblPARAMDATA "
       "WHERE Parameter = ?",
       {parameter});
@@ -50,11 +51,12 @@ std::string CTable::DescribeRow(int Row) const {
 bool CTable::RemoveRecord() {
   grid::SheetGrid& sheet = *m_vasTable;
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const int returnRow = sheet.SelBlock().row1;
   const std::vector<grid::Block> blocks = sheet.SelectedBlocks();
   if (blocks.empty()) return false;
 
-  const int lastKeyColumn = m_bTID ? 11 : (state.Flags.IEColumn ? 12 : 11);
+  const int lastKeyColumn = m_bTID ? 11 : (openModel.Flags.IEColumn ? 12 : 11);
   bool wholeRows = false, values = false, invalid = false;
   std::vector<int> starts, ends;
   for (const grid::Block& block : blocks) {
@@ -106,7 +108,7 @@ bool CTable::RemoveRecord() {
   {
     ui::BusyCursor busy;
     try {
-      dao::TransactionGuard transaction(core::ModelDatabase());
+      dao::TransactionGuard transaction(database::ModelDatabase());
       for (int r : rows) {
         Deleted row{sheet.CellText(2, r), sheet.CellText(4, r), {}};
         for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) row.items.push_back(sheet.CellText(c, r));

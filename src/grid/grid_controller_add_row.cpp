@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/error_text.h"
-#include "core/item_lookups.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
 #include "grid/sheet_grid.h"
@@ -89,7 +90,7 @@ void CTable::FillParameterListBySets() {
   std::string list;
   std::string first;
   long count = 0;
-  for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
+  for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
     const std::int32_t allowed = static_cast<std::int32_t>(row.Get(allowedField).ToLong());
     const std::int32_t excluded = static_cast<std::int32_t>(row.Get(excludedField).ToLong());
     if ((allowed & flagsOR) == 0 || (excluded & flagsAND) != 0) continue;
@@ -109,13 +110,14 @@ void CTable::FillParameterListBySets() {
 
 void CTable::FillParameterListAll() {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (state.DataMode != kEditData) return;
   dao::BoundSql sql;
   if (OnTradeTab()) {
     sql = {"SELECT * FROM tblParamData WHERE (GroupFlags <> 0) AND (Cluster" + m_sClusterItemPos +
                " = ?) AND (TID = " + BooleanWord(m_bTID) + ") ",
            {dao::Value(m_nCluster)}};
-    if (state.Flags.IsGlobalParam) sql.text += "AND (IsGlobalParam = False) ";
+    if (openModel.Flags.IsGlobalParam) sql.text += "AND (IsGlobalParam = False) ";
   } else {
     sql.text = "SELECT * FROM tblPARAMDATA WHERE ";
     Append(sql, m_sSQLRegionItems);
@@ -126,7 +128,7 @@ void CTable::FillParameterListAll() {
   std::string list;
   std::string first;
   long count = 0;
-  for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
+  for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
     const std::string parameter = row.Get("Parameter").TextOr();
     if (count++ == 0) first = parameter;
     list += parameter + '\t';
@@ -174,7 +176,8 @@ void CTable::SetParameterList(const std::string& list, const std::string& first,
 
 void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
   const core::ProgramState& state = core::State();
-  if (Col > (!m_bTID && state.Flags.IEColumn ? 12 : kLastKeyColumn)) return;
+  const database::OpenModel& openModel = database::Model();
+  if (Col > (!m_bTID && openModel.Flags.IEColumn ? 12 : kLastKeyColumn)) return;
   const std::string text = m_vasTable->CellText(Col, Row);
   if (text.empty()) return;
   m_sAddRowParam = m_vasTable->CellText(kParameterColumn, Row);
@@ -211,9 +214,10 @@ void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
 
 bool CTable::LoadAddRowParameter() {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const int row = m_vasTable->MaxRows();
   auto definition =
-      core::ModelDatabase().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {m_sAddRowParam});
+      database::ModelDatabase().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {m_sAddRowParam});
   if (!definition.Next()) return false;
   std::string components[8];
   components[0] = "@";
@@ -244,7 +248,7 @@ bool CTable::LoadAddRowParameter() {
     }
   }
   int firstValue = 12;
-  if (!m_bTID && state.Flags.IEColumn) {
+  if (!m_bTID && openModel.Flags.IEColumn) {
     m_vasTable->SetCellText(12, row, ieDefault);
     m_asAddRowKeys[kIEKey] = ieDefault;
     m_vasTable->SetLock({12, row, 12, row}, true);
@@ -261,6 +265,7 @@ bool CTable::LoadAddRowParameter() {
 
 void CTable::SetAddRowValuesFromBase() {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const int row = m_vasTable->MaxRows();
   dao::BoundSql sql{
       std::string("SELECT * FROM ") + (m_bTID ? "tblTIDDATA" : "tblTDATA") + " WHERE Parameter = ? AND Region = ? ",
@@ -270,8 +275,8 @@ void CTable::SetAddRowValuesFromBase() {
     sql.params.emplace_back(m_vasTable->CellText(kFirstItemColumn + j - 1, row));
   }
   sql.text += "AND ScenarioName = 'BASE'";
-  auto base = core::ModelDatabase().OpenReader(sql.text, sql.params);
-  const bool ieColumn = !m_bTID && state.Flags.IEColumn;
+  auto base = database::ModelDatabase().OpenReader(sql.text, sql.params);
+  const bool ieColumn = !m_bTID && openModel.Flags.IEColumn;
   const int firstValue = ieColumn ? 13 : 12;
   if (!base.Next()) {
     std::string value = m_sAddRowParam == state.Family.CapacityParameter
@@ -287,7 +292,7 @@ void CTable::SetAddRowValuesFromBase() {
     return;
   }
   if (ieColumn) m_vasTable->SetCellText(12, row, base.Get("IEOptCode").TextOr());
-  const std::vector<std::string>& periods = state.Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = openModel.Periods.PeriodColumnNames;
   for (int c = firstValue; c <= m_nDataCols; ++c)
     m_vasTable->SetCellText(c, row, base.Get(periods[static_cast<size_t>(c - firstValue)]).TextOr());
 }
@@ -299,7 +304,7 @@ std::string CTable::GetCapUnitDefault(const std::string& scenario) const {
   std::int32_t flags = ListUtils::GetItemGroupFlags(scenario, process, region);
   if (flags == 0) flags = ListUtils::GetItemGroupFlags("BASE", process, region);
   for (auto defaults =
-           core::ModelDatabase().OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE "
+           database::ModelDatabase().OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE "
                                             "Component = 'T' ORDER BY rowid");
        defaults.Next();) {
     if ((static_cast<std::int32_t>(defaults.Get(1).ToLong()) & flags) == 0) continue;

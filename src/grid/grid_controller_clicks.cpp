@@ -5,10 +5,11 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/item_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/model_family.h"
+#include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/grid_options.h"
@@ -53,16 +54,17 @@ void CTable::RightClick(int Col, int Row, int /*MouseX*/, int /*MouseY*/) {
   try {
     if (m_bMarkPending && (Row != m_lMarkRow || Col != m_lMarkCol)) EndDirectCellEdit(Row, Col);
     const core::ProgramState& state = core::State();
+    const database::OpenModel& openModel = database::Model();
     grid::SheetGrid& sheet = *m_vasTable;
     const grid::GridOptions& options = grid::Options();
     grid::PopupFacts facts{.dataMode = state.DataMode,
                            .onTradeTab = OnTradeTab(),
                            .onParameterTab = OnParameterTab(),
                            .timeSeriesGrid = !m_bTID,
-                           .ieColumn = state.Flags.IEColumn,
-                           .libraryRegionTables = state.LibraryRegionDatabase,
+                           .ieColumn = openModel.Flags.IEColumn,
+                           .libraryRegionTables = openModel.LibraryRegionDatabase,
                            .otherFamily = !core::IsTimesFamily(),
-                           .selectedRegions = static_cast<int>(state.gcolSelectedRegions.Count()),
+                           .selectedRegions = static_cast<int>(openModel.gcolSelectedRegions.Count()),
                            .gridSelectionRegions = static_cast<int>(m_colRegionItemsSelected.Count()),
                            .hideEmptyNumericColumns = options.gbHideEmptyNumericColumns,
                            .hideIEColumn = options.gbHideIEColumn,
@@ -104,6 +106,7 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
   if (Row == 0 || sheet.MaxRows() == 0) return;
   sheet.SetToolTip("");
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const bool results = state.DataMode == kResults;
   const std::string text = sheet.CellText(Col, Row);
   const auto description = [](const char* table, const char* key, const std::string& value) {
@@ -138,10 +141,10 @@ void CTable::TextTipFetch(int Col, int Row, std::string& TipText, bool& ShowTip)
       region = sheet.CellText(Col <= 9 ? 4 : 5, Row);
     TipText = ListUtils::GetItemDescription(text, region);
   } else if (Col == kIEColumn) {
-    ShowTip = !m_bTID && !results && state.Flags.IEColumn;
+    ShowTip = !m_bTID && !results && openModel.Flags.IEColumn;
     if (!ShowTip) return;
     const double code = std::nearbyint(dao::LeadingNumber(text));
-    const dao::Value action = core::ModelDatabase().Scalar(
+    const dao::Value action = database::ModelDatabase().Scalar(
         "SELECT IEAction FROM tblInterExtrapolateOptions WHERE IEOptCode = ?", {static_cast<long long>(code)});
     TipText = action.IsEmpty() ? "Illegal Value for Inter/Extrapolate Option Code" : action.TextOr();
   } else {

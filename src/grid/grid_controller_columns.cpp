@@ -1,9 +1,10 @@
 // The grid controller's columns: the widths by column kind shared by both grids, and the columns
 // hidden on the user's request.
-#include "core/grid_column_widths.h"
 #include "core/program_state.h"
-#include "grid/grid_options.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_options.h"
 #include "grid/sheet_grid.h"
 #include "selector/selector_state.h"
 
@@ -18,7 +19,7 @@ constexpr int kPeriodKind = 12, kValueKind = 13, kIEKind = 14;
 bool InResults() { return core::State().DataMode == kResults; }
 
 // The time-series grid's last column before the years in the data modes: 12 with the I/E column.
-int KeyColumnCount() { return core::State().Flags.IEColumn ? 12 : 11; }
+int KeyColumnCount() { return database::Model().Flags.IEColumn ? 12 : 11; }
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void CTable::ColWidthChange(int Col, bool bRecord) {
     if (Col > kLastKeyColumn) {
       if (m_bTID)
         widths[kValueKind] = width;
-      else if (!InResults() && Col == 12 && core::State().Flags.IEColumn)
+      else if (!InResults() && Col == 12 && database::Model().Flags.IEColumn)
         widths[kIEKind] = width;
       else
         widths[kPeriodKind] = width;
@@ -51,7 +52,7 @@ void CTable::ApplyColumnWidths() {
   } else if (InResults()) {
     for (int c = 12; c <= m_nResultsCols; ++c) m_vasTable->SetColWidth(c, widths[kPeriodKind]);
   } else {
-    if (core::State().Flags.IEColumn) m_vasTable->SetColWidth(12, widths[kIEKind]);
+    if (database::Model().Flags.IEColumn) m_vasTable->SetColWidth(12, widths[kIEKind]);
     for (int c = KeyColumnCount() + 1; c <= m_nDataCols; ++c) m_vasTable->SetColWidth(c, widths[kPeriodKind]);
   }
   m_vasTable->SetColumnCaption(3, "");
@@ -70,7 +71,7 @@ void CTable::HideColumn(int col, bool hidden) {
 void CTable::SetHiddenRegionCol() {
   bool oneRegion = false;
   if (OnParameterTab())
-    oneRegion = core::State().gcolSelectedRegions.Count() == 1;
+    oneRegion = database::Model().gcolSelectedRegions.Count() == 1;
   else
     oneRegion = m_colRegionItemsSelected.Count() == 1;
   HideColumn(kRegionColumn, !OnTradeTab() && oneRegion && grid::Options().gbHideRegionColumn);
@@ -82,7 +83,7 @@ void CTable::SetHiddenIEColumn() {
 }
 
 void CTable::SetHiddenEmptyNumericColumns() {
-  const core::PeriodColumns& periods = core::State().Periods;
+  const database::PeriodColumns& periods = database::Model().Periods;
   const int first = InResults() ? 12 : KeyColumnCount() + 1;
   const int last = InResults() ? 11 + periods.ResultsPeriodCount : KeyColumnCount() + periods.PeriodCount;
   const bool hideEmpty = grid::Options().gbHideEmptyNumericColumns;

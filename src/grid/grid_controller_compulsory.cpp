@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -42,8 +43,8 @@ std::vector<std::string> Position4Items(dao::Database& db, const dao::Recordset&
 
 bool CTable::CreateItem(int nCluster, const std::string& sNewItem, const std::string& sRegion,
                         std::int32_t lNewFlags, const std::string& sCapunitValue) {
-  const core::ProgramState& state = core::State();
-  dao::Database& db = core::ModelDatabase();
+  const database::OpenModel& state = database::Model();
+  dao::Database& db = database::ModelDatabase();
   dao::BoundSql compulsory;
   ChangeCluster(nCluster);
   const std::string p = m_sClusterItemPos;
@@ -104,13 +105,14 @@ bool CTable::IncompleteRowMissing(const std::string& dataTable, const std::strin
   existing.text += " AND (ScenarioName = ?) AND (Parameter = ?) LIMIT 1";
   existing.params.emplace_back(core::State().EditScenarioName);
   existing.params.emplace_back(parameter);
-  return core::ModelDatabase().Scalar(existing.text, existing.params).IsEmpty();
+  return database::ModelDatabase().Scalar(existing.text, existing.params).IsEmpty();
 }
 
 void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::string& region,
                                  const std::string& parameter, const std::vector<std::string>& items,
                                  const std::string& capUnit) const {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   std::vector<std::string> fields = {"Region", "Region2", "ScenarioName", "Parameter"};
   dao::Params values = {dao::Value(region), dao::Value(kUnused), dao::Value(state.EditScenarioName),
                         dao::Value(parameter)};
@@ -124,12 +126,12 @@ void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::st
     values.push_back(parameter == state.Family.CapacityParameter ? dao::Value(dao::LeadingNumber(capUnit))
                                                                  : defaultValue);
   } else {
-    if (state.Flags.IEColumn) {
+    if (openModel.Flags.IEColumn) {
       fields.push_back("IEOptCode");
       values.emplace_back(0);
     }
-    for (int y = 0; y < state.Periods.PeriodCount; ++y) {
-      fields.push_back(state.Periods.PeriodColumnNames[static_cast<size_t>(y)]);
+    for (int y = 0; y < openModel.Periods.PeriodCount; ++y) {
+      fields.push_back(openModel.Periods.PeriodColumnNames[static_cast<size_t>(y)]);
       values.push_back(defaultValue);
     }
   }
@@ -138,14 +140,15 @@ void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::st
     names += (names.empty() ? "" : ", ") + dao::QuoteIdent(field);
     marks += marks.empty() ? "?" : ", ?";
   }
-  core::ModelDatabase().Execute("INSERT INTO " + m_sTablePrefix + "DATA (" + names + ") VALUES (" + marks + ")", values);
+  database::ModelDatabase().Execute("INSERT INTO " + m_sTablePrefix + "DATA (" + names + ") VALUES (" + marks + ")", values);
 }
 
 void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, const std::string& sRegion,
                                  std::int32_t lFlags) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (state.DataMode == kResults) return;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const dao::Value position = db.Scalar(
       "SELECT ClusterItemPosNum FROM tblCLUSTERS WHERE ClusterNo = ? AND TabComponent = ?", {nCluster, m_sComponent});
   if (position.IsEmpty()) {
@@ -164,7 +167,7 @@ void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, co
   std::vector<long long> illegal;
   for (; !rows.Eof(); rows.MoveNext()) {
     const bool kept = InSetsOf(rows, "GroupFlags", q, lFlags) &&
-                      (!state.Flags.IsGlobalParam || rows.Get("IsGlobalParam").ToBool() == (sRegion == kGlobalRegion));
+                      (!openModel.Flags.IsGlobalParam || rows.Get("IsGlobalParam").ToBool() == (sRegion == kGlobalRegion));
     if (!kept) illegal.push_back(rows.Get("DataRow").ToLong());
   }
   rows.Close();

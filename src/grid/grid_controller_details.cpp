@@ -2,14 +2,15 @@
 // its parameter, shown with the row's comment, which a row of the edited scenario may change.
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
-#include "core/item_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
 #include "core/text_helpers.h"
-#include "core/unit_captions.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/model_family.h"
+#include "database/sql_lookups.h"
+#include "database/unit_captions.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/parameter_details.h"
@@ -40,7 +41,7 @@ dao::BoundSql CommentWhere(const grid::SheetGrid& sheet, int row) {
 
 std::vector<grid::GroupSet> ReadGroupSets() {
   std::vector<grid::GroupSet> sets;
-  for (auto row = core::ModelDatabase().OpenReader("SELECT Component, Flag, Description FROM tblGROUPS ORDER BY GroupOrder");
+  for (auto row = database::ModelDatabase().OpenReader("SELECT Component, Flag, Description FROM tblGROUPS ORDER BY GroupOrder");
        row.Next();)
     sets.push_back({row.Get(0).TextOr(), row.Get(1).ToInt32(), row.Get(2).TextOr()});
   return sets;
@@ -54,7 +55,7 @@ std::optional<std::string> CTable::ParameterDetails(int Row) const {
   const std::string parameter = sheet.CellText(2, Row);
   const std::string paramTable = results ? "tblPARAMRESULTS" : "tblPARAMDATA";
   dao::Reader definition =
-      core::ModelDatabase().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
+      database::ModelDatabase().OpenReader("SELECT * FROM " + paramTable + " WHERE Parameter = ?", {parameter});
   if (!definition.Next()) {
     Inform("The parameter " + parameter + " has no definition in " + paramTable + ".");
     return std::nullopt;
@@ -128,7 +129,7 @@ void CTable::ShowParameterDetails(int Row) {
   const std::string commentTable = m_bTID ? "tblTIDDataComments" : "tblTDataComments";
   const dao::BoundSql where = CommentWhere(sheet, Row);
   const dao::Value stored =
-      core::ModelDatabase().Scalar("SELECT IFNULL(Comment, '') FROM " + commentTable + where.text, where.params);
+      database::ModelDatabase().Scalar("SELECT IFNULL(Comment, '') FROM " + commentTable + where.text, where.params);
 
   const bool addRow = IsAddRow(Row);
   if (addRow || state.DataMode != kEditData) {
@@ -146,7 +147,7 @@ void CTable::ShowParameterDetails(int Row) {
 void CTable::WriteRowComment(int Row, const std::string& commentTable, const dao::BoundSql& where,
                              bool exists, const std::string& comment) {
   grid::SheetGrid& sheet = *m_vasTable;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const int hasCommentColumn = m_nDataCols + 2;
   try {
     dao::TransactionGuard transaction(db);

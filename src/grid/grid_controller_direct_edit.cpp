@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/scenario_lookups.h"
+#include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "grid/tab_list.h"
@@ -39,7 +40,8 @@ bool CTable::DirectCellEdit(int Row, int Col) {
   grid::SheetGrid& sheet = *m_vasTable;
   try {
     const core::ProgramState& state = core::State();
-    const int lastKeyColumn = m_bTID || !state.Flags.IEColumn ? kLastItemColumn : kLastItemColumn + 1;
+    const database::OpenModel& openModel = database::Model();
+    const int lastKeyColumn = m_bTID || !openModel.Flags.IEColumn ? kLastItemColumn : kLastItemColumn + 1;
     std::string sOperator;
     if (!IsEditableRow(Row, sOperator) || IsAddRow(Row) || Col < kFirstItemColumn || Col > lastKeyColumn)
       return false;
@@ -137,7 +139,7 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
       taken.push_back(sheet.CellText(Col, r));
 
   std::string list = sCurrent == kIncompleteItem ? std::string(kIncompleteItem) + '\t' : "";
-  for (auto entry = core::ModelDatabase().OpenReader(sql.text, sql.params); entry.Next();) {
+  for (auto entry = database::ModelDatabase().OpenReader(sql.text, sql.params); entry.Next();) {
     const std::int32_t flags = entry.Get(1).ToInt32();
     const std::string item = entry.Get(0).TextOr();
     if ((allowed & flags) > 0 && (excluded & flags) == 0 && std::find(taken.begin(), taken.end(), item) == taken.end())

@@ -1,7 +1,8 @@
 // The grid controller's column filters: the applied flag per data mode, the emptiness test, the
 // captions, the filter by the selected cell, and one column's rows as a condition.
-#include "core/filter_criterion.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 
@@ -37,7 +38,7 @@ void CTable::SetFilterApplied(bool bNewValue) {
 bool CTable::FilterEmpty() const {
   for (const auto& entry : m_colFilters)
     if (!entry.item.Filter().empty()) return false;
-  return core::State().CurrentRowCompOption == kShowAllRows;
+  return database::Model().CurrentRowCompOption == kShowAllRows;
 }
 
 dao::KeyedCollection<DisplayFilter>& CTable::Filters() {

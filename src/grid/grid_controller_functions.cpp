@@ -5,7 +5,8 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
@@ -59,12 +60,13 @@ void CTable::ApplyFunctionToSelection(int Code) {
   }
   grid::FillFunctionInputDefaults(m_asFunctionInputs);
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (state.DataMode != kEditData) {
     Inform("Functions require you to be in edit mode");
     return;
   }
 
-  const int firstValueCol = m_bTID ? 12 : (state.Flags.IEColumn ? 12 : 11) + 1;
+  const int firstValueCol = m_bTID ? 12 : (openModel.Flags.IEColumn ? 12 : 11) + 1;
   const grid::Block block = grid::BlockInValueColumns(sheet.SelBlock(), firstValueCol, m_nDataCols, sheet.MaxRows());
   // The selection needs a row of the edited scenario. Its data rows are taken before anything is
   // written, last first, each once: rows of other scenarios become new rows of the edited one
@@ -101,7 +103,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
                                                [&](int col) { return sheet.CellText(col, block.row1); });
   if (!columns) return;
   const auto yearOf = [&](int col) {
-    return state.Periods.PeriodYears.at(static_cast<size_t>(col - firstValueCol));
+    return openModel.Periods.PeriodYears.at(static_cast<size_t>(col - firstValueCol));
   };
   const int lastRead = std::max(columns->c2, columns->secondAnchor);
 
@@ -111,7 +113,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   bool written = false;
   bool refused = false;  // the grid shows values that were not stored
   try {
-    dao::TransactionGuard transaction(core::ModelDatabase());
+    dao::TransactionGuard transaction(database::ModelDatabase());
     for (int r : rows) {
       grid::ValueRow values{columns->c1, {}};
       for (int c = columns->c1; c <= lastRead; ++c) values.texts.push_back(sheet.CellValue(c, r).TextOr());

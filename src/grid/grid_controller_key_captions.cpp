@@ -3,8 +3,9 @@
 #include <string>
 
 #include "core/import_fields.h"
-#include "core/key_column_captions.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/key_column_captions.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/database.h"
@@ -27,6 +28,7 @@ bool CTable::ColumnHasNoFilter(int position) const {
 
 void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   // The parameters of the records with one query (reading the grid row by row would read every
   // row whole), then those of the rows after them.
   std::string considered;
@@ -49,7 +51,7 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
   // A grid never given its cluster lists no parameter.
   const bool noCluster = byCluster.value_or(true) && m_sClusterItemPos.empty();
   if (!noCluster)
-    for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
+    for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();) {
       any = true;
       if (ListUtils::FindInTabList(considered, row.Get("Parameter").TextOr()) == 0) continue;
       for (int position = -1; position <= 6; ++position) {
@@ -85,7 +87,7 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
   SetHiddenRegionCol();
   if (!m_bTID) {
     SetHiddenEmptyNumericColumns();
-    if (state.Flags.IEColumn) SetHiddenIEColumn();
+    if (openModel.Flags.IEColumn) SetHiddenIEColumn();
   }
   if (state.DataMode != kResults)
     for (int c = m_nDataCols + 1; c <= m_nDataCols + 2; ++c) HideColumn(c, true);

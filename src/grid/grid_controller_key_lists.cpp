@@ -2,10 +2,11 @@
 // column of the chosen parameter, and the value each column takes at once.
 #include <algorithm>
 
-#include "core/item_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/model_family.h"
+#include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
 #include "grid/sheet_grid.h"
@@ -53,7 +54,7 @@ bool CTable::FillKeyColumnList(int position) {
   std::string list;
   std::string first;
   long count = 0;
-  for (auto entry = core::ModelDatabase().OpenReader(sql.text, sql.params); entry.Next();) {
+  for (auto entry = database::ModelDatabase().OpenReader(sql.text, sql.params); entry.Next();) {
     const auto flags = static_cast<std::int32_t>(entry.Get(1).ToLong());
     if ((allowed & flags) == 0 || (excluded & flags) != 0) continue;
     const std::string item = entry.Get(0).TextOr();
@@ -70,6 +71,7 @@ bool CTable::FillKeyColumnList(int position) {
 
 dao::BoundSql CTable::BuildKeyListSQL(int position) const {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   dao::BoundSql sql;
   auto regionScope = [&] {
     const bool global = ListUtils::IsGlobalParameter(m_sAddRowParam);
@@ -83,7 +85,7 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
       sql.params.emplace_back(kGlobalRegion);
     } else if (OnParameterTab() || OnStochasticTab()) {
       std::vector<std::string> regions;
-      for (const auto& entry : state.gcolSelectedRegions) regions.push_back(entry.item);
+      for (const auto& entry : openModel.gcolSelectedRegions) regions.push_back(entry.item);
       sql.text += "WHERE Region IN (" + dao::BindInList(regions, sql.params) + ") ";
       regionScope();
     } else if (OnTradeTab()) {
@@ -161,7 +163,7 @@ std::vector<std::string> CTable::GetSelectedTradeRegions() const {
               "tblITEMS.Region";
   sql.params.emplace_back(core::State().EditScenarioName);
   std::vector<std::string> regions;
-  for (auto row = core::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();)
+  for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();)
     regions.push_back(row.Get(0).TextOr());
   return regions;
 }

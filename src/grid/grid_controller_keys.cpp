@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid.h"
@@ -62,9 +63,10 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
   const int C = selected.col1, R = selected.row1;
   const bool onAddRow = IsAddRow(R);
   const core::ProgramState& state = core::State();
-  const int keyColumns = state.Flags.IEColumn ? 12 : 11;
+  const database::OpenModel& openModel = database::Model();
+  const int keyColumns = openModel.Flags.IEColumn ? 12 : 11;
   const int lastKeyColumn = m_bTID ? 11 : keyColumns;
-  const int lastYearColumn = state.Periods.PeriodCount + keyColumns;
+  const int lastYearColumn = openModel.Periods.PeriodCount + keyColumns;
 
   if (KeyCode == kKeyV && Shift == grid::kCtrlMask) {
     if (onAddRow && C == -1) {

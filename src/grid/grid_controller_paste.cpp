@@ -3,7 +3,8 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
@@ -58,7 +59,7 @@ void CTable::PasteClipboard() {
   {
     ui::BusyCursor busy;
     try {
-      dao::TransactionGuard transaction(core::ModelDatabase());
+      dao::TransactionGuard transaction(database::ModelDatabase());
       for (int lineNumber = 1; !text->empty(); ++lineNumber) {
         std::string line = SplitOff(*text, "\n");
         if (!line.empty() && line.back() == '\r') line.pop_back();

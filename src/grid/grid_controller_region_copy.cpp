@@ -10,10 +10,11 @@
 #include "core/column_line_writer.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/range_list.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid.h"
@@ -144,7 +145,7 @@ void CTable::CopyLocalParamsToRegions() {
              ".   No. of Destination Regions Selected = " + std::to_string(chosen.RegionsSelected.size()))
       .EndLine()
       .EndLine();
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   int rowsTried = 0, copying = 0;  // the grid row being copied, 0 between rows
   try {
     dao::TransactionGuard transaction(db);
@@ -189,6 +190,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
                                             const std::vector<std::string>& regions) {
   const grid::SheetGrid& sheet = *m_vasTable;
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const std::string parameter = sheet.CellValue(kParameterColumn, row).TextOr();
   const std::string region2 = sheet.CellValue(kRegion2Column, row).TextOr();
   std::array<std::string, 6> itemNames;
@@ -199,8 +201,8 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
     values.emplace_back("Value", m_nDataCols);
   } else {
     int column = 12;
-    if (state.Flags.IEColumn) values.emplace_back("IEOptCode", column++);
-    for (const std::string& year : state.Periods.PeriodColumnNames)
+    if (openModel.Flags.IEColumn) values.emplace_back("IEOptCode", column++);
+    for (const std::string& year : openModel.Periods.PeriodColumnNames)
       if (column <= m_nDataCols) values.emplace_back(year, column++);
   }
   const auto setValues = [&] {
@@ -280,7 +282,7 @@ void CTable::ChangeUtoLforLibParams() {
                                   "rows?",
                               ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes)
     return;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   {
     dao::TransactionGuard transaction(db);
     dao::Recordset data = db.OpenTable(m_bTID ? "tblTIDDATA" : "tblTDATA");

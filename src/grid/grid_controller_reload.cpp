@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
@@ -94,6 +95,7 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
   // A grid that was never given its cluster has no rows to show.
   if (!OnParameterTab() && m_sClusterItemPos.empty()) return {};
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const bool results = InResults();
   const std::string dataTable = m_sTablePrefix + modeWord;
   const std::string table = dao::QuoteIdent(dataTable);
@@ -113,9 +115,9 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
   if (m_bTID) {
     source.columns.push_back({dao::QuoteIdent("Value"), "Value"});
   } else {
-    if (!results && state.Flags.IEColumn) source.columns.push_back({"IEOptCode", "I/E"});
-    const auto& names = results ? state.Periods.ResultsPeriodColumnNames : state.Periods.PeriodColumnNames;
-    const auto& years = results ? state.Periods.ResultsPeriodYears : state.Periods.PeriodYears;
+    if (!results && openModel.Flags.IEColumn) source.columns.push_back({"IEOptCode", "I/E"});
+    const auto& names = results ? openModel.Periods.ResultsPeriodColumnNames : openModel.Periods.PeriodColumnNames;
+    const auto& years = results ? openModel.Periods.ResultsPeriodYears : openModel.Periods.PeriodYears;
     for (size_t i = 0; i < names.size(); ++i)
       source.columns.push_back({dao::QuoteIdent(names[i]), captions && i < years.size() ? std::to_string(years[i]) : ""});
   }
@@ -148,7 +150,7 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
   }
   if (OnParameterTab()) {
     dao::BoundSql in;
-    in.text = "Region IN (" + dao::BindInList(state.gcolSelectedRegions.Items(), in.params) + ")";
+    in.text = "Region IN (" + dao::BindInList(openModel.gcolSelectedRegions.Items(), in.params) + ")";
     conditions.push_back(std::move(in));
   }
   if (!counting && FilterApplied()) {
@@ -217,11 +219,11 @@ long long CTable::CountNumberOfRowsFromSpreadRecordSource(const dao::BoundSql& c
                                                          results ? "tblPARAMRESULTS" : "tblPARAMDATA", false, true,
                                                          overrideCondition);
   if (source.IsEmpty()) return 0;
-  return core::ModelDatabase().Scalar(grid::CountSql(source), source.whereParams).ToLong();
+  return database::ModelDatabase().Scalar(grid::CountSql(source), source.whereParams).ToLong();
 }
 
 std::string CTable::GlobalParamCondition() const {
-  if (!core::State().Flags.IsGlobalParam) return "";
+  if (!database::Model().Flags.IsGlobalParam) return "";
   bool global = false;
   bool other = false;
   for (const auto& entry : m_colRegionsSelected) (entry.item == "_GLOBAL" ? global : other) = true;
@@ -237,6 +239,7 @@ std::string CTable::GlobalParamCondition() const {
 
 bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   TakeSelection();
   const bool results = InResults();
   std::string modeWord = results ? "RESULTS" : "DATA";
@@ -248,7 +251,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   m_vasTable->SetVisible(false);
   grid::RecordSource source;
   try {
-    if (FilterApplied() && state.CurrentRowCompOption == kHideIdenticalRows) {
+    if (FilterApplied() && openModel.CurrentRowCompOption == kHideIdenticalRows) {
       if (results) {
         if (!keepWorkTables) BuildIdenticalRowsTemp(BuildRecordSourceSQL(modeWord, paramTable, false, false, {}));
         modeWord += "Temp";
@@ -269,7 +272,7 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   }
 
   try {
-    m_vasTable->SetRecordSource(core::ModelDatabase(), std::move(source));
+    m_vasTable->SetRecordSource(database::ModelDatabase(), std::move(source));
     m_vasTable->Refresh();
     // The refresh only counts; the first row is read here, so that a query the database refuses
     // fails now rather than when the rows are painted.
@@ -316,7 +319,7 @@ bool CTable::FinishChangeItem(bool wasVisible) {
 }
 
 void CTable::ResetColumnHeaderStyles() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   m_vasTable->SetHeaderAlignment(1, 11, grid::HeaderAlign::Left);
   if (m_bTID) {
     m_vasTable->SetHeaderAlignment(12, 12, grid::HeaderAlign::Centre);

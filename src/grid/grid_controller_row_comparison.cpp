@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/recordset.h"
 
@@ -43,7 +44,7 @@ size_t CTable::ComparedCaseCount() const {
   const dao::BoundSql filter = BuildFilterRowsWhere("CaseName", "CaseScenario");
   sql += filter.text;
   params.insert(params.end(), filter.params.begin(), filter.params.end());
-  return static_cast<size_t>(core::ModelDatabase().Scalar(sql, params).ToLong());
+  return static_cast<size_t>(database::ModelDatabase().Scalar(sql, params).ToLong());
 }
 
 // Copies to the results work table the rows of every instance that some compared case lacks or
@@ -68,7 +69,7 @@ void CTable::BuildIdenticalRowsTemp(const grid::RecordSource& source) {
   const size_t firstValue = 2 + (kFirstValueColumn - kRegionColumn);
   const std::string workTable = dao::QuoteIdent(m_sTablePrefix + "ResultsTemp");
 
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard transaction(db);
   db.Execute("DELETE FROM " + workTable);
   dao::Statement insert = db.Prepare("INSERT INTO " + workTable + " (" + JoinedColumns(written) + ") VALUES (" +
@@ -109,7 +110,7 @@ bool CTable::RowMatchesFilter(const std::string& scenario, const std::string& pa
                               const std::string& region2, const std::vector<std::string>& items) const {
   const std::string name = m_sTablePrefix + "DataTemp";
   const std::string workTable = dao::QuoteIdent(name);
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::Params keys = {scenario, parameter, region, region2};
   for (size_t i = 0; i < 6; ++i) keys.emplace_back(i < items.size() ? items[i] : std::string("-"));
   {

@@ -5,7 +5,8 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "exchange/bilateral_trade_names.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_options.h"
@@ -121,11 +122,12 @@ void CTable::ClearAddRowChangeFlags() {
 
 void CTable::FormatDataRows() {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const bool results = state.DataMode == kResults;
   RowLook look;
   look.dataMode = state.DataMode;
   look.tid = m_bTID;
-  look.firstYear = state.Flags.IEColumn ? 13 : 12;
+  look.firstYear = openModel.Flags.IEColumn ? 13 : 12;
   look.lastValue = results ? m_nResultsCols : m_nDataCols;
   look.operatorColumn = m_nDataCols + 1;
   look.commentColumn = m_nDataCols + 2;
@@ -195,8 +197,8 @@ std::string CTable::FieldOfDataColumn(int col) const {
   if (col <= 5) return kKeys[col];
   if (col <= kLastKeyColumn) return m_asItemCols[static_cast<size_t>(col - kFirstItemColumn)];
   if (m_bTID) return "Value";
-  const core::PeriodColumns& periods = core::State().Periods;
-  const bool ieColumn = core::State().Flags.IEColumn;
+  const database::PeriodColumns& periods = database::Model().Periods;
+  const bool ieColumn = database::Model().Flags.IEColumn;
   if (ieColumn && col == 12) return "I/E";
   return periods.PeriodColumnNames[static_cast<size_t>(col - (ieColumn ? 13 : 12))];
 }
@@ -236,6 +238,7 @@ void CTable::ReportNewRecordRefusal(const std::exception& error, const std::stri
 
 void CTable::InsertNewRecord(int Row) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   grid::NamedValues values;
   for (int c = 1; c <= m_nDataCols; ++c) {
     if (c == kDecimalsColumn) continue;  // the parameter's, never written
@@ -243,7 +246,7 @@ void CTable::InsertNewRecord(int Row) {
     values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
   }
   values.front().second = state.EditScenarioName;
-  if (!m_bTID && state.Flags.IEColumn)
+  if (!m_bTID && openModel.Flags.IEColumn)
     for (auto& [name, value] : values)
       if (name == "I/E" && value.IsNull()) value = "0";
   m_vasTable->AddNew(values);
@@ -277,7 +280,7 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
   if (modNewImportExcel::IsBiTradeSetName(parameter)) {
     if (selector::SelectorState* trade = selector::FindSelector("H")) trade->RegisterRegionItemModifiedDirty(region);
   } else {
-    dao::Reader components = core::ModelDatabase().OpenReader(
+    dao::Reader components = database::ModelDatabase().OpenReader(
         "SELECT Component1, Component2, Component3, Component4, Component5, Component6 FROM tblPARAMDATA "
         "WHERE Parameter = ?",
         {parameter});
@@ -292,6 +295,6 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
 
 int CTable::GetNextAddRowCol() const {
   return grid::NextAddRowColumn(m_addRowLists, m_nAddRowCol, grid::Options().gbAddRowComboMemory,
-                                core::State().Flags.IEColumn ? 12 : 11);
+                                database::Model().Flags.IEColumn ? 12 : 11);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/bilateral_trade_names.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -27,7 +28,7 @@ bool ContainsIgnoringCase(const Names& names, const std::string& name) {
 
 Names ReadNames(const std::string& sql, const dao::Params& params) {
   Names names;
-  for (auto row = core::ModelDatabase().OpenReader(sql, params); row.Next();) names.push_back(row.Get(0).TextOr());
+  for (auto row = database::ModelDatabase().OpenReader(sql, params); row.Next();) names.push_back(row.Get(0).TextOr());
   return names;
 }
 
@@ -75,7 +76,7 @@ bool IsElcCommodity(const std::string& region, const std::string& commodity) {
               "SELECT GroupFlags FROM tblSETS WHERE ((ScenarioName = ?) OR (ScenarioName = 'BASE')) "
               "AND (Region = ?) AND (Item = ?) " +
                   std::string(kInSet),
-              {core::State().EditScenarioName, region, commodity, core::State().OtherFamilyFlags.ELC})
+              {core::State().EditScenarioName, region, commodity, database::Model().OtherFamilyFlags.ELC})
               .empty();
 }
 
@@ -83,7 +84,7 @@ bool IsElcCommodity(const std::string& region, const std::string& commodity) {
 Names GetItemsForComponent(const std::string& component, std::int32_t setFlag, const std::string& region) {
   Names items;
   try {
-    for (auto row = core::ModelDatabase().OpenReader(
+    for (auto row = database::ModelDatabase().OpenReader(
              std::string("SELECT DISTINCT tblITEMS.Item FROM tblITEMS INNER JOIN tblSETS "
                          "ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "
                          "WHERE (Component = ?) AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) "
@@ -101,7 +102,7 @@ Names GetItemsForComponent(const std::string& component, std::int32_t setFlag, c
 }
 
 bool IsModelRegion(const std::string& region) {
-  for (const auto& entry : core::State().gcolRegions)
+  for (const auto& entry : database::Model().gcolRegions)
     if (dao::EqualsNoCase(entry.item, region)) return true;
   return false;
 }
@@ -112,7 +113,7 @@ bool CTable::CheckBiTradeRow(int Row) const {
   try {
     const std::string parameter = m_vasTable->CellText(2, Row);
     if (!modNewImportExcel::IsBiTradeSetName(parameter)) return true;
-    auto definition = core::ModelDatabase().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {parameter});
+    auto definition = database::ModelDatabase().OpenReader("SELECT * FROM tblPARAMDATA WHERE Parameter = ?", {parameter});
     definition.Next();
     const bool energy = definition.Get("Component2").TextOr() == "E";
     const std::string timeSliceComponent = definition.Get("Component4").TextOr();
@@ -139,7 +140,7 @@ bool CTable::CheckBiTradeRow(int Row) const {
       problem = "Invalid entry in TimeSlice column! Not a valid Time-Slice!";
     } else {
       const std::int32_t importSet =
-          energy && IsElcCommodity(region, cell(7)) ? core::State().OtherFamilyFlags.ELC : commoditySet;
+          energy && IsElcCommodity(region, cell(7)) ? database::Model().OtherFamilyFlags.ELC : commoditySet;
       if (!ContainsIgnoringCase(GetImportTechnologies(energy, importSet, region2, cell(6)), cell(10)))
         problem =
             "Invalid entry in Technology2 column! Not a valid Import Technology or P does not match P for "

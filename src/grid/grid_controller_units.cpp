@@ -2,15 +2,16 @@
 // technology to a commodity.
 #include <exception>
 
-#include "core/capacity_unit_value.h"
 #include "core/error_text.h"
-#include "core/item_lookups.h"
+#include "core/item_units.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
 #include "core/unit_conflict_port.h"
+#include "database/capacity_unit_value.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
-#include "core/item_units.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "selector/applicability.h"
@@ -59,7 +60,7 @@ bool CTable::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, co
 
 bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& region,
                                const std::vector<std::string>& items) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::Recordset rule = db.OpenSnapshot(
       "SELECT tblUNITCONFLICTCHECK.* FROM tblUNITCONFLICTCHECK INNER JOIN tblPARAMDATA "
       "ON tblUNITCONFLICTCHECK.Parameter = tblPARAMDATA.Parameter WHERE tblUNITCONFLICTCHECK.Parameter = ?",
@@ -101,7 +102,7 @@ bool CTable::UnitConflictCheck(const std::string& parameter, const std::string& 
 // and take the add row being saved, so the factor is written directly and the caller's reload
 // shows it.
 bool CTable::SettleUnitConflict(const core::UnitConflictRequest& request) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   CTable* timeIndependent = m_sComponent == "T" ? m_cselParent->FindCtable("vasTID") : nullptr;
   if (timeIndependent == this) timeIndependent = nullptr;
   bool factorWritten = false;
@@ -142,7 +143,7 @@ void CTable::UnitLookupMoved(const std::string& unitComponent, int itemPosition,
     unitId = unitDescription = "{" + unitComponent + "unit}";
     return;
   }
-  dao::Reader unit = core::ModelDatabase().OpenReader(
+  dao::Reader unit = database::ModelDatabase().OpenReader(
       "SELECT tblUNITS.UnitID AS UnitID, tblUNITS.UnitDesc AS UnitDesc FROM tblITEMSUNITS INNER JOIN tblUNITS "
       "ON tblITEMSUNITS.UnitID = tblUNITS.UnitID WHERE tblITEMSUNITS.Item = ? AND tblITEMSUNITS.UnitComponent = ?",
       {dao::Value(item), dao::Value(unitComponent)});

@@ -4,12 +4,13 @@
 #include <exception>
 #include <vector>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/sql_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid/sheet_grid.h"
@@ -77,7 +78,7 @@ void CTable::RightClickUpdateCell(int Col, int Row, int Mode) {
         key.emplace_back(static_cast<long long>(std::floor(dao::LeadingNumber(entry))));
       else
         key.emplace_back(entry);
-      const dao::Value description = core::ModelDatabase().Scalar(source.sql, key);
+      const dao::Value description = database::ModelDatabase().Scalar(source.sql, key);
       lines.push_back(description.IsEmpty() ? "" : grid::PickLine(entry, source.width, description.TextOr()));
     }
     std::string itemKind;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace grid {
 
@@ -13,7 +14,7 @@ constexpr std::size_t kPeriodWidthKind = 12;  // TSDATA (core/grid_column_widths
 }  // namespace
 
 void LayOutKeyAndPeriodColumns(SheetGrid& grid, int rowCount, std::span<const KeyColumn> keys, Colour backColour) {
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
   const int keyCount = static_cast<int>(keys.size());
   const int cols = keyCount + static_cast<int>(years.size());
   grid.ClearBlockText(-1, -1, -1, -1);

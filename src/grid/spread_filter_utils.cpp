@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/filter_criterion.h"
+#include "database/filter_criterion.h"
 #include "platform/prompt/prompt.h"
 
 namespace modSpreadFilterUtils {

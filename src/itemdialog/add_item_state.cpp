@@ -2,12 +2,13 @@
 
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
-#include "core/item_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/model_family.h"
 #include "itemdialog/library_technology.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
@@ -201,7 +202,7 @@ bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSe
 
 // The other family's time slices in a database whose YBAS and YNITE sets carry flags.
 bool AddItemState::OtherFamilyTimeSliceRules() const {
-  return !core::IsTimesFamily() && component_ == "W" && core::State().Flags.FlexTSLAware;
+  return !core::IsTimesFamily() && component_ == "W" && database::Model().Flags.FlexTSLAware;
 }
 
 bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {
@@ -216,7 +217,7 @@ bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entri
 
 void AddItemState::AfterEntryClick(std::vector<selector::SetEntry>& entries, size_t index) const {
   if (!OtherFamilyTimeSliceRules()) return;
-  const std::int32_t ynite = core::State().OtherFamilyTimeSliceLevelFlags[kYniteLevel];
+  const std::int32_t ynite = database::Model().OtherFamilyTimeSliceLevelFlags[kYniteLevel];
   if (entries[index].key == selector::SetEntryKey(ynite) && entries[index].state == selector::SetEntryState::Chosen)
     modNewTimeSlice::SetYBASCheckboxToUnchecked(entries);
 }

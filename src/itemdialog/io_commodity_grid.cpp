@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/grid_column_widths.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
 #include "platform/prompt/prompt.h"
 
 namespace itemdialog {
@@ -19,7 +20,7 @@ constexpr std::array<const char*, kFixedColumns> kCaptions = {"Scenario",  "Para
                                                               "Commodity", "Bound",     "TimeSlice"};
 
 int ValueColumnCount() {
-  return std::max<int>(static_cast<int>(core::State().Periods.PeriodColumnNames.size()), 1);
+  return std::max<int>(static_cast<int>(database::Model().Periods.PeriodColumnNames.size()), 1);
 }
 
 std::string ValueText(const dao::Value& value) { return value.IsNullOrEmpty() ? "" : value.ToText(); }
@@ -55,7 +56,7 @@ void IOCommodityGrid::FormatVasIOC(int rowCount) {
     grid_.SetColWidth(col, widths[static_cast<size_t>(kWidthKinds[static_cast<size_t>(col - 1)])]);
     grid_.SetColumnCaption(col, kCaptions[static_cast<size_t>(col - 1)]);
   }
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
   for (int k = 1; k <= columns - kFixedColumns; ++k) {
     grid_.SetColWidth(kFixedColumns + k, widths[kPeriodWidthKind]);
     const std::string year = static_cast<size_t>(k) <= years.size() ? std::to_string(years[static_cast<size_t>(k - 1)]) : "";

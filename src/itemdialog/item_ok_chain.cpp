@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "itemdialog/library_technology.h"
 #include "itemdialog/master_commodity_edit.h"
 #include "itemdialog/stochastic_names.h"
@@ -295,7 +296,7 @@ bool ItemOkChain::ConfirmSetMembershipChange() {
 // new or renamed Season or Time of Day makes; their sets exist only in a database marked
 // FlexTSLAware. Other slices make no Season-Time of Day slice and are not asked about them.
 bool ItemOkChain::CheckTimeSliceSets() {
-  if (!core::State().Flags.FlexTSLAware) return true;
+  if (!database::Model().Flags.FlexTSLAware) return true;
   const std::string region = view_.RegionText();
   const std::string name = Name();
   const std::int32_t flags = state_.sets.GroupFlags();

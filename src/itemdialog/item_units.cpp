@@ -2,8 +2,8 @@
 
 #include "core/error_text.h"
 #include "core/item_units.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/model_family.h"
 #include "exchange/item_unit_defaults.h"
 #include "itemdialog/add_item_state.h"
 #include "items/unit_conflict.h"

@@ -6,9 +6,10 @@
 
 #include "core/error_text.h"
 #include "core/item_dialog_mode.h"
-#include "core/library_work_scenario.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
+#include "database/library_work_scenario.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 
@@ -22,7 +23,7 @@ constexpr const char* kRewriteProcedure = "frmAddItem::UpdateFromVasIOCommoditie
 // columns the table lacks stay Null.
 std::vector<dao::Value> InstanceValues(dao::Database& db, const std::string& table, bool timeIndependent,
                                        const std::string& where, const dao::Params& params) {
-  const std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   std::vector<dao::Value> values(periods.size(), dao::Value::Null());
   if (values.empty()) values.push_back(dao::Value::Null());
   std::vector<std::string> columns;
@@ -74,7 +75,7 @@ std::vector<IOInstance> ReadIOInstances(dao::Database& db, const IOInstanceSourc
       instances.push_back({rows.Get(0).TextOr(), rows.Get(1).TextOr(), rows.Get(2).TextOr(), rows.Get(3).TextOr(),
                            rows.Get(4).TextOr(), rows.Get(5).TextOr(), rows.Get(6).ToBool(), {}, {}});
   }
-  const size_t count = std::max<size_t>(core::State().Periods.PeriodColumnNames.size(), 1);
+  const size_t count = std::max<size_t>(database::Model().Periods.PeriodColumnNames.size(), 1);
   for (IOInstance& instance : instances) {
     const std::string suffix = instance.timeIndependent ? "TIDData" : "TData";
     instance.libraryValues.assign(count, dao::Value::Null());
@@ -159,7 +160,7 @@ void AddMapLibraryTechnologyParameterRows(dao::Database& db, const std::string&,
                                           const std::string& technology, const std::string& region,
                                           const MapOrigin& origin) {
   std::string periods;
-  for (const std::string& period : core::State().Periods.PeriodColumnNames) periods += ", " + dao::QuoteIdent(period);
+  for (const std::string& period : database::Model().Periods.PeriodColumnNames) periods += ", " + dao::QuoteIdent(period);
   ExecutePassingOver(
       db,
       "INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, Item3Library, "

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
 #include "items/item_rename.h"
 #include "platform/dao/recordset.h"
 

@@ -5,12 +5,13 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 
 namespace items {
 
 bool InOneTransaction(std::string step, const std::function<bool(std::string& step)>& work) {
-  dao::TransactionGuard transaction(core::ModelDatabase());
+  dao::TransactionGuard transaction(database::ModelDatabase());
   try {
     if (!work(step)) return false;
     transaction.Commit();

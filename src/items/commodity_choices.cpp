@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
 

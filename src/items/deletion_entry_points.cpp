@@ -1,7 +1,8 @@
 #include "items/deletion_entry_points.h"
 
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "items/command_transaction.h"
 #include "items/item_delete_command.h"
 #include "items/item_deletion_texts.h"
@@ -39,7 +40,7 @@ void DeleteSelectedTimeSlices(DeletionTab& tab, const std::string& procedure, co
   ui::BusyCursor busy;
   const modNewTimeSliceTIMES::TimeSliceSelection selection = SelectedTimeSlices(tab.State());
   const bool deleted = InOneTransaction("CSelector::" + procedure, [&](std::string&) {
-    return confirmAndDelete(core::ModelDatabase(), selection) &&
+    return confirmAndDelete(database::ModelDatabase(), selection) &&
            basGlob::StampScenarioModified(core::State().EditScenarioName);
   });
   if (deleted) tab.ChangeGroup();
@@ -48,7 +49,7 @@ void DeleteSelectedTimeSlices(DeletionTab& tab, const std::string& procedure, co
 }  // namespace
 
 void DeleteTimeSliceItemsTIMES(DeletionTab& tab) {
-  DeleteTimeSliceItemsTIMES(tab, core::State().Flags.SameTimeSlicesInEveryRegion
+  DeleteTimeSliceItemsTIMES(tab, database::Model().Flags.SameTimeSlicesInEveryRegion
                                      ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent
                                      : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES);
 }

@@ -7,7 +7,8 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "items/deletion_checks.h"
 #include "items/deletion_entry_points.h"
 #include "items/deletion_reposition.h"
@@ -58,7 +59,7 @@ class CannotDeleteMessages {
 class DeleteCommand {
  public:
   explicit DeleteCommand(DeletionTab& tab)
-      : tab_(tab), state_(tab.State()), program_(core::State()), db_(core::ModelDatabase()) {}
+      : tab_(tab), state_(tab.State()), program_(core::State()), db_(database::ModelDatabase()) {}
 
   void Run();
 

@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "platform/dao/recordset.h"
 
 namespace modDatabase {
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "core/filter_criterion.h"
 #include "core/quoted_sql_list.h"
+#include "database/filter_criterion.h"
 #include "items/printout_file.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"

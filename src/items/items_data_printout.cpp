@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/sql_lookups.h"
 #include "core/text_helpers.h"
-#include "core/unit_captions.h"
 #include "core/windows1252.h"
+#include "database/sql_lookups.h"
+#include "database/unit_captions.h"
 #include "items/printout_file.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"

@@ -1,6 +1,7 @@
 #include "items/rule_constraint_command.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
 
@@ -13,7 +14,7 @@ std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(dao::Database& d
       db.Scalar("SELECT Count(*) FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND "
                 "tblITEMS.Item = tblSETS.Item WHERE tblITEMS.Component = 'C' AND tblITEMS.Region = ? AND "
                 "tblITEMS.Item = ? AND MOD(IDIV(tblSETS.GroupFlags, ?), 2) = 1",
-                {region, item, core::State().RuleBasedConstraintSetFlag})
+                {region, item, database::Model().RuleBasedConstraintSetFlag})
           .LongOr(0);
   if (memberships != 0) return ConstraintToResolve{item, region};
   ui::CurrentPrompt().Say("The selected constraint " + item + " in region " + region +

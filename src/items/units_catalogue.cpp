@@ -1,7 +1,7 @@
 #include "items/units_catalogue.h"
 
 #include "core/error_text.h"
-#include "core/money_units.h"
+#include "database/money_units.h"
 #include "platform/dao/recordset.h"
 
 namespace items {

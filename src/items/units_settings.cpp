@@ -1,6 +1,7 @@
 #include "items/units_settings.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/folders/paths.h"
@@ -24,7 +25,7 @@ std::string ImportFromLine(const std::string& folder, const std::string& fileNam
   return exchange::ImportFromLine(folder, fileName);
 }
 
-int UnitsFileFormat() { return core::State().Flags.NewGroup ? exchange::kNewLayout : exchange::kOldLayout; }
+int UnitsFileFormat() { return database::Model().Flags.NewGroup ? exchange::kNewLayout : exchange::kOldLayout; }
 
 std::string MoneyAbortQuestion(const std::string& advice, const std::string& operation) {
   return advice + "\r\nAbort '" + operation +

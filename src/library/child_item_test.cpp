@@ -1,8 +1,8 @@
 #include <optional>
 #include <string>
 
-#include "core/component_lookups.h"
 #include "core/set_flags.h"
+#include "database/component_lookups.h"
 #include "library/child_items.h"
 #include "library/child_tests.h"
 #include "library/library_check.h"

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "library/child_components.h"
 #include "library/child_items.h"
 #include "library/child_rows.h"
@@ -84,7 +85,7 @@ void SetValues(dao::Recordset& row, const std::vector<std::string>& columns, con
 
 std::vector<std::string> UpdateChildItemParametersLinkedToLibrary(LibraryCheck& check, const std::string& component,
                                                                   bool timeIndependent) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const std::vector<std::string> libraryItems = LibraryItemsWithChildren(check, db, component, check.seconds());
   if (libraryItems.empty()) return libraryItems;
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
 #include "core/value_compare.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "library/child_components.h"
 #include "library/child_items.h"
 #include "library/child_tests.h"
@@ -48,7 +49,7 @@ class ChildParameterRun {
         plural_(basGlob::GetComponentTruePlural(component)),
         kind_(timeIndependent ? "TID" : "TS"),
         table_(timeIndependent ? "tblTIDData" : "tblTData"),
-        valueColumns_(timeIndependent ? std::vector<std::string>{"Value"} : core::State().Periods.PeriodColumnNames),
+        valueColumns_(timeIndependent ? std::vector<std::string>{"Value"} : database::Model().Periods.PeriodColumnNames),
         columns_(ChildParameterColumnsOf(db_, component)) {
     if (columns_.empty())
       throw std::invalid_argument("The child parameter test has no item position for component '" + component + "'.");

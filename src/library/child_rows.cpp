@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/value_format.h"
 
 namespace library {
@@ -10,7 +11,7 @@ namespace library {
 const char* DataTableOf(bool timeIndependent) { return timeIndependent ? "tblTIDDATA" : "tblTDATA"; }
 
 std::vector<std::string> ValueColumnsOf(bool timeIndependent) {
-  return timeIndependent ? std::vector<std::string>{"Value"} : core::State().Periods.PeriodColumnNames;
+  return timeIndependent ? std::vector<std::string>{"Value"} : database::Model().Periods.PeriodColumnNames;
 }
 
 std::vector<dao::Value> ChildRowKey(const std::string& region, const std::array<std::string, 6>& items,

@@ -4,10 +4,11 @@
 #include <exception>
 #include <utility>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "library/check_dialog_port.h"
 #include "library/child_tests.h"
 #include "library/library_refresh.h"
@@ -135,7 +136,7 @@ void LibraryCheck::Form_Load() {
 void LibraryCheck::Form_Activate() {
   if (m_bActivated) return;
   m_bActivated = true;
-  if (!core::State().ModelDatabase) {
+  if (!database::ModelDatabaseIsOpen()) {
     ui::CurrentPrompt().Say("You must open a database before checking Library Technologies integrity!",
                             ui::Buttons::OK, ui::Icon::Exclamation, "Database Not Open");
     closeRequested_ = true;
@@ -250,14 +251,14 @@ void LibraryCheck::RunTests() {
   BusyScope busy(m_bBusy);
   m_nItemErrors = m_nWarnings = m_nParamErrorsFound = m_nParamErrorsFixable = m_nChecksPassed = 0;
   m_nTestsSkipped = kCheckRowCount;
-  m_dbTest = &core::ModelDatabase();
+  m_dbTest = &database::ModelDatabase();
 
   m_sLogFile = modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), "libcheck.log");
   log_.Open(m_sLogFile);
   const auto time = [this] { return clock().toString("HH:mm:ss").toStdString(); };
   PrintToLog("Log File created on " + clock().toString("yyyy/MM/dd").toStdString() + " at " + time());
 
-  const std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   if (!modOperatorParameter::BuildTableLibraryItemsTemp(*m_dbTest) ||
       !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(*m_dbTest, periods, true) ||
       !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(*m_dbTest, periods, false)) {

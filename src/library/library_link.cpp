@@ -6,9 +6,10 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
-#include "core/universal_settings.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
+#include "database/sql_lookups.h"
+#include "database/universal_settings.h"
 #include "library/attached_tables.h"
 #include "library/library_check.h"
 #include "library/library_operations.h"
@@ -40,7 +41,7 @@ std::vector<std::string> LibraryRegions(dao::Database& library) {
 
 // Opens the library as TechnologyLibraryDatabase and takes its one region; false after a warning.
 bool OpenLibraryAndTakeItsRegion() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   if (state.TechnologyLibraryDatabase) state.TechnologyLibraryDatabase->Close();
   state.TechnologyLibraryDatabase.reset();
   state.TechnologyLibraryDatabase =
@@ -115,10 +116,10 @@ std::string LibraryChangeStamp() {
 }
 
 void OpenAndRelinkTechnologyLibrary() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.TechnologyLibraryLinked = false;
   try {
-    library::RepointAttachedTables(core::ModelDatabase(), state.TechnologyLibraryFile);
+    library::RepointAttachedTables(database::ModelDatabase(), state.TechnologyLibraryFile);
     const std::string last = modUtilities::NullToEmpty(basGlob::GetTblUniversalValue("TechnologyLibraryLastUpdated"));
     const std::string current = LibraryChangeStamp();
     if (last.empty()) {
@@ -163,7 +164,7 @@ bool RelinkTechnologyLibraryAndUpdate(bool initialLink) {
 }
 
 void UpdateLocalDataFromLibraryRegion() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard transaction(db);
   UpdateLocalTableFromLibraryRegion(false);
   UpdateLocalTableFromLibraryRegion(true);
@@ -172,8 +173,8 @@ void UpdateLocalDataFromLibraryRegion() {
 }
 
 void UpdateLocalTableFromLibraryRegion(bool timeIndependent) {
-  dao::Database& db = core::ModelDatabase();
-  const std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  dao::Database& db = database::ModelDatabase();
+  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   const std::vector<std::string> values = timeIndependent ? std::vector<std::string>{"Value"} : periods;
   const std::string table = timeIndependent ? "tblTIDDATA" : "tblTDATA";
 

@@ -4,10 +4,11 @@
 
 #include <QLocale>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "database/session_port.h"
 #include "filters/rules_work_table.h"
 #include "library/child_parameter_refresh.h"
@@ -64,7 +65,7 @@ bool BuildWorkTable(dao::Database& db, Build build) {
 // tblLibraryItemsTemp, the two operator work tables and tblRulesTemp, each with its time line;
 // false after a failed build's "ERROR building" line.
 bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
-  const std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   double start = check.seconds();
   if (!BuildWorkTable(db, [&] { return modOperatorParameter::BuildTableLibraryItemsTemp(db); })) {
     check.PrintToRefreshLog("ERROR building tblLibraryItemsTemp");
@@ -142,7 +143,7 @@ void UpdateLocalRegionsDataFromLibrary(LibraryCheck& check) {
   check.m_bCancelRequested = false;
   check.controls.cancelCaption = "Cancel";
   const double refreshStart = check.seconds();
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   int row = 0;
   try {
     if (!BuildWorkTables(check, db)) return;

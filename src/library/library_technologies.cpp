@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/library_work_scenario.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
+#include "database/library_work_scenario.h"
 #include "library/child_items.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -42,13 +43,13 @@ bool CreateDataForLibraryTechnology(bool timeIndependent, const std::string& sce
   };
   const std::string libraryTable = timeIndependent ? "tblTIDDataLibrary" : "tblTDataLibrary";
   const std::string table = timeIndependent ? "tblTIDDATA" : "tblTDATA";
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard savepoint(db);
 
   std::vector<std::vector<dao::Value>> sources;
   std::vector<std::string> values;  // the value columns written
   try {
-    values = timeIndependent ? std::vector<std::string>{"Value"} : core::State().Periods.PeriodColumnNames;
+    values = timeIndependent ? std::vector<std::string>{"Value"} : database::Model().Periods.PeriodColumnNames;
     std::string select = "SELECT MLTP.Parameter, MLTP.Item1, MLTP.Item2, MLTP.Item3, MLTP.Item4";
     for (const std::string& column : values)
       select += db.FieldExists(libraryTable, column) ? ", TDLib." + dao::QuoteIdent(column) : std::string(", NULL");
@@ -58,7 +59,7 @@ bool CreateDataForLibraryTechnology(bool timeIndependent, const std::string& sce
               "AND MLTP.Item4Library = TDLib.Item4 WHERE MLTP.Item1Library = ? AND MLTP.ScenarioName = ? "
               "AND MLTP.Region = ? AND MLTP.Item1 = ? AND TDLib.Region = ? AND TDLib.ScenarioName = 'BASE'";
     sources = ReadRows(db, select,
-                       {libraryTechnology, scenario, region, technology, core::State().TechnologyLibraryRegion},
+                       {libraryTechnology, scenario, region, technology, database::Model().TechnologyLibraryRegion},
                        5 + static_cast<int>(values.size()));
   } catch (const std::exception& error) {
     core::ShowWarning(failureLine(error));
@@ -102,7 +103,7 @@ bool CreateTIDDataForLibraryTechnology(const std::string& scenario, const std::s
 }
 
 void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard savepoint(db);
   const dao::Params params = {technology, region};
   db.Execute("UPDATE tblItems SET IsLibraryTechnology = 0 WHERE (Component = 'T') AND (Item = ?) AND Region = ?",
@@ -136,7 +137,7 @@ void ShowUnexpectedError(const core::ErrorInfo& error) {
 void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, const std::string& scenario,
                                              const std::string& originTechnology, const std::string& technology,
                                              const std::string& originRegion, const std::string& region) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::vector<std::vector<dao::Value>> pairs;
   try {
     pairs = ReadRows(db,
@@ -190,7 +191,7 @@ void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, 
 }
 
 void UpdateChildItemsFromLibraryParents(const std::string& component) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard savepoint(db);
   for (const std::vector<dao::Value>& row :
        ReadRows(db,

@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "filters/home_commands.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -134,7 +135,7 @@ bool OperatorParamForm::cmdOK_Click() {
 
 std::string OperatorParamForm::NamedFilterNameInCombo(int index) const {
   if (index < 0 || index >= static_cast<int>(controls.filters.size())) return {};
-  return selector::FilterNameOfEntry(controls.filters[static_cast<size_t>(index)], core::State().ItemNameWidth);
+  return selector::FilterNameOfEntry(controls.filters[static_cast<size_t>(index)], database::Model().ItemNameWidth);
 }
 
 bool OperatorParamForm::PopulateComboWithNamedFilters() {
@@ -147,7 +148,7 @@ bool OperatorParamForm::PopulateComboWithNamedFilters() {
       return false;
     }
     for (const selector::NamedItemsFilter& filter : filters)
-      controls.filters.push_back(selector::NamedFilterEntryText(filter, core::State().ItemNameWidth));
+      controls.filters.push_back(selector::NamedFilterEntryText(filter, database::Model().ItemNameWidth));
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

@@ -4,6 +4,7 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "library/operator_parameter_file.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -36,7 +37,7 @@ void WriteRows(dao::Database& db, const std::string& sql, folders::SavedTextFile
 
 void ExportOperatorParameters(const std::string& path) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
@@ -56,7 +57,7 @@ void ExportOperatorParameters(const std::string& path) {
 void PrintOperatorParameterDetails(const QDateTime& now) {
   const std::string path = folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "OperatorParameterDetails.prt");
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     std::string text;
     core::ColumnLineWriter out([&text](std::string_view bytes) { text += bytes; }, "\n", core::TextEncoding::Utf8);
     out.Write("ZORVEL Operator Parameter Details Printout").EndLine().EndLine();

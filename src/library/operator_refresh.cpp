@@ -3,8 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "library/child_items.h"
 #include "library/child_rows.h"
 #include "library/library_check.h"
@@ -111,7 +112,7 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
     return;
   }
 
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
   const std::string kind = timeIndependent ? "TID" : "TS";
   long count = 0;

@@ -5,6 +5,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/table_definitions.h"
+#include "database/current_model.h"
 #include "database/table_copy.h"
 #include "library/facility_tables.h"
 #include "platform/prompt/prompt.h"
@@ -33,7 +34,7 @@ FacilityStep UnexpectedFailure(const std::string& where, const std::exception& e
 // The table with its indexes, unless one of its name exists.
 FacilityStep CreateFacilityTable(const dao::TableDef& table, const std::string& procedure) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     if (db.TableExists(table.name)) return {};
     dao::TransactionGuard transaction(db);
     db.CreateTable(table);
@@ -47,11 +48,11 @@ FacilityStep CreateFacilityTable(const dao::TableDef& table, const std::string& 
 }  // namespace
 
 FacilityStep CreateTblLibraryItemsTemp() {
-  return CreateFacilityTable(library::LibraryItemsTempDef(core::State().ItemNameWidth), "CreateTblLibraryItemsTemp");
+  return CreateFacilityTable(library::LibraryItemsTempDef(database::Model().ItemNameWidth), "CreateTblLibraryItemsTemp");
 }
 
 FacilityStep CreateTblMapOperatorParamsToMarkalParams() {
-  return CreateFacilityTable(library::MapOperatorParamsDef(core::State().ItemNameWidth),
+  return CreateFacilityTable(library::MapOperatorParamsDef(database::Model().ItemNameWidth),
                              "CreateTblMapOperatorParamsToMarkalParams");
 }
 
@@ -60,7 +61,7 @@ FacilityStep CreateTblMapOperatorParamsToMarkalParams() {
 // after the copy.
 FacilityStep CreateTblParamOperatorParams() {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     if (db.TableExists(library::kParamOperatorParams)) return {};
     dao::TransactionGuard transaction(db);
     if (modDatabase::CopyDBTable(db, "tblParamData", db, library::kParamOperatorParams))
@@ -86,7 +87,7 @@ FacilityStep CreateOperatorParamsRelationship() {
 }
 
 FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(bool timeIndependent) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   return CreateFacilityTable(library::OperatorParameterDataTempDef(timeIndependent, state.ItemNameWidth,
                                                                    state.ScenarioNameWidth,
                                                                    state.Periods.PeriodColumnNames),
@@ -95,7 +96,7 @@ FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(bool timeIndepende
 
 FacilityStep AddNewOperatorParamGroupToTblGroups() {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     if (!db.Scalar("SELECT [Group] FROM tblGroups WHERE [Group] = 'P_OPERDATA'").IsEmpty()) return {};
     db.Execute(
         "INSERT INTO tblGroups (Component, [Group], Description, ShortDesc, Flag, RegionInDD, GamsArgs, "
@@ -112,7 +113,7 @@ FacilityStep AddNewOperatorParamGroupToTblGroups() {
 // nothing may follow set 1 with it, and sets 2 and 4 may follow set 2.
 FacilityStep EditParameterRowInTblCreateItem() {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     dao::TransactionGuard transaction(db);
     db.Execute("UPDATE tblCreateItem SET FlagsNext = FlagsNext | ? WHERE Component = 'P' AND FlagsSelected = 1",
                {kOperatorParameterSet});
@@ -136,7 +137,7 @@ FacilityStep AddLibraryRegion() {
 }
 
 void UpdateTablesForLibraryRegionFacilities() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   try {
     for (FacilityStep (*step)() :
          {CreateTblLibraryItemsTemp, CreateTblMapOperatorParamsToMarkalParams, CreateTblParamOperatorParams,
@@ -163,7 +164,7 @@ void UpdateTablesForLibraryRegionFacilities() {
 
 void UpdateTblLibraryItemsTempForDescription() {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     if (!db.TableExists(library::kLibraryItemsTemp) || db.FieldExists(library::kLibraryItemsTemp, "Description"))
       return;
     // The rows already there take an empty description before the field becomes required.

@@ -2,7 +2,7 @@
 
 #include "core/collections.h"
 #include "core/text_helpers.h"
-#include "core/universal_settings.h"
+#include "database/universal_settings.h"
 #include "newdb/new_database.h"
 #include "newdb/year_texts.h"
 #include "platform/dao/value.h"

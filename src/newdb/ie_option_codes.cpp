@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/value.h"
 
 namespace modInterExtrapolateOptions {
@@ -14,18 +15,18 @@ constexpr const char* kCodesInOrder = "SELECT IEOptCode FROM tblInterExtrapolate
 
 void LoadIEOptCodes() {
   std::vector<std::int16_t> codes;
-  for (auto row = core::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) codes.push_back(row.Get(0).ToInt16());
-  core::State().IEOptCodes = std::move(codes);
+  for (auto row = database::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) codes.push_back(row.Get(0).ToInt16());
+  database::Model().IEOptCodes = std::move(codes);
 }
 
 std::string GetIEOptCodeList() {
   std::string list;
-  for (auto row = core::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) list += row.Get(0).TextOr() + '\t';
+  for (auto row = database::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) list += row.Get(0).TextOr() + '\t';
   return list;
 }
 
 bool IsLoadedIEOptCode(std::int16_t code) {
-  const auto& codes = core::State().IEOptCodes;
+  const auto& codes = database::Model().IEOptCodes;
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
@@ -33,7 +34,7 @@ std::string ValidateIEOptCode(std::string& code) {
   bool whole = false;
   const double number = dao::LeadingNumber(code, &whole);
   if (number == 0 || code == "null") code = "0";
-  if (code == "0" || !core::State().Flags.IEColumn) return {};
+  if (code == "0" || !database::Model().Flags.IEColumn) return {};
   if (!whole) return code + " is not numeric, and so is not a valid Interpolate/Extrapolate Option Code.";
   const double rounded = std::nearbyint(number);
   if (rounded < INT16_MIN || rounded > INT16_MAX || !IsLoadedIEOptCode(static_cast<std::int16_t>(rounded)))

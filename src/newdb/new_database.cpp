@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/program_state.h"
-#include "core/universal_settings.h"
 #include "database/error_words.h"
 #include "database/name_widening.h"
 #include "database/period_columns.h"
+#include "database/universal_settings.h"
 #include "newdb/new_database.h"
 #include "newdb/template_copy.h"
 #include "newdb/year_texts.h"

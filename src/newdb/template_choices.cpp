@@ -1,6 +1,7 @@
 #include "newdb/template_choices.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
@@ -49,6 +50,11 @@ std::optional<std::string> ChooseNewDatabaseFile(const std::string& description)
 
 int TemplateItemWidth(const std::string& templatePath) {
   return static_cast<int>(dao::Database::Open(templatePath, dao::OpenMode::ReadOnly)->FieldSize("tblITEMS", "Item"));
+}
+
+int DescriptionLimitOfOpenModel() {
+  const database::OpenModel* model = database::CurrentModel();
+  return model ? model->DescriptionWidths[0] : 0;
 }
 
 }  // namespace newdb

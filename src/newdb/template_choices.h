@@ -48,4 +48,8 @@ std::optional<std::string> ChooseOtherFamilyTemplate(int choice);
 // description as its name; used as chosen, without an extension added. Nothing when cancelled.
 std::optional<std::string> ChooseNewDatabaseFile(const std::string& description);
 
+// The longest description the dialogs' description box takes: the open model's description width of
+// scenarios, 0 (no limit) while no model is open.
+int DescriptionLimitOfOpenModel();
+
 }  // namespace newdb

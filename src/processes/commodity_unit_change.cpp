@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/capacity_unit_value.h"
 #include "core/error_text.h"
-#include "core/item_lookups.h"
 #include "core/item_units.h"
-#include "core/sql_lookups.h"
+#include "database/capacity_unit_value.h"
+#include "database/item_lookups.h"
+#include "database/sql_lookups.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "processes/data_table_union.h"

@@ -1,7 +1,7 @@
 #include "processes/item_dialog_model.h"
 
-#include "core/component_lookups.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
 #include "processes/item_lookups.h"
 
 namespace processes {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/filter_criterion.h"
 #include "core/text_helpers.h"
+#include "database/filter_criterion.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 

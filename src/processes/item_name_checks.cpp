@@ -1,7 +1,7 @@
 #include "processes/item_name_checks.h"
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
+#include "database/component_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"

@@ -1,9 +1,9 @@
 #include "processes/process_dialog.h"
 
-#include "core/component_lookups.h"
-#include "core/item_lookups.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/item_lookups.h"
 #include "platform/dao/recordset.h"
 #include "processes/item_lookups.h"
 #include "processes/process_topology_load.h"

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
@@ -118,7 +119,7 @@ void ProcessOkChain::TakeTopologySnapshot() {
 }
 
 bool ProcessOkChain::CheckTIMESProcessNameLength(const std::string& name) {
-  const int width = core::State().ItemNameWidth;
+  const int width = database::Model().ItemNameWidth;
   if (static_cast<int>(name.size()) <= width - 2) return true;
   ShowSetsAndUnitsTab();
   Inform(ProcessNameTooLongText(width), "TIMES Process Name too long");

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/text_helpers.h"
+#include "database/model_family.h"
 #include "platform/dao/recordset.h"
 
 namespace processes {

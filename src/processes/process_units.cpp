@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/item_lookups.h"
 #include "core/item_units.h"
-#include "core/sql_lookups.h"
+#include "database/item_lookups.h"
+#include "database/sql_lookups.h"
 #include "items/unit_conflict.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -74,7 +75,7 @@ void SetMemberships::PopulateSetTree(dao::Database& db, const std::string& compo
   groupFlags_ = 0;
   allFlagsSelected_ = 0;
   try {
-    sets_ = selector::ReadSetRows(db, component, core::State().Flags.NewGroup);
+    sets_ = selector::ReadSetRows(db, component, database::Model().Flags.NewGroup);
     const std::vector<selector::SetChoiceRow> choices = selector::ReadSetChoiceRows(db, component, table);
     if (choices.empty()) throw dao::DbError(dao::err::kNoCurrentRecord, "No current record.");
     dao::Recordset rules = db.OpenSnapshot(std::string("SELECT * FROM ") + selector::SetChoiceTableName(table) +

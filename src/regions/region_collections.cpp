@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace modMultiRegion {
 
@@ -10,7 +11,7 @@ void LoadRegionCollections() {
   dao::KeyedCollection<std::string> regions, internal, external;
   bool libraryRegion = false;
   const bool times = core::IsTimesFamily();
-  for (auto row = core::ModelDatabase().OpenReader("SELECT Region, GroupFlags FROM tblRegions ORDER BY Region");
+  for (auto row = database::ModelDatabase().OpenReader("SELECT Region, GroupFlags FROM tblRegions ORDER BY Region");
        row.Next();) {
     const std::string region = row.Get(0).TextOr("");
     if (region == kLibraryRegion) libraryRegion = true;
@@ -22,13 +23,13 @@ void LoadRegionCollections() {
     else if (region != kGlobalRegion)
       external.Add(region, region);
   }
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.gcolRegions = std::move(regions);
   state.gcolInternalRegions = std::move(internal);
   state.gcolExternalRegions = std::move(external);
   state.LibraryRegionExists = libraryRegion;
 }
 
-bool RegionExists(std::string_view region) { return core::State().gcolRegions.Contains(region); }
+bool RegionExists(std::string_view region) { return database::Model().gcolRegions.Contains(region); }
 
 }  // namespace modMultiRegion

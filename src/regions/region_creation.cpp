@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/collections.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "platform/dao/sql_text.h"
 #include "regions/region_collections.h"
@@ -55,7 +56,7 @@ class CreationSteps {
 // The time-series columns that follow the key, HasComment included: the option code when the
 // database has it, then the year columns, each quoted.
 std::string TimeSeriesValueColumns() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   std::string columns = "LibraryOperator, HasComment";
   if (state.Flags.IEColumn) columns += ", IEOptCode";
   for (const std::string& year : state.Periods.PeriodColumnNames) columns += ", " + dao::QuoteIdent(year);
@@ -131,7 +132,7 @@ void ReportCreationFailure(const std::exception& error) {
 
 // A new region is shown at once and takes its place in the region collections.
 void AfterCreation(const std::string& region) {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   if (!state.gcolSelectedRegions.Contains(region)) state.gcolSelectedRegions.Add(region, region);
   LoadRegionCollections();
 }
@@ -142,7 +143,7 @@ void AfterCreation(const std::string& region) {
 // reaches the caller with nothing written.
 bool WriteNewRegionWhole(const std::string& region, const std::string& description, const std::string& comment,
                          bool internal, core::Progress* progress) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard transaction(db);
   if (!WriteNewRegion(db, region, description, comment, internal, progress)) return false;
   transaction.Commit();
@@ -190,7 +191,7 @@ namespace modGlobalRegionUtils {
 bool AddNewRegionToDatabase(std::string& errorText, const std::string& region, const std::string& description,
                             const std::string& comment) {
   errorText.clear();
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard transaction(db);
   bool created = false;
   if (db.Scalar("SELECT Region FROM tblRegions WHERE Region = ?", {region}).IsEmpty()) {

@@ -2,9 +2,10 @@
 
 #include <cctype>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_creation.h"
 #include "regions/region_maintenance.h"
@@ -50,7 +51,7 @@ EditRegionOpening EditRegionLogic::SetupAndShow(bool editMode, const std::string
   opening.optionsVisible = times;
   if (editMode) {
     stored_.name = region;
-    dao::Reader row = core::ModelDatabase().OpenReader(
+    dao::Reader row = database::ModelDatabase().OpenReader(
         "SELECT Description, Comment, GroupFlags FROM tblRegions WHERE Region = ?", {region});
     const bool found = row.Next();
     stored_.description = found ? row.Get(0).TextOr("") : "";

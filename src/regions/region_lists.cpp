@@ -2,7 +2,8 @@
 
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/sql_lookups.h"
 #include "regions/item_region_key.h"
 #include "regions/region_collections.h"
 
@@ -23,20 +24,20 @@ std::vector<std::string> CopyExcept(const Names& names, Predicate leaveOut) {
 
 std::vector<std::string> GetAllRegionsWithQuotedList(std::string& quotedList) {
   std::vector<std::string> regions;
-  dao::Recordset rows = core::ModelDatabase().OpenSnapshot("SELECT Region FROM tblRegions ORDER BY rowid");
+  dao::Recordset rows = database::ModelDatabase().OpenSnapshot("SELECT Region FROM tblRegions ORDER BY rowid");
   for (; !rows.Eof(); rows.MoveNext()) regions.push_back(rows.Get(0).TextOr(""));
   quotedList = ListUtils::BuildQuotedSqlList(regions);
   return regions;
 }
 
 std::vector<std::string> GetInternalRegions(bool excludeLibrary) {
-  return CopyExcept(core::State().gcolInternalRegions.Items(),
+  return CopyExcept(database::Model().gcolInternalRegions.Items(),
                     [&](const std::string& region) { return excludeLibrary && region == kLibraryRegion; });
 }
 
 std::vector<std::string> GetRegionsForCopy(bool localRegions, bool keepGlobal) {
   if (!localRegions) return {kLibraryRegion};
-  return CopyExcept(core::State().gcolRegions.Items(), [&](const std::string& region) {
+  return CopyExcept(database::Model().gcolRegions.Items(), [&](const std::string& region) {
     return region == kLibraryRegion || (region == kGlobalRegion && !keepGlobal);
   });
 }
@@ -44,9 +45,10 @@ std::vector<std::string> GetRegionsForCopy(bool localRegions, bool keepGlobal) {
 std::vector<std::string> GetDefaultCopyDestinationRegions(std::string_view originRegion, bool localRegions) {
   if (!localRegions) return {kLibraryRegion};
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const auto leaveOut = [&](const std::string& region) { return region == originRegion || region == kLibraryRegion; };
   if (state.gcolLastCopyDestinationRegions) return CopyExcept(*state.gcolLastCopyDestinationRegions, leaveOut);
-  return CopyExcept(state.gcolRegions.Items(), leaveOut);
+  return CopyExcept(openModel.gcolRegions.Items(), leaveOut);
 }
 
 std::vector<std::string> MakeSingleItemCollection(std::string_view name) { return {std::string(name)}; }
@@ -57,7 +59,7 @@ bool FindScenarioOfSelectedItem(const std::vector<std::string>& selectedKeys, bo
     region = GetRegionFromItemRegionKey(key);
     if ((region == kLibraryRegion) != libraryItems) continue;
     dao::Recordset scenarios =
-        core::ModelDatabase().OpenSnapshot("SELECT ScenarioName FROM tblSETS WHERE Region = ? AND Item = ? ORDER BY ScenarioName",
+        database::ModelDatabase().OpenSnapshot("SELECT ScenarioName FROM tblSETS WHERE Region = ? AND Item = ? ORDER BY ScenarioName",
                                            {region, GetItemFromItemRegionKey(key)});
     scenario.clear();
     if (!scenarios.Eof()) {

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "platform/dao/sql_text.h"
 #include "regions/region_collections.h"
@@ -59,7 +60,7 @@ void DeleteRegionRows(dao::Database& db, const std::string& region) {
 }
 
 void ReplaceSelectedRegion(const std::string& oldName, const std::string& newName) {
-  dao::KeyedCollection<std::string>& selected = core::State().gcolSelectedRegions;
+  dao::KeyedCollection<std::string>& selected = database::Model().gcolSelectedRegions;
   if (!selected.Contains(oldName)) return;
   selected.Remove(oldName);
   if (!selected.Contains(newName)) selected.Add(newName, newName);
@@ -71,7 +72,7 @@ void WriteRegionDetails(const std::string& oldName, const std::string& newName, 
                         const std::string& comment, bool internal) {
   const bool times = core::IsTimesFamily();
   const bool renamed = newName != oldName;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard transaction(db);
   std::string sql = "UPDATE tblRegions SET Description = ?, ";
   dao::Params params{description};
@@ -128,7 +129,7 @@ bool UpdateRegionDetailsQuietly(const std::string& region, const std::string& de
 
 bool ToggleRegionStatus(const std::string& region, bool internal) {
   if (!core::IsTimesFamily()) return false;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     db.Execute("UPDATE tblRegions SET GroupFlags = ? WHERE (Region = ?)", {internal ? 3 : 5, region});
@@ -139,7 +140,7 @@ bool ToggleRegionStatus(const std::string& region, bool internal) {
                                "Could Not Toggle Region's Internal/External Setting");
     return false;
   }
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   auto& joined = internal ? state.gcolInternalRegions : state.gcolExternalRegions;
   auto& left = internal ? state.gcolExternalRegions : state.gcolInternalRegions;
   if (!joined.Contains(region)) joined.Add(region, region);
@@ -148,7 +149,7 @@ bool ToggleRegionStatus(const std::string& region, bool internal) {
 }
 
 bool DeleteRegion(const std::string& region) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   bool deleted = false;
   try {
     dao::TransactionGuard transaction(db);
@@ -161,7 +162,7 @@ bool DeleteRegion(const std::string& region) {
                           regions::ErrorNumberText(error),
                       "Error Attempting to Delete Region");
   }
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   if (state.gcolSelectedRegions.Contains(region)) state.gcolSelectedRegions.Remove(region);
   LoadRegionCollections();
   return deleted;

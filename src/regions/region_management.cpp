@@ -1,9 +1,10 @@
 #include "regions/region_management.h"
 
 #include "core/error_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "regions/region_collections.h"
 #include "regions/region_maintenance.h"
@@ -25,7 +26,7 @@ std::vector<RegionListEntry> ReadRegionList() {
   const bool times = core::IsTimesFamily();
   std::vector<RegionListEntry> entries;
   dao::Recordset rows =
-      core::ModelDatabase().OpenSnapshot("SELECT Region, Description, GroupFlags FROM tblRegions ORDER BY Region");
+      database::ModelDatabase().OpenSnapshot("SELECT Region, Description, GroupFlags FROM tblRegions ORDER BY Region");
   for (; !rows.Eof(); rows.MoveNext()) {
     const std::string region = rows.Get("Region").TextOr("");
     if (region == modMultiRegion::kTemplateRegion) continue;
@@ -52,7 +53,7 @@ std::optional<bool> ToggleTarget(const std::string& region, std::int16_t image) 
 }
 
 std::optional<ui::Message> NewRegionAdvice(const std::string& region, bool internal) {
-  const core::CapabilityFlags& flags = core::State().Flags;
+  const database::CapabilityFlags& flags = database::Model().Flags;
   if (!core::IsTimesFamily()) {
     if (!flags.FlexTSLAware) return std::nullopt;
     return Information("", "The new Region '" + region + "' contains the same TimeSlice Items as existing Regions.");

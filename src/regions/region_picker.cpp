@@ -2,8 +2,9 @@
 
 #include <limits>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/prompt/prompt.h"
 
 namespace regions {
@@ -21,7 +22,7 @@ void RegionPicker::PopulateLV(const std::vector<std::string>& regions) {
   if (regions.size() > static_cast<size_t>(std::numeric_limits<std::int16_t>::max()))
     throw dao::DbError(dao::err::kOverflow, "Overflow", "region picker");
   std::optional<dao::Recordset> table;
-  if (core::IsTimesFamily() && !regions.empty()) table = core::ModelDatabase().OpenTable("tblRegions", "PrimaryKey");
+  if (core::IsTimesFamily() && !regions.empty()) table = database::ModelDatabase().OpenTable("tblRegions", "PrimaryKey");
   for (const std::string& region : regions) {
     positions_.Add(region, entries_.size());
     PickerEntry entry{region, std::nullopt, false};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 
 namespace basGlob {
@@ -160,7 +161,7 @@ void CopyRegionTblItemsComments(dao::Database& source, dao::Database& target, st
 void CopyRegionTblTData(dao::Database& source, dao::Database& target, std::string_view sourceScenario,
                         std::string_view sourceRegion, std::string_view targetScenario, std::string_view targetRegion) {
   std::vector<std::string> copied = {"LibraryOperator", "HasComment"};
-  for (const std::string& period : core::State().Periods.PeriodColumnNames) copied.push_back(period);
+  for (const std::string& period : database::Model().Periods.PeriodColumnNames) copied.push_back(period);
   MergeDataRows(source, target, "tblTData", sourceScenario, sourceRegion, targetScenario, targetRegion, std::move(copied));
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "core/windows1252.h"
+#include "database/current_model.h"
 
 namespace regions {
 
@@ -34,7 +35,7 @@ std::string YearsLacking(const std::vector<std::string>& columns, const std::vec
 // Every time-series column the open database copies must be in the other; an import must also find
 // every year of the file it reads, else the values of those years would stay behind unnoticed.
 std::optional<TransferMessage> PeriodsRefusal(const dao::Database& other, const std::string& path, bool importMode) {
-  const std::vector<std::string>& open = core::State().Periods.PeriodColumnNames;
+  const std::vector<std::string>& open = database::Model().Periods.PeriodColumnNames;
   const std::vector<std::string> theirs = PeriodColumns(other);
   std::string text;
   if (const std::string lacking = YearsLacking(open, theirs); !lacking.empty())

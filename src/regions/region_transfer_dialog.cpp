@@ -5,10 +5,11 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
 #include "core/text_helpers.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
 #include "database/schema_version.h"
+#include "database/universal_settings.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
 #include "regions/region_failures.h"
@@ -24,7 +25,7 @@ namespace {
 std::string ModeText(bool importMode) { return importMode ? "import from " : "export to "; }
 
 bool IsOpenModelDatabase(const std::string& path) {
-  const dao::Database* open = core::State().ModelDatabase.get();
+  const dao::Database* open = database::Model().ModelDatabase.get();
   if (!open || !open->IsOpen()) return false;
   std::error_code ignored;
   return std::filesystem::weakly_canonical(path, ignored) == std::filesystem::weakly_canonical(open->Path(), ignored);
@@ -167,7 +168,7 @@ bool RunTransfer(bool importMode, const std::string& path, const std::string& so
   const std::string word = TransferModeWord(importMode);
   bool transferred = false;
   try {
-    dao::Database& open = core::ModelDatabase();
+    dao::Database& open = database::ModelDatabase();
     dao::Database& from = importMode ? *external : open;
     dao::Database& into = importMode ? open : *external;
     if (const auto refused = RefusedTransfer(from, into, source, path, importMode)) {

@@ -1,13 +1,14 @@
 #include "regions/regions_combo.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 
 namespace modMultiRegion {
 
 std::vector<std::string> RegionsComboNames(bool selectedRegionsSubsetOnly, dao::Database* db, bool excludeGlobal) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   std::vector<std::string> names;
   if (db == nullptr || db == state.ModelDatabase.get()) {
     const auto& regions = selectedRegionsSubsetOnly ? state.gcolSelectedRegions : state.gcolRegions;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace modMultiRegion {
@@ -40,7 +41,7 @@ Query DataQuery(std::string_view table, std::string_view scenario) {
 // " R1 R2 ..." for the query's regions, " (none)" for none.
 std::string RegionList(const Query& query, std::string_view orderBy) {
   std::string list;
-  for (auto row = core::ModelDatabase().OpenReader(query.sql + std::string(orderBy), query.params); row.Next();)
+  for (auto row = database::ModelDatabase().OpenReader(query.sql + std::string(orderBy), query.params); row.Next();)
     list += " " + row.Get(0).TextOr("");
   return list.empty() ? " (none)" : list;
 }

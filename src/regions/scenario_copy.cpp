@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -19,7 +20,7 @@ constexpr const char* kKeyColumns = "Region, Region2, Item1, Item2, Item3, Item4
 // database has it and the period columns.
 std::vector<std::string> ValueColumns(bool timeSeries) {
   if (!timeSeries) return {"[Value]"};
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   std::vector<std::string> columns;
   if (state.Flags.IEColumn) columns.emplace_back("IEOptCode");
   for (const std::string& period : state.Periods.PeriodColumnNames) columns.push_back(dao::QuoteIdent(period));
@@ -34,7 +35,7 @@ std::string Joined(const std::vector<std::string>& columns, const std::string& p
 
 void CopyScenarioRows(const char* table, const std::string& tagColumns, std::string_view source,
                       std::string_view destination, dao::ExecOption option) {
-  core::ModelDatabase().Execute(std::string("INSERT INTO ") + table + " (" + kKeyColumns + ", ScenarioName" +
+  database::ModelDatabase().Execute(std::string("INSERT INTO ") + table + " (" + kKeyColumns + ", ScenarioName" +
                                     tagColumns + ") SELECT " + kKeyColumns + ", ?" + tagColumns + " FROM " + table +
                                     " WHERE ScenarioName = ?",
                                 {dao::Value(destination), dao::Value(source)}, option);
@@ -44,7 +45,7 @@ void CopyScenarioRows(const char* table, const std::string& tagColumns, std::str
 bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std::string_view itemPosition,
                   std::int16_t cluster, std::string_view source, std::string_view destination, std::string_view item,
                   std::string_view newItem, std::string_view region, std::string_view newRegion) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     if (itemPosition.size() != 1 || itemPosition[0] < '1' || itemPosition[0] > '6')
       throw dao::DbError(dao::err::kItemNotFound, "Item not found in this collection.",
@@ -57,7 +58,7 @@ bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std
     std::string regionCondition;
     const bool filteredRegions = cluster == 81;
     if (filteredRegions) {
-      regionCondition = "d.Region IN (" + dao::BindInList(core::State().gcolSelectedRegions.Items(), params) + ")";
+      regionCondition = "d.Region IN (" + dao::BindInList(database::Model().gcolSelectedRegions.Items(), params) + ")";
     } else {
       regionCondition = "d.Region = ?";
       params.emplace_back(region);
@@ -116,14 +117,14 @@ bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std
 }  // namespace
 
 void CopyScenarioTblSets(std::string_view source, std::string_view destination) {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) SELECT ?, Region, Item, GroupFlags FROM tblSETS "
       "WHERE ScenarioName = ?",
       {dao::Value(destination), dao::Value(source)});
 }
 
 void CopyScenarioItemsComments(std::string_view source, std::string_view destination) {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) SELECT ?, Region, Item, Comment "
       "FROM tblItemsComments WHERE ScenarioName = ?",
       {dao::Value(destination), dao::Value(source)}, dao::ExecOption::NoFail);

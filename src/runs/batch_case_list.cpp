@@ -8,6 +8,7 @@
 #include "cases/home_commands.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -31,7 +32,7 @@ std::vector<BatchCaseEntry>& Entries() {
   return entries;
 }
 
-void CountChanged() { core::State().BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
+void CountChanged() { database::Model().BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
 
 std::optional<size_t> Move(std::optional<size_t> selected, int step, const char* refusal) {
   std::vector<BatchCaseEntry>& list = BatchCaseList();
@@ -51,7 +52,7 @@ std::optional<size_t> Move(std::optional<size_t> selected, int step, const char*
 std::vector<BatchCaseEntry>& BatchCaseList() {
   // A database open sets the count to 0, which empties the list.
   std::vector<BatchCaseEntry>& entries = Entries();
-  const auto count = static_cast<size_t>(std::max<std::int16_t>(core::State().BatchRunCount, 0));
+  const auto count = static_cast<size_t>(std::max<std::int16_t>(database::Model().BatchRunCount, 0));
   if (entries.size() > count) entries.resize(count);
   return entries;
 }

@@ -2,7 +2,7 @@
 // The cases of the next batch run in run order (BatchCaseList): at most 100 entries, each with
 // what its run needs of its case, taken when the case was listed. The list lives for the whole
 // program run, outlives the batch run dialog and is emptied whenever a database opens (its count
-// is core::State().BatchRunCount, which the open sets to 0). The batch job reads it, and hands the
+// is database::Model().BatchRunCount, which the open sets to 0). The batch job reads it, and hands the
 // run watcher a copy of what it needs (runs::RunState::BatchRunTables); the dialog's list commands
 // below change it.
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
 

@@ -7,6 +7,7 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
@@ -136,7 +137,7 @@ bool WriteBatch(dao::Database& db, std::vector<BatchCaseEntry>& entries, core::P
   std::vector<DdRun> ddRuns;
   for (const BatchCaseEntry& entry : entries)
     ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
-  if (!modRunModelUtils::CreateDDSFilesNew(true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
     Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
         ui::Icon::Critical);
     return false;
@@ -297,7 +298,7 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 }
 
 bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::vector<BatchCaseEntry>& list = BatchCaseList();
   std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
   std::vector<size_t> places;           // their places in the list

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "core/scenario_dates.h"
+#include "database/scenario_dates.h"
 #include "platform/folders/paths.h"
 
 namespace runs {

@@ -1,23 +1,24 @@
 #include "runs/dd_context.h"
 
+#include "core/program_state.h"
+
 namespace runs {
 
-DdContext DdContextFromState() {
-  const core::ProgramState& state = core::State();
+DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts) {
   DdContext context;
   context.timesFamily = core::IsTimesFamily();
-  context.itemNameWidth = state.ItemNameWidth;
-  context.parameterWidths = state.gcolDataParamIndexWidth;
-  context.dataYears = state.Periods.PeriodYears;
-  context.nullTexts = state.NullMaps;
-  context.ieColumn = state.Flags.IEColumn;
-  context.biTradeTabAware = state.Flags.BiTradeTabAware;
-  context.flexTSLAware = state.Flags.FlexTSLAware;
-  context.ruleAware = state.Flags.RATRULEAware;
-  context.isGlobalParam = state.Flags.IsGlobalParam;
-  context.srcencpSetFlag = state.SrcencpSetFlag;
-  context.ruleConstraintSetFlag = state.RuleBasedConstraintSetFlag;
-  context.externalRegions = state.gcolExternalRegions.Items();
+  context.itemNameWidth = model.ItemNameWidth;
+  context.parameterWidths = model.gcolDataParamIndexWidth;
+  context.dataYears = model.Periods.PeriodYears;
+  context.nullTexts = nullTexts;
+  context.ieColumn = model.Flags.IEColumn;
+  context.biTradeTabAware = model.Flags.BiTradeTabAware;
+  context.flexTSLAware = model.Flags.FlexTSLAware;
+  context.ruleAware = model.Flags.RATRULEAware;
+  context.isGlobalParam = model.Flags.IsGlobalParam;
+  context.srcencpSetFlag = model.SrcencpSetFlag;
+  context.ruleConstraintSetFlag = model.RuleBasedConstraintSetFlag;
+  context.externalRegions = model.gcolExternalRegions.Items();
   return context;
 }
 

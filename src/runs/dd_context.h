@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "platform/dao/keyed_collection.h"
 
 namespace runs {
@@ -29,8 +30,8 @@ struct DdContext {
   std::vector<std::string> externalRegions;    // in region-name order
 };
 
-// The context of the open database, from the program-wide record.
-DdContext DdContextFromState();
+// The context of the open model, its empty values written as `nullTexts` say.
+DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts);
 
 // Called by a section writer every so many rows; false asks it to stop where it is.
 using DdProgress = std::function<bool()>;

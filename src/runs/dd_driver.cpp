@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/import_fields.h"
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "filters/rules_work_table.h"
 #include "platform/dao/db_error.h"
@@ -13,8 +12,8 @@
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
 #include "runs/rules_files.h"
-#include "runs/run_folders.h"
 #include "runs/run_file_error.h"
+#include "runs/run_folders.h"
 #include "runs/timeslice_order.h"
 #include "runs/vdt_file.h"
 
@@ -67,23 +66,23 @@ class LineProgress : public core::Progress {
 
 class Driver {
  public:
-  Driver(const runs::DdCacheRule& rule, const runs::DdContext& context, const runs::DdPresence& presence,
-         runs::DdProgressLine& progressLine, core::Progress* progress)
+  Driver(dao::Database& db, const runs::DdCacheRule& rule, const runs::DdContext& context,
+         const runs::DdPresence& presence, runs::DdProgressLine& progressLine, core::Progress* progress)
       : batch_(rule.batchStart.has_value()),
         rule_(rule),
-        scope_{core::ModelDatabase(), context, presence, progressLine},
+        scope_{db, context, presence, progressLine},
         progress_(progress) {}
 
   // False when a file failed or the user asked to stop.
   bool WriteRun(const RunPlan& plan) {
     const runs::DdContext& context = scope_.context;
     const runs::DdRun& run = plan.run;
-    if (context.timesFamily && !CreateTIMES_ALL_TS_DDSFile(GamsWorkFile(run.name + "_TS.DDS"), run.name))
+    if (context.timesFamily && !CreateTIMES_ALL_TS_DDSFile(scope_.db, GamsWorkFile(run.name + "_TS.DDS"), run.name))
       return false;
     std::vector<std::vector<std::string>> ruleConstraints;
     for (const std::string& region : plan.regions) {
       const bool trade = region == kTrade;
-      ruleConstraints.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(region)
+      ruleConstraints.push_back(context.ruleAware && !trade ? BuildRuleConstraintList(scope_.db, context, region)
                                                             : std::vector<std::string>{});
       if (!context.timesFamily && context.flexTSLAware && !trade &&
           !CreateFlexTSDDSFile(scope_.db, context, GamsWorkFile(run.name + "_TS_" + region + ".DDS"), run.name,
@@ -94,7 +93,7 @@ class Driver {
         if (!WriteDdFileWhenDue(plan, s, region, ruleList)) return false;
     }
     if (context.ruleAware && !WriteDueRulesFiles(plan, ruleConstraints)) return false;
-    CreateViraVDTFileTIMES(GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
+    CreateViraVDTFileTIMES(scope_.db, GamsWorkFile(run.name + ".VDT"), run.description, plan.scenarios, run.regions);
     return true;
   }
 
@@ -150,21 +149,23 @@ class Driver {
 
 }  // namespace
 
-bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
+bool CreateDDSFilesNew(database::OpenModel& model, const core::NullMappings& nullTexts, bool batch,
+                       const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress) {
   try {
-    const dao::LargeWorkCache cache(core::ModelDatabase());
+    dao::Database& db = database::DatabaseOf(model);
+    const dao::LargeWorkCache cache(db);
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
-    const runs::DdContext context = runs::DdContextFromState();
+    const runs::DdContext context = runs::DdContextOf(model, nullTexts);
     std::vector<RunPlan> plans;
     long long fileCount = 0;
     for (size_t n = 0; n < runs.size(); ++n) {
       plans.push_back(PlanRun(runs[n], static_cast<int>(n + 1), context.timesFamily));
       fileCount += static_cast<long long>(plans.back().regions.size() * plans.back().scenarios.size());
     }
-    const runs::DdPresence presence = runs::DdPresence::Load(core::ModelDatabase());
+    const runs::DdPresence presence = runs::DdPresence::Load(db);
     runs::DdProgressLine progressLine(progress, fileCount);
-    Driver driver(rule, context, presence, progressLine, progress);
+    Driver driver(db, rule, context, presence, progressLine, progress);
     for (const RunPlan& plan : plans)
       if (!driver.WriteRun(plan)) return false;
     return true;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "runs/dd_cache_rule.h"
 
 namespace runs {
@@ -34,7 +36,8 @@ namespace modRunModelUtils {
 // warning (a run of more than 100 scenarios or 299 regions, the presence queries, a file's time, a
 // data-dictionary, time-slice or rules file that could not be written, the items filters that
 // could not be resolved) or when the user asked to stop; the files finished before stay.
-bool CreateDDSFilesNew(bool batch, const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
+bool CreateDDSFilesNew(database::OpenModel& model, const core::NullMappings& nullTexts, bool batch,
+                       const std::vector<runs::DdRun>& runs, const runs::DdRegenerateOptions& regenerate,
                        core::Progress* progress);
 
 }  // namespace modRunModelUtils

@@ -3,8 +3,9 @@
 
 #include "cases/model_variant_spec.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "runs/home_commands.h"
 
 namespace runs {
@@ -18,7 +19,7 @@ cases::ModelVariantValues StoredDefaults() {
   cases::ModelVariantValues values;
   values.ModelDesc = Stored("DefaultModelDesc");
   if (values.ModelDesc.empty()) {
-    values.ModelDesc = core::State().DefaultModelDescription;
+    values.ModelDesc = database::Model().DefaultModelDescription;
     values.ObjSetting = "AUTO";
     values.DiscountSetting = "0";
     return values;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "core/program_state.h"
 #include "core/windows1252.h"
 #include "runs/stochastic_label.h"
 
@@ -44,13 +43,13 @@ std::string BuildGamsIndexTuple(const runs::ParamDataRow& row, bool withBothRegi
   return tuple;
 }
 
-std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion) {
+std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion, int itemNameWidth) {
   runs::ParamDataRow data;
   if (withBothRegions || withRegion) data.region = row.Get("Region").ToText();
   if (withBothRegions) data.region2 = row.Get("Region2").ToText();
   for (size_t i = 0; i < data.items.size(); ++i) data.items[i] = row.Get("Item" + std::to_string(i + 1)).ToText();
   data.cluster6 = row.Get("Cluster6");
-  return BuildGamsIndexTuple(data, withBothRegions, withRegion, core::State().ItemNameWidth);
+  return BuildGamsIndexTuple(data, withBothRegions, withRegion, itemNameWidth);
 }
 
 }  // namespace basGlob

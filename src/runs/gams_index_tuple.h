@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "runs/dd_rows.h"
 
@@ -17,7 +18,7 @@ std::string BuildGamsIndexTuple(const runs::ParamDataRow& row, bool withBothRegi
                                 int itemNameWidth);
 
 // The same for a recordset standing on a data row joined with its parameter (Region, Region2,
-// Item1 .. Item6, Cluster6), with core::State().ItemNameWidth. A Null region or item raises.
-std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion);
+// Item1 .. Item6, Cluster6). A Null region or item raises.
+std::string BuildGamsIndexTuple(const dao::Recordset& row, bool withBothRegions, bool withRegion, int itemNameWidth);
 
 }  // namespace basGlob

@@ -5,6 +5,7 @@
 #include "cases/home_commands.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
@@ -27,7 +28,7 @@ bool IsDeleted(const std::string& scenario) { return modUtilities::UpperCase(sce
 
 // The warning of a database without results periods, naming the command; false after it.
 bool HasResultsPeriods(const std::string& command) {
-  if (core::State().Periods.ResultsPeriodCount > 0) return true;
+  if (database::Model().Periods.ResultsPeriodCount > 0) return true;
   ui::CurrentPrompt().Say("You cannot carry out " + command +
                               " because this database does not have any Results Time Periods specified.\r\n"
                               "You should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",

@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
@@ -31,7 +32,7 @@ bool IsEven(long value) { return value % 2 == 0; }
 
 // The entries of the rows of one case, in MilestoneYear order.
 void ReadRows(const char* table, const std::string& caseName, MilestoneYearList& list) {
-  dao::Recordset rows = core::ModelDatabase().OpenSnapshot(
+  dao::Recordset rows = database::ModelDatabase().OpenSnapshot(
       std::string("SELECT MilestoneYear, BeginYear, EndYear FROM ") + table +
           " WHERE CaseName = ? ORDER BY MilestoneYear",
       {caseName});
@@ -64,7 +65,7 @@ MilestoneYearList GetDefaultMilestoneYearsBandE() {
   try {
     ReadRows("tblDefaultMilestoneYears", kDefaultMilestoneCase, list);
     // Without results years there is nothing to compute; the callers tell of missing milestone years.
-    if (list.empty() && !core::State().Periods.ResultsPeriodYears.empty()) {
+    if (list.empty() && !database::Model().Periods.ResultsPeriodYears.empty()) {
       list = ComputeDefaultMilestoneYearsBandE();
       SaveDefaultMilestoneYearsBandE(list);
     }
@@ -75,7 +76,7 @@ MilestoneYearList GetDefaultMilestoneYearsBandE() {
 }
 
 MilestoneYearList ComputeDefaultMilestoneYearsBandE() {
-  const std::vector<std::int32_t>& years = core::State().Periods.ResultsPeriodYears;
+  const std::vector<std::int32_t>& years = database::Model().Periods.ResultsPeriodYears;
   if (years.empty()) throw dao::DbError(9, "Subscript out of range");
   const size_t n = years.size();
   std::vector<std::int16_t> m, b(n), e(n);
@@ -103,7 +104,7 @@ MilestoneYearList ComputeDefaultMilestoneYearsBandE() {
 
 bool SaveDefaultMilestoneYearsBandE(const MilestoneYearList& list) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblDefaultMilestoneYears WHERE CaseName = ?", {kDefaultMilestoneCase});
     for (const std::string& entry : list)

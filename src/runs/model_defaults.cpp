@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
@@ -19,7 +20,7 @@ void Warn(const std::string& text) {
 
 void GetTIMESModelDefaults() {
   try {
-    dao::Database& database = core::ModelDatabase();
+    dao::Database& database = database::ModelDatabase();
     if (!database.TableExists("tblSingleVariants")) {
       Warn("The current database does not contain tblSingleVariants.");
       return;
@@ -30,7 +31,7 @@ void GetTIMESModelDefaults() {
       Warn("tblSingleVariants does not contain TIMESModel information.");
       return;
     }
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.DefaultModelName = variants.Get("VariantName").TextOr("");
     state.DefaultModelDescription = variants.Get("VariantDesc").TextOr("");
     state.DefaultModelOptimizer = variants.Get("Optimizer").TextOr("");

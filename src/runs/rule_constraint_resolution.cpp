@@ -4,15 +4,16 @@
 #include <set>
 
 #include "core/error_text.h"
-#include "core/item_lookups.h"
-#include "core/key_column_captions.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
-#include "core/scenario_lookups.h"
-#include "core/sql_lookups.h"
 #include "core/text_helpers.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
+#include "database/key_column_captions.h"
+#include "database/model_family.h"
+#include "database/scenario_lookups.h"
+#include "database/sql_lookups.h"
+#include "database/universal_settings.h"
 #include "filters/rules_work_table.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -150,7 +151,7 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
 }
 
 bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRows, const std::string& region) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   RuleWorkTable work = OpenEmptyRuleWorkTable(db, true, state.Periods.PeriodYears, state.Flags.IEColumn);
   dao::Recordset sets = db.OpenTable("tblSETS");
   ListUtils::LoadScenarioNames();
@@ -195,7 +196,7 @@ std::vector<ResolvedRow> ShowResolvedRows(dao::Database& db, const std::string& 
       "WHERE ((tblPARAMDATA.Parameter) LIKE 'UC_*') AND (tblTDataTemp.Region = ?) ORDER BY Item1, "
       "tblPARAMDATA.Parameter, tblTDataTemp.Region, Region2, Item2, Item3, Item4, Item5, Item6",
       {region});
-  const std::vector<std::string>& years = core::State().Periods.PeriodColumnNames;
+  const std::vector<std::string>& years = database::Model().Periods.PeriodColumnNames;
   while (rows.Next()) {
     ResolvedRow row;
     row.scenario = rows.Get("ScenarioName").ToText();

@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
 #include "runs/run_file_error.h"
@@ -169,7 +170,7 @@ std::int32_t FindGroupFlagsAnyScenario(dao::Recordset& sets, const std::string& 
   try {
     sets.Seek("=", {"BASE", region, item});
     if (!sets.NoMatch()) return SetWord(sets.Get("GroupFlags"));
-    for (const std::string& scenario : core::State().ScenarioNameList) {
+    for (const std::string& scenario : database::Model().ScenarioNameList) {
       if (dao::EqualsNoCase(scenario, "_TMPSCEN") || dao::EqualsNoCase(scenario, "BASE")) continue;
       sets.Seek("=", {scenario, region, item});
       if (!sets.NoMatch()) return SetWord(sets.Get("GroupFlags"));
@@ -184,7 +185,7 @@ std::int32_t FindGroupFlagsAnyScenario(dao::Recordset& sets, const std::string& 
 bool ItemSetMembershipsOKForParam(dao::Recordset& sets, const std::string& region, const std::string& item,
                                   const std::string& parameter) {
   try {
-    dao::Recordset& parameters = core::ParamDataRecordset();
+    dao::Recordset& parameters = database::ParamDataRecordset();
     parameters.Seek("=", {parameter});
     if (parameters.NoMatch()) return false;
     const std::int32_t required = SetWord(parameters.Get("GroupFlags3"));

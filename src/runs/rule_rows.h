@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
@@ -90,7 +91,7 @@ bool ResolveRatRuleRecordNew(const runs::ConstraintDataRow& row, dao::Recordset&
 std::string RuleParamToConstraintParam(std::string_view parameter);
 
 // The item's set memberships: its BASE row of tblSETS, else its row in the first other scenario
-// by name (core::State().ScenarioNameList, which the caller has loaded) but _TMPSCEN; 0 when none.
+// by name (database::Model().ScenarioNameList, which the caller has loaded) but _TMPSCEN; 0 when none.
 std::int32_t FindGroupFlagsAnyScenario(dao::Recordset& sets, const std::string& region, const std::string& item);
 
 // Whether the item may stand in index position 3 of the parameter: its memberships share a bit

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/scenario_lookups.h"
+#include "database/scenario_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
 #include "runs/dd_rows.h"

@@ -3,7 +3,6 @@
 #include <exception>
 #include <optional>
 
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "core/value_helpers.h"
 #include "platform/dao/sql_text.h"
@@ -35,14 +34,15 @@ dao::BoundSql RuleSetsQuery(const runs::RulesRun& run, std::int32_t ruleConstrai
 
 }  // namespace
 
-std::vector<std::string> BuildRuleConstraintList(const std::string& region) {
+std::vector<std::string> BuildRuleConstraintList(dao::Database& db, const runs::DdContext& context,
+                                                 const std::string& region) {
   std::vector<std::string> constraints;
   try {
-    dao::Reader rows = core::ModelDatabase().OpenReader(
+    dao::Reader rows = db.OpenReader(
         "SELECT DISTINCT tblITEMS.Item AS Item FROM tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) "
         "AND (tblITEMS.Region = tblSETS.Region) WHERE (Component = 'C') AND (MOD(IDIV(tblSETS.GroupFlags, ?), 2) = 1) "
         "AND (tblITEMS.Region = ?) ORDER BY tblITEMS.Item",
-        {core::State().RuleBasedConstraintSetFlag, region});
+        {context.ruleConstraintSetFlag, region});
     while (rows.Next()) constraints.push_back(rows.Get(0).ToText());
   } catch (const std::exception& error) {
     runs::ShowRunFileError("BuildRuleConstraintList", error);

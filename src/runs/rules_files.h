@@ -15,7 +15,8 @@ namespace modRunModelUtils {
 
 // The region's rule-based constraints (constraint items with the rule-based set's bit in any
 // scenario), in name order; empty after a failure's warning.
-std::vector<std::string> BuildRuleConstraintList(const std::string& region);
+std::vector<std::string> BuildRuleConstraintList(dao::Database& db, const runs::DdContext& context,
+                                                 const std::string& region);
 
 // Writes the region's rules file whole, with captions on `progress`; tblRulesTemp must hold the
 // region's processes of the run's scenarios. False, the file left as it was, after a warning of

@@ -6,6 +6,7 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -73,8 +74,8 @@ ModelVariantLines GetModelVariantLinesTIMES(const std::string& modelDesc) {
     const int count = ListUtils::SplitFields(modelDesc, parts, '+', true);
     for (int i = 1; i <= count; ++i) {
       const std::string& part = parts[i];
-      if (part == core::State().DefaultModelDescription) continue;
-      dao::Recordset variant = core::ModelDatabase().OpenSnapshot(
+      if (part == database::Model().DefaultModelDescription) continue;
+      dao::Recordset variant = database::ModelDatabase().OpenSnapshot(
           "SELECT GamsDollarSetLines FROM tblSingleVariants WHERE VariantDesc = ? ORDER BY VariantNo, VariantPos "
           "LIMIT 1",
           {part});

@@ -5,8 +5,9 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -83,7 +84,7 @@ void FillNewCase(dao::Database& db, const std::string& scenario, CaseScenarioLis
 }  // namespace
 
 std::vector<std::string> OfferedRunRegions() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   std::vector<std::string> offered;
   for (const std::string& region :
        (core::IsTimesFamily() ? state.gcolInternalRegions : state.gcolRegions).Items())

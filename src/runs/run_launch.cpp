@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -16,8 +17,8 @@
 #include "runs/dd_driver.h"
 #include "runs/derived_emissions_fill.h"
 #include "runs/end_marker.h"
-#include "runs/launched_cases.h"
 #include "runs/launch_checks.h"
+#include "runs/launched_cases.h"
 #include "runs/relay_files.h"
 #include "runs/run_control_file.h"
 #include "runs/run_dialog_defaults.h"
@@ -125,7 +126,7 @@ bool EditReportDirectives(LaunchPorts& ports, bool& doNotRun) {
 // False when the launch stops (after its message); the caller rolls back.
 bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& ports, bool& doNotRun,
               dao::DateTime& created, std::string& shellRelay) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   for (const std::string& caseName : input.overwritten) scenarios::DeleteCaseRows(db, caseName, false, &ports.progress);
 
   ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
@@ -136,13 +137,13 @@ bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& port
   if (state.Flag(RunOption::ImportResultsIntoZorvel))
     ListUtils::AddNewCaseItems(db, input.caseNames, state.RunRegions, input.scenarioNames);
 
-  if (state.Flag(RunOption::DerivedEmissionsInDDFile) && core::State().DerivedEmissionsEnabled)
+  if (state.Flag(RunOption::DerivedEmissionsInDDFile) && database::Model().DerivedEmissionsEnabled)
     FillDerivedEmissionsForRun(state.RunRegions);
   const DdRun ddRun{input.runName, input.stochastic, state.Description, BuildScenarioList(state.Scenarios, "+", ""),
                     state.RunRegions};
   const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),
                                        state.Flag(RunOption::RegenerateRuleBasedDDs)};
-  if (!modRunModelUtils::CreateDDSFilesNew(false, {ddRun}, regenerate, &ports.progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {ddRun}, regenerate, &ports.progress)) {
     ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
     return false;
   }
@@ -183,7 +184,7 @@ bool StartRun(const RunDialogState& state, const LaunchInput& input, const std::
     run.RunInTerminal = !settings::GetSetting("File Locations", "TerminalCommand").empty();
     dao::Params params;
     const std::string cases = dao::BindInList(input.caseNames, params);
-    core::ModelDatabase().Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + cases + ")", params);
+    database::ModelDatabase().Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + cases + ")", params);
     CurrentRunWatcher().SetPollingGams(true);
     return true;
   } catch (const std::exception& error) {
@@ -205,7 +206,7 @@ bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun) {
 }
 
 bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::optional<LaunchInput> input;
   bool doNotRun = state.DoNotRun;
   dao::DateTime created;

@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 
@@ -22,7 +23,7 @@ void Inform(const std::string& text, const std::string& title) {
 std::string GetG_DYEARValue() {
   try {
     // Ordered, so that rows of several regions always give the same value.
-    dao::Recordset rows = core::ModelDatabase().OpenSnapshot(
+    dao::Recordset rows = database::ModelDatabase().OpenSnapshot(
         "SELECT Value AS G_DYEARValue FROM tblTIDDATA WHERE Parameter = 'G_DYEAR' AND ScenarioName = 'BASE' "
         "ORDER BY Region");
     if (rows.Eof()) {

@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "runs/end_marker.h"
 #include "runs/run_end_status.h"
@@ -99,7 +100,7 @@ void RunWatcher::HandleTick() {
 
   const scenarios::CaseStatus status = failed ? scenarios::CaseStatus::Failed : scenarios::CaseStatus::NotImported;
   const std::vector<std::string> cases =
-      StoreRunStatus(core::ModelDatabase(), finished.caseName, finished.stem, status);
+      StoreRunStatus(database::ModelDatabase(), finished.caseName, finished.stem, status);
   ShowRunStatus(cases, scenarios::LookOf(status));
   // A case gone while its run was watched: a batch counts the run as failed and goes on, a single
   // run only shows its end message.

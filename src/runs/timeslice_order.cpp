@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "runs/dd_lines.h"
 #include "runs/run_file_error.h"
 #include "runs/whole_run_file.h"
@@ -27,29 +26,30 @@ void ShowLogicError(const char* procedure, const std::string& parameter) {
 
 }  // namespace
 
-std::vector<std::string> BuildOrderedTimeSliceCollection(const std::string& parameter) {
+std::vector<std::string> BuildOrderedTimeSliceCollection(dao::Database& db, const std::string& parameter) {
   std::vector<std::string> slices;
   if (!IsOrderParameter(parameter)) {
     ShowLogicError("BuildOrderedTimeSliceCollection", parameter);
     return slices;
   }
   try {
-    modNewTimeSliceTIMES::ReadTimeSliceOrder(core::ModelDatabase(), parameter, slices);
+    modNewTimeSliceTIMES::ReadTimeSliceOrder(db, parameter, slices);
   } catch (const std::exception& error) {
     runs::ShowRunFileError("BuildOrderedTimeSliceCollection", error);
   }
   return slices;
 }
 
-bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, const std::string& parameter) {
+bool SaveOrderedTimeSliceCollection(dao::Database& db, const std::vector<std::string>& timeSlices,
+                                    const std::string& parameter) {
   if (!IsOrderParameter(parameter)) {
     ShowLogicError("SaveOrderedTimeSliceCollection", parameter);
     return false;
   }
   if (timeSlices.empty()) return false;
   try {
-    dao::TransactionGuard level(core::ModelDatabase());
-    modNewTimeSliceTIMES::StoreTimeSliceOrder(core::ModelDatabase(), timeSlices, parameter);
+    dao::TransactionGuard level(db);
+    modNewTimeSliceTIMES::StoreTimeSliceOrder(db, timeSlices, parameter);
     level.Commit();
     return true;
   } catch (const std::exception& error) {
@@ -58,11 +58,11 @@ bool SaveOrderedTimeSliceCollection(const std::vector<std::string>& timeSlices, 
   }
 }
 
-bool CreateTIMES_ALL_TS_DDSFile(const std::string& path, const std::string& runName) {
+bool CreateTIMES_ALL_TS_DDSFile(dao::Database& db, const std::string& path, const std::string& runName) {
   try {
     std::vector<std::string> slices;
     for (const char* level : modNewTimeSliceTIMES::kOrderParameters)
-      modNewTimeSliceTIMES::ReadTimeSliceOrder(core::ModelDatabase(), level, slices);
+      modNewTimeSliceTIMES::ReadTimeSliceOrder(db, level, slices);
     runs::WholeRunFile file(path);
     runs::WriteSetHeader(file.Lines(), "ALL_TS");
     runs::WriteQuotedMember(file.Lines(), "ANNUAL");

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/program_state.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "runs/run_file_error.h"
@@ -37,8 +36,8 @@ runs::BoundSql FlowsSql(bool inputs, const std::vector<std::string>& scenarios,
 
 std::string Quoted(std::string_view field) { return "\"" + std::string(field) + "\""; }
 
-void WriteFlows(runs::RunFileWriter& lines, const runs::BoundSql& query, const char* direction) {
-  for (dao::Reader rows = core::ModelDatabase().OpenReader(query.text, query.params); rows.Next();) {
+void WriteFlows(dao::Database& db, runs::RunFileWriter& lines, const runs::BoundSql& query, const char* direction) {
+  for (dao::Reader rows = db.OpenReader(query.text, query.params); rows.Next();) {
     const bool secondRegion = rows.Get("Reg2Item6").BoolOr(false);
     const std::string region = rows.Get(secondRegion ? "Region2" : "Region").ToText();
     const std::string commodity = rows.Get(secondRegion ? "Commodity2" : "Commodity").ToText();
@@ -70,7 +69,7 @@ runs::BoundSql BuildVDTOutputsSql(const std::vector<std::string>& scenarios,
   return FlowsSql(false, scenarios, regions);
 }
 
-void CreateViraVDTFileTIMES(const std::string& path, const std::string& description,
+void CreateViraVDTFileTIMES(dao::Database& db, const std::string& path, const std::string& description,
                             const std::vector<std::string>& scenarios, const std::vector<std::string>& regions) {
   std::unique_ptr<runs::WholeRunFile> file;
   if (!Step([&] {
@@ -78,8 +77,8 @@ void CreateViraVDTFileTIMES(const std::string& path, const std::string& descript
         file->Lines().Write("*ScenDesc=" + description).EndLine();
       }))
     return;
-  Step([&] { WriteFlows(file->Lines(), BuildVDTInputsSql(scenarios, regions), "IN"); });
-  Step([&] { WriteFlows(file->Lines(), BuildVDTOutputsSql(scenarios, regions), "OUT"); });
+  Step([&] { WriteFlows(db, file->Lines(), BuildVDTInputsSql(scenarios, regions), "IN"); });
+  Step([&] { WriteFlows(db, file->Lines(), BuildVDTOutputsSql(scenarios, regions), "OUT"); });
   Step([&] { file->Commit(); });
 }
 

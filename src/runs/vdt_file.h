@@ -19,7 +19,7 @@ runs::BoundSql BuildVDTOutputsSql(const std::vector<std::string>& scenarios, con
 
 // Writes the file whole, every time. Each step (the description, the inputs, the outputs, putting
 // the file in place) shows its own failure and the next one still runs.
-void CreateViraVDTFileTIMES(const std::string& path, const std::string& description,
+void CreateViraVDTFileTIMES(dao::Database& db, const std::string& path, const std::string& description,
                             const std::vector<std::string>& scenarios, const std::vector<std::string>& regions);
 
 }  // namespace modRunModelUtils

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/passwords.h"
 
 namespace scenarios {
@@ -21,7 +22,7 @@ namespace ListUtils {
 
 bool CheckBaseModelEditPassword() {
   const std::optional<std::string> password =
-      database::StoredPassword(database::kBaseModelEditPassword, core::ModelDatabase());
+      database::StoredPassword(database::kBaseModelEditPassword, database::ModelDatabase());
   if (!password || password->empty()) return true;
   return scenarios::logon && scenarios::logon();
 }

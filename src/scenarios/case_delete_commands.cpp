@@ -6,6 +6,7 @@
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "database/session_port.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/case_deletion.h"
@@ -76,7 +77,7 @@ void DeleteCases() {
 }
 
 void DeleteAllCases() {
-  if (core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
+  if (database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
     core::ShowWarning("There are no Cases to delete!", "No Cases to delete");
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenarios/case_status.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_commands.h"
@@ -42,7 +43,7 @@ void ShowCaseDeleteError(const std::exception& error) {
 
 // The database parts of the cases in one transaction: false, with the message, when one failed.
 bool DeleteCasesInOneTransaction(const std::vector<std::string>& caseNames, bool remember, core::Progress* progress) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     for (const std::string& caseName : caseNames) DeleteCaseRows(db, caseName, remember, progress);
@@ -148,7 +149,7 @@ bool DeleteCasesInList(const std::vector<std::string>& caseNames, bool remember)
 }
 
 bool DeleteAllCases(bool remember) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     scenarios::DeleteAllCaseRows(db, remember);

@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -56,7 +57,7 @@ bool AddNewCase(dao::Database& db, const std::vector<std::string>& caseNames, co
       SetRecordFields(cases, caseName, record, stochastic);
       cases.Update();
       createDate = db.Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {dao::Value(caseName)}).ToDate();
-      if (core::State().CaseMilestoneYearsInUse) AddNewCaseMilestoneYears(db, {caseName}, milestoneYears);
+      if (database::Model().CaseMilestoneYearsInUse) AddNewCaseMilestoneYears(db, {caseName}, milestoneYears);
     }
     return true;
   } catch (const std::exception& error) {
@@ -113,7 +114,7 @@ void AddNewCaseItems(dao::Database& db, const std::vector<std::string>& caseName
                      const std::vector<std::string>& regions, const std::vector<std::string>& scenarioNames) {
   if (caseNames.empty()) return;
   std::vector<std::string> caseRegions = regions;
-  if (regions.size() > 1 && core::State().Flags.GlobalRegion) caseRegions.push_back(modMultiRegion::kGlobalRegion);
+  if (regions.size() > 1 && database::Model().Flags.GlobalRegion) caseRegions.push_back(modMultiRegion::kGlobalRegion);
   dao::Params params{dao::Value(caseNames.front())};
   const std::string scenarioList = dao::BindInList(scenarioNames, params);
   const std::string regionList = dao::BindInList(caseRegions, params);

@@ -4,12 +4,13 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenarios/item_deletion.h"
 
 namespace ListUtils {
 
 bool EmptyDeletedScenario() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard savepoint(db);
     // The item-regions that no case lists.
@@ -35,7 +36,7 @@ bool EmptyDeletedScenario() {
 }
 
 bool DeleteOrphanedItems(long long* deleted) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   if (deleted) *deleted = 0;
   try {
     dao::TransactionGuard savepoint(db);

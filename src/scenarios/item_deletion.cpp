@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "core/item_data_move.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/item_data_move.h"
 #include "platform/dao/recordset.h"
 
 namespace ListUtils {
@@ -11,7 +12,7 @@ namespace ListUtils {
 namespace {
 
 void Run(const std::string& sql, const dao::Params& params) {
-  core::ModelDatabase().Execute(sql, params, dao::ExecOption::NoFail);
+  database::ModelDatabase().Execute(sql, params, dao::ExecOption::NoFail);
 }
 
 // "(ScenarioName = ?) AND (Region = ?) AND (<itemField> = ?)", the scenario left out when empty.
@@ -60,7 +61,7 @@ BoundCondition BuildItemPositionWhereClause(std::string_view item, std::string_v
 
 bool IsGlobalStochasticItem(std::string_view region, std::string_view item) {
   if (region != "_GLOBAL") return false;
-  const dao::Value component = core::ModelDatabase().Scalar(
+  const dao::Value component = database::ModelDatabase().Scalar(
       "SELECT Component FROM tblITEMS WHERE Region = ? AND Item = ?", {dao::Value(region), dao::Value(item)});
   return !component.IsNullOrEmpty() && component.ToText() == "S";
 }
@@ -83,7 +84,7 @@ void DeleteItemFromScenario(std::string_view scenario, std::string_view item, st
     dataCondition.params.insert(dataCondition.params.end(), positions.params.begin(), positions.params.end());
   }
 
-  dao::TransactionGuard savepoint(core::ModelDatabase());
+  dao::TransactionGuard savepoint(database::ModelDatabase());
   Run("DELETE FROM tblSETS WHERE " + itemCondition.text, itemCondition.params);
   Run("DELETE FROM tblItemsComments WHERE " + itemCondition.text, itemCondition.params);
   DeleteData("tblTDATA", dataCondition);
@@ -106,7 +107,7 @@ void DeleteItemIfUnused(std::string_view item, std::string_view region) {
 }
 
 bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std::string_view region) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   if (db.Scalar("SELECT 1 FROM tblCasesItems WHERE (Region = ?) AND (Item = ?)", {dao::Value(region), dao::Value(item)})
           .IsNullOrEmpty())
     return false;
@@ -117,7 +118,7 @@ bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std
 
 void MoveItemToDeletedScenario(const std::vector<selector::TabCluster>& tabClusters, std::string_view scenario,
                                std::string_view item, std::string_view region, bool libraryTechnology) {
-  dao::TransactionGuard savepoint(core::ModelDatabase());
+  dao::TransactionGuard savepoint(database::ModelDatabase());
   DeleteItemFromScenario(kDeletedScenario, item, region, libraryTechnology, false);
   const auto move = [&](const char* table, std::string_view itemField) {
     BoundCondition condition = ItemCondition(scenario, item, region, itemField);
@@ -144,7 +145,7 @@ void MoveCaseItemsOfScenarioToDeleted(std::string_view scenario, const TabItemPo
     std::string component, item, region;
     bool libraryTechnology;
   };
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::vector<CaseItem> caseItems;
   for (auto rows = db.OpenReader(
            "SELECT DISTINCT Component, tblITEMS.Item AS Item, tblITEMS.Region AS Region, IsLibraryTechnology "

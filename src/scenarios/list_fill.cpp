@@ -8,6 +8,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
@@ -55,7 +56,7 @@ RowStep DateColumn(size_t column, const char* dateField) {
 void Fill(scenarios::ListView& list, const char* prefix, const std::string& sql,
           const std::function<bool(dao::Recordset&, ListRow&)>& startRow, const std::vector<RowStep>& columnSteps) {
   std::optional<dao::Recordset> records;
-  Guarded(prefix, [&] { records = core::ModelDatabase().OpenSnapshot(sql); });
+  Guarded(prefix, [&] { records = database::ModelDatabase().OpenSnapshot(sql); });
   Guarded(prefix, [&] { list.SetColumns(scenarios::ColumnsOf(list.Name())); });
   if (!records) return;
   const size_t columns = scenarios::ColumnsOf(list.Name()).size();
@@ -115,7 +116,7 @@ void PopulateCasesListView(scenarios::ListView& list) {
       selectedKind ? std::vector<RowStep>{Description, DateColumn(2, "CreateDate")}
                    : std::vector<RowStep>{Description,
                                           [](dao::Recordset&, ListRow& row) {
-                                            row.columns[2] = GetCaseScenarioList(core::ModelDatabase(), row.key, "+");
+                                            row.columns[2] = GetCaseScenarioList(database::ModelDatabase(), row.key, "+");
                                           },
                                           DateColumn(3, "CreateDate"),
                                           [](dao::Recordset& record, ListRow& row) {

@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value_format.h"
 #include "scenarios/home_events.h"
@@ -39,7 +40,7 @@ void UpdateCaseListsForScenario(ListView& cases, ListView& selectedCases, const 
     if (!RunsScenarioAfterFirst(rows.rows[row].Column(scenarios::kCaseScenarioColumn), scenarioName)) continue;
     if (change == ScenarioChange::Renamed) {
       cases.SetColumnText(row, scenarios::kCaseScenarioColumn,
-                          GetCaseScenarioList(core::ModelDatabase(), rows.rows[row].key, "+"));
+                          GetCaseScenarioList(database::ModelDatabase(), rows.rows[row].key, "+"));
     } else {
       cases.RemoveRow(row);
       removed.push_back(rows.rows[row].key);
@@ -68,7 +69,7 @@ void AddCasesToCasesListView(const std::vector<std::string>& caseNames, const st
   const std::string created = dao::FormatValue(dao::Value(createDate), "yyyy/mm/dd hh:nn");
   for (const std::string& name : caseNames) {
     const ListRow row{name,
-                      {name, description, GetCaseScenarioList(core::ModelDatabase(), name, "+"), created, statusText},
+                      {name, description, GetCaseScenarioList(database::ModelDatabase(), name, "+"), created, statusText},
                       icon};
     if (!cases.AddRow(row)) return;
     scenarios::SetCaseAsSingleSelectedCaseInCasesListview(name);

@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -16,7 +17,7 @@ ScenarioComboEntries ScenarioComboEntriesOf(dao::Database& db, const std::string
   std::string sql = "SELECT ScenarioName, Description FROM tblScenarios ";
   if (!scenarioNames.empty()) sql += "WHERE ScenarioName IN (" + dao::BindInList(scenarioNames, params) + ") ";
   sql += "ORDER BY ScenarioName";
-  const size_t width = static_cast<size_t>(std::max(core::State().ItemNameWidth, 0));
+  const size_t width = static_cast<size_t>(std::max(database::Model().ItemNameWidth, 0));
   ScenarioComboEntries entries;
   dao::Reader rows = db.OpenReader(sql, params);
   while (rows.Next()) {

@@ -8,7 +8,8 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -37,7 +38,7 @@ constexpr int kSelectedScenarioModifiedColumn = 2;
 // nothing kept, when the dialog was cancelled. The dialog's own transaction is a savepoint in it.
 bool RunScenarioDialog(ScenarioDialogMode mode, const std::string& scenario, const std::string& description,
                        const std::function<void(const std::string& written)>& afterOK, std::string& written) {
-  dao::TransactionGuard transaction(core::ModelDatabase());
+  dao::TransactionGuard transaction(database::ModelDatabase());
   ScenarioDialog& dialog = CurrentScenarioDialog();
   dialog.BeforeShow(mode, scenario, description);
   dialog.Show();
@@ -59,7 +60,7 @@ void ShowWrittenScenario(const std::string& written) {
 
 // The scenario's description as stored, for the confirmation of its deletion.
 std::string DescriptionOf(const std::string& scenario) {
-  return core::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = ?", {scenario}).TextOr();
+  return database::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = ?", {scenario}).TextOr();
 }
 
 std::string DeleteConfirmation(const std::string& scenario, const std::string& cases) {
@@ -71,14 +72,14 @@ std::string DeleteConfirmation(const std::string& scenario, const std::string& c
 
 // Step 4 of the deletion, in one transaction: false when it failed (reported) and nothing changed.
 bool DeleteScenarioRows(const std::string& scenario, const std::vector<std::string>& cases) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     for (const std::string& caseName : cases) DeleteCaseRows(db, caseName, false, nullptr);
     ListUtils::MoveCaseItemsOfScenarioToDeleted(scenario, CurrentHomePage().DataTabItemPositions());
     // The scenario's set memberships, comments and data rows go by the cascades of its row.
     std::vector<const char*> tables = {"tblScenarios", "tblTradeProcessAttributes"};
-    if (core::State().Flags.ExcelImportSettings) {
+    if (database::Model().Flags.ExcelImportSettings) {
       tables.push_back("tblImportFromExcelSettings");
       tables.push_back("tblImportFromExcelFiles");
     }
@@ -172,7 +173,7 @@ void cmdHomeDeleteScen_Click() {
     core::ShowWarning("You cannot delete the " + scenario + " scenario!");
     return;
   }
-  const std::string caseList = ListUtils::GetCasesOfScenario(core::ModelDatabase(), scenario, ",");
+  const std::string caseList = ListUtils::GetCasesOfScenario(database::ModelDatabase(), scenario, ",");
   if (ui::CurrentPrompt().Say(DeleteConfirmation(scenario, caseList), ui::Buttons::OKCancel, ui::Icon::Exclamation) !=
       ui::Answer::OK)
     return;
@@ -187,7 +188,7 @@ void cmdHomeDeleteScen_Click() {
 void RefreshModifyDates() {
   HomePage& home = CurrentHomePage();
   try {
-    dao::Reader rows = core::ModelDatabase().OpenReader("SELECT ScenarioName, ModifyDate FROM tblScenarios");
+    dao::Reader rows = database::ModelDatabase().OpenReader("SELECT ScenarioName, ModifyDate FROM tblScenarios");
     const ListSnapshot all = home.lvScenarios().Snapshot();
     const ListSnapshot selected = home.lvSelectedScenarios().Snapshot();
     while (rows.Next()) {

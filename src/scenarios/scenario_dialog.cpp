@@ -5,8 +5,9 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/sql_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
@@ -122,7 +123,7 @@ ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(const ScenarioBoxes& boxes) {
   }
 
   try {
-    dao::TransactionGuard transaction(core::ModelDatabase());
+    dao::TransactionGuard transaction(database::ModelDatabase());
     WriteScenario(name, description, boxes.comment, newName);
     if (edit && newName) RenameOutsideCascades(name);
     if (mode_ == ScenarioDialogMode::Copy) CopyScenarioRows(name);
@@ -140,7 +141,7 @@ ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(const ScenarioBoxes& boxes) {
 
 void ScenarioDialogLogic::WriteScenario(const std::string& name, const std::string& description,
                                         const std::string& comment, bool writeName) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   if (mode_ != ScenarioDialogMode::Edit) {
     db.Execute("INSERT INTO tblSCENARIOS (ScenarioName, Description, Comment) VALUES (?, ?, ?)",
                {dao::Value(name), dao::Value(description), dao::Value(comment)});
@@ -156,10 +157,10 @@ void ScenarioDialogLogic::WriteScenario(const std::string& name, const std::stri
 }
 
 void ScenarioDialogLogic::RenameOutsideCascades(const std::string& name) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   if (!modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(db, openingName_, name))
     throw AlreadyReported();
-  if (!core::State().Flags.ExcelImportSettings) return;
+  if (!database::Model().Flags.ExcelImportSettings) return;
   for (const char* table : {"tblImportFromExcelSettings", "tblImportFromExcelFiles"})
     db.Execute(std::string("UPDATE ") + table + " SET ScenarioName = ? WHERE ScenarioName = ?",
                {dao::Value(name), dao::Value(openingName_)});
@@ -172,8 +173,8 @@ void ScenarioDialogLogic::CopyScenarioRows(const std::string& name) {
   basGlob::CopyScenarioTIDDataComments(openingName_, name);
   basGlob::CopyScenarioTDataRows(openingName_, name);
   basGlob::CopyScenarioTDataComments(openingName_, name);
-  if (!core::State().Flags.ExcelImportSettings) return;
-  dao::Database& db = core::ModelDatabase();
+  if (!database::Model().Flags.ExcelImportSettings) return;
+  dao::Database& db = database::ModelDatabase();
   for (const char* table : {"tblImportFromExcelSettings", "tblImportFromExcelFiles"}) {
     const std::string columns = OtherColumns(db, table);
     db.Execute(std::string("INSERT INTO ") + table + " (ScenarioName" + columns + ") SELECT ?" + columns + " FROM " +

@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_page.h"
@@ -36,7 +37,7 @@ void BuildSelectedCasesSqlLists(scenarios::ListView& selectedCases) {
   const scenarios::ListSnapshot rows = selectedCases.Snapshot();
   std::vector<std::string> scenariosOfCases;
   if (rows.Size() > 0)
-    scenariosOfCases = GetScenariosOfSelectedCasesSqlList(core::ModelDatabase(), scenarios::RowTexts(rows));
+    scenariosOfCases = GetScenariosOfSelectedCasesSqlList(database::ModelDatabase(), scenarios::RowTexts(rows));
   scenarios::CaseSelection selection = scenarios::CaseSelectionOf(rows, scenariosOfCases);
   core::ProgramState& state = core::State();
   state.SelectedCaseNames = std::move(selection.names);
@@ -46,12 +47,11 @@ void BuildSelectedCasesSqlLists(scenarios::ListView& selectedCases) {
 }
 
 void SaveSelectedScenariosAndCases(const scenarios::ListView& selectedList) {
-  const auto& open = core::State().ModelDatabase;
-  if (!open || !open->IsOpen()) return;
+  if (!database::ModelDatabaseIsOpen()) return;
   const bool cases = selectedList.Name() == scenarios::kSelectedCaseList;
   const std::string table = cases ? "tblCases" : "tblScenarios";
   try {
-    dao::Database& db = *open;
+    dao::Database& db = database::ModelDatabase();
     dao::TransactionGuard transaction(db);
     db.Execute("UPDATE " + table + " SET Selected = False");
     const std::vector<std::string> names = scenarios::RowTexts(selectedList.Snapshot());

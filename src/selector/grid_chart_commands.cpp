@@ -5,6 +5,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "selector/grid_charts.h"
@@ -89,10 +90,10 @@ void mnuToolsExport_Click() {
     } else {
       throw dao::DbError(kExtractDeclined, "There is no data selected on the spread sheet!");
     }
-    core::ProgramState& state = core::State();
-    core::ExtractColumnModes& modes = page->CurrentSelector()->IsOnTradeTab() ? state.ExtractColumnDisplayModesTrade
+    database::OpenModel& state = database::Model();
+    database::ExtractColumnModes& modes = page->CurrentSelector()->IsOnTradeTab() ? state.ExtractColumnDisplayModesTrade
                                                                               : state.ExtractColumnDisplayModes;
-    core::ExtractColumnModes chosen = modes;
+    database::ExtractColumnModes chosen = modes;
     const bool accepted = Charts().ChooseColumnDisplay(ActiveGrid()->id(), chosen);
     page->Repaint();
     if (!accepted) return;

@@ -1,3 +1,4 @@
+#include "database/open_model.h"
 #include "selector/grid_charts.h"
 
 namespace selector {
@@ -11,7 +12,7 @@ class CancelledExtract : public SpreadExtract {
   bool IsRectangularSelection() override { return true; }
   ChartData Extract() override { return {}; }
   ChartSettings Proposals() override { return {}; }
-  ExportTable ExportExtract(const core::ExtractColumnModes&, bool) override { return {}; }
+  ExportTable ExportExtract(const database::ExtractColumnModes&, bool) override { return {}; }
 };
 
 class CancelledCharts : public ChartPort {
@@ -20,7 +21,7 @@ class CancelledCharts : public ChartPort {
   std::optional<ChartSettings> ChooseChartOptions(const ChartSettings&) override { return std::nullopt; }
   void ShowChartWindow(const ChartSettings&, const ChartData&) override {}
   void ExcelChart(const ChartSettings&, const ChartData&) override {}
-  bool ChooseColumnDisplay(const std::string&, core::ExtractColumnModes&) override { return false; }
+  bool ChooseColumnDisplay(const std::string&, database::ExtractColumnModes&) override { return false; }
   void ExcelSheet(const ExportTable&) override {}
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/open_model.h"
 #include "platform/dao/value.h"
 
 namespace selector {
@@ -52,7 +53,7 @@ class SpreadExtract {
   virtual ChartSettings Proposals() = 0;
   // The selected block, or the whole grid when `wholeGrid`, with the 11 leading columns as the
   // modes say.
-  virtual ExportTable ExportExtract(const core::ExtractColumnModes& modes, bool wholeGrid) = 0;
+  virtual ExportTable ExportExtract(const database::ExtractColumnModes& modes, bool wholeGrid) = 0;
 };
 
 class ChartPort {
@@ -67,7 +68,7 @@ class ChartPort {
   // Excel shown, with a workbook charting the data.
   virtual void ExcelChart(const ChartSettings& settings, const ChartData& data) = 0;
   // The modal column dialog on the grid's headings: false when cancelled, else the modes chosen.
-  virtual bool ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) = 0;
+  virtual bool ChooseColumnDisplay(const std::string& gridName, database::ExtractColumnModes& modes) = 0;
   // Excel shown, with a workbook holding the table.
   virtual void ExcelSheet(const ExportTable& table) = 0;
 };

@@ -5,7 +5,8 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "platform/prompt/prompt.h"
 #include "selector/data_page_port.h"
 #include "timeslices/season_time_of_day.h"
@@ -74,7 +75,7 @@ void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {
   DataPagePort* page = CurrentDataPage();
   const std::optional<PrintoutInputs> tab = page ? page->CurrentTabPrintoutInputs() : std::nullopt;
   if (!tab || tab->component != "W") return;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::string restored;
   bool done = false;
   bool failed = false;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/filter_criterion.h"
+#include "database/filter_criterion.h"
 
 namespace selector {
 

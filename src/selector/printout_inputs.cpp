@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/value.h"
 #include "platform/folders/program_folders.h"
 
@@ -21,15 +22,16 @@ std::string ShownDateNow() {
 
 void TakeProgramWideInputs(PrintoutInputs& inputs) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   inputs.dataMode = state.DataMode;
   inputs.timesFamily = core::IsTimesFamily();
-  inputs.itemNameWidth = state.ItemNameWidth;
-  inputs.hideForSingleRegion = state.Flags.HideForSingleRegion;
-  inputs.selectedRegions = state.gcolSelectedRegions.Items();
+  inputs.itemNameWidth = openModel.ItemNameWidth;
+  inputs.hideForSingleRegion = openModel.Flags.HideForSingleRegion;
+  inputs.selectedRegions = openModel.gcolSelectedRegions.Items();
   inputs.selectedScenarios = state.SelectedScenarioNames;
-  inputs.periodColumnNames = state.Periods.PeriodColumnNames;
-  inputs.periodYears = state.Periods.PeriodYears;
-  inputs.databasePath = state.ModelDatabasePath;
+  inputs.periodColumnNames = openModel.Periods.PeriodColumnNames;
+  inputs.periodYears = openModel.Periods.PeriodYears;
+  inputs.databasePath = openModel.ModelDatabasePath;
   inputs.workFolder = folders::ProgramPath(state.WorkFolder);
   inputs.date = ShownDateNow();
 }

@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace modNewTimeSlice {
 
@@ -30,7 +31,7 @@ bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList,
 }
 
 bool YNITEOptionButtonIsSelected(const std::vector<selector::SetEntry>& setList) {
-  return YNITEOptionButtonIsSelected(setList, core::State().OtherFamilyTimeSliceLevelFlags[kYnite]);
+  return YNITEOptionButtonIsSelected(setList, database::Model().OtherFamilyTimeSliceLevelFlags[kYnite]);
 }
 
 void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::int32_t ybasFlag) {
@@ -43,7 +44,7 @@ void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList, std::i
 }
 
 void SetYBASCheckboxToUnchecked(std::vector<selector::SetEntry>& setList) {
-  SetYBASCheckboxToUnchecked(setList, core::State().OtherFamilyTimeSliceLevelFlags[kYbas]);
+  SetYBASCheckboxToUnchecked(setList, database::Model().OtherFamilyTimeSliceLevelFlags[kYbas]);
 }
 
 }  // namespace modNewTimeSlice

@@ -1,7 +1,8 @@
 // The selection of a selector as the grids read it, and its register of edited keys.
 #include "core/program_state.h"
-#include "platform/dao/database.h"
 #include "core/quoted_sql_list.h"
+#include "database/current_model.h"
+#include "platform/dao/database.h"
 #include "selector/selector_state.h"
 
 namespace selector {
@@ -88,7 +89,7 @@ void SelectorState::GetFlagsSelORandAND(const std::string& scenario, std::int32_
     sql += "AND " + selection.text;
     params.insert(params.end(), selection.params.begin(), selection.params.end());
   }
-  for (dao::Reader rows = core::ModelDatabase().OpenReader(sql, params); rows.Next();) {
+  for (dao::Reader rows = database::ModelDatabase().OpenReader(sql, params); rows.Next();) {
     const auto flags = static_cast<std::int32_t>(rows.GetLong(0));
     lFlagsSelOR |= flags;
     lFlagsSelAND &= flags;
@@ -100,7 +101,7 @@ int SelectorState::ParameterSheetViewForSelection() const {
   const std::string table = Component() == "P" ? "tblParamData" : "tblParamResults";
   bool timeSeries = false;
   bool timeIndependent = false;
-  for (dao::Reader rows = core::ModelDatabase().OpenReader("SELECT DISTINCT TID FROM " + table + " WHERE " +
+  for (dao::Reader rows = database::ModelDatabase().OpenReader("SELECT DISTINCT TID FROM " + table + " WHERE " +
                                                                selection.text,
                                                            selection.params);
        rows.Next();) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
 #include "platform/dao/nocase.h"
 #include "selector/item_positions.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -113,7 +114,7 @@ std::unique_ptr<dao::Database> OpenUpdateDatabase(const std::string& path) {
 }  // namespace
 
 bool UpdateTblGroupsIfNeeded() {
-  if (core::ModelDatabase().FieldExists("tblGroups", "NewGroup")) return true;
+  if (database::ModelDatabase().FieldExists("tblGroups", "NewGroup")) return true;
   return UpdateTblGroupsFromNewTblGroups();
 }
 
@@ -128,7 +129,7 @@ bool UpdateTblGroupsFromNewTblGroups() {
     core::ShowWarning("Unable to open the database " + path + " that is needed to update current entries in tblGroups!");
     return false;
   }
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard transaction(db);
     Upgrade(*update, db);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/storage_process_sets.h"
+#include "database/storage_process_sets.h"
 #include "selector/season_time_of_day_sets.h"
 
 namespace selector {

@@ -1,8 +1,9 @@
 #include "session/close_database.h"
 
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
+#include "database/universal_settings.h"
 
 namespace session {
 
@@ -17,7 +18,7 @@ void IgnoringFailure(Step step) {
 }
 
 void WriteBackSettings() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   basGlob::SetTblUniversalValue("TechnologyLibraryFilename", dao::Value(state.TechnologyLibraryFile));
   basGlob::SetTblUniversalValue("TechnologyLibraryInUse", dao::Value(state.TechnologyLibraryLinked));
   basGlob::SetTblUniversalValue("AutoDBCompactFrequency", dao::Value(state.AutoCompact.AutoDBCompactFrequency));
@@ -27,10 +28,7 @@ void WriteBackSettings() {
 
 }  // namespace
 
-bool DatabaseIsOpen() {
-  const auto& database = core::State().ModelDatabase;
-  return database && database->IsOpen();
-}
+bool DatabaseIsOpen() { return database::ModelDatabaseIsOpen(); }
 
 void CloseDatabase(MainWindowPort& home) {
   if (DatabaseIsOpen()) {
@@ -40,24 +38,28 @@ void CloseDatabase(MainWindowPort& home) {
   ReleaseDatabase(home);
 }
 
-void ReleaseDatabase(MainWindowPort& home) {
-  core::ProgramState& state = core::State();
+void CloseModelHandles() {
+  database::OpenModel* model = database::CurrentModel();
+  if (!model) return;
   IgnoringFailure(basGlob::CloseRecordsets);
   IgnoringFailure([&] {
-    if (state.ModelDatabase) state.ModelDatabase->Close();
+    if (model->ModelDatabase) model->ModelDatabase->Close();
   });
-  state.ModelDatabase.reset();
+  model->ModelDatabase.reset();
   IgnoringFailure([&] {
-    if (state.TechnologyLibraryDatabase) state.TechnologyLibraryDatabase->Close();
+    if (model->TechnologyLibraryDatabase) model->TechnologyLibraryDatabase->Close();
   });
-  state.TechnologyLibraryDatabase.reset();
-  state.TechnologyLibraryLinked = false;
-  state.TechnologyLibraryRegion.clear();
+  model->TechnologyLibraryDatabase.reset();
+}
+
+void ReleaseDatabase(MainWindowPort& home) {
+  CloseModelHandles();
   IgnoringFailure([&] { home.CloseGridDataControls(); });
   IgnoringFailure([&] { home.SetCaption(""); });
   IgnoringFailure([&] { home.ClearDatabaseLists(); });
   IgnoringFailure([&] { home.DisableDatabaseCommands(); });
-  state.EditScenarioName.clear();
+  database::SetCurrentModel(nullptr);
+  core::State().EditScenarioName.clear();
   home.UpdateMenus();
 }
 

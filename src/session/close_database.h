@@ -13,8 +13,12 @@ bool DatabaseIsOpen();
 // with no database open nothing is written or shown, and the window is still emptied.
 void CloseDatabase(MainWindowPort& home);
 
-// The no-database state: the long-lived recordsets, the model database and the technology library
-// closed, the window emptied, no edited scenario, the menus set. Writes nothing to the database,
+// Closes the open model's long-lived recordsets, its database and the technology library; the model
+// object stays until the model is released or another is opened.
+void CloseModelHandles();
+
+// The no-database state: the model's handles closed (above), the window emptied, the open model
+// ended, no edited scenario, the menus set. Writes nothing to the database,
 // so that an open abandoned half-way leaves the settings it had not read yet as they were.
 void ReleaseDatabase(MainWindowPort& home);
 

@@ -1,14 +1,16 @@
 #include "session/compaction_commands.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <optional>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
 #include "database/compaction.h"
+#include "database/current_model.h"
 #include "database/temp_tables.h"
+#include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "session/close_database.h"
@@ -43,12 +45,13 @@ void ReportCompactionFailure(const std::exception& error) {
 
 void PromptToCompactThenCloseDB(MainWindowPort& home) {
   if (!DatabaseIsOpen()) return;
-  const std::string path = core::State().ModelDatabasePath;
+  const std::string path = database::Model().ModelDatabasePath;
+  const std::int16_t compactSize = database::Model().AutoCompact.AutoDBCompactSize;  // the closed model's
   CloseDatabase(home);
   if (!home.AutoDBCompactEnabled()) return;
   const long long size = database::FileSizeInMegabytes(path);
-  const std::string limit = std::to_string(core::State().AutoCompact.AutoDBCompactSize);
-  if (size <= core::State().AutoCompact.AutoDBCompactSize) return;
+  const std::string limit = std::to_string(compactSize);
+  if (size <= compactSize) return;
   ui::Prompt& prompt = ui::CurrentPrompt();
   const ui::Answer answer =
       prompt.Say("The size of the database " + path + " that you just closed is " + std::to_string(size) + "MB.\n" +
@@ -70,8 +73,8 @@ bool CompactAndRepairZorvelDatabase(MainWindowPort& home, bool blnReopenAfterCom
   std::string path;
   if (wasOpen) {
     basGlob::SetTblUniversalValue("DateLastCompacted", dao::Value(MediumDate(dao::DateTime::Now())));
-    path = core::State().ModelDatabasePath;
-    modDatabase::DeleteAllRecordsFromAllTempTables(core::ModelDatabase(), path);
+    path = database::Model().ModelDatabasePath;
+    modDatabase::DeleteAllRecordsFromAllTempTables(database::ModelDatabase(), path);
     CloseDatabase(home);
   } else {
     path = strFilenameOfClosedDatabaseToBeCompacted;

@@ -1,7 +1,8 @@
 #include "session/database_lookups.h"
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "regions/region_collections.h"
 #include "timeslices/relabel_maps.h"
 
@@ -12,9 +13,9 @@ void LoadDatabaseLookups() {
   LoadComponentLookups();
   modMultiRegion::LoadRegionCollections();
   modRelabelTimeSlices::TimeSliceRelabelMaps().loaded =
-      modRelabelTimeSlices::LoadTimeSliceRelabelMaps(core::ModelDatabase());
+      modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::ModelDatabase());
 }
 
-void ResetTblUniversalCache() { core::State().TblUniversalCache.Clear(); }
+void ResetTblUniversalCache() { database::Model().TblUniversalCache.Clear(); }
 
 }  // namespace basGlob

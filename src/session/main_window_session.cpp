@@ -1,6 +1,7 @@
 #include "session/main_window_session.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"
 #include "session/open_database.h"
@@ -8,13 +9,13 @@
 namespace session {
 
 void ReopenDatabase(MainWindowPort& home) {
+  const std::string path = database::Model().ModelDatabasePath;
   CloseDatabase(home);
-  OpenDatabase(home, core::State().ModelDatabasePath);
+  OpenDatabase(home, path);
 }
 
 void SwitchMainDatabase(MainWindowPort& home, const std::string& path) {
   PromptToCompactThenCloseDB(home);
-  core::State().ModelDatabasePath = path;
   OpenDatabase(home, path);
 }
 
@@ -29,7 +30,7 @@ void MainWindowSession::ReopenDatabase() { session::ReopenDatabase(home_); }
 void MainWindowSession::SwitchMainDatabase(const std::string& path) { session::SwitchMainDatabase(home_, path); }
 
 void MainWindowSession::RunWithModelDatabaseClosed(const std::function<void()>& work) {
-  const std::string path = core::State().ModelDatabasePath;
+  const std::string path = database::Model().ModelDatabasePath;
   CloseDatabase(home_);
   home_.ProcessEvents();
   try {

@@ -1,23 +1,25 @@
 #include "session/open_database.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "cases/batch_tables.h"
 #include "core/error_text.h"
-#include "core/library_work_scenario.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
-#include "core/sql_lookups.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
 #include "database/database_status.h"
 #include "database/global_variables.h"
+#include "database/library_work_scenario.h"
 #include "database/name_widths.h"
+#include "database/open_recordsets.h"
 #include "database/open_time_repairs.h"
 #include "database/period_columns.h"
 #include "database/relationships.h"
+#include "database/schema_queries.h"
 #include "database/schema_version.h"
+#include "database/sql_lookups.h"
+#include "database/universal_settings.h"
 #include "database/upgrade_gate.h"
 #include "diagram/env_ent_tables.h"
 #include "filters/items_filter_tables.h"
@@ -61,9 +63,9 @@ void AddMissingFacilities() {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase();
   modBatchManagement::AddBatchManagementTablesToDatabase();
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC();
-  core::State().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
+  database::Model().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters();
-  modRunModelUtils::AddDataDictionaryIndexes(core::ModelDatabase());
+  modRunModelUtils::AddDataDictionaryIndexes(database::ModelDatabase());
 }
 
 // The database's version must be known and at least the program's minimum database version.
@@ -95,7 +97,7 @@ std::int16_t SettingNumber(const char* key, std::int16_t defaultValue) {
 }
 
 void ReadAutoCompactSettings() {
-  core::AutoCompactSettings& settings = core::State().AutoCompact;
+  database::AutoCompactSettings& settings = database::Model().AutoCompact;
   settings.AutoDBCompactFrequency = SettingNumber("AutoDBCompactFrequency", 7);
   settings.AutoDBCompactSize = SettingNumber("AutoDBCompactSize", 512);
   settings.CreateRunModelTimingLog = basGlob::IsTrueText(basGlob::GetTblUniversalValue("CreateRunModelTimingLog"));
@@ -117,26 +119,27 @@ void ShowStatusTheFirstTime() {
 // Everything after the file was opened; false when the database was refused or the user cancelled.
 bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   if (!IsOfThisFamily(path)) return false;
   modDatabase::DeleteRelationshipsFrom("tblGroups");
-  state.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
+  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
   if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(modDatabase::kSchemaVersion)) return false;
 
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
   modRunModelUtils::GetTIMESModelDefaults();
   database::LoadNameAndDescriptionWidths();
   AddMissingFacilities();
-  state.Flags.IsGlobalParam = basGlob::FieldExists("tblParamData", "IsGlobalParam");
-  state.Flags.GlobalRegion =
+  openModel.Flags.IsGlobalParam = basGlob::FieldExists("tblParamData", "IsGlobalParam");
+  openModel.Flags.GlobalRegion =
       basGlob::LookupValue("tblRegions", "Region", dao::Value("_GLOBAL"), "Region").TextOr("") == "_GLOBAL";
 
   basGlob::DeleteObsoleteBAndEParameters();
   basGlob::OpenRecordsets();
   basGlob::LoadDatabaseLookups();
-  state.gcolSelectedRegions = state.gcolRegions;
+  openModel.gcolSelectedRegions = openModel.gcolRegions;
   modDatabase::EnsureProcPCGInEachInternalRegion();
-  dao::Database& database = core::ModelDatabase();
-  state.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
+  dao::Database& database = database::ModelDatabase();
+  openModel.Flags.ExcelImportSettings = basGlob::TableExists(database, "tblImportFromExcelSettings") &&
                                     basGlob::TableExists(database, "tblImportFromExcelFiles");
 
   if (!HasSupportedVersion() || !LogonPasswordGiven(home)) return false;
@@ -146,15 +149,15 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   home.SetCaption("");
   basGlob::UpdateDatabaseDMDandPRC_CommUnits();
   basGlob::AddTmpScenIfMissing();
-  state.Flags.HideForSingleRegion = basGlob::IsTrueText(basGlob::GetTblUniversalValue("HideForSingleRegion"));
-  state.Flags.IEColumn =
+  openModel.Flags.HideForSingleRegion = basGlob::IsTrueText(basGlob::GetTblUniversalValue("HideForSingleRegion"));
+  openModel.Flags.IEColumn =
       basGlob::TableExists(database, "tblInterExtrapolateOptions") && basGlob::FieldExists("tblTData", "IEOptCode");
-  if (state.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes();
+  if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes();
   modDatabase::EnsureProcPCGInEachInternalRegion();
-  state.Periods = database::LoadPeriodColumns(database, state.Flags.IEColumn, core::IsTimesFamily());
+  openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, core::IsTimesFamily());
   basGlob::SetGlobalVariables();
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
-  state.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
+  openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
   bool rulesTableReady = false;  // the open goes on without it, as it always has
   std::string rulesTableMessage;
@@ -164,7 +167,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   state.DataMode = 0;
   home.ResetDataPage();
   home.FillScenarioAndCaseLists();
-  home.EnableDatabaseCommands({state.LibraryRegionDatabase, state.Flags.RATRULEAware});
+  home.EnableDatabaseCommands({openModel.LibraryRegionDatabase, openModel.Flags.RATRULEAware});
   home.SetupTabsAndCsels();
   busy.reset();
   home.UpdateMenus();
@@ -181,13 +184,10 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
 }  // namespace
 
 void OpenDatabase(MainWindowPort& home, const std::string& sName) {
-  core::ProgramState& state = core::State();
-  basGlob::CloseRecordsets();  // they read the database that is closed here
-  try {
-    if (state.ModelDatabase) state.ModelDatabase->Close();
-  } catch (...) {
-  }
-  state.ModelDatabase.reset();
+  // The model open before ends here, with its handles; the new one starts empty.
+  CloseModelHandles();
+  database::SetCurrentModel(std::make_unique<database::OpenModel>());
+  database::OpenModel& state = database::Model();
 
   try {
     state.ModelDatabase = dao::Database::Open(sName, dao::OpenMode::Exclusive);

@@ -3,11 +3,12 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/file_locations.h"
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/file_locations.h"
 #include "database/global_variables.h"
+#include "database/sql_lookups.h"
+#include "database/universal_settings.h"
 #include "filters/default_items_filter.h"
 #include "platform/prompt/prompt.h"
 
@@ -28,53 +29,53 @@ void RunReported(Step step) {
 
 bool SettingIsTrue(const char* key) { return IsTrueText(GetTblUniversalValue(key)); }
 
-void SetExtractColumnDisplayModes(core::ProgramState& state) {
-  state.ExtractColumnDisplayModes.fill(1);
-  state.ExtractColumnDisplayModesTrade.fill(1);
-  state.ExtractColumnDisplayModes[0] = state.ExtractColumnDisplayModesTrade[0] = 0;  // unused entry
-  state.ExtractColumnDisplayModes[5] = 0;
-  if (!core::IsTimesFamily()) state.ExtractColumnDisplayModes[10] = state.ExtractColumnDisplayModes[11] = 0;
+void SetExtractColumnDisplayModes(database::OpenModel& model) {
+  model.ExtractColumnDisplayModes.fill(1);
+  model.ExtractColumnDisplayModesTrade.fill(1);
+  model.ExtractColumnDisplayModes[0] = model.ExtractColumnDisplayModesTrade[0] = 0;  // unused entry
+  model.ExtractColumnDisplayModes[5] = 0;
+  if (!core::IsTimesFamily()) model.ExtractColumnDisplayModes[10] = model.ExtractColumnDisplayModes[11] = 0;
 }
 
 }  // namespace
 
 void SetGlobalVariables() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& model = database::Model();
   const bool times = core::IsTimesFamily();
-  RunReported([&] { state.ReservedSetFlag = kReservedSetFlag; });
+  RunReported([&] { model.ReservedSetFlag = kReservedSetFlag; });
   RunReported([&] {
-    state.Flags.SameTimeSlicesInEveryRegion = SettingIsTrue("SameTimeSlicesInEveryRegion");
-    state.Flags.FlexTSLAware = SettingIsTrue("FlexTSLAware");
-    state.Flags.BiTradeTabAware = SettingIsTrue("BiTradeTabAware");
+    model.Flags.SameTimeSlicesInEveryRegion = SettingIsTrue("SameTimeSlicesInEveryRegion");
+    model.Flags.FlexTSLAware = SettingIsTrue("FlexTSLAware");
+    model.Flags.BiTradeTabAware = SettingIsTrue("BiTradeTabAware");
   });
   RunReported([&] {
     if (times)
-      state.StorageProcessSetFlags = {1048576, 2048, 524288};
-    else if (state.Flags.FlexTSLAware)
-      state.OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
+      model.StorageProcessSetFlags = {1048576, 2048, 524288};
+    else if (model.Flags.FlexTSLAware)
+      model.OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
   });
   RunReported([&] {
-    state.Flags.RATRULEAware = SettingIsTrue("RATRULEAware");
-    if (state.Flags.RATRULEAware) modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent();
+    model.Flags.RATRULEAware = SettingIsTrue("RATRULEAware");
+    if (model.Flags.RATRULEAware) modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent();
   });
-  RunReported([&] { state.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
+  RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
   RunReported([] { SetFileLocations(); });
   RunReported([&] {
     if (times) {
-      state.CaseMilestoneYearsInUse = true;
-      state.SrcencpSetFlag = 1;
+      model.CaseMilestoneYearsInUse = true;
+      model.SrcencpSetFlag = 1;
       SetUnitKindSetFlags();
       return;
     }
     SetTechnologyAndCommodityFlags();
-    state.CaseMilestoneYearsInUse = false;
-    state.SrcencpSetFlag = LookupValue("tblGroups", "Group", dao::Value("SRCENCP"), "Flag").ToInt32();
+    model.CaseMilestoneYearsInUse = false;
+    model.SrcencpSetFlag = LookupValue("tblGroups", "Group", dao::Value("SRCENCP"), "Flag").ToInt32();
   });
   RunReported([&] {
-    state.BatchRunCount = 0;
-    state.CurrentRowCompOption = "Show All Rows";
+    model.BatchRunCount = 0;
+    model.CurrentRowCompOption = "Show All Rows";
   });
-  RunReported([&] { SetExtractColumnDisplayModes(state); });
+  RunReported([&] { SetExtractColumnDisplayModes(model); });
 }
 
 }  // namespace basGlob

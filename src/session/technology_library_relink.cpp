@@ -1,14 +1,15 @@
 #include "session/technology_library_relink.h"
 
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "library/library_link.h"
 #include "platform/prompt/prompt.h"
 
 namespace session {
 
 void RelinkTechnologyLibrary() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.TechnologyLibraryFile = basGlob::GetTblUniversalValue("TechnologyLibraryFilename").TextOr("");
   const bool wasInUse = basGlob::IsTrueText(basGlob::GetTblUniversalValue("TechnologyLibraryInUse"));
   state.TechnologyLibraryLinked = false;

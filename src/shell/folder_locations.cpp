@@ -1,9 +1,9 @@
 #include "shell/folder_locations.h"
 
-#include "core/file_locations.h"
 #include "core/gams_source_files.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/file_locations.h"
+#include "database/universal_settings.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"

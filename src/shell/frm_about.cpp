@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "shell/product_picture.h"
 #include "widgets/form_placement.h"
 
@@ -37,7 +38,7 @@ void frmAbout::Form_Activate() {
   const core::ProgramState& state = core::State();
   const std::string family = state.Family.ModelFamilyName == core::kMarkalFamilyName ? "MARKAL" : "TIMES";
   std::string databaseLine;
-  if (state.ModelDatabase && state.ModelDatabase->IsOpen())
+  if (database::ModelDatabaseIsOpen())
     databaseLine = "Currently open database is version " + basGlob::GetTblUniversalValue("DbValue").TextOr();
   lbl1_->setText(QString::fromStdString("ZORVEL Version " + state.ProgramVersion + "\n" + databaseLine + "\n\n" +
                                         family + " Energy Modelling for Windows"));

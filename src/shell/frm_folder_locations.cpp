@@ -10,6 +10,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "shell/folder_locations.h"
@@ -50,7 +51,7 @@ void frmFolderLocations::BeforeShow(bool defaultModelVariantMode) {
   setWindowTitle(QString::fromStdString(
       defaultMode_ ? std::string("Default File Locations - apply at New Database creation")
                    : "File Locations - for current database " +
-                         modUtilities::GetFileBaseName(core::State().ModelDatabasePath) + ".mdb"));
+                         modUtilities::GetFileBaseName(database::OpenModelPath()) + ".mdb"));
   lvList_->clear();
   for (const char* row : shell::kLocationRows) {
     auto* item = new QTreeWidgetItem(lvList_, {row, QString::fromStdString(shell::LocationOfRow(row, defaultMode_))});

@@ -18,45 +18,46 @@
 #include "cases/forms/frm_case.h"
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "cases/forms/frm_model_variant_spec.h"
+#include "cases/home_commands.h"
+#include "copy/forms/copy_dialogs.h"
+#include "core/error_text.h"
+#include "core/program_state.h"
+#include "core/unit_conflict_port.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
+#include "database/model_family.h"
+#include "database/passwords.h"
 #include "diagram/env_ent_tables.h"
+#include "diagram/forms/chart_commands.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "diagram/forms/frm_res.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "filters/home_commands.h"
-#include "cases/home_commands.h"
-#include "copy/forms/copy_dialogs.h"
-#include "core/error_text.h"
-#include "core/grid_column_widths.h"
-#include "core/model_family.h"
-#include "core/program_state.h"
-#include "core/unit_conflict_port.h"
-#include "database/passwords.h"
-#include "diagram/forms/chart_commands.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
-#include "grid/sheet_grid_listener.h"
 #include "grid/grid_dialog_ports.h"
-#include "items/forms/frm_choose.h"
+#include "grid/sheet_grid_listener.h"
+#include "itemdialog/forms/frm_add_item.h"
 #include "items/forms/frm_case_scen.h"
+#include "items/forms/frm_choose.h"
 #include "items/forms/home_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/forms/parameter_commands.h"
-#include "itemdialog/forms/frm_add_item.h"
 #include "items/item_dialog.h"
 #include "items/rule_constraint_command.h"
 #include "library/forms/frm_check_library.h"
 #include "library/forms/frm_edit_lib_tech_params.h"
 #include "library/forms/frm_operator_param.h"
 #include "library/library_map_copies.h"
-#include "regions/region_transfer.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/frm_add_item_times.h"
-#include "runs/forms/frm_gams.h"
+#include "regions/region_transfer.h"
 #include "runs/derived_emissions_fill.h"
+#include "runs/forms/frm_gams.h"
 #include "runs/home_commands.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/forms/frm_delete_case.h"
@@ -157,11 +158,11 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
   parameterDialogs.operatorParam = library::ShowOperatorParamDialog;
   parameterDialogs.newOperatorParameter = [](std::string& name) {
-    return modOperatorParameter::NewOperatorParameter(core::ModelDatabase(),
+    return modOperatorParameter::NewOperatorParameter(database::ModelDatabase(),
                                                       items::InstalledParameterDialogs().operatorParam, name);
   };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
-    if (const auto constraint = items::RuleBasedConstraintToResolve(core::ModelDatabase(), selector.CurrentItem()))
+    if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
   };
   items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = diagram::BrowseSelectedDerivedEmissions;
@@ -387,7 +388,6 @@ void frmHome::closeEvent(QCloseEvent* event) {
 void frmHome::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  core::ProgramState& state = core::State();
   IgnoringErrors([&] {
     if (session::DatabaseIsOpen()) session::PromptToCompactThenCloseDB(*this);
   });
@@ -400,9 +400,9 @@ void frmHome::Form_Unload() {
   IgnoringErrors([&] {
     if (session::DatabaseIsOpen()) session::CloseDatabase(*this);
   });
-  IgnoringErrors([&] {
-    state.Recordsets = {};
-    if (state.ModelDatabase) state.ModelDatabase->Close();
+  IgnoringErrors([] {
+    session::CloseModelHandles();
+    database::SetCurrentModel(nullptr);
   });
   programClosing_ = true;
   const QWidgetList windows = QApplication::topLevelWidgets();

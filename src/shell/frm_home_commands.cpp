@@ -13,10 +13,11 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
+#include "database/current_model.h"
 #include "database/database_status.h"
+#include "database/model_family.h"
 #include "database/topology_check.h"
 #include "exchange/forms/export_data_xl_command.h"
 #include "exchange/forms/frm_import_data_xl.h"
@@ -32,8 +33,8 @@
 #include "library/home_commands.h"
 #include "library/operator_parameter_file.h"
 #include "library/region_facilities.h"
-#include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/forms/import_gams_dd_command.h"
+#include "newdb/forms/mapping_nulls_command.h"
 #include "newdb/forms/zor_update_command.h"
 #include "platform/dao/database.h"
 #include "platform/folders/paths.h"
@@ -60,9 +61,9 @@
 #include "shell/frm_about.h"
 #include "shell/frm_change_password.h"
 #include "shell/frm_home.h"
-#include "timeslices/global_region.h"
 #include "timeslices/forms/frm_edit_global_ts_order.h"
 #include "timeslices/forms/frm_export_time_slice_settings.h"
+#include "timeslices/global_region.h"
 #include "timeslices/home_commands.h"
 #include "widgets/event_guard.h"
 
@@ -86,7 +87,7 @@ void Inform(const std::string& text, const std::string& title = {}) {
 
 // Operator parameters only make sense with the library region; the command still goes on.
 void WarnWithoutLibraryRegion() {
-  if (core::State().LibraryRegionExists) return;
+  if (database::Model().LibraryRegionExists) return;
   ui::CurrentPrompt().Say(std::string("Note that your ZORVEL database does not contain the ") + kLibraryRegion +
                               " region! Operator Parameters are only relevant when your database contains this region!",
                           ui::Buttons::OK, ui::Icon::Exclamation);
@@ -309,7 +310,7 @@ void frmHome::mnuFileExportOperatorParameters_Click() {
 }
 
 void frmHome::mnuFileExportTechFilters_Click() {
-  if (core::State().Flags.RATRULEAware)
+  if (database::Model().Flags.RATRULEAware)
     filters::ShowExportItemsFilters();
   else
     Inform("This ZORVEL database does not contain Technology Items Filters.");
@@ -348,7 +349,7 @@ void frmHome::mnuFileImportScenario_Click() {
 }
 
 void frmHome::mnuFileImportTechFilters_Click() {
-  if (core::State().Flags.RATRULEAware)
+  if (database::Model().Flags.RATRULEAware)
     filters::ShowImportItemsFilters();
   else
     Inform("This ZORVEL database does not contain Technology Items Filters.");
@@ -358,11 +359,11 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
   switch (index) {
     case 0:
       if (const auto inputs = selector::CurrentTabPrintoutInputs())
-        items::PrintItemSubsets(core::ModelDatabase(), *inputs, false);
+        items::PrintItemSubsets(database::ModelDatabase(), *inputs, false);
       break;
     case 1:
       if (const auto inputs = selector::CurrentTabPrintoutInputs())
-        items::PrintItemsData(core::ModelDatabase(), *inputs, false);
+        items::PrintItemsData(database::ModelDatabase(), *inputs, false);
       break;
     case 2:
       Inform("The 'Print Item Subsets for Library Items' facility is pending.");
@@ -378,7 +379,7 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
 }
 
 void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
-  if (core::State().LibraryRegionDatabase)
+  if (database::Model().LibraryRegionDatabase)
     Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
   else {
     modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
@@ -387,7 +388,7 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
 }
 
 void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
-  if (core::State().Flags.ExcelImportSettings)
+  if (database::Model().Flags.ExcelImportSettings)
     Inform(
         "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import "
         "Model Data from Excel'.",
@@ -411,7 +412,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
   if (answer != ui::Answer::OK) return;
   if (!ListUtils::EmptyDeletedScenario()) return;
   const long long stillNeeded =
-      core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
+      database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
   if (stillNeeded > 0)
     Inform(std::to_string(stillNeeded) + " Item(s) needed for on-line Results could not be deleted from " +
                kDeletedScenario + " scenario.",
@@ -434,12 +435,13 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   if (!modeFits || !tabFits) return;
 
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (processTopology)
     modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenarioNames,
-                                                              state.gcolInternalRegions, deleting);
+                                                              openModel.gcolInternalRegions, deleting);
   else
     modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(state.SelectedScenarioNames,
-                                                                      state.gcolInternalRegions, deleting);
+                                                                      openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();
@@ -472,7 +474,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
     const std::optional<std::string> rowComparison = selector::ShowFilterFormForSelectAll();
     user.SetBusy(true);
     if (!rowComparison) return;
-    core::State().CurrentRowCompOption = *rowComparison;
+    database::Model().CurrentRowCompOption = *rowComparison;
     repaint();
     // The selection below reloads the grids.
     selector::SetGridFilterButtonState(true, true, false);
@@ -501,8 +503,8 @@ void frmHome::mnuGenerateGlobalTimeSlices_Click() {
   bool rebuilt = false;
   {
     ui::BusyCursor busy;
-    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(core::ModelDatabase(), message);
-    if (sameLevels) rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(core::ModelDatabase());
+    sameLevels = modNewTimeSliceTIMES::CheckTSNameAtSameLevelInEveryRegion(database::ModelDatabase(), message);
+    if (sameLevels) rebuilt = modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(database::ModelDatabase());
     if (rebuilt) selector::RefreshTimeSliceOrParameterList();
   }
   if (rebuilt) {
@@ -524,11 +526,11 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
   // The three levels are stored together or not at all; a level without time slices has nothing to
   // store.
   {
-    dao::TransactionGuard transaction(core::ModelDatabase());
+    dao::TransactionGuard transaction(database::ModelDatabase());
     for (const auto& [timeSlices, parameter] : {std::pair{&order->Season, "TS_ORD_SEASON"},
                                                {&order->Weekly, "TS_ORD_WEEKLY"},
                                                {&order->DayNite, "TS_ORD_DAYNITE"}})
-      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(*timeSlices, parameter)) return;
+      if (!timeSlices->empty() && !modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), *timeSlices, parameter)) return;
     transaction.Commit();
   }
   selector::RefreshTimeSliceOrParameterList();
@@ -545,7 +547,7 @@ void frmHome::mnuToolsItem_Click(int index) {
     const int kind = index == 0 ? kBaseModelEditPassword : kLogonPassword;
     frmChangePassword dialog(this);
     dialog.BeforeShow(kind);
-    dialog.ShowDialog(kind, core::State().ModelDatabase.get());
+    dialog.ShowDialog(kind, database::Model().ModelDatabase.get());
   } else if (index == 4) {
     session::CompactAndRepairZorvelDatabase(*this, true, false, "");
   }
@@ -589,7 +591,7 @@ void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
 }
 
 void frmHome::cmdRegionsSubset_Click() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   frmSelectRegions& picker = frmSelectRegions::Instance();
   picker.PopulateLV(state.gcolRegions.Items());
   picker.SetOperation("Regions Filter");

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "diagram/forms/chart_commands.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "newdb/forms/increase_name_length_command.h"
@@ -33,7 +34,7 @@ void frmHome::ConnectDatabaseCommands() {
 bool frmHome::AskPassword(int kind) {
   frmLogon logon(this);
   logon.BeforeShow(kind);
-  logon.ShowDialog(kind, core::State().ModelDatabase.get());
+  logon.ShowDialog(kind, database::Model().ModelDatabase.get());
   return logon.PasswordCorrect();
 }
 

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenarios/home_events.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -94,6 +95,6 @@ ListUtils::TabItemPositions frmHome::DataTabItemPositions() {
   ListUtils::TabItemPositions tabs;
   for (const auto& selector : dataPage_->Selectors())
     if (!tabs.Contains(selector->Component()))
-      tabs.Add(selector->Component(), selector::ReadTabClusters(core::ModelDatabase(), selector->Component()));
+      tabs.Add(selector->Component(), selector::ReadTabClusters(database::ModelDatabase(), selector->Component()));
   return tabs;
 }

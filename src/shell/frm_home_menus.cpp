@@ -8,10 +8,11 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
-#include "selector/forms/data_page.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "scenarios/home_events.h"
+#include "selector/forms/data_page.h"
 #include "session/close_database.h"
 #include "shell/frm_home.h"
 
@@ -52,8 +53,9 @@ void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLib
 
 void frmHome::SetCaption(const std::string&) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   const shell::CaptionState caption =
-      shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(), state.ModelDatabasePath, state.EditScenarioName);
+      shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(), openModel.ModelDatabasePath, state.EditScenarioName);
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
   keyScenario_->setText(QString::fromStdString(caption.scenarioPanel));
@@ -62,12 +64,13 @@ void frmHome::SetCaption(const std::string&) {
 
 shell::MenuFacts frmHome::MenuFactsNow() const {
   const core::ProgramState& state = core::State();
+  const database::OpenModel* model = database::CurrentModel();
   shell::MenuFacts facts;
   facts.databaseOpen = session::DatabaseIsOpen();
   facts.dataMode = state.DataMode;
   if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
-  facts.libraryRegionTables = state.LibraryRegionDatabase;
-  facts.ratRuleAware = state.Flags.RATRULEAware;
+  facts.libraryRegionTables = model && model->LibraryRegionDatabase;
+  facts.ratRuleAware = model && model->Flags.RATRULEAware;
   facts.scenariosSelected = state.SelectedScenariosPresent;
   facts.casesSelected = state.SelectedCasesPresent;
   facts.currentScenario = state.CurrentScenarioName;

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/model_family.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 

@@ -1,6 +1,7 @@
 // The Tools menu commands of the main window that open the Options, File Locations and parameter
 // information dialogs.
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "selector/home_commands.h"
 #include "shell/frm_folder_locations.h"
 #include "shell/frm_home.h"
@@ -10,11 +11,13 @@
 void frmHome::mnuToolsOptions_Click() {
   if (!options_) options_ = std::make_unique<frmOptions>(this);
   core::ProgramState& state = core::State();
-  options_->BeforeShow(state.Options, state.AutoCompact);
+  // The per-database options are the open model's; with none open, their defaults, kept nowhere.
+  database::OpenModel* openModel = database::CurrentModel();
+  options_->BeforeShow(state.Options, openModel ? openModel->AutoCompact : database::AutoCompactSettings{});
   options_->exec();
   if (options_->Cancel()) return;
   state.Options = options_->Options();
-  state.AutoCompact = options_->PerDatabase();
+  if (openModel) openModel->AutoCompact = options_->PerDatabase();
   ApplySpreadTextTipSettings();
 }
 

@@ -15,6 +15,7 @@
 
 #include <variant>
 
+#include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "widgets/key_filters.h"
@@ -148,7 +149,7 @@ frmOptions::frmOptions(QWidget* parent) : QDialog(parent) {
   connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
 }
 
-void frmOptions::BeforeShow(const core::ProgramOptions& options, const core::AutoCompactSettings& perDatabase) {
+void frmOptions::BeforeShow(const core::ProgramOptions& options, const database::AutoCompactSettings& perDatabase) {
   options_ = options;
   perDatabase_ = perDatabase;
   {

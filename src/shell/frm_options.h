@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/program_state.h"
+#include "database/open_model.h"
 #include "shell/options_checks.h"
 
 class QCheckBox;
@@ -25,11 +26,11 @@ class frmOptions : public QDialog {
   explicit frmOptions(QWidget* parent = nullptr);
 
   // Fills the dialog from the values, as each opening does; Cancel() is true until OK passes.
-  void BeforeShow(const core::ProgramOptions& options, const core::AutoCompactSettings& perDatabase);
+  void BeforeShow(const core::ProgramOptions& options, const database::AutoCompactSettings& perDatabase);
 
   // The values, changed by OK and by the colour dialog.
   const core::ProgramOptions& Options() const { return options_; }
-  const core::AutoCompactSettings& PerDatabase() const { return perDatabase_; }
+  const database::AutoCompactSettings& PerDatabase() const { return perDatabase_; }
   bool Cancel() const { return cancel_; }
 
   void cmdOK_Click();
@@ -50,7 +51,7 @@ class frmOptions : public QDialog {
   std::int32_t& ColourOfPart(int position);
 
   core::ProgramOptions options_;
-  core::AutoCompactSettings perDatabase_;
+  database::AutoCompactSettings perDatabase_;
   bool cancel_ = true;
   std::optional<shell::OptionsBox> pendingLeaveCheck_;
 

@@ -5,6 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/attribute_rows.h"
@@ -172,7 +173,7 @@ bool DeleteSuperfluousGlobalRegionTimeSlices(dao::Database& db) {
 
 bool GenerateGlobalRegionTimeSlicesFromRegionTimeSlices(dao::Database& db) {
   return RunOrWarn("modNewTimeSliceTIMES::GenerateGlobalRegionTimeSlicesFromRegionTimeSlices", "", [&] {
-    const bool templateRegionToo = core::State().Flags.SameTimeSlicesInEveryRegion;
+    const bool templateRegionToo = database::Model().Flags.SameTimeSlicesInEveryRegion;
     dao::Recordset items = db.OpenTable("tblITEMS", "PrimaryKey");
     dao::Recordset sets = db.OpenTable("tblSETS", "PrimaryKey");
     dao::Recordset tidData = db.OpenTable("tblTIDDATA", "PrimaryKey");

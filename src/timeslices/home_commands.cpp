@@ -6,6 +6,7 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
@@ -35,7 +36,7 @@ void CheckTimeSliceIntegrity() {
     ui::BusyCursor busy;
     IntegrityLog log;
     try {
-      passed = RunTimeSliceIntegrityChecks(core::ModelDatabase(), log);
+      passed = RunTimeSliceIntegrityChecks(database::ModelDatabase(), log);
     } catch (const std::exception& error) {
       core::ShowWarning(core::UnexpectedErrorText(kWhere, error));
       return;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/global_region.h"
 #include "timeslices/parent_lookups.h"
@@ -205,7 +206,7 @@ bool RunTimeSliceIntegrityChecks(dao::Database& db, IntegrityLog& log) {
   bool passed = CheckTSNameAtSameLevelInEveryRegion(db, message, &log);
   if (passed) {
     passed = CheckEveryRegionContainsEveryTimeSlice(db, kAnnualLevel, log);
-    if (core::State().Flags.SameTimeSlicesInEveryRegion)
+    if (database::Model().Flags.SameTimeSlicesInEveryRegion)
       for (std::int32_t level : {kSeasonalLevel, kWeeklyLevel, kDayNightLevel})
         passed &= CheckEveryRegionContainsEveryTimeSlice(db, level, log);
   } else {

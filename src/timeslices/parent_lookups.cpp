@@ -1,6 +1,7 @@
 #include "timeslices/parent_lookups.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 
 namespace modNewTimeSliceTIMES {
@@ -62,7 +63,7 @@ ParentTimeSliceChoices ParentTimeSliceEntries(dao::Database& db, const std::stri
 
 dao::BoundSql RegionInClause(std::string_view prefix, std::string_view tableName) {
   dao::BoundSql clause;
-  const std::vector<std::string> regions = core::State().gcolInternalRegions.Items();
+  const std::vector<std::string> regions = database::Model().gcolInternalRegions.Items();
   clause.text = std::string(prefix) + " (" + std::string(tableName) + ".Region IN (" +
                 dao::BindInList(regions, clause.params) + ")) ";
   return clause;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/schema_queries.h"
+#include "database/schema_queries.h"
 #include "platform/dao/recordset.h"
 
 namespace modRelabelTimeSlices {

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "core/collections.h"
-#include "core/component_lookups.h"
 #include "core/error_text.h"
-#include "core/filter_criterion.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -89,7 +90,7 @@ std::string SingleSliceText(const std::string& set, const std::vector<std::strin
 }  // namespace
 
 TimeSliceSetFlags SetFlags() {
-  const auto& flags = core::State().OtherFamilyTimeSliceLevelFlags;
+  const auto& flags = database::Model().OtherFamilyTimeSliceLevelFlags;
   return {flags[0], flags[1], flags[2], flags[3], flags[4]};
 }
 

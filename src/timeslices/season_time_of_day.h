@@ -4,13 +4,14 @@
 // "DS DT", a member of the set ZY in every row of tblRegions. These procedures keep ZY complete when
 // Seasons and Times of Day are made or renamed, check a new name's generated slices and the single
 // YBAS and YNITE slice of a region, and restore missing slices. The set flags are the program's
-// (core::State().OtherFamilyTimeSliceLevelFlags: Season, ZY, Time of Day, YBAS, YNITE); a flag of
+// (database::Model().OtherFamilyTimeSliceLevelFlags: Season, ZY, Time of Day, YBAS, YNITE); a flag of
 // 0 (a database without FlexTSLAware) holds no time slice. Values are always bound.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 
 namespace modNewTimeSlice {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/attribute_rows.h"
 #include "timeslices/parent_lookups.h"
@@ -18,7 +19,7 @@ bool IsParent(const std::string& parent) { return !parent.empty() && parent != m
 // The internal regions but _GLOBAL, then "-".
 std::vector<std::string> AllRegions() {
   std::vector<std::string> regions;
-  for (const auto& entry : core::State().gcolInternalRegions)
+  for (const auto& entry : database::Model().gcolInternalRegions)
     if (entry.item != "_GLOBAL") regions.push_back(entry.item);
   regions.push_back("-");
   return regions;

@@ -3,8 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/prompt/prompt.h"
 #include "trade/reported.h"
 #include "trade/trade_links.h"
@@ -26,7 +27,7 @@ std::vector<TradeLink> LinksOf(const NameSet& keys) {
   return links;
 }
 
-bool IsExternalRegion(const std::string& region) { return core::State().gcolExternalRegions.Contains(region); }
+bool IsExternalRegion(const std::string& region) { return database::Model().gcolExternalRegions.Contains(region); }
 
 void ShowTopIreProblems(const std::string& message) {
   ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, kTopIreProblemsTitle);
@@ -210,7 +211,7 @@ std::string GetCommodityType(std::string_view region, std::string_view commodity
 }
 
 std::string FirstMarketRegion() {
-  for (const auto& region : core::State().gcolRegions)
+  for (const auto& region : database::Model().gcolRegions)
     if (region.item != "_GLOBAL") return region.item;
   return "";
 }

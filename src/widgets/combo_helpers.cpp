@@ -1,6 +1,7 @@
 #include "widgets/combo_helpers.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ std::string TrimmedBlanks(const QString& text) {
   return text.mid(first, last - first).toStdString();
 }
 
-int NameWidth() { return core::State().ItemNameWidth; }
+int NameWidth() {
+  const database::OpenModel* model = database::CurrentModel();
+  return model ? model->ItemNameWidth : database::kDefaultItemNameWidth;
+}
 
 }  // namespace
 

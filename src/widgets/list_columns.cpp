@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "widgets/twips.h"
 
 namespace ListUtils {
@@ -19,7 +20,15 @@ constexpr double kDateWidth = 1500;
 constexpr int kStatusWidth = 930;  // at least
 
 // A name column: as wide as the database's scenario (and case) names.
-double NameWidth() { return core::State().ScenarioNameWidth * 156.0; }
+double NameWidth() {
+  const database::OpenModel* model = database::CurrentModel();
+  return (model ? model->ScenarioNameWidth : database::kDefaultScenarioNameWidth) * 156.0;
+}
+
+int ItemNameWidth() {
+  const database::OpenModel* model = database::CurrentModel();
+  return model ? model->ItemNameWidth : database::kDefaultItemNameWidth;
+}
 
 void SetWidth(QTreeWidget* list, int column, double twips) {
   if (column >= 0 && column < list->columnCount())
@@ -98,7 +107,7 @@ void ResizeListViewColumns(QTreeWidget* list) {
       break;
     }
     case 4: {
-      const double first = std::max(2500.0, core::State().ItemNameWidth / 20.0 * 2500);
+      const double first = std::max(2500.0, ItemNameWidth() / 20.0 * 2500);
       SetWidth(list, 0, first);
       SetWidth(list, 1, 1500);
       SetWidth(list, 3, 750);

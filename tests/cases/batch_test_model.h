@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "support/model_fixture.h"
@@ -33,14 +34,14 @@ class BatchTestModel {
     db.Execute("UPDATE tblCases SET StateOfWorld = '001' WHERE CaseName = 'S-001'");
     db.Execute("UPDATE tblCases SET StateOfWorld = '002' WHERE CaseName = 'S-002'");
     model_.Close();
-    core::State().ModelDatabase = dao::Database::Open(model_.Path());
-    core::State().ModelDatabasePath = model_.Path();
+    database::Model().ModelDatabase = dao::Database::Open(model_.Path());
+    database::Model().ModelDatabasePath = model_.Path();
   }
-  ~BatchTestModel() { core::State().ModelDatabase.reset(); }
+  ~BatchTestModel() { database::Model().ModelDatabase.reset(); }
   BatchTestModel(const BatchTestModel&) = delete;
   BatchTestModel& operator=(const BatchTestModel&) = delete;
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   const std::string& Path() const { return model_.Path(); }
 
   // A batch row with its cases in order, written without the procedures under test.

@@ -9,10 +9,12 @@
 
 #include "cases/case_dialog.h"
 #include "cases/model_variant_spec.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/table_digests.h"
@@ -55,7 +57,7 @@ class CaseDialogTest : public ::testing::Test {
     db.Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'batch')");
     db.Execute("INSERT INTO tblBatchesCases (BatchName, CaseName, CaseOrder) VALUES ('B1', 'C0', 1), ('B1', 'C1', 2)");
     model.Close();
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.ModelDatabase = dao::Database::Open(model.Path());
     state.ModelDatabasePath = model.Path();
     state.CaseMilestoneYearsInUse = true;
@@ -69,10 +71,10 @@ class CaseDialogTest : public ::testing::Test {
   }
   void TearDown() override {
     cases::SetModelVariantSpecDialog({});
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   CaseDialogState Prepared(int mode, const std::string& caseName) {
     CaseDialogState dialog;
     EXPECT_TRUE(dialog.BeforeShow(Db(), mode, caseName, mode == cases::kNewCaseMode ? kDefaultYears : kC1Years));

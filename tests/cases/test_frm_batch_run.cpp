@@ -9,9 +9,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "cases/forms/frm_batch_run.h"
 #include "cases/case_scen_picker.h"
+#include "cases/forms/frm_batch_run.h"
 #include "cases/home_commands.h"
+#include "database/current_model.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/settings/user_settings.h"
 #include "runs/batch_test_model.h"
@@ -20,8 +21,8 @@
 #include "scenarios/home_page_double.h"
 #include "support/files.h"
 #include "support/modal_dialog.h"
-#include "support/query_rows.h"
 #include "support/qt_application.h"
+#include "support/query_rows.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -48,7 +49,7 @@ class BatchRunWindow : public ::testing::Test {
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
   void TearDown() override { runstest::CloseBatchWorld(); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(core::ModelDatabase(), names, std::nullopt); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(database::ModelDatabase(), names, std::nullopt); }
   Strings Rows() {
     Strings rows;
     for (int i = 0; i < ui.lvCases->topLevelItemCount(); ++i) rows.push_back(ui.lvCases->topLevelItem(i)->text(0).toStdString());
@@ -58,7 +59,7 @@ class BatchRunWindow : public ::testing::Test {
   std::vector<QPushButton*> ListCommands() {
     return {ui.cmdAddCase, ui.cmdRemoveCase, ui.cmdRemoveAllCases, ui.cmdMoveUp, ui.cmdMoveDown, ui.cmdLoadBatch};
   }
-  Strings Column(const std::string& sql) { return testsupport::QueryColumn(core::ModelDatabase(), sql); }
+  Strings Column(const std::string& sql) { return testsupport::QueryColumn(database::ModelDatabase(), sql); }
 
   testsupport::TempSettings settingsStore;
   testsupport::RunRoot root;
@@ -74,7 +75,7 @@ class BatchRunWindow : public ::testing::Test {
 
 TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
   List({"C1", "C2", "C3"});
-  core::ModelDatabase().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
+  database::ModelDatabase().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
   settings::SaveSetting("Batch Run Option", "ImportResultsIntoZorvel", "False");
   core::State().RunFiles.RunModeIsBat = true;
   form.Form_Load();
@@ -118,7 +119,7 @@ TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
   EXPECT_EQ(prompt.Messages().back().text, "You cannot move this Case any higher in the order.");
   ui.cmdRemoveAllCases->click();
   EXPECT_TRUE(Rows().empty());
-  EXPECT_EQ(core::State().BatchRunCount, 0);
+  EXPECT_EQ(database::Model().BatchRunCount, 0);
   prompt.Press(ui::Answer::OK);
   ui.cmdRun->click();
   EXPECT_EQ(prompt.Messages().back().text, "You cannot do 'Run Batch' when there are no Cases!");

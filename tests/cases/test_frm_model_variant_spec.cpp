@@ -18,7 +18,8 @@
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "runs/home_commands.h"
 #include "runs/run_dialog_commands.h"
@@ -195,7 +196,7 @@ TEST_F(ModelVariantWindow, CancelKeepsTheRunsVariantButTakesTheCorrectedSettings
 }
 
 TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCancel) {
-  core::State().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
+  database::Model().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
   const auto table = [this] {
     std::map<std::string, std::string> rows;
     dao::Recordset all = model.Db().OpenSnapshot("SELECT [Key], [Value] FROM tblUniversal WHERE [Key] LIKE 'Default*'");
@@ -234,8 +235,8 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
       {"DefaultDiscountSetting", "0.5"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(stored.at(key), value) << key;
-  core::State().Recordsets = {};
-  core::State().TblUniversalCache.Clear();
+  database::Model().Recordsets = {};
+  database::Model().TblUniversalCache.Clear();
 }
 
 // The dialog opens centred over the window it belongs to every time, wherever it stood when it

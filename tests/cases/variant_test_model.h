@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
 #include "support/run_root.h"
@@ -53,26 +54,28 @@ class VariantTestModel {
   VariantTestModel() {
     model_.Close();
     core::ProgramState& state = core::State();
-    state.ModelDatabase = dao::Database::Open(model_.Path());
-    state.ModelDatabasePath = model_.Path();
-    state.DefaultModelName = "TIMES";
-    state.DefaultModelDescription = "Standard TIMES";
-    state.DefaultModelOptimizer = "LP";
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase = dao::Database::Open(model_.Path());
+    openModel.ModelDatabasePath = model_.Path();
+    openModel.DefaultModelName = "TIMES";
+    openModel.DefaultModelDescription = "Standard TIMES";
+    openModel.DefaultModelOptimizer = "LP";
     state.Options.ProblemColor = kProblemColour;
     Variants(TemplateVariants());
   }
   ~VariantTestModel() {
     core::ProgramState& state = core::State();
-    state.ModelDatabase.reset();
-    state.DefaultModelName.clear();
-    state.DefaultModelDescription.clear();
-    state.DefaultModelOptimizer.clear();
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase.reset();
+    openModel.DefaultModelName.clear();
+    openModel.DefaultModelDescription.clear();
+    openModel.DefaultModelOptimizer.clear();
     state.Options.ProblemColor = 0;
   }
   VariantTestModel(const VariantTestModel&) = delete;
   VariantTestModel& operator=(const VariantTestModel&) = delete;
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
 
   void Variants(const std::vector<VariantRow>& rows) {
     Db().Execute("DELETE FROM tblSingleVariants");

@@ -10,7 +10,8 @@
 
 #include "copy/across_scenarios.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "items/command_transaction.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/scripted_prompt.h"
@@ -22,8 +23,8 @@ int main(int argc, char** argv) {
   const std::string mode = argv[2];
   if (mode != "copy" && mode != "move") return 2;
   return testsupport::RunChild(argv[0], [&] {
-    core::State().ModelDatabase = dao::Database::Open(argv[1]);
-    dao::Database& db = core::ModelDatabase();
+    database::Model().ModelDatabase = dao::Database::Open(argv[1]);
+    dao::Database& db = database::ModelDatabase();
     ui::ScriptedPrompt prompt;
     std::vector<std::string> processes;
     for (dao::Reader rows = db.OpenReader("SELECT Item FROM tblITEMS WHERE Region = 'REGION1' AND Component = 'T'");

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "copy/bulk_copy.h"
-#include "core/component_lookups.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/killed_child.h"
 
@@ -16,15 +17,16 @@ namespace copytest {
 
 inline dao::Database& OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.Family.ModelFamilyName = core::kTimesFamilyName;
-  state.ModelDatabase = dao::Database::Open(path);
-  state.LibraryRegionDatabase = libraryRegionDatabase;
-  state.Flags.IEColumn = true;
-  state.Flags.IsGlobalParam = true;
-  state.Periods.PeriodColumnNames = {"T2005", "T2010"};
+  openModel.ModelDatabase = dao::Database::Open(path);
+  openModel.LibraryRegionDatabase = libraryRegionDatabase;
+  openModel.Flags.IEColumn = true;
+  openModel.Flags.IsGlobalParam = true;
+  openModel.Periods.PeriodColumnNames = {"T2005", "T2010"};
   basGlob::OpenRecordsets();
   basGlob::LoadComponentLookups();
-  return core::ModelDatabase();
+  return database::ModelDatabase();
 }
 
 // Puts every process of the origin region into the request, tells "begin" and runs the work: 0 when

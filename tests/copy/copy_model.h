@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "copy/copy_tables.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -39,24 +41,24 @@ inline std::vector<std::string> TrialRows(dao::Database& db, const std::function
 class CopyModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>(
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     Build(*model_);
     model_->Close();
-    core::State().ModelDatabase = dao::Database::Open(model_->Path());
-    core::State().Flags.IEColumn = true;
-    core::State().Flags.IsGlobalParam = true;
-    core::State().Periods.PeriodColumnNames = {"T2005", "T2010"};
+    database::Model().ModelDatabase = dao::Database::Open(model_->Path());
+    database::Model().Flags.IEColumn = true;
+    database::Model().Flags.IsGlobalParam = true;
+    database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
     basGlob::OpenRecordsets();
   }
   void TearDown() override {
     basGlob::CloseRecordsets();
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   copyitems::CopyTables Tables() const { return copyitems::OpenDatabaseCopyTables(); }
 
   std::vector<std::string> Trial(const std::function<void()>& work, const std::string& sql, const dao::Params& params) {

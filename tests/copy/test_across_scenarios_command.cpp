@@ -7,6 +7,7 @@
 #include <string>
 
 #include "copy/forms/frm_copy_move_across_scenarios.h"
+#include "database/current_model.h"
 #include "items/across_scenarios_setup.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/item_commands_test.h"
@@ -48,7 +49,7 @@ class AcrossScenariosCommand : public itemstest::ItemCommandsTest {
   }
   long long Rows(const std::string& sql) { return Count(sql); }
   std::string PolicyStamp() {
-    return core::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'POLICY'").ToText();
+    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'POLICY'").ToText();
   }
 };
 
@@ -58,14 +59,14 @@ TEST_F(AcrossScenariosCommand, CopiesTwoCommoditiesIntoTheEditableScenario) {
       "SELECT count(*) FROM tblTDATA d JOIN tblPARAMDATA p ON d.Parameter = p.Parameter WHERE p.Cluster2 = 11 AND "
       "d.ScenarioName = 'BASE' AND d.Region = 'REGION1' AND d.Item2 IN ('IND', 'RSD')");
   ASSERT_GT(baseRows, 0);
-  core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+  database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   const int reloadsBefore = reloads;
   EXPECT_EQ(RunWithOK(0).substr(0, 7), "POLICY ");
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'POLICY' AND Item IN ('IND', 'RSD')"), 2);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblTDATA WHERE ScenarioName = 'POLICY' AND Item2 IN ('IND', 'RSD')"), baseRows);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Region = 'REGION1' AND Item IN ('IND', 'RSD')"), 2);
   EXPECT_NE(PolicyStamp(), "2001-01-01 00:00:00");
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
             "2001-01-01 00:00:00");
   EXPECT_GT(reloads, reloadsBefore);
   EXPECT_TRUE(prompt.Texts().empty());
@@ -75,18 +76,18 @@ TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {
   Select("T", {"IMPGAS!REGION1"});
   core::State().DataMode = selector::kEditData;
   const std::string stamp = PolicyStamp();
-  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
-  core::ModelDatabase().Execute(
+  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
+  database::ModelDatabase().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTDATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
   prompt.Press(ui::Answer::OK);
   // The move's entry is offered only in the other family; the command itself serves both.
   testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
   items::CopyOrMoveItemsAcrossScenarios(*Page().Current(), items::kMoveItemsAcrossScenarios);
-  core::ModelDatabase().Execute("DROP TRIGGER refuse");
+  database::ModelDatabase().Execute("DROP TRIGGER refuse");
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"Unexpected error in CSelector::UpdateOrAddNewTblTIDorTDataQuick: 3317 - refused"});
-  EXPECT_EQ(testsupport::DigestTables(core::ModelDatabase()), before);
+  EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
   EXPECT_EQ(PolicyStamp(), stamp);
 }
 

@@ -6,7 +6,9 @@
 #include "copy/across_scenarios_dialog.h"
 #include "copy/forms/frm_copy_move_across_scenarios.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
@@ -19,9 +21,9 @@ using copyitems::AcrossScenariosDialog;
 class AcrossScenariosDialogModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-    core::State().ItemNameWidth = 16;
+    database::Model().ItemNameWidth = 16;
     model.Scenario("S1").Scenario("POLICY").Item("REGION1", "E", "C", 5).Item("REGION1", "D", "G3", 3);
     dialog.SetOperation("Copy Item(s) across Scenarios");
     dialog.InitialOriginScenarioSelected = "BASE";
@@ -31,7 +33,7 @@ class AcrossScenariosDialogModel : public ::testing::Test {
     dialog.Component = "E";
     dialog.SQLRegionItemsForSpreadRecordSource = {"((Region=?AND (Item2 IN (?))))", {"REGION1", "C"}};
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
   int EntryOf(const scenarios::ScenarioComboEntries& entries, const std::string& name) {
     for (size_t i = 0; i < entries.names.size(); ++i)
       if (entries.names[i] == name) return static_cast<int>(i);
@@ -150,7 +152,7 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
 
 TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
   model.Close();
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
+  database::Model().ModelDatabase = dao::Database::Open(model.Path());
   for (const std::function<void(frmCopyMoveAcrossScenarios&)>& close :
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),

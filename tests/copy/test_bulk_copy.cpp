@@ -5,7 +5,7 @@
 
 #include "copy/bulk_copy.h"
 #include "copy/modify_data.h"
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
 #include "library_copy_model.h"
 #include "support/table_digests.h"
 

@@ -11,6 +11,7 @@
 
 #include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
+#include "database/current_model.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
@@ -78,13 +79,13 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   const std::string log =
       folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
   EXPECT_TRUE(std::filesystem::exists(log)) << log;
-  EXPECT_EQ(testsupport::RowsNamingMissingItems(core::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
 }
 
 TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTheStamp) {
   CSelector& processes = ShowItem("T", "NEWP!REGION1");
   ClearStamp();
-  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
   auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
   const auto installed = showDialog;
   std::vector<items::CopyMoveAcrossScenariosSetup> shown;
@@ -104,7 +105,7 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   EXPECT_EQ(shown[0].Component, "T");
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_TRUE(Stamped());
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "tblScenarios")
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "tblScenarios")
       << "nothing copied";
   EXPECT_EQ(testsupport::ReadFile(folders::JoinPath(folders::ProgramPath(core::State().WorkFolder),
                                                     "CopyOrMoveItemsAcrossScenariosOld.log")),

@@ -6,7 +6,7 @@
 
 #include "copy/commodity_copy.h"
 #include "copy_model.h"
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include "copy/region_copy_dialog.h"
 #include "copy/region_copy_port.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -27,18 +29,18 @@ const Names kRegions = {"REGION1", "REGION2", "REGION3"};
 class RegionCopyDialogModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-    core::State().ItemNameWidth = 16;
+    database::Model().ItemNameWidth = 16;
     model.Region("REGION2").Region("REGION3").Scenario("S1").Scenario("_TMPSCEN");
     model.Item("REGION1", "T", "P", 1).Item("REGION2", "T", "P", 1).Item("REGION3", "T", "P", 1, "", "S1");
     model.Item("REGION2", "T", "X", 1);
     model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'Q')");
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
 
   // An item copy of mode 4 from BASE of REGION1 into BASE, REGION2 ticked; `change` adjusts it.
   RegionCopySetup ItemCopy(const std::function<void(RegionCopySetup&)>& change = {}) {

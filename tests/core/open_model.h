@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
@@ -21,10 +22,10 @@ class OpenModelTest : public ::testing::Test {
 
   void OpenModel() {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   void Exec(std::initializer_list<std::string> statements) {
     for (const std::string& sql : statements) Db().Execute(sql);
   }
@@ -36,13 +37,14 @@ class OpenModelTest : public ::testing::Test {
  private:
   static void ResetState() {
     core::ProgramState& state = core::State();
-    state.Recordsets = {};
-    state.TblUniversalCache.Clear();
-    state.ComponentDescriptions.Clear();
-    state.ScenarioNameList.clear();
-    state.Flags = {};
+    database::OpenModel& openModel = database::Model();
+    openModel.Recordsets = {};
+    openModel.TblUniversalCache.Clear();
+    openModel.ComponentDescriptions.Clear();
+    openModel.ScenarioNameList.clear();
+    openModel.Flags = {};
     state.EditScenarioName.clear();
-    state.ModelDatabase.reset();
+    openModel.ModelDatabase.reset();
   }
 };
 

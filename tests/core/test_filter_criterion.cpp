@@ -2,8 +2,9 @@
 
 #include <set>
 
-#include "core/filter_criterion.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "support/temp_dir.h"
@@ -27,7 +28,7 @@ Names AllBut(const Names& excluded) {
 class FilterCriterion : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& state = core::State();
+    database::OpenModel& state = database::Model();
     state.ModelDatabase = dao::Database::Create(dir_.File("model.mdb"));
     db().Execute("CREATE TABLE tblNames (Name VARCHAR(40) COLLATE NOCASE, GroupFlags INTEGER)");
     for (const auto& name : kAllNames) db().Execute("INSERT INTO tblNames (Name) VALUES (?)", {dao::Value(name)});
@@ -40,9 +41,9 @@ class FilterCriterion : public ::testing::Test {
     state.ComponentPlurals.Add("E", "Commodities");
     state.ComponentPlurals.Add("T", "Processes");
   }
-  void TearDown() override { core::State().ModelDatabase.reset(); }
+  void TearDown() override { database::Model().ModelDatabase.reset(); }
 
-  dao::Database& db() { return *core::State().ModelDatabase; }
+  dao::Database& db() { return *database::Model().ModelDatabase; }
 
   Names Select(const std::string& condition, const dao::Params& params = {}) {
     Names names;
@@ -190,7 +191,7 @@ TEST_F(FilterCriterion, SetListsAreCheckedAgainstTheSetTable) {
   };
   for (const auto& c : cases) EXPECT_EQ(FilterExpressionToSql(c.criterion, c.kind), c.result) << c.criterion;
 
-  core::State().Flags.NewGroup = true;
+  database::Model().Flags.NewGroup = true;
   EXPECT_EQ(FilterExpressionToSql("elc_n+CO2_N", 3), "elc_n+CO2_N");
   EXPECT_EQ(FilterExpressionToSql("elc", 3), illegalCommodities + "ELC");
 }

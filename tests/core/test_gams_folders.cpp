@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/file_locations.h"
 #include "core/program_state.h"
+#include "database/file_locations.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/temp_dir.h"

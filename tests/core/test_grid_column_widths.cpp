@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/grid_column_widths.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
 #include "platform/settings/user_settings.h"
 #include "support/temp_settings.h"
 
@@ -12,7 +13,7 @@ class GridColumnWidths : public ::testing::Test {
   void SetUp() override { core::State().gdColWidths = {}; }
   void TearDown() override {
     core::State().gdColWidths = {};
-    core::State().Flags.IEColumn = false;
+    database::Model().Flags.IEColumn = false;
   }
   testsupport::TempSettings store;
 };
@@ -21,7 +22,7 @@ TEST_F(GridColumnWidths, StandardWidthsWhenNothingIsStored) {
   ListUtils::LoadGridColumnWidths(1);
   const auto& widths = core::State().gdColWidths;
   EXPECT_EQ(widths[0], 4);
-  EXPECT_EQ(widths[1], core::State().ScenarioNameWidth * 9.0 / 8.0);
+  EXPECT_EQ(widths[1], database::Model().ScenarioNameWidth * 9.0 / 8.0);
   EXPECT_EQ(widths[2], 15);
   EXPECT_EQ(widths[3], 2);
   EXPECT_EQ(widths[6], 10);
@@ -57,10 +58,10 @@ TEST_F(GridColumnWidths, AWidthOfZeroNeverReplacesAGoodStoredWidth) {
   // The scenario column saved as 0 by a run that ended without a database: the standard width of
   // 12-character names.
   settings::SaveSetting("Columns", "SCENARIO_COL", "0");
-  core::State().ScenarioNameWidth = 12;
+  database::Model().ScenarioNameWidth = 12;
   ListUtils::LoadGridColumnWidths(1);
   EXPECT_EQ(core::State().gdColWidths[1], 13.5);
-  core::State().Flags.IEColumn = true;
+  database::Model().Flags.IEColumn = true;
   ListUtils::SaveGridColumnWidths();
   EXPECT_EQ(settings::GetSetting("Columns", "SCENARIO_COL"), "13.5");
   EXPECT_EQ(settings::GetSetting("Columns", "IEOPTCODE"), "6");
@@ -71,7 +72,7 @@ TEST_F(GridColumnWidths, StandardWidthsLeaveTheIEColumnAloneWhenThereIsNone) {
   ListUtils::LoadGridColumnWidths(0);
   EXPECT_EQ(core::State().gdColWidths[14], 7.5);
   EXPECT_EQ(core::State().gdColWidths[13], 9);
-  core::State().Flags.IEColumn = true;
+  database::Model().Flags.IEColumn = true;
   ListUtils::LoadGridColumnWidths(0);
   EXPECT_EQ(core::State().gdColWidths[14], 6);
 }

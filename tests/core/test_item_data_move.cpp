@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/item_data_move.h"
+#include "database/item_data_move.h"
 #include "open_model.h"
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "core/item_lookups.h"
 #include "core/set_flags.h"
+#include "database/current_model.h"
+#include "database/item_lookups.h"
 #include "open_model.h"
 
 namespace {
@@ -23,8 +24,8 @@ class ItemLookups : public coretest::OpenModelTest {
         .Item("REGION1", "Z", "X", 0, "Unknown component")
         .Unit("REGION1", "ELC", "COMM", "PJ");
     OpenModel();
-    core::State().ComponentDescriptions.Add("C", "Commodities");
-    core::State().ComponentDescriptions.Add("P", "Processes");
+    database::Model().ComponentDescriptions.Add("C", "Commodities");
+    database::Model().ComponentDescriptions.Add("P", "Processes");
   }
 };
 
@@ -129,18 +130,18 @@ class GlobalParameters : public coretest::OpenModelTest {
   void SetUp() override {
     OpenModelTest::SetUp();
     OpenModel();
-    core::State().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
+    database::Model().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
 
 TEST_F(GlobalParameters, IsGlobalParameterReadsTheFlagWhenTheFieldExists) {
-  core::State().Flags.IsGlobalParam = true;
+  database::Model().Flags.IsGlobalParam = true;
   EXPECT_TRUE(ListUtils::IsGlobalParameter("G_DYEAR"));
-  EXPECT_EQ(core::State().Recordsets.ParamData->Get("Parameter"), Value("G_DYEAR"));  // left on the row
+  EXPECT_EQ(database::Model().Recordsets.ParamData->Get("Parameter"), Value("G_DYEAR"));  // left on the row
   EXPECT_FALSE(ListUtils::IsGlobalParameter("NCAP_COST"));
   EXPECT_FALSE(ListUtils::IsGlobalParameter("NOSUCH"));
 
-  core::State().Flags.IsGlobalParam = false;
+  database::Model().Flags.IsGlobalParam = false;
   EXPECT_FALSE(ListUtils::IsGlobalParameter("G_DYEAR"));
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/library_work_scenario.h"
 #include "core/reported_failure.h"
+#include "database/library_work_scenario.h"
 #include "open_model.h"
 #include "support/error_of.h"
 #include "support/query_rows.h"

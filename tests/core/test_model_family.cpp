@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "open_model.h"
 #include "platform/settings/user_settings.h"
 #include "support/temp_settings.h"
@@ -51,7 +52,7 @@ class FamilyProcedures : public coretest::OpenModelTest {
     model.Region("REGION2").Region("EXTERN", false);
     model.Item("REGION1", "T", "PP1", 1).Item("REGION1", "E", "ELC", 4).Item("REGION2", "E", "ELC2", 4);
     OpenModel();
-    core::State().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
+    database::Model().Recordsets.ParamData.emplace(Db().OpenTable("tblPARAMDATA"));
   }
 };
 
@@ -83,7 +84,7 @@ TEST_F(FamilyProcedures, RegionForIndexPosition) {
               c.expected)
         << c.table << " " << c.parameter << " " << c.position;
   modMARKAL_TIMES::GetRegionForIndexPosition("tblPARAMDATA", "IRE_FLO", "REGION1", "REGION2", 1);
-  EXPECT_EQ(core::State().Recordsets.ParamData->Get("Parameter"), Value("IRE_FLO"));
+  EXPECT_EQ(database::Model().Recordsets.ParamData->Get("Parameter"), Value("IRE_FLO"));
 }
 
 TEST_F(FamilyProcedures, CommodityTypeFromGroupFlags) {
@@ -125,11 +126,11 @@ TEST(FamilyClusterCondition, TrueInTimesAndTheFifthOrSixthClusterInTheOtherFamil
   testsupport::TempSettings store("unset");
   for (const Case& c : cases) {
     modMARKAL_TIMES::SetModelFamily(c.otherFamily);
-    core::State().Flags.BiTradeTabAware = c.biTrade;
+    database::Model().Flags.BiTradeTabAware = c.biTrade;
     EXPECT_EQ(modMARKAL_TIMES::FamilyClusterCondition("tblPARAMDATA.", c.nonZero), c.expected);
   }
   modMARKAL_TIMES::SetModelFamily(false);
-  core::State().Flags.BiTradeTabAware = false;
+  database::Model().Flags.BiTradeTabAware = false;
 }
 
 TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "core/scenario_dates.h"
+#include "database/current_model.h"
+#include "database/scenario_dates.h"
 #include "platform/dao/database.h"
 #include "support/temp_dir.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 TEST(GetScenarioModifyDate, ReadsTheDateAndRefusesAMissingOne) {
   testsupport::TempDir dir;
-  auto& state = core::State();
+  database::OpenModel& state = database::Model();
   state.ModelDatabase = dao::Database::Create(dir.File("model.mdb"));
   state.ModelDatabase->Execute(
       "CREATE TABLE tblScenarios (ScenarioName VARCHAR(16) COLLATE NOCASE PRIMARY KEY, ModifyDate TEXT);"

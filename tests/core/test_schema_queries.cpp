@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/schema_queries.h"
+#include "database/schema_queries.h"
 #include "open_model.h"
 
 namespace {

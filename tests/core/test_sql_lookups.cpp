@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "core/quoted_sql_list.h"
-#include "core/scenario_lookups.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
+#include "database/sql_lookups.h"
 #include "open_model.h"
 
 namespace {
@@ -102,18 +103,18 @@ TEST_F(SqlLookups, StampScenarioModifiedSetsTheTimeOfTheNamedScenarioOnly) {
   EXPECT_TRUE(basGlob::StampScenarioModified("NOSUCH"));
   Exec({"CREATE TRIGGER refuse BEFORE UPDATE ON tblScenarios BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   EXPECT_FALSE(basGlob::StampScenarioModified("S1"));
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   EXPECT_FALSE(basGlob::StampScenarioModified("S1"));
 }
 
 TEST_F(SqlLookups, LoadScenarioNamesListsAllButDeletedInNameOrder) {
-  core::State().ScenarioNameList = {"STALE"};
+  database::Model().ScenarioNameList = {"STALE"};
   ListUtils::LoadScenarioNames();
-  EXPECT_EQ(core::State().ScenarioNameList, (std::vector<std::string>{"1", "BASE", "O'HARA", "S1"}));
+  EXPECT_EQ(database::Model().ScenarioNameList, (std::vector<std::string>{"1", "BASE", "O'HARA", "S1"}));
 
   Exec({"DELETE FROM tblScenarios WHERE ScenarioName NOT IN ('BASE', '_DELETED')"});
   ListUtils::LoadScenarioNames();
-  EXPECT_EQ(core::State().ScenarioNameList, std::vector<std::string>{"BASE"});
+  EXPECT_EQ(database::Model().ScenarioNameList, std::vector<std::string>{"BASE"});
 }
 
 TEST_F(SqlLookups, AQuotedListWithAnApostropheSelectsTheRightRows) {

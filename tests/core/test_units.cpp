@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/capacity_unit_value.h"
-#include "core/money_units.h"
-#include "core/unit_captions.h"
+#include "database/capacity_unit_value.h"
+#include "database/money_units.h"
+#include "database/unit_captions.h"
 #include "open_model.h"
 
 namespace {

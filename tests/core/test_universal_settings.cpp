@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "open_model.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +17,7 @@ class UniversalSettings : public coretest::OpenModelTest {
     OpenModelTest::SetUp();
     OpenModel();
     Exec({"INSERT INTO tblUniversal VALUES ('Password', NULL), ('Flag', 'True')"});
-    core::State().Recordsets.Universal.emplace(Db().OpenTable("tblUniversal"));
+    database::Model().Recordsets.Universal.emplace(Db().OpenTable("tblUniversal"));
   }
   Value Stored(const char* key) { return Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {Value(key)}); }
   // Changes a row behind the long-lived recordset, so that only a cached read still sees the old value.
@@ -35,7 +36,7 @@ TEST_F(UniversalSettings, ReadsAreCachedButAbsentKeysAreNot) {
   EXPECT_TRUE(basGlob::GetTblUniversalValue("Password").IsNull());  // a cached Null is returned as Null
 
   EXPECT_TRUE(basGlob::GetTblUniversalValue("Absent").IsEmpty());
-  EXPECT_FALSE(core::State().TblUniversalCache.Contains("Absent"));
+  EXPECT_FALSE(database::Model().TblUniversalCache.Contains("Absent"));
   EXPECT_TRUE(basGlob::GetTblUniversalValue("Absent").IsEmpty());
 }
 
@@ -100,7 +101,7 @@ TEST_F(UniversalSettings, PutToTblUniversalWritesByQueryWithoutTouchingTheCache)
 }
 
 TEST_F(UniversalSettings, WithoutTheLongLivedRecordsetReadsGiveEmpty) {
-  core::State().Recordsets.Universal.reset();
+  database::Model().Recordsets.Universal.reset();
   EXPECT_TRUE(basGlob::GetTblUniversalValue("DbValue").IsEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
 
@@ -90,7 +91,7 @@ std::vector<std::string> RelationTexts(dao::Database& db) {
 
 void ModelDatabaseTest::OpenModel() {
   model.Close();
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
+  database::Model().ModelDatabase = dao::Database::Open(model.Path());
 }
 
 void ModelDatabaseTest::Exec(std::initializer_list<std::string> statements) {
@@ -98,11 +99,11 @@ void ModelDatabaseTest::Exec(std::initializer_list<std::string> statements) {
 }
 
 void ModelDatabaseTest::OpenTemplate(const std::string& templateFile) {
-  core::State().TemplateDatabase = dao::Database::Open(install.File(templateFile), dao::OpenMode::ReadOnly);
+  database::Model().TemplateDatabase = dao::Database::Open(install.File(templateFile), dao::OpenMode::ReadOnly);
 }
 
 void ModelDatabaseTest::ResetState() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.TemplateDatabase.reset();
   state.ModelDatabase.reset();
   state.LibraryRegionDatabase = false;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
@@ -55,7 +56,7 @@ class ModelDatabaseTest : public ::testing::Test {
 
   // Makes the fixture's file the open model database.
   void OpenModel();
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   void Exec(std::initializer_list<std::string> statements);
   dao::Value Scalar(const std::string& sql, const dao::Params& params = {}) { return Db().Scalar(sql, params); }
   // Opens a template copy of the install folder as the upgrade's template database.

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
@@ -19,12 +20,12 @@ using testsupport::TextRow;
 class OpenTimeRepairs : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { core::State().ModelDatabase.reset(); }
+  void TearDown() override { database::Model().ModelDatabase.reset(); }
   void Open() {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   void AddCumulative(const std::string& parameter, const std::string& item1, const std::string& item4, double value) {
     Db().Execute(
         "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item4, Item5, ScenarioName, Parameter, Value) "

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "database/open_model.h"
 #include "database/period_columns.h"
 #include "platform/dao/db_error.h"
 #include "support/model_fixture.h"
@@ -109,7 +110,7 @@ TEST(LoadPeriodColumns, YearColumnsFollowTheFixedFieldsInTableOrder) {
                         Case{"no years", {}, false, 13}}) {
     testsupport::ModelFixture model({.years = c.years, .resultsYears = {2020}});
     if (c.dropIEColumn) model.Db().DeleteField("tblTDATA", "IEOptCode");
-    const core::PeriodColumns periods = database::LoadPeriodColumns(model.Db(), !c.dropIEColumn, true);
+    const database::PeriodColumns periods = database::LoadPeriodColumns(model.Db(), !c.dropIEColumn, true);
     EXPECT_EQ(periods.FixedDataColumnCount, c.fixed) << c.what;
     EXPECT_EQ(periods.LastFixedGridColumn, c.fixed - 1) << c.what;
     EXPECT_EQ(periods.PeriodYears, std::vector<std::int32_t>(c.years.begin(), c.years.end())) << c.what;
@@ -121,7 +122,7 @@ TEST(LoadPeriodColumns, YearColumnsFollowTheFixedFieldsInTableOrder) {
 
 TEST(LoadPeriodColumns, TheOtherFamilyTakesItsResultsYearsFromTheData) {
   testsupport::ModelFixture model({.years = {2005}, .resultsYears = {2020}});
-  const core::PeriodColumns periods = database::LoadPeriodColumns(model.Db(), true, false);
+  const database::PeriodColumns periods = database::LoadPeriodColumns(model.Db(), true, false);
   EXPECT_EQ(periods.ResultsPeriodYears, (std::vector<std::int32_t>{2005}));
   EXPECT_EQ(periods.ResultsPeriodColumnList, "2005            ");
 }

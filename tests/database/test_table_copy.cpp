@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/current_model.h"
 #include "database/model_database_test.h"
 #include "database/table_copy.h"
 #include "support/query_rows.h"
@@ -19,7 +20,7 @@ class TableCopy : public databasetest::ModelDatabaseTest {
     OpenModel();
     OpenTemplate(kLibraryTemplate);
   }
-  dao::Database& Template() { return *core::State().TemplateDatabase; }
+  dao::Database& Template() { return *database::Model().TemplateDatabase; }
 };
 
 TEST_F(TableCopy, CopiesFieldsAndIndexesButNotRowsRelationsOrTheirIndexes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/current_model.h"
 #include "database/model_database_test.h"
 #include "database/template_rows.h"
 #include "support/query_rows.h"
@@ -43,7 +44,7 @@ TEST_F(TemplateRows, AllRowsAreReplacedByTheTemplatesEvenWhenItHasNone) {
   Exec({"DELETE FROM tblCREATEITEM"});
   EXPECT_TRUE(modDatabase::DeleteExistingRowsCopyTemplateRows("tblCREATEITEM"));
   const std::string rows = "SELECT * FROM tblCREATEITEM ORDER BY Component, FlagsSelected";
-  EXPECT_EQ(QueryRows(Db(), rows), QueryRows(*core::State().TemplateDatabase, rows));
+  EXPECT_EQ(QueryRows(Db(), rows), QueryRows(*database::Model().TemplateDatabase, rows));
 }
 
 struct LayoutMismatch {

@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "database/backup_copy.h"
+#include "database/current_model.h"
 #include "database/model_database_test.h"
 #include "database/older_model.h"
 #include "database/schema_version.h"
@@ -83,7 +84,7 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
   EXPECT_EQ(prompt.Messages()[1].text,
             "System Tables in Current Database (" + model.Path() + ") have been updated to version 6.9.22.");
   EXPECT_FALSE(std::filesystem::exists(manual));
-  EXPECT_FALSE(core::State().TemplateDatabase);
+  EXPECT_FALSE(database::Model().TemplateDatabase);
 
   dao::Database& db = Db();
   EXPECT_EQ(Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.22"));
@@ -91,7 +92,7 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
 
   // The structure is the template's again.
   OpenTemplate();
-  dao::Database& templ = *core::State().TemplateDatabase;
+  dao::Database& templ = *database::Model().TemplateDatabase;
   for (const char* table :
        {"tblPARAMDATA", "tblGROUPS", "tblCases", "tblSingleVariants", "tblUnsupportedVariantCombinations",
         "tblProcessesTemp", "tblProcessIOCommOrPCGTemp", "tblProcessTrueCGTemp"})
@@ -142,7 +143,7 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
   EXPECT_EQ(QueryRows(db, variants), QueryRows(templ, variants));
 
   // The backup is the database as it was before, replacing the older backup.
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   auto backup = dao::Database::Open(modDatabase::BackupFilePath(model.Path()), dao::OpenMode::ReadOnly);
   EXPECT_EQ(backup->Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'DbValue'"), dao::Value("6.9.10"));
   EXPECT_TRUE(backup->TableExists("tblModelVariants"));
@@ -164,7 +165,7 @@ TEST_P(FailingUpgrade, RollsEverythingBackAndKeepsTheBackup) {
 
   EXPECT_FALSE(Upgrade());
   EXPECT_EQ(TableChecksums(Db()), before);
-  EXPECT_FALSE(core::State().TemplateDatabase);
+  EXPECT_FALSE(database::Model().TemplateDatabase);
   EXPECT_TRUE(std::filesystem::exists(modDatabase::BackupFilePath(model.Path())));
 
   const auto& messages = prompt.Messages();

@@ -9,6 +9,7 @@
 
 #include "core/program_state.h"
 #include "database/backup_copy.h"
+#include "database/current_model.h"
 #include "database/model_database_test.h"
 #include "database/older_model.h"
 #include "database/schema_version.h"
@@ -75,14 +76,14 @@ TEST(MakeBackupCopy, ACopyCutShortLeavesTheOlderBackupAsItWas) {
 class VersionGate : public ModelDatabaseTest {
  protected:
   void SetVersion(const dao::Value& version) {
-    core::State().ModelDatabase.reset();
+    database::Model().ModelDatabase.reset();
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'DbValue'", {version});
   }
   bool Gate() { return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(kSchemaVersion); }
   std::string Backup() const { return modDatabase::BackupFilePath(model.Path()); }
   // The model's tables as they are on disk.
   std::map<std::string, size_t> FileChecksums() {
-    core::State().ModelDatabase.reset();
+    database::Model().ModelDatabase.reset();
     model.Close();
     auto db = dao::Database::Open(model.Path(), dao::OpenMode::ReadOnly);
     return databasetest::TableChecksums(*db);
@@ -183,7 +184,7 @@ TEST_F(VersionGate, AMissingTemplateOrOneOfAnotherVersionIsRefusedAfterTheBackup
     problem.arrange(changedInstall);
     std::filesystem::remove(Backup());
     OpenModel();
-    core::State().LibraryRegionDatabase = problem.libraryDatabase;
+    database::Model().LibraryRegionDatabase = problem.libraryDatabase;
     prompt.Clear();
     prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
 
@@ -193,7 +194,7 @@ TEST_F(VersionGate, AMissingTemplateOrOneOfAnotherVersionIsRefusedAfterTheBackup
     EXPECT_EQ(prompt.Messages()[1].text, "Template Database " + changedInstall.File(problem.templateFile) +
                                              problem.problem +
                                              "\nUnable to update System Tables in Current Database to version 6.9.22!");
-    EXPECT_FALSE(core::State().TemplateDatabase);
+    EXPECT_FALSE(database::Model().TemplateDatabase);
     EXPECT_TRUE(std::filesystem::exists(Backup()));
     EXPECT_EQ(FileChecksums(), before);
   }
@@ -219,7 +220,7 @@ TEST_F(LibraryVersionGate, ALibraryDatabaseIsUpgradedFromTheLibraryTemplate) {
   databasetest::MakeOlder(model.Db());
   install.Change(databasetest::kTemplate, {"UPDATE tblUniversal SET [Value] = '6.9.20' WHERE [Key] = 'DbValue'"});
   OpenModel();
-  core::State().LibraryRegionDatabase = true;
+  database::Model().LibraryRegionDatabase = true;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
 
   EXPECT_TRUE(modDatabase::UpdateDatabaseSystemTablesToLatestVersion(kSchemaVersion));

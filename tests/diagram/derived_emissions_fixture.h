@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -36,7 +38,7 @@ class DerivedEmissionsTest : public ::testing::Test {
     for (const char* region : {"REGION1", "REGION2"})
       for (const char* scenario : {"BASE", "S1"}) AddRows(region, scenario);
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void AddRows(const std::string& region, const std::string& scenario) {
     const auto row = [&](const std::string& parameter, std::vector<std::string> items, std::vector<Value> values) {
@@ -57,18 +59,18 @@ class DerivedEmissionsTest : public ::testing::Test {
   // Opens the model as the program's database, with its period columns.
   void Open() {
     model.Close();
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.ModelDatabase = dao::Database::Open(model.Path());
     const bool ieColumn = state.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
     state.Periods = database::LoadPeriodColumns(*state.ModelDatabase, ieColumn, true);
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
 
   // The rows of a derived table as "REGION ITEM1 ITEM2 ITEM3 SCENARIO v1 v2 ...", in key order.
   std::vector<std::string> TableRows(const std::string& table) {
     std::vector<std::string> rows;
     std::string sql = "SELECT Region, Item1, Item2, Item3, ScenarioName";
-    for (const std::string& column : core::State().Periods.PeriodColumnNames) sql += ", " + column;
+    for (const std::string& column : database::Model().Periods.PeriodColumnNames) sql += ", " + column;
     sql += " FROM " + table + " ORDER BY Region, ScenarioName, Item1, Item2, Item3";
     for (dao::Reader row = Db().OpenReader(sql); row.Next();) {
       std::ostringstream text;

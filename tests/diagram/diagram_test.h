@@ -9,13 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/period_columns.h"
 #include "diagram/fixed_metric_surface.h"
 #include "diagram/res_diagram.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -32,7 +34,7 @@ class DiagramTest : public ::testing::Test {
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
   void TearDown() override {
     res.reset();
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
 
  public:  // chained from the tests' fixtures
@@ -67,16 +69,17 @@ class DiagramTest : public ::testing::Test {
   void Open(std::vector<std::string> scenarios = {"BASE"}) {
     model.Close();
     core::ProgramState& state = core::State();
-    state.ModelDatabase = dao::Database::Open(model.Path());
-    const bool ieColumn = state.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
-    state.Periods = database::LoadPeriodColumns(*state.ModelDatabase, ieColumn, core::IsTimesFamily());
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase = dao::Database::Open(model.Path());
+    const bool ieColumn = openModel.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
+    openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily());
     state.SelectedScenarioNames = std::move(scenarios);
     basGlob::LoadComponentLookups();
-    res = std::make_unique<diagram::ResDiagram>(core::ModelDatabase());
+    res = std::make_unique<diagram::ResDiagram>(database::ModelDatabase());
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
 
   // Draws the item of REGION1 on the screen surface.
   void Show(const std::string& item) { res->SetItem(screen, item + "!REGION1"); }

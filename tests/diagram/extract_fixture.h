@@ -13,10 +13,12 @@
 
 #include "core/number_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace dao {
@@ -78,7 +80,7 @@ inline void AddBlock(grid::SheetGrid& grid, grid::Block block) {
 class ExtractTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>();
     testsupport::ModelFixture& model = *model_;
@@ -97,12 +99,12 @@ class ExtractTest : public ::testing::Test {
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Gigawatt' WHERE UnitID = 'GW'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Million Euro' WHERE UnitID = 'MEUR'");
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
     core::State().DataMode = kBrowse;
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
 
   testsupport::StrictPrompt prompt;
   grid::SheetGrid grid;

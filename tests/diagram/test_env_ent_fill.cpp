@@ -1,6 +1,7 @@
 // The fill of the derived emission tables: detail and sum rows, signs, the activity factors, the
 // scenario and regions filled, and models of any number of periods.
 
+#include "database/current_model.h"
 #include "derived_emissions_fixture.h"
 #include "diagram/env_ent_tables.h"
 
@@ -128,7 +129,7 @@ TEST_F(EnvEntFillLongModel, EveryPeriodOfAModelOfTheMostPeriodsIsFilled) {
   model.TimeSeries({.parameter = "INP(ENT)c", .items = {"PPOIL", "OIL"}}, flows)
       .TimeSeries({.parameter = "ENV_ENT", .items = {"-", "CO2", "OIL"}}, factors);
   Open();
-  ASSERT_EQ(core::State().Periods.PeriodColumnNames.size(), 100U);
+  ASSERT_EQ(database::Model().Periods.PeriodColumnNames.size(), 100U);
   ListUtils::FillTblTDataENV_ENTTemp(false, "INPUT", {"REGION1"});
   dao::Reader row = Db().OpenReader(
       "SELECT T2001, T2099, T2100 FROM tblTDataENV_ENTSummaryInputTemp WHERE Item1 = 'PPOIL'");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "database/current_model.h"
 #include "derived_emissions_fixture.h"
 #include "diagram/env_ent_tables.h"
 
@@ -36,7 +37,7 @@ class EnvEntTables : public DerivedEmissionsTest {
   void SetUp() override {
     DerivedEmissionsTest::SetUp();
     Open();
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.ItemNameWidth = Db().FieldSize("tblITEMS", "Item");
     state.ScenarioNameWidth = Db().FieldSize("tblScenarios", "ScenarioName");
     for (const char* table : kTables) {

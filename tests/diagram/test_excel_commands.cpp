@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart_commands_fixture.h"
+#include "database/current_model.h"
 #include "diagram/forms/frm_extract.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -31,7 +32,7 @@ class ExcelCommandsTest : public ChartCommandsTest {
 };
 
 TEST_F(ExcelCommandsTest, AnalyzeWithExcelWritesTheChosenColumns) {
-  core::ExtractColumnModes& modes = core::State().ExtractColumnDisplayModes;
+  database::ExtractColumnModes& modes = database::Model().ExtractColumnDisplayModes;
   modes.fill(1);
   modes[5] = 0;  // as a database open leaves them
   grid.SetSelection({-1, 2, -1, 3});
@@ -64,7 +65,7 @@ TEST_F(ExcelCommandsTest, AnalyzeWithExcelWritesTheChosenColumns) {
 }
 
 TEST_F(ExcelCommandsTest, CancelKeepsTheModesAndNoLeavesQuietly) {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.ExtractColumnDisplayModes.fill(1);
   testsupport::WhenModalShows<frmExtract>([](frmExtract& dialog) {
     dialog.Controls().vasColDisplay->Grid().SetComboChoice(2, 1, 2);
@@ -96,7 +97,7 @@ TEST_F(ExcelCommandsTest, YesExportsTheWholeGrid) {
 
 TEST_F(ExcelCommandsTest, AnExportFailureIsShownOnceAndWritesNothing) {
   grid.SetSelection({-1, 1, -1, 3});
-  core::State().ExtractColumnDisplayModes.fill(2);
+  database::Model().ExtractColumnDisplayModes.fill(2);
   Db().Execute("DROP TABLE tblRegions");
   prompt.Press(ui::Answer::OK);
   testsupport::WhenModalShows<frmExtract>([](frmExtract& dialog) { dialog.Controls().cmdOK->click(); });

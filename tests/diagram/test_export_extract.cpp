@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/reported_failure.h"
+#include "database/open_model.h"
 #include "diagram/spread_extract.h"
 #include "extract_fixture.h"
 
@@ -19,8 +20,8 @@ const dao::Value E;
 
 dao::Value T(const char* text) { return dao::Value(std::string(text)); }
 
-core::ExtractColumnModes Modes(std::initializer_list<std::pair<int, int>> changes, int others = 1) {
-  core::ExtractColumnModes modes{};
+database::ExtractColumnModes Modes(std::initializer_list<std::pair<int, int>> changes, int others = 1) {
+  database::ExtractColumnModes modes{};
   for (int col = 1; col <= 11; ++col) modes[static_cast<size_t>(col)] = static_cast<std::int16_t>(others);
   for (const auto& [col, mode] : changes) modes[static_cast<size_t>(col)] = static_cast<std::int16_t>(mode);
   return modes;
@@ -49,10 +50,10 @@ class ExportExtractTest : public ExtractTest {
 };
 
 TEST_F(ExportExtractTest, TheColumnModesShapeTheTable) {
-  const core::ExtractColumnModes reset = Modes({{5, 0}});
+  const database::ExtractColumnModes reset = Modes({{5, 0}});
   struct Case {
     const char* what;
-    core::ExtractColumnModes modes;
+    database::ExtractColumnModes modes;
     grid::Block block;
     bool wholeGrid;
     Table table;

@@ -1,7 +1,9 @@
 // The other family's diagram: time-series and time-independent rows, the side decided by the sign
 // of the value, Item2 before Item3, and its emission switches.
 
+#include "database/current_model.h"
 #include "diagram_test.h"
+#include "support/program_records.h"
 
 namespace {
 
@@ -74,9 +76,9 @@ TEST_F(OtherFamily, EmissionParametersStayOutWhileExplicitEmissionsAreOff) {
 }
 
 TEST(BuildPeriodSumExpression, AddsEveryPeriodColumnWithNullsAsZero) {
-  core::State().Periods.PeriodColumnNames = {"T2005", "T2010"};
+  database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
   EXPECT_EQ(diagram::BuildPeriodSumExpression("ResTemp"), "(IFNULL(ResTemp.`T2005`, 0) + IFNULL(ResTemp.`T2010`, 0))");
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
 }
 
 }  // namespace

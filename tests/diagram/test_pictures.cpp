@@ -4,6 +4,7 @@
 #include <QImage>
 #include <filesystem>
 
+#include "database/current_model.h"
 #include "diagram/forms/painter_surface.h"
 #include "diagram_test.h"
 #include "support/command_output.h"
@@ -21,10 +22,11 @@ class Pictures : public DiagramTest {
   // Opens a database file as the program's database with BASE selected.
   void OpenFile(const std::string& path) {
     core::ProgramState& state = core::State();
-    state.ModelDatabase = dao::Database::Open(path);
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase = dao::Database::Open(path);
     state.SelectedScenarioNames = {"BASE"};
     basGlob::LoadComponentLookups();
-    res = std::make_unique<diagram::ResDiagram>(core::ModelDatabase());
+    res = std::make_unique<diagram::ResDiagram>(database::ModelDatabase());
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "diagram/spread_extract.h"
 #include "extract_fixture.h"
 #include "platform/dao/db_error.h"
@@ -112,7 +113,7 @@ TEST_F(ExtractTest, EachKindOfSelectionHasItsTableAndProposals) {
        "Region: R1, Case RUN1", "Years", "Gigawatt", 0, false, true},
   };
   for (const Case& c : cases) {
-    core::State().Flags.HideForSingleRegion = c.hideForSingleRegion;
+    database::Model().Flags.HideForSingleRegion = c.hideForSingleRegion;
     core::State().DataMode = c.results ? diagramtest::kResults : diagramtest::kBrowse;
     grid::SheetGrid sheet;
     diagramtest::FillGrid(sheet, c.results ? kResultsRows : kDataRows, kYears, c.results ? 0 : 2);

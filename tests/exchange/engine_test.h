@@ -12,6 +12,7 @@
 
 #include "core/number_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/import_record.h"
 #include "exchange/import_run.h"
 #include "session/open_test.h"
@@ -33,7 +34,7 @@ class EngineTest : public sessiontest::OpenTest {
     OpenTest::SetUp();
     BuildModel();
     OpenFirstTime();
-    ASSERT_TRUE(core::State().ModelDatabase);
+    ASSERT_TRUE(database::ModelDatabaseIsOpen());
   }
   void TearDown() override {
     run.reset();
@@ -127,7 +128,7 @@ class EngineTest : public sessiontest::OpenTest {
     std::string values = "Value";
     if (table == "tblTDATA") {
       values = "IEOptCode";
-      for (const std::string& column : core::State().Periods.PeriodColumnNames) values += ", " + column;
+      for (const std::string& column : database::Model().Periods.PeriodColumnNames) values += ", " + column;
     }
     return "SELECT Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, Parameter, LibraryOperator, " + values +
            " FROM " + table;

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "platform/folders/paths.h"
 #include "session/open_test.h"
@@ -41,7 +42,7 @@ class ImportDialogTest : public sessiontest::OpenTest {
   }
   // Opens the model and the dialog as File, Import, "Model Data from Excel..." does.
   exchange::ImportDataXLDialog& Load() {
-    if (!core::State().ModelDatabase) OpenModel();
+    if (!database::Model().ModelDatabase) OpenModel();
     dialog = std::make_unique<exchange::ImportDataXLDialog>(Db(), [] { return kImportTime; });
     dialog->Form_Load();
     return *dialog;

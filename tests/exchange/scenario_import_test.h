@@ -9,6 +9,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/scenario_import.h"
 #include "support/files.h"
@@ -34,8 +35,8 @@ class CaptionsDisplay : public core::Progress {
 };
 
 // "Time Periods:" as the database's export writes it, or with the years given.
-inline std::string Periods(std::vector<int> years = {}, bool ie = core::State().Flags.IEColumn) {
-  if (years.empty()) years.assign(core::State().Periods.PeriodYears.begin(), core::State().Periods.PeriodYears.end());
+inline std::string Periods(std::vector<int> years = {}, bool ie = database::Model().Flags.IEColumn) {
+  if (years.empty()) years.assign(database::Model().Periods.PeriodYears.begin(), database::Model().Periods.PeriodYears.end());
   std::string line = "Time Periods:";
   if (ie) line += "\t0";
   for (int year : years) line += "\t" + std::to_string(year);

@@ -1,7 +1,8 @@
 // The values of "CommData" and "ProcData" sheets: cells merged into records, conflicts, names and
 // regions carried down, and on process sheets the topology and PCG rows.
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "exchange/excel_import/data_cell_keys.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "support/query_rows.h"
@@ -78,7 +79,7 @@ class DataSheetValues : public WorkbookImportTest {
       return "CASE WHEN " + column + " IS NULL THEN '.' ELSE printf('%g', " + column + ") END";
     };
     std::string years;
-    for (const std::string& column : core::State().Periods.PeriodColumnNames) years += " || ' ' || " + value(column);
+    for (const std::string& column : database::Model().Periods.PeriodColumnNames) years += " || ' ' || " + value(column);
     const std::string key = "Parameter || ' ' || Region || ' ' || Item1 || ' ' || Item2 || ' ' || Item3";
     auto rows = testsupport::QueryColumn(Db(), "SELECT " + key + " || ' ' || coalesce(IEOptCode, '.')" + years +
                                                    " FROM tblTDATA WHERE ScenarioName = 'NEWS' ORDER BY rowid");

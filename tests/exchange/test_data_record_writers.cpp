@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/data_record_writers.h"
 
@@ -345,7 +346,7 @@ TEST_F(DataRecordWriters, IEOptionCodes) {
     }
   }
 
-  core::State().Flags.IEColumn = false;  // a database that keeps no codes: none checked, none written
+  database::Model().Flags.IEColumn = false;  // a database that keeps no codes: none checked, none written
   exchange::ImportRun& r = NewRun();
   r.FileHasIEOptCodes = true;
   exchange::ImportRecord record = Record("\tNCAP_TLIFE\tPP1\t-\t-\t-\t-\t-\t7\t10");

@@ -18,13 +18,14 @@
 
 #include "../scenarios/home_page_double.h"
 #include "core/collections.h"
+#include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
+#include "export_dialog_test.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "platform/workbook/workbook.h"
 #include "regions/region_collections.h"
-#include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
@@ -40,8 +41,8 @@ class ExportDataXL : public ExportDialogTest {
  protected:
   void SetUp() override {
     ExportDialogTest::SetUp();
-    const std::string years = core::State().Periods.PeriodColumnNames[0] + ", " +
-                              core::State().Periods.PeriodColumnNames[1];
+    const std::string years = database::Model().Periods.PeriodColumnNames[0] + ", " +
+                              database::Model().Periods.PeriodColumnNames[1];
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "HasComment, " + years + ") VALUES ('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'NEWS', 'NCAP_TLIFE', 0, "
          "10, 20)");
@@ -160,7 +161,7 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   EXPECT_EQ(ui.lblScenarioDisk->text().toStdString(), "Export as " + WorkFile("demo.xlsx") + ":");
 
   // A database with the library-region tables offers the library operators.
-  core::State().LibraryRegionDatabase = true;
+  database::Model().LibraryRegionDatabase = true;
   frmExportDataXL library;
   library.FormLoad();
   library.show();
@@ -203,7 +204,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   }
 
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
-  core::State().gcolRegions.Clear();
+  database::Model().gcolRegions.Clear();
   {
     frmExportDataXL dialog;
     Open(dialog);
@@ -255,9 +256,9 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   // One year: the heading row names it, and the row holds its value alone, then the comment column.
   const Strings rows = SheetRows(path, "REGION1-TSData");
   ASSERT_EQ(rows.size(), 3u);
-  const bool ie = core::State().Flags.IEColumn;
+  const bool ie = database::Model().Flags.IEColumn;
   EXPECT_EQ(rows[1], "*|Parameter|Item1|Item2|Item3|Item4|Item5|Item6|" + std::string(ie ? "IEOptCode|" : "") +
-                         std::to_string(core::State().Periods.PeriodYears[1]) + "|Comment");
+                         std::to_string(database::Model().Periods.PeriodYears[1]) + "|Comment");
   EXPECT_EQ(rows[2], "|NCAP_TLIFE|PP1|-|-|-|-|-|" + std::string(ie ? "0|" : "") + "20|");
   EXPECT_EQ(dialog.SelectedRegions(), all);
   EXPECT_EQ(ui.filScenarios->count(), 1);

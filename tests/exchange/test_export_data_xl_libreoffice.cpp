@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
@@ -43,7 +44,7 @@ class ExportDataXLLibreOffice : public ExportDialogTest {
  protected:
   void SetUp() override {
     ExportDialogTest::SetUp();
-    const std::vector<std::string>& years = core::State().Periods.PeriodColumnNames;
+    const std::vector<std::string>& years = database::Model().Periods.PeriodColumnNames;
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "HasComment, " + years[0] + ", " + years[1] + ") VALUES "
          "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 1, 0.1, NULL), "
@@ -75,7 +76,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     // The same export again, its rows kept.
     exchange::ExcelExportChoices choices;
     choices.ScenarioName = "BASE";
-    choices.Regions = core::State().gcolRegions.Items();
+    choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = ui.cboFinalYear->currentIndex();
     exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(choices, book);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
+#include "database/current_model.h"
 #include "exchange/forms/frm_export_data_xl.h"
 #include "export_dialog_test.h"
 #include "scenarios/home_commands.h"
@@ -54,13 +55,14 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
  protected:
   void SetUp() override {
     ExportDialogTest::SetUp();
+    ieColumn_ = database::Model().Flags.IEColumn;
     Exec("UPDATE tblITEMS SET Description = Item WHERE Description IS NULL OR Description = ''");
     Exec("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES "
          "('BASE', 'REGION1', 'PP1', 'line one'), ('BASE', 'REGION1', 'ELC', 'a comment')");
     Exec("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
     Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES "
          "('REGION1', 'PP1', 'TCAP', 'GW'), ('REGION1', 'ELC', 'COMM', 'PJ')");
-    const std::vector<std::string>& years = core::State().Periods.PeriodColumnNames;
+    const std::vector<std::string>& years = database::Model().Periods.PeriodColumnNames;
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "LibraryOperator, IEOptCode, HasComment, " + years[0] + ", " + years[1] + ") VALUES "
          "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', NULL, 3, 1, 0.1, NULL), "
@@ -94,7 +96,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
   testsupport::CommandOutput ImportExcel(const std::string& database, const std::string& book,
                                          const std::string& scenario) {
     return testsupport::RunCommand(testsupport::BuildFolder() + "/tools/xchg/xchg " + database + " import-excel " +
-                                   book + " --scenario " + scenario + (core::State().Flags.IEColumn ? " --ie" : "") +
+                                   book + " --scenario " + scenario + (ieColumn_ ? " --ie" : "") +
                                    " --in-place 2>&1");
   }
 
@@ -122,6 +124,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
   }
 
   scenariotest::HomePageDouble page;
+  bool ieColumn_ = false;  // the model's, read while it is open
 };
 
 TEST_F(ExportDataXLRoundTrip, BothLayoutsComeBackIntoANewScenario) {

@@ -9,8 +9,9 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "support/workbook_builder.h"
 
-#include "exchange/forms/frm_import_data_xl.h"
+#include "database/current_model.h"
 #include "exchange/excel_import/excel_import_options.h"
+#include "exchange/forms/frm_import_data_xl.h"
 #include "import_dialog_test.h"
 #include "platform/settings/user_settings.h"
 #include "support/qt_application.h"
@@ -23,7 +24,7 @@ using exchangetest::ImportDialogTest;
 class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
-    if (!core::State().ModelDatabase) OpenModel();
+    if (!database::Model().ModelDatabase) OpenModel();
     window = std::make_unique<frmImportDataXL>();
     window->Form_Load();
     return *window;

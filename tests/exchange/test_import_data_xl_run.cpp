@@ -2,8 +2,8 @@
 // layout code handed to the engine, and the one transaction of the run, which keeps everything
 // when a workbook committed and nothing otherwise.
 
-#include "core/model_family.h"
 #include "core/text_helpers.h"
+#include "database/model_family.h"
 #include "import_run_test.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"

@@ -1,7 +1,8 @@
 // The header check of the data columns of "CommData" and "ProcData" sheets, through the import
 // run: one sheet per table, a column per case, the verdicts as the data reader gets them.
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "exchange/excel_import/parameter_columns.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "platform/workbook/cell.h"
@@ -37,7 +38,7 @@ class ParameterColumns : public WorkbookImportTest {
          "('P_IN', 0, 'T', 'E', 'X', 'X', 'X', 'X', 'I'), ('P_EITHER', 0, 'T', 'E', 'X', 'X', 'X', 'X', 'A')");
     Exec("UPDATE tblPARAMDATA SET Component1RegionNum = 1, Component2RegionNum = 1, Component3RegionNum = 1, "
          "GroupFlags1 = -1, GroupFlags2 = -1, GroupFlags3 = -1 WHERE Parameter GLOB '[CP]_*'");
-    const auto& years = core::State().Periods.PeriodYears;
+    const auto& years = database::Model().Periods.PeriodYears;
     ASSERT_GE(years.size(), 2u);
     y1 = std::to_string(years[0]);
     y2 = std::to_string(years[1]);

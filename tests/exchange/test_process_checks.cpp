@@ -1,7 +1,7 @@
 // The item checks, topology rows, commodity types and PCG rows of the second-new-format data
 // sheets, and the memberships they are judged by.
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
 #include "engine_test.h"
 #include "exchange/excel_import/compulsory_parameters.h"
 #include "exchange/excel_import/process_checks.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/current_model.h"
 #include "exchange/remembered_settings_tables.h"
 #include "import_dialog_test.h"
 #include "support/query_rows.h"
@@ -158,10 +159,10 @@ TEST_F(RememberedSettingsUpgrade, CreatesBothTablesAsTheTemplateHasThem) {
   model.Db().Execute("DROP TABLE tblImportFromExcelFiles");
   model.Db().Execute("DROP TABLE tblImportFromExcelSettings");
   OpenModel();
-  ASSERT_FALSE(core::State().Flags.ExcelImportSettings);
-  core::State().ScenarioNameWidth = 16;
+  ASSERT_FALSE(database::Model().Flags.ExcelImportSettings);
+  database::Model().ScenarioNameWidth = 16;
   EXPECT_TRUE(Upgrade());
-  EXPECT_TRUE(core::State().Flags.ExcelImportSettings);
+  EXPECT_TRUE(database::Model().Flags.ExcelImportSettings);
   EXPECT_EQ(prompt.Messages().back().text,
             "This ZORVEL database is now aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
             "Data from Excel'.");
@@ -193,7 +194,7 @@ TEST_F(RememberedSettingsUpgrade, AFailedCreationLeavesNeitherTable) {
   OpenModel();
   EXPECT_FALSE(Upgrade());
   EXPECT_FALSE(Has("tblImportFromExcelFiles"));
-  EXPECT_FALSE(core::State().Flags.ExcelImportSettings);
+  EXPECT_FALSE(database::Model().Flags.ExcelImportSettings);
   EXPECT_TRUE(prompt.Messages().back().text.starts_with(
       "Abnormal exit from modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario - "
       "modNewImportExcel::CreateTblImportFromExcelSettings - unexpected error "));

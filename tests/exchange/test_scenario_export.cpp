@@ -9,11 +9,12 @@
 #include <iostream>
 
 #include "core/number_text.h"
+#include "database/current_model.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
-#include "scenario_import_test.h"
 #include "platform/workbook/workbook.h"
+#include "scenario_import_test.h"
 #include "support/command_output.h"
 #include "support/environment.h"
 
@@ -37,8 +38,8 @@ class ScenarioExport : public ScenarioImportTest {
     Exec("INSERT OR IGNORE INTO tblUNITS (UnitID) VALUES ('GW'), ('PJ')");
     Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES "
          "('REGION1', 'PP1', 'TCAP', 'GW'), ('REGION1', 'ELC', 'COMM', 'PJ')");
-    const std::string years = core::State().Periods.PeriodColumnNames[0] + ", " +
-                              core::State().Periods.PeriodColumnNames[1];
+    const std::string years = database::Model().Periods.PeriodColumnNames[0] + ", " +
+                              database::Model().Periods.PeriodColumnNames[1];
     Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
          "LibraryOperator, IEOptCode, HasComment, " + years + ") VALUES "
          "('REGION1', '-', 'PP1', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', NULL, NULL, 1, 0.1, NULL), "
@@ -104,9 +105,9 @@ bool Has(const Lines& lines, const std::string& line) {
 }
 
 TEST_F(ScenarioExport, LinesOfBothLayouts) {
-  const std::string ie = core::State().Flags.IEColumn ? "\t0" : "";
-  const std::string y1 = std::to_string(core::State().Periods.PeriodYears[0]);
-  const std::string y2 = std::to_string(core::State().Periods.PeriodYears[1]);
+  const std::string ie = database::Model().Flags.IEColumn ? "\t0" : "";
+  const std::string y1 = std::to_string(database::Model().Periods.PeriodYears[0]);
+  const std::string y2 = std::to_string(database::Model().Periods.PeriodYears[1]);
   const Lines newLines = Export(Settings(exchange::kNewLayout, logFolder.File("new.imp")));
   const Lines oldLines = Export(Settings(exchange::kOldLayout, logFolder.File("old.imp")));
   const struct {
@@ -179,7 +180,7 @@ TEST_F(ScenarioExport, GoldenFiles) {
        "('BASE', 'REGION1', 'XITEM', 0), ('BASE', 'REGION1', 'ATITEM', 0), ('BASE', 'REGION1', 'UITEM', 0)");
   Exec("INSERT INTO tblItemsUnits (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'CAPONLY', 'TCAP', 'GW')");
   Exec("INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
-       "LibraryOperator, HasComment, " + core::State().Periods.PeriodColumnNames[0] + ") VALUES "
+       "LibraryOperator, HasComment, " + database::Model().Periods.PeriodColumnNames[0] + ") VALUES "
        "('REGION1', 'REGION2', 'ELC', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 'N', 0, 5), "
        "('REGION1', '_GLOBAL', 'ELC', '-', '-', '-', '-', '-', 'BASE', 'NCAP_TLIFE', 'N', 0, 6)");
   for (const auto& [name, format, library] : {std::tuple{"export-new.imp", exchange::kNewLayout, false},
@@ -247,7 +248,7 @@ TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
   EXPECT_FALSE(Has(workbook.rows, "REGION1-Items||X|XITEM|X|||"));
   EXPECT_TRUE(Has(workbook.rows, "REGION1-Items||T|PP1|Power\nplant|,GW|PRC,ELE|line one\nline \"two\""));
   EXPECT_TRUE(Has(workbook.rows, "REGION1-TSData||NCAP_TLIFE|PP1|-|-|-|-|-|" +
-                                     std::string(core::State().Flags.IEColumn ? "|" : "") + "#0.1|null|10 \"years\"\r\nat\tmost"));
+                                     std::string(database::Model().Flags.IEColumn ? "|" : "") + "#0.1|null|10 \"years\"\r\nat\tmost"));
   EXPECT_EQ(workbook.rows.front(), "RegionInfo|REGIONS|REGION1,REGION2");
   EXPECT_EQ(std::count(workbook.rows.begin(), workbook.rows.end(), "RegionInfo"), 0) << "no closing row";
   Lines rowTexts;
@@ -278,7 +279,7 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     const std::string target = format == exchange::kNewLayout ? "COPYN" : "COPYO";
     Exec("INSERT INTO tblScenarios (ScenarioName, Description) VALUES (?, ?)", {dao::Value(target), dao::Value(target)});
     exchange::ExportScenarioSettings settings = Settings(format, logFolder.File(target + ".imp"));
-    settings.FinalPeriod = core::State().Periods.PeriodCount;
+    settings.FinalPeriod = database::Model().Periods.PeriodCount;
     settings.LibraryOperatorInfo = true;
     Export(settings);
     ListUtils::ImportScenarioArguments arguments;
@@ -295,7 +296,7 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     // Known differences, made in the source before comparing: values of more than 15 significant
     // digits come back as their 15-digit text; an empty I/E code is read as the parameter's default
     // code and an empty library operator as an empty text (the import's rules).
-    Exec("UPDATE tblTDATA SET " + core::State().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
+    Exec("UPDATE tblTDATA SET " + database::Model().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
          "WHERE ScenarioName = 'BASE' AND Item1 = 'PP2'");
     Exec("UPDATE tblTDATA SET IEOptCode = 3 WHERE ScenarioName = 'BASE' AND IEOptCode IS NULL");
     Exec("UPDATE tblTDATA SET LibraryOperator = '' WHERE ScenarioName = 'BASE' AND LibraryOperator IS NULL");
@@ -400,7 +401,7 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
 TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
   // Known differences, made in the source before comparing, as in the round trip above.
   const auto knownDifferences = [&] {
-    Exec("UPDATE tblTDATA SET " + core::State().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
+    Exec("UPDATE tblTDATA SET " + database::Model().Periods.PeriodColumnNames[0] + " = 123456789012346000 "
          "WHERE ScenarioName = 'BASE' AND Item1 = 'PP2'");
     Exec("UPDATE tblTDATA SET IEOptCode = 3 WHERE ScenarioName = 'BASE' AND IEOptCode IS NULL");
     Exec("UPDATE tblTDATA SET LibraryOperator = '' WHERE ScenarioName = 'BASE' AND LibraryOperator IS NULL");
@@ -427,7 +428,7 @@ TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
   for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
     SCOPED_TRACE(format);
     exchange::ExportScenarioSettings settings = Settings(format, logFolder.File("fresh.imp"));
-    settings.FinalPeriod = core::State().Periods.PeriodCount;
+    settings.FinalPeriod = database::Model().Periods.PeriodCount;
     settings.LibraryOperatorInfo = true;
     Export(settings);
     // The old layout writes a blank for the line break of a description.

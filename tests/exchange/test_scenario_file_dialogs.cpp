@@ -16,13 +16,14 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
+#include "database/current_model.h"
 #include "database/passwords.h"
 #include "exchange/forms/frm_export_scenario.h"
 #include "exchange/forms/frm_import_scenario.h"
 #include "exchange/scenario_file_dialogs.h"
+#include "export_dialog_test.h"
 #include "platform/settings/user_settings.h"
 #include "regions/region_collections.h"
-#include "export_dialog_test.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
@@ -250,7 +251,7 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   dialog.cmdOK_Click();
   EXPECT_EQ(scenarioDialog.proposed, Strings{"FRESH / Fresh words"});
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(core::State().gcolRegions.Contains("B"));
+  EXPECT_FALSE(database::Model().gcolRegions.Contains("B"));
   EXPECT_EQ(page.scenarios.Keys(), listed);
 }
 
@@ -272,7 +273,7 @@ TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversT
   EXPECT_EQ(prompt.Texts().back(), "All 2 scenario records were successfully imported.");
   EXPECT_EQ(Column("SELECT Description FROM tblRegions WHERE Region = 'B'"), Strings{"B region"});
   EXPECT_EQ(ImportLog().find("Skipped over"), std::string::npos) << ImportLog();
-  EXPECT_TRUE(core::State().gcolRegions.Contains("B"));
+  EXPECT_TRUE(database::Model().gcolRegions.Contains("B"));
 }
 
 TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsRegionsAndScenarioAlong) {
@@ -299,14 +300,14 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsRegionsAndScenarioA
     WriteImp("fresh.imp", c.file);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());
     const Strings listed = page.scenarios.Keys();
-    const Strings selected = core::State().gcolSelectedRegions.Items();
+    const Strings selected = database::Model().gcolSelectedRegions.Items();
     frmImportScenario dialog;
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-    EXPECT_FALSE(core::State().gcolRegions.Contains("B"));
-    EXPECT_EQ(core::State().gcolSelectedRegions.Items(), selected);
+    EXPECT_FALSE(database::Model().gcolRegions.Contains("B"));
+    EXPECT_EQ(database::Model().gcolSelectedRegions.Items(), selected);
     EXPECT_EQ(page.scenarios.Keys(), listed);
     EXPECT_EQ(dialog.Controls().cboScenario->findText("FRESH", Qt::MatchExactly), -1);
     if (*c.trigger) Exec("DROP TRIGGER NoC");
@@ -410,8 +411,8 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
   EXPECT_TRUE(ui.cmdOK->isEnabled());
   EXPECT_TRUE(ui.optNewFormat->isChecked());
   EXPECT_TRUE(ui.chkExportLibraryOperatorInfo->isHidden());
-  EXPECT_EQ(ui.cboStartYear->currentText().toInt(), core::State().Periods.PeriodYears.front());
-  EXPECT_EQ(ui.cboFinalYear->currentText().toInt(), core::State().Periods.PeriodYears.back());
+  EXPECT_EQ(ui.cboStartYear->currentText().toInt(), database::Model().Periods.PeriodYears.front());
+  EXPECT_EQ(ui.cboFinalYear->currentText().toInt(), database::Model().Periods.PeriodYears.back());
   ui.txtScenarioDisk->setText("");
   EXPECT_FALSE(ui.cmdOK->isEnabled());
   ui.txtScenarioDisk->setText("A.B");
@@ -421,7 +422,7 @@ TEST_F(ScenarioFileDialogs, ExportPathsAndEnabling) {
 }
 
 TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembered) {
-  core::State().gcolRegions.Clear();  // a database without regions
+  database::Model().gcolRegions.Clear();  // a database without regions
   {
     frmExportScenario dialog;
     dialog.FormLoad();

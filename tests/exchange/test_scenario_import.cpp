@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/current_model.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/scenario_header_reader.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -95,12 +96,12 @@ Lines OneRegionFile(const std::string& scenarioLine, const std::string& periods)
 TEST_F(ScenarioImport, QuestionsOfTheScenarioSection) {
   const std::string same = "Scenario:\tNEWS\tNEWS\t";
   const std::string differs = "Scenario:\tNEWS\tNew{/t}words\tone{/n}two{/t}three";
-  const std::vector<int> years(core::State().Periods.PeriodYears.begin(), core::State().Periods.PeriodYears.end());
+  const std::vector<int> years(database::Model().Periods.PeriodYears.begin(), database::Model().Periods.PeriodYears.end());
   std::vector<int> more = years, fewer = years, shifted = years;
   more.push_back(years.back() + 5);
   fewer.pop_back();
   for (int& year : shifted) year += 5;
-  const bool ie = core::State().Flags.IEColumn;
+  const bool ie = database::Model().Flags.IEColumn;
   const struct {
     const char* name;
     std::string scenario, periods;
@@ -152,7 +153,7 @@ TEST_F(ScenarioImport, OptionCodesDifferingEitherWay) {
   const std::string same = "Scenario:\tNEWS\tNEWS\t";
   for (const bool fileHasCodes : {true, false}) {
     SCOPED_TRACE(fileHasCodes ? "codes in the file only" : "codes in the database only");
-    core::State().Flags.IEColumn = !fileHasCodes;
+    database::Model().Flags.IEColumn = !fileHasCodes;
     prompt.Clear();
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
     const ListUtils::ImportScenarioOutcome outcome =
@@ -349,8 +350,8 @@ TEST_F(ScenarioImport, NoToProceedLeavesNoCreatedRegion) {
   EXPECT_EQ(outcome.Reason, "declined");
   EXPECT_EQ(prompt.Texts().back(), "Import Scenario for input.imp cancelled.");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(core::State().gcolRegions.Contains("REGION3"));
-  EXPECT_TRUE(core::State().gcolRegions.Contains("REGION2"));
+  EXPECT_FALSE(database::Model().gcolRegions.Contains("REGION3"));
+  EXPECT_TRUE(database::Model().gcolRegions.Contains("REGION2"));
 }
 
 TEST_F(ScenarioImport, AValidFileIsCommittedAndStamped) {
@@ -364,7 +365,7 @@ TEST_F(ScenarioImport, AValidFileIsCommittedAndStamped) {
   EXPECT_EQ(prompt.Texts().back(), "All 3 scenario records were successfully imported.");
   EXPECT_FALSE(Db().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'NEWS'").IsNull());
   EXPECT_EQ(refreshed, kTarget);
-  EXPECT_TRUE(core::State().gcolRegions.Contains("REGION3"));
+  EXPECT_TRUE(database::Model().gcolRegions.Contains("REGION3"));
 }
 
 TEST_F(ScenarioImport, ACancelRollsBackWithinAHundredRecords) {
@@ -380,7 +381,7 @@ TEST_F(ScenarioImport, ACancelRollsBackWithinAHundredRecords) {
   EXPECT_TRUE(Logged("Import Scenario cancelled by the user near record " + std::to_string(outcome.Records) + "."));
   EXPECT_EQ(prompt.Texts().back(), "Import Scenario for input.imp cancelled.");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(core::State().gcolRegions.Contains("REGION3"));
+  EXPECT_FALSE(database::Model().gcolRegions.Contains("REGION3"));
 }
 
 TEST_F(ScenarioImport, AFailingStampRollsBackAndReachesTheCaller) {
@@ -389,7 +390,7 @@ TEST_F(ScenarioImport, AFailingStampRollsBackAndReachesTheCaller) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   EXPECT_THROW(ListUtils::ImportScenario(Arguments(ThreeRegionFile(), false, {"REGION3"})), std::exception);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(core::State().gcolRegions.Contains("REGION3"));
+  EXPECT_FALSE(database::Model().gcolRegions.Contains("REGION3"));
 }
 
 }  // namespace

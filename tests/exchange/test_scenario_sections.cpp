@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "database/current_model.h"
 #include "exchange/item_records.h"
 #include "exchange/scenario_data_sections.h"
 #include "exchange/scenario_file_format.h"
@@ -128,7 +129,7 @@ TEST_F(ScenarioSections, FieldCountsOfDataLines) {
           for (const Variant& v : variants) {
             SCOPED_TRACE(std::string(shape.name) + (oldLayout ? " old" : " new") + (library ? " library" : "") +
                          (ie ? " I/E" : "") + " " + v.name);
-            core::State().Flags.IEColumn = ie;
+            database::Model().Flags.IEColumn = ie;
             const FileProperties file{oldLayout, library, ie, 6};
             Lines fields = DataLine(shape.kind, file, 6);
             if (v.extra < 0) fields.pop_back();
@@ -351,7 +352,7 @@ TEST_F(ScenarioSections, ItemComponents) {
 // constraints.
 TEST_F(ScenarioSections, ItemRecordsOfTheWorkbookImport) {
   const auto refused = [&](const std::string& component, bool ruleAware) {
-    core::State().Flags.RATRULEAware = ruleAware;
+    database::Model().Flags.RATRULEAware = ruleAware;
     exchange::ImportRun& r = NewRun();
     exchange::ItemDeclaration group;
     group.Region = "REGION1";
@@ -403,7 +404,7 @@ TEST_F(ScenarioSections, ALongSectionShowsItsCountAndACancelRollsBackTheRun) {
   EXPECT_EQ(display.captions.back(), "Importing TS data for region REGION3 ...");
   EXPECT_EQ(display.record, 300);
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(core::State().gcolRegions.Contains("REGION3"));
+  EXPECT_FALSE(database::Model().gcolRegions.Contains("REGION3"));
 }
 
 TEST_F(ScenarioSections, ARaisingTriggerIsOneBadRecord) {

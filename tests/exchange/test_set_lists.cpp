@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/set_lists.h"
 
@@ -44,7 +45,7 @@ TEST_F(SetLists, FlagsBecomeNamesInTheChosenColumn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
-    core::State().Flags.NewGroup = c.newGroupColumn;
+    database::Model().Flags.NewGroup = c.newGroupColumn;
     EXPECT_EQ(ListUtils::GroupFlagsToSetList(Groups(), "E", c.flags, "+", c.useGroupNames), c.names);
   }
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "exchange/units_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -38,14 +40,14 @@ std::string UnitsFile(const std::vector<Texts>& records) {
 class UnitsFileTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void Open(testsupport::ModelFixture& model) {
-    core::State().ModelDatabase.reset();
+    database::Model().ModelDatabase.reset();
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   void Exec(const std::string& sql) { Db().Execute(sql); }
   Rows Query(const std::string& sql) { return testsupport::QueryRows(Db(), sql); }
   // Every row of the five unit tables, sorted.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "exchange/excel_import/import_lookups.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -63,7 +64,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     demo.Close();
     prompt.Press(ui::Answer::OK);
     Open(demo.Path());
-    ASSERT_TRUE(core::State().ModelDatabase);
+    ASSERT_TRUE(database::ModelDatabaseIsOpen());
     prompt.Clear();
   }
 
@@ -71,9 +72,9 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     const std::string path = work.File(oldLayout ? "old.xlsx" : "new.xlsx");
     exchange::ExcelExportChoices choices;
     choices.ScenarioName = "BASE";
-    choices.Regions = core::State().gcolRegions.Items();
+    choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
-    choices.FinalIndex = static_cast<int>(core::State().Periods.PeriodYears.size()) - 1;
+    choices.FinalIndex = static_cast<int>(database::Model().Periods.PeriodYears.size()) - 1;
     exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(choices, path);
     exchange::ExportWorkbookFile file(path);
     settings.Workbook = &file;
@@ -85,7 +86,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
   // The workbook with, on every sheet whose heading row names years, the first and third year's
   // columns swapped and the second year's deleted.
   std::string MoveYearColumns(const std::string& path, int& movedSheets) {
-    const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+    const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
     testsupport::WorkbookBuilder builder;
     for (auto [name, rows] : SheetsOf(path)) {
       const bool timeSeries = name.ends_with("-TSData") && rows.size() > 1;
@@ -112,8 +113,8 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     DataImport::ExcelImportOptions options;
     options.LogPath = work.File(scenario + ".log");
     options.TargetScenario = scenario;
-    options.SelectedRegions = core::State().gcolRegions.Items();
-    options.IEOptCodeSpecified = core::State().Flags.IEColumn;
+    options.SelectedRegions = database::Model().gcolRegions.Items();
+    options.IEOptCodeSpecified = database::Model().Flags.IEColumn;
     modNewImportExcel::ImportLookups lookups;
     lookups.OpenImportLookupRecordsets(Db());
     DataImport::ExcelImportResult result =
@@ -125,7 +126,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
   // The scenario's time-series rows by key: the I/E code and each year's value.
   std::map<std::string, std::vector<std::string>> TimeSeries(const std::string& scenario) {
     std::string columns = "IEOptCode";
-    for (const std::string& year : core::State().Periods.PeriodColumnNames) columns += ", " + year;
+    for (const std::string& year : database::Model().Periods.PeriodColumnNames) columns += ", " + year;
     std::map<std::string, std::vector<std::string>> rows;
     for (auto row = Db().OpenReader("SELECT Region || ' ' || Region2 || ' ' || Parameter || ' ' || Item1 || ' ' || "
                                     "Item2 || ' ' || Item3 || ' ' || Item4 || ' ' || Item5 || ' ' || Item6, " +

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
 #include "core/current_filter_names.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "filters/items_filter_commands.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -30,7 +31,7 @@ class DialogTest : public ::testing::Test {
     model.Item("R1", "C", "U1", 8192, "Rule one");
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = {"U1", "-", "F2"}}, {1});
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
     basGlob::LoadComponentLookups();
     Db().Execute("CREATE TABLE tblMapOperatorParamsToTIMESParams (OperatorParameter VARCHAR(30) COLLATE NOCASE, "
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
@@ -45,13 +46,14 @@ class DialogTest : public ::testing::Test {
   }
   void TearDown() override {
     core::ProgramState& state = core::State();
-    state.ModelDatabase.reset();
-    state.ComponentDescriptions.Clear();
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase.reset();
+    openModel.ComponentDescriptions.Clear();
     state.CurrentNamedFilterName.clear();
     core::CurrentFilters() = {};
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryColumn(Db(), sql, params);
   }

@@ -6,9 +6,10 @@
 
 #include <string>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "filters/file/items_filter_file.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
     modMARKAL_TIMES::SetModelFamily(false);
-    core::State().ModelDatabase = dao::Database::Open(argv[1]);
+    database::Model().ModelDatabase = dao::Database::Open(argv[1]);
     basGlob::LoadComponentLookups();
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "filters/items_filter_commands.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/model_fixture.h"
@@ -43,8 +44,8 @@ class FilterFileTest : public ::testing::Test {
     Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2024-05-06 07:08:09'");
   }
   void TearDown() override {
-    core::State().ModelDatabase.reset();
-    core::State().ComponentDescriptions.Clear();
+    database::Model().ModelDatabase.reset();
+    database::Model().ComponentDescriptions.Clear();
   }
 
   static void Open(testsupport::ModelFixture& fixture) {
@@ -53,7 +54,7 @@ class FilterFileTest : public ::testing::Test {
   }
   void Reopen(testsupport::ModelFixture& fixture) {
     fixture.Close();
-    core::State().ModelDatabase = dao::Database::Open(fixture.Path());
+    database::Model().ModelDatabase = dao::Database::Open(fixture.Path());
     basGlob::LoadComponentLookups();
   }
   void SwitchToEmptyModel() {
@@ -61,7 +62,7 @@ class FilterFileTest : public ::testing::Test {
     Reopen(second_);
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryColumn(Db(), sql, params);
   }

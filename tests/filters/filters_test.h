@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -30,7 +31,7 @@ struct Cell {
 class FilterModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State().Flags.NewGroup = true;
+    database::Model().Flags.NewGroup = true;
     model.Region("R1").Region("R2").Scenario("S1").Scenario("S2");
     for (const char* region : {"R1", "R2"}) {
       model.Item(region, "T", "P1", 3, "Power plant one")
@@ -59,7 +60,7 @@ class FilterModelTest : public ::testing::Test {
       Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('C1', 'R1', ?, ?)",
                    {item, flags});
   }
-  void TearDown() override { core::State().Flags = {}; }
+  void TearDown() override { database::Model().Flags = {}; }
 
   dao::Database& Db() { return model.Db(); }
 

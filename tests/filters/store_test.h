@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "filters/items_filter_commands.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -39,7 +40,7 @@ class StoreTest : public ::testing::Test {
                           .scenario = scenario},
                          {1});
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
     basGlob::LoadComponentLookups();
     Db().Execute("CREATE TABLE tblMapOperatorParamsToTIMESParams (OperatorParameter VARCHAR(30) COLLATE NOCASE, "
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
@@ -49,11 +50,11 @@ class StoreTest : public ::testing::Test {
     ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Grid({{1, "= \"P2\""}}), {}, "F2", "Filter two", ""));
   }
   void TearDown() override {
-    core::State().ModelDatabase.reset();
-    core::State().ComponentDescriptions.Clear();
+    database::Model().ModelDatabase.reset();
+    database::Model().ComponentDescriptions.Clear();
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryColumn(Db(), sql, params);
   }

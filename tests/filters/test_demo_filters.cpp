@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "filters/items_filter_cells.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -14,7 +15,7 @@ namespace {
 
 TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
   const auto db = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly);
-  core::State().Flags.NewGroup = true;
+  database::Model().Flags.NewGroup = true;
   const auto filters = testsupport::QueryRows(
       *db, "SELECT Item, IncFilter1, IncFilter2, IncFilter3, IncFilter4, ExcFilter1, ExcFilter2, ExcFilter3, "
            "ExcFilter4 FROM tblItemsFilters ORDER BY Item");
@@ -27,7 +28,7 @@ TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
       for (int part = 0; part < 4; ++part) EXPECT_EQ(parts[part], filter[(included ? 1 : 5) + part]);
     }
   }
-  core::State().Flags = {};
+  database::Model().Flags = {};
 }
 
 }  // namespace

@@ -8,9 +8,10 @@
 #include <QPushButton>
 
 #include "cases/case_scen_picker.h"
-#include "core/component_lookups.h"
-#include "core/open_recordsets.h"
-#include "core/universal_settings.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
+#include "database/universal_settings.h"
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
@@ -142,7 +143,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   EXPECT_EQ(Text(Controls().txtCaseDesc), "Case one");
   // Closing stores the case and drops the temporary one.
   dialog.reject();
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'").ToLong(), 0);
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'").ToLong(), 0);
   EXPECT_EQ(basGlob::GetTblUniversalValue(runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
@@ -150,7 +151,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   other.SetItemSelected("C1");
   other.SetRegionSelected("R2");
   other.BeforeShow();
-  core::ModelDatabase().Execute("DELETE FROM tblCasesRegions WHERE Region = 'R2'");
+  database::ModelDatabase().Execute("DELETE FROM tblCasesRegions WHERE Region = 'R2'");
   prompt.Press(ui::Answer::OK);
   other.cmdSelectCase_Click();
   EXPECT_EQ(prompt.Messages().back().title, "No Cases involve Region R2");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "filters/items_filter_cells.h"
 #include "filters/items_filter_evaluation.h"
 #include "filters_test.h"
@@ -82,7 +83,7 @@ TEST_F(FilterCellsToParts, EachGridGivesItsStoredTextsAndSelectsWhatTheyMean) {
   int n = 0;
   for (const PartsCase& c : cases) {
     SCOPED_TRACE(c.what);
-    core::State().Flags.NewGroup = c.newGroup;
+    database::Model().Flags.NewGroup = c.newGroup;
     const std::string name = "F" + std::to_string(++n);
     AddFilter(name, c.cells);
     std::array<std::string, 4> parts;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "database/current_model.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
 #include "scenarios/base_model_password.h"
@@ -37,7 +38,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 };
 
 TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWorkFolder) {
-  core::State().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
+  database::Model().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
   frmExpTechItemsFilters dialog;
   dialog.FormLoad();
   Ui::frmExpTechItemsFilters& ui = dialog.Controls();

@@ -13,9 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_listener.h"
@@ -23,6 +24,7 @@
 #include "grid/sheet_grid_numbering.h"
 #include "selector/selector_state.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -55,7 +57,7 @@ inline constexpr int kEdit = 1, kBrowse = 2, kResults = 3;
 class GridControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     model_ = std::make_unique<testsupport::ModelFixture>();
     testsupport::ModelFixture& model = *model_;
@@ -74,7 +76,7 @@ class GridControllerTest : public ::testing::Test {
     model.Db().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE Region = 'REGION2' AND Parameter = 'NCAP_COST'");
     OpenAsProgramDatabase();
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // Makes the fixture the program's open database, with its long-lived recordsets, component names and years, both scenarios selected, Browse
   // Data, every region.
@@ -82,28 +84,29 @@ class GridControllerTest : public ::testing::Test {
     testsupport::ModelFixture& model = *model_;
     model.Close();
     core::ProgramState& state = core::State();
-    state.ModelDatabase = dao::Database::Open(model.Path());
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase = dao::Database::Open(model.Path());
     basGlob::OpenRecordsets();
     basGlob::LoadComponentLookups();
-    state.Periods = {};
-    state.gcolRegions.Clear();
-    state.gcolSelectedRegions.Clear();
-    state.Flags.IEColumn = true;
-    state.Flags.IsGlobalParam = true;
-    state.Periods.PeriodCount = static_cast<std::int16_t>(model.Years().size());
-    state.Periods.ResultsPeriodCount = state.Periods.PeriodCount;
+    openModel.Periods = {};
+    openModel.gcolRegions.Clear();
+    openModel.gcolSelectedRegions.Clear();
+    openModel.Flags.IEColumn = true;
+    openModel.Flags.IsGlobalParam = true;
+    openModel.Periods.PeriodCount = static_cast<std::int16_t>(model.Years().size());
+    openModel.Periods.ResultsPeriodCount = openModel.Periods.PeriodCount;
     for (int year : model.Years()) {
-      state.Periods.PeriodColumnNames.push_back("T" + std::to_string(year));
-      state.Periods.PeriodYears.push_back(year);
+      openModel.Periods.PeriodColumnNames.push_back("T" + std::to_string(year));
+      openModel.Periods.PeriodYears.push_back(year);
     }
-    state.Periods.ResultsPeriodColumnNames = state.Periods.PeriodColumnNames;
-    state.Periods.ResultsPeriodYears = state.Periods.PeriodYears;
+    openModel.Periods.ResultsPeriodColumnNames = openModel.Periods.PeriodColumnNames;
+    openModel.Periods.ResultsPeriodYears = openModel.Periods.PeriodYears;
     state.SelectedScenarioNames = {"BASE", "S"};
     state.ParamsDisplayMode = 1;
     state.DataMode = kBrowse;
     for (const char* region : {"REGION1", "REGION2"}) {
-      state.gcolRegions.Add(region, region);
-      state.gcolSelectedRegions.Add(region, region);
+      openModel.gcolRegions.Add(region, region);
+      openModel.gcolSelectedRegions.Add(region, region);
     }
     state.Options.GridColor = 0x808080;
     state.Options.GridFilterColor = 0xC0FFFF;
@@ -157,7 +160,7 @@ class GridControllerTest : public ::testing::Test {
   // A field of the stored time-series row of these keys.
   dao::Value StoredTs(const std::string& field, const std::string& scenario, const std::string& parameter,
                     const std::string& region, const std::string& item1 = "P1") const {
-    return core::ModelDatabase().Scalar("SELECT " + field +
+    return database::ModelDatabase().Scalar("SELECT " + field +
                                             " FROM tblTDATA WHERE ScenarioName = ? AND Parameter = ? AND "
                                             "Region = ? AND Item1 = ?",
                                         {scenario, parameter, region, item1});

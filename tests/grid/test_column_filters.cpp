@@ -4,8 +4,10 @@
 
 #include <functional>
 
-#include "core/filter_criterion.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 #include "grid_controller_testing.h"
+#include "support/program_records.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ std::vector<std::string> RowsOf(const DisplayFilter& filter) {
 }
 
 TEST(DisplayFilter, RowsAreWrittenInPlaceAndKeptPerModeSet) {
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
   core::State().DataMode = kEdit;
   DisplayFilter filter("Region");
   struct Step {
@@ -53,7 +55,7 @@ TEST(DisplayFilter, RowsAreWrittenInPlaceAndKeptPerModeSet) {
   filter.SetFilterRows(2, "B");
   EXPECT_EQ(filter.FilterRows(5), "");
   EXPECT_EQ(filter.NumberOfRows(), 2);
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
 }
 
 TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
@@ -64,7 +66,7 @@ TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
   table.SetFilterApplied(true);  // nothing to apply
   EXPECT_FALSE(table.FilterApplied());
   EXPECT_TRUE(table.FilterEmpty());
-  core::State().CurrentRowCompOption = "Hide Identical Rows";
+  database::Model().CurrentRowCompOption = "Hide Identical Rows";
   EXPECT_FALSE(table.FilterEmpty());
   table.SetFilterApplied(true);
   EXPECT_TRUE(table.FilterApplied());
@@ -72,7 +74,7 @@ TEST_F(ColumnFilters, AppliedEmptyAndTheCaptionsFollowTheMode) {
   EXPECT_FALSE(table.FilterApplied());
   core::State().DataMode = kEdit;
   EXPECT_TRUE(table.FilterApplied());
-  core::State().CurrentRowCompOption = "Show All Rows";
+  database::Model().CurrentRowCompOption = "Show All Rows";
   table.Filters().Item("Item1").SetFilter("P1");
   EXPECT_FALSE(table.FilterEmpty());
 
@@ -119,7 +121,7 @@ TEST_F(ColumnFilters, OneColumnsRowsNarrowALookup) {
   CTable& table = Table("T", false, 31);
   auto regions = [&](const dao::BoundSql& where) {
     std::vector<std::string> names;
-    for (dao::Reader rows = core::ModelDatabase().OpenReader(
+    for (dao::Reader rows = database::ModelDatabase().OpenReader(
              "SELECT Region FROM tblRegions WHERE Component = '@'" + where.text + "ORDER BY Region", where.params);
          rows.Next();)
       names.push_back(rows.Get(0).TextOr());
@@ -161,7 +163,7 @@ TEST_F(ColumnFilters, FilterRowsAreAlternativesOfCriteriaThatHoldTogether) {
 TEST_F(ColumnFilters, CriteriaMatchTheirTextLiterally) {
   const std::vector<std::string> items = {"O'K", "REGION", "Region2", "Item1"};
   for (const std::string& item : items)
-    core::ModelDatabase().Execute(
+    database::ModelDatabase().Execute(
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter) "
         "VALUES ('REGION1', '-', ?, '-', '-', '-', '-', '-', 'BASE', 'NCAP_COST')",
         {item});

@@ -1,6 +1,7 @@
 // The data grids' columns: a dragged width goes to its column kind in both grids, and the hide
 // options of the grid popup hold after every reload.
 
+#include "database/current_model.h"
 #include "grid/grid_options.h"
 #include "grid_controller_testing.h"
 
@@ -94,10 +95,10 @@ TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    core::State().gcolSelectedRegions.Clear();
+    database::Model().gcolSelectedRegions.Clear();
     for (int i = 1; i <= each.selectedRegions; ++i) {
       const std::string region = "REGION" + std::to_string(i);
-      core::State().gcolSelectedRegions.Add(region, region);
+      database::Model().gcolSelectedRegions.Add(region, region);
     }
     CTable& table = Table(each.component, false, each.cluster);
     Select(each.selection);
@@ -130,7 +131,7 @@ TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
 TEST_F(ColumnLayout, AHundredPeriodColumnsReloadAndHide) {
   std::vector<int> years;
   for (int i = 0; i < 100; ++i) years.push_back(1951 + i);
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   model_ = std::make_unique<testsupport::ModelFixture>(testsupport::FixtureOptions{.years = years});
   model_->TimeSeries({.parameter = "NCAP_COST", .items = {"P1"}}, {1.0});
   OpenAsProgramDatabase();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "grid_controller_testing.h"
 #include "support/query_rows.h"
 
@@ -18,7 +19,7 @@ class CompulsoryRows : public gridtest::GridControllerTest {
  protected:
   void SetUp() override {
     GridControllerTest::SetUp();
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     const char* insert =
         "INSERT INTO tblPARAMDATA (Parameter, Component1, Component2, Component4, Cluster1, Cluster2, GroupFlags1, "
         "GroupFlags2, GroupFlagsComp1, GroupFlagsComp2, GroupFlags4, Compulsory, TID, [Default], IsGlobalParam) "
@@ -38,7 +39,7 @@ class CompulsoryRows : public gridtest::GridControllerTest {
     }
     for (const char* process : {"P3", "P4"})
       db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', ?)", {process});
-    core::State().Flags.FlexTSLAware = true;
+    database::Model().Flags.FlexTSLAware = true;
     core::State().Family.CapacityParameter = "PRC_CAPACT";
     core::State().EditScenarioName = "S";
     core::State().DataMode = gridtest::kEdit;
@@ -47,13 +48,13 @@ class CompulsoryRows : public gridtest::GridControllerTest {
   static void AddRow(const std::string& parameter, const std::vector<std::string>& items) {
     dao::Params values = {dao::Value(parameter)};
     for (size_t k = 0; k < 4; ++k) values.emplace_back(k < items.size() ? items[k] : "-");
-    core::ModelDatabase().Execute(
+    database::ModelDatabase().Execute(
         "INSERT INTO tblTDATA (ScenarioName, Region, Parameter, Item1, Item2, Item3, Item4, T2005) "
         "VALUES ('S', 'REGION1', ?, ?, ?, ?, ?, 1)",
         values);
   }
   std::vector<TextRow> RowsOf(const std::string& table, const std::string& items) {
-    return testsupport::QueryRows(core::ModelDatabase(),
+    return testsupport::QueryRows(database::ModelDatabase(),
                                   "SELECT Parameter, Region, Item1, Item2, Item4 FROM " + table +
                                       " WHERE ScenarioName = 'S' AND (" + items + ") ORDER BY Parameter, Item1, Item4");
   }
@@ -81,7 +82,7 @@ TEST_F(CompulsoryRows, CreateItemWritesTheCompulsoryRowsOfTheItemsSets) {
   CTable& tid = Table("T", true, 31);
   EXPECT_TRUE(tid.CreateItem(31, "P3", "REGION1", 1, "8.76"));
   EXPECT_EQ(RowsOf("tblTIDDATA", "Item1 = 'P3'"), (std::vector<TextRow>{{"PRC_CAPACT", "REGION1", "P3", "-", "-"}}));
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Value FROM tblTIDDATA WHERE Item1 = 'P3'"), dao::Value(8.76));
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Value FROM tblTIDDATA WHERE Item1 = 'P3'"), dao::Value(8.76));
 
   // Sets without a compulsory parameter write nothing.
   EXPECT_TRUE(tid.CreateItem(31, "P4", "REGION1", 2, "1"));
@@ -97,7 +98,7 @@ TEST_F(CompulsoryRows, OnlyGlobalParametersAreCreatedOnTheGlobalRegion) {
 }
 
 TEST_F(CompulsoryRows, AFailureInCreateItemWritesNothing) {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tblTDATA WHEN NEW.Item4 = 'S2' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   CTable& ts = Table("T", false, 31);
@@ -107,7 +108,7 @@ TEST_F(CompulsoryRows, AFailureInCreateItemWritesNothing) {
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in CTable - CreateItem: ", 0), 0u) << prompt.Texts()[0];
   EXPECT_TRUE(prompt.Texts()[0].ends_with(".\nPlease contact Veltrane!")) << prompt.Texts()[0];
   EXPECT_EQ(RowsOf("tblTDATA", "Item1 = 'P3'"), std::vector<TextRow>{});
-  EXPECT_EQ(core::ModelDatabase().TransactionDepth(), 0);
+  EXPECT_EQ(database::ModelDatabase().TransactionDepth(), 0);
 }
 
 TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
@@ -117,7 +118,7 @@ TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
   const std::string p1 = "Item1 = 'P1' AND Region = 'REGION1'";
   const std::vector<TextRow> before = RowsOf("tblTDATA", p1);
   ASSERT_EQ(before.size(), 3u);
-  const auto allRows = [] { return core::ModelDatabase().Scalar("SELECT count(*) FROM tblTDATA").ToLong(); };
+  const auto allRows = [] { return database::ModelDatabase().Scalar("SELECT count(*) FROM tblTDATA").ToLong(); };
   const long long rowsBefore = allRows();
   CTable& ts = Table("T", false, 31);
 
@@ -126,13 +127,13 @@ TEST_F(CompulsoryRows, DeleteIllegalParamsDeletesTheRowsTheSetsNoLongerAllow) {
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "nothing in Results";
 
   core::State().DataMode = gridtest::kEdit;
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "CREATE TEMP TRIGGER refuse BEFORE DELETE ON tblTDATA WHEN OLD.Parameter = 'TS_SEASON' "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   EXPECT_ANY_THROW(ts.DeleteIllegalParams(31, "P1", "REGION1", 0));
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "all or nothing";
 
-  core::ModelDatabase().Execute("DROP TRIGGER refuse");
+  database::ModelDatabase().Execute("DROP TRIGGER refuse");
   ts.DeleteIllegalParams(31, "P1", "REGION1", 1);
   EXPECT_EQ(RowsOf("tblTDATA", p1), before) << "allowed";
   ts.DeleteIllegalParams(31, "P1", "REGION1", 2);

@@ -3,7 +3,8 @@
 
 #include <tuple>
 
-#include "core/filter_criterion.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 
@@ -69,7 +70,7 @@ class DirectEdit : public gridtest::GridControllerTest {
     state.EditScenarioName = "S";
     state.Options.EditColor = kEditColour;
     state.Options.AddColor = kAddColour;
-    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   }
   void TearDown() override {
     grid::SetChoiceDialog({});
@@ -115,8 +116,8 @@ class DirectEdit : public gridtest::GridControllerTest {
     grid.SetChangeFlag(col, row, true);
     grid.Listener()->Change(col, row);
   }
-  void Exec(const std::string& sql, const dao::Params& params = {}) { core::ModelDatabase().Execute(sql, params); }
-  dao::Value Scalar(const std::string& sql) { return core::ModelDatabase().Scalar(sql); }
+  void Exec(const std::string& sql, const dao::Params& params = {}) { database::ModelDatabase().Execute(sql, params); }
+  dao::Value Scalar(const std::string& sql) { return database::ModelDatabase().Scalar(sql); }
   long long NcapComRows(const std::string& item2) {
     return Scalar("SELECT count(*) FROM tblTDATA WHERE Parameter = 'NCAP_COM' AND ScenarioName = 'S' AND Item2 = '" +
                   item2 + "'")
@@ -152,7 +153,7 @@ TEST_F(DirectEdit, TheCellsThatOpenAndWhatTheyOffer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     core::State().EditScenarioName = c.editScenario;
-    if (!c.change.empty()) core::ModelDatabase().Execute(c.change);
+    if (!c.change.empty()) database::ModelDatabase().Execute(c.change);
     Load();
     const int beeps = prompt.BeepCount();
     EXPECT_EQ(ClickList(c.col, Row(c.scenario, c.item2)), c.list);
@@ -161,7 +162,7 @@ TEST_F(DirectEdit, TheCellsThatOpenAndWhatTheyOffer) {
 }
 
 TEST_F(DirectEdit, AnIncompleteItemOffersNoneFirst) {
-  core::ModelDatabase().Execute("UPDATE tblTDATA SET Item2 = '-none-' WHERE Item2 = 'B'");
+  database::ModelDatabase().Execute("UPDATE tblTDATA SET Item2 = '-none-' WHERE Item2 = 'B'");
   Load();
   // A is taken by the other row of S.
   EXPECT_EQ(ClickList(kItem2, Row("S", "-none-")), "-none-\tB\tC\t");
@@ -190,7 +191,7 @@ TEST_F(DirectEdit, TimeSliceParentsAreEditedInTheirSecondTimeSliceColumnOnly) {
 
 TEST_F(DirectEdit, APickIsSavedAsAChangeAndTheCellClosesOnTheNextClick) {
   auto& table = Load();
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblTDataComments (ScenarioName, Parameter, Region, Region2, Item1, Item2, Item3, Item4, Item5, "
       "Item6, Comment) VALUES ('S', 'NCAP_COM', 'REGION1', '-', 'P1', 'A', '-', '-', '-', '-', 'kept')");
   const int row = Row("S", "A");
@@ -296,7 +297,7 @@ TEST_F(ViewDescriptions, AKeyCellListsItsEntriesWithTheirDescriptions) {
 }
 
 TEST_F(ViewDescriptions, TheAddRowParameterAndItsRegionAndAnEmptyList) {
-  core::ModelDatabase().Execute("UPDATE tblPARAMDATA SET GroupFlags1 = 0 WHERE Cluster1 = 32 AND Parameter <> 'NCAP_COM'");
+  database::ModelDatabase().Execute("UPDATE tblPARAMDATA SET GroupFlags1 = 0 WHERE Cluster1 = 32 AND Parameter <> 'NCAP_COM'");
   auto& table = Load();
   const int addRow = grid.MaxRows();
   ASSERT_EQ(grid.ComboList(2, addRow), "NCAP_COM\t");

@@ -4,7 +4,8 @@
 #include <deque>
 #include <functional>
 
-#include "core/model_family.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "grid/filter_editor.h"
 #include "grid_controller_testing.h"
 
@@ -65,12 +66,12 @@ class FilterDialog : public gridtest::GridControllerTest {
   // Cells "text" by (col, row) of a criteria grid, in criteria form.
   static void Type(grid::SheetGrid& grid, int col, int row, const std::string& text) { grid.SetCellText(col, row, text); }
   long long Scalar(const std::string& sql, const dao::Params& params = {}) {
-    return core::ModelDatabase().Scalar(sql, params).ToLong();
+    return database::ModelDatabase().Scalar(sql, params).ToLong();
   }
   // The stored cells of a filter as "TS|TID row col text".
   std::vector<std::string> StoredCells(const std::string& name) {
     std::vector<std::string> cells;
-    for (dao::Reader r = core::ModelDatabase().OpenReader(
+    for (dao::Reader r = database::ModelDatabase().OpenReader(
              "SELECT TimeSeries, Row, Col, Text FROM tblFilterCells INNER JOIN tblFilterNames ON "
              "tblFilterCells.FilterID = tblFilterNames.FilterID WHERE FilterName = ? ORDER BY TimeSeries DESC, Row, Col",
              {name});
@@ -80,7 +81,7 @@ class FilterDialog : public gridtest::GridControllerTest {
     return cells;
   }
   std::string Flags(const std::string& name) {
-    dao::Reader r = core::ModelDatabase().OpenReader(
+    dao::Reader r = database::ModelDatabase().OpenReader(
         "SELECT FilterData, FilterResults FROM tblFilterNames WHERE FilterName = ?", {name});
     if (!r.Next()) return "missing";
     return std::string(r.GetLong(0) ? "D" : "-") + (r.GetLong(1) ? "R" : "-");
@@ -291,10 +292,10 @@ TEST_F(FilterDialog, EmptinessAndTheTemporaryFilter) {
 }
 
 TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (4294967296, 'Big', True, "
       "True)");
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (4294967296, True, 1, 3, '= \"R\"')");
   Open();
   ASSERT_EQ(editor.FilterList().size(), 2u);
@@ -308,9 +309,9 @@ TEST_F(FilterDialog, FilterIdsBeyondSixteenBitsLoadAndDelete) {
 
 TEST_F(FilterDialog, TheOtherFamilyHidesRegion2Item5AndItem6OutsideTheTradeTab) {
   tabs.push_back(std::make_unique<Tab>("H"));
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblFilterNames (FilterID, FilterName, FilterData, FilterResults) VALUES (7, 'Item5', True, True)");
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblFilterCells (FilterID, TimeSeries, Row, Col, Text) VALUES (7, False, 1, 9, '= \"A\"')");
   struct Case {
     const char* name;
@@ -354,7 +355,7 @@ TEST_F(FilterDialog, AFailedWriteLeavesBothTablesAsTheyWere) {
   Open();
   Type(editor.GridTS(), 3, 1, "REGION1");
   SaveNew("Kept");
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "CREATE TRIGGER refuse_second_row BEFORE INSERT ON tblFilterCells WHEN NEW.Row = 2 "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   for (const bool newName : {true, false}) {

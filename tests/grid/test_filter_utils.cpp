@@ -6,12 +6,14 @@
 #include <QTest>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/filter_save.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "grid/spread_filter_utils.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 
@@ -246,15 +248,15 @@ TEST(CriteriaGridView, ValidatingAllEditsOnlyTheInvalidCellAndNamesItsMissingQuo
 class SaveDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     model.Db().Execute(
         "INSERT INTO tblFilterNames (FilterName, FilterData, FilterResults) VALUES ('Gas plants', True, False), "
         "('Costs', False, True), ('Both', True, True)");
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
     core::State().DataMode = 1;
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
   grid::FilterSave dialog;

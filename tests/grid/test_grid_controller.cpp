@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "database/current_model.h"
 #include "grid/data_frame.h"
 #include "grid_controller_testing.h"
 #include "support/error_of.h"
@@ -55,7 +56,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
        {"BASE UC_ACT REGION1 UC1 P1"}},
       {"process tab, time independent", "T", true, 31, kP1AndP2, {}, {"BASE PRC_CAPACT REGION1 P1"}},
       {"parameter tab, regions filtered", "P", false, 0, {{"", {"NCAP_COST"}}},
-       [](CTable&) { core::State().gcolSelectedRegions.Remove("REGION2"); },
+       [](CTable&) { database::Model().gcolSelectedRegions.Remove("REGION2"); },
        {"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2"}},
       {"parameter tab, the other grid's kind", "P", true, 0, {{"", {"NCAP_COST"}}}, {}, {}},
       {"stochastic tab: every region", "S", true, 81, {{"_GLOBAL", {"SOW1"}}}, {}, {"BASE SW_SPROB REGION1 SOW1"}},
@@ -65,7 +66,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
     SCOPED_TRACE(each.name);
     core::State().ParamsDisplayMode = 1;
     core::State().SelectedScenarioNames = {"BASE", "S"};
-    if (!core::State().gcolSelectedRegions.Contains("REGION2")) core::State().gcolSelectedRegions.Add("REGION2", "REGION2");
+    if (!database::Model().gcolSelectedRegions.Contains("REGION2")) database::Model().gcolSelectedRegions.Add("REGION2", "REGION2");
     CTable& table = Table(each.component, each.tid, each.cluster);
     Select(each.selection);
     if (each.options) each.options(table);
@@ -83,7 +84,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
 }
 
 TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   model_ = std::make_unique<testsupport::ModelFixture>(testsupport::FixtureOptions{.years = {2005, 2010}});
   testsupport::ModelFixture& model = *model_;
   model.Scenario("S1").Scenario("S2");
@@ -138,7 +139,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
   ASSERT_FALSE(table.ChangeItem());
 
   // SQLite refuses a query with more bound values than the connection allows, as too complex.
-  sqlite3* connection = core::ModelDatabase().Handle();
+  sqlite3* connection = database::ModelDatabase().Handle();
   const int variables = sqlite3_limit(connection, SQLITE_LIMIT_VARIABLE_NUMBER, 3);
   prompt.Press(ui::Answer::OK);
   EXPECT_TRUE(table.ChangeItem());
@@ -154,7 +155,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
   EXPECT_TRUE(grid.Redraw());
 
   // Any other error: its number and description.
-  core::State().Periods.PeriodColumnNames.push_back("T2099");
+  database::Model().Periods.PeriodColumnNames.push_back("T2099");
   prompt.Press(ui::Answer::OK);
   EXPECT_TRUE(table.ChangeItem());
   ASSERT_EQ(prompt.Messages().size(), 2u);
@@ -164,7 +165,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
   EXPECT_EQ(grid.MaxRows(), 0);
   EXPECT_TRUE(grid.IsVisible());
   EXPECT_TRUE(grid.Redraw());
-  core::State().Periods.PeriodColumnNames.pop_back();
+  database::Model().Periods.PeriodColumnNames.pop_back();
 
   // A failure before the query runs reaches the caller, and the grid shows and repaints again.
   gridtest::SetFilterRows(table, {{{"Region", "Between \"A\""}}});
@@ -177,7 +178,7 @@ TEST_F(GridController, AFailedReloadLeavesTheGridEmptyVisibleAndRepainting) {
 TEST_F(GridController, HideIdenticalRowsIsNotOfferedInTheDataModes) {
   CTable& table = Table("T", false, 31);
   Select(kP1AndP2);
-  core::State().CurrentRowCompOption = "Hide Identical Rows";
+  database::Model().CurrentRowCompOption = "Hide Identical Rows";
   table.SetFilterApplied(true);
   ASSERT_TRUE(table.FilterApplied());
   prompt.Press(ui::Answer::OK);
@@ -191,7 +192,7 @@ TEST_F(GridController, HideIdenticalRowsIsNotOfferedInTheDataModes) {
 
 TEST_F(GridController, ChangeClusterTakesTheClustersItemPosition) {
   // A cluster of the trade tab outside 41 and 42.
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblCLUSTERS (ClusterNo, ClusterDescription, TabComponent, ClusterItemPosNum) VALUES (43, 'x', 'H', 1)");
   struct Case {
     std::string component;
@@ -237,13 +238,13 @@ TEST_F(GridController, GlobalParamConditionFollowsTheRegionsOfTheSelection) {
       {{{"_GLOBAL", {"_"}}}, false, ""},
   };
   for (const Case& each : cases) {
-    core::State().Flags.IsGlobalParam = each.hasColumn;
+    database::Model().Flags.IsGlobalParam = each.hasColumn;
     CTable& table = Table("G", true, 1);
     Select(each.selection);
     table.ChangeItem();
     EXPECT_EQ(table.GlobalParamCondition(), each.condition);
   }
-  core::State().Flags.IsGlobalParam = true;
+  database::Model().Flags.IsGlobalParam = true;
   CTable& table = Table("G", true, 1);
   Select({});
   table.ChangeItem();
@@ -258,10 +259,10 @@ TEST_F(GridController, ChangeDatabaseCountsTheColumns) {
     bool ieColumn;
     int dataCols, resultsCols;
   } cases[] = {{false, true, 32, 21}, {false, false, 31, 21}, {true, true, 12, 12}, {true, false, 12, 12}};
-  core::State().Periods.PeriodCount = 20;
-  core::State().Periods.ResultsPeriodCount = 10;
+  database::Model().Periods.PeriodCount = 20;
+  database::Model().Periods.ResultsPeriodCount = 10;
   for (const Case& each : cases) {
-    core::State().Flags.IEColumn = each.ieColumn;
+    database::Model().Flags.IEColumn = each.ieColumn;
     CTable& table = Table("T", each.tid, 31);
     EXPECT_EQ(table.DataCols(), each.dataCols);
     EXPECT_EQ(table.ResultsCols(), each.resultsCols);

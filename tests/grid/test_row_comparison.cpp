@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "core/filter_criterion.h"
+#include "database/current_model.h"
+#include "database/filter_criterion.h"
 #include "database/period_columns.h"
 #include "grid_controller_testing.h"
 
@@ -28,10 +29,10 @@ class RowComparison : public gridtest::GridControllerTest {
   void SetUp() override {
     GridControllerTest::SetUp();
     core::State().DataMode = kResults;
-    core::State().CurrentRowCompOption = "Hide Identical Rows";
+    database::Model().CurrentRowCompOption = "Hide Identical Rows";
   }
   void AddCase(const std::string& name) {
-    core::ModelDatabase().Execute(
+    database::ModelDatabase().Execute(
         "INSERT INTO tblCases (CaseName, ModelDesc, Status) VALUES (?, 'Standard TIMES', 0) "
         "ON CONFLICT DO NOTHING",
         {name});
@@ -46,21 +47,21 @@ class RowComparison : public gridtest::GridControllerTest {
       marks += ", ?";
       values.push_back(row.values.back());
     } else {
-      const auto& names = core::State().Periods.ResultsPeriodColumnNames;
+      const auto& names = database::Model().Periods.ResultsPeriodColumnNames;
       for (size_t i = 0; i < row.values.size(); ++i) {
         columns += ", " + names[i];
         marks += ", ?";
         values.push_back(row.values[i]);
       }
     }
-    core::ModelDatabase().Execute(
+    database::ModelDatabase().Execute(
         std::string("INSERT INTO ") + (tid ? "tblTIDRESULTS" : "tblTRESULTS") + " (" + columns + ") VALUES (" +
             marks + ")",
         values);
   }
   // Adds results years up to `count` in all.
   void ResultsYears(int count) {
-    core::PeriodColumns& periods = core::State().Periods;
+    database::PeriodColumns& periods = database::Model().Periods;
     std::vector<int> years;
     for (int year = periods.ResultsPeriodYears.back() + 1; static_cast<int>(periods.ResultsPeriodYears.size()) < count;
          ++year) {
@@ -68,7 +69,7 @@ class RowComparison : public gridtest::GridControllerTest {
       periods.ResultsPeriodYears.push_back(year);
       periods.ResultsPeriodColumnNames.push_back("T" + std::to_string(year));
     }
-    database::AppendPeriodColumns(core::ModelDatabase(), {}, years);
+    database::AppendPeriodColumns(database::ModelDatabase(), {}, years);
     periods.ResultsPeriodCount = static_cast<std::int16_t>(periods.ResultsPeriodYears.size());
   }
   // Rows as "case process".
@@ -134,8 +135,8 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
   for (bool tid : {false, true})
     for (const Case& each : cases) {
       SCOPED_TRACE(std::string(each.what) + (tid ? ", time independent" : ", time series"));
-      core::ModelDatabase().Execute("DELETE FROM tblTRESULTS; DELETE FROM tblTIDRESULTS");
-      if (each.years > 0 && static_cast<int>(core::State().Periods.ResultsPeriodYears.size()) < each.years)
+      database::ModelDatabase().Execute("DELETE FROM tblTRESULTS; DELETE FROM tblTIDRESULTS");
+      if (each.years > 0 && static_cast<int>(database::Model().Periods.ResultsPeriodYears.size()) < each.years)
         ResultsYears(each.years);
       for (const ResultRow& row : each.rows) AddResult(tid, row);
       core::State().SelectedCaseNames = each.selected;
@@ -157,9 +158,10 @@ TEST_F(RowComparison, OnlyInstancesThatDifferOrThatACaseLacksAreShown) {
 
 TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.DataMode = kEdit;
   state.EditScenarioName = "S";
-  state.CurrentRowCompOption = "Show All Rows";
+  openModel.CurrentRowCompOption = "Show All Rows";
   const std::string note =
       "The record you entered in the Add Row has been saved to the database.\n\nNote: It is not displayed in the "
       "data spread because it does not satisfy the current Filter.";
@@ -175,7 +177,7 @@ TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    core::ModelDatabase().Execute("DELETE FROM tblTDATA WHERE ScenarioName = 'S' AND Parameter = 'NCAP_COST'");
+    database::ModelDatabase().Execute("DELETE FROM tblTDATA WHERE ScenarioName = 'S' AND Parameter = 'NCAP_COST'");
     CTable& table = Table("T", false, 31);
     std::vector<std::map<std::string, std::string>> stored = each.filter;
     for (auto& row : stored)
@@ -184,7 +186,7 @@ TEST_F(RowComparison, ARowOutsideTheFilterIsSavedWithANote) {
     table.SetFilterApplied(true);
     Select({{"REGION1", {"P1", "P2"}}});
     selector_->msSQLRegionItemsWithoutSpecificItemNumber = selector_->BuildSelectedItemsInList("");
-    state.CurrentRowCompOption = "Show All Rows";
+    openModel.CurrentRowCompOption = "Show All Rows";
     table.ChangeItem();
     const int row = grid.MaxRows();
     grid.SetCellText(2, row, "NCAP_COST");

@@ -1,6 +1,7 @@
 // Deleting whole rows of the edited scenario, and a new record from cell values.
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "grid_controller_testing.h"
 #include "selector/selector_lookup.h"
 
@@ -26,7 +27,7 @@ class RowDeletionTest : public gridtest::GridControllerTest {
     return table;
   }
   long long Count(const std::string& table, const std::string& scenario) {
-    return core::ModelDatabase()
+    return database::ModelDatabase()
         .Scalar("SELECT Count(*) FROM " + table + " WHERE ScenarioName = ?", {scenario})
         .ToLong();
   }
@@ -71,7 +72,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
     return component == "T" ? selector_.get() : nullptr;
   });
   CTable& table = EditP1();
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblTDataComments (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
       "Parameter, Comment) VALUES ('REGION2', '-', 'P1', '-', '-', '-', '-', '-', 'S', 'ACT_BND', 'why')");
 
@@ -88,7 +89,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
   prompt.Press(ui::Answer::Yes);
   EXPECT_TRUE(table.RemoveRecord());
   EXPECT_EQ(Count("tblTDATA", "S"), 0);
-  EXPECT_EQ(Count("tblTDATA", "BASE"), core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong());
+  EXPECT_EQ(Count("tblTDATA", "BASE"), database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong());
   EXPECT_EQ(Count("tblTDataComments", "S"), 0);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION2 P1"}));
   EXPECT_TRUE(selector_->RegisteredModifiedKeys().Contains("P1!REGION2"));
@@ -98,7 +99,7 @@ TEST_F(RowDeletionTest, DeletesTheEditableRowsAfterTheConfirmation) {
 }
 
 TEST_F(RowDeletionTest, OneRowIsNamedInTheConfirmation) {
-  core::ModelDatabase().Execute("UPDATE tblTDATA SET Region2 = 'REGION1' WHERE ScenarioName = 'S' AND Region = 'REGION2'");
+  database::ModelDatabase().Execute("UPDATE tblTDATA SET Region2 = 'REGION1' WHERE ScenarioName = 'S' AND Region = 'REGION2'");
   CTable& table = EditP1();
   const std::string process = basGlob::GetComponentDescription("T");
   ASSERT_FALSE(process.empty());
@@ -127,7 +128,7 @@ TEST_F(RowDeletionTest, AddRecord2WritesARowOfTheEditedScenario) {
   for (int c = 7; c <= 11; ++c) values[static_cast<size_t>(c)] = "-";
   values[13] = "7";
   table.AddRecord2(values);
-  EXPECT_EQ(core::ModelDatabase()
+  EXPECT_EQ(database::ModelDatabase()
                 .Scalar("SELECT T2005 FROM tblTDATA WHERE ScenarioName = 'S' AND Item1 = 'P2'")
                 .ToDouble(),
             7.0);

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "database/current_model.h"
 #include "grid_controller_testing.h"
 #include "selector/selector_lookup.h"
 
@@ -24,7 +25,7 @@ class RowMarksTest : public RowMarks {
     state.Options.EditColor = kEditColour;
     state.Options.BrowseColor = kBrowseColour;
     state.Options.FilterColor = kFilterColour;
-    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   }
   // The process tab's time-series grid in Edit Data with P1 of both regions, S (or BASE) edited.
   CTable& EditP1(const std::string& editScenario) {
@@ -36,7 +37,7 @@ class RowMarksTest : public RowMarks {
     return table;
   }
   std::string ModifyDate(const std::string& scenario) {
-    return core::ModelDatabase()
+    return database::ModelDatabase()
         .Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {scenario})
         .TextOr();
   }
@@ -48,7 +49,7 @@ class RowMarksTest : public RowMarks {
 };
 
 TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
-  core::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE ScenarioName = 'S' AND Region = 'REGION1'");
+  database::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'L' WHERE ScenarioName = 'S' AND Region = 'REGION1'");
   CTable& table = EditP1("S");
   ASSERT_EQ(grid.MaxRows(), 5);  // two ACT_BND of S, two NCAP_COST of BASE, the add row
 
@@ -78,9 +79,9 @@ TEST_F(RowMarksTest, AChangedCellIsStoredInTheEditedScenario) {
   EXPECT_EQ(StoredTs("T2005", "S", "ACT_BND", "REGION2").ToDouble(), 8.0);
 
   // A value typed into the add row stays there.
-  const long long rows = core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
+  const long long rows = database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong();
   Type(table, k2005, grid.MaxRows(), "1");
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Count(*) FROM tblTDATA").ToLong(), rows);
 }
 
 TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
@@ -104,7 +105,7 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
   EXPECT_NE(ModifyDate("S"), "2001-01-01 00:00:00");
 
   // S has that key now: refused, nothing written or stamped.
-  core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+  database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
   prompt.Press(ui::Answer::OK);
   Type(table, k2005, RowOf("BASE", "NCAP_COST", "REGION1"), "10");
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"NCAP_COST, P1 already exists, you cannot add it again!"});
@@ -123,13 +124,13 @@ TEST_F(RowMarksTest, AChangedRowOfAnotherScenarioBecomesARowOfTheEditedOne) {
 }
 
 TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
-  core::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'L', HasComment = 1 WHERE ScenarioName = 'S' "
+  database::ModelDatabase().Execute("UPDATE tblTDATA SET LibraryOperator = 'L', HasComment = 1 WHERE ScenarioName = 'S' "
                                 "AND Region = 'REGION1'");
-  core::ModelDatabase().Execute("UPDATE tblTDATA SET T2005 = NULL WHERE ScenarioName = 'BASE' AND Region = 'REGION2'");
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute("UPDATE tblTDATA SET T2005 = NULL WHERE ScenarioName = 'BASE' AND Region = 'REGION2'");
+  database::ModelDatabase().Execute(
       "INSERT INTO tblTDATA (Region, Item1, Item3, ScenarioName, Parameter, T2005) "
       "VALUES ('REGION1', 'P1', '-none-', 'BASE', 'NCAP_FOM', 1)");
-  core::ModelDatabase().Execute("UPDATE tblPARAMDATA SET Decimals = 2 WHERE Parameter = 'ACT_BND'");
+  database::ModelDatabase().Execute("UPDATE tblPARAMDATA SET Decimals = 2 WHERE Parameter = 'ACT_BND'");
   struct Row {
     std::string scenario, parameter, region, header, caption, value;
     bool editable;
@@ -174,7 +175,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
   // Filters applied: the filter colours for the rows that cannot be edited and the grid lines.
   core::State().DataMode = kEdit;
   CTable& table = EditP1("S");
-  core::State().CurrentRowCompOption = "Show All Rows";
+  database::Model().CurrentRowCompOption = "Show All Rows";
   gridtest::SetFilterRows(table, {{{"Item1", "= \"P1\""}}});
   table.SetFilterApplied(true);
   table.ChangeItem();

@@ -2,6 +2,7 @@
 // export technology EXP1 of REGION1 sends electricity ELC1 to the import technology IMP1 of
 // REGION2 in the time slice SUMMER.
 
+#include "database/current_model.h"
 #include "grid_controller_testing.h"
 
 namespace {
@@ -30,9 +31,9 @@ class TradeRows : public gridtest::GridControllerTest {
     Topology("OUT(ENT)r", "REGION2", "IMPX", "ELC1");
     core::State().DataMode = kEdit;
     core::State().EditScenarioName = "BASE";
-    core::State().OtherFamilyFlags.ELC = kElc;
+    database::Model().OtherFamilyFlags.ELC = kElc;
   }
-  void Exec(const std::string& sql, const dao::Params& params = {}) { core::ModelDatabase().Execute(sql, params); }
+  void Exec(const std::string& sql, const dao::Params& params = {}) { database::ModelDatabase().Execute(sql, params); }
   void Item(const std::string& region, const std::string& component, const std::string& item, std::int32_t flags) {
     Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES (?, ?, ?) ON CONFLICT (Region, Item) DO NOTHING",
          {component, region, item});
@@ -101,7 +102,7 @@ TEST_F(TradeRows, EachColumnOfATradeRowIsCheckedInTurn) {
 }
 
 TEST_F(TradeRows, AnImportTechnologyOfANonElcCommodityIsTestedAgainstTheTradedSet) {
-  core::State().OtherFamilyFlags.ELC = 0;  // ELC1 then counts as an ordinary commodity
+  database::Model().OtherFamilyFlags.ELC = 0;  // ELC1 then counts as an ordinary commodity
   CTable& table = Table("T", false, 31);
   Select({{"REGION1", {"P1"}}});
   table.ChangeItem();

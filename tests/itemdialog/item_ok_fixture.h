@@ -16,10 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "database/global_variables.h"
+#include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_ok_chain.h"
 #include "support/table_digests.h"
@@ -67,8 +68,8 @@ class ItemOkTest : public coretest::OpenModelTest {
   void TearDown() override {
     itemdialog::ProgramWideRecord() = {};
     modMARKAL_TIMES::SetModelFamily(false);
-    core::State().Flags.FlexTSLAware = false;
-    core::State().OtherFamilyTimeSliceLevelFlags = {};
+    database::Model().Flags.FlexTSLAware = false;
+    database::Model().OtherFamilyTimeSliceLevelFlags = {};
     OpenModelTest::TearDown();
   }
 

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "database/global_variables.h"
+#include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
 
 namespace {
@@ -47,9 +48,9 @@ class AddItemStateTest : public coretest::OpenModelTest {
     core::State().EditScenarioName = "BASE";
   }
   void TearDown() override {
-    core::State().OtherFamilyFlags = {};
+    database::Model().OtherFamilyFlags = {};
     modMARKAL_TIMES::SetModelFamily(false);
-    core::State().OtherFamilyTimeSliceLevelFlags = {};
+    database::Model().OtherFamilyTimeSliceLevelFlags = {};
     OpenModelTest::TearDown();
   }
 
@@ -268,8 +269,8 @@ TEST_F(AddItemStateTest, TheOtherFamilysYniteAndYbasRulesOnlyWhereTheFlagsExist)
   modMARKAL_TIMES::SetModelFamily(true);
   for (const bool flexible : {true, false}) {
     SCOPED_TRACE(flexible);
-    core::State().Flags.FlexTSLAware = flexible;
-    core::State().OtherFamilyTimeSliceLevelFlags = flexible ? std::array<std::int32_t, 5>{2, 4, 8, 32, 64}
+    database::Model().Flags.FlexTSLAware = flexible;
+    database::Model().OtherFamilyTimeSliceLevelFlags = flexible ? std::array<std::int32_t, 5>{2, 4, 8, 32, 64}
                                                             : std::array<std::int32_t, 5>{};
     AddItemState state;
     Prepare(state, "W", items::kNewItem);

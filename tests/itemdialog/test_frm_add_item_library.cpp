@@ -15,7 +15,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/model_family.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
@@ -51,9 +52,9 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
                    "(?, 'LIBPP', ?, '-', '-', 'BASE', 'REGION1', 'PPCOAL', ?, '-', '-', 'L')",
                    {dao::Value(parameter), dao::Value(libraryCommodity), dao::Value(commodity)});
     });
-    library::RepointAttachedTables(core::ModelDatabase(), library.Path());
-    core::State().TechnologyLibraryLinked = true;
-    core::State().TechnologyLibraryRegion = testsupport::kLibraryRegion;
+    library::RepointAttachedTables(database::ModelDatabase(), library.Path());
+    database::Model().TechnologyLibraryLinked = true;
+    database::Model().TechnologyLibraryRegion = testsupport::kLibraryRegion;
   }
   static void Move(CSelector& selector) { items::MoveItem(selector); }
   static void Run(CSelector& selector, std::function<void(frmAddItem&)> act) {
@@ -75,7 +76,7 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
   }
   Strings MapRows(const std::string& technology) {
     return testsupport::QueryColumn(
-        core::ModelDatabase(),
+        database::ModelDatabase(),
         "SELECT ScenarioName || ' ' || Region || ' ' || Parameter || ' ' || Item2Library || ' ' || Item2 FROM "
         "tblMapLibraryTechnologyParametersToDatabase WHERE Item1 = ? ORDER BY 1",
         {dao::Value(technology)});
@@ -84,7 +85,7 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
   // "<scenario> <parameter> <Item2>" of the item's data rows in the region, both tables.
   Strings DataRows(const std::string& item, const std::string& region) {
     return testsupport::QueryColumn(
-        core::ModelDatabase(),
+        database::ModelDatabase(),
         "SELECT ScenarioName || ' ' || Parameter || ' ' || Item2 FROM tblTIDDATA WHERE Item1 = ?1 AND Region = ?2 "
         "UNION ALL SELECT ScenarioName || ' ' || Parameter || ' ' || Item2 FROM tblTDATA WHERE Item1 = ?1 AND "
         "Region = ?2 ORDER BY 1",
@@ -137,7 +138,7 @@ TEST_F(AddItemDialogLibrary, AMovedLibraryTechnologyKeepsItsLinkWithTheChosenCom
   });
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPLIB' AND Region = 'REGION1' AND IsLibraryTechnology"),
             1);
-  EXPECT_EQ(testsupport::QueryColumn(core::ModelDatabase(),
+  EXPECT_EQ(testsupport::QueryColumn(database::ModelDatabase(),
                                      "SELECT LibraryTechnology || ' ' || ScenarioName || ' ' || Region FROM "
                                      "tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPLIB'"),
             Strings{"LIBPP BASE REGION1"});
@@ -175,7 +176,7 @@ TEST_F(AddItemDialogLibrary, AMoveToAnotherRegionRefillsTheGridAndTakesEveryRowT
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPLIB2' AND Region = 'REGION2' AND "
                   "IsLibraryTechnology"),
             1);
-  EXPECT_EQ(testsupport::QueryColumn(core::ModelDatabase(),
+  EXPECT_EQ(testsupport::QueryColumn(database::ModelDatabase(),
                                      "SELECT LibraryTechnology || ' ' || ScenarioName || ' ' || Region FROM "
                                      "tblMapLibraryTechnologyToDatabase WHERE Technology = 'PPLIB2'"),
             Strings{"LIBPP BASE REGION2"});
@@ -228,7 +229,7 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuesti
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
   modMARKAL_TIMES::SetModelFamily(true);
   core::State().EditScenarioName = "POLICY";
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   RunItemDialog<frmAddItem>(selector, Copy, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();
     ASSERT_TRUE(ui.chkCopyAsLocalTechnology->isVisible());
@@ -278,7 +279,7 @@ TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuesti
 // The other family, faked: Edit exchanges the commodities of the two TOP-OUT instances; the data
 // rows follow through the work scenario without colliding.
 TEST_F(AddItemDialogLibrary, InTheOtherFamilyAnEditsChoicesReachTheDataRows) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   db.Execute("UPDATE tblTIDDATA SET LibraryOperator = 'L', [Value] = CASE Item2 WHEN 'CO2' THEN 2 ELSE [Value] END "
              "WHERE Item1 = 'PPCOAL' AND Region = 'REGION1'");
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "item_ok_fixture.h"
 #include "timeslices/every_region_items.h"
 
@@ -287,8 +288,8 @@ class OtherFamilyTimeSlices : public ItemOkChecks {
     Db().Execute("DELETE FROM tblITEMS WHERE Component = 'W'");
   }
   void FlexTSLAware() {
-    core::State().Flags.FlexTSLAware = true;
-    core::State().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
+    database::Model().Flags.FlexTSLAware = true;
+    database::Model().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
   }
 };
 
@@ -325,8 +326,8 @@ TEST_F(OtherFamilyTimeSlices, NamesAreFreeInEveryRegionAndShortOutsideZY) {
     EXPECT_EQ(Press(std::vector<Answer>(c.messages.size(), Answer::OK), shown), c.messages.empty());
     ExpectMessages(shown, c.messages);
     EXPECT_EQ(view.focus, c.focus);
-    core::State().Flags.FlexTSLAware = false;
-    core::State().OtherFamilyTimeSliceLevelFlags = {};
+    database::Model().Flags.FlexTSLAware = false;
+    database::Model().OtherFamilyTimeSliceLevelFlags = {};
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "database/global_variables.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_units.h"
@@ -57,7 +58,7 @@ class ItemUnitsTest : public processestest::ProcessUnitsTest {
     basGlob::SetUnitKindSetFlags();  // as opening the database sets them
   }
   void TearDown() override {
-    core::State().OtherFamilyFlags = {};
+    database::Model().OtherFamilyFlags = {};
     ProcessUnitsTest::TearDown();
   }
   ItemUnits& Fill(const std::string& component, std::int32_t mode, const std::string& item, std::int32_t flags) {

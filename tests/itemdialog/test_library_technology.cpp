@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/item_dialog_mode.h"
-#include "core/library_work_scenario.h"
 #include "core/open_model.h"
+#include "database/library_work_scenario.h"
 #include "itemdialog/library_technology.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "items/item_dialog.h"
 #include "items/item_rows.h"
 
@@ -81,8 +82,8 @@ class FakeItemDialogs {
     void ShowModal() override {
       owner_.opened[index_].shown = true;
       if (!Wrote() || !script_.write) return;
-      dao::TransactionGuard savepoint(core::ModelDatabase());
-      script_.write(core::ModelDatabase());
+      dao::TransactionGuard savepoint(database::ModelDatabase());
+      script_.write(database::ModelDatabase());
       savepoint.Commit();
     }
     bool Succeeded() const override { return script_.succeed; }

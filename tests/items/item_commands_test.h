@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "fake_item_dialog.h"
 #include "items/forms/item_commands.h"
 #include "selector/selector_testing.h"
@@ -88,10 +89,10 @@ class ItemCommandsTest : public selectortest::DataPageTest {
   static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(selector, true); }
   static void Copy(CSelector& selector) { items::CopyItemMain(selector); }
 
-  long long Count(const std::string& sql) { return core::ModelDatabase().Scalar(sql).ToLong(); }
+  long long Count(const std::string& sql) { return database::ModelDatabase().Scalar(sql).ToLong(); }
   // BASE's stamp is put back to a known old value; Stamped tells whether a command renewed it.
   void ClearStamp() {
-    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
+    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00' WHERE ScenarioName = 'BASE'");
     stampBefore_ = Stamp();
   }
   bool Stamped() { return Stamp() != stampBefore_; }
@@ -101,7 +102,7 @@ class ItemCommandsTest : public selectortest::DataPageTest {
 
  private:
   std::string Stamp() {
-    return core::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText();
+    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText();
   }
   std::string stampBefore_;
   std::set<CSelector*> counted_;

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "regions/region_collections.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -24,18 +26,18 @@ using Names = std::vector<std::string>;
 class ItemsTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // Hands the file to the program as its open database.
   void Open(const std::string& path) {
-    core::State().ModelDatabase = dao::Database::Open(path);
+    database::Model().ModelDatabase = dao::Database::Open(path);
     modMultiRegion::LoadRegionCollections();
   }
   void OpenFixture() {
     model.Close();
     Open(model.Path());
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
 
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "items/deletion_checks.h"
 #include "items_test.h"
+#include "support/program_records.h"
 
 namespace {
 
@@ -118,12 +120,12 @@ TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStil
       .Item("REGION1", "E", "ELC", 5, "Electricity")
       .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "S2"}, {1, 2, 3, 4, 5, 6});
   model.Close();
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
-  core::State().LibraryRegionDatabase = true;
+  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  database::Model().LibraryRegionDatabase = true;
   basGlob::LoadComponentLookups();
   const std::optional<std::string> reason =
-      items::CannotDeleteReason(core::ModelDatabase(), Tab("E"), {"ELC", "REGION1", "BASE", "Electricity"}, "BASE");
-  core::State() = core::ProgramState{};
+      items::CannotDeleteReason(database::ModelDatabase(), Tab("E"), {"ELC", "REGION1", "BASE", "Electricity"}, "BASE");
+  testsupport::ResetProgramRecords();
   ASSERT_TRUE(reason);
   EXPECT_NE(reason->find("non-BASE scenarios:\r\n    'S2'"), std::string::npos) << *reason;
 }

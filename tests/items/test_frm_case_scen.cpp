@@ -8,8 +8,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "items/case_scen_entries.h"
 #include "cases/case_scenario_list.h"
+#include "database/current_model.h"
+#include "items/case_scen_entries.h"
 #include "items/forms/frm_case_scen.h"
 #include "items_test.h"
 #include "support/qt_application.h"
@@ -122,7 +123,7 @@ TEST_F(CaseScenPicker, EveryCallerGetsItsCaptionsModeAndSelection) {
               c.request.multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     for (int row = 0; row < List()->topLevelItemCount(); ++row)
       EXPECT_EQ(ListUtils::ItemIcon(List()->topLevelItem(row)), Column(0)[row] == "BASE" ? 15 : 16);
-    EXPECT_EQ(List()->columnWidth(0), widgets::Pixels(static_cast<int>(std::lround(1.3 * 156 * core::State().ScenarioNameWidth))));
+    EXPECT_EQ(List()->columnWidth(0), widgets::Pixels(static_cast<int>(std::lround(1.3 * 156 * database::Model().ScenarioNameWidth))));
     Show([&] {
       EXPECT_EQ(Button("cmdScenarioDetails")->isVisible(), c.request.calledForCase);
       EXPECT_TRUE(Button("cmdScenarioDetails")->isEnabled());

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "database/current_model.h"
 #include "item_commands_test.h"
 #include "regions/region_collections.h"
 
@@ -93,11 +94,12 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
     std::string text;
   };
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   const Case cases[] = {
-      {"no regions", "E", "", Command::New, [&] { state.gcolRegions.Clear(); }, "No Regions in the database",
+      {"no regions", "E", "", Command::New, [&] { openModel.gcolRegions.Clear(); }, "No Regions in the database",
        "You cannot create a New Item when there are no Regions in the database!\n\nUse 'Edit, Region Management' to "
        "create a Region!"},
-      {"no selected regions", "E", "", Command::New, [&] { state.gcolSelectedRegions.Clear(); }, "",
+      {"no selected regions", "E", "", Command::New, [&] { openModel.gcolSelectedRegions.Clear(); }, "",
        "You cannot create a New Item when there are no selected Regions in the database!\n\nClick on the "
        "'Regions...' button and ensure that at least one Region is selected!"},
       {"new time slice, BASE not editable", "W", "", Command::New, [&] { state.EditScenarioName = "HIGH"; },
@@ -125,7 +127,7 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
     EXPECT_EQ(prompt.Messages().back().title, each.title);
     EXPECT_EQ(prompt.Messages().back().text, each.text);
     modMultiRegion::LoadRegionCollections();
-    state.gcolSelectedRegions = state.gcolRegions;
+    openModel.gcolSelectedRegions = openModel.gcolRegions;
   }
 }
 
@@ -160,7 +162,7 @@ TEST_F(ItemCommands, WrittenRowsAreKeptWithoutSuccessAndOnlySuccessIsHandled) {
     dialogs.script.writesWithoutSuccess = writes;
     ClearStamp();
     Run(selector, Command::Edit);
-    EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Description FROM tblITEMS WHERE Item = 'GAS'").ToText(),
+    EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblITEMS WHERE Item = 'GAS'").ToText(),
               writes ? "renamed everywhere" : "gas");
     EXPECT_FALSE(Stamped());
   }

@@ -4,12 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "item_commands_test.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
-#include "item_commands_test.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(ItemCopy, CopyFromLibraryOpensTheGeneralDialogWithNoItem) {
   ScriptCopy("E", "FROMLIB", 1 | 4);
   // The library's tables, empty: the copy finds no library rows to add.
   for (const char* table : {"tblTDataLibrary", "tblTIDDataLibrary"})
-    core::ModelDatabase().Execute(std::string("CREATE TABLE ") + table + " AS SELECT * FROM " +
+    database::ModelDatabase().Execute(std::string("CREATE TABLE ") + table + " AS SELECT * FROM " +
                                   (std::string(table) == "tblTDataLibrary" ? "tblTDATA" : "tblTIDDATA") + " WHERE 0");
   ClearStamp();
   items::CopyFromLibrary(selector);
@@ -283,11 +284,11 @@ TEST_F(ItemMove, AFailingRemovalAtTheOriginLeavesTheItemWhereItWas) {
   const long long dataBefore = Count("SELECT count(*) FROM tblTDATA WHERE Item2 = 'GAS'");
   ScriptMoveOfGasToGas2();
   // The removal skips rows it cannot delete, but not a table that has gone.
-  core::ModelDatabase().Execute("ALTER TABLE tblItemsComments RENAME TO tblItemsCommentsAway");
+  database::ModelDatabase().Execute("ALTER TABLE tblItemsComments RENAME TO tblItemsCommentsAway");
   ClearStamp();
   prompt.Press(ui::Answer::OK);
   items::MoveItem(selector);
-  core::ModelDatabase().Execute("ALTER TABLE tblItemsCommentsAway RENAME TO tblItemsComments");
+  database::ModelDatabase().Execute("ALTER TABLE tblItemsCommentsAway RENAME TO tblItemsComments");
   ASSERT_FALSE(prompt.Messages().empty());
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::MoveItem: ", 0), 0u);
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS'"), 1);
@@ -315,7 +316,7 @@ class AcrossScenarios : public ItemCopy {
                                                       const std::string& destination, const dao::BoundSql&,
                                                       bool declarationOnly) {
       calls += "copy" + std::string(declarationOnly ? " declaration" : "") + ";";
-      core::ModelDatabase().Execute(
+      database::ModelDatabase().Execute(
           "INSERT INTO tblSETS (ScenarioName, Item, Region, GroupFlags) SELECT ?, Item, Region, GroupFlags "
           "FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
           {dao::Value(destination), dao::Value(origin)});
@@ -325,8 +326,8 @@ class AcrossScenarios : public ItemCopy {
       calls += "delete;";
       dao::Params params{dao::Value(scenario)};
       params.insert(params.end(), selection.params.begin(), selection.params.end());
-      core::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = ? AND " + selection.text, params);
-      core::ModelDatabase().Execute("DELETE FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
+      database::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = ? AND " + selection.text, params);
+      database::ModelDatabase().Execute("DELETE FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
                                     {dao::Value(scenario)});
       if (deleteFails) throw std::runtime_error("refused");
     };
@@ -337,13 +338,13 @@ class AcrossScenarios : public ItemCopy {
     ItemCopy::TearDown();
   }
   std::string ModifyDate(const std::string& scenario) {
-    return core::ModelDatabase()
+    return database::ModelDatabase()
         .Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenario)})
         .ToText();
   }
   long long PP1Rows(const std::string& table, const std::string& scenario) {
     const std::string column = table == "tblSETS" ? "Item" : "Item1";
-    return core::ModelDatabase()
+    return database::ModelDatabase()
         .Scalar("SELECT count(*) FROM " + table + " WHERE ScenarioName = ? AND " + column + " = 'PP1'",
                 {dao::Value(scenario)})
         .ToLong();
@@ -426,8 +427,8 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
     CSelector& selector = ShowItem("T", "PP1!REGION1");
     core::State().EditScenarioName = "S1";
     // Each case starts from the fixture's rows.
-    dao::TransactionGuard restore(core::ModelDatabase());
-    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
+    dao::TransactionGuard restore(database::ModelDatabase());
+    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
     calls.clear();
     deleteFails = each.deleteFails;
     if (each.deleteFails) prompt.Press(ui::Answer::OK);
@@ -478,14 +479,14 @@ TEST_F(AcrossScenarios, PopupEntriesTakeTheBulkCopyWithTheLibraryRegionTables) {
   ShowItem("E", "GAS!REGION1");
   for (const Case& each : cases) {
     SCOPED_TRACE(each.entry);
-    core::State().LibraryRegionDatabase = each.libraryTables;
+    database::Model().LibraryRegionDatabase = each.libraryTables;
     bulk.clear();
     shown.clear();
     Home().MenuEntry(each.entry)->trigger();
     EXPECT_EQ(bulk, each.bulk);
     EXPECT_EQ(shown.size(), each.dialog ? 1u : 0u);
   }
-  core::State().LibraryRegionDatabase = false;
+  database::Model().LibraryRegionDatabase = false;
 }
 
 }  // namespace

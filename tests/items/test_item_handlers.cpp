@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/model_family.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "item_commands_test.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
@@ -47,13 +48,13 @@ class ItemHandlers : public itemstest::ItemCommandsTest {
     Open();
   }
   double Capacity(const std::string& item, const std::string& region = "REGION1") {
-    return core::ModelDatabase()
+    return database::ModelDatabase()
         .Scalar("SELECT [Value] FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ? AND Region = ?",
                 {dao::Value(item), dao::Value(region)})
         .ToDouble();
   }
   long long CapacityRows(const std::string& item) {
-    return core::ModelDatabase()
+    return database::ModelDatabase()
         .Scalar("SELECT count(*) FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ? AND ScenarioName = 'BASE'",
                 {dao::Value(item)})
         .ToLong();
@@ -247,8 +248,8 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
     r.m_sAddedRegion = "REGION1";
     r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
     r.m_bCopyDeclarationOnly = declarationOnly;
-    modDatabase::AddTblItemsRow(core::ModelDatabase(), "E", copy, "REGION1", "", false);
-    modDatabase::AddTblSetsRow(core::ModelDatabase(), "BASE", copy, "REGION1", kPRC);
+    modDatabase::AddTblItemsRow(database::ModelDatabase(), "E", copy, "REGION1", "", false);
+    modDatabase::AddTblSetsRow(database::ModelDatabase(), "BASE", copy, "REGION1", kPRC);
     ClearStamp();
     ASSERT_TRUE(items::HandleItem(selector, r, items::kCopyItem));
     EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item2 = '" + copy + "' AND ScenarioName = 'BASE'"),
@@ -260,7 +261,7 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
 // Its parameters (cluster 31), its flows (32) and a user constraint holding it third (33).
 TEST_F(ItemHandlers, ACopyOrMoveTakesTheRowsOfEveryClusterOfTheTab) {
   using Strings = std::vector<std::string>;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const auto rows = [&](const std::string& item) {
     return testsupport::QueryColumn(db,
                                     "SELECT Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || Item3 FROM tblTIDDATA "
@@ -298,7 +299,7 @@ TEST_F(ItemHandlers, ACopyOrMoveTakesTheRowsOfEveryClusterOfTheTab) {
 // trade process by the tab's clusters takes its capacity (31) and its activity group (32).
 TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesEveryRowOfTheTradeProcess) {
   using Strings = std::vector<std::string>;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   modDatabase::AddTblItemsRow(db, "T", "TRD", "REGION1", "trade", false);
   modDatabase::AddTblSetsRow(db, "BASE", "TRD", "REGION1", kPRC | kIRE);
   for (const auto& [parameter, group] : {std::pair{"PRC_CAPACT", "-"}, std::pair{"PRC_ACTUNT", "ELC"}})
@@ -335,13 +336,13 @@ TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesEveryRowOfTheTradePro
 TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
   CSelector& selector = ShowTab("T");
   const std::vector<std::string> listBefore = ListKeys(selector);
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "CREATE TEMP TRIGGER refuse AFTER INSERT ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'refused'); END");
   ScriptNew("T", "PNEW", kPRC);
   ClearStamp();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);  // the grid's report, then the command's
   items::CreateItemMain(selector);
-  core::ModelDatabase().Execute("DROP TRIGGER refuse");
+  database::ModelDatabase().Execute("DROP TRIGGER refuse");
   const std::vector<ui::Message>& messages = prompt.Messages();
   ASSERT_GE(messages.size(), 2u);
   EXPECT_EQ(messages[messages.size() - 2].text.rfind("Unexpected error in CTable - CreateItem: ", 0), 0u);
@@ -356,7 +357,7 @@ TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
 // library's LIBA and LIBB to B and A where the origin maps them to A and B.
 TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysWhereItWas) {
   CSelector& selector = ShowTab("T");
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   modDatabase::AddTblItemsRow(db, "T", "PLIB2", "REGION1", "library plant", true);
   modDatabase::AddTblSetsRow(db, "HIGH", "PLIB2", "REGION1", kPRC);
   const auto map = [&](const std::string& scenario, const std::string& libraryCommodity, const std::string& commodity) {

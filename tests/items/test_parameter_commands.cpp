@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "database/current_model.h"
 #include "item_commands_test.h"
 #include "items/forms/parameter_commands.h"
 #include "items/item_command_rules.h"
@@ -27,7 +28,7 @@ class ParameterCommands : public itemstest::ItemCommandsTest {
     return selector;
   }
   dao::Value Field(const std::string& table, const std::string& parameter, const std::string& field) {
-    return core::ModelDatabase().Scalar("SELECT [" + field + "] FROM " + table + " WHERE Parameter = ?",
+    return database::ModelDatabase().Scalar("SELECT [" + field + "] FROM " + table + " WHERE Parameter = ?",
                                         {dao::Value(parameter)});
   }
   static std::string ListDescription(const CSelector& selector) {
@@ -158,7 +159,7 @@ TEST_F(OperatorParameters, ARenameCarriesTheDefinitionsTheMappingAndTheDataRows)
 
 TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
   Open();
-  core::State().LibraryRegionExists = false;
+  database::Model().LibraryRegionExists = false;
   CSelector& selector = ShowTab("P");
   ChooseSet(selector, items::kOperatorParameterSet);
   bool asked = false;
@@ -167,7 +168,7 @@ TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
     EXPECT_EQ(prompt.Messages().back().text,
               "Note that your ZORVEL database does not contain the _LIBRARY region! Operator Parameters are only "
               "relevant when your database contains this region!");
-    core::ModelDatabase().Execute(
+    database::ModelDatabase().Execute(
         "INSERT INTO tblPARAMDATA (Parameter, Description, TID, Decimals, Compulsory, GroupFlags) VALUES ('OP3', "
         "'three', 0, 3, 0, ?)",
         {dao::Value(items::kOperatorParameterSet)});
@@ -179,7 +180,7 @@ TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
   EXPECT_TRUE(asked);
   EXPECT_EQ(CurrentKey(selector), "OP3");
 
-  core::State().LibraryRegionDatabase = false;
+  database::Model().LibraryRegionDatabase = false;
   prompt.Press(ui::Answer::OK);
   items::CreateItemMain(selector);
   EXPECT_EQ(prompt.Messages().back().text,

@@ -1,5 +1,6 @@
 // "Resolve Rule-based Constraint...": the constraint and region to resolve, or why there is none.
 
+#include "database/current_model.h"
 #include "items/rule_constraint_command.h"
 #include "items_test.h"
 
@@ -14,7 +15,7 @@ class RuleConstraintCommand : public itemstest::ItemsTest {
     model.Item("R1", "C", "C1", 1).Item("R1", "C", "C1", 8193, "", "S1").Item("R1", "C", "C2", 1);
     model.Item("R1", "T", "P9", 8193);
     OpenFixture();
-    core::State().RuleBasedConstraintSetFlag = 8192;
+    database::Model().RuleBasedConstraintSetFlag = 8192;
   }
 };
 

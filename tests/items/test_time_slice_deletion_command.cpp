@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/model_family.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "deletion_testing.h"
 #include "items/deletion_entry_points.h"
 #include "selector/home_commands.h"
@@ -31,7 +32,7 @@ class TimeSliceDeletionCommand : public selectortest::DataPageTest {
   }
   CSelector& TimeSliceTab() { return deletiontest::EditTab(Page(), Home(), kTimeSlicesTab, "BASE", {"BASE"}); }
   std::string BaseDate() {
-    return core::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").TextOr();
+    return database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").TextOr();
   }
   // A confirmation that keeps what it was handed and answers `answer`.
   items::TimeSliceDeletion Recorder(bool answer) {
@@ -127,7 +128,7 @@ class TimeSliceDeletionOnTheDemo : public selectortest::DataPageTest,
                                    public ::testing::WithParamInterface<DemoDeletionCase> {
  protected:
   TimeSliceDeletionOnTheDemo() : DataPageTest({.templateFile = "DemoModel.mdb", .years = {}}) {}
-  Keys Column(const std::string& sql) { return testsupport::QueryColumn(core::ModelDatabase(), sql); }
+  Keys Column(const std::string& sql) { return testsupport::QueryColumn(database::ModelDatabase(), sql); }
 };
 
 TEST_P(TimeSliceDeletionOnTheDemo, DeletesWinterOfOneRegion) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "items/forms/frm_comm_to_tech_unit.h"
 #include "items/forms/frm_unit_conflict.h"
 #include "items/unit_conflict.h"
@@ -98,7 +99,7 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
   Db().Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TWa', 'Terawatt-hours per year')");
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('TCAP', 'TWa')");
   Db().Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'TECH1', 'TCAP', 'GW')");
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   model.Scenario("AHEAD")
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}, .scenario = "AHEAD"}, 1)
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}}, 31.536);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "database/passwords.h"
 #include "items/forms/frm_units_settings.h"
 #include "items/units_settings.h"
@@ -38,8 +39,8 @@ class UnitsSettingsDialogs : public unitstest::UnitsTest {
     Open();
     folders::SetProgramRoot(root.Path().string());
     core::State().WorkFolder = "WorkUP";
-    core::State().ModelDatabasePath = "/somewhere/Utopia.mdb";
-    core::State().Flags.NewGroup = true;
+    database::Model().ModelDatabasePath = "/somewhere/Utopia.mdb";
+    database::Model().Flags.NewGroup = true;
     std::filesystem::create_directories(Work());
   }
   void TearDown() override {
@@ -96,7 +97,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
 
 TEST_F(UnitsSettingsDialogs, ADatabaseWithoutNewGroupImportsUnderTheOldLayout) {
   WriteUnitsFile("units.unt");
-  core::State().Flags.NewGroup = false;
+  database::Model().Flags.NewGroup = false;
   frmImportUnits dialog;
   dialog.FormLoad();
   Choose(dialog, "units.unt");
@@ -107,7 +108,7 @@ TEST_F(UnitsSettingsDialogs, ADatabaseWithoutNewGroupImportsUnderTheOldLayout) {
 
 TEST_F(UnitsSettingsDialogs, SeveralMoneyUnitsAskWhetherToAbort) {
   WriteUnitsFile("units.unt");
-  core::State().Flags.NewGroup = false;
+  database::Model().Flags.NewGroup = false;
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('MONY', 'BEUR')");
   Db().Execute("INSERT INTO tblUNITS (UnitID) VALUES ('orphan')");
   frmImportUnits dialog;

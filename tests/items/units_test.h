@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -24,14 +26,14 @@ using Rows = std::vector<TextRow>;
 class UnitsTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void Open() {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
     core::State().EditScenarioName = "BASE";
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) { return testsupport::QueryRows(Db(), sql, params); }
   Rows GroupsOf(const std::string& unitId) {
     return Query("SELECT UnitComponent FROM tblUNITGROUPS WHERE UnitID = ? ORDER BY UnitComponent", {unitId});

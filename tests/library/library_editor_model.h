@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "library/attached_tables.h"
@@ -49,9 +50,10 @@ class LibraryEditorTest : public LibraryModelTest {
     Map("PRC_CAPACT", "-", "-", "+", {1.5});
     Open();
     core::ProgramState& state = core::State();
+    database::OpenModel& openModel = database::Model();
     state.EditScenarioName = "S1";
     state.SelectedScenarioNames = {"BASE", "S1"};
-    state.TechnologyLibraryRegion = testsupport::kLibraryRegion;
+    openModel.TechnologyLibraryRegion = testsupport::kLibraryRegion;
     for (double& width : state.gdColWidths) width = 9;
     library::RepointAttachedTables(Db(), library.Path());
     editor.AttachGrid(&grid);
@@ -75,7 +77,7 @@ class LibraryEditorTest : public LibraryModelTest {
   }
 
   // The program's database once open, the model's before.
-  dao::Database& Connection() { return core::State().ModelDatabase ? Db() : model().Db(); }
+  dao::Database& Connection() { return database::Model().ModelDatabase ? Db() : model().Db(); }
 
   // A new use of the editor in the mode, activated as the window does.
   void Load(int mode, const std::string& item = "T1", const std::string& region = "REGION1") {

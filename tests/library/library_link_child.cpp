@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/model_family.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
 #include "library/library_link.h"
@@ -49,15 +50,15 @@ int main(int argc, char** argv) {
     core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directories(std::filesystem::path(argv[3]) / "Zor_WrkTI");
     librarytest::OpenAsProgramDatabase(argv[1]);
-    core::State().TechnologyLibraryFile = argv[2];
+    database::Model().TechnologyLibraryFile = argv[2];
     ui::ScriptedPrompt prompt;
     prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);  // link and update, no look at the check's log
     HeadlessLink window(argc == 5 && std::string(argv[4]) == "wait-after-update");
     library::SetCheckDialogPort(&window);
     modLibraryUtils::OpenAndRelinkTechnologyLibrary();
     library::SetCheckDialogPort(nullptr);
-    const bool linked = core::State().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
-    if (core::State().TechnologyLibraryDatabase) core::State().TechnologyLibraryDatabase->Close();
+    const bool linked = database::Model().TechnologyLibraryLinked && prompt.PendingReplies() == 0;
+    if (database::Model().TechnologyLibraryDatabase) database::Model().TechnologyLibraryDatabase->Close();
     basGlob::CloseRecordsets();
     return linked ? 0 : 1;
   });

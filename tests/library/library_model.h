@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "core/model_family.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/open_recordsets.h"
 #include "platform/folders/program_folders.h"
 #include "program_database.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
@@ -33,7 +35,7 @@ inline testsupport::TableDigests WithoutWorkTables(testsupport::TableDigests dig
 class LibraryModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     modMARKAL_TIMES::SetModelFamily(false);
     folders::SetProgramRoot(programFolder.Path().string());
     core::State().WorkFolder = "Zor_WrkTI";
@@ -42,7 +44,7 @@ class LibraryModelTest : public ::testing::Test {
   void TearDown() override {
     basGlob::CloseRecordsets();
     folders::SetProgramRoot("");
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
 
   // Makes the model from the options; build on it through model() before Open().
@@ -60,7 +62,7 @@ class LibraryModelTest : public ::testing::Test {
     model().Close();
     OpenAsProgramDatabase(model().Path());
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   std::string WorkFile(const std::string& name) const { return (programFolder.Path() / "Zor_WrkTI" / name).string(); }
 
   testsupport::TempDir programFolder;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "library/operator_parameter_file.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "program_database.h"

@@ -3,12 +3,14 @@
 // what the open loads that the library reads (widths, period columns, region collections,
 // component texts, the long-lived recordsets).
 
+#include <memory>
 #include <string>
 
-#include "core/component_lookups.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "database/name_widths.h"
+#include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
 
@@ -16,9 +18,10 @@ namespace librarytest {
 
 // Opens the file as the program's model database, loading what the library reads.
 inline void OpenAsProgramDatabase(const std::string& path) {
-  core::ProgramState& state = core::State();
+  database::SetCurrentModel(std::make_unique<database::OpenModel>());
+  database::OpenModel& state = database::Model();
   state.ModelDatabase = dao::Database::Open(path);
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   database::LoadNameAndDescriptionWidths();
   state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
 #include "platform/folders/program_folders.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "grid/sheet_grid_model.h"
 #include "library_editor_model.h"
 
@@ -215,7 +216,7 @@ TEST_F(LibraryEditorLoading, SelectedGridRowsOfTheEditableScenarioThatAreLinked)
 }
 
 TEST_F(LibraryEditorLoading, TheEditableTextsAndAnInstancesChanges) {
-  core::PeriodColumns& periods = core::State().Periods;
+  database::PeriodColumns& periods = database::Model().Periods;
   periods.PeriodCount = 5;
   periods.PeriodColumnNames.resize(5);
   periods.PeriodYears.resize(5);

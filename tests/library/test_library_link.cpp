@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/universal_settings.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
 #include "library/library_link.h"
@@ -58,7 +59,7 @@ class LibraryLinkTest : public librarytest::LibraryModelTest {
                            {lastUpdated});
     libraryFile.Close();
     Open();
-    core::State().TechnologyLibraryFile = libraryFile.Path();
+    database::Model().TechnologyLibraryFile = libraryFile.Path();
   }
   // The change stamp as the library holds it, in the layer's date text.
   std::string LibraryStamp() {
@@ -171,9 +172,9 @@ TEST_F(LibraryLinkTest, TheLibraryMustHoldExactlyOneRegion) {
     OpenNaming(LibraryStamp());
     if (!c.linked) prompt.Press(ui::Answer::OK);
     modLibraryUtils::OpenAndRelinkTechnologyLibrary();
-    EXPECT_EQ(core::State().TechnologyLibraryLinked, c.linked);
-    EXPECT_EQ(core::State().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
-    EXPECT_EQ(core::State().TechnologyLibraryDatabase != nullptr, c.linked);
+    EXPECT_EQ(database::Model().TechnologyLibraryLinked, c.linked);
+    EXPECT_EQ(database::Model().TechnologyLibraryRegion, c.linked ? "LIBREG" : "");
+    EXPECT_EQ(database::Model().TechnologyLibraryDatabase != nullptr, c.linked);
     if (!c.linked) EXPECT_EQ(prompt.Messages().back().title, c.title);
     EXPECT_TRUE(window.captions.empty());
     prompt.Clear();
@@ -246,7 +247,7 @@ TEST_F(LibraryRelinkTest, AFirstLinkAsksRunsTheCheckAndStoresTheStampOnLink) {
     EXPECT_EQ(prompt.Messages()[0].title, "Link to Technology Library Database?");
     EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Question);
     EXPECT_EQ(window.captions, Strings{"Check Compatibility/Integrity Before Initial Linking / Link"});
-    EXPECT_EQ(core::State().TechnologyLibraryLinked, press);
+    EXPECT_EQ(database::Model().TechnologyLibraryLinked, press);
     EXPECT_EQ(LastUpdated(), press ? LibraryStamp() : "(absent)");
     EXPECT_EQ(ChildRows(), before);
     prompt.Clear();
@@ -269,8 +270,8 @@ TEST_F(LibraryRelinkTest, AChangedLibraryUpdatesEveryMappedChildRowOnLinkAndUpda
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));
   EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));
-  EXPECT_TRUE(core::State().TechnologyLibraryLinked);
-  EXPECT_EQ(core::State().TechnologyLibraryRegion, "LIBREG");
+  EXPECT_TRUE(database::Model().TechnologyLibraryLinked);
+  EXPECT_EQ(database::Model().TechnologyLibraryRegion, "LIBREG");
   EXPECT_EQ(LastUpdated(), LibraryStamp());
 }
 
@@ -282,7 +283,7 @@ TEST_F(LibraryRelinkTest, AMapRowWithoutOperationUndoesTheUpdateAndLeavesItUnlin
   EXPECT_EQ(prompt.Messages().back().text, "Error in OpenAndRelinkTechnologyLibrary: Error #94 - Invalid use of Null");
   EXPECT_EQ(prompt.Messages().back().title, "Error 94");
   EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Critical);
-  EXPECT_FALSE(core::State().TechnologyLibraryLinked);
+  EXPECT_FALSE(database::Model().TechnologyLibraryLinked);
   EXPECT_EQ(LastUpdated(), "1999-01-01 00:00:00");
   EXPECT_EQ(ChildRows(), before);
 }
@@ -292,14 +293,14 @@ TEST_F(LibraryRelinkTest, TheSameStampLinksWithoutAQuestionAndADeclinedRelinkSti
   libraryFile.Stamp("Stamp Of Monday");
   OpenNaming("STAMP of monday");
   modLibraryUtils::OpenAndRelinkTechnologyLibrary();
-  EXPECT_TRUE(core::State().TechnologyLibraryLinked);
+  EXPECT_TRUE(database::Model().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
 
-  core::State().TechnologyLibraryLinked = false;
+  database::Model().TechnologyLibraryLinked = false;
   basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value("1999-01-01 00:00:00"));
   prompt.Press(ui::Answer::No);
   modLibraryUtils::OpenAndRelinkTechnologyLibrary();
-  EXPECT_FALSE(core::State().TechnologyLibraryLinked);
+  EXPECT_FALSE(database::Model().TechnologyLibraryLinked);
   EXPECT_TRUE(window.captions.empty());
   EXPECT_EQ(ChildRows(), before);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblScenariosLibrary WHERE ScenarioName = 'BASE'").ToLong(), 1);
@@ -314,7 +315,7 @@ TEST_F(LibraryRelinkOfFewerPeriods, ALibraryOfFewerPeriodsLinksAndUpdates) {
   EXPECT_EQ(window.captions, (Strings{"Check Compatibility/Integrity Before Linking, Updating / Link and Update",
                                      "Check Compatibility/Integrity After Linking, Updating / Check"}));
   EXPECT_EQ(ChildRows(), (Strings{"BASE NCAP_COST × 20.0 40.0", "BASE PRC_CAPACT + 8.5", "S2 NCAP_COST O 7.0 7.0"}));
-  EXPECT_TRUE(core::State().TechnologyLibraryLinked);
+  EXPECT_TRUE(database::Model().TechnologyLibraryLinked);
   EXPECT_EQ(LastUpdated(), LibraryStamp());
 }
 

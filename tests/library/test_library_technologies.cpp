@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/library_work_scenario.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
+#include "database/library_work_scenario.h"
 #include "library/attached_tables.h"
 #include "library/facility_tables.h"
 #include "library/library_map_copies.h"
@@ -37,7 +38,7 @@ class LibraryTechnologies : public librarytest::LibraryModelTest {
     Map("PRC_CAPACT", "-", "-", "O");
     Map("FIXOM", "-", "-", "L");
     Open();
-    core::State().TechnologyLibraryRegion = testsupport::kLibraryRegion;
+    database::Model().TechnologyLibraryRegion = testsupport::kLibraryRegion;
     library::RepointAttachedTables(Db(), library.Path());
   }
   void Map(const std::string& parameter, const std::string& libraryItem2, const std::string& item2,
@@ -102,7 +103,7 @@ TEST_F(LibraryTechnologies, MakingATechnologyLocalCutsItsLinksInEveryScenarioOfI
 
 TEST_F(LibraryTechnologies, ChildrenTakeTheirParentsDescriptionsAndMemberships) {
   Db().Execute("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('S2', 'x')");
-  Db().CreateTable(library::LibraryItemsTempDef(core::State().ItemNameWidth));
+  Db().CreateTable(library::LibraryItemsTempDef(database::Model().ItemNameWidth));
   Db().Execute("INSERT INTO tblLibraryItemsTemp (Component, Item, GroupFlags, Description) VALUES "
                "('T', 'P1', 6, 'Parent one'), ('T', 'P0', 0, 'Parent zero')");
   const struct {

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "filters/home_commands.h"
 #include "items/forms/parameter_commands.h"
-#include "items/item_command_rules.h"
 #include "items/forms/selector_deletion_tab.h"
+#include "items/item_command_rules.h"
 #include "items/item_commands_test.h"
 #include "library/forms/frm_operator_param.h"
 #include "selector/groups_filter.h"
@@ -66,8 +67,8 @@ class OperatorParameterCommands : public itemstest::ItemCommandsTest {
       return true;
     };
   }
-  std::vector<testsupport::TextRow> Rows(const std::string& sql) { return testsupport::QueryRows(core::ModelDatabase(), sql); }
-  long long Scalar(const std::string& sql) { return core::ModelDatabase().Scalar(sql).ToLong(); }
+  std::vector<testsupport::TextRow> Rows(const std::string& sql) { return testsupport::QueryRows(database::ModelDatabase(), sql); }
+  long long Scalar(const std::string& sql) { return database::ModelDatabase().Scalar(sql).ToLong(); }
 };
 
 TEST_F(OperatorParameterCommands, NewWritesBothDefinitionsWithTheFixedValuesAndTheMapRow) {
@@ -109,23 +110,23 @@ TEST_F(OperatorParameterCommands, NewCancelledOrFailingInItsSecondWriteLeavesThe
          .TechFilter = "FOSSIL"};
     return !cancel;
   });
-  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
   items::CreateItemMain(selector);
-  EXPECT_EQ(testsupport::DigestTables(core::ModelDatabase()), before);
+  EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
 
   cancel = false;
   prompt.Press(ui::Answer::OK);
   items::CreateItemMain(selector);
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::CreateItemMain: 3022", 0), 0u)
       << prompt.Messages().back().text;
-  EXPECT_EQ(testsupport::DigestTables(core::ModelDatabase()), before);
+  EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
 }
 
 TEST_F(OperatorParameterCommands, NewEditsAMapRowLeftUnderTheSameName) {
   CSelector& selector = OpenOperatorParameters(Answer(
       {.ShortName = "OPLEFT", .Description = "left over", .OperatorType = "O", .MarkalParameter = "ACT_COST",
        .TechFilter = "RENEW"}));
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   db.Execute("PRAGMA foreign_keys = OFF");
   db.Execute("INSERT INTO tblMapOperatorParamsToTIMESParams (OperatorParameter, Parameter, OperatorType, TID, "
              "Component, TechFilter) VALUES ('OPLEFT', 'ACT_BND', '+', 0, 'T', 'FOSSIL')");
@@ -146,16 +147,16 @@ TEST_F(OperatorParameterCommands, EditAndNewNeedTheTablesAndWarnWithoutTheLibrar
       "Note that your ZORVEL database does not contain the _LIBRARY region! Operator Parameters are only relevant "
       "when your database contains this region!";
   for (auto command : {&New, &Edit}) {
-    core::State().LibraryRegionExists = false;
+    database::Model().LibraryRegionExists = false;
     prompt.Press(ui::Answer::OK);
     command(selector);
     EXPECT_EQ(prompt.Messages().back().text, note);
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
-    core::State().LibraryRegionDatabase = false;
+    database::Model().LibraryRegionDatabase = false;
     prompt.Press(ui::Answer::OK);
     command(selector);
     EXPECT_EQ(prompt.Messages().back().text, tables);
-    core::State().LibraryRegionDatabase = core::State().LibraryRegionExists = true;
+    database::Model().LibraryRegionDatabase = database::Model().LibraryRegionExists = true;
   }
 }
 
@@ -183,7 +184,7 @@ TEST_F(OperatorParameterCommands, AMissingRowIsNamedAndTheOtherWritesGoOn) {
     return true;
   });
   ASSERT_TRUE(selector.SelectSingleLVItem("OP1", false));
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   db.Execute("PRAGMA foreign_keys = OFF");  // the map row stays, and no longer follows a rename
   db.Execute("DELETE FROM tblParamOperatorParams WHERE Parameter = 'OP1'");
   db.Execute("PRAGMA foreign_keys = ON");
@@ -220,7 +221,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   CSelector& technology = ShowTab("T");
   const int sets = technology.m_cboGroups->count();
   const std::string firstSet = technology.m_cboGroups->itemText(0).toStdString();
-  core::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'AAFOSSIL' WHERE Item = 'FOSSIL'");
+  database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'AAFOSSIL' WHERE Item = 'FOSSIL'");
   library::RefreshTechnologyTabNamedFilters();
   EXPECT_EQ(technology.m_cboGroups->count(), sets);
   EXPECT_EQ(technology.m_cboGroups->itemText(0).toStdString(), firstSet);
@@ -229,12 +230,12 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   technology.ToggleToAlternateFilterType();
   technology.SelectItemInNamedFilterGroupsCombo("RENEW");
   core::State().CurrentNamedFilterName = technology.msNamedGroupsFilterName = "RENEW";
-  core::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
+  database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
   library::RefreshTechnologyTabNamedFilters();
   std::vector<std::string> names;
   for (int i = 0; i < technology.m_cboGroups->count(); ++i)
     names.push_back(selector::FilterNameOfEntry(technology.m_cboGroups->itemText(i).toStdString(),
-                                                core::State().ItemNameWidth));
+                                                database::Model().ItemNameWidth));
   EXPECT_NE(std::find(names.begin(), names.end(), "RENEWABLE"), names.end());
   EXPECT_EQ(technology.m_cboGroups->currentIndex(), 0) << "the filter shown is gone: the first";
   EXPECT_EQ(technology.msNamedGroupsFilterName, names[0]);

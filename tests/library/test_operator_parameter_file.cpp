@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "library/operator_parameter_file.h"
 #include "operator_params_model.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -76,7 +77,7 @@ TEST_F(OperatorParameterFile, AFreshDatabaseImportsTheSameDefinitionsAndMapRows)
   const auto data = QueryRows(Db(), kDefinitionData);
   const auto map = QueryRows(Db(), kMapRows);
   basGlob::CloseRecordsets();
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
 
   Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   Open();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "library/facility_tables.h"
 #include "library/region_facilities.h"
 #include "library_model.h"
@@ -48,7 +49,7 @@ class RegionFacilities : public LibraryModelTest {
     prompt.Press(ui::Answer::OK);
     modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
     EXPECT_EQ(prompt.Texts().back(), kSuccess);
-    EXPECT_TRUE(core::State().LibraryRegionDatabase);
+    EXPECT_TRUE(database::Model().LibraryRegionDatabase);
   }
   // What each of the nine steps leaves, in step order.
   std::vector<bool> StepsDone() {
@@ -91,7 +92,7 @@ TEST_F(RegionFacilities, GiveTheLibraryTemplatesTablesRelationSetRulesAndRegion)
   EXPECT_EQ(CreateItemRowsOfP(), (Strings{"1 1073741824 0 0", "1073741825 0 0 0"}));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags || ' ' || Description FROM tblRegions WHERE Region = '_LIBRARY'").TextOr(),
             "3 Special Library region");
-  EXPECT_TRUE(core::State().LibraryRegionExists);
+  EXPECT_TRUE(database::Model().LibraryRegionExists);
 
   // The definition of an operator parameter carries its map row along.
   Db().Execute("INSERT INTO tblParamOperatorParams (Parameter) VALUES ('OP1')");
@@ -169,7 +170,7 @@ TEST_F(RegionFacilities, StopAtAPlantedFailureKeepingTheStepsBeforeItAndComplete
     SetUp();
     Model();
     Open();
-    if (c.step == 4) Db().CreateTable(library::MapOperatorParamsDef(core::State().ItemNameWidth));
+    if (c.step == 4) Db().CreateTable(library::MapOperatorParamsDef(database::Model().ItemNameWidth));
     Db().Execute(c.plant);
     const Strings rulesBefore = CreateItemRowsOfP();
 
@@ -178,7 +179,7 @@ TEST_F(RegionFacilities, StopAtAPlantedFailureKeepingTheStepsBeforeItAndComplete
     const std::string shown = prompt.Texts().back();
     EXPECT_EQ(shown, abnormal + c.message + " Please contact Veltrane!");
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
-    EXPECT_FALSE(core::State().LibraryRegionDatabase);
+    EXPECT_FALSE(database::Model().LibraryRegionDatabase);
     std::vector<bool> expected(9, false);
     for (int step = 1; step < c.step; ++step) expected[step - 1] = true;
     EXPECT_EQ(StepsDone(), expected);

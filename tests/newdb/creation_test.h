@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "newdb/new_database.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"

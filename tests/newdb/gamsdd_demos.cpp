@@ -23,7 +23,9 @@
 #include "../scenarios/home_page_double.h"
 #include "../scenarios/scripted_scenario_dialog.h"
 #include "core/collections.h"
-#include "core/schema_queries.h"
+#include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
 #include "ddimport/definitions.h"
 #include "ddimport/entries.h"
 #include "exchange/forms/frm_import_scenario.h"
@@ -155,7 +157,7 @@ constexpr const char* kModelRows =
 TotalsByParameter DatabaseTotals(dao::Database& db, const std::string& scenario) {
   TotalsByParameter totals;
   std::string cells = "IEOptCode";
-  for (const std::string& column : core::State().Periods.PeriodColumnNames) cells += ", " + column;
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames) cells += ", " + column;
   for (const auto& row :
        QueryRows(db, "SELECT Parameter, " + cells + " FROM tblTDATA WHERE ScenarioName = ?" + kModelRows,
                  {dao::Value(scenario)}))
@@ -312,9 +314,9 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     ASSERT_TRUE(form.Import().Step1Done()) << ::testing::PrintToString(prompt.Texts());
     EXPECT_EQ(preset, wide ? "TIMESv6 Library Region - Max. Item Length = 24"
                            : "TIMESv6 Library Region - Max. Item Length = 16");
-    EXPECT_EQ(core::State().ModelDatabasePath, files.File("model.mdb"));
+    EXPECT_EQ(database::Model().ModelDatabasePath, files.File("model.mdb"));
     EXPECT_EQ(basGlob::CurrentFieldSize("tblItems", "Item"), GetParam().itemWidth);
-    templateRows = DatabaseTotals(core::ModelDatabase(), "BASE");
+    templateRows = DatabaseTotals(database::ModelDatabase(), "BASE");
 
     ASSERT_TRUE(ui.cmdStep2->isEnabled());
     ui.cboNumSignificantDigits->setCurrentText("14");
@@ -372,7 +374,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     std::string list = "BASE";
     for (const std::string& scenario : scenarios) list += "+" + scenario;
     const std::vector<std::string> regions = Members(Read({folder / "base.dd"}), "REG");
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(false, {{"DEMO", false, "All scenarios", list, regions}}, {},
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {{"DEMO", false, "All scenarios", list, regions}}, {},
                                                     nullptr));
     std::map<std::string, dd::Data> written;
     for (const auto& entry : fs::directory_iterator(root.GamsWork())) {
@@ -396,11 +398,11 @@ TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEvery
   for (const std::string& scenario : scenarios) ImportScenarioFile(scenario, scenario);
   ImportScenarioFile("syssettings", "BASE");
 
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   EXPECT_EQ(db.Scalar("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY'").TextOr(), "MEURO05");
   const dd::Data base = Read({folder / "base.dd", folder / "syssettings.dd"});
-  EXPECT_EQ(Texts(core::State().Periods.PeriodYears), Members(base, "DATAYEAR"));
-  EXPECT_EQ(Texts(core::State().Periods.ResultsPeriodYears), Members(Read({folder / "milestonyr.dd"}), "MILESTONYR"));
+  EXPECT_EQ(Texts(database::Model().Periods.PeriodYears), Members(base, "DATAYEAR"));
+  EXPECT_EQ(Texts(database::Model().Periods.ResultsPeriodYears), Members(Read({folder / "milestonyr.dd"}), "MILESTONYR"));
 
   std::map<std::string, dd::Data> byScenario;
   byScenario["BASE"] = base;

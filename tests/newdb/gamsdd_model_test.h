@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "demo_models.h"
 #include "gamsdd_test.h"
 #include "session/close_database.h"
@@ -30,7 +31,7 @@ class GamsDDModelTest : public GamsDDTest {
   ~GamsDDModelTest() override { session::CloseDatabase(home); }
 
   void Open(const std::string& path) {
-    core::State().ModelDatabasePath = path;
+    database::Model().ModelDatabasePath = path;
     session::OpenDatabase(home, path);
   }
 
@@ -48,7 +49,7 @@ class GamsDDModelTest : public GamsDDTest {
     std::map<std::string, std::vector<testsupport::TextRow>> rows;
     for (const char* table : {"tblUNITS", "tblUNITGROUPS", "tblITEMSUNITS", "tblTDATA", "tblTIDDATA", "tblITEMS",
                               "tblRegions", "tblScenarios"})
-      rows[table] = testsupport::QueryRows(core::ModelDatabase(), std::string("SELECT * FROM ") + table);
+      rows[table] = testsupport::QueryRows(database::ModelDatabase(), std::string("SELECT * FROM ") + table);
     return rows;
   }
 

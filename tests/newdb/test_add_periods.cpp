@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "database/current_model.h"
 #include "database/period_columns_seam.h"
 #include "grid/sheet_grid.h"
 #include "newdb/add_periods.h"
@@ -287,7 +288,7 @@ TEST_F(AddPeriodsDialog, TheFileMenuReopensTheDatabaseWithTheNewPeriodsOnlyAfter
   session::mnuFileItem_Click(port, 3);
   EXPECT_TRUE(port.Called("ShowDatabaseChangeDialog"));
   EXPECT_FALSE(port.Called("ClearDatabaseLists"));
-  EXPECT_EQ(core::State().Periods.PeriodCount, 6);
+  EXPECT_EQ(database::Model().Periods.PeriodCount, 6);
 
   port.calls.clear();
   testsupport::WhenModalShows<frmAddPeriodsToDatabase>([](frmAddPeriodsToDatabase& shown) {
@@ -299,9 +300,9 @@ TEST_F(AddPeriodsDialog, TheFileMenuReopensTheDatabaseWithTheNewPeriodsOnlyAfter
   session::mnuFileItem_Click(port, 3);
   EXPECT_TRUE(port.Called("ClearDatabaseLists"));
   EXPECT_TRUE(port.Called("SetupTabsAndCsels"));
-  ASSERT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::State().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2012, 2015, 2020, 2025, 2030, 2040}));
-  EXPECT_EQ(core::State().Periods.ResultsPeriodCount, 6);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2012, 2015, 2020, 2025, 2030, 2040}));
+  EXPECT_EQ(database::Model().Periods.ResultsPeriodCount, 6);
 }
 
 }  // namespace

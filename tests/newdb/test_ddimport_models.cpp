@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "ddimport/definitions.h"
-#include "demo_models.h"
 #include "ddimport/mapping.h"
+#include "demo_models.h"
 #include "newdb/dd_reader.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"

@@ -1,5 +1,6 @@
 // Deleting periods from the open database: the dialog's grids, its questions and the File menu road.
 
+#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "newdb/forms/frm_delete_periods_from_database.h"
 #include "newdb/forms/period_grid_widget.h"
@@ -120,9 +121,9 @@ TEST_F(DeletePeriodsDialog, TheFileMenuReopensTheDatabaseWithoutTheDeletedPeriod
   session::mnuFileItem_Click(port, 4);
   EXPECT_TRUE(port.Called("CloseGridDataControls"));
   EXPECT_TRUE(port.Called("SetupTabsAndCsels"));
-  ASSERT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::State().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2020, 2025}));
-  EXPECT_EQ(core::State().Periods.ResultsPeriodCount, 6);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2020, 2025}));
+  EXPECT_EQ(database::Model().Periods.ResultsPeriodCount, 6);
 }
 
 }  // namespace

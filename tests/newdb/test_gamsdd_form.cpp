@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "gamsdd_test.h"
 #include "newdb/forms/frm_import_times_gams_dd.h"
 #include "newdb/forms/frm_new_database_times.h"
@@ -31,7 +32,7 @@ class GamsDDForm : public gamsddtest::GamsDDTest {
     modMARKAL_TIMES::SetModelFamily(false);
     core::State().MinDatabaseVersion = "6.3";
     model.Close();
-    core::State().ModelDatabasePath = model.Path();
+    database::Model().ModelDatabasePath = model.Path();
     prompt.Press(ui::Answer::OK);  // the status of a database opened the first time
     session::OpenDatabase(home, model.Path());
     prompt.Clear();

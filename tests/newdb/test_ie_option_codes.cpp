@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "newdb/ie_option_codes.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 
 namespace {
 
 class IEOptCodes : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State().Flags.IEColumn = true;
-    core::State().IEOptCodes = {-1, 0, 1, 4, 5, 6};
+    database::Model().Flags.IEColumn = true;
+    database::Model().IEOptCodes = {-1, 0, 1, 4, 5, 6};
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 };
 
 TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
@@ -41,10 +43,10 @@ TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
 }
 
 TEST_F(IEOptCodes, ZeroIsNeverLookedUpAndNothingIsCheckedWithoutTheColumn) {
-  core::State().IEOptCodes = {1};
+  database::Model().IEOptCodes = {1};
   std::string zero = "0";
   EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(zero), "");
-  core::State().Flags.IEColumn = false;
+  database::Model().Flags.IEColumn = false;
   std::string seven = "7";
   EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(seven), "");
   EXPECT_EQ(seven, "7");
@@ -55,16 +57,16 @@ TEST_F(IEOptCodes, CodesAreLoadedWholeAndListedFromTheTable) {
   testsupport::ModelFixture model;
   model.Db().Execute("DELETE FROM tblInterExtrapolateOptions");
   model.Close();
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
-  dao::Database& db = core::ModelDatabase();
+  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  dao::Database& db = database::ModelDatabase();
   EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(), "");
   modInterExtrapolateOptions::LoadIEOptCodes();
-  EXPECT_TRUE(core::State().IEOptCodes.empty());
+  EXPECT_TRUE(database::Model().IEOptCodes.empty());
 
   for (int code = 1; code <= 60; ++code)
     db.Execute("INSERT INTO tblInterExtrapolateOptions (IEOptCode) VALUES (?)", {dao::Value(code)});
   modInterExtrapolateOptions::LoadIEOptCodes();
-  EXPECT_EQ(core::State().IEOptCodes.size(), 60u);
+  EXPECT_EQ(database::Model().IEOptCodes.size(), 60u);
   std::string sixty = "60";
   EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(sixty), "");
 

@@ -8,9 +8,11 @@
 #include <QRadioButton>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/name_widening.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -24,10 +26,10 @@ class IncreaseNameLength : public ::testing::Test {
  protected:
   void SetUp() override {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   // The scenario and case names made `length` wide, as a database of that width has them.
   void Width(int length) {
     std::string error;

@@ -5,11 +5,12 @@
 
 #include <QRadioButton>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/model_family.h"
 #include "newdb/forms/frm_mapping_nulls_in_dd.h"
 #include "newdb/forms/mapping_nulls_command.h"
 #include "support/modal_dialog.h"
+#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "ui_frmMappingNullsInDD.h"
@@ -21,7 +22,7 @@ using Texts = newdb::NullMappingTexts;
 class MappingNulls : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // The checked option of each frame, 1 to 3 (0: none), and its objects by their indexed names.
   static std::array<int, 4> Checked(frmMappingNullsInDD& dialog) {

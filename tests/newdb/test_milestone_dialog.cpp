@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "newdb/milestone_dialog.h"
 #include "newdb/milestone_rules.h"
 #include "platform/dao/database.h"
@@ -300,7 +301,7 @@ TEST(MilestoneDialog, ARuleClickGoesToTheFirstB) {
 TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
   testsupport::ModelFixture model;
   model.Close();
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
+  database::Model().ModelDatabase = dao::Database::Open(model.Path());
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
 
@@ -316,7 +317,7 @@ TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
   EXPECT_EQ(loading.MilestoneYearsBandE, saved);
   EXPECT_EQ(TickedEntries(loading), (List{"2010-2008-2015", "2020-2016-2024"}));
   EXPECT_EQ(loading.Grid().rule, BandERule::Halfway);
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_numbering.h"
@@ -29,12 +30,12 @@ constexpr grid::Colour kEdit = 0x00F0FFFF;
 class MilestoneForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State().Periods.ResultsPeriodYears = {2005, 2010, 2015, 2020};
+    database::Model().Periods.ResultsPeriodYears = {2005, 2010, 2015, 2020};
     core::State().Options.BrowseColor = kBrowse;
     core::State().Options.EditColor = kEdit;
   }
   void TearDown() override {
-    core::State().Periods = {};
+    database::Model().Periods = {};
     core::State().Options = {};
   }
 

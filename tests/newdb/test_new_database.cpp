@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "newdb/new_database.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/program_folders.h"

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "creation_test.h"
+#include "database/current_model.h"
 #include "newdb/forms/frm_new_database.h"
 #include "newdb/forms/new_database_command.h"
 #include "platform/settings/user_settings.h"
@@ -232,10 +233,10 @@ TEST_F(OtherFamilyFileNewDatabase, OpensTheDatabaseTheDialogMade) {
   session::mnuFileItem_Click(port, 0);
 
   EXPECT_TRUE(port.Called("ShowNewDatabaseDialog"));
-  ASSERT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::State().ModelDatabasePath, target);
-  EXPECT_EQ(core::ModelDatabase().Path(), target);
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::Model().ModelDatabasePath, target);
+  EXPECT_EQ(database::ModelDatabase().Path(), target);
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
             "My model");
   EXPECT_NO_THROW(dao::Database::Open(model.Path())) << "the database open before is closed";
 }

@@ -8,12 +8,14 @@
 #include <fstream>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/session_port.h"
 #include "newdb/forms/frm_zor_update.h"
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
+#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -25,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::BookRow;
 
-// The main window's side of a run on its open database: closes core::State().ModelDatabase for the
+// The main window's side of a run on its open database: closes database::Model().ModelDatabase for the
 // work and opens the same file again afterwards, whatever the work did.
 class ClosingSession : public database::SessionPort {
  public:
@@ -36,15 +38,15 @@ class ClosingSession : public database::SessionPort {
   void SwitchMainDatabase(const std::string&) override {}
   void RunWithModelDatabaseClosed(const std::function<void()>& work) override {
     ++runs;
-    const std::string path = core::ModelDatabase().Path();
-    core::State().ModelDatabase.reset();
+    const std::string path = database::ModelDatabase().Path();
+    database::Model().ModelDatabase.reset();
     try {
       work();
     } catch (...) {
-      core::State().ModelDatabase = dao::Database::Open(path);
+      database::Model().ModelDatabase = dao::Database::Open(path);
       throw;
     }
-    core::State().ModelDatabase = dao::Database::Open(path);
+    database::Model().ModelDatabase = dao::Database::Open(path);
   }
   int runs = 0;
 };
@@ -52,7 +54,7 @@ class ClosingSession : public database::SessionPort {
 class ZorUpdateDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     core::State().MinDatabaseVersion = "6.3";
     core::State().WorkFolder = "Zorvel_Work";
     folders::SetProgramRoot(root.Path().string());
@@ -61,7 +63,7 @@ class ZorUpdateDialog : public ::testing::Test {
     model.Close();
   }
   void TearDown() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     folders::SetProgramRoot({});
   }
   Ui::frmZorUpdate& Form() { return dialog.Controls(); }
@@ -267,8 +269,8 @@ TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
 }
 
 TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItClosed) {
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
-  core::State().ModelDatabasePath = model.Path();
+  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  database::Model().ModelDatabasePath = model.Path();
   ClosingSession session;
   dialog.show();
   EXPECT_EQ(Form().lblZorvelMDB1->text().toStdString(), "Current Database:");
@@ -280,14 +282,14 @@ TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItCl
   Fill(model.Path(), root.File("none.xlsx"));
   dialog.cmdOK_Click();
   EXPECT_EQ(session.runs, 1);
-  ASSERT_TRUE(core::State().ModelDatabase);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
 
   Fill(model.Path(), Workbook({{"AddNew", "tblKeys"}, {{}, {}, "delta", 4, true, "fourth"}}));
   prompt.Press(ui::Answer::No).Press(ui::Answer::OK);
   dialog.cmdOK_Click();
   EXPECT_EQ(session.runs, 2);
-  ASSERT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Note FROM tblKeys WHERE Name = 'delta'").ToText(), "fourth");
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Note FROM tblKeys WHERE Name = 'delta'").ToText(), "fourth");
   EXPECT_FALSE(dialog.isVisible());
 }
 

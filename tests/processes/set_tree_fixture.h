@@ -14,7 +14,8 @@
 
 #include "core/open_model.h"
 #include "core/program_state.h"
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 
 namespace processestest {
 
@@ -22,10 +23,10 @@ class SetTreeTest : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    core::State().StorageProcessSetFlags = {2048, 524288, 1048576};
+    database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
   }
   void TearDown() override {
-    core::State().StorageProcessSetFlags = {};
+    database::Model().StorageProcessSetFlags = {};
     OpenModelTest::TearDown();
   }
   // Opens the model with the fixture's own tree for component C.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/component_lookups.h"
+#include "database/model_family.h"
 #include "processes/process_ok_chain.h"
 #include "support/table_digests.h"
 

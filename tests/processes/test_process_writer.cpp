@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/component_lookups.h"
+#include "database/model_family.h"
 #include "items/item_dialog.h"
 #include "processes/process_writer.h"
 #include "support/query_rows.h"

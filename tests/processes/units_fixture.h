@@ -21,9 +21,9 @@
 
 #include <string>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/component_lookups.h"
+#include "database/model_family.h"
 #include "support/query_rows.h"
 
 namespace processestest {

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -22,20 +24,20 @@ using Names = std::vector<std::string>;
 class RegionsTest : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   // Hands the fixture's file to the program as its open database and loads the region lists.
   void Open(bool otherFamily = false) {
     model.Close();
     modMARKAL_TIMES::SetModelFamily(otherFamily);
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.ModelDatabase = dao::Database::Open(model.Path());
     state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
     state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, !otherFamily);
     modMultiRegion::LoadRegionCollections();
-    core::State().gcolSelectedRegions = core::State().gcolRegions;
+    database::Model().gcolSelectedRegions = database::Model().gcolRegions;
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
 
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;

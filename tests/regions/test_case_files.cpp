@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "regions/case_files.h"
 #include "regions_test.h"
 #include "support/files.h"

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "database/current_model.h"
 #include "regions/forms/frm_edit_region.h"
 #include "regions_test.h"
 #include "support/qt_application.h"
@@ -85,7 +86,7 @@ TEST_F(EditRegionDialog, ShowsTheModeInItsCaptionsAndBoxes) {
   ui.optExternalRegion->click();
   EXPECT_FALSE(ui.cmdOK->isEnabled());
 
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   Open(true);
   dialog.Setup(false, "", "", "");
   EXPECT_EQ(ui.lblTitle->text(), "Enter name, description and optional comment for the new region");

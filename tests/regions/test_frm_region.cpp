@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "database/current_model.h"
 #include "regions/forms/frm_edit_region.h"
 #include "regions/forms/frm_region.h"
 #include "regions_test.h"
@@ -73,7 +74,7 @@ TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
   EXPECT_TRUE(ui.cmdEdit->isEnabled());
   EXPECT_FALSE(dialog.RebuildLVsRequired() || dialog.RegionAdded());
 
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   Open(true);
   frmRegion other;
   EXPECT_TRUE(other.Controls().lblToggleMessage->isHidden());
@@ -102,7 +103,7 @@ TEST_F(RegionManagementDialog, NewGivesAdviceByKindAndTimeSlices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.region);
-    core::State().Flags.SameTimeSlicesInEveryRegion = c.sameTimeSlices;
+    database::Model().Flags.SameTimeSlicesInEveryRegion = c.sameTimeSlices;
     frmRegion dialog;
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
@@ -164,15 +165,15 @@ TEST_F(RegionManagementDialog, DeleteAsksFirst) {
             "NOTE: This deletion cannot be undone!");
   EXPECT_EQ(question.buttons, ui::Buttons::OKCancel);
   EXPECT_EQ(question.defaultButton, 2);
-  EXPECT_TRUE(core::State().gcolRegions.Contains("EAST"));
+  EXPECT_TRUE(database::Model().gcolRegions.Contains("EAST"));
   EXPECT_FALSE(dialog.RebuildLVsRequired());
 
   prompt.Press(ui::Answer::OK);
   dialog.cmdDelete_Click();
   EXPECT_EQ(Listed(dialog), (Names{"_GLOBAL", "ABROAD", "OLDKIND", "REGION1"}));
   EXPECT_EQ(Current(dialog), "_GLOBAL");
-  EXPECT_FALSE(core::State().gcolRegions.Contains("EAST"));
-  EXPECT_FALSE(core::State().gcolSelectedRegions.Contains("EAST"));
+  EXPECT_FALSE(database::Model().gcolRegions.Contains("EAST"));
+  EXPECT_FALSE(database::Model().gcolSelectedRegions.Contains("EAST"));
   EXPECT_TRUE(dialog.RebuildLVsRequired());
 }
 
@@ -185,8 +186,8 @@ TEST_F(RegionManagementDialog, DoubleClickSwitchesInternalAndExternalOnly) {
     dialog.lvRegions_DblClick();
     EXPECT_EQ(Image(dialog, region), image);
   }
-  EXPECT_TRUE(core::State().gcolExternalRegions.Contains("EAST"));
-  EXPECT_TRUE(core::State().gcolInternalRegions.Contains("ABROAD"));
+  EXPECT_TRUE(database::Model().gcolExternalRegions.Contains("EAST"));
+  EXPECT_TRUE(database::Model().gcolInternalRegions.Contains("ABROAD"));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'OLDKIND'").ToLong(), 1);
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = '_GLOBAL'").ToLong(), 1);
   EXPECT_FALSE(dialog.RebuildLVsRequired() || dialog.RegionAdded());

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/collections.h"
+#include "database/current_model.h"
 #include "platform/settings/user_settings.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/forms/regions_combo_box.h"
@@ -148,7 +149,7 @@ TEST_F(SelectRegionsDialog, ReadOnlyClicksAreUndoneWithOneMessageEach) {
 
 TEST_F(SelectRegionsDialog, RegionCombosOfTheOpenDatabase) {
   QComboBox combo;
-  core::State().gcolSelectedRegions = ListUtils::CopyCollectionKeyed({"REGION1", "_GLOBAL"});
+  database::Model().gcolSelectedRegions = ListUtils::CopyCollectionKeyed({"REGION1", "_GLOBAL"});
   combo.addItem("OLD");
   modMultiRegion::PopulateRegionsCombo(&combo);
   EXPECT_EQ(Listed(combo), (Names{"_GLOBAL", "ABROAD", "EAST", "REGION1"}));

@@ -1,8 +1,10 @@
 #include <functional>
 
+#include "database/current_model.h"
 #include "regions/item_region_key.h"
 #include "regions/region_lists.h"
 #include "regions_test.h"
+#include "support/program_records.h"
 
 namespace {
 
@@ -50,18 +52,19 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     fresh.Close();
     modMARKAL_TIMES::SetModelFamily(c.otherFamily);
     core::ProgramState& state = core::State();
-    state.ModelDatabase = dao::Database::Open(fresh.Path());
-    state.gcolExternalRegions.Add("STALE", "STALE");
-    state.gcolSelectedRegions.Add("KEPT", "KEPT");
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase = dao::Database::Open(fresh.Path());
+    openModel.gcolExternalRegions.Add("STALE", "STALE");
+    openModel.gcolSelectedRegions.Add("KEPT", "KEPT");
 
     modMultiRegion::LoadRegionCollections();
-    EXPECT_EQ(state.gcolRegions.Items(), c.regions);
-    EXPECT_EQ(state.gcolInternalRegions.Items(), c.internal);
-    EXPECT_EQ(state.gcolExternalRegions.Items(), c.external);
-    EXPECT_EQ(state.LibraryRegionExists, c.library);
-    EXPECT_EQ(state.gcolSelectedRegions.Items(), Names{"KEPT"});
+    EXPECT_EQ(openModel.gcolRegions.Items(), c.regions);
+    EXPECT_EQ(openModel.gcolInternalRegions.Items(), c.internal);
+    EXPECT_EQ(openModel.gcolExternalRegions.Items(), c.external);
+    EXPECT_EQ(openModel.LibraryRegionExists, c.library);
+    EXPECT_EQ(openModel.gcolSelectedRegions.Items(), Names{"KEPT"});
     EXPECT_FALSE(modMultiRegion::RegionExists("-"));
-    state = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
 }
 

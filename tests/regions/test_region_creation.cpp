@@ -1,5 +1,6 @@
 #include <string>
 
+#include "database/current_model.h"
 #include "region_rows.h"
 #include "regions/region_creation.h"
 #include "regions_test.h"
@@ -104,7 +105,7 @@ TEST_F(RegionCreation, CopiesTheTemplateAsTheFixtureBuildsARegion) {
   EXPECT_EQ(placeholders("NEWEXT"), 0);
 
   // The collections follow, and a new region is shown at once.
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   EXPECT_TRUE(state.gcolInternalRegions.Contains("NEWINT"));
   EXPECT_TRUE(state.gcolExternalRegions.Contains("NEWEXT"));
   EXPECT_TRUE(state.gcolSelectedRegions.Contains("NEWINT"));
@@ -116,7 +117,7 @@ TEST_F(RegionCreation, PseudoRegionsTakeTheirOwnKindAndCopy) {
   ASSERT_TRUE(modMultiRegion::CreateRegion("_LIBRARY", "Special Library region", "", false));
   EXPECT_EQ(Kind("_LIBRARY"), 3);
   EXPECT_EQ(Items("_LIBRARY", "W"), (Names{"ANNUAL", "DAY"}));
-  EXPECT_TRUE(core::State().LibraryRegionExists);
+  EXPECT_TRUE(database::Model().LibraryRegionExists);
 
   // A missing _GLOBAL is made as an external region of kind 1 without TRADE.
   Db().Execute("DELETE FROM tblRegions WHERE Region = '_GLOBAL'");
@@ -162,8 +163,8 @@ TEST_F(RegionCreation, AFailedCreationWritesNothing) {
     if (c.trigger) Db().Execute(c.trigger);
     const auto before = regionstest::RowsNamingNone(Db(), {});
     const auto regionsBefore = testsupport::QueryRows(Db(), "SELECT * FROM tblRegions ORDER BY Region");
-    const Names selectedBefore = core::State().gcolSelectedRegions.Items();
-    const Names internalBefore = core::State().gcolInternalRegions.Items();
+    const Names selectedBefore = database::Model().gcolSelectedRegions.Items();
+    const Names internalBefore = database::Model().gcolInternalRegions.Items();
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
 
@@ -180,8 +181,8 @@ TEST_F(RegionCreation, AFailedCreationWritesNothing) {
     }
     EXPECT_EQ(regionstest::RowsNamingNone(Db(), {}), before);
     EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT * FROM tblRegions ORDER BY Region"), regionsBefore);
-    EXPECT_EQ(core::State().gcolSelectedRegions.Items(), selectedBefore);
-    EXPECT_EQ(core::State().gcolInternalRegions.Items(), internalBefore);
+    EXPECT_EQ(database::Model().gcolSelectedRegions.Items(), selectedBefore);
+    EXPECT_EQ(database::Model().gcolInternalRegions.Items(), internalBefore);
 
     // The import's form shows nothing and hands the failure back.
     prompt.Clear();
@@ -196,14 +197,14 @@ TEST_F(RegionCreation, AFailedCreationWritesNothing) {
 
 TEST_F(RegionCreation, TheQuietFormCreatesAndSelectsAsTheDialogDoes) {
   Open();
-  Names selected = core::State().gcolSelectedRegions.Items();
+  Names selected = database::Model().gcolSelectedRegions.Items();
   std::string failure = "stale";
   EXPECT_TRUE(modMultiRegion::CreateRegionQuietly("NEWREG", "New", "", false, failure));
   EXPECT_EQ(failure, "");
   EXPECT_EQ(Kind("NEWREG"), 5);
-  EXPECT_TRUE(core::State().gcolExternalRegions.Contains("NEWREG"));
+  EXPECT_TRUE(database::Model().gcolExternalRegions.Contains("NEWREG"));
   selected.push_back("NEWREG");
-  EXPECT_EQ(core::State().gcolSelectedRegions.Items(), selected) << "a new region is shown at once";
+  EXPECT_EQ(database::Model().gcolSelectedRegions.Items(), selected) << "a new region is shown at once";
 }
 
 TEST_F(RegionCreation, ACancelUndoesTheCreation) {
@@ -215,7 +216,7 @@ TEST_F(RegionCreation, ACancelUndoesTheCreation) {
     EXPECT_FALSE(modMultiRegion::CreateRegion("NEWREG", "New", "", true, &progress));
     EXPECT_EQ(regionstest::RowsNamingNone(Db(), {}), before);
     EXPECT_EQ(Kind("NEWREG"), -1);
-    EXPECT_FALSE(core::State().gcolRegions.Contains("NEWREG"));
+    EXPECT_FALSE(database::Model().gcolRegions.Contains("NEWREG"));
   }
   // Left alone, the progress sees every step, in order.
   CancellingProgress progress(100);

@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -124,9 +125,9 @@ TEST_F(RegionMaintenance, ARenameReachesEveryTable) {
     EXPECT_EQ(regionstest::RowsNamingNone(Db(), {"REGION2", "RENAMED"}), others);
     EXPECT_EQ(Db().Scalar("SELECT Region FROM tblRegions WHERE Region = ?", {newName}).ToText(), newName);
     EXPECT_EQ(MarketRegion(), newName);
-    EXPECT_TRUE(core::State().gcolSelectedRegions.Contains(newName));
-    EXPECT_EQ(*core::State().gcolSelectedRegions.Find(newName), newName);
-    EXPECT_EQ(*core::State().gcolRegions.Find(newName), newName);
+    EXPECT_TRUE(database::Model().gcolSelectedRegions.Contains(newName));
+    EXPECT_EQ(*database::Model().gcolSelectedRegions.Find(newName), newName);
+    EXPECT_EQ(*database::Model().gcolRegions.Find(newName), newName);
   }
 }
 
@@ -137,8 +138,8 @@ TEST_F(RegionMaintenance, ADeleteRemovesEveryRowNamingTheRegionAndNoOther) {
   for (const auto& [field, count] : regionstest::CountsSpelled(Db(), "REGION2")) EXPECT_EQ(count, 0) << field;
   EXPECT_EQ(regionstest::RowsNamingNone(Db(), {"REGION2"}), others);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblRegions WHERE Region = 'REGION2'").ToLong(), 0);
-  EXPECT_FALSE(core::State().gcolSelectedRegions.Contains("REGION2"));
-  EXPECT_FALSE(core::State().gcolRegions.Contains("REGION2"));
+  EXPECT_FALSE(database::Model().gcolSelectedRegions.Contains("REGION2"));
+  EXPECT_FALSE(database::Model().gcolRegions.Contains("REGION2"));
 }
 
 TEST_F(RegionMaintenance, DetailsAreWrittenOrRefusedWhole) {
@@ -146,7 +147,7 @@ TEST_F(RegionMaintenance, DetailsAreWrittenOrRefusedWhole) {
   ASSERT_TRUE(modMultiRegion::UpdateRegionDetails("REGION2", "REGION2", "Abroad", "", false));
   EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT Description, GroupFlags, Comment FROM tblRegions WHERE Region = 'REGION2'"),
             (std::vector<testsupport::TextRow>{{"Abroad", "5", "<null>"}}));
-  EXPECT_TRUE(core::State().gcolExternalRegions.Contains("REGION2"));
+  EXPECT_TRUE(database::Model().gcolExternalRegions.Contains("REGION2"));
   ASSERT_TRUE(modMultiRegion::UpdateRegionDetails("REGION2", "REGION2", "Abroad", "Seen", false));
   EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblRegions WHERE Region = 'REGION2'").ToText(), "Seen");
 
@@ -162,7 +163,7 @@ TEST_F(RegionMaintenance, DetailsAreWrittenOrRefusedWhole) {
   EXPECT_EQ(prompt.Messages()[0].title, "Region Already Exists");
   EXPECT_EQ(regionstest::RowsNamingNone(Db(), {}), before);
   EXPECT_EQ(Db().Scalar("SELECT Description FROM tblRegions WHERE Region = 'REGION2'").ToText(), "Abroad");
-  EXPECT_TRUE(core::State().gcolSelectedRegions.Contains("REGION2"));
+  EXPECT_TRUE(database::Model().gcolSelectedRegions.Contains("REGION2"));
 }
 
 TEST_F(RegionMaintenance, TheQuietUpdateHandsItsFailureBack) {
@@ -180,7 +181,7 @@ TEST_F(RegionMaintenance, TheQuietUpdateHandsItsFailureBack) {
 }
 
 TEST_F(RegionMaintenance, TheSwitchMovesTheNameWithoutAReload) {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   ASSERT_TRUE(modMultiRegion::ToggleRegionStatus("REGION1", false));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'REGION1'").ToLong(), 5);
   EXPECT_EQ(state.gcolExternalRegions.Items(), Names{"REGION1"});
@@ -194,7 +195,7 @@ TEST_F(RegionMaintenance, TheSwitchMovesTheNameWithoutAReload) {
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblITEMS WHERE Region = 'REGION1' AND Item = '<ProcPCG>'").ToLong(), 1);
 
   // The other family has no kinds to switch.
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   Open(true);
   EXPECT_FALSE(modMultiRegion::ToggleRegionStatus("REGION1", false));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'REGION1'").ToLong(), 3);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "region_transfer_test.h"
 #include "regions/region_transfer.h"
@@ -170,7 +171,7 @@ TEST_F(RegionTransfer, CompletionMessagesNameTheRegionsAndTheFile) {
 }
 
 TEST_F(RegionTransfer, APeriodColumnTheOtherFileLacksFailsTheCopy) {
-  core::State().Periods.PeriodColumnNames.push_back("T2050");
+  database::Model().Periods.PeriodColumnNames.push_back("T2050");
   auto source = dao::Database::Open(other.Path(), dao::OpenMode::Shared);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   EXPECT_THROW(regions::TransferRegionData(*source, Db(), "R1", "R1", nullptr), dao::DbError);
@@ -196,7 +197,7 @@ TEST_F(RegionTransfer, OtherPeriodYearsOrNamesTooWideAreRefusedBeforeAnythingIsW
     std::string title;
     std::string text;  // "FILE", where it stands, for the other file's path
   };
-  std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   const Case cases[] = {
       {"the file lacks a year of the open database", [&] { periods.push_back("T2050"); }, [&] { periods.pop_back(); },
        "Different Period Years", "The file 'FILE' lacks the period years 2050 of the open database."},

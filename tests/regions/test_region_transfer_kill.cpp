@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "database/current_model.h"
 #include "region_transfer_test.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
@@ -13,7 +14,7 @@ namespace {
 class RegionTransferKill : public regionstest::RegionTransferTest {};
 
 TEST_F(RegionTransferKill, AnExportKilledAtTheFifthTableLeavesTheOtherFileAsItWas) {
-  core::State().ModelDatabase.reset();
+  database::Model().ModelDatabase.reset();
   model.Close();
   const testsupport::TableDigests before = testsupport::DigestTables(other.Path());
   {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "database/current_model.h"
 #include "regions/scenario_copy.h"
 #include "support/query_rows.h"
 
@@ -45,14 +46,14 @@ class ItemDataCopy : public coretest::OpenModelTest {
       Row(table, "REGION1", "NCAP_COST", "PP1", "-", "S2", "N", 0, 8);
     }
     OpenModel();
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.Flags.IEColumn = true;
     state.Periods.PeriodColumnNames = {"T2005", "T2030"};
   }
   void TearDown() override {
-    core::State().Flags = {};
-    core::State().Periods = {};
-    core::State().gcolSelectedRegions.Clear();
+    database::Model().Flags = {};
+    database::Model().Periods = {};
+    database::Model().gcolSelectedRegions.Clear();
     OpenModelTest::TearDown();
   }
 
@@ -113,8 +114,8 @@ TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
                     .empty())
         << c.name;
   }
-  core::State().gcolSelectedRegions.Add("REGION1", "REGION1");
-  core::State().gcolSelectedRegions.Add("REGION2", "REGION2");
+  database::Model().gcolSelectedRegions.Add("REGION1", "REGION1");
+  database::Model().gcolSelectedRegions.Add("REGION2", "REGION2");
   for (const ItemCopy& c : kCopies) {
     ASSERT_TRUE(c.copy("6", 81, "S1", "S2", "SW1", "SW1", "NOWHERE", "ELSEWHERE"));
     EXPECT_EQ(QueryColumn(Db(), std::string("SELECT Region FROM ") + c.table +

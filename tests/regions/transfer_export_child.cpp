@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "regions/region_transfer.h"
 #include "support/child_main.h"
@@ -25,7 +26,7 @@ class FifthTableKill : public core::Progress {
 int main(int argc, char** argv) {
   if (argc != 5) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.ModelDatabase = dao::Database::Open(argv[1]);
     dao::Database& open = *state.ModelDatabase;
     state.Periods = database::LoadPeriodColumns(open, open.FieldExists("tblTDATA", "IEOptCode"), true);

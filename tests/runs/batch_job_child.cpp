@@ -10,6 +10,7 @@
 #include <string>
 
 #include "batch_test_model.h"
+#include "database/current_model.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "runs/batch_job.h"
 #include "scenarios/home_page_double.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     runstest::OpenBatchModel(argv[1]);
     scenariotest::HomePageDouble home;
     ui::ScriptedPrompt prompt;
-    runs::AddCasesToBatchList(core::ModelDatabase(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    runs::AddCasesToBatchList(database::ModelDatabase(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
     const bool written = runs::CreateAndSubmitBatchJob(true, progress);

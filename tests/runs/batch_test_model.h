@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "dd_run_state.h"
 #include "runs/batch_case_list.h"
 #include "runs/relay_files.h"
@@ -62,9 +63,9 @@ inline void BuildBatchModel(testsupport::ModelFixture& model) {
 inline void OpenBatchModel(const std::string& path, bool bat = false) {
   modMARKAL_TIMES::SetModelFamily(false);
   ddtest::OpenForRuns(path);
-  core::State().Flags.RATRULEAware = true;
-  core::State().CaseMilestoneYearsInUse = true;
-  core::State().Periods.ResultsPeriodCount = static_cast<int>(core::State().Periods.ResultsPeriodYears.size());
+  database::Model().Flags.RATRULEAware = true;
+  database::Model().CaseMilestoneYearsInUse = true;
+  database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
   core::State().RunFiles.RunModeIsBat = bat;
   modRunModelUtils::SetRunModeExtensions();
 }

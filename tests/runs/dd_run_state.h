@@ -7,29 +7,32 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
-#include "core/open_recordsets.h"
-#include "core/progress.h"
 #include "core/program_state.h"
+#include "core/progress.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 
 namespace ddtest {
 
 // Opens the TIMES-family model database into the program-wide record.
 inline void OpenForRuns(const std::string& path) {
   core::ProgramState& state = core::State();
-  state.ModelDatabase = dao::Database::Open(path);
-  state.ItemNameWidth = state.ModelDatabase->FieldSize("tblITEMS", "Item");
-  state.Recordsets.ParamData.emplace(state.ModelDatabase->OpenTable("tblParamData"));
+  database::OpenModel& openModel = database::Model();
+  openModel.ModelDatabase = dao::Database::Open(path);
+  openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
+  openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
   basGlob::BuildDataParamArgCountCollection();
-  state.Flags.IEColumn = true;
-  state.Flags.IsGlobalParam = true;
-  state.Periods = database::LoadPeriodColumns(*state.ModelDatabase, true, true);
+  openModel.Flags.IEColumn = true;
+  openModel.Flags.IsGlobalParam = true;
+  openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, true, true);
   state.NullMaps = {" ", " ", " ", " "};
-  state.RuleBasedConstraintSetFlag = 8192;
-  state.SrcencpSetFlag = 1;
+  openModel.RuleBasedConstraintSetFlag = 8192;
+  openModel.SrcencpSetFlag = 1;
   modMultiRegion::LoadRegionCollections();
 }
 
@@ -39,7 +42,7 @@ inline void OpenDemoCopyForRuns(const std::string& copy) {
   modMARKAL_TIMES::SetModelFamily(false);
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), copy);
   OpenForRuns(copy);
-  core::State().Flags.RATRULEAware = true;
+  database::Model().Flags.RATRULEAware = true;
 }
 
 // Closes the database and forgets the record, keeping the folder names.
@@ -47,7 +50,7 @@ inline void CloseForRuns() {
   basGlob::CloseRecordsets();
   core::ProgramState& state = core::State();
   const std::string folders[] = {state.GamsSourceFolder, state.GamsWorkFolder, state.GamsSaveFolder, state.WorkFolder};
-  state = core::ProgramState{};
+  testsupport::ResetProgramRecords();
   state.GamsSourceFolder = folders[0];
   state.GamsWorkFolder = folders[1];
   state.GamsSaveFolder = folders[2];

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "run_watcher_fixture.h"
@@ -50,12 +51,12 @@ class LaunchTest : public ::testing::Test {
     model.Close();
     testsupport::CopyTestRunTemplate(root);
     ddtest::OpenForRuns(model.Path());
-    core::State().Flags.RATRULEAware = true;
-    core::State().Periods.ResultsPeriodCount = static_cast<int>(core::State().Periods.ResultsPeriodYears.size());
+    database::Model().Flags.RATRULEAware = true;
+    database::Model().Periods.ResultsPeriodCount = static_cast<int>(database::Model().Periods.ResultsPeriodYears.size());
     core::State().TextEditorPath = "/usr/bin/editor";
     modRunModelUtils::SetRunModeExtensions();
     state.Scenario = "S1";
-    runs::LoadRunDialog(core::ModelDatabase(), state);
+    runs::LoadRunDialog(database::ModelDatabase(), state);
     state.Name = "RUN1";
     state.Description = "Run one";
   }
@@ -77,7 +78,7 @@ class LaunchTest : public ::testing::Test {
                             progress};
     return runs::LaunchModelRun(state, ports);
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   std::set<std::string> WorkFiles() { return testsupport::FilesIn(root.GamsWork()); }
   const ui::Message& Last() { return prompt.Messages().back(); }

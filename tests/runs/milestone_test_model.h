@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
 #include "support/strict_prompt.h"
@@ -16,22 +17,22 @@ class OpenModel {
  public:
   explicit OpenModel(std::vector<std::int32_t> resultsYears = {2005, 2010, 2015, 2020}) {
     model_.Close();
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.ModelDatabase = dao::Database::Open(model_.Path());
     state.ModelDatabasePath = model_.Path();
     SetResultsYears(std::move(resultsYears));
   }
   ~OpenModel() {
-    core::State().ModelDatabase.reset();
-    core::State().Periods = {};
+    database::Model().ModelDatabase.reset();
+    database::Model().Periods = {};
   }
   OpenModel(const OpenModel&) = delete;
   OpenModel& operator=(const OpenModel&) = delete;
 
   static void SetResultsYears(std::vector<std::int32_t> years) {
-    core::State().Periods.ResultsPeriodYears = std::move(years);
+    database::Model().Periods.ResultsPeriodYears = std::move(years);
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> StoredDefault() {
     std::vector<std::string> entries;
     dao::Recordset rows = Db().OpenSnapshot(

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/milestone_years.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -40,17 +41,17 @@ class ResultsModel {
   }
 
   ~ResultsModel() {
-    if (open_) core::State().ModelDatabase.reset();
+    if (open_) database::Model().ModelDatabase.reset();
   }
   ResultsModel(const ResultsModel&) = delete;
   ResultsModel& operator=(const ResultsModel&) = delete;
 
-  dao::Database& Db() { return open_ ? core::ModelDatabase() : model_.Db(); }
+  dao::Database& Db() { return open_ ? database::ModelDatabase() : model_.Db(); }
   // Makes the database the program's open database until the object goes.
   void OpenAsProgramDatabase() {
     model_.Close();
-    core::State().ModelDatabase = dao::Database::Open(model_.Path());
-    core::State().ModelDatabasePath = model_.Path();
+    database::Model().ModelDatabase = dao::Database::Open(model_.Path());
+    database::Model().ModelDatabasePath = model_.Path();
     open_ = true;
   }
   testsupport::ModelFixture& Fixture() { return model_; }

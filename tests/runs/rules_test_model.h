@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "dd_run_state.h"
 #include "runs/dd_context.h"
 #include "runs/dd_progress_line.h"
@@ -68,14 +69,14 @@ class RulesModel : public ::testing::Test {
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 
-  static dao::Database& Db() { return core::ModelDatabase(); }
+  static dao::Database& Db() { return database::ModelDatabase(); }
 
   // The context with an item-name width of `width` (the names here fit in 8).
   static runs::DdContext Context(int width, bool ieColumn) {
-    core::State().ItemNameWidth = width;
-    core::State().Flags.IEColumn = ieColumn;
+    database::Model().ItemNameWidth = width;
+    database::Model().Flags.IEColumn = ieColumn;
     basGlob::BuildDataParamArgCountCollection();
-    return runs::DdContextFromState();
+    return runs::DdContextOf(database::Model(), core::State().NullMaps);
   }
 
   static runs::RulesRun Run(std::vector<std::string> constraints = {"C", "C2"}) {
@@ -85,7 +86,7 @@ class RulesModel : public ::testing::Test {
   // Writes the rules file of the run into `path`; false when it failed.
   static bool Write(const std::string& path, const runs::DdContext& context, const runs::RulesRun& run = Run()) {
     runs::DdProgressLine progress(nullptr, 0);
-    return modRunModelUtils::CreateSingleRulesDDSFile(core::ModelDatabase(), context, path, run, progress);
+    return modRunModelUtils::CreateSingleRulesDDSFile(database::ModelDatabase(), context, path, run, progress);
   }
 
   testsupport::ModelFixture model{TwoYears()};

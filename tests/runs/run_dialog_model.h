@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
@@ -25,20 +26,20 @@ class RunDialogModel {
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     build(*this);
     model_.Close();
-    core::State().ModelDatabase = dao::Database::Open(model_.Path());
-    core::State().ModelDatabasePath = model_.Path();
-    core::State().Periods.ResultsPeriodYears = {2010, 2020};
+    database::Model().ModelDatabase = dao::Database::Open(model_.Path());
+    database::Model().ModelDatabasePath = model_.Path();
+    database::Model().Periods.ResultsPeriodYears = {2010, 2020};
     modMultiRegion::LoadRegionCollections();
     opened_ = true;
   }
   ~RunDialogModel() {
-    core::State().ModelDatabase.reset();
-    core::State().Periods = {};
+    database::Model().ModelDatabase.reset();
+    database::Model().Periods = {};
   }
   RunDialogModel(const RunDialogModel&) = delete;
   RunDialogModel& operator=(const RunDialogModel&) = delete;
 
-  dao::Database& Db() { return opened_ ? core::ModelDatabase() : model_.Db(); }
+  dao::Database& Db() { return opened_ ? database::ModelDatabase() : model_.Db(); }
   testsupport::ModelFixture& Fixture() { return model_; }
   const testsupport::RunRoot& Root() const { return root_; }
 

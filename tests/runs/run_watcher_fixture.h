@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "results_test_model.h"
 #include "runs/forms/import_case_command.h"
@@ -95,13 +96,13 @@ class WatcherTest : public ::testing::Test {
     runs::CurrentRunState() = {};
     core::State().TextEditorPath = "/usr/bin/editor";
     model.OpenAsProgramDatabase();
-    core::State().Periods.ResultsPeriodCount = 3;
+    database::Model().Periods.ResultsPeriodCount = 3;
   }
   void TearDown() override {
     runs::CurrentRunState() = {};
     core::State().TextEditorPath.clear();
-    core::State().BatchRunCount = 0;
-    core::State().Periods.ResultsPeriodCount = 0;
+    database::Model().BatchRunCount = 0;
+    database::Model().Periods.ResultsPeriodCount = 0;
   }
 
   // A case of the model at status 2 "GAMS Running...", with its row in the case list.

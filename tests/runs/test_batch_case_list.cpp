@@ -10,8 +10,10 @@
 #include "cases/case_scen_picker.h"
 #include "cases/home_commands.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/batch_case_list.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -34,9 +36,9 @@ class BatchCaseListTest : public ::testing::Test {
     db.Execute("INSERT INTO tblCasesMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) "
                "VALUES ('C2', '2010', '2008', '2012'), ('C2', '9901', '0000', '0000')");
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
     core::State().GamsSaveFolder = "GAMS_SAVE";
-    core::State().Periods.ResultsPeriodYears = {2005, 2010};  // the default milestone years of C1 and others
+    database::Model().Periods.ResultsPeriodYears = {2005, 2010};  // the default milestone years of C1 and others
     cases::SetCaseScenPicker([this](const cases::CaseScenPickerRequest& request) {
       requests.push_back(request);
       return picked;
@@ -46,9 +48,9 @@ class BatchCaseListTest : public ::testing::Test {
     cases::SetCaseScenPicker({});
     cases::SetBatchManagementDialog({});
     runs::cmdRemoveAllCases_Click();
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   static Strings Listed() {
     Strings names;
     for (const runs::BatchCaseEntry& entry : runs::BatchCaseList()) names.push_back(entry.CaseName);
@@ -58,7 +60,7 @@ class BatchCaseListTest : public ::testing::Test {
   static void Fill(int count) {
     std::vector<runs::BatchCaseEntry>& list = runs::BatchCaseList();
     for (int i = 0; i < count; ++i) list.push_back({.CaseName = "F" + std::to_string(i)});
-    core::State().BatchRunCount = static_cast<std::int16_t>(list.size());
+    database::Model().BatchRunCount = static_cast<std::int16_t>(list.size());
   }
 
   testsupport::ModelFixture model;
@@ -76,7 +78,7 @@ TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   EXPECT_EQ(offered, (Strings{"C1", "C2", "C3", "C4", "C5", "W-001"}));
   EXPECT_EQ(requests[0].caption, "Batch Run Case Selection - multi-select allowed");
   ASSERT_EQ(Listed(), (Strings{"C2", "W-001"}));
-  EXPECT_EQ(core::State().BatchRunCount, 2);
+  EXPECT_EQ(database::Model().BatchRunCount, 2);
   const runs::BatchCaseEntry& c2 = runs::BatchCaseList()[0];
   EXPECT_EQ(c2.Description, "two");
   EXPECT_EQ(c2.ScenarioList, "BASE+S1");
@@ -92,7 +94,7 @@ TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   picked.reset();
   runs::cmdAddCase_Click(Db(), 1);
   EXPECT_EQ(requests[1].rows.size(), 4u);
-  core::State().BatchRunCount = 0;
+  database::Model().BatchRunCount = 0;
   EXPECT_TRUE(runs::BatchCaseList().empty());
 }
 
@@ -104,7 +106,7 @@ TEST_F(BatchCaseListTest, TheListHoldsAtMostAHundredCases) {
   EXPECT_EQ(prompt.Messages().at(0).text,
             "Only the first 2 Cases that you selected will be added to the Batch Run form, because ZORVEL has an "
             "internal limit of 100 on the number of runs in a batch.");
-  EXPECT_EQ(core::State().BatchRunCount, 100);
+  EXPECT_EQ(database::Model().BatchRunCount, 100);
   EXPECT_EQ(runs::BatchCaseList()[98].CaseName, "C5");
   EXPECT_EQ(runs::BatchCaseList()[99].CaseName, "C4");
 
@@ -143,7 +145,7 @@ TEST_F(BatchCaseListTest, RemoveAndMovesKeepEachEntryWithItsCase) {
   EXPECT_EQ(runs::cmdRemoveCase_Click(0), 0u);
   EXPECT_EQ(Listed(), Strings{"C1"});
   EXPECT_EQ(runs::cmdRemoveCase_Click(0), std::nullopt);
-  EXPECT_EQ(core::State().BatchRunCount, 0);
+  EXPECT_EQ(database::Model().BatchRunCount, 0);
 }
 
 TEST_F(BatchCaseListTest, StoredBatchesAreLoadedAndSavedThroughTheManagementDialog) {
@@ -181,7 +183,7 @@ TEST_F(BatchCaseListTest, DeletedCasesDropOutAndTheOthersKeepTheirOrder) {
   Db().Execute("DELETE FROM tblCases WHERE CaseName IN ('C2', 'C3')");
   runs::DropDeletedCases(Db());
   EXPECT_EQ(Listed(), (Strings{"C4", "C1", "C5"}));
-  EXPECT_EQ(core::State().BatchRunCount, 3);
+  EXPECT_EQ(database::Model().BatchRunCount, 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "batch_test_model.h"
+#include "database/current_model.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/settings/user_settings.h"
@@ -42,7 +43,7 @@ class BatchJob : public ::testing::Test {
   }
   void TearDown() override { runstest::CloseBatchWorld(); }
   void List(const Strings& names) { runs::AddCasesToBatchList(Db(), names, std::nullopt); }
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   // A run file with the program root written <ROOT>.
   std::string WorkFile(const std::string& name) {

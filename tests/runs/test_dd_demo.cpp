@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
+#include "database/current_model.h"
 #include "dd_run_state.h"
 #include "runs/dd_driver.h"
 #include "support/environment.h"
@@ -29,7 +31,7 @@ class DemoModelRun : public ::testing::Test {
 
   // The case as the run dialog hands it over: its scenarios in order, its regions.
   static runs::DdRun Case(const std::string& name) {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     std::string scenarios;
     for (const std::string& scenario : testsupport::QueryColumn(
              db, "SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = ? ORDER BY ScenarioOrder", {name}))
@@ -49,7 +51,7 @@ class DemoModelRun : public ::testing::Test {
 // The rule-based constraint UCFOSSIL of REGION1 goes to the region's rules file alone, its POLICY
 // rule row expanded over the supply processes.
 TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
-  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(false, {Case("POLICY_RUN")}, {}, nullptr));
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {Case("POLICY_RUN")}, {}, nullptr));
   const fs::path golden = fs::path(testsupport::SourceFolder()) / "tests" / "runs" / "dd_golden";
   for (const char* name : {"BASE+REGION1.DD", "BASE+TRADE.DD", "POLICY+TRADE.DDS", "POLICY_RUN_RULES+REGION1.DDS",
                            "POLICY_RUN_RULES+REGION2.DDS"})

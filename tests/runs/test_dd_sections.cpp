@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/open_recordsets.h"
 #include "runs/dd_section_writers.h"
 #include "runs/dd_system_sets.h"
 #include "support/environment.h"
@@ -72,8 +73,8 @@ class DdSections : public ::testing::Test {
         1.0);
     AddData();
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
-    core::State().ItemNameWidth = 16;
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ItemNameWidth = 16;
   }
 
   // Parameters sharing a GAMSArgs, with entries "-" and "_", a capped value, an EPS value, scalars
@@ -102,17 +103,17 @@ class DdSections : public ::testing::Test {
 
   void TearDown() override {
     basGlob::CloseRecordsets();
-    core::State().ModelDatabase.reset();
+    database::Model().ModelDatabase.reset();
   }
 
   // The context of the open database as the program keeps it, with two data years and the
   // external region.
   runs::DdContext Context() {
-    core::State().RuleBasedConstraintSetFlag = 8192;
-    core::State().SrcencpSetFlag = 1;
-    core::State().Recordsets.ParamData.emplace(core::ModelDatabase().OpenTable("tblParamData"));
+    database::Model().RuleBasedConstraintSetFlag = 8192;
+    database::Model().SrcencpSetFlag = 1;
+    database::Model().Recordsets.ParamData.emplace(database::ModelDatabase().OpenTable("tblParamData"));
     basGlob::BuildDataParamArgCountCollection();
-    runs::DdContext context = runs::DdContextFromState();
+    runs::DdContext context = runs::DdContextOf(database::Model(), core::State().NullMaps);
     context.dataYears = {2005, 2010};
     context.nullTexts = {" ", " ", " ", " "};
     context.externalRegions = {"EXT1"};
@@ -124,7 +125,7 @@ class DdSections : public ::testing::Test {
   std::pair<std::string, bool> Written(const runs::DdContext& context, Write write) {
     std::string bytes;
     runs::RunFileWriter lines("RG.DD", [&](std::string_view text) { bytes += text; });
-    runs::DdFile file{lines, core::ModelDatabase(), context, {}};
+    runs::DdFile file{lines, database::ModelDatabase(), context, {}};
     const bool complete = write(file);
     return {bytes, complete};
   }
@@ -158,7 +159,7 @@ TEST_F(DdSections, TimeIndependentSectionWritesTheFirstOfEachScalarAndWarnsOnce)
 
 TEST_F(DdSections, AFailedSectionWarnsAndTheNextOneStillRuns) {
   const runs::DdContext context = Context();
-  core::ModelDatabase().RenameTable("tblTIDDATA", "tblTIDDATA_OLD");
+  database::ModelDatabase().RenameTable("tblTIDDATA", "tblTIDDATA_OLD");
   prompt.Press(ui::Answer::OK);
   const auto [bytes, complete] = Written(context, [&](runs::DdFile& file) {
     const bool tid = modRunModelUtils::CreateSingleDDSFileTID(file, "BASE", kRegionAndGlobal, "");
@@ -177,7 +178,7 @@ TEST_F(DdSections, AFailedSectionWarnsAndTheNextOneStillRuns) {
 
 TEST_F(DdSections, AFailedSystemSetWriterFailsTheSetsSectionButTheOthersRun) {
   const runs::DdContext context = Context();
-  core::ModelDatabase().RenameTable("tblITEMSUNITS", "tblITEMSUNITS_OLD");
+  database::ModelDatabase().RenameTable("tblITEMSUNITS", "tblITEMSUNITS_OLD");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   const auto [bytes, complete] =
       Written(context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, "S1", "RG"); });
@@ -212,7 +213,7 @@ TEST_F(DdSections, AllRegAndDataYearAreWrittenEvenWithoutMembers) {
 }
 
 TEST_F(DdSections, TheProgressCallbackIsCalledAsRowsGoByAndCanStopTheSection) {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
       "INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter, T2005) "
       "SELECT 'RG', printf('I%04d', i), 'S1', 'PTS', i FROM n");
@@ -221,7 +222,7 @@ TEST_F(DdSections, TheProgressCallbackIsCalledAsRowsGoByAndCanStopTheSection) {
     int calls = 0;
     std::string bytes;
     runs::RunFileWriter lines("RG.DDS", [&](std::string_view text) { bytes += text; });
-    runs::DdFile file{lines, core::ModelDatabase(), context, [&] {
+    runs::DdFile file{lines, database::ModelDatabase(), context, [&] {
                         ++calls;
                         return goOn;
                       }};

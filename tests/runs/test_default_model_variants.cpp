@@ -8,7 +8,8 @@
 
 #include "cases/model_variant_spec.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "milestone_test_model.h"
 #include "runs/home_commands.h"
 
@@ -23,8 +24,8 @@ constexpr const char* kKeys[] = {"DefaultModelName", "DefaultModelDesc",      "D
 class DefaultModelVariants : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
-    core::State().DefaultModelDescription = "TIMES base model";
+    database::Model().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
+    database::Model().DefaultModelDescription = "TIMES base model";
     cases::SetModelVariantSpecDialog([this](const cases::ModelVariantSpecRequest& request) {
       requests.push_back(request);
       return answer;
@@ -32,9 +33,9 @@ class DefaultModelVariants : public ::testing::Test {
   }
   void TearDown() override {
     cases::SetModelVariantSpecDialog({});
-    core::State().Recordsets = {};
-    core::State().TblUniversalCache.Clear();
-    core::State().DefaultModelDescription.clear();
+    database::Model().Recordsets = {};
+    database::Model().TblUniversalCache.Clear();
+    database::Model().DefaultModelDescription.clear();
   }
 
   void Store(const char* key, const Value& value) {
@@ -56,7 +57,7 @@ class DefaultModelVariants : public ::testing::Test {
 TEST_F(DefaultModelVariants, WithoutAStoredDescriptionTheBaseModelsIsHandedOverAndCancelWritesNothing) {
   for (const Value& description : {Value(), Value::Null(), Value("")}) {
     SCOPED_TRACE(description.IsEmpty() ? "absent" : description.IsNull() ? "Null" : "empty");
-    core::State().TblUniversalCache.Clear();
+    database::Model().TblUniversalCache.Clear();
     Store("DefaultModelDesc", description);
     Store("DefaultFIXBOH", Value("2010"));
     Store("DefaultObjSetting", Value("MOD"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/flex_ts_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -29,13 +30,13 @@ class FlexTsFile : public ::testing::Test {
     model.Item("R", "W", "N", 2048 + 8192, "Night").Item("R", "W", "S-D", 4096, "Summer day");
     model.Item("R", "W", "S-N", 4096, "Summer night").Item("Q", "W", "S", 1024, "Summer");
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
     context.itemNameWidth = 8;
   }
-  void TearDown() override { core::State().ModelDatabase.reset(); }
+  void TearDown() override { database::Model().ModelDatabase.reset(); }
 
   std::string Written(const std::string& region) {
-    EXPECT_TRUE(modRunModelUtils::CreateFlexTSDDSFile(core::ModelDatabase(), context, dir.File("F.DDS"), "RUN1",
+    EXPECT_TRUE(modRunModelUtils::CreateFlexTSDDSFile(database::ModelDatabase(), context, dir.File("F.DDS"), "RUN1",
                                                       region));
     return testsupport::ReadFile(dir.File("F.DDS"));
   }

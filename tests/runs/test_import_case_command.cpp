@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
 #include "results_test_model.h"

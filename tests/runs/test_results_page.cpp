@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "results_test_model.h"
 #include "runs/results_import.h"
 #include "selector/selector_state.h"
+#include "support/program_records.h"
 #include "support/temp_settings.h"
 
 namespace {
 
 TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
   core::State().Family.ModelFamilyName = core::kTimesFamilyName;
   testsupport::TempSettings settings;
   runstest::ResultsModel model;
@@ -22,12 +24,13 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   ASSERT_EQ(outcome.imported, 2);
   model.OpenAsProgramDatabase();
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.DataMode = 3;
   state.SelectedCaseNames = {"C1"};
-  state.Periods.ResultsPeriodColumnNames = {"T2010", "T2020", "T2030"};
-  state.Periods.ResultsPeriodYears = {2010, 2020, 2030};
-  state.Periods.ResultsPeriodCount = 3;
-  state.gcolSelectedRegions.Add("REG1", "REG1");
+  openModel.Periods.ResultsPeriodColumnNames = {"T2010", "T2020", "T2030"};
+  openModel.Periods.ResultsPeriodYears = {2010, 2020, 2030};
+  openModel.Periods.ResultsPeriodCount = 3;
+  openModel.gcolSelectedRegions.Add("REG1", "REG1");
 
   // The results selector on the parameter tab, with both parameters selected.
   selector::SelectorState results("R", false, 8);
@@ -54,7 +57,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
     EXPECT_EQ(row, each.row);
     EXPECT_EQ(sheet.ColumnCaption(1), "Case");
   }
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/component_lookups.h"
-#include "core/open_recordsets.h"
-#include "core/universal_settings.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
+#include "database/universal_settings.h"
 #include "dd_run_state.h"
 #include "runs/rule_constraint_resolution.h"
 #include "support/items_filter_rows.h"
@@ -48,7 +49,7 @@ class ResolveRuleConstraint : public ::testing::Test {
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 
-  static dao::Database& Db() { return core::ModelDatabase(); }
+  static dao::Database& Db() { return database::ModelDatabase(); }
   static Names Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   static Names TempCaseScenarios() {
     return Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = '_SELSCEN' ORDER BY ScenarioOrder");

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "database/scenario_lookups.h"
 #include "rules_test_model.h"
 #include "runs/rule_rows.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/query_rows.h"
 #include "support/temp_dir.h"
-#include "core/scenario_lookups.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(RulesFile, AFailedSectionLeavesTheEarlierFileAndSaysSo) {
 }
 
 TEST_F(RulesFile, TheRuleConstraintListTakesAMembershipOfAnyScenario) {
-  EXPECT_EQ(modRunModelUtils::BuildRuleConstraintList("R1"), (std::vector<std::string>{"C", "C2"}));
-  EXPECT_TRUE(modRunModelUtils::BuildRuleConstraintList("R2").empty());
+  EXPECT_EQ(modRunModelUtils::BuildRuleConstraintList(Db(), Context(16, true), "R1"), (std::vector<std::string>{"C", "C2"}));
+  EXPECT_TRUE(modRunModelUtils::BuildRuleConstraintList(Db(), Context(16, true), "R2").empty());
 }
 
 TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {

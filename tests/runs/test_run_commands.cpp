@@ -8,9 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "database/current_model.h"
+#include "run_watcher_fixture.h"
 #include "runs/forms/run_file_viewers.h"
 #include "runs/home_commands.h"
-#include "run_watcher_fixture.h"
 #include "scenarios/home_events.h"
 
 namespace {
@@ -65,7 +66,7 @@ class SleepingRun {
 using RunCommands = WatcherTest;
 
 TEST_F(RunCommands, BatchRunWithoutResultsPeriodsOnlyWarns) {
-  core::State().Periods.ResultsPeriodCount = 0;
+  database::Model().Periods.ResultsPeriodCount = 0;
   for (bool watching : {false, true}) {
     SCOPED_TRACE(watching);
     watcher.SetPollingGams(watching);
@@ -197,13 +198,13 @@ TEST_F(RunModelCommand, TheScenarioToOpenWith) {
 
 TEST_F(RunModelCommand, NoResultsPeriodsOrAWatchedRunOpenNoDialog) {
   Selected("BASE", "2024/01/01 00:00");
-  core::State().Periods.ResultsPeriodCount = 0;
+  database::Model().Periods.ResultsPeriodCount = 0;
   prompt.Press(ui::Answer::OK);
   runs::cmdHomeRunModel_Click();
   EXPECT_EQ(Last().title, "No Results Time Periods");
   EXPECT_EQ(Last().text.rfind("You cannot carry out Run Model because", 0), 0u);
 
-  core::State().Periods.ResultsPeriodCount = 3;
+  database::Model().Periods.ResultsPeriodCount = 3;
   watcher.SetPollingGams(true);
   prompt.Press(ui::Answer::No);
   runs::cmdHomeRunModel_Click();

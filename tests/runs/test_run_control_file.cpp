@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "milestone_test_model.h"
 #include "runs/model_defaults.h"
 #include "runs/run_control_file.h"
@@ -172,9 +173,9 @@ TEST_F(RunControlFile, ModelVariantLinesComeFromTheVariantsTable) {
 }
 
 TEST_F(RunControlFile, TheStandardModelsDefaultsAreReadOrTheirAbsenceTold) {
-  EXPECT_EQ(core::State().DefaultModelName, "TIMES");
-  EXPECT_EQ(core::State().DefaultModelDescription, "Standard TIMES");
-  EXPECT_EQ(core::State().DefaultModelOptimizer, "LP");
+  EXPECT_EQ(database::Model().DefaultModelName, "TIMES");
+  EXPECT_EQ(database::Model().DefaultModelDescription, "Standard TIMES");
+  EXPECT_EQ(database::Model().DefaultModelOptimizer, "LP");
 
   model.Db().Execute("DELETE FROM tblSingleVariants WHERE VariantName = 'TIMES'");
   model.prompt.Press(ui::Answer::OK);
@@ -190,7 +191,7 @@ TEST_F(RunControlFile, TheStandardModelsDefaultsAreReadOrTheirAbsenceTold) {
             "Error in modRunModelUtils::GetTIMESModelDefaults: The current database does not contain "
             "tblSingleVariants.");
   for (const ui::Message& message : model.prompt.Messages()) EXPECT_EQ(message.icon, ui::Icon::Exclamation);
-  EXPECT_EQ(core::State().DefaultModelDescription, "Standard TIMES");  // kept
+  EXPECT_EQ(database::Model().DefaultModelDescription, "Standard TIMES");  // kept
 }
 
 TEST(RunControlTexts, IncludeLinesYearsAndPeriodBounds) {

@@ -8,13 +8,14 @@
 
 #include <functional>
 
+#include "database/current_model.h"
 #include "launch_fixture.h"
 #include "platform/launcher/scripted_run_starter.h"
 #include "platform/launcher/shell_word.h"
-#include "runs/derived_emissions_fill.h"
-#include "runs/stop_watching.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "platform/settings/user_settings.h"
+#include "runs/derived_emissions_fill.h"
+#include "runs/stop_watching.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(RunLaunch, TheDerivedEmissionsAreFilledOnlyWithTheRunOptionAndTheProgramS
   for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
     state.Name = "RUN" + std::to_string(++run);
     state.OptionFlags[static_cast<size_t>(runs::RunOption::DerivedEmissionsInDDFile)] = c.option;
-    core::State().DerivedEmissionsEnabled = c.enabled;
+    database::Model().DerivedEmissionsEnabled = c.enabled;
     ASSERT_TRUE(Launch()) << state.Name;
     EXPECT_EQ(fills.size(), c.option && c.enabled ? 1U : 0U) << state.Name;
   }
@@ -100,8 +101,8 @@ void ExpectRefusals(LaunchTest& test, runs::RunDialogState& state, const std::ve
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     state = loaded;
-    refusal.change(state, core::ModelDatabase());
-    const auto before = CaseTables(core::ModelDatabase());
+    refusal.change(state, database::ModelDatabase());
+    const auto before = CaseTables(database::ModelDatabase());
     prompt.Clear();
     dialog.calls.clear();
     for (ui::Answer answer : refusal.answers) prompt.Press(answer);
@@ -109,7 +110,7 @@ void ExpectRefusals(LaunchTest& test, runs::RunDialogState& state, const std::ve
     ASSERT_FALSE(prompt.Messages().empty());
     EXPECT_EQ(prompt.Messages().front().text, refusal.message);
     EXPECT_EQ(dialog.calls, refusal.dialogCalls);
-    EXPECT_EQ(CaseTables(core::ModelDatabase()), before);
+    EXPECT_EQ(CaseTables(database::ModelDatabase()), before);
     EXPECT_TRUE(testsupport::FilesIn(work).empty() || testsupport::FilesIn(work) == std::set<std::string>{"gamssave"});
   }
   (void)test;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/topology_check.h"
 #include "database/topology_log.h"
 #include "dd_run_state.h"
@@ -52,7 +54,7 @@ class ScenarioNameCharacters : public ::testing::Test {
   void SetUp() override {
     ddtest::OpenDemoCopyForRuns(dir.File("DemoModel.mdb"));
     // A cost of the wind plant on gas, which its topology does not name.
-    core::ModelDatabase().Execute(
+    database::ModelDatabase().Execute(
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "LibraryOperator, HasComment, IEOptCode, T2005) "
         "VALUES ('REGION1', '-', 'PPWIND', 'GAS', '-', 'ANNUAL', '-', '-', 'POLICY', 'FLO_COST', 'N', 0, 0, 1.5)");
@@ -61,6 +63,7 @@ class ScenarioNameCharacters : public ::testing::Test {
 
   Finds Find(const std::string& scenario) {
     core::ProgramState& state = core::State();
+    database::OpenModel& openModel = database::Model();
     state.SelectedScenarioNames = {"BASE", scenario};
     Finds finds;
     selector::ItemListInputs list;
@@ -71,19 +74,19 @@ class ScenarioNameCharacters : public ::testing::Test {
     list.regions = {"REGION1", "REGION2"};
     list.scenarios = state.SelectedScenarioNames;
     const dao::BoundSql listing = selector::ItemListQuery(list);
-    for (dao::Reader rows = core::ModelDatabase().OpenReader(listing.text, listing.params); rows.Next();)
+    for (dao::Reader rows = database::ModelDatabase().OpenReader(listing.text, listing.params); rows.Next();)
       finds.listed.push_back(AsPolicy(rows.Get(0).TextOr() + " " + rows.Get("ScenarioName").TextOr(), scenario));
 
     fs::remove_all(root.GamsWork());
     fs::create_directories(root.GamsSave());
     const runs::DdRun run{"POLICY_RUN", false, "Policy run", "BASE+" + scenario, {"REGION1", "REGION2"}};
-    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(false, {run}, {}, nullptr));
+    EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {run}, {}, nullptr));
     for (const fs::directory_entry& file : fs::directory_iterator(root.GamsWork()))
       if (file.is_regular_file())
         finds.ddFiles[AsPolicy(file.path().filename().string(), scenario)] =
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenarioNames, state.gcolInternalRegions,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenarioNames, openModel.gcolInternalRegions,
                                                               false);
     finds.topologyLog =
         AsPolicy(testsupport::ReadFile(modDatabase::TopologyLogPath(modDatabase::kTopologyLogName)), scenario);
@@ -106,7 +109,7 @@ TEST_F(ScenarioNameCharacters, AQuoteAndACommaInTheNameFindTheSameRows) {
   scenarios::ScenarioDialogLogic dialog;
   dialog.BeforeShow(scenarios::ScenarioDialogMode::Edit, "POLICY", "");
   ASSERT_TRUE(dialog.cmdOK_Click({kOddName, "Policy scenario renamed", ""}).close);
-  ASSERT_EQ(core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblTDATA WHERE ScenarioName = ?", {kOddName}).ToLong(), 6);
+  ASSERT_EQ(database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblTDATA WHERE ScenarioName = ?", {kOddName}).ToLong(), 6);
 
   const Finds odd = Find(kOddName);
   EXPECT_EQ(odd.listed, ordinary.listed);

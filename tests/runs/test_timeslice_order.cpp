@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/timeslice_order.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -22,19 +23,19 @@ class TimeSliceOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
-  void TearDown() override { core::State().ModelDatabase.reset(); }
+  void TearDown() override { database::Model().ModelDatabase.reset(); }
 
   static void AddOrderRows(const std::string& level, const Positions& positions) {
     for (const auto& [slice, position] : positions)
-      core::ModelDatabase().Execute(
+      database::ModelDatabase().Execute(
           "INSERT INTO tblTIDDATA (Region, Item5, ScenarioName, Parameter, Value) VALUES ('_GLOBAL', ?, 'BASE', ?, ?)",
           {slice, level, position});
   }
   static Positions PositionsOf(const std::string& level) {
     Positions positions;
-    for (const auto& row : testsupport::QueryRows(core::ModelDatabase(),
+    for (const auto& row : testsupport::QueryRows(database::ModelDatabase(),
                                                   "SELECT Item5, CAST(Value AS INTEGER) FROM tblTIDDATA WHERE "
                                                   "Region = '_GLOBAL' AND Parameter = ? ORDER BY Item5",
                                                   {level}))
@@ -43,7 +44,7 @@ class TimeSliceOrder : public ::testing::Test {
   }
 
   std::string AllTsFile() {
-    EXPECT_TRUE(modRunModelUtils::CreateTIMES_ALL_TS_DDSFile(dir.File("RUN1_TS.DDS"), "RUN1"));
+    EXPECT_TRUE(modRunModelUtils::CreateTIMES_ALL_TS_DDSFile(database::ModelDatabase(), dir.File("RUN1_TS.DDS"), "RUN1"));
     return testsupport::ReadFile(dir.File("RUN1_TS.DDS"));
   }
 
@@ -67,7 +68,7 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    core::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Parameter LIKE 'TS_ORD_*'");
+    database::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Parameter LIKE 'TS_ORD_*'");
     AddOrderRows("TS_ORD_DAYNITE", c.dayNite);
     AddOrderRows("TS_ORD_SEASON", c.season);
     AddOrderRows("TS_ORD_WEEKLY", c.weekly);
@@ -76,16 +77,16 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
 }
 
 TEST_F(TimeSliceOrder, TheDemonstrationModelsSeasons) {
-  core::State().ModelDatabase = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"),
+  database::Model().ModelDatabase = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"),
                                                     dao::OpenMode::ReadOnly);
-  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection("TS_ORD_SEASON"), (Names{"S", "W"}));
+  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(database::ModelDatabase(), "TS_ORD_SEASON"), (Names{"S", "W"}));
   EXPECT_EQ(AllTsFile(), "SET ALL_TS /\r\n  'ANNUAL'\r\n  'S'\r\n  'W'\r\n/;\r\n");
 }
 
 TEST_F(TimeSliceOrder, AnotherParameterIsALogicError) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection("G_YRFR"), Names{});
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection({"S"}, "ts_ord_season"));
+  EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(database::ModelDatabase(), "G_YRFR"), Names{});
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {"S"}, "ts_ord_season"));
   EXPECT_EQ(prompt.Texts(),
             (Names{"Logic error!! modRunModelUtils::BuildOrderedTimeSliceCollection has been called with "
                    "strTS_ORD_Parameter = G_YRFR.\nPlease contact Veltrane!",
@@ -95,20 +96,20 @@ TEST_F(TimeSliceOrder, AnotherParameterIsALogicError) {
 
 TEST_F(TimeSliceOrder, SavingGivesEachListedSliceItsPlace) {
   AddOrderRows("TS_ORD_SEASON", {{"A", 9999}, {"B", 1}, {"C", 2}});
-  EXPECT_TRUE(modRunModelUtils::SaveOrderedTimeSliceCollection({"A", "X", "B"}, "TS_ORD_SEASON"));
+  EXPECT_TRUE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {"A", "X", "B"}, "TS_ORD_SEASON"));
   EXPECT_EQ(PositionsOf("TS_ORD_SEASON"), (Positions{{"A", 1}, {"B", 3}, {"C", 2}}));
 
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection({}, "TS_ORD_SEASON"));
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {}, "TS_ORD_SEASON"));
   EXPECT_EQ(PositionsOf("TS_ORD_SEASON"), (Positions{{"A", 1}, {"B", 3}, {"C", 2}}));
 }
 
 TEST_F(TimeSliceOrder, AFailedSaveLeavesTheLevelAsItWas) {
   AddOrderRows("TS_ORD_WEEKLY", {{"A", 1}, {"B", 2}});
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "CREATE TRIGGER planted BEFORE UPDATE ON tblTIDDATA WHEN NEW.Item5 = 'A' "
       "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection({"B", "A"}, "TS_ORD_WEEKLY"));
+  EXPECT_FALSE(modRunModelUtils::SaveOrderedTimeSliceCollection(database::ModelDatabase(), {"B", "A"}, "TS_ORD_WEEKLY"));
   EXPECT_EQ(prompt.Texts(), Names{"Unexpected error in modRunModelUtils::SaveOrderedTimeSliceCollection 3317 "
                                   "planted failure.\nPlease contact Veltrane!"});
   EXPECT_EQ(PositionsOf("TS_ORD_WEEKLY"), (Positions{{"A", 1}, {"B", 2}}));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "runs/vdt_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -16,11 +17,11 @@ using Names = std::vector<std::string>;
 
 class VdtFile : public ::testing::Test {
  protected:
-  void TearDown() override { core::State().ModelDatabase.reset(); }
+  void TearDown() override { database::Model().ModelDatabase.reset(); }
 
   void Open() {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
   // A flow row of the process and commodity; a trade row names the commodity in Item6 as well.
   void Flow(const char* parameter, const char* region, const char* process, const char* commodity,
@@ -34,7 +35,7 @@ class VdtFile : public ::testing::Test {
                           1.0);
   }
   std::string Written(const std::string& description, const Names& scenarios, const Names& regions) {
-    modRunModelUtils::CreateViraVDTFileTIMES(dir.File("RUN1.VDT"), description, scenarios, regions);
+    modRunModelUtils::CreateViraVDTFileTIMES(database::ModelDatabase(), dir.File("RUN1.VDT"), description, scenarios, regions);
     return testsupport::ReadFile(dir.File("RUN1.VDT"));
   }
 

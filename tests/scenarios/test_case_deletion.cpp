@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/case_deletion.h"
 #include "scenarios/delete_case_dialog.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "database/current_model.h"
 #include "home_page_double.h"
 #include "scenarios/delete_case_dialog.h"
 #include "scenarios/home_commands.h"
@@ -39,7 +40,7 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"}).SelectCase("RUN3");
   model.Close();
   prompt.Press(ui::Answer::OK);  // the status message of the first open
-  core::State().ModelDatabasePath = model.Path();
+  database::Model().ModelDatabasePath = model.Path();
   session::OpenDatabase(window, model.Path());
   ASSERT_EQ(lists.cases.Keys(), (Strings{"RUN1", "RUN2", "RUN3"}));
   for (const char* name : {"RUN1", "RUN2"}) lists.cases.SetHighlighted(*lists.cases.list.Find(name), true);
@@ -50,7 +51,7 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   EXPECT_EQ(prompt.Texts().back(),
             "The selected Case(s) 'RUN1', 'RUN2' have been Deleted.\n\nThe database has been Repaired and Compacted.");
   EXPECT_TRUE(window.Called("FillScenarioAndCaseLists"));
-  ASSERT_TRUE(core::State().ModelDatabase);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
   EXPECT_EQ(lists.cases.Keys(), Strings{"RUN3"});
   EXPECT_EQ(lists.selectedCases.Keys(), Strings{"RUN3"});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "scenarios/case_queries.h"
@@ -26,13 +27,13 @@ CaseRecord Standard(const std::string& modelDesc = "Standard TIMES") {
 class CaseRecords : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State().CaseMilestoneYearsInUse = true;
-    core::State().Flags.GlobalRegion = true;
+    database::Model().CaseMilestoneYearsInUse = true;
+    database::Model().Flags.GlobalRegion = true;
     model.Region("REGION2").Scenario("S1").Scenario("S2");
   }
   void TearDown() override {
-    core::State().CaseMilestoneYearsInUse = false;
-    core::State().Flags = {};
+    database::Model().CaseMilestoneYearsInUse = false;
+    database::Model().Flags = {};
   }
   dao::Database& Db() { return model.Db(); }
   // The values of one column, ", "-joined, in the order the query gives them ("<null>" for Null).
@@ -79,7 +80,7 @@ TEST_F(CaseRecords, NewCasesStoreTheirAttributesStateOfWorldAndMilestoneYears) {
             "201020082012, 202020132027, 203020282032, 990100000000");
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'PLAIN-001'"), "0");
 
-  core::State().CaseMilestoneYearsInUse = false;
+  database::Model().CaseMilestoneYearsInUse = false;
   ASSERT_TRUE(Add({"NOYEARS"}, Standard(), {"201020082012"}));
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'NOYEARS'"), "0");
 }
@@ -152,7 +153,7 @@ TEST_F(CaseRecords, CaseItemsTakeTheMembershipsOfTheLatestScenarioOfTheRunOrder)
                      "WHERE Item IN ('PP1', 'PP2', 'PP3', 'W001') ORDER BY CaseName, Region, Item"),
               c.rows);
   }
-  core::State().Flags.GlobalRegion = false;
+  database::Model().Flags.GlobalRegion = false;
   Db().Execute("DELETE FROM tblCasesItems");
   ListUtils::AddNewCaseItems(Db(), {"RUN1"}, {"REGION1", "REGION2"}, {"BASE", "S1"});
   EXPECT_EQ(Column("SELECT count(*) FROM tblCasesItems WHERE Region = '_GLOBAL'"), "0");

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/model_family.h"
 #include "core/open_model.h"
+#include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/forms/frm_delete_case.h"
 #include "scenarios/home_commands.h"

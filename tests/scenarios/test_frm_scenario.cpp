@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/open_model.h"
+#include "database/current_model.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "support/qt_application.h"
 #include "support/temp_settings.h"
@@ -30,7 +31,7 @@ TEST_F(FrmScenario, ShowsTheModeAndLetsOkFollowTheBoxes) {
   dialog.BeforeShow(scenarios::ScenarioDialogMode::Edit, "S1", "");
   EXPECT_EQ(dialog.windowTitle(), "Edit Scenario");
   EXPECT_EQ(ui.lblTitle->text(), "Edit name, description or comment for scenario\nS1: First");
-  EXPECT_EQ(ui.txtName->maxLength(), core::State().ScenarioNameWidth);
+  EXPECT_EQ(ui.txtName->maxLength(), database::Model().ScenarioNameWidth);
   EXPECT_FALSE(ui.cmdOK->isEnabled());
   EXPECT_FALSE(ui.cmdOK->isDefault() || ui.cmdOK->autoDefault());
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/open_model.h"
+#include "database/current_model.h"
 #include "scenarios/forms/frm_scenario_details.h"
 #include "scenarios/scenario_details.h"
 #include "support/model_fixture.h"
@@ -37,7 +38,7 @@ TEST_F(FrmScenarioDetails, TheDemoRunListsItsScenariosInRunOrder) {
   testsupport::TempDir folder;
   const std::string demo = folder.File("DemoModel.mdb");
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-  core::State().ModelDatabase = dao::Database::Open(demo);
+  database::Model().ModelDatabase = dao::Database::Open(demo);
   frmScenarioDetails dialog("POLICY_RUN");
   EXPECT_EQ(dialog.windowTitle(), "Scenario Details for Case POLICY_RUN");
   EXPECT_EQ(Rows(dialog), (std::vector<std::pair<std::string, int>>{{"BASE", 15}, {"POLICY", 16}}));

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/open_model.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "home_page_double.h"
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -248,7 +249,7 @@ TEST_F(ScenarioCommands, ScenarioComboEntriesSelectByPrefixAndLeaveOutTheWorkSce
     EXPECT_EQ(entries.texts, c.texts) << c.toSelect;
     EXPECT_EQ(entries.selected, c.selected) << c.toSelect;
   }
-  core::State().ItemNameWidth = 16;
+  database::Model().ItemNameWidth = 16;
   QComboBox combo;
   ListUtils::PopulateScenarioCombo(&combo, "S1", {}, true, false);
   const std::string padded = "S1" + std::string(14, ' ') + " First";

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "scenario_rows.h"
 #include "scenarios/scenario_dialog.h"
-#include "core/text_helpers.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -21,15 +22,15 @@ class ScenarioDialog : public coretest::OpenModelTest {
     scenariotest::AddScenarioRows(model, "S1");
     model.Scenario("S2", "Second");
     OpenModel();
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     state.Flags.ExcelImportSettings = true;
     state.Flags.IEColumn = true;
     state.Periods.PeriodColumnNames.clear();
     for (int year : model.Years()) state.Periods.PeriodColumnNames.push_back("T" + std::to_string(year));
   }
   void TearDown() override {
-    core::State().Flags = {};
-    core::State().Periods = {};
+    database::Model().Flags = {};
+    database::Model().Periods = {};
     OpenModelTest::TearDown();
   }
 
@@ -157,7 +158,7 @@ TEST_F(ScenarioDialog, ARenameCarriesEveryTableToTheNewName) {
 
 TEST_F(ScenarioDialog, WithoutTheImportTablesTheRestIsRenamed) {
   Exec({"DROP TABLE tblImportFromExcelFiles", "DROP TABLE tblImportFromExcelSettings"});
-  core::State().Flags.ExcelImportSettings = false;
+  database::Model().Flags.ExcelImportSettings = false;
   dialog.BeforeShow(ScenarioDialogMode::Edit, "S1", "");
   ASSERT_TRUE(dialog.cmdOK_Click({"S1NEW", "S1 description", "Why it exists"}).close);
   for (const auto& t : scenariotest::ScenarioTables()) {

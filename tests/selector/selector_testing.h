@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/open_recordsets.h"
 #include "scenarios/home_page.h"
 #include "scenarios/list_rows.h"
 #include "selector/forms/c_selector.h"

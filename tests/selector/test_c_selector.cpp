@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
 #include "selector/forms/frm_enhance_subset_items.h"
+#include "selector_testing.h"
 #include "ui_frmEnhanceSubsetItems.h"
 #include "widgets/list_views.h"
-#include "selector_testing.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(Selectors, EachTabShowsItsPartOfTheItemPanel) {
 TEST_F(Selectors, NamedIsOfferedOnTheProcessTabOfARuleAwareDatabaseOnly) {
   Open();
   for (const bool ruleAware : {true, false}) {
-    core::State().Flags.RATRULEAware = ruleAware;
+    database::Model().Flags.RATRULEAware = ruleAware;
     for (int position : {0, 2, 7}) {
       ShowTab(position);
       EXPECT_EQ(Page().Current()->m_optNamedFilter->isEnabled(), ruleAware && position == 2)
@@ -166,13 +167,13 @@ TEST_F(Selectors, SwitchingFilterTypesReselectsTheEntryRememberedForEach) {
   ShowTab(2);
   CSelector& processes = *Page().Current();
   // A combination added meanwhile sorts before the remembered set, "All processes" (flag 1).
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblUserGroups (Component, GroupFlag, Description) VALUES ('T', 6, 'Aaa combination')");
 
   ChooseFilterType(processes, true);
   EXPECT_EQ(processes.m_cboGroups->count(), 3);
   EXPECT_EQ(processes.m_cboGroups->itemText(1).toStdString(),
-            std::string("COAL").append(core::State().ItemNameWidth - 4, ' ') + "  Coal plants");
+            std::string("COAL").append(database::Model().ItemNameWidth - 4, ' ') + "  Coal plants");
   EXPECT_EQ(processes.m_cboGroups->currentIndex(), 0);  // nothing remembered yet: the first, remembered
   EXPECT_EQ(processes.msNamedGroupsFilterName, "_ALLPROC");
   EXPECT_TRUE(processes.m_cboGroups->font().fixedPitch());
@@ -200,7 +201,7 @@ TEST_F(Selectors, AnEntryIsFoundByItsFlagOrExactName) {
   // A set and a combination with one flag: the one that comes first in the combo.
   processes.SelectItemInSetsFilterGroupsCombo(1);
   EXPECT_EQ(processes.m_cboGroups->currentText(), "Aardvark combination");
-  const int anotherSet = core::ModelDatabase()
+  const int anotherSet = database::ModelDatabase()
                                         .Scalar("SELECT Flag FROM tblGROUPS WHERE Component = 'T' AND Flag <> 1 "
                                                 "AND Flag <> 2 AND DisplayToUser <> 0")
                                         .ToInt32();
@@ -213,7 +214,7 @@ TEST_F(Selectors, AnEntryIsFoundByItsFlagOrExactName) {
   processes.SelectItemInSetsFilterGroupsCombo(0);
   EXPECT_EQ(processes.m_cboGroups->currentIndex(), 0);
 
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblItemsFilters (Region, Item, Component, Description) VALUES ('-', 'PROCB', '1', 'B')");
   ChooseFilterType(processes, true);
   processes.SelectItemInNamedFilterGroupsCombo("PROCB");
@@ -299,7 +300,7 @@ TEST_F(Selectors, AComponentWithoutSetsOrAnEmptyFilterListIsToldOnceAndListsNoth
   EXPECT_EQ(timeSlices.mlvItems->topLevelItemCount(), 0);
 
   ShowTab(2);
-  core::ModelDatabase().Execute("DELETE FROM tblItemsFilters");
+  database::ModelDatabase().Execute("DELETE FROM tblItemsFilters");
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   ChooseFilterType(*Page().Current(), true);
@@ -342,11 +343,12 @@ TEST_F(Selectors, GridControllersViewsAndTheListColour) {
   EXPECT_EQ(processes.SpreadSheetView(), 0);
 
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.Options.GridFilterColor = 0x00C0FFFF;
-  state.gcolSelectedRegions.Clear();
+  openModel.gcolSelectedRegions.Clear();
   processes.ClearItems();
   EXPECT_EQ(processes.mlvItems->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
-  state.gcolSelectedRegions = state.gcolRegions;
+  openModel.gcolSelectedRegions = openModel.gcolRegions;
   processes.ClearItems();
   EXPECT_EQ(processes.mlvItems->palette().color(QPalette::Base), QColor(Qt::white));
 }

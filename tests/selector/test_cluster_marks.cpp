@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
@@ -82,7 +83,7 @@ TEST_F(ClusterMarks, AfterARowIsAddedOnlyTheSelectedEntryChanges) {
   SelectOnly({"A2"});
   Processes().ChangePageByMenu(Entry(35));
   ASSERT_EQ(Processes().m_cboCluster->currentIndex(), Entry(35));
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   for (const char* parameter : {"Z_COMP", "Z_OPT"})
     db.Execute("INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter) VALUES ('REGION1', 'A2', 'BASE', ?)",
                {parameter});
@@ -91,10 +92,10 @@ TEST_F(ClusterMarks, AfterARowIsAddedOnlyTheSelectedEntryChanges) {
   EXPECT_EQ(Mark(34), " X  ");
 
   // A database with the library-region tables keeps its marks.
-  core::State().LibraryRegionDatabase = true;
+  database::Model().LibraryRegionDatabase = true;
   Processes().UpdateCombo2(false);
   EXPECT_EQ(Mark(34), " X  ");
-  core::State().LibraryRegionDatabase = false;
+  database::Model().LibraryRegionDatabase = false;
   Processes().UpdateCombo2(false);
   EXPECT_EQ(Mark(34), "*C  ");
 }
@@ -128,7 +129,7 @@ TEST_F(ClusterMarks, SetsAreShownForTheCurrentItem) {
 
 TEST_F(ClusterMarks, AProcesssNewCapacityUnitGoesToTheTimeIndependentGrid) {
   const auto capacity = [](const char* item) {
-    return core::ModelDatabase()
+    return database::ModelDatabase()
         .Scalar("SELECT Value FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = ?", {item})
         .TextOr("none");
   };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "selector/data_tabs.h"
 #include "selector_testing.h"
 
@@ -160,7 +161,7 @@ TEST_F(DataTabs, TabPositionsOutOfSequenceStopTheBuildingWithItsMessage) {
     ASSERT_EQ(prompt.Messages().size(), 2u);
     EXPECT_EQ(prompt.Messages()[0].text, each.message);
     EXPECT_EQ(Captions(home.findChild<QTabWidget*>("tabDataTabs")), each.captions);
-    EXPECT_TRUE(core::State().ModelDatabase);  // the database stays open
+    EXPECT_TRUE(database::ModelDatabaseIsOpen());  // the database stays open
   }
 }
 
@@ -170,7 +171,7 @@ TEST_F(DataTabs, ATabWithoutClustersFailsTheOpen) {
   frmHome home;
   prompt.Press(ui::Answer::OK);
   session::OpenDatabase(home, model.Path());
-  EXPECT_FALSE(core::State().ModelDatabase);
+  EXPECT_FALSE(database::ModelDatabaseIsOpen());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "I can't recognise this as an ZORVEL version 6.3 (or greater) database!");
 }

@@ -11,6 +11,7 @@
 
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "platform/settings/user_settings.h"
@@ -20,6 +21,7 @@
 #include "selector/grid_target.h"
 #include "selector/home_commands.h"
 #include "selector/selector_state.h"
+#include "support/program_records.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -140,7 +142,7 @@ class FakePage : public selector::GridPage {
 class GridCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     core::State().DataMode = selector::kEditData;
     page.ts = &ts;
     page.tid = &tid;
@@ -455,7 +457,7 @@ TEST_F(GridCommands, TheFilterFormAppliesWhatItReturns) {
   page.selector.mbAllItemsSelected = false;
   page.formResult = selector::FilterFormResult{"Hide Identical Rows", true};
   selector::mnuToolsFilterByForm_Click();
-  EXPECT_EQ(core::State().CurrentRowCompOption, "Hide Identical Rows");
+  EXPECT_EQ(database::Model().CurrentRowCompOption, "Hide Identical Rows");
   EXPECT_EQ(page.calls, (Calls{"ShowFilterForm", "Repaint", "SetFilterApplied on reload", "SelectAllItems"}));
   EXPECT_EQ(page.toolsCaption, kRemove);
   EXPECT_EQ(selector::ShowFilterFormForSelectAll(), "Hide Identical Rows");
@@ -514,8 +516,8 @@ class ScriptedCharts : public selector::ChartPort {
     bool columnsCancelled = false;
   } script;
   Calls calls;
-  std::vector<core::ExtractColumnModes> modesShown;
-  core::ExtractColumnModes modesChosen{};
+  std::vector<database::ExtractColumnModes> modesShown;
+  database::ExtractColumnModes modesChosen{};
 
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override {
     calls.push_back("NewExtract " + gridName);
@@ -534,7 +536,7 @@ class ScriptedCharts : public selector::ChartPort {
   void ExcelChart(const selector::ChartSettings& s, const selector::ChartData& d) override {
     calls.push_back("ExcelChart " + s.title + " " + d[0][0].ToText());
   }
-  bool ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) override {
+  bool ChooseColumnDisplay(const std::string& gridName, database::ExtractColumnModes& modes) override {
     calls.push_back("ChooseColumnDisplay " + gridName);
     modesShown.push_back(modes);
     if (script.columnsCancelled) return false;
@@ -557,7 +559,7 @@ class ScriptedCharts : public selector::ChartPort {
       return {{dao::Value(std::string("data"))}};
     }
     selector::ChartSettings Proposals() override { return {"Untitled", "", "Years", "PJ", 4}; }
-    selector::ExportTable ExportExtract(const core::ExtractColumnModes&, bool wholeGrid) override {
+    selector::ExportTable ExportExtract(const database::ExtractColumnModes&, bool wholeGrid) override {
       owner_.calls.push_back(std::string("ExportExtract") + (wholeGrid ? " whole" : ""));
       Fail();
       return {{dao::Value(std::string("Parameter"))}, {dao::Value(std::string("ACT_BND"))}};
@@ -685,15 +687,15 @@ TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   tradePage.tid = &tid;
   selector::SetCurrentGridPage(&tradePage);
 
-  const core::ExtractColumnModes zeros{};
-  core::ExtractColumnModes processModes{};
+  const database::ExtractColumnModes zeros{};
+  database::ExtractColumnModes processModes{};
   processModes[2] = 1;
-  core::ExtractColumnModes tradeModes{};
+  database::ExtractColumnModes tradeModes{};
   tradeModes[4] = 2;
   struct Step {
     bool trade;
-    core::ExtractColumnModes choose;
-    core::ExtractColumnModes expectShown;
+    database::ExtractColumnModes choose;
+    database::ExtractColumnModes expectShown;
   };
   for (const Step& step : std::vector<Step>{{false, processModes, zeros},
                                             {true, tradeModes, zeros},

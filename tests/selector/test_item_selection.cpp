@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
@@ -274,8 +275,8 @@ TEST_F(ItemSelection, TheParameterTabShowsTheGridsItsParametersNeed) {
 
 TEST_F(ItemSelection, SetFlagsOfTheSelectionInBaseAndTheScenario) {
   CSelector& processes = ShowTab(kProcessesTab);
-  core::ModelDatabase().Execute("INSERT INTO tblScenarios (ScenarioName) VALUES ('HIGH')");
-  core::ModelDatabase().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES "
+  database::ModelDatabase().Execute("INSERT INTO tblScenarios (ScenarioName) VALUES ('HIGH')");
+  database::ModelDatabase().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES "
                                 "('HIGH', 'REGION1', 'A2', 8)");
   processes.mlvItems->clearSelection();
   for (const char* key : {"A1!REGION1", "A2!REGION1"})

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "database/current_model.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "selector_testing.h"
 #include "session/file_menu.h"
@@ -32,7 +33,7 @@ class NameWideningFromDataPage : public selectortest::DataPageTest {
 TEST_F(NameWideningFromDataPage, FileItemFiveIsDisabledThereAndItsCommandWidensUnderTheOpenLists) {
   ShowEditData();
   EXPECT_FALSE(Home().MenuEntry("mnuFileItem(5)")->isEnabled());
-  ASSERT_LT(core::State().ScenarioNameWidth, 16);
+  ASSERT_LT(database::Model().ScenarioNameWidth, 16);
 
   shelltest::WhenModalShows<frmIncreaseScenarioAndCaseNameLength>([](frmIncreaseScenarioAndCaseNameLength& dialog) {
     dialog.Controls().opt16->click();
@@ -42,10 +43,10 @@ TEST_F(NameWideningFromDataPage, FileItemFiveIsDisabledThereAndItsCommandWidensU
   session::mnuFileItem_Click(Home(), 5);
 
   EXPECT_EQ(prompt.Messages().at(1).title, "Confirm Increase in MaxLen for Scenario and Case Names");
-  ASSERT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::State().ScenarioNameWidth, 16);
-  EXPECT_EQ(core::ModelDatabase().FieldSize("tblScenarios", "ScenarioName"), 16);
-  EXPECT_EQ(core::ModelDatabase().FieldSize("tblCases", "CaseName"), 16);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::Model().ScenarioNameWidth, 16);
+  EXPECT_EQ(database::ModelDatabase().FieldSize("tblScenarios", "ScenarioName"), 16);
+  EXPECT_EQ(database::ModelDatabase().FieldSize("tblCases", "CaseName"), 16);
 }
 
 TEST_F(NameWideningFromDataPage, TheDatabaseOpensAgainThroughFileOpenAfterTheDataPageWasShown) {
@@ -56,8 +57,8 @@ TEST_F(NameWideningFromDataPage, TheDatabaseOpensAgainThroughFileOpenAfterTheDat
   prompt.Text(model.Path());
   Home().MenuEntry("mnuFileItem(1)")->trigger();
 
-  ASSERT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::State().ModelDatabasePath, model.Path());
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::Model().ModelDatabasePath, model.Path());
 }
 
 }  // namespace

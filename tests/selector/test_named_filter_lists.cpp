@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "filters/forms/frm_items_filter_management.h"
 #include "selector_testing.h"
 #include "support/modal_dialog.h"
@@ -104,7 +105,7 @@ TEST_F(NamedFilterLists, AFilterThatCannotBeAppliedLeavesTheListEmptyWithItsMess
   OpenDemo();
   CSelector& browse = ShowProcesses(2);
   ASSERT_FALSE(Listed(browse, "SUPPLY").empty());
-  core::ModelDatabase().Execute("UPDATE tblItemsFiltersCells SET Col = 1, Text = 'In ()' WHERE Item = 'SUPPLY'");
+  database::ModelDatabase().Execute("UPDATE tblItemsFiltersCells SET Col = 1, Text = 'In ()' WHERE Item = 'SUPPLY'");
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   browse.ChangeGroup();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "selector/forms/frm_edit_param.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "selector/param_properties.h"
@@ -159,7 +160,7 @@ TEST_F(EditParam, TheBoxesShowThePropertiesAndOKReadsThemBack) {
 }
 
 TEST_F(EditParam, AnEmptyDescriptionDisablesOKAndALongOneIsCut) {
-  core::State().DescriptionWidths[3] = 10;
+  database::Model().DescriptionWidths[3] = 10;
   Show(1, false);
   Ui().txtDescription->setPlainText("");
   EXPECT_FALSE(Ui().cmdOK->isEnabled());

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "selector/cluster_marks.h"
 #include "selector/item_info.h"
 #include "selector/parameter_information.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -23,8 +25,8 @@ using selector::ApplicabilityInputs;
 class ParameterInformation : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
-    core::State().Flags.FlexTSLAware = true;
+    testsupport::ResetProgramRecords();
+    database::Model().Flags.FlexTSLAware = true;
     model.Scenario("S")
         .Item("REGION1", "T", "A1", 1, "a one")
         .Item("REGION1", "T", "A2", 1)
@@ -54,7 +56,7 @@ class ParameterInformation : public ::testing::Test {
         .TimeSeries({.parameter = "Z_COMP", .items = {"A1"}, .scenario = "S"}, {1.0})
         .TimeIndependent({.parameter = "Z_TID_OPT", .items = {"A1"}}, 1.0);
   }
-  void TearDown() override { core::State() = core::ProgramState{}; }
+  void TearDown() override { testsupport::ResetProgramRecords(); }
 
   static ApplicabilityInputs A1() {
     ApplicabilityInputs in;

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/dao/sql_text.h"
 #include "selector/item_buttons.h"
 #include "selector/item_list_query.h"
@@ -60,7 +61,7 @@ TEST_F(SelectionConditions, RunInAWhereAndALargeSelectionComesOutWhole) {
   testsupport::ModelFixture model;
   model.Region("REGION2");
   dao::Database& db = model.Db();
-  const int width = core::State().ItemNameWidth;
+  const int width = database::Model().ItemNameWidth;
   // 5000 item-regions whose text form would pass 65,000 characters: 2500 full-width names in each
   // of two regions, each with a data row.
   SelectorState processes("T", true, 2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "platform/folders/program_folders.h"
 #include "selector/set_group_upgrade.h"
 #include "selector_testing.h"
@@ -45,7 +46,7 @@ class GroupsUpgrade : public DataPageTest {
         "VALUES ('OWN', 'ELE', 999, 'Own type')");
   }
   std::vector<std::string> Column(const std::string& sql) {
-    return testsupport::QueryColumn(core::ModelDatabase(), sql);
+    return testsupport::QueryColumn(database::ModelDatabase(), sql);
   }
   bool Shown(const std::string& text) {
     const auto& texts = prompt.Texts();
@@ -58,8 +59,8 @@ TEST_F(GroupsUpgrade, AnOldDatabaseIsBroughtUpToDateWhenOpened) {
   prompt.Press(ui::Answer::OK);
   Open(MakeOld);
   EXPECT_TRUE(Shown(kUpdated));
-  EXPECT_TRUE(core::State().Flags.NewGroup);
-  dao::Database& db = core::ModelDatabase();
+  EXPECT_TRUE(database::Model().Flags.NewGroup);
+  dao::Database& db = database::ModelDatabase();
   ASSERT_TRUE(db.FieldExists("tblGroups", "NewGroup"));
   EXPECT_EQ(db.Scalar("SELECT NewGroup FROM tblGroups WHERE [Group] = 'PRC_TSL_DAYNITE'").TextOr(), "PTSL_DAYNIT");
   EXPECT_EQ(Column("SELECT Description FROM tblUserGroups ORDER BY UserGroupID"),
@@ -83,8 +84,8 @@ TEST_F(GroupsUpgrade, AFailedStepLeavesTheDatabaseAsItWasForTheNextOpen) {
     groupsBefore = testsupport::QueryRows(db, "SELECT * FROM tblGroups ORDER BY Component, [Group]");
   });
   EXPECT_TRUE(Shown(kFailed));
-  EXPECT_FALSE(core::State().Flags.NewGroup);
-  dao::Database& db = core::ModelDatabase();
+  EXPECT_FALSE(database::Model().Flags.NewGroup);
+  dao::Database& db = database::ModelDatabase();
   EXPECT_FALSE(db.FieldExists("tblGroups", "NewGroup"));
   EXPECT_EQ(testsupport::QueryRows(db, "SELECT * FROM tblGroups ORDER BY Component, [Group]"), groupsBefore);
   EXPECT_EQ(Column("SELECT Description FROM tblUserGroups ORDER BY UserGroupID").front(),
@@ -97,14 +98,14 @@ TEST_F(GroupsUpgrade, AMissingUpdateFileIsReported) {
   Open(MakeOld);
   EXPECT_TRUE(
       Shown("Unable to find the database " + UpdateFile() + " that is needed to update current entries in tblGroups!"));
-  EXPECT_FALSE(core::State().Flags.NewGroup);
-  EXPECT_FALSE(core::ModelDatabase().FieldExists("tblGroups", "NewGroup"));
+  EXPECT_FALSE(database::Model().Flags.NewGroup);
+  EXPECT_FALSE(database::ModelDatabase().FieldExists("tblGroups", "NewGroup"));
 }
 
 TEST_F(GroupsUpgrade, ACurrentDatabaseIsLeftAloneSilently) {
   InstallUpdateFile();
   Open([](dao::Database& db) { db.Execute("INSERT INTO tblUserGroups (Component, GroupFlag, Description) VALUES ('T', 6, 'X')"); });
-  EXPECT_TRUE(core::State().Flags.NewGroup);
+  EXPECT_TRUE(database::Model().Flags.NewGroup);
   EXPECT_EQ(Column("SELECT Description FROM tblUserGroups"), std::vector<std::string>{"X"});
 }
 

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "selector/set_membership_rows.h"
 #include "selector/set_tree.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 
 namespace {
 
@@ -133,8 +135,8 @@ TEST(SetEntries, OptionsAreChosenOneAtATimeAndAChosenOneUnchosen) {
 }
 
 TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
-  core::State() = core::ProgramState{};
-  core::State().StorageProcessSetFlags = {2048, 524288, 1048576};
+  testsupport::ResetProgramRecords();
+  database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
   std::vector<selector::SetEntry> entries = {{2048, "2048GF", "Time-slice storage", SetEntryState::Ticked},
                                              {524288, "524288GF", "Night storage", SetEntryState::Empty},
                                              {4096, "4096GF", "Renewable supply", SetEntryState::Empty}};
@@ -153,7 +155,7 @@ TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
   EXPECT_FALSE(selector::ClickSetEntry(entries, 1, rules));  // ... and the second may be ticked
   EXPECT_EQ(entries[1].state, SetEntryState::Ticked);
   EXPECT_FALSE(selector::ClickSetEntry(entries, 0, selector::SetsFilterRules(true, "E", {})));  // the rule is the processes'
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
 }
 
 // The other family's time slices: choosing YNITE unticks YBAS, and YBAS cannot be ticked while

@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "selector/forms/frm_enhance_subset_items.h"
 #include "selector/forms/sets_filter_dialog.h"
 #include "selector/set_membership_rows.h"
@@ -25,12 +26,12 @@ class SetsFilterDialog : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
-    core::State().Flags.NewGroup = true;
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().Flags.NewGroup = true;
     basGlob::LoadComponentLookups();
   }
   void TearDown() override {
-    core::State().ModelDatabase.reset();
+    database::Model().ModelDatabase.reset();
     ShellTest::TearDown();
   }
   Ui::frmEnhanceSubsetItems& Ui() { return dialog.Controls(); }
@@ -42,7 +43,7 @@ class SetsFilterDialog : public shelltest::ShellTest {
   void ClickNode(const std::string& key) { dialog.tvSets_NodeClick(ListUtils::FindItemByKey(Ui().tvSets, key)); }
   std::string SelectedNode() { return ListUtils::ItemKey(Ui().tvSets->currentItem()); }
   std::string Current() { return Ui().txtCurrentFlag->text().toStdString(); }
-  long long SavedRows() { return core::ModelDatabase().Scalar("SELECT count(*) FROM tblUserGroups").ToLong(); }
+  long long SavedRows() { return database::ModelDatabase().Scalar("SELECT count(*) FROM tblUserGroups").ToLong(); }
 
   testsupport::ModelFixture model;
   frmEnhanceSubsetItems dialog;
@@ -61,7 +62,7 @@ TEST_F(SetsFilterDialog, ANodePlusOneTickIsSavedOnceWithTheNewNames) {
   dialog.cmdOK_Click();
   EXPECT_TRUE(dialog.OKPressed());
   EXPECT_EQ(dialog.CurrentFlagWithoutRootUnlessOnlyRoot(), 2 | kAnnualBalance);
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE Component = 'E' AND GroupFlag = 258").TextOr(),
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE Component = 'E' AND GroupFlag = 258").TextOr(),
             kDemandAnnual);
 
   frmEnhanceSubsetItems again;  // opened on the saved combination: found, not added twice
@@ -85,7 +86,7 @@ TEST_F(SetsFilterDialog, TheRootPlusOneTickIsASingleSetAndNotSaved) {
 }
 
 TEST_F(SetsFilterDialog, DeleteAsksAndKeepsOrDeletesTheSavedCombination) {
-  selector::SaveUserCombination(core::ModelDatabase(), "E", 258, kDemandAnnual);
+  selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
   ASSERT_TRUE(dialog.Populate(258, "E"));
   const std::string question = std::string("Confirm Deletion of Set Membership Filter\n\n'") + kDemandAnnual + "'.";
   prompt.Press(ui::Answer::Cancel);
@@ -108,7 +109,7 @@ TEST_F(SetsFilterDialog, DeleteAsksAndKeepsOrDeletesTheSavedCombination) {
 }
 
 TEST_F(SetsFilterDialog, FromTheItemsFilterFormDeleteStaysOffAndOKStillSaves) {
-  selector::SaveUserCombination(core::ModelDatabase(), "E", 258, kDemandAnnual);
+  selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
   ASSERT_TRUE(dialog.Populate(258, "E", true));
   EXPECT_FALSE(Ui().cmdDelete->isEnabled());
   EXPECT_EQ(dialog.DescriptionForFrmItemsFilter(), "DEM+CTSL_ANNUAL");
@@ -120,7 +121,7 @@ TEST_F(SetsFilterDialog, FromTheItemsFilterFormDeleteStaysOffAndOKStillSaves) {
 }
 
 TEST_F(SetsFilterDialog, ACurrentBoxThatIsNoNumberDisablesOKAndDeleteUntilItIsOneAgain) {
-  selector::SaveUserCombination(core::ModelDatabase(), "E", 258, kDemandAnnual);
+  selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
   ASSERT_TRUE(dialog.Populate(258, "E"));
   dialog.txtCurrentFlag_Change("25x");
   EXPECT_FALSE(Ui().cmdOK->isEnabled());
@@ -137,7 +138,7 @@ TEST_F(SetsFilterDialog, ACurrentBoxThatIsNoNumberDisablesOKAndDeleteUntilItIsOn
 }
 
 TEST_F(SetsFilterDialog, ProcessesRefuseASecondStorageSetWithItsMessage) {
-  core::State().StorageProcessSetFlags = {2048, 524288, 1048576};
+  database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
   ASSERT_TRUE(dialog.Populate(1, "T"));
   ClickEntry("2048GF");
   prompt.Press(ui::Answer::OK);
@@ -164,7 +165,7 @@ TEST_F(SetsFilterDialog, TheTabCommandOpensTheDialogModally) {
   const selector::SetsFilterDialogResult result = selector::PopulateAndShowEnhanceSubsetItemsForm(1, "T");
   EXPECT_TRUE(result.OKPressed);
   EXPECT_EQ(result.CurrentFlagWithoutRootUnlessOnlyRoot, 6);
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE GroupFlag = 6").TextOr(),
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE GroupFlag = 6").TextOr(),
             "ELE+CHP Processes (user defined)");
 }
 

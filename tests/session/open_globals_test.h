@@ -5,9 +5,10 @@
 
 #include <filesystem>
 
-#include "core/model_family.h"
 #include "core/open_model.h"
-#include "core/open_recordsets.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/open_recordsets.h"
 #include "platform/folders/program_folders.h"
 #include "session/database_lookups.h"
 #include "support/temp_dir.h"
@@ -30,9 +31,9 @@ class OpenGlobalsTest : public OpenModelTest {
 
   // Opens the model when it is not open yet.
   void Load() {
-    if (!core::State().ModelDatabase) OpenModel();
-    core::State().ItemNameWidth = 16;
-    core::State().ScenarioNameWidth = 12;
+    if (!database::Model().ModelDatabase) OpenModel();
+    database::Model().ItemNameWidth = 16;
+    database::Model().ScenarioNameWidth = 12;
     basGlob::OpenRecordsets();
     basGlob::LoadDatabaseLookups();
   }

@@ -9,14 +9,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/model_family.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/open_recordsets.h"
 #include "platform/folders/program_folders.h"
 #include "recording_port.h"
 #include "session/close_database.h"
 #include "session/open_database.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
@@ -39,7 +41,6 @@ class OpenTest : public ::testing::Test {
   // Opens the fixture's database as the File menu does.
   void Open(const std::string& path) {
     model.Close();
-    core::State().ModelDatabasePath = path;
     session::OpenDatabase(home, path);
   }
   void Open() { Open(model.Path()); }
@@ -49,7 +50,7 @@ class OpenTest : public ::testing::Test {
     Open();
   }
 
-  dao::Database& Db() { return core::ModelDatabase(); }
+  dao::Database& Db() { return database::ModelDatabase(); }
   dao::Value Setting(const std::string& key) {
     return Db().Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = ?", {dao::Value(key)});
   }
@@ -64,9 +65,7 @@ class OpenTest : public ::testing::Test {
   }
   // No database open, nothing of it held, and the window emptied.
   void ExpectNoDatabase() {
-    const core::ProgramState& state = core::State();
-    EXPECT_FALSE(state.ModelDatabase);
-    EXPECT_FALSE(state.Recordsets.ParamData || state.Recordsets.Universal);
+    EXPECT_EQ(database::CurrentModel(), nullptr);  // and with it every handle of the model
     EXPECT_TRUE(home.Called("ClearDatabaseLists"));
     EXPECT_EQ(home.calls.back(), "UpdateMenus");
     EXPECT_NO_THROW(dao::Database::Open(model.Path()));  // the file is not held
@@ -81,7 +80,7 @@ class OpenTest : public ::testing::Test {
  private:
   static void ClearState() {
     basGlob::CloseRecordsets();
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
 };
 

@@ -1,8 +1,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/universal_settings.h"
+#include "database/current_model.h"
 #include "database/database_status.h"
+#include "database/universal_settings.h"
 #include "open_test.h"
 #include "platform/settings/user_settings.h"
 #include "session/file_menu.h"
@@ -28,8 +29,9 @@ class CloseDatabase : public sessiontest::OpenTest {};
 TEST_F(CloseDatabase, WritesTheFiveSettingsBackAndIsHarmlessASecondTime) {
   OpenFirstTime();
   core::ProgramState& state = core::State();
-  state.TechnologyLibraryFile = "/models/Library.mdb";
-  state.AutoCompact = {.AutoDBCompactFrequency = 3, .AutoDBCompactSize = 100, .CreateRunModelTimingLog = true};
+  database::OpenModel& openModel = database::Model();
+  openModel.TechnologyLibraryFile = "/models/Library.mdb";
+  openModel.AutoCompact = {.AutoDBCompactFrequency = 3, .AutoDBCompactSize = 100, .CreateRunModelTimingLog = true};
   state.EditScenarioName = "HIGH";
   home.calls.clear();
 
@@ -74,12 +76,12 @@ TEST(RecentFiles, TheOpenedPathComesFirstAndTheOthersMoveDown) {
 }
 
 TEST_F(CloseDatabase, TheStatusMessageOfTheTimesFamily) {
-  core::State().Flags.SameTimeSlicesInEveryRegion = true;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
   EXPECT_EQ(database::DatabaseStatusText(false),
             "This ZORVEL-TIMES database has TradeProcess tab facilities, Process Items Filter and Rule-based "
             "Constraint facilities, and (being TIMES) has Flexible TimeSlice facilities.\n\n"
             "This database has the Same TimeSlices in Every Region.");
-  core::State().Flags.SameTimeSlicesInEveryRegion = false;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = false;
   EXPECT_TRUE(database::DatabaseStatusText(true).ends_with(
       "This database has Different TimeSlices in Different Regions.\n\n"
       "NOTE: This status information is displayed the first time a database is opened with ZORVEL version 6.\n"
@@ -93,9 +95,9 @@ TEST_F(CloseDatabase, ARecentFileEntryOpensThePathOfItsCaption) {
   other.Close();
   prompt.Press(ui::Answer::OK);
   session::OpenRecentFile(home, "&2 " + other.Path());
-  EXPECT_EQ(core::State().ModelDatabasePath, other.Path());
+  EXPECT_EQ(database::Model().ModelDatabasePath, other.Path());
   EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{other.Path(), model.Path(), "0", "0"}));
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   EXPECT_EQ(state.ModelDatabase->Path(), other.Path());
 }
 
@@ -107,7 +109,7 @@ TEST_F(CloseDatabase, ASwitchToAnotherModelLetsGoOfEveryHandleOfTheFirst) {
   other.Close();
   prompt.Press(ui::Answer::OK);
   session::OpenRecentFile(home, "&2 " + other.Path());
-  ASSERT_EQ(core::State().ModelDatabasePath, other.Path());
+  ASSERT_EQ(database::Model().ModelDatabasePath, other.Path());
 
   EXPECT_FALSE(HeldOpen(first));
   testsupport::ModelFixture replacement;
@@ -128,20 +130,20 @@ TEST_F(CloseDatabase, FileMenuCommandsKeepTheOpenDatabaseWhenCancelled) {
   session::mnuFileItem_Click(home, 0);
   home.changeMade = false;
   session::mnuFileItem_Click(home, 3);
-  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_FALSE(home.Called("ClearDatabaseLists"));
 }
 
 TEST_F(CloseDatabase, AChangeOfPeriodsClosesWithoutTheOfferAndReopens) {
   OpenFirstTime();
   home.autoCompact = true;
-  core::State().AutoCompact.AutoDBCompactSize = 0;  // any size would be offered by the close command
+  database::Model().AutoCompact.AutoDBCompactSize = 0;  // any size would be offered by the close command
   home.calls.clear();
   session::mnuFileItem_Click(home, 4);
   EXPECT_TRUE(home.Called("ShowDatabaseChangeDialog"));
   EXPECT_TRUE(home.Called("ClearDatabaseLists"));
   EXPECT_TRUE(home.Called("SetupTabsAndCsels"));
-  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }
 

@@ -1,9 +1,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "database/compaction.h"
+#include "database/current_model.h"
 #include "open_test.h"
 #include "platform/dao/compact_seam.h"
-#include "database/compaction.h"
 #include "session/compaction_commands.h"
 #include "support/query_rows.h"
 
@@ -33,7 +34,7 @@ class Compaction : public sessiontest::OpenTest {
   void CloseWithLimitBelowSize(long long belowSize) {
     Open();
     const long long size = database::FileSizeInMegabytes(model.Path());
-    core::State().AutoCompact.AutoDBCompactSize = static_cast<std::int16_t>(size - belowSize);
+    database::Model().AutoCompact.AutoDBCompactSize = static_cast<std::int16_t>(size - belowSize);
     session::PromptToCompactThenCloseDB(home);
   }
   void MarkStatusShown() {
@@ -96,7 +97,7 @@ TEST_F(Compaction, TheToolsCommandCompactsTheOpenDatabaseAndReopensIt) {
   EXPECT_TRUE(session::CompactAndRepairZorvelDatabase(home, true, false, ""));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "The database has been Repaired and Compacted.");
-  ASSERT_TRUE(core::State().ModelDatabase);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDataTemp"), Value(0));
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE Parameter = 'COM_PROJ'"), Value(1));
   EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());

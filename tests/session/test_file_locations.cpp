@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/file_locations.h"
-#include "core/universal_settings.h"
+#include "database/file_locations.h"
+#include "database/universal_settings.h"
 #include "open_globals_test.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "open_test.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -18,32 +19,33 @@ class OpenDatabase : public sessiontest::OpenTest {};
 TEST_F(OpenDatabase, ATemplateDatabaseOpensWithItsGlobals) {
   OpenFirstTime();
   const core::ProgramState& state = core::State();
-  ASSERT_TRUE(state.ModelDatabase);
-  EXPECT_EQ(state.ModelDatabasePath, model.Path());
-  EXPECT_EQ(state.ItemNameWidth, 16);
-  EXPECT_EQ(state.ScenarioNameWidth, 12);
-  EXPECT_EQ(state.ScenarioNameColumnTwips, 12 * 156);
-  EXPECT_EQ(state.DescriptionWidths, (std::array<std::int16_t, 6>{100, 255, 100, 100, 100, 20}));
+  const database::OpenModel& openModel = database::Model();
+  ASSERT_TRUE(openModel.ModelDatabase);
+  EXPECT_EQ(openModel.ModelDatabasePath, model.Path());
+  EXPECT_EQ(openModel.ItemNameWidth, 16);
+  EXPECT_EQ(openModel.ScenarioNameWidth, 12);
+  EXPECT_EQ(openModel.ScenarioNameColumnTwips, 12 * 156);
+  EXPECT_EQ(openModel.DescriptionWidths, (std::array<std::int16_t, 6>{100, 255, 100, 100, 100, 20}));
 
-  EXPECT_TRUE(state.Flags.IEColumn);
-  EXPECT_EQ(state.IEOptCodes.size(), 12u);
-  EXPECT_EQ(state.Periods.FixedDataColumnCount, 13);
-  EXPECT_EQ(state.Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2015, 2020, 2025, 2030}));
-  EXPECT_EQ(state.Periods.ResultsPeriodColumnNames.front(), "T2005");
-  EXPECT_TRUE(state.Flags.NewGroup && state.Flags.IsGlobalParam && state.Flags.GlobalRegion &&
-              state.Flags.ExcelImportSettings && state.Flags.RATRULEAware && state.Flags.FlexTSLAware);
-  EXPECT_FALSE(state.Flags.HideForSingleRegion || state.Flags.SameTimeSlicesInEveryRegion);
-  EXPECT_FALSE(state.LibraryRegionDatabase);
-  EXPECT_EQ(state.gcolSelectedRegions.Items(), (std::vector<std::string>{"_GLOBAL", "REGION1"}));
+  EXPECT_TRUE(openModel.Flags.IEColumn);
+  EXPECT_EQ(openModel.IEOptCodes.size(), 12u);
+  EXPECT_EQ(openModel.Periods.FixedDataColumnCount, 13);
+  EXPECT_EQ(openModel.Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010, 2015, 2020, 2025, 2030}));
+  EXPECT_EQ(openModel.Periods.ResultsPeriodColumnNames.front(), "T2005");
+  EXPECT_TRUE(openModel.Flags.NewGroup && openModel.Flags.IsGlobalParam && openModel.Flags.GlobalRegion &&
+              openModel.Flags.ExcelImportSettings && openModel.Flags.RATRULEAware && openModel.Flags.FlexTSLAware);
+  EXPECT_FALSE(openModel.Flags.HideForSingleRegion || openModel.Flags.SameTimeSlicesInEveryRegion);
+  EXPECT_FALSE(openModel.LibraryRegionDatabase);
+  EXPECT_EQ(openModel.gcolSelectedRegions.Items(), (std::vector<std::string>{"_GLOBAL", "REGION1"}));
 
-  EXPECT_EQ(state.AutoCompact.AutoDBCompactFrequency, 7);
-  EXPECT_EQ(state.AutoCompact.AutoDBCompactSize, 512);
-  EXPECT_FALSE(state.AutoCompact.CreateRunModelTimingLog);
-  EXPECT_EQ(state.DefaultModelName, "TIMES");
-  EXPECT_EQ(state.DefaultModelDescription, "Standard TIMES");
-  EXPECT_EQ(state.DefaultModelOptimizer, "LP");
+  EXPECT_EQ(openModel.AutoCompact.AutoDBCompactFrequency, 7);
+  EXPECT_EQ(openModel.AutoCompact.AutoDBCompactSize, 512);
+  EXPECT_FALSE(openModel.AutoCompact.CreateRunModelTimingLog);
+  EXPECT_EQ(openModel.DefaultModelName, "TIMES");
+  EXPECT_EQ(openModel.DefaultModelDescription, "Standard TIMES");
+  EXPECT_EQ(openModel.DefaultModelOptimizer, "LP");
   EXPECT_EQ(state.GamsWorkFolder, "Gams_WrkTI");
-  EXPECT_FALSE(state.TechnologyLibraryLinked);
+  EXPECT_FALSE(openModel.TechnologyLibraryLinked);
 
   EXPECT_EQ(home.calls,
             (std::vector<std::string>{"StopUpload", "SetCaption", "ResetDataPage", "FillScenarioAndCaseLists",
@@ -67,7 +69,7 @@ TEST_F(OpenDatabase, ASecondOpenIsSilentAndKeepsThePathFirstAmongTheRecentFiles)
   Open();
   EXPECT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(home.recentFiles, (std::array<std::string, 4>{model.Path(), "0", "0", "0"}));
-  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_TRUE(database::ModelDatabaseIsOpen());
 }
 
 TEST_F(OpenDatabase, SettingsOfTheDatabaseAreReadIntoTheGlobals) {
@@ -77,7 +79,7 @@ TEST_F(OpenDatabase, SettingsOfTheDatabaseAreReadIntoTheGlobals) {
       "'True'), "
       "('Password', '')");
   Open();
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   EXPECT_EQ(state.AutoCompact.AutoDBCompactFrequency, 7);
   EXPECT_EQ(state.AutoCompact.AutoDBCompactSize, 512);
   EXPECT_TRUE(state.AutoCompact.CreateRunModelTimingLog);
@@ -126,7 +128,7 @@ TEST_F(OpenDatabase, AFileThatCannotBeWrittenIsRefusedAsReadOnlyBeforeAnyWrite) 
         path + " is read-only: ZORVEL cannot write to it. Copy it to a folder where you may write, or change its "
                "permissions, and open it again.")
       return 2;
-    return core::State().ModelDatabase ? 3 : 0;
+    return database::ModelDatabaseIsOpen() ? 3 : 0;
   });
   EXPECT_EQ(code, 0) << "1: not one message, 2: another message, 3: the database stayed open";
   EXPECT_EQ(FileBytes(path), before);
@@ -154,7 +156,7 @@ TEST_F(OpenDatabase, TheDemonstrationModelOpensAsItIsStored) {
 TEST_F(OpenDatabase, VersionsAreComparedAsNumbers) {
   model.Db().Execute("UPDATE tblUniversal SET [Value] = '10.0' WHERE [Key] = 'DbValue'");
   OpenFirstTime();
-  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_TRUE(database::ModelDatabaseIsOpen());
 }
 
 // Every way an open can end after the file was opened leaves no database open.
@@ -175,7 +177,7 @@ TEST_P(AbandonedOpen, LeavesNoDatabaseAndWritesNoStaleSettings) {
   home.failOn = c.failOn;
   home.logonGiven = c.logonGiven;
   home.stopUploadReply = c.stopUploadReply;
-  core::State().TechnologyLibraryFile = "left from the database closed before";
+  database::Model().TechnologyLibraryFile = "left from the database closed before";
   core::State().MinDatabaseVersion = std::string(c.what) == "floor" ? "6.10" : "6.3";
   if (*c.message) prompt.Press(ui::Answer::OK);
   Open();
@@ -212,7 +214,7 @@ TEST_F(OpenDatabase, AnOlderSchemaIsUpgradedOnlyWhenTheUserAgrees) {
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   OpenFirstTime();
-  ASSERT_TRUE(core::State().ModelDatabase);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(Setting("DbValue"), Value("6.9.22"));
   EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(model.Path()).replace_extension(".bak")));
 }
@@ -253,7 +255,7 @@ TEST_F(OpenDatabase, AnOlderDatabaseGetsWhatItLacksOnceAndIsRepaired) {
 
   Open();
   EXPECT_EQ(prompt.Messages().size(), 4u);  // nothing more to do, nothing more to say
-  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_TRUE(database::ModelDatabaseIsOpen());
 }
 
 TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
@@ -306,8 +308,8 @@ TEST_F(OpenDatabase, TheTechnologyLibraryIsAskedForOnlyWhenItWasNotInUse) {
     for (const ui::Message& message : prompt.Messages()) titles.push_back(message.title);
     EXPECT_EQ(titles, c.titles);
     if (!c.titles.empty()) EXPECT_EQ(prompt.Messages().back().text, c.outcome);
-    EXPECT_EQ(core::State().TechnologyLibraryFile, c.file);
-    EXPECT_FALSE(core::State().TechnologyLibraryLinked);
+    EXPECT_EQ(database::Model().TechnologyLibraryFile, c.file);
+    EXPECT_FALSE(database::Model().TechnologyLibraryLinked);
     session::CloseDatabase(home);
     EXPECT_EQ(StoredSetting("TechnologyLibraryInUse"), Value("False"));  // asked again at the next open
   }

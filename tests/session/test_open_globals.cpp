@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "database/global_variables.h"
 #include "open_globals_test.h"
 #include "session/set_global_variables.h"
@@ -14,18 +15,18 @@ class OpenGlobals : public coretest::OpenGlobalsTest {};
 
 TEST_F(OpenGlobals, TheFourRecordsetsOpenOnTheirKeysAndCloseHarmlesslyTwice) {
   Load();
-  core::GlobalRecordsets& recordsets = core::State().Recordsets;
+  database::GlobalRecordsets& recordsets = database::Model().Recordsets;
   ASSERT_TRUE(recordsets.ParamData && recordsets.InputOutputParams && recordsets.ParamResults && recordsets.Universal);
   recordsets.ParamData->Seek("=", {Value("COM_CUMNET")});
   EXPECT_FALSE(recordsets.ParamData->NoMatch());
   recordsets.Universal->Seek("=", {Value("dbvalue")});
   EXPECT_EQ(recordsets.Universal->Get("Value"), Value("6.9.22"));
-  EXPECT_GT(core::State().gcolDataParamIndexWidth.Count(), 200u);
+  EXPECT_GT(database::Model().gcolDataParamIndexWidth.Count(), 200u);
 
   basGlob::CloseRecordsets();
   basGlob::CloseRecordsets();
   EXPECT_FALSE(recordsets.ParamData || recordsets.InputOutputParams || recordsets.ParamResults || recordsets.Universal);
-  EXPECT_TRUE(core::State().gcolDataParamIndexWidth.Empty());
+  EXPECT_TRUE(database::Model().gcolDataParamIndexWidth.Empty());
 }
 
 TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
@@ -41,9 +42,9 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
     std::int16_t five, two;
   };
   for (const Case& c : {Case{16, 5 * 19 - 1, 2 * 19 - 1}, Case{24, 5 * 27 - 1, 2 * 27 - 1}}) {
-    core::State().ItemNameWidth = c.itemNameWidth;
+    database::Model().ItemNameWidth = c.itemNameWidth;
     basGlob::OpenRecordsets();
-    const auto& widths = core::State().gcolDataParamIndexWidth;
+    const auto& widths = database::Model().gcolDataParamIndexWidth;
     EXPECT_EQ(widths.Item("ZFIVE"), c.five);
     EXPECT_EQ(widths.Item("ZTWO"), c.two);
     EXPECT_EQ(widths.Item("ZNONE"), 0);
@@ -53,9 +54,9 @@ TEST_F(OpenGlobals, IndexWidthsCountThePositionsOfTheDataDictionaryLines) {
 
 TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
   OpenModel();
-  core::State().TblUniversalCache.Add("Stale", Value("left from another database"));
+  database::Model().TblUniversalCache.Add("Stale", Value("left from another database"));
   basGlob::LoadDatabaseLookups();
-  EXPECT_TRUE(core::State().TblUniversalCache.Empty());
+  EXPECT_TRUE(database::Model().TblUniversalCache.Empty());
   EXPECT_EQ(basGlob::GetComponentDescription("T"), "Process");
   EXPECT_EQ(basGlob::GetComponentPlural("D"), "CommGroups");
   EXPECT_EQ(basGlob::GetComponentTruePlural("D"), "Commodity Groups");
@@ -65,7 +66,7 @@ TEST_F(OpenGlobals, LookupsEmptyTheSettingsCacheAndLoadTheComponentTexts) {
 TEST_F(OpenGlobals, GlobalVariablesOfTheTimesFamily) {
   Load();
   basGlob::SetGlobalVariables();
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   EXPECT_TRUE(state.Flags.FlexTSLAware);
   EXPECT_TRUE(state.Flags.BiTradeTabAware);
   EXPECT_TRUE(state.Flags.RATRULEAware);
@@ -108,16 +109,16 @@ TEST(LibraryRegionDatabase, NeedsAllFiveLibraryRegionTables) {
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture library({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   library.Close();
-  core::State().ModelDatabase = dao::Database::Open(library.Path());
-  core::State().RelatedCaseBatchesEnabled = core::State().DerivedEmissionsEnabled = true;
+  database::Model().ModelDatabase = dao::Database::Open(library.Path());
+  database::Model().RelatedCaseBatchesEnabled = database::Model().DerivedEmissionsEnabled = true;
   EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans());
-  EXPECT_TRUE(core::State().LibraryRegionDatabase);
-  EXPECT_FALSE(core::State().RelatedCaseBatchesEnabled || core::State().DerivedEmissionsEnabled);
+  EXPECT_TRUE(database::Model().LibraryRegionDatabase);
+  EXPECT_FALSE(database::Model().RelatedCaseBatchesEnabled || database::Model().DerivedEmissionsEnabled);
 
-  core::ModelDatabase().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
+  database::ModelDatabase().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
   EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans());
-  EXPECT_FALSE(core::State().LibraryRegionDatabase);
-  core::State().ModelDatabase.reset();
+  EXPECT_FALSE(database::Model().LibraryRegionDatabase);
+  database::Model().ModelDatabase.reset();
 }
 
 }  // namespace

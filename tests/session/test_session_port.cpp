@@ -1,7 +1,8 @@
 #include <stdexcept>
 
-#include "core/universal_settings.h"
+#include "database/current_model.h"
 #include "database/session_port.h"
+#include "database/universal_settings.h"
 #include "open_test.h"
 #include "session/main_window_session.h"
 
@@ -27,7 +28,7 @@ class SessionPort : public sessiontest::OpenTest {
     OpenTest::SetUp();
     OpenFirstTime();
     home.autoCompact = true;
-    core::State().AutoCompact.AutoDBCompactSize = 0;  // every close command would offer compaction
+    database::Model().AutoCompact.AutoDBCompactSize = 0;  // every close command would offer compaction
     home.calls.clear();
   }
   session::MainWindowSession session{home};
@@ -35,18 +36,18 @@ class SessionPort : public sessiontest::OpenTest {
 
 TEST_F(SessionPort, AReopenReadsTheDatabaseAfreshWithoutTheOffer) {
   basGlob::SetTblUniversalValue("HideForSingleRegion", Value("True"));
-  ASSERT_FALSE(core::State().Flags.HideForSingleRegion);
+  ASSERT_FALSE(database::Model().Flags.HideForSingleRegion);
   database::CurrentSession().ReopenDatabase();
   EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
-  EXPECT_TRUE(core::State().Flags.HideForSingleRegion);
-  EXPECT_EQ(core::State().ModelDatabasePath, model.Path());
+  EXPECT_TRUE(database::Model().Flags.HideForSingleRegion);
+  EXPECT_EQ(database::Model().ModelDatabasePath, model.Path());
   EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message of the first open, nothing since
 }
 
 TEST_F(SessionPort, ACompactionReopensTheDatabaseSilently) {
   EXPECT_TRUE(database::CurrentSession().CompactAndReopen());
-  EXPECT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::State().ModelDatabasePath, model.Path());
+  EXPECT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::Model().ModelDatabasePath, model.Path());
   EXPECT_FALSE(Setting("DateLastCompacted").IsNullOrEmpty());
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }
@@ -58,8 +59,8 @@ TEST_F(SessionPort, ASwitchClosesWithTheOfferAndOpensTheOtherDatabase) {
   database::CurrentSession().SwitchMainDatabase(other.Path());
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[1].title, "Repair and Compact Database?");
-  EXPECT_EQ(core::State().ModelDatabasePath, other.Path());
-  EXPECT_EQ(core::ModelDatabase().Path(), other.Path());
+  EXPECT_EQ(database::Model().ModelDatabasePath, other.Path());
+  EXPECT_EQ(database::ModelDatabase().Path(), other.Path());
 }
 
 TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAfterAFailure) {
@@ -69,7 +70,7 @@ TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAft
     bool ran = false;
     const auto work = [&] {
       ran = true;
-      EXPECT_FALSE(core::State().ModelDatabase);
+      EXPECT_FALSE(database::ModelDatabaseIsOpen());
       EXPECT_TRUE(home.Called("ProcessEvents"));
       EXPECT_NO_THROW(dao::Database::Open(model.Path()));  // nothing of the main window holds the file
       if (fails) throw std::runtime_error("failed");
@@ -80,8 +81,8 @@ TEST_F(SessionPort, WorkRunsWithTheDatabaseClosedAndTheDatabaseOpensAgainAlsoAft
       database::CurrentSession().RunWithModelDatabaseClosed(work);
     EXPECT_TRUE(ran);
     EXPECT_TRUE(home.Called("ClearDatabaseLists") && home.Called("SetupTabsAndCsels"));
-    ASSERT_TRUE(core::State().ModelDatabase);
-    EXPECT_EQ(core::ModelDatabase().Path(), model.Path());
+    ASSERT_TRUE(database::ModelDatabaseIsOpen());
+    EXPECT_EQ(database::ModelDatabase().Path(), model.Path());
   }
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/model_family.h"
 #include "platform/folders/program_folders.h"
 #include "support/modal_dialog.h"
+#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -21,12 +22,12 @@ namespace shelltest {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     folders::SetProgramRoot(root_.Path().string());
     modMARKAL_TIMES::SetModelFamily(false);
   }
   void TearDown() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     folders::SetProgramRoot({});
   }
 

@@ -7,7 +7,8 @@
 
 #include <fstream>
 
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "shell/folder_locations.h"
@@ -26,9 +27,10 @@ class FolderLocations : public shelltest::ShellTest {
   void OpenModel() {
     model_.Close();
     core::ProgramState& state = core::State();
-    state.ModelDatabase = dao::Database::Open(model_.Path());
-    state.ModelDatabasePath = model_.Path();
-    state.Recordsets.Universal = state.ModelDatabase->OpenTable("tblUniversal");
+    database::OpenModel& openModel = database::Model();
+    openModel.ModelDatabase = dao::Database::Open(model_.Path());
+    openModel.ModelDatabasePath = model_.Path();
+    openModel.Recordsets.Universal = openModel.ModelDatabase->OpenTable("tblUniversal");
     state.GamsSourceFolder = "Gams_SrcTI";
     state.GamsWorkFolder = "Gams_WrkTI";
     state.GamsSaveFolder = "Gams_WrkTI/gamssave";
@@ -64,6 +66,7 @@ TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
   shell::ApplyFolderChoice("Zorvel Databases", InRoot("Models"), false);
   shell::ApplyFolderChoice("GAMS Source", InRoot("Src2"), false);
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   EXPECT_EQ(state.WorkFolder, "Work2");
   EXPECT_EQ(state.DatabasesFolder, "Models");
   EXPECT_EQ(state.GamsSourceFolder, "Src2");
@@ -75,7 +78,7 @@ TEST_F(FolderLocations, AFolderOfTheOpenDatabaseIsWrittenAsAFullPath) {
   EXPECT_EQ(settings::GetSetting("File Locations", "Zorvel Work", "(absent)"), "(absent)");
   EXPECT_EQ(shell::LocationOfRow("Zorvel Work", false), InRoot("Work2"));
   // Written to the file, not only to the cache.
-  EXPECT_EQ(state.ModelDatabase->Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'ZorvelWorkPath'").TextOr(),
+  EXPECT_EQ(openModel.ModelDatabase->Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'ZorvelWorkPath'").TextOr(),
             InRoot("Work2"));
 }
 

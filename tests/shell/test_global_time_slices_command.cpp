@@ -1,6 +1,7 @@
 #include <QAction>
 #include <filesystem>
 
+#include "database/current_model.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
@@ -18,12 +19,12 @@ class GlobalTimeSlicesCommand : public shelltest::ShellTest {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    core::State().ModelDatabase = dao::Database::Open(demo);
-    core::State().ModelDatabasePath = demo;
+    database::Model().ModelDatabase = dao::Database::Open(demo);
+    database::Model().ModelDatabasePath = demo;
     Db().Execute("DELETE FROM tblITEMS WHERE Region = '_GLOBAL' AND Item = 'W'");
     Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Item5 = 'W'");
   }
-  static dao::Database& Db() { return core::ModelDatabase(); }
+  static dao::Database& Db() { return database::ModelDatabase(); }
   void Run() {
     frmHome home;
     home.UpdateMenus();

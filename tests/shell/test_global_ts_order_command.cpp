@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "database/current_model.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/modal_dialog.h"
@@ -25,15 +26,15 @@ class GlobalTSOrderCommand : public shelltest::ShellTest {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    core::State().ModelDatabase = dao::Database::Open(demo);
-    core::State().ModelDatabasePath = demo;
+    database::Model().ModelDatabase = dao::Database::Open(demo);
+    database::Model().ModelDatabasePath = demo;
     Db().Execute("INSERT INTO tblITEMS (Component, Region, Item, Description, IsLibraryTechnology) "
                  "VALUES ('W', '_GLOBAL', 'DN', 'Day', 0)");
     Db().Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
                  "Parameter, LibraryOperator, HasComment, Value) "
                  "VALUES ('_GLOBAL', '-', '-', '-', '-', '-', 'DN', '-', 'BASE', 'TS_ORD_DAYNITE', 'N', 0, 7)");
   }
-  static dao::Database& Db() { return core::ModelDatabase(); }
+  static dao::Database& Db() { return database::ModelDatabase(); }
   void Run(std::function<void(frmEditGlobalTSOrder&)> act) {
     frmHome home;
     home.UpdateMenus();

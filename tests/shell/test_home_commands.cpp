@@ -11,17 +11,18 @@
 
 #include "cases/forms/frm_manage_batches_of_runs.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "grid/grid_dialog_ports.h"
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
-#include "grid/grid_dialog_ports.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "shell/frm_home.h"
-#include "ui_frmManageBatchesOfRuns.h"
-#include "ui_frmParameterInfo.h"
 #include "shell_testing.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
+#include "ui_frmManageBatchesOfRuns.h"
+#include "ui_frmParameterInfo.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ class HomeCommands : public shelltest::ShellTest {
  protected:
   void OpenModel() {
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
-    core::State().ModelDatabasePath = model.Path();
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabasePath = model.Path();
   }
   void Run(frmHome& home, const char* entry) {
     home.UpdateMenus();
@@ -42,7 +43,7 @@ class HomeCommands : public shelltest::ShellTest {
     action->trigger();
   }
   long long DeletedScenarioRows() {
-    return core::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = '_DELETED'").ToLong();
+    return database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = '_DELETED'").ToLong();
   }
 
   testsupport::ModelFixture model;
@@ -64,10 +65,10 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
       {"mnuEditRestoreMissingZYs", [] {},
        "You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!",
        "Not Editing BASE scenario!", ui::Icon::Exclamation},
-      {"mnuFileAddLibraryRegionFacilities", [] { core::State().LibraryRegionDatabase = true; },
+      {"mnuFileAddLibraryRegionFacilities", [] { database::Model().LibraryRegionDatabase = true; },
        "The current database is a Library Region Database, and so already has Library Region Facilities.", "",
        ui::Icon::Information},
-      {"mnuFileAddRememberSettingsByScenario", [] { core::State().Flags.ExcelImportSettings = true; },
+      {"mnuFileAddRememberSettingsByScenario", [] { database::Model().Flags.ExcelImportSettings = true; },
        "This ZORVEL database is already aware of the 'Remember Settings by Scenario' enhancement for 'Import Model "
        "Data from Excel'.",
        "Database already has Remember Settings by Scenario enhancement", ui::Icon::Information},
@@ -135,7 +136,7 @@ TEST_F(HomeCommands, ACommandThatFailsIsToldAndDoesNotLeaveItsSlot) {
 
 TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFile) {
   OpenModel();
-  core::State().LibraryRegionDatabase = true;
+  database::Model().LibraryRegionDatabase = true;
   core::State().WorkFolder = "Zor_WrkTI";
   frmHome home;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -149,7 +150,7 @@ TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFi
                 "' is missing!");
 
   prompt.Clear();
-  core::State().LibraryRegionExists = true;
+  database::Model().LibraryRegionExists = true;
   std::ofstream(Root() / "Zor_WrkTI" / "OperatorParams.opp") << "operator parameters";
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   Run(home, "mnuFileImportOperatorParameters");
@@ -163,7 +164,7 @@ TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
   model.Region("EAST");
   OpenModel();
   modMultiRegion::LoadRegionCollections();
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.gcolSelectedRegions = state.gcolRegions;
   frmHome home;
   auto* regionsFilter = home.findChild<QPushButton*>("cmdRegionsSubset");
@@ -278,7 +279,7 @@ TEST_F(HomeCommands, TheGridsParameterDetailsAreTheProgramsDialog) {
 // "Batch Management" opens the stored batches of the open database for plain management.
 TEST_F(HomeCommands, BatchManagementOpensTheStoredBatchesDialog) {
   OpenModel();
-  core::ModelDatabase().Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'first')");
+  database::ModelDatabase().Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'first')");
   frmHome home;
   home.UpdateMenus();
   auto* button = home.findChild<QPushButton*>("cmdBatchManagement");

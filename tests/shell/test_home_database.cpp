@@ -7,10 +7,11 @@
 
 #include <memory>
 
-#include "core/open_recordsets.h"
+#include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_res.h"
-#include "core/program_state.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "selector/grid_charts.h"
@@ -55,7 +56,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
   ASSERT_EQ(prompt.FileDialogs().size(), 1u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Open Database");
   EXPECT_EQ(prompt.FileDialogs()[0].folder, InRoot("Zorvel_Databases"));
-  ASSERT_TRUE(core::State().ModelDatabase);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(Text(home, "keyDatabase"), "Database: " + model.Path());
   EXPECT_EQ(Text(home, "keyScenario"), "Edit Scenario: ");
@@ -67,7 +68,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
   EXPECT_EQ(settings::GetSetting("RecentFiles", "1"), model.Path());
 
   Choose(home, "mnuFileItem(2)");
-  EXPECT_FALSE(core::State().ModelDatabase);
+  EXPECT_FALSE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(Text(home, "keyDatabase"), "");
   for (const char* entry : {"mnuFileItem(2)", "mnuFileItem(3)", "mnuFileExport", "mnuEditUnits", "mnuRunModel"})
@@ -75,7 +76,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
   EXPECT_FALSE(home.findChild<QWidget*>("fraScenarios")->isEnabled());
 
   Choose(home, "mnuFileArray(1)");
-  ASSERT_TRUE(core::State().ModelDatabase);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(prompt.Messages().size(), 1u);  // the status message only the first time
 }
@@ -84,10 +85,10 @@ TEST_F(HomeDatabase, TheToolbarOpensTooAndACancelledDialogKeepsTheOpenDatabase) 
   frmHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "keyOpenDatabase");
-  ASSERT_TRUE(core::State().ModelDatabase);
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
   prompt.Text(std::nullopt);
   Choose(home, "mnuFileItem(1)");
-  EXPECT_TRUE(core::State().ModelDatabase);
+  EXPECT_TRUE(database::ModelDatabaseIsOpen());
   EXPECT_EQ(home.windowTitle(), "Model - ZORVEL-TIMES Energy Modelling");
 }
 
@@ -137,9 +138,9 @@ TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {
   frmHome home;
   prompt.Text(model.Path()).Press(ui::Answer::OK);
   Choose(home, "mnuFileItem(1)");
-  core::State().AutoCompact.AutoDBCompactSize = 100;
+  database::Model().AutoCompact.AutoDBCompactSize = 100;
   home.close();
-  EXPECT_FALSE(core::State().ModelDatabase);
+  EXPECT_FALSE(database::ModelDatabaseIsOpen());
   EXPECT_TRUE(home.ProgramClosing());
   EXPECT_EQ(StoredSetting("AutoDBCompactSize").ToLong(), 100);
   EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "True");

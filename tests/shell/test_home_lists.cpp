@@ -13,8 +13,9 @@
 #include <memory>
 
 #include "cases/forms/frm_case.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "shell/frm_home.h"
 #include "shell/frm_logon.h"
 #include "shell_testing.h"
@@ -46,7 +47,7 @@ class HomeLists : public shelltest::ShellTest {
   void Open(const std::string& path) {
     prompt.Text(path).Press(ui::Answer::OK);
     home->MenuEntry("mnuFileItem(1)")->trigger();
-    ASSERT_TRUE(core::State().ModelDatabase);
+    ASSERT_TRUE(database::ModelDatabaseIsOpen());
   }
   QTreeWidget* List(const char* name) const { return home->findChild<QTreeWidget*>(name); }
   bool Enabled(const char* name) const {
@@ -223,7 +224,7 @@ TEST_F(HomeLists, ADoubleClickMovesTheEditableMarkAndBaseAsksForItsPassword) {
     EXPECT_EQ(Enabled("cmdHomeDataEdit"), true);
   };
   for (const Step& step : withoutPassword) run(step);
-  core::ModelDatabase().Execute("UPDATE tblScenarios SET Password = 'Secret1' WHERE ScenarioName = 'BASE'");
+  database::ModelDatabase().Execute("UPDATE tblScenarios SET Password = 'Secret1' WHERE ScenarioName = 'BASE'");
   for (const Step& step : withPassword) run(step);
 }
 
@@ -299,7 +300,7 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
   EXPECT_TRUE(Enabled("cmdHomeResults"));
 
   home->MenuEntry("mnuFileItem(2)")->trigger();
-  ASSERT_FALSE(core::State().ModelDatabase);
+  ASSERT_FALSE(database::ModelDatabaseIsOpen());
   prompt.Text(model.Path());  // no status message the second time
   home->MenuEntry("mnuFileItem(1)")->trigger();
   EXPECT_EQ(List("lvSelectedScenarios")->topLevelItemCount(), 2);
@@ -343,7 +344,7 @@ TEST_F(HomeLists, TheCaseButtonsOpenTheCaseDialog) {
   ASSERT_EQ(cases->topLevelItemCount(), 2);
   ASSERT_NE(cases->currentItem(), nullptr);
   EXPECT_EQ(cases->currentItem()->text(0), "C2");
-  EXPECT_EQ(core::ModelDatabase().Scalar("SELECT Status FROM tblCases WHERE CaseName = 'C2'").ToLong(), 5);
+  EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Status FROM tblCases WHERE CaseName = 'C2'").ToLong(), 5);
 }
 
 }  // namespace

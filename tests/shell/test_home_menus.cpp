@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
@@ -53,8 +54,9 @@ TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState)
   model.Close();
   frmHome home;
   core::ProgramState& state = core::State();
-  state.ModelDatabase = dao::Database::Open(model.Path());
-  state.ModelDatabasePath = "/models/Model001.mdb";
+  database::OpenModel& openModel = database::Model();
+  openModel.ModelDatabase = dao::Database::Open(model.Path());
+  openModel.ModelDatabasePath = "/models/Model001.mdb";
   state.EditScenarioName = "BASE";
   state.SelectedCasesPresent = true;
   auto* cases = home.findChild<QTreeWidget*>("lvCases");

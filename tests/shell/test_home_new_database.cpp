@@ -7,7 +7,8 @@
 
 #include <filesystem>
 
-#include "core/open_recordsets.h"
+#include "database/current_model.h"
+#include "database/open_recordsets.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/forms/period_side_widget.h"
 #include "shell/frm_home.h"
@@ -49,7 +50,7 @@ TEST_F(HomeNewDatabase, FileNewDatabaseCreatesTheFileInTheDatabasesFolderAndOpen
   frmHome home;
   prompt.Text(demo).Press(ui::Answer::OK);
   home.MenuEntry("mnuFileItem(1)")->trigger();
-  ASSERT_EQ(core::State().ModelDatabasePath, demo);
+  ASSERT_EQ(database::Model().ModelDatabasePath, demo);
 
   const std::string target = InRoot("Zorvel_Databases/Fresh.mdb");
   shelltest::WhenModalShows<frmNewDatabaseTIMES>(FillAndPressOK);
@@ -58,9 +59,9 @@ TEST_F(HomeNewDatabase, FileNewDatabaseCreatesTheFileInTheDatabasesFolderAndOpen
 
   EXPECT_EQ(prompt.FileDialogs().back().title, "New Database");
   EXPECT_EQ(prompt.Messages()[1].title, "New Database with single Region REGION1, may need additional TimeSlices");
-  ASSERT_TRUE(core::State().ModelDatabase);
-  EXPECT_EQ(core::State().ModelDatabasePath, target);
-  EXPECT_EQ(core::State().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010}));
+  ASSERT_TRUE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::Model().ModelDatabasePath, target);
+  EXPECT_EQ(database::Model().Periods.PeriodYears, (std::vector<std::int32_t>{2005, 2010}));
   EXPECT_EQ(home.windowTitle(), "Fresh - ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(home.findChild<QLabel*>("keyDatabase")->text().toStdString(), "Database: " + target);
   EXPECT_EQ(home.MenuEntry("mnuFileArray(1)")->text().toStdString(), "&1 " + target);

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/colour_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/model_family.h"
 #include "platform/settings/user_settings.h"
 #include "shell/home_settings.h"
 #include "shell_testing.h"
+#include "support/program_records.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(HomeSettings, WrittenValuesReadBackUnchangedWithColoursAsDecimalText) {
   EXPECT_EQ(settings::GetSetting("Color", "Filter"), "8454143");
   EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "False");
 
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
   modMARKAL_TIMES::SetModelFamily(false);
   ReadAll();
   EXPECT_EQ(core::State().Options, written);

@@ -9,15 +9,17 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/dao/database.h"
+#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
+#include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
 #include "shell/frm_options.h"
-#include "widgets/frm_show_progress.h"
 #include "shell/frm_splash.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
+#include "widgets/frm_show_progress.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -121,7 +123,7 @@ TEST_F(HomeStartUp, ASecondStartRestoresWhatTheFirstSaved) {
   }
   EXPECT_EQ(settings::GetSetting("Color", "Grid"), std::to_string(0x112233));
   EXPECT_EQ(settings::GetSetting("frmHome", "Width"), "1000");
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
 
   frmHome again;
   const core::ProgramState& state = core::State();
@@ -216,7 +218,7 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   core::State().Options.SpreadTextTipDelay = 400;
   home.ApplySpreadTextTipSettings();
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
-  core::State().AutoCompact.AutoDBCompactSize = 100;
+  database::Model().AutoCompact.AutoDBCompactSize = 100;
   shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) { dialog.cmdCancel_Click(); });
   home.mnuToolsOptions_Click();
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
@@ -228,7 +230,7 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   });
   home.mnuToolsOptions_Click();
   EXPECT_FALSE(core::State().Options.SpreadTextTipEnabled);
-  EXPECT_EQ(core::State().AutoCompact.AutoDBCompactSize, 100);
+  EXPECT_EQ(database::Model().AutoCompact.AutoDBCompactSize, 100);
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{false, 250}, {false, 250}}));
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "selector/data_page_port.h"
 #include "shell/frm_home.h"
@@ -45,9 +46,9 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
-    core::State().ModelDatabasePath = model.Path();
-    core::State().LibraryRegionDatabase = true;
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabasePath = model.Path();
+    database::Model().LibraryRegionDatabase = true;
     core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directory(Root() / "Zor_WrkTI");
   }
@@ -85,7 +86,7 @@ TEST_F(LibraryRefreshCommand, ASuccessReloadsTheCurrentTabAndSaysSo) {
 }
 
 TEST_F(LibraryRefreshCommand, AFailureNeitherReloadsNorSaysSo) {
-  core::ModelDatabase().DropTable("tblLibraryItemsTemp");
+  database::ModelDatabase().DropTable("tblLibraryItemsTemp");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::No);
   Refresh();
   EXPECT_EQ(page.reloads, 0);

@@ -8,7 +8,8 @@
 
 #include <map>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
+#include "database/open_model.h"
 #include "shell/frm_options.h"
 #include "shell_testing.h"
 
@@ -38,7 +39,7 @@ class OptionsDialog : public shelltest::ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    dialog.BeforeShow(SomeOptions(), core::AutoCompactSettings{7, 512, false});
+    dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, false});
   }
   QLineEdit* Box(const char* name) { return dialog.findChild<QLineEdit*>(name); }
   QCheckBox* Check(const char* name) { return dialog.findChild<QCheckBox*>(name); }
@@ -93,7 +94,7 @@ TEST_F(OptionsDialog, OKRefusesTheFirstBadValueWithItsMessage) {
       {"25000", "2999.5", "1E3", "0", nullptr, nullptr},
   };
   for (const Case& c : cases) {
-    dialog.BeforeShow(SomeOptions(), core::AutoCompactSettings{7, 512, false});
+    dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, false});
     Box("txtSpreadTextTipDelay")->setText(c.delay);
     Box("txtMaxNumberItemsInLV")->setText(c.items);
     Box("txtMaxNumberSpreadRecords")->setText(c.rows);
@@ -195,14 +196,14 @@ TEST_F(OptionsDialog, ThePartsPositionDecidesWhichColourChanges) {
 }
 
 TEST_F(OptionsDialog, TheTimingLogBelongsToTheOtherFamilyOnly) {
-  dialog.BeforeShow(SomeOptions(), core::AutoCompactSettings{7, 512, true});
+  dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, true});
   EXPECT_FALSE(dialog.findChild<QGroupBox*>("fraTimingLog")->isEnabled());
   EXPECT_FALSE(Check("chkCreateRunModelTimingLog")->isChecked());
   dialog.cmdOK_Click();
   EXPECT_FALSE(dialog.PerDatabase().CreateRunModelTimingLog);
 
   modMARKAL_TIMES::SetModelFamily(true);
-  dialog.BeforeShow(SomeOptions(), core::AutoCompactSettings{7, 512, true});
+  dialog.BeforeShow(SomeOptions(), database::AutoCompactSettings{7, 512, true});
   EXPECT_TRUE(Check("chkCreateRunModelTimingLog")->isChecked());
   dialog.cmdOK_Click();
   EXPECT_TRUE(dialog.PerDatabase().CreateRunModelTimingLog);

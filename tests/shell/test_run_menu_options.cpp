@@ -8,6 +8,7 @@
 #include "platform/settings/user_settings.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
+#include "support/program_records.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(RunMenuOptions, StartsReadWhatTheLastShutDownStored) {
     EXPECT_EQ(Stored("Mapping Nulls", key), " ") << key;
 
   prompt.Clear();
-  core::State() = core::ProgramState{};
+  testsupport::ResetProgramRecords();
   frmHome again;
   EXPECT_EQ(Of(again), (Shown{true, bat, true, true}));  // the old version is forgotten
   EXPECT_TRUE(core::State().RunFiles.RunModeIsBat);

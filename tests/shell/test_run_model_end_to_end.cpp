@@ -12,9 +12,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/model_family.h"
-#include "core/open_recordsets.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "database/open_recordsets.h"
 #include "platform/launcher/shell_word.h"
 #include "platform/qtlauncher/qt_run_starter.h"
 #include "runs/forms/frm_gams.h"
@@ -24,6 +25,7 @@
 #include "support/files.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
+#include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/query_rows.h"
 #include "support/run_model.h"
@@ -40,7 +42,7 @@ using Strings = std::vector<std::string>;
 class RunModelFromHome : public ::testing::Test {
  protected:
   void SetUp() override {
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
     root = std::make_unique<testsupport::RunRoot>("Main Root");
     modMARKAL_TIMES::SetModelFamily(false);
     testsupport::BuildRunModel(model);
@@ -53,7 +55,7 @@ class RunModelFromHome : public ::testing::Test {
     home->Watcher().timGAMS().setInterval(5);
     prompt.Text(model.Path()).Press(ui::Answer::OK);
     home->MenuEntry("mnuFileItem(1)")->trigger();
-    ASSERT_TRUE(core::State().ModelDatabase);
+    ASSERT_TRUE(database::ModelDatabaseIsOpen());
   }
   // On a fresh install the GAMS source folder holds only what the program puts there.
   virtual bool FreshInstall() const { return false; }
@@ -62,7 +64,7 @@ class RunModelFromHome : public ::testing::Test {
     basGlob::CloseRecordsets();
     runs::CurrentRunState() = {};
     root.reset();
-    core::State() = core::ProgramState{};
+    testsupport::ResetProgramRecords();
   }
 
   // Presses Run Model and, in the run dialog it opens, sets the run name and presses OK.
@@ -74,7 +76,7 @@ class RunModelFromHome : public ::testing::Test {
     });
     home->findChild<QPushButton*>("cmdHomeRunModel")->click();
   }
-  Strings Column(const std::string& sql) { return testsupport::QueryColumn(*core::State().ModelDatabase, sql); }
+  Strings Column(const std::string& sql) { return testsupport::QueryColumn(*database::Model().ModelDatabase, sql); }
 
   testsupport::TempSettings settings;
   testsupport::StrictPrompt prompt;

@@ -5,14 +5,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "platform/dao/database.h"
 #include "platform/settings/user_settings.h"
 #include "shell/frm_about.h"
 #include "shell/frm_info_dlg.h"
-#include "widgets/frm_zoom.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "widgets/frm_zoom.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -103,8 +104,8 @@ TEST_F(SmallDialogs, TheAboutBoxTellsTheVersionOfTheOpenDatabase) {
 
   testsupport::ModelFixture model;
   model.Close();
-  core::State().ModelDatabase = dao::Database::Open(model.Path());
-  core::State().Recordsets.Universal = core::State().ModelDatabase->OpenTable("tblUniversal");
+  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  database::Model().Recordsets.Universal = database::Model().ModelDatabase->OpenTable("tblUniversal");
   about.Form_Activate();
   EXPECT_EQ(text->text(),
             "ZORVEL Version 6.9.22\nCurrently open database is version " +

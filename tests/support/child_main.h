@@ -8,6 +8,7 @@
 
 namespace testsupport {
 
+// The work starts with an empty model object, as each test does.
 int RunChild(const char* program, const std::function<int()>& work);
 
 // Runs the child program with each database it must refuse (missing, a folder, an empty file, a

@@ -5,7 +5,7 @@
 //
 //   time_slice_deletion_child DATABASE
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "database/current_model.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -20,7 +21,7 @@ class ExportTimeSliceSettings : public timeslicetest::TimeSliceTest {
  protected:
   void SetUp() override {
     TimeSliceTest::SetUp();
-    core::ProgramState& state = core::State();
+    database::OpenModel& state = database::Model();
     saved_ = state.ModelDatabasePath;
     state.ModelDatabasePath = "/models/DemoModel.v2.mdb";
     for (const char* region : {"_GLOBAL", "REGION1", "REGION2"}) state.gcolRegions.Add(region, region);
@@ -28,8 +29,8 @@ class ExportTimeSliceSettings : public timeslicetest::TimeSliceTest {
       testsupport::WriteFile(root.Work() / name, "x");
   }
   void TearDown() override {
-    core::State().ModelDatabasePath = saved_;
-    core::State().gcolRegions.Clear();
+    database::Model().ModelDatabasePath = saved_;
+    database::Model().gcolRegions.Clear();
     TimeSliceTest::TearDown();
   }
   static Names Listed(const QListWidget* list) {
@@ -71,8 +72,8 @@ TEST_F(ExportTimeSliceSettings, ProposesTheNameAndListsTheFiles) {
 }
 
 TEST_F(ExportTimeSliceSettings, WithoutRegionsNothingIsProposed) {
-  core::State().gcolRegions.Clear();
-  core::State().gcolRegions.Add("_GLOBAL", "_GLOBAL");
+  database::Model().gcolRegions.Clear();
+  database::Model().gcolRegions.Add("_GLOBAL", "_GLOBAL");
   frmExportTimeSliceSettings dialog;
   EXPECT_EQ(dialog.Controls().cboRegion->count(), 0);
   EXPECT_TRUE(dialog.Controls().txtTimeSliceSettingsFile->text().isEmpty());

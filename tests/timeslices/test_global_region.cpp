@@ -1,4 +1,5 @@
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "support/table_digests.h"
 #include "time_slice_test.h"
 #include "timeslices/global_region.h"
@@ -108,7 +109,7 @@ TEST_F(GlobalRegionTimeSlices, WithoutRealTimeSlicesTheGlobalRegionAndTheTemplat
 }
 
 TEST_F(GlobalRegionTimeSlices, TheTemplateRegionWithTheSameTimeSlicesEverywhere) {
-  core::State().Flags.SameTimeSlicesInEveryRegion = true;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
   Slice("R1", "S", 4, "ANNUAL", "Summer");
   Slice("R2", "S", 4, "ANNUAL", "Summer");
   Slice("R1", "DAY", 16, "S", "Day");
@@ -154,10 +155,10 @@ class DemoTimeSlices : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
-  core::State().Flags.SameTimeSlicesInEveryRegion = basGlob::IsTrueText(
+  database::Model().Flags.SameTimeSlicesInEveryRegion = basGlob::IsTrueText(
       Db().Scalar("SELECT [Value] FROM tblUniversal WHERE [Key] = 'SameTimeSlicesInEveryRegion'"));
-  ASSERT_TRUE(core::State().Flags.SameTimeSlicesInEveryRegion);
-  for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) core::State().gcolInternalRegions.Add(region, region);
+  ASSERT_TRUE(database::Model().Flags.SameTimeSlicesInEveryRegion);
+  for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) database::Model().gcolInternalRegions.Add(region, region);
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db()));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");

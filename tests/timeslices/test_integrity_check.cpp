@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "database/current_model.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
@@ -22,7 +23,7 @@ class IntegrityCheck : public timeslicetest::TimeSliceTest {
   void SetUp() override {
     TimeSliceTest::SetUp();
     model.Region("R1").Region("R2").Region("R3").Region("X", false);
-    for (const char* region : {"R1", "R2", "R3", "_GLOBAL"}) core::State().gcolInternalRegions.Add(region, region);
+    for (const char* region : {"R1", "R2", "R3", "_GLOBAL"}) database::Model().gcolInternalRegions.Add(region, region);
     Db().Execute("DELETE FROM tblITEMS WHERE Component = 'W'");
     for (const char* region : {"R1", "R2", "R3"}) {
       Slice(region, "ANNUAL", 2, {}, "Annual");
@@ -63,7 +64,7 @@ class IntegrityCheck : public timeslicetest::TimeSliceTest {
 TEST_F(IntegrityCheck, APassingDatabase) { ExpectGolden("IntegrityPassing.log", true); }
 
 TEST_F(IntegrityCheck, EveryLevelInEveryRegionWithoutDayNightSlices) {
-  core::State().Flags.SameTimeSlicesInEveryRegion = true;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
   Db().Execute("DELETE FROM tblTIDDATA WHERE Item5 IN ('SD', 'SN')");
   Db().Execute("DELETE FROM tblSETS WHERE Item IN ('SD', 'SN')");
   Db().Execute("DELETE FROM tblITEMS WHERE Item IN ('SD', 'SN')");
@@ -73,7 +74,7 @@ TEST_F(IntegrityCheck, EveryLevelInEveryRegionWithoutDayNightSlices) {
 // WD1 is a Weekly slice of R1 only, a process of R2 and missing in R3; W lacks its TS_PARENT row
 // in R2; R3 has no Weekly slices, so its SD may have S as parent, but SN's parent is ANNUAL.
 TEST_F(IntegrityCheck, AFailingDatabase) {
-  core::State().Flags.SameTimeSlicesInEveryRegion = true;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
   Slice("R1", "WD1", 8, "S", "Weekday");
   model.Item("R2", "P", "WD1", 1, "A process");
   Db().Execute("DELETE FROM tblTIDDATA WHERE Region = 'R2' AND Item5 = 'W' AND Parameter = 'TS_PARENT'");
@@ -95,10 +96,10 @@ class IntegrityCommand : public IntegrityCheck {
   void SetUp() override {
     IntegrityCheck::SetUp();
     model.Close();
-    core::State().ModelDatabase = dao::Database::Open(model.Path());
+    database::Model().ModelDatabase = dao::Database::Open(model.Path());
   }
   void TearDown() override {
-    core::State().ModelDatabase.reset();
+    database::Model().ModelDatabase.reset();
     IntegrityCheck::TearDown();
   }
   testsupport::RunRoot root;
@@ -114,9 +115,9 @@ TEST_F(IntegrityCommand, TheQuestionAndTheLog) {
   EXPECT_EQ(prompt.Messages().at(0).defaultButton, 2);
   EXPECT_TRUE(launch.Requests().empty());
   bool passed = false;
-  EXPECT_EQ(testsupport::ReadFile(LogPath()), Log(core::ModelDatabase(), passed));
+  EXPECT_EQ(testsupport::ReadFile(LogPath()), Log(database::ModelDatabase(), passed));
 
-  core::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Region = 'R2' AND Item5 = 'W' AND Parameter = 'TS_PARENT'");
+  database::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Region = 'R2' AND Item5 = 'W' AND Parameter = 'TS_PARENT'");
   prompt.Press(ui::Answer::Yes);
   modNewTimeSliceTIMES::CheckTimeSliceIntegrity();
   EXPECT_EQ(prompt.Messages().at(1).text, "This database fails some of the TimeSlice Integrity Checks." + question);
@@ -129,7 +130,7 @@ TEST_F(IntegrityCommand, TheQuestionAndTheLog) {
 
 TEST_F(IntegrityCommand, AReadErrorLeavesTheOlderLog) {
   testsupport::WriteFile(LogPath(), "older\n");
-  core::ModelDatabase().Execute("ALTER TABLE tblTIDDATA RENAME TO tblTIDDATAGone");
+  database::ModelDatabase().Execute("ALTER TABLE tblTIDDATA RENAME TO tblTIDDATAGone");
   prompt.Press(ui::Answer::OK);
   modNewTimeSliceTIMES::CheckTimeSliceIntegrity();
   ASSERT_EQ(prompt.Messages().size(), 1u);

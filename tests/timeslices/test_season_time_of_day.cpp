@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "selector/season_time_of_day_sets.h"
 #include "support/table_digests.h"
 #include "time_slice_test.h"
@@ -27,8 +28,8 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
     TimeSliceTest::SetUp();
     model.Region("R2");
     modMARKAL_TIMES::SetModelFamily(true);
-    core::State().Flags.FlexTSLAware = true;
-    core::State().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
+    database::Model().Flags.FlexTSLAware = true;
+    database::Model().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
     // The template's region "-" has an item N of another component.
     Db().Execute("DELETE FROM tblITEMS WHERE Component = 'W' OR Item = 'N'");
     for (const auto& [name, description, mask] :
@@ -39,7 +40,7 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
   }
   void TearDown() override {
     modMARKAL_TIMES::SetModelFamily(false);
-    core::State().OtherFamilyTimeSliceLevelFlags = {};
+    database::Model().OtherFamilyTimeSliceLevelFlags = {};
     TimeSliceTest::TearDown();
   }
   // "<Item> <Description>" of the time slices of the region.
@@ -349,13 +350,13 @@ TEST_F(SeasonTimeOfDayDeletion, RefusedOrFailedDeletionsChangeNothing) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(Delete({{"R2", {"OTHER"}}}));
-  core::State().OtherFamilyTimeSliceLevelFlags = {};
+  database::Model().OtherFamilyTimeSliceLevelFlags = {};
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(Delete({{"R2", {"W"}}}));
   EXPECT_EQ(prompt.Texts(), Names(2, "None of the selected TimeSlices is a Season, Time of Day or Season-Time of Day "
                                      "timeslice, so nothing can be deleted."));
   EXPECT_EQ(prompt.Messages()[0].title, "Confirm Deletion of selected TimeSlices");
-  core::State().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
+  database::Model().OtherFamilyTimeSliceLevelFlags = {2, 4, 8, 32, 64};
 
   Db().Execute("CREATE TEMP TRIGGER planted BEFORE DELETE ON tblCasesItems BEGIN SELECT RAISE(ABORT, 'planted'); END");
   prompt.Clear();

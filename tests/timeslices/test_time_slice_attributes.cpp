@@ -1,3 +1,4 @@
+#include "database/current_model.h"
 #include "time_slice_test.h"
 #include "timeslices/time_slice_attributes.h"
 
@@ -11,7 +12,7 @@ class TimeSliceAttributes : public timeslicetest::TimeSliceTest {
   void SetUp() override {
     TimeSliceTest::SetUp();
     model.Region("REGION2").Region("REGION3", false);
-    for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) core::State().gcolInternalRegions.Add(region, region);
+    for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) database::Model().gcolInternalRegions.Add(region, region);
   }
   // "<Region> <Parameter> <Item6> <Value>" of the slice's attribute rows in BASE.
   Rows Attributes(const std::string& slice) {

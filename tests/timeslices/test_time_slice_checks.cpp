@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "core/item_dialog_mode.h"
+#include "database/current_model.h"
 #include "time_slice_dialog_test.h"
 
 namespace {
@@ -13,7 +14,7 @@ class TimeSliceChecks : public timeslicetest::TimeSliceDialogTest {
  protected:
   void SetUp() override {
     TimeSliceDialogTest::SetUp();
-    core::State().ComponentDescriptions.Add("E", "Commodity");
+    database::Model().ComponentDescriptions.Add("E", "Commodity");
     model.Item("REGION2", "E", "COA", 5, "Coal");
   }
   // OK's capture, then the checks.
@@ -93,7 +94,7 @@ TEST_F(TimeSliceChecks, NewTimeSlices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    core::State().Flags.SameTimeSlicesInEveryRegion = c.same;
+    database::Model().Flags.SameTimeSlicesInEveryRegion = c.same;
     timeslices::RememberLastRegion("");
     NewSlice(c.region, c.level, c.name, c.description);
     view.focused.clear();

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "core/item_dialog_mode.h"
+#include "database/current_model.h"
 #include "time_slice_dialog_test.h"
 
 namespace {
@@ -146,9 +147,9 @@ TEST_F(TimeSliceDialogModel, NewChoosesALevelAndPlacesTheTimeSlice) {
 
 TEST_F(TimeSliceDialogModel, NewWeeklyInARegionWithoutSeasons) {
   model.Region("REGION3");
-  core::State().gcolSelectedRegions.Add("REGION3", "REGION3");
+  database::Model().gcolSelectedRegions.Add("REGION3", "REGION3");
   for (const bool same : {false, true}) {
-    core::State().Flags.SameTimeSlicesInEveryRegion = same;
+    database::Model().Flags.SameTimeSlicesInEveryRegion = same;
     Open(core::kNewItem);
     ClickLevel("9W");
     EXPECT_EQ(ParentNames(), (Names{"ANNUAL", "S", "W"}));
@@ -233,13 +234,13 @@ TEST_F(TimeSliceDialogModel, RegionOnlyOptionOfAnEdit) {
   EXPECT_TRUE(dialog.order.Rows().empty());
 
   // Not offered with the same time slices everywhere, nor outside Edit.
-  core::State().Flags.SameTimeSlicesInEveryRegion = true;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
   Open(core::kEditItem, "W", "REGION1");
   EXPECT_FALSE(view.regionOnly.shown);
   EXPECT_EQ(view.sameNote,
             "NOTE: Database has the Same TimeSlices in Every Region, so TimeSlice Changes Apply in All Regions.");
   EXPECT_TRUE(view.sameTicked);
-  core::State().Flags.SameTimeSlicesInEveryRegion = false;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = false;
   Open(core::kBrowseItem, "W", "REGION1");
   EXPECT_FALSE(view.regionOnly.shown);
   EXPECT_EQ(view.sameNote, "NOTE: Database has Different TimeSlices in Different Regions.");

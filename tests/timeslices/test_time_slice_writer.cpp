@@ -1,4 +1,5 @@
 #include "core/item_dialog_mode.h"
+#include "database/current_model.h"
 #include "support/table_digests.h"
 #include "time_slice_dialog_test.h"
 
@@ -122,7 +123,7 @@ TEST_F(TimeSliceWriter, CommentsOnEveryRoute) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    core::State().Flags.SameTimeSlicesInEveryRegion = c.same;
+    database::Model().Flags.SameTimeSlicesInEveryRegion = c.same;
     if (c.same && Items(c.item).size() == 2) model.Item("REGION2", "W", c.item, 5, "Summer");
     Edit(c.item);
     TypeName(c.name);
@@ -151,7 +152,7 @@ TEST_F(TimeSliceWriter, ACommentEditedInAnotherScenarioIsSavedInItsRegion) {
 }
 
 TEST_F(TimeSliceWriter, EveryRegionTheSame) {
-  core::State().Flags.SameTimeSlicesInEveryRegion = true;
+  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
   model.Case("RUN1", 0, {"BASE"});
   model.TimeIndependent({.region = "REGION2", .parameter = "G_YRFR", .items = {"-", "_", "-", "-", "S"}}, 0.25);
   Db().Execute("INSERT INTO tblTRESULTS (CaseName, Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, "

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/item_dialog_mode.h"
+#include "database/current_model.h"
 #include "regions/regions_combo.h"
 #include "time_slice_test.h"
 #include "timeslices/dialog/time_slice_dialog.h"
@@ -77,15 +78,16 @@ class TimeSliceDialogTest : public TimeSliceTest {
     OrderRow("TS_ORD_SEASON", "W", 2);
     OrderRow("TS_ORD_WEEKLY", "WK", 1);
     core::ProgramState& state = core::State();
+    database::OpenModel& openModel = database::Model();
     state.EditScenarioName = "BASE";
-    for (const char* name : {"REGION1", "REGION2"}) state.gcolSelectedRegions.Add(name, name);
-    state.ComponentDescriptions.Add("W", "TimeSlice");
+    for (const char* name : {"REGION1", "REGION2"}) openModel.gcolSelectedRegions.Add(name, name);
+    openModel.ComponentDescriptions.Add("W", "TimeSlice");
     timeslices::RememberLastRegion("");
     dialog.SetView(&view);
   }
   void TearDown() override {
-    core::State().gcolSelectedRegions.Clear();
-    core::State().ComponentDescriptions.Clear();
+    database::Model().gcolSelectedRegions.Clear();
+    database::Model().ComponentDescriptions.Clear();
     core::State().EditScenarioName.clear();
     timeslices::RememberLastRegion("");
     TimeSliceTest::TearDown();

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -24,8 +25,8 @@ class TimeSliceTest : public ::testing::Test {
   explicit TimeSliceTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
   void TearDown() override {
-    core::State().Flags = {};
-    core::State().gcolInternalRegions.Clear();
+    database::Model().Flags = {};
+    database::Model().gcolInternalRegions.Clear();
   }
 
   dao::Database& Db() { return model.Db(); }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "support/query_rows.h"
 #include "trade/trade_attributes.h"
 #include "trade/trade_model_test.h"

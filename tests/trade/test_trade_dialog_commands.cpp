@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
@@ -116,7 +117,7 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
   const auto trdelc = std::find_if(keys.begin(), keys.end(), [](const std::string& key) { return key.rfind("TRDELC", 0) == 0; });
   ASSERT_NE(trdelc, keys.end());
   ASSERT_TRUE(selector.SelectSingleLVItem(*trdelc, true));
-  const testsupport::TableDigests before = testsupport::DigestTables(core::ModelDatabase());
+  const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
   Run(selector, Browse, [&](frmAddItemTIMESTradeProcess& dialog) {
     Ui::frmAddItemTIMESTradeProcess& ui = dialog.Controls();
     EXPECT_EQ(Text(dialog.windowTitle()), "Browse Trade Process TRDELC in scenario BASE");
@@ -126,9 +127,9 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
     EXPECT_TRUE(dialog.TradeMatrixFrame().Controls().cboCommodityNameAndDesc->isEnabled());
     ui.cmdOK->click();
   });
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
 
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "CREATE TEMP TRIGGER planted BEFORE UPDATE ON tblTradeProcessAttributes BEGIN SELECT RAISE(ABORT, 'planted'); "
       "END");
   Run(selector, Edit, [&](frmAddItemTIMESTradeProcess& dialog) {
@@ -140,9 +141,9 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
     EXPECT_FALSE(dialog.Model().mblnOKPressed);
     ui.cmdCancel->click();
   });
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(core::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
 
-  core::ModelDatabase().Execute("DROP TRIGGER temp.planted");
+  database::ModelDatabase().Execute("DROP TRIGGER temp.planted");
   Run(selector, Edit, [&](frmAddItemTIMESTradeProcess& dialog) {
     dialog.Controls().txtName->setText("TRDPOWER");
     dialog.Controls().cmdOK->click();
@@ -156,7 +157,7 @@ TEST_F(TradeDialogCommands, TheControlsKeepTheirRules) {
   CSelector& selector = ShowTab("H");
   Run(selector, New, [&](frmAddItemTIMESTradeProcess& dialog) {
     Ui::frmAddItemTIMESTradeProcess& ui = dialog.Controls();
-    EXPECT_EQ(ui.txtName->maxLength(), core::State().ItemNameWidth - 2);
+    EXPECT_EQ(ui.txtName->maxLength(), database::Model().ItemNameWidth - 2);
     prompt.Press(ui::Answer::OK);
     QTest::keyClicks(ui.txtName, "1");
     EXPECT_EQ(prompt.Messages().back().text, "Name for an Item must begin with an alphabetic character.");

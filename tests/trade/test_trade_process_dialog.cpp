@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "trade/dialog/trade_process_checks.h"
 #include "trade/dialog/trade_process_dialog.h"
 #include "trade/trade_model_test.h"
@@ -85,7 +86,7 @@ class TradeDialog : public tradetest::TradeModelTest {
     TradeModelTest::SetUp();
     basGlob::LoadComponentLookups();
     core::State().EditScenarioName = "BASE";
-    core::State().ItemNameWidth = 16;
+    database::Model().ItemNameWidth = 16;
   }
   TradeProcessDialog& Open(core::ItemDialogMode mode, const std::string& process = "", const std::string& scenario = "BASE") {
     dialog = std::make_unique<TradeProcessDialog>(Db(), view);

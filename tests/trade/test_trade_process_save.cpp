@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/component_lookups.h"
-#include "core/model_family.h"
 #include "core/open_model.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/model_family.h"
 #include "processes/process_units.h"
 #include "support/german_locale.h"
 #include "support/query_rows.h"

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/model_family.h"
 #include "core/open_model.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "regions/region_collections.h"
 #include "trade/trade_dialog_state.h"
 #include "trade/trade_records.h"
@@ -87,7 +88,7 @@ class TradeModelTest : public coretest::OpenModelTest {
   }
 
   // The program's database once it is open, the fixture's before.
-  dao::Database& Target() { return core::State().ModelDatabase ? Db() : model.Db(); }
+  dao::Database& Target() { return database::Model().ModelDatabase ? Db() : model.Db(); }
 
 };
 

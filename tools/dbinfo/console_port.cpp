@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/passwords.h"
 
 namespace dbinfo {
@@ -15,7 +16,7 @@ bool ConsolePort::AskLogonPassword() {
     std::cerr << "The database asks for a logon password: give it with --password.\n";
     return false;
   }
-  return database::PasswordMatches(database::kLogonPassword, core::ModelDatabase(), logonPassword_);
+  return database::PasswordMatches(database::kLogonPassword, database::ModelDatabase(), logonPassword_);
 }
 
 }  // namespace dbinfo

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace dbinfo {
 
@@ -39,31 +40,32 @@ class Lines {
 
 void PrintGlobals(std::ostream& out) {
   const core::ProgramState& s = core::State();
-  const core::CapabilityFlags& f = s.Flags;
+  const database::OpenModel& openModel = database::Model();
+  const database::CapabilityFlags& f = openModel.Flags;
   out << std::boolalpha;
   Lines line(out);
-  line("ModelDatabasePath", s.ModelDatabasePath)("ModelDatabase", s.ModelDatabase ? "open" : "none");
-  line("ItemNameWidth", s.ItemNameWidth)("ScenarioNameWidth", s.ScenarioNameWidth)(
-      "ScenarioNameColumnTwips", s.ScenarioNameColumnTwips)("DescriptionWidths", Joined(s.DescriptionWidths));
-  line("FixedDataColumnCount", s.Periods.FixedDataColumnCount)("PeriodCount", s.Periods.PeriodCount)(
-      "PeriodYears", Joined(s.Periods.PeriodYears))("ResultsPeriodCount", s.Periods.ResultsPeriodCount)(
-      "ResultsPeriodYears", Joined(s.Periods.ResultsPeriodYears));
+  line("ModelDatabasePath", openModel.ModelDatabasePath)("ModelDatabase", openModel.ModelDatabase ? "open" : "none");
+  line("ItemNameWidth", openModel.ItemNameWidth)("ScenarioNameWidth", openModel.ScenarioNameWidth)(
+      "ScenarioNameColumnTwips", openModel.ScenarioNameColumnTwips)("DescriptionWidths", Joined(openModel.DescriptionWidths));
+  line("FixedDataColumnCount", openModel.Periods.FixedDataColumnCount)("PeriodCount", openModel.Periods.PeriodCount)(
+      "PeriodYears", Joined(openModel.Periods.PeriodYears))("ResultsPeriodCount", openModel.Periods.ResultsPeriodCount)(
+      "ResultsPeriodYears", Joined(openModel.Periods.ResultsPeriodYears));
   line("SameTimeSlicesInEveryRegion", f.SameTimeSlicesInEveryRegion)("FlexTSLAware", f.FlexTSLAware)(
       "BiTradeTabAware", f.BiTradeTabAware)("RATRULEAware", f.RATRULEAware)("NewGroup", f.NewGroup)(
       "IsGlobalParam", f.IsGlobalParam)("GlobalRegion", f.GlobalRegion)("ExcelImportSettings", f.ExcelImportSettings)(
-      "HideForSingleRegion", f.HideForSingleRegion)("IEColumn", f.IEColumn)("IEOptCodes", Joined(s.IEOptCodes));
-  line("LibraryRegionDatabase", s.LibraryRegionDatabase)("RuleBasedConstraintSetFlag", s.RuleBasedConstraintSetFlag)(
-      "StorageProcessSetFlags", Joined(s.StorageProcessSetFlags))("SrcencpSetFlag", s.SrcencpSetFlag)(
-      "CaseMilestoneYearsInUse", s.CaseMilestoneYearsInUse);
-  line("gcolRegions", Names(s.gcolRegions))("gcolInternalRegions", Names(s.gcolInternalRegions))(
-      "gcolExternalRegions", Names(s.gcolExternalRegions))("ParameterIndexWidths", s.gcolDataParamIndexWidth.Count());
+      "HideForSingleRegion", f.HideForSingleRegion)("IEColumn", f.IEColumn)("IEOptCodes", Joined(openModel.IEOptCodes));
+  line("LibraryRegionDatabase", openModel.LibraryRegionDatabase)("RuleBasedConstraintSetFlag", openModel.RuleBasedConstraintSetFlag)(
+      "StorageProcessSetFlags", Joined(openModel.StorageProcessSetFlags))("SrcencpSetFlag", openModel.SrcencpSetFlag)(
+      "CaseMilestoneYearsInUse", openModel.CaseMilestoneYearsInUse);
+  line("gcolRegions", Names(openModel.gcolRegions))("gcolInternalRegions", Names(openModel.gcolInternalRegions))(
+      "gcolExternalRegions", Names(openModel.gcolExternalRegions))("ParameterIndexWidths", openModel.gcolDataParamIndexWidth.Count());
   line("GamsSourceFolder", s.GamsSourceFolder)("GamsWorkFolder", s.GamsWorkFolder)("GamsSaveFolder", s.GamsSaveFolder)(
       "WorkFolder", s.WorkFolder)("DatabasesFolder", s.DatabasesFolder)("SageModelAvailable", s.SageModelAvailable);
-  line("DefaultModel", s.DefaultModelName + " / " + s.DefaultModelDescription + " / " + s.DefaultModelOptimizer);
-  line("AutoDBCompactFrequency", s.AutoCompact.AutoDBCompactFrequency)(
-      "AutoDBCompactSize", s.AutoCompact.AutoDBCompactSize)("CreateRunModelTimingLog",
-                                                            s.AutoCompact.CreateRunModelTimingLog);
-  line("TechnologyLibraryFile", s.TechnologyLibraryFile)("TechnologyLibraryLinked", s.TechnologyLibraryLinked);
+  line("DefaultModel", openModel.DefaultModelName + " / " + openModel.DefaultModelDescription + " / " + openModel.DefaultModelOptimizer);
+  line("AutoDBCompactFrequency", openModel.AutoCompact.AutoDBCompactFrequency)(
+      "AutoDBCompactSize", openModel.AutoCompact.AutoDBCompactSize)("CreateRunModelTimingLog",
+                                                            openModel.AutoCompact.CreateRunModelTimingLog);
+  line("TechnologyLibraryFile", openModel.TechnologyLibraryFile)("TechnologyLibraryLinked", openModel.TechnologyLibraryLinked);
 }
 
 }  // namespace dbinfo

@@ -7,8 +7,9 @@
 #include <iostream>
 #include <system_error>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/root_folder_check.h"
 #include "platform/settings/user_settings.h"
@@ -49,7 +50,6 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
   settings::UseFolder(work_.string());
   core::State().MinDatabaseVersion = "6.3";
   ui::SetCurrentPrompt(&prompt_);
-  core::State().ModelDatabasePath = path;
   session::OpenDatabase(home_, path);
   opened_ = session::DatabaseIsOpen();
 }

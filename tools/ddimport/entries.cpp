@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "platform/dao/nocase.h"
 
 namespace ddimport {

@@ -6,13 +6,14 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ddimport/definitions.h"
-#include "ddimport/entries.h"
-#include "ddimport/files.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "ddimport/definitions.h"
+#include "ddimport/entries.h"
+#include "ddimport/files.h"
 #include "ddimport/mapping.h"
 #include "ddimport/model_files.h"
 #include "ddimport/new_database_target.h"
@@ -273,7 +274,7 @@ std::string AddScenario(dao::Database& db, const std::string& file) {
   for (auto rows = db.OpenReader("SELECT ScenarioName FROM tblScenarios"); rows.Next();)
     taken.insert(modUtilities::UpperCase(rows.GetText(0)));
   const std::string name =
-      ScenarioNameOf(file, static_cast<size_t>(std::max(core::State().ScenarioNameWidth, 1)), taken);
+      ScenarioNameOf(file, static_cast<size_t>(std::max(database::Model().ScenarioNameWidth, 1)), taken);
   constexpr size_t kDescriptionWidth = 100;  // of tblSCENARIOS
   const std::string description =
       core::LeadingCharacters("Imported from " + fs::path(file).filename().string(), kDescriptionWidth);
@@ -308,7 +309,7 @@ bool ImportFile(const PlannedFile& file, const std::string& scenario, const Mode
 }
 
 void PrintRows(std::ostream& out) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   for (const char* table : {"tblTDATA", "tblTIDDATA"})
     for (auto row = db.OpenReader(std::string("SELECT ScenarioName, Parameter, COUNT(*) FROM ") + table +
                                   " GROUP BY ScenarioName, Parameter ORDER BY ScenarioName, Parameter");
@@ -350,7 +351,7 @@ bool MakeDatabase(const Request& request, const Installation& installation, cons
   bool imported = true;
   for (size_t i = 0; i < planned.size() && imported; ++i) {
     const PlannedFile& file = planned[i];
-    const std::string scenario = file.intoBase ? "BASE" : AddScenario(core::ModelDatabase(), file.path);
+    const std::string scenario = file.intoBase ? "BASE" : AddScenario(database::ModelDatabase(), file.path);
     imported = ImportFile(file, scenario, request.files, target.Work(), i == 0 ? check.money : "", installation, out);
   }
   if (imported) PrintRows(out);

@@ -19,6 +19,7 @@
 #include "cases/model_variant_spec.h"
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
 #include "runs/batch_case_list.h"
@@ -42,7 +43,7 @@ void ShowModelVariantSpec(const std::string& argument) {
   } else {
     try {
       runs::CaseFields fields;
-      runs::ReadCaseFields(core::ModelDatabase(), caseName, fields);
+      runs::ReadCaseFields(database::ModelDatabase(), caseName, fields);
       runs::RunDialogState run;
       run.Name = caseName;
       run.ModelDesc = fields.ModelDesc;
@@ -57,7 +58,7 @@ void ShowModelVariantSpec(const std::string& argument) {
 
 // Two batches of the database's cases: all of them in name order, and the first alone.
 void StoreDemoBatches() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::vector<std::string> cases;
   for (dao::Recordset rows = db.OpenSnapshot("SELECT CaseName FROM tblCases ORDER BY CaseName"); !rows.Eof();
        rows.MoveNext())
@@ -83,7 +84,7 @@ void ShowEditBatch(const std::string& argument) {
     StoreDemoBatches();
     const std::string batch = argument.empty() ? kAllCasesBatch : argument;
     const std::string description =
-        core::ModelDatabase().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();
+        database::ModelDatabase().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();
     frmEditBatch dialog;
     dialog.SetupAndShow(cases::kEditBatchMode, batch, description, "", {});
   } catch (const std::exception& error) {
@@ -94,7 +95,7 @@ void ShowEditBatch(const std::string& argument) {
 // The batch run dialog in its Editing state with the cases the Add... picker offers, in name order.
 void ShowBatchRun(const std::string&) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     std::vector<std::string> cases;
     for (dao::Recordset rows = db.OpenSnapshot(
              "SELECT CaseName FROM tblCases WHERE StateOfWorld Is Null OR StateOfWorld = '01' ORDER BY CaseName");

@@ -9,6 +9,7 @@
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/across_scenarios_setup.h"
 #include "platform/dao/recordset.h"
@@ -19,7 +20,7 @@ namespace {
 
 std::vector<std::string> FirstEnergyCommodities(std::size_t count) {
   std::vector<std::string> items;
-  dao::Reader rows = core::ModelDatabase().OpenReader(
+  dao::Reader rows = database::ModelDatabase().OpenReader(
       "SELECT tblITEMS.Item FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND "
       "tblITEMS.Item = tblSETS.Item WHERE tblITEMS.Region = 'REGION1' AND Component = 'E' AND "
       "ScenarioName = 'BASE' ORDER BY tblITEMS.Item");

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/grid_column_widths.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "formview/form_registry.h"
 #include "platform/dao/database.h"
@@ -32,8 +33,8 @@ constexpr Flow kFlows[] = {
 };
 
 void AddFlows() {
-  dao::Database& db = core::ModelDatabase();
-  const std::vector<std::string>& periods = core::State().Periods.PeriodColumnNames;
+  dao::Database& db = database::ModelDatabase();
+  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   std::string columns = "Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName";
   std::string marks = "'REGION1', '-', ?, ?, ?, ?, '-', '-', '-', 'BASE'";
   for (const std::string& period : periods) {

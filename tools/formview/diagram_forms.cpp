@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
 #include "diagram/forms/frm_extract.h"
@@ -37,7 +38,7 @@ class ProcessGrid {
  public:
   explicit ProcessGrid(const std::string& process) {
     core::ProgramState& state = core::State();
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     state.DataMode = kBrowseData;
     state.SelectedScenarioNames.clear();
     for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
@@ -69,7 +70,7 @@ class ProcessGrid {
 void ShowChartOptions(const std::string& argument) {
   ProcessGrid rows(argument.empty() ? "PPCOAL" : argument);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, core::ModelDatabase());
+  diagram::SpreadExtract extract(rows.sheet, database::ModelDatabase());
   extract.Extract();
   frmChartOptions dialog;
   dialog.SetChartTitle(extract.ChartTitle());
@@ -86,7 +87,7 @@ void ShowChartForm(const std::string& argument) {
   const std::string process = argument.substr(0, colon);
   ProcessGrid rows(process.empty() ? "PPCOAL" : process);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, core::ModelDatabase());
+  diagram::SpreadExtract extract(rows.sheet, database::ModelDatabase());
   const selector::ChartData data = extract.Extract();
   QPointer<frmChartForm> window = new frmChartForm;
   window->SetChartTitle(extract.ChartTitle());
@@ -105,7 +106,7 @@ void ShowExtract(const std::string& argument) {
   ProcessGrid rows(argument.empty() ? "PPCOAL" : argument);
   frmExtract dialog;
   dialog.SetSpreadControl(rows.sheet);
-  dialog.LetColsDisplayed(core::State().ExtractColumnDisplayModes);
+  dialog.LetColsDisplayed(database::Model().ExtractColumnDisplayModes);
   dialog.exec();
 }
 

@@ -12,8 +12,9 @@
 #include <string>
 #include <system_error>
 
-#include "core/grid_column_widths.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
 #include "filters/forms/frm_items_filter.h"
@@ -31,7 +32,7 @@ void ShowItemsFilterManagement(const std::string& argument) {
 }
 
 void ShowItemsFilter(const std::string& argument) {
-  dao::Reader filter = core::ModelDatabase().OpenReader(
+  dao::Reader filter = database::ModelDatabase().OpenReader(
       "SELECT Item, Description FROM tblItemsFilters WHERE Region = '-' AND (Item = ? OR ? = '') ORDER BY Item",
       {dao::Value(argument), dao::Value(argument)});
   if (!filter.Next()) return;
@@ -42,7 +43,7 @@ void ShowItemsFilter(const std::string& argument) {
 // The constraint in its first region, with every scenario of the database selected but the
 // program's own ("_TMPSCEN").
 void ShowResolveRuleBasedConstraint(const std::string& argument) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   // Without an argument, the first constraint that has a rule.
   dao::Reader constraint = db.OpenReader(
       "SELECT i.Item, i.Region FROM tblITEMS i WHERE i.Component = 'C' AND (i.Item = ? OR (? = '' AND EXISTS "

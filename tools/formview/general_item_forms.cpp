@@ -20,6 +20,7 @@
 
 #include <QTabWidget>
 #include <QTimer>
+#include "database/current_model.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::int32_t ModeNamed(const std::string& name) {
 
 // The item of BASE becomes a library technology of its region, mapped to itself in the library.
 void MakeLibraryTechnology(const std::string& item, const std::string& region) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const dao::Params key = {dao::Value(item), dao::Value(region)};
   db.Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Item = ? AND Region = ? AND Component = 'T'", key);
   db.Execute("INSERT INTO tblMapLibraryTechnologyToDatabase (LibraryTechnology, ScenarioName, Region, Technology) "
@@ -50,8 +51,9 @@ void MakeLibraryTechnology(const std::string& item, const std::string& region) {
 
 void ShowGeneralItemDialog(const std::string& argument) {
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.EditScenarioName = "BASE";
-  state.gcolSelectedRegions = state.gcolRegions;
+  openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument.empty() ? "E edit" : argument);
   std::string component = "E", modeName = "edit", item, region, scenario;
   std::string library;
@@ -59,7 +61,7 @@ void ShowGeneralItemDialog(const std::string& argument) {
   std::int32_t mode = ModeNamed(modeName), flag = 0;
   const bool withItem = mode != core::kNewItem && mode != core::kEditDefaultUnits;
   if (withItem && item.empty()) {
-    dao::Reader first = core::ModelDatabase().OpenReader(
+    dao::Reader first = database::ModelDatabase().OpenReader(
         "SELECT tblITEMS.Item, tblITEMS.Region FROM tblITEMS INNER JOIN tblSETS ON tblSETS.Item = tblITEMS.Item "
         "AND tblSETS.Region = tblITEMS.Region WHERE tblITEMS.Component = ? AND tblSETS.ScenarioName = 'BASE' "
         "ORDER BY tblITEMS.Region, tblITEMS.Item",

@@ -3,6 +3,7 @@
 #include "core/item_dialog_mode.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 
 namespace formview {
 
@@ -18,8 +19,9 @@ std::int32_t ModeNamed(const std::string& command) {
 
 ItemDialogArguments ReadItemDialogArgument(const std::string& component, const std::string& argument) {
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.EditScenarioName = "BASE";
-  state.gcolSelectedRegions = state.gcolRegions;
+  openModel.gcolSelectedRegions = openModel.gcolRegions;
   ItemDialogArguments arguments{component, "", "", "BASE", core::kNewItem, 0};
   const size_t blank = argument.find(' ');
   if (blank == std::string::npos) return arguments;

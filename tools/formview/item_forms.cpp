@@ -7,6 +7,7 @@
 #include "cases/case_scen_picker.h"
 #include "cases/case_scenario_list.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/forms/frm_case_scen.h"
 #include "items/forms/frm_choose.h"
@@ -18,7 +19,7 @@ namespace {
 
 std::vector<std::string> Column(const std::string& sql) {
   std::vector<std::string> values;
-  dao::Reader rows = core::ModelDatabase().OpenReader(sql);
+  dao::Reader rows = database::ModelDatabase().OpenReader(sql);
   while (rows.Next()) values.push_back(rows.Get(0).TextOr());
   return values;
 }
@@ -26,7 +27,7 @@ std::vector<std::string> Column(const std::string& sql) {
 void ShowCaseScen(const std::string&) {
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   modCaseAndRunModelUtils::CaseScenarioList list;
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(core::ModelDatabase(), list);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::ModelDatabase(), list);
 }
 
 void ShowSelectItems(const std::string& argument) {
@@ -47,7 +48,7 @@ void ShowIO(const std::string&) {
 void ShowChoose(const std::string&) {
   std::vector<std::string> lines;
   dao::Reader rows =
-      core::ModelDatabase().OpenReader("SELECT IEOptCode, IEAction FROM tblInterExtrapolateOptions ORDER BY IEOptCode");
+      database::ModelDatabase().OpenReader("SELECT IEOptCode, IEAction FROM tblInterExtrapolateOptions ORDER BY IEOptCode");
   while (rows.Next()) {
     char code[16];
     std::snprintf(code, sizeof code, "%-4s", rows.Get(0).TextOr().c_str());

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/grid_column_widths.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/grid_column_widths.h"
 #include "formview/form_registry.h"
 #include "grid/sheet_grid.h"
 #include "library/attached_tables.h"
@@ -27,13 +28,13 @@ namespace {
 constexpr const char* kTechnology = "PPCOAL";
 
 void MakeLibrary(const std::string& path) {
-  std::filesystem::copy_file(core::ModelDatabase().Path(), path);
+  std::filesystem::copy_file(database::ModelDatabase().Path(), path);
   std::unique_ptr<dao::Database> library = dao::Database::Open(path);
   library->Execute("DELETE FROM tblUniversal WHERE [Key] = 'IsLibraryDatabase'");
   library->Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES ('IsLibraryDatabase', 'True')");
   std::string columns, values;
   double value = 0.8;
-  for (const std::string& column : core::State().Periods.PeriodColumnNames) {
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
     columns += ", " + dao::QuoteIdent(column);
     values += ", " + std::to_string(value);
     value += 0.05;
@@ -47,8 +48,8 @@ void MakeLibrary(const std::string& path) {
 
 // The three map rows and the local rows that follow them.
 void LinkTechnology() {
-  dao::Database& db = core::ModelDatabase();
-  const core::PeriodColumns& periods = core::State().Periods;
+  dao::Database& db = database::ModelDatabase();
+  const database::PeriodColumns& periods = database::Model().Periods;
   const auto map = [&](const char* parameter, const char* item2, const char* operation, const std::vector<double>& numbers) {
     std::string columns, marks;
     dao::Params params = {parameter, kTechnology, item2, kTechnology, item2, operation};
@@ -81,7 +82,7 @@ void LinkTechnology() {
 // the add row.
 void FillDataGrid(grid::SheetGrid& data) {
   std::vector<std::vector<std::string>> rows;
-  for (dao::Reader reader = core::ModelDatabase().OpenReader(
+  for (dao::Reader reader = database::ModelDatabase().OpenReader(
            "SELECT ScenarioName, Parameter, '', Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, '', "
            "LibraryOperator FROM tblTDATA WHERE Region = 'REGION1' AND Item1 = ? ORDER BY Parameter, ScenarioName",
            {kTechnology});
@@ -102,11 +103,12 @@ void ShowEditLibTechParams(const std::string& argument) {
   QTemporaryDir folder;
   const std::string libraryPath = folder.filePath("FormviewLibrary.mdb").toStdString();
   MakeLibrary(libraryPath);
-  library::RepointAttachedTables(core::ModelDatabase(), libraryPath);
+  library::RepointAttachedTables(database::ModelDatabase(), libraryPath);
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.EditScenarioName = "BASE";
   state.SelectedScenarioNames = {"BASE"};
-  state.TechnologyLibraryLinked = true;
+  openModel.TechnologyLibraryLinked = true;
   ListUtils::LoadGridColumnWidths(0);  // the standard widths, as the main window loads them at start-up
   LinkTechnology();
 

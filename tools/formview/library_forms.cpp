@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "formview/library_children.h"
 #include "formview/linked_library.h"
@@ -95,8 +96,8 @@ class FormviewCheckPort : public library::CheckDialogPort {
 void ShowCheckLibrary(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
   const bool refresh = argument == "refresh" || argument == "refresh-run";
-  if (argument == "refresh-run") GiveChildren(core::ModelDatabase());
-  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(core::ModelDatabase());
+  if (argument == "refresh-run") GiveChildren(database::ModelDatabase());
+  if (argument.empty() || argument == "check") formview::PlantLibraryChildren(database::ModelDatabase());
   FormviewCheckPort port(argument != "refresh", refresh);
   formview::LinkedLibrary linked;
   if (argument == "before" && !linked.Link()) return;
@@ -114,7 +115,7 @@ void ShowCheckLibrary(const std::string& argument) {
 void ShowOperatorParam(const std::string& argument) {
   modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
   core::State().DataMode = 1;  // Edit Data: every box can be changed
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::string name;
   if (argument != "edit") {
     modOperatorParameter::NewOperatorParameter(db, library::ShowOperatorParamDialog, name);

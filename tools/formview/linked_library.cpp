@@ -4,7 +4,8 @@
 #include <iostream>
 
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
+#include "database/universal_settings.h"
 #include "library/attached_tables.h"
 #include "library/library_link.h"
 #include "platform/dao/database.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kModifyDate = "2026-01-02 03:04:05";
 
 void MakeLibrary(const std::string& path) {
-  core::ModelDatabase().Execute("VACUUM main INTO ?", {dao::Value(path)});
+  database::ModelDatabase().Execute("VACUUM main INTO ?", {dao::Value(path)});
   const auto library = dao::Database::Open(path, dao::OpenMode::Exclusive);
   library->Execute("DELETE FROM tblRegions WHERE Region NOT IN ('-', 'REGION1')");
   library->Execute("UPDATE tblRegions SET Region = 'LIBREG' WHERE Region = 'REGION1'");
@@ -35,17 +36,17 @@ bool LinkedLibrary::Link() {
   const std::string path = folder_.filePath("Library.mdb").toStdString();
   try {
     MakeLibrary(path);
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     library::RepointAttachedTables(db, path);
     basGlob::SetTblUniversalValue("TechnologyLibraryFilename", dao::Value(path));
     basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(modLibraryUtils::LibraryChangeStamp()));
-    core::State().TechnologyLibraryFile = path;
+    database::Model().TechnologyLibraryFile = path;
     modLibraryUtils::OpenAndRelinkTechnologyLibrary();
   } catch (const std::exception& error) {
     std::cerr << "formview: the library could not be made: " << error.what() << "\n";
     return false;
   }
-  return core::State().TechnologyLibraryLinked;
+  return database::Model().TechnologyLibraryLinked;
 }
 
 }  // namespace formview

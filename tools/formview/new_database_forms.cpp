@@ -1,7 +1,7 @@
 // The database dialogs of the File menu that formview shows: the name widening over the open
 // database, and the other family's new-database dialog (the family switched for the picture).
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "formview/form_registry.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "newdb/forms/frm_new_database.h"

@@ -1,6 +1,7 @@
 // The two dialogs that change the periods of the open database, as the File menu shows them.
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
@@ -15,7 +16,7 @@ void ShowAddPeriods(const std::string& argument) {
   frmAddPeriodsToDatabase dialog;
   dialog.Form_Load();
   if (!argument.empty()) {
-    const std::vector<std::int32_t>& current = core::State().Periods.PeriodYears;
+    const std::vector<std::int32_t>& current = database::Model().Periods.PeriodYears;
     dialog.Side(newdb::kDataSide)
         .ShowListed(newdb::RestorePeriodsToBeAdded(argument, std::vector<int>(current.begin(), current.end())));
   }

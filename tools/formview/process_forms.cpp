@@ -9,17 +9,18 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/item_dialog.h"
 #include "processes/forms/frm_add_item_times.h"
-#include "ui_frmAddItemTIMES.h"
 #include "selector/groups_filter.h"
+#include "ui_frmAddItemTIMES.h"
 
 namespace {
 
 // The flag of the entry the tab's set combo lists first (it sorts its entries by text).
 std::int32_t FirstSetFlag() {
-  const auto entries = selector::ReadSetsFilterEntries(core::ModelDatabase(), "T");
+  const auto entries = selector::ReadSetsFilterEntries(database::ModelDatabase(), "T");
   if (!entries || entries->empty()) return 0;
   return std::min_element(entries->begin(), entries->end(), [](const auto& a, const auto& b) {
            return modUtilities::LowerCase(a.description) < modUtilities::LowerCase(b.description);
@@ -30,8 +31,9 @@ std::int32_t FirstSetFlag() {
 // item as listed in BASE, the scenario being edited (BASE unless named) and the tab shown first.
 void ShowProcessDialog(const std::string& argument) {
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.EditScenarioName = "BASE";
-  state.gcolSelectedRegions = state.gcolRegions;
+  openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::string component = "T", item, region, scenario;
   std::int32_t mode = items::kNewItem;
   std::int32_t flag = FirstSetFlag();

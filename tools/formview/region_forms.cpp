@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
 #include "ui_frmImpExpDataFromZorvel.h"
@@ -21,7 +22,7 @@ namespace {
 void ShowRegionTransfer(const std::string& argument) {
   namespace fs = std::filesystem;
   const fs::path external = fs::temp_directory_path() / ("formview-transfer-" + std::to_string(::getpid()) + ".mdb");
-  fs::copy_file(core::ModelDatabase().Path(), external, fs::copy_options::overwrite_existing);
+  fs::copy_file(database::ModelDatabase().Path(), external, fs::copy_options::overwrite_existing);
   {
     frmImpExpDataFromZorvel dialog;
     dialog.Setup(argument != "export");

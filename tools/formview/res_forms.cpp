@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_res.h"
 #include "formview/form_registry.h"
@@ -27,7 +28,7 @@ class FormviewHost : public diagram::DiagramHost {
 void ShowDiagram(const std::string& argument) {
   core::ProgramState& state = core::State();
   state.SelectedScenarioNames = {"BASE"};
-  for (dao::Reader row = core::ModelDatabase().OpenReader(
+  for (dao::Reader row = database::ModelDatabase().OpenReader(
            "SELECT ScenarioName FROM tblScenarios WHERE Selected AND ScenarioName <> 'BASE' ORDER BY ScenarioName");
        row.Next();)
     state.SelectedScenarioNames.push_back(row.Get(0).TextOr());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
 #include "selector/forms/frm_parameter_info.h"
@@ -18,7 +19,7 @@ void ShowSetsFilter(const std::string& argument) {
   if (argument.size() > 2) {
     flag = std::stoi(argument.substr(2));
   } else {
-    const dao::Value saved = core::ModelDatabase().Scalar(
+    const dao::Value saved = database::ModelDatabase().Scalar(
         "SELECT GroupFlag FROM tblUserGroups WHERE Component = ? ORDER BY UserGroupID", {dao::Value(component)});
     if (!saved.IsNullOrEmpty()) flag = saved.ToInt32();
   }
@@ -27,7 +28,7 @@ void ShowSetsFilter(const std::string& argument) {
 
 // The attributes here are the row's key in plain lines; in the program the grid writes them.
 void ShowParameterInfo(const std::string&) {
-  dao::Reader row = core::ModelDatabase().OpenReader(
+  dao::Reader row = database::ModelDatabase().OpenReader(
       "SELECT Parameter, Region, ScenarioName, Item1, Item4, Item6, Comment FROM tblTDataComments");
   if (!row.Next()) return;
   const std::string message = "Parameter: " + row.Get(0).TextOr() + "\nRegion: " + row.Get(1).TextOr() +

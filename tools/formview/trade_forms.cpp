@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/item_dialog.h"
 #include "trade/dialog/trade_commodity_tabs.h"
@@ -48,7 +49,7 @@ trade::TradeDialogState OpenedState(const std::string& argument) {
   state.menmMode = core::kEditItem;
   state.msIniScenario = core::State().EditScenarioName.empty() ? "BASE" : core::State().EditScenarioName;
   state.msIniItem = process.empty() ? "TRDELC" : process;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   trade::GetInitialTradeLinks(db, state);
   trade::GetTradeProcessAttributes(db, state);
   if (type == "BI") state.TypeOfTrade = "BI_TRADE";
@@ -68,7 +69,7 @@ void ShowFrame(const std::string& argument, const char* caption) {
   auto* frame = new Frame(&host);
   (new QVBoxLayout(&host))->addWidget(frame);
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>) host.matrix = frame;
-  trade::TradeCommodityTabs tabs(core::ModelDatabase(), state, host);
+  trade::TradeCommodityTabs tabs(database::ModelDatabase(), state, host);
   tabs.InitTradedCommodities();
   tabs.RefreshTradeMatrixTab();
   // Entering the matrix tab hides the PCG row and column, as the dialog does.
@@ -82,8 +83,9 @@ void ShowFrame(const std::string& argument, const char* caption) {
 void ShowTradeProcessDialog(const std::string& argument) {
   UseDefaultGridColour();
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   state.EditScenarioName = "BASE";
-  state.gcolSelectedRegions = state.gcolRegions;
+  openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument);
   std::string command, process;
   int tab = trade::kSetsAndUnitsTab;

@@ -12,8 +12,9 @@
 #include <map>
 
 #include "core/collections.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "exchange/scenario_file_format.h"
 #include "library/library_map_copies.h"
 #include "platform/dao/database.h"
@@ -208,7 +209,6 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
   modMARKAL_TIMES::SetModelFamily(false);
   settings::UseFolder(work.string());
   core::State().MinDatabaseVersion = "6.3";
-  core::State().ModelDatabasePath = path;
   QuietPort home;
   session::OpenDatabase(home, path);
   if (session::DatabaseIsOpen()) return true;
@@ -279,10 +279,10 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
         options.target = arguments.operands[0];
         options.runs = FuzzRuns(options.runs);
         options.outFolder = ".";
-        code = RunFuzz(core::ModelDatabase(), options, out);
+        code = RunFuzz(database::ModelDatabase(), options, out);
       } else {
         ProgressSink progress(arguments.progressFd, arguments.cancelAt);
-        Context context{core::ModelDatabase(), progress, work.string()};
+        Context context{database::ModelDatabase(), progress, work.string()};
         context.addOnly = arguments.addOnly;
         if (!arguments.expect.empty())
           context.layout = expected.layout == "old" ? exchange::kOldLayout : exchange::kNewLayout;

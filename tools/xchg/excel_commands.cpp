@@ -10,6 +10,7 @@
 
 #include "core/collections.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/workbook_import_run.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -17,10 +18,10 @@
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
 #include "scenarios/scenario_combo_entries.h"
-#include "xchg/headless_home.h"
 #include "xchg/answers_prompt.h"
 #include "xchg/fuzz.h"
 #include "xchg/fuzz_checks.h"
+#include "xchg/headless_home.h"
 
 namespace xchg {
 
@@ -70,7 +71,7 @@ bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& optio
 exchange::ImportDataXLState DialogState(Context& context, const std::vector<std::string>& operands,
                                         std::optional<std::vector<std::string>>& regions, std::string& logFile) {
   exchange::ImportDataXLState state;
-  state.RememberSettingsAware = core::State().Flags.ExcelImportSettings;
+  state.RememberSettingsAware = database::Model().Flags.ExcelImportSettings;
   state.ScenarioNames = scenarios::ScenarioComboEntriesOf(context.db, "BASE", {}, false, false).texts;
   state.IEOptCodeSpecified = false;
   state.Options.ErrorOption = DataImport::kImportErrorFreeRecords;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
 
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::cerr << "set ZORVEL_FUZZ_DATABASE to a model database\n";
     std::exit(2);
   }
-  xchg::SetFuzzDatabase(&core::ModelDatabase());
+  xchg::SetFuzzDatabase(&database::ModelDatabase());
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "core/collections.h"
 #include "core/gams_source_files.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
 #include "regions/case_files.h"
@@ -64,7 +65,7 @@ CommandResult NewScenarioCommand(Context&, const std::vector<std::string>& opera
   const std::string& name = split.positional[0];
   const auto description = split.options.find("--description");
   // The dialog's name box takes no more characters than a scenario name holds.
-  const size_t width = static_cast<size_t>(core::State().ScenarioNameWidth);
+  const size_t width = static_cast<size_t>(database::Model().ScenarioNameWidth);
   if (name.size() > width)
     return Refused("the name " + name + " is longer than the " + std::to_string(width) +
                    " characters of a scenario name");

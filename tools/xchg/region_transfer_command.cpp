@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "regions/region_collections.h"
 #include "regions/region_creation.h"
 #include "regions/region_edit_dialog.h"
@@ -88,10 +89,10 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
     if (const std::optional<std::string> refused = regions::RegionNameRefusal(arguments.into)) return Refused(*refused);
 
   // A new region and the data merged into it are one transaction: a kill or a failure leaves neither.
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   const dao::KeyedCollection<std::string> selectedBefore = state.gcolSelectedRegions;
   std::optional<dao::TransactionGuard> whole;
-  if (newRegion) whole.emplace(core::ModelDatabase());
+  if (newRegion) whole.emplace(database::ModelDatabase());
   const auto undo = [&] {
     if (!whole) return;
     whole->Rollback();

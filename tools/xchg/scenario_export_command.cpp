@@ -7,6 +7,7 @@
 
 #include "core/collections.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The 1-based index of a model year of the open database.
 int PeriodIndex(const std::string& year) {
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
   const auto found = std::find(years.begin(), years.end(), std::stoi(year));
   if (found == years.end()) throw std::invalid_argument("export-scenario: " + year + " is no model year");
   return static_cast<int>(found - years.begin()) + 1;
@@ -25,7 +26,7 @@ int PeriodIndex(const std::string& year) {
 
 CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& operands) {
   exchange::ExportScenarioSettings settings;
-  settings.FinalPeriod = core::State().Periods.PeriodCount;
+  settings.FinalPeriod = database::Model().Periods.PeriodCount;
   for (size_t i = 0; i < operands.size(); ++i) {
     const std::string& operand = operands[i];
     const auto value = [&]() -> const std::string& {
@@ -50,7 +51,7 @@ CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& op
     throw std::invalid_argument("export-scenario takes FILE --scenario S --regions R1,R2");
   if (settings.FinalPeriod < settings.StartPeriod) throw std::invalid_argument("export-scenario: years out of order");
   settings.Clock = std::time(nullptr);
-  settings.DatabaseFileName = core::State().ModelDatabasePath;
+  settings.DatabaseFileName = database::Model().ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;
   std::unique_ptr<exchange::ExportWorkbookFile> workbook;
   if (settings.Mode != 0) {

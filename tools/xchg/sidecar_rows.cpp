@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace xchg {
@@ -19,7 +20,7 @@ scengen::ParameterTotals TotalsOf(dao::Database& db, const std::string& paramete
   const long seriesRows = db.Scalar("SELECT count(*) FROM tblTDATA" + added, series).ToLong();
   totals.count = seriesRows + db.Scalar("SELECT count(*) FROM tblTIDDATA" + added, single).ToLong();
   std::string sums;
-  for (const std::string& column : core::State().Periods.PeriodColumnNames)
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames)
     sums += std::string(sums.empty() ? "" : ", ") + "total(" + dao::QuoteIdent(column) + ")";
   auto row = seriesRows > 0 ? db.OpenReader("SELECT " + sums + " FROM tblTDATA" + added, series)
                             : db.OpenReader("SELECT total(Value) FROM tblTIDDATA" + added, single);

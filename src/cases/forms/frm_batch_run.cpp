@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "runs/batch_case_list.h"
@@ -50,7 +51,7 @@ void frmBatchRun::ConnectControls() {
   Ui::frmBatchRun& ui = *ui_;
   connect(ui.cmdAddCase, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdAddCase_Click",
-                   [](std::optional<size_t> row) { return runs::cmdAddCase_Click(core::ModelDatabase(), row); });
+                   [](std::optional<size_t> row) { return runs::cmdAddCase_Click(database::ModelDatabase(), row); });
   });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] { RunListCommand("cmdRemoveCase_Click", runs::cmdRemoveCase_Click); });
@@ -65,7 +66,7 @@ void frmBatchRun::ConnectControls() {
           [this] { RunListCommand("cmdMoveDown_Click", runs::cmdMoveDown_Click); });
   connect(ui.cmdLoadBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdLoadBatch_Click",
-                   [](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(core::ModelDatabase(), row); });
+                   [](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(database::ModelDatabase(), row); });
   });
   connect(ui.cmdSaveBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdSaveBatch_Click", [](std::optional<size_t> row) {
@@ -138,7 +139,7 @@ void frmBatchRun::Form_Load() {
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
   modRunModelUtils::SetRunModeExtensions();
-  widgets::RunTellingFailure("frmBatchRun::Form_Load", [] { runs::DropDeletedCases(core::ModelDatabase()); });
+  widgets::RunTellingFailure("frmBatchRun::Form_Load", [] { runs::DropDeletedCases(database::ModelDatabase()); });
   runIcons_.clear();
   const size_t count = runs::BatchCaseList().size();
   ShowRows(count == 0 ? std::nullopt : std::optional<size_t>(count - 1));
@@ -220,7 +221,7 @@ void frmBatchRun::Unload() {
 
 void frmBatchRun::SizeColumns() {
   QTreeWidget* list = ui_->lvCases;
-  const int name = widgets::Pixels(core::State().ScenarioNameWidth * 156);
+  const int name = widgets::Pixels(database::Model().ScenarioNameWidth * 156);
   const int description = widgets::Pixels(3200);
   const int file = widgets::Pixels(1140);
   list->setColumnWidth(0, name);

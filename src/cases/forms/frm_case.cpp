@@ -14,6 +14,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/regions_with_data.h"
@@ -64,7 +65,7 @@ void frmCase::ConnectControls() {
   });
   connect(ui.cmdAddScen, &QPushButton::clicked, this, [this] {
     Run("cmdAddScen_Click",
-        [this] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(core::ModelDatabase(), state_.Scenarios); });
+        [this] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::ModelDatabase(), state_.Scenarios); });
   });
   connect(ui.cmdRemoveScen, &QPushButton::clicked, this, [this] {
     Run("cmdRemoveScen_Click", [this] { modCaseAndRunModelUtils::RemoveScenariosFromCaseScenarioList(state_.Scenarios); });
@@ -95,17 +96,17 @@ void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCa
     const modRunModelUtils::MilestoneYearList years = mode == cases::kNewCaseMode
                                                           ? modRunModelUtils::GetDefaultMilestoneYearsBandE()
                                                           : modRunModelUtils::GetMilestoneYearsBandE(sCaseName);
-    if (!state_.BeforeShow(core::ModelDatabase(), mode, sCaseName, years)) return;
+    if (!state_.BeforeShow(database::ModelDatabase(), mode, sCaseName, years)) return;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Say("Error in frmCase BeforeShow: " + std::to_string(info.number) + " " + info.description);
     state_.mbCancelled = true;
     return;
   }
-  const core::ProgramState& program = core::State();
+  const database::OpenModel& program = database::Model();
   ui_->txtName->setMaxLength(program.ScenarioNameWidth);
   try {
-    ui_->txtDescription->setMaxLength(std::max(255, core::ModelDatabase().FieldSize("tblCases", "Description")));
+    ui_->txtDescription->setMaxLength(std::max(255, database::ModelDatabase().FieldSize("tblCases", "Description")));
   } catch (const std::exception&) {
     ui_->txtDescription->setMaxLength(255);
   }
@@ -154,7 +155,7 @@ void frmCase::cmdOK_Click() {
   bool stored = false;
   std::optional<cases::CaseRefusal> refusal;
   widgets::RunTellingFailure("frmCase::cmdOK_Click", [&] {
-    refusal = state_.cmdOK_Click(core::ModelDatabase(), dao::DateTime::Now(), stored);
+    refusal = state_.cmdOK_Click(database::ModelDatabase(), dao::DateTime::Now(), stored);
   });
   ShowBoxes();
   if (stored) {
@@ -234,7 +235,7 @@ bool frmCase::eventFilter(QObject* watched, QEvent* event) {
 
 void frmCase::SizeColumns() {
   QTreeWidget* list = ui_->lvCaseScenarios;
-  const int name = widgets::Pixels(156 * core::State().ScenarioNameWidth);
+  const int name = widgets::Pixels(156 * database::Model().ScenarioNameWidth);
   const int modified = widgets::Pixels(1500);
   list->setColumnWidth(0, name);
   list->setColumnWidth(1, std::max(0, list->width() - name - modified - widgets::Pixels(310)));

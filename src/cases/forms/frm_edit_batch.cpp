@@ -9,6 +9,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "ui_frmEditBatch.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -45,7 +46,7 @@ void frmEditBatch::ConnectControls() {
     if (!showing_ && item) model_.SetCurrent(static_cast<size_t>(ui_->lvCases->indexOfTopLevelItem(item)));
   });
   connect(ui.cmdAddCase, &QPushButton::clicked, this,
-          [this] { RunListCommand("cmdAddCase_Click", [this] { model_.cmdAddCase_Click(core::ModelDatabase()); }); });
+          [this] { RunListCommand("cmdAddCase_Click", [this] { model_.cmdAddCase_Click(database::ModelDatabase()); }); });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] { RunListCommand("cmdRemoveCase_Click", [this] { model_.cmdRemoveCase_Click(); }); });
   connect(ui.cmdRemoveAllCases, &QPushButton::clicked, this,
@@ -68,7 +69,7 @@ void frmEditBatch::RunListCommand(const char* procedure, Command command) {
 bool frmEditBatch::Setup(int mode, const std::string& batch, const std::string& description,
                          const std::string& comment, const std::vector<std::string>& casesToAdd) {
   try {
-    model_.Setup(core::ModelDatabase(), mode, batch, description, comment, casesToAdd);
+    model_.Setup(database::ModelDatabase(), mode, batch, description, comment, casesToAdd);
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmEditBatch::SetupAndShow", error, core::ContactNote::OwnLine));
     return false;
@@ -97,7 +98,7 @@ std::optional<std::string> frmEditBatch::SetupAndShow(int mode, const std::strin
 
 void frmEditBatch::cmdOK_Click() {
   bool stored = false;
-  widgets::RunTellingFailure("frmEditBatch::cmdOK_Click", [this, &stored] { stored = model_.cmdOK_Click(core::ModelDatabase()); });
+  widgets::RunTellingFailure("frmEditBatch::cmdOK_Click", [this, &stored] { stored = model_.cmdOK_Click(database::ModelDatabase()); });
   showing_ = true;
   ui_->txtName->setText(QString::fromStdString(model_.Name));
   ui_->txtDescription->setText(QString::fromStdString(model_.Description));
@@ -127,7 +128,7 @@ void frmEditBatch::ShowRows() {
 
 void frmEditBatch::SizeColumns() {
   QTreeWidget* list = ui_->lvCases;
-  const int name = widgets::Pixels(core::State().ScenarioNameWidth * 156);
+  const int name = widgets::Pixels(database::Model().ScenarioNameWidth * 156);
   const int description = widgets::Pixels(3200);
   list->setColumnWidth(0, name);
   list->setColumnWidth(1, description);

@@ -5,6 +5,7 @@
 
 #include "cases/forms/frm_edit_batch.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "ui_frmManageBatchesOfRuns.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -33,16 +34,16 @@ void frmManageBatchesOfRuns::ConnectControls() {
     if (!showing_) Run("lvBatches_ItemClick", [&] { model_.lvBatches_ItemClick(static_cast<size_t>(ui_->lvBatches->indexOfTopLevelItem(item))); });
   });
   connect(ui.cmdNew, &QPushButton::clicked, this,
-          [this] { Run("cmdNew_Click", [this] { model_.cmdNew_Click(core::ModelDatabase(), EditOpener()); }); });
+          [this] { Run("cmdNew_Click", [this] { model_.cmdNew_Click(database::ModelDatabase(), EditOpener()); }); });
   connect(ui.cmdCopy, &QPushButton::clicked, this,
-          [this] { Run("cmdCopy_Click", [this] { model_.cmdCopy_Click(core::ModelDatabase(), EditOpener()); }); });
+          [this] { Run("cmdCopy_Click", [this] { model_.cmdCopy_Click(database::ModelDatabase(), EditOpener()); }); });
   connect(ui.cmdEdit, &QPushButton::clicked, this,
-          [this] { Run("cmdEdit_Click", [this] { model_.cmdEdit_Click(core::ModelDatabase(), EditOpener()); }); });
+          [this] { Run("cmdEdit_Click", [this] { model_.cmdEdit_Click(database::ModelDatabase(), EditOpener()); }); });
   connect(ui.cmdDelete, &QPushButton::clicked, this,
-          [this] { Run("cmdDelete_Click", [this] { model_.cmdDelete_Click(core::ModelDatabase()); }); });
+          [this] { Run("cmdDelete_Click", [this] { model_.cmdDelete_Click(database::ModelDatabase()); }); });
   connect(ui.cmdLoadOrSave, &QPushButton::clicked, this, [this] {
     bool closes = false;
-    Run("cmdLoadOrSave_Click", [&] { closes = model_.cmdLoadOrSave_Click(core::ModelDatabase(), EditOpener()); });
+    Run("cmdLoadOrSave_Click", [&] { closes = model_.cmdLoadOrSave_Click(database::ModelDatabase(), EditOpener()); });
     if (closes) accept();
   });
   connect(ui.cmdOK, &QPushButton::clicked, this, &QDialog::reject);
@@ -58,7 +59,7 @@ void frmManageBatchesOfRuns::Load(int callingButton, const std::vector<std::stri
   model_.CallingButton = callingButton;
   model_.CollectionOfCasesToAdd = casesToAdd;
   model_.SelectedBatchForLoad.clear();
-  Run("Form_Load", [this] { model_.Load(core::ModelDatabase()); });
+  Run("Form_Load", [this] { model_.Load(database::ModelDatabase()); });
 }
 
 cases::BatchManagementResult frmManageBatchesOfRuns::Show(int callingButton, const std::vector<std::string>& casesToAdd) {

@@ -10,6 +10,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "runs/run_folders.h"
 #include "ui_frmModelVariantSpec.h"
@@ -131,7 +132,7 @@ std::optional<cases::ModelVariantValues> frmModelVariantSpec::Show(cases::ModelV
 }
 
 bool frmModelVariantSpec::BeforeShow(cases::ModelVariantValues& values) {
-  const bool prepared = model_.BeforeShow(core::ModelDatabase(), values);
+  const bool prepared = model_.BeforeShow(database::ModelDatabase(), values);
   ShowState();
   return prepared;
 }

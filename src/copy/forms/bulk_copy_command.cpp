@@ -11,7 +11,8 @@
 #include "copy/bulk_copy_setup.h"
 #include "copy/copy_failures.h"
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -41,11 +42,12 @@ std::vector<ItemListEntry> ListEntries(const CSelector& tab) {
 
 BulkCopyFacts FactsOf(const CSelector& tab, std::int32_t mode, bool timeSliceCheck) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   return {.mode = mode,
           .timeSliceTab = timeSliceCheck && tab.IsOnTimeSliceTab(),
           .timesFamily = core::IsTimesFamily(),
           .editScenario = state.EditScenarioName,
-          .libraryRegionTables = state.LibraryRegionDatabase,
+          .libraryRegionTables = openModel.LibraryRegionDatabase,
           .items = ListEntries(tab)};
 }
 
@@ -95,7 +97,7 @@ void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdate
   {
     frmShowProgress progress(QApplication::activeWindow());
     progress.ShowWindowModal(setup.dialog.operation, true);
-    result = RunBulkCopy(core::ModelDatabase(), request, log, SteadyCopyClock(), &progress);
+    result = RunBulkCopy(database::ModelDatabase(), request, log, SteadyCopyClock(), &progress);
   }
   const std::string path = WorkFile(kLogName);
   SaveLog(path, log);

@@ -9,6 +9,7 @@
 #include "copy/region_copy_port.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "selector/forms/c_selector.h"
 
@@ -28,13 +29,13 @@ ScenarioCopyTab TabOf(const CSelector& selector) {
 
 void QuickCopy(CSelector& selector, const std::string& origin, const std::string& destination,
                const dao::BoundSql& selection, bool declarationOnly) {
-  if (!QuickCopyItemAcrossScenarios(core::ModelDatabase(), OpenDatabaseCopyTables(), TabOf(selector), origin,
+  if (!QuickCopyItemAcrossScenarios(database::ModelDatabase(), OpenDatabaseCopyTables(), TabOf(selector), origin,
                                     destination, selection, declarationOnly))
     throw core::ReportedFailure();
 }
 
 void QuickDelete(CSelector& selector, const std::string& scenario, const dao::BoundSql& selection) {
-  if (!QuickDeleteItemFromScenario(core::ModelDatabase(), TabOf(selector), scenario, selection))
+  if (!QuickDeleteItemFromScenario(database::ModelDatabase(), TabOf(selector), scenario, selection))
     throw core::ReportedFailure();
 }
 

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 
@@ -29,7 +30,7 @@ frmCopyMoveAcrossScenarios::~frmCopyMoveAcrossScenarios() = default;
 
 void frmCopyMoveAcrossScenarios::Form_Activate() {
   setWindowTitle(QString::fromStdString(model_.Caption()));
-  model_.Activate(core::ModelDatabase());
+  model_.Activate(database::ModelDatabase());
   ListUtils::ShowScenarioComboEntries(ui_->cboOriginScenario, model_.OriginEntries());
   ListUtils::ShowScenarioComboEntries(ui_->cboDestinationScenario, model_.DestinationEntries());
   ShowCheckBox();
@@ -42,7 +43,7 @@ void frmCopyMoveAcrossScenarios::ShowCheckBox() {
 }
 
 void frmCopyMoveAcrossScenarios::cmdOK_Click() {
-  if (model_.OK(core::ModelDatabase())) return accept();
+  if (model_.OK(database::ModelDatabase())) return accept();
   if (model_.FocusOriginAfterRefusal() && ui_->cboOriginScenario->isVisible() &&
       ui_->cboOriginScenario->isEnabled())
     ui_->cboOriginScenario->setFocus();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyWithSelectRegions.h"
 #include "widgets/contact_images.h"
@@ -68,7 +69,7 @@ void frmCopyWithSelectRegions::Form_Activate() {
   if (!all) resize(width(), minimumSizeHint().height());
   setMinimumSize(size());
   modFormUtilities::RestoreFormPosition(this);
-  model_.Activate(core::ModelDatabase());
+  model_.Activate(database::ModelDatabase());
   if (all) {
     ListUtils::ShowScenarioComboEntries(ui_->cboOriginScenario, model_.OriginScenarioEntries());
     ListUtils::ShowScenarioComboEntries(ui_->cboDestinationScenario, model_.DestinationScenarioEntries());
@@ -146,7 +147,7 @@ void frmCopyWithSelectRegions::TickChanged(QTreeWidgetItem* item) {
 }
 
 void frmCopyWithSelectRegions::cmdOK_Click() {
-  if (model_.OK(core::ModelDatabase())) accept();
+  if (model_.OK(database::ModelDatabase())) accept();
 }
 
 void frmCopyWithSelectRegions::done(int result) {

@@ -1,6 +1,7 @@
 #include "diagram/forms/chart_commands.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "diagram/excel_chart.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
@@ -21,7 +22,7 @@ grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
 }
 
 std::unique_ptr<selector::SpreadExtract> ChartCommands::NewExtract(const std::string& gridName) {
-  return std::make_unique<SpreadExtract>(Grid(gridName), core::ModelDatabase());
+  return std::make_unique<SpreadExtract>(Grid(gridName), database::ModelDatabase());
 }
 
 std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const selector::ChartSettings& proposals) {
@@ -65,7 +66,7 @@ void ChartCommands::ExcelChart(const selector::ChartSettings& settings, const se
   excel.CreateChart(data);
 }
 
-bool ChartCommands::ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) {
+bool ChartCommands::ChooseColumnDisplay(const std::string& gridName, database::ExtractColumnModes& modes) {
   frmExtract dialog(owner_);
   dialog.SetSpreadControl(Grid(gridName));
   dialog.LetColsDisplayed(modes);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
 #include "selector/grid_charts.h"
 
 class QWidget;
@@ -30,7 +31,7 @@ class ChartCommands : public selector::ChartPort {
   // Closes every chart window the commands opened: their tables are the closing database's.
   void CloseChartWindows();
   void ExcelChart(const selector::ChartSettings& settings, const selector::ChartData& data) override;
-  bool ChooseColumnDisplay(const std::string& gridName, core::ExtractColumnModes& modes) override;
+  bool ChooseColumnDisplay(const std::string& gridName, database::ExtractColumnModes& modes) override;
   void ExcelSheet(const selector::ExportTable& table) override;
 
  private:

@@ -13,6 +13,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
 #include "diagram/env_ent_tables.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -98,7 +99,7 @@ void frmBrowseParamsInSpread::SetCaptionAndMessage() {
 }
 
 void frmBrowseParamsInSpread::LoadDerivedEmissions() {
-  rows_ = diagram::LoadDerivedEmissions(core::ModelDatabase(), scenario_, diagram::SecondCriteria(properties_));
+  rows_ = diagram::LoadDerivedEmissions(database::ModelDatabase(), scenario_, diagram::SecondCriteria(properties_));
   if (rows_.empty()) {
     ShowNoRowsMessage();
     return;

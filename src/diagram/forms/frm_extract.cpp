@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "database/open_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "ui_frmExtract.h"
 #include "widgets/form_placement.h"
@@ -32,12 +33,12 @@ void frmExtract::SetSpreadControl(const grid::SheetGrid& grid) {
   BuildOptions();
 }
 
-void frmExtract::LetColsDisplayed(const core::ExtractColumnModes& modes) {
+void frmExtract::LetColsDisplayed(const database::ExtractColumnModes& modes) {
   for (int col = 1; col <= 11; ++col) modes_[static_cast<size_t>(col)] = modes[static_cast<size_t>(col)];
   BuildOptions();
 }
 
-void frmExtract::GetColsDisplayed(core::ExtractColumnModes& modes) const {
+void frmExtract::GetColsDisplayed(database::ExtractColumnModes& modes) const {
   for (int col = 1; col <= 11; ++col) modes[static_cast<size_t>(col)] = modes_[static_cast<size_t>(col)];
 }
 

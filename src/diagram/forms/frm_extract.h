@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/program_state.h"
+#include "database/open_model.h"
 
 namespace Ui {
 class frmExtract;
@@ -29,8 +30,8 @@ class frmExtract : public QDialog {
   // The data grid whose headings head the options; set before showing.
   void SetSpreadControl(const grid::SheetGrid& grid);
   // Entries 1 to 11 in and out; entry 3 is never shown nor changed.
-  void LetColsDisplayed(const core::ExtractColumnModes& modes);
-  void GetColsDisplayed(core::ExtractColumnModes& modes) const;
+  void LetColsDisplayed(const database::ExtractColumnModes& modes);
+  void GetColsDisplayed(database::ExtractColumnModes& modes) const;
 
   Ui::frmExtract& Controls() { return *ui_; }
 
@@ -47,7 +48,7 @@ class frmExtract : public QDialog {
 
   std::unique_ptr<Ui::frmExtract> ui_;
   const grid::SheetGrid* spread_ = nullptr;
-  core::ExtractColumnModes modes_{};
+  database::ExtractColumnModes modes_{};
   bool cancel_ = true;
   bool placed_ = false;
 };

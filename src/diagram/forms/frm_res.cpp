@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "diagram/forms/painter_surface.h"
@@ -32,7 +33,7 @@ constexpr const char* kCloseAdvice = "Suggest you Close the RES.";
 frmRES::frmRES(QWidget* owner)
     : QWidget(owner, Qt::Window),
       ui_(std::make_unique<Ui::frmRES>()),
-      res_(std::make_unique<diagram::ResDiagram>(core::ModelDatabase())) {
+      res_(std::make_unique<diagram::ResDiagram>(database::ModelDatabase())) {
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(static_cast<int>(kMinimumWidthTwips / TwipsPerPixelX()),
@@ -98,7 +99,7 @@ void frmRES::BuildPopup() {
 
 void frmRES::BeforeShow() {
   res_->BeforeShow();
-  const bool derived = core::State().DerivedEmissionsEnabled;
+  const bool derived = database::Model().DerivedEmissionsEnabled;
   for (const char* name : {"mnuPopupBrowseDerivedEmissions", "mnuPopupShowDerivedEmissions",
                            "mnuPopupShowExplicitEmissions"}) {
     Entry(name)->setVisible(derived);

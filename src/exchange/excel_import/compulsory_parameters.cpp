@@ -7,6 +7,7 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 
 namespace DataImport {
@@ -69,7 +70,7 @@ void AddRow(exchange::ImportRun& run, const Definition& d, int n, const std::str
     params.push_back(dao::Value(value));
   } else {
     sql += "tblTDATA";
-    for (const std::string& period : core::State().Periods.PeriodColumnNames) {
+    for (const std::string& period : database::Model().Periods.PeriodColumnNames) {
       columns += ", \"" + period + "\"";
       marks += ", ?";
       params.push_back(dao::Value(value));

@@ -5,8 +5,9 @@
 #include "core/external_viewers.h"
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
-#include "core/scenario_lookups.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "exchange/excel_import/import_cleanups.h"
 #include "exchange/excel_import/import_log_header.h"
 #include "exchange/excel_import/sheet_readers.h"
@@ -80,14 +81,14 @@ void ImportDataXLRun::cmdOK_Click() {
   committed_ = anyCommitted_ = scenarioCreated_ = casesDeleted_ = listChanged_ = false;
   summary_.reset();
   lastResult_.clear();
-  const dao::KeyedCollection<std::string> selectedRegionsBefore = core::State().gcolSelectedRegions;
+  const dao::KeyedCollection<std::string> selectedRegionsBefore = database::Model().gcolSelectedRegions;
   dao::TransactionGuard transaction(db_);
   bool ended = false;  // committed or rolled back
   const auto undo = [&] {
     if (ended) return;
     ended = true;
     transaction.Rollback();
-    core::State().gcolSelectedRegions = selectedRegionsBefore;
+    database::Model().gcolSelectedRegions = selectedRegionsBefore;
     Undo();
   };
   try {

@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
 #include "exchange/excel_import/process_checks.h"
 #include "exchange/excel_import/worksheet_conventions.h"
 

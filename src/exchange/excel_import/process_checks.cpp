@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "core/collections.h"
-#include "core/component_lookups.h"
 #include "core/error_text.h"
 #include "core/windows1252.h"
+#include "database/component_lookups.h"
 #include "exchange/excel_import/compulsory_parameters.h"
 #include "platform/dao/db_error.h"
 #include "trade/trade_services.h"

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "regions/forms/frm_select_regions.h"
 
@@ -36,7 +37,7 @@ void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<st
 }
 
 void OfferAllPeriods(QComboBox& start, QComboBox& final) {
-  const std::vector<std::int32_t>& years = core::State().Periods.PeriodYears;
+  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
   for (QComboBox* combo : {&start, &final}) {
     combo->clear();
     for (size_t position = 0; position < years.size(); ++position)

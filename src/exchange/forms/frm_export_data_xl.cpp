@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/export_workbook_file.h"
 #include "exchange/forms/export_dialog_parts.h"
@@ -65,7 +66,7 @@ void frmExportDataXL::FormLoad() {
   OfferAllRegions();
   (StoredLayoutIsOld() ? ui_->optOldFormat : ui_->optNewFormat)->setChecked(true);
   ui_->lblProgress->clear();
-  ui_->chkExportLibraryOperatorInfo->setVisible(core::State().LibraryRegionDatabase);
+  ui_->chkExportLibraryOperatorInfo->setVisible(database::Model().LibraryRegionDatabase);
 }
 
 void frmExportDataXL::UpdateExportButton() {
@@ -83,7 +84,7 @@ void frmExportDataXL::RefreshFileList() {
 }
 
 void frmExportDataXL::OfferAllRegions() {
-  offeredRegions_ = core::State().gcolRegions.Items();
+  offeredRegions_ = database::Model().gcolRegions.Items();
   selectedRegions_ = offeredRegions_;
 }
 
@@ -121,7 +122,7 @@ void frmExportDataXL::cmdOK_Click() {
   choices.FinalIndex = ui_->cboFinalYear->currentIndex();
   choices.ModeIndex = ui_->optExportMode->checkedId();
   choices.LibraryOperatorInfo =
-      core::State().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
+      database::Model().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
   const std::string path = exchange::ExcelExportPath(exchange::WorkFolderPath(), choices.TypedName);
   switch (exchange::CheckExcelExport(choices, path)) {
     case exchange::ExcelExportStop::None: break;

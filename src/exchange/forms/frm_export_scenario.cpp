@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/forms/export_dialog_parts.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -47,7 +48,7 @@ void frmExportScenario::FormLoad() {
   if (layout == "0") ui_->optNewFormat->setChecked(true);
   else if (layout == "1") ui_->optOldFormat->setChecked(true);
   ui_->lblProgress->clear();
-  ui_->chkExportLibraryOperatorInfo->setVisible(core::State().LibraryRegionDatabase);
+  ui_->chkExportLibraryOperatorInfo->setVisible(database::Model().LibraryRegionDatabase);
 }
 
 void frmExportScenario::UpdateExportButton() {
@@ -62,7 +63,7 @@ void frmExportScenario::RefreshFileList() {
 }
 
 void frmExportScenario::OfferAllRegions() {
-  offeredRegions_ = core::State().gcolRegions.Items();
+  offeredRegions_ = database::Model().gcolRegions.Items();
   selectedRegions_ = offeredRegions_;
 }
 
@@ -121,10 +122,10 @@ void frmExportScenario::cmdOK_Click() {
   settings.StartPeriod = startPeriod;
   settings.FinalPeriod = finalPeriod;
   settings.LibraryOperatorInfo =
-      core::State().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
+      database::Model().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
   settings.Progress = &progress;
   settings.Clock = std::time(nullptr);
-  settings.DatabaseFileName = core::State().ModelDatabasePath;
+  settings.DatabaseFileName = database::Model().ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;
   SetRunning(true);
   exchange::ExportCommandResult result;

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "regions/forms/frm_select_regions.h"
 #include "ui_frmImportDataXL.h"
@@ -34,7 +35,7 @@ std::string Text(const QAbstractButton* control) { return control->text().toStdS
 }  // namespace
 
 frmImportDataXL::frmImportDataXL(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmImportDataXL>()), dialog_(core::ModelDatabase()) {
+    : QDialog(parent), ui_(std::make_unique<Ui::frmImportDataXL>()), dialog_(database::ModelDatabase()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   // The design size is the smallest: widths follow the window, the list takes the height.
@@ -344,7 +345,7 @@ void frmImportDataXL::cmdOK_Click() {
   LabelProgress progress(ui_->lblProgress, closePressed_);
   exchange::ImportDataXLRunPorts ports;
   ports.Progress = &progress;
-  exchange::ImportDataXLRun(core::ModelDatabase(), dialog_, ports).cmdOK_Click();
+  exchange::ImportDataXLRun(database::ModelDatabase(), dialog_, ports).cmdOK_Click();
   running_ = false;
   for (QWidget* control : turnedOff) control->setEnabled(true);
   ShowState();

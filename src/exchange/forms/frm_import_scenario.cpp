@@ -8,6 +8,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "regions/forms/frm_select_regions.h"
@@ -107,7 +108,7 @@ bool frmImportScenario::Examine() {
   if (row >= 0 && row == examinedRow_) return true;
   const std::string file = SelectedFile();
   exchange::ScenarioFileExamination examination = exchange::ExamineScenarioFile(
-      folders::JoinPath(exchange::WorkFolderPath(), file), core::State().gcolRegions.Items());
+      folders::JoinPath(exchange::WorkFolderPath(), file), database::Model().gcolRegions.Items());
   if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) {
     exchange::ShowExaminationFailure(examination, ShownPath());
     return false;

@@ -1,10 +1,11 @@
 #include <string>
 
+#include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "filters/file/items_filter_file.h"
 #include "filters/file/items_filter_file_fields.h"
 #include "filters/filter_failure.h"
-#include "core/program_state.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/text_streams.h"
@@ -49,7 +50,7 @@ bool ExportTechFilters(const std::string& path) {
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
-    WriteSections(core::ModelDatabase(), file);
+    WriteSections(database::ModelDatabase(), file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
     filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::ExportTechFilters - ", failure, false);

@@ -3,6 +3,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/refused_records.h"
 #include "exchange/section_file.h"
@@ -149,7 +150,7 @@ bool Conclude(const exchange::ImportRun& run) {
 }  // namespace
 
 ImportOutcome ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);

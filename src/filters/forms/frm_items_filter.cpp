@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/forms/criteria_grid_actions.h"
 #include "grid/forms/sheet_grid_delegate.h"
 #include "grid/forms/sheet_grid_tip_look.h"
@@ -178,7 +179,7 @@ void frmItemsFilter::ShowPopup(grid::SheetGrid& grid, int col, int row) {
 
 void frmItemsFilter::SetUp(filters::ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
                            const std::string& comment, const std::string& elsewhere) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   ui_->txtName->setMaxLength(state.ItemNameWidth);
   const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : 32767);

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "exchange/forms/export_dialog_parts.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
@@ -60,7 +61,7 @@ void frmExpTechItemsFilters::FormLoad() {
   ReplaceInText(this, "Technology");
   ReplaceInText(ui_->lblExportUnits, "Technology");
   modFormUtilities::CentreForm(this);
-  ui_->txtTechFilterFile->setText(Q(FileName(core::State().ModelDatabasePath)));
+  ui_->txtTechFilterFile->setText(Q(FileName(database::Model().ModelDatabasePath)));
   ShowExportAsPath();
   exchange::ListWorkFiles(*ui_->filTechFilterFiles, kExtension);
 }

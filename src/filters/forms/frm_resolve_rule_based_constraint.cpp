@@ -12,6 +12,7 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/period_columns_layout.h"
 #include "grid/sheet_grid.h"
@@ -60,7 +61,7 @@ frmResolveRuleBasedConstraint::~frmResolveRuleBasedConstraint() = default;
 grid::SheetGrid& frmResolveRuleBasedConstraint::Grid() { return ui_->vasBPIS->Grid(); }
 
 void frmResolveRuleBasedConstraint::BeforeShow() {
-  runs::CreateTempCaseComprisingSelectedScenarios(core::ModelDatabase(), region_, core::State().SelectedScenarioNames);
+  runs::CreateTempCaseComprisingSelectedScenarios(database::ModelDatabase(), region_, core::State().SelectedScenarioNames);
   InitialiseDialog();
   const core::ProgramOptions& options = core::State().Options;
   Grid().SetTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
@@ -68,8 +69,8 @@ void frmResolveRuleBasedConstraint::BeforeShow() {
 
 void frmResolveRuleBasedConstraint::InitialiseDialog() {
   setWindowTitle(Q(runs::DialogCaption(item_, region_)));
-  ui_->txtCaseName->setMaxLength(core::State().ScenarioNameWidth);
-  ShowCase(runs::InitialResolveCase(core::ModelDatabase(), region_));
+  ui_->txtCaseName->setMaxLength(database::Model().ScenarioNameWidth);
+  ShowCase(runs::InitialResolveCase(database::ModelDatabase(), region_));
   ui_->cmdSelectCase->setToolTip(Q("Select from online Cases that involve region " + region_));
   ui_->cmdResolve->setToolTip(
       Q("Resolve Rule-based Constraint " + item_ + " in region " + region_ + " for the selected Case"));
@@ -101,7 +102,7 @@ void frmResolveRuleBasedConstraint::showEvent(QShowEvent* event) {
 
 void frmResolveRuleBasedConstraint::done(int result) {
   try {
-    runs::CloseResolveCase(core::ModelDatabase(), CaseName());
+    runs::CloseResolveCase(database::ModelDatabase(), CaseName());
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmResolveRuleBasedConstraint::Form_Unload", error));
   }
@@ -111,7 +112,7 @@ void frmResolveRuleBasedConstraint::done(int result) {
 
 void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
   try {
-    std::vector<cases::CaseScenPickerRow> rows = runs::CasesInvolvingRegion(core::ModelDatabase(), region_);
+    std::vector<cases::CaseScenPickerRow> rows = runs::CasesInvolvingRegion(database::ModelDatabase(), region_);
     if (rows.empty()) {
       Inform("There are no Cases that involve the Region " + region_ + ". To resolve this Rule-based Constraint, " +
                  "you must first create a Case that involves Region " + region_ + ".",
@@ -130,7 +131,7 @@ void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
       Inform("When you did 'Select Case' and clicked 'OK', you did not have any Case selected.");
       return;
     }
-    ShowCase(runs::ResolveCaseOf(core::ModelDatabase(), picked->front()));
+    ShowCase(runs::ResolveCaseOf(database::ModelDatabase(), picked->front()));
     ui_->cmdResolve->setFocus();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
@@ -162,7 +163,7 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
   ui_->lblMessage->setText(Q(runs::MessageText(caseName)));
   try {
     const runs::Resolution resolved =
-        runs::ResolveRuleBasedConstraint(core::ModelDatabase(), item_, region_, caseName, scenarios);
+        runs::ResolveRuleBasedConstraint(database::ModelDatabase(), item_, region_, caseName, scenarios);
     rows_ = resolved.rows;
     LayoutGrid(rows_.empty() ? 1 : static_cast<int>(rows_.size()));
     for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);
@@ -190,7 +191,7 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
 void frmResolveRuleBasedConstraint::LayoutGrid(int rowCount) {
   grid::SheetGrid& grid = Grid();
   grid::LayOutKeyAndPeriodColumns(grid, rowCount, kKeys, kLightGreen);
-  const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(core::ModelDatabase(), rows_);
+  const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(database::ModelDatabase(), rows_);
   for (int i = 0; i < 6; ++i) {
     const std::string& caption = captions[static_cast<size_t>(i)];
     grid.SetColumnCaption(kFirstItemColumn + i, caption);

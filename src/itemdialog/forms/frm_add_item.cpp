@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
+#include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/dialog_layout.h"
 #include "itemdialog/item_ok_chain.h"
 #include "itemdialog/library_technology.h"
@@ -15,9 +17,8 @@
 #include "processes/forms/origin_name_combo.h"
 #include "regions/regions_combo.h"
 #include "scenarios/forms/scenario_combo.h"
-#include "widgets/combo_helpers.h"
-#include "grid/forms/sheet_grid_view.h"
 #include "ui_frmAddItem.h"
+#include "widgets/combo_helpers.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 #include "widgets/key_press.h"
@@ -45,7 +46,7 @@ frmAddItem::frmAddItem(QWidget* parent) : QDialog(parent), ui_(std::make_unique<
   state_.sets.Policy().updateOK = [this] { UpdateOKButton(); };
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(state_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<itemdialog::ItemUnitsBinding>(
-      state_.units, core::ModelDatabase(),
+      state_.units, database::ModelDatabase(),
       itemdialog::UnitRowControls{{ui_->lblCommUnits, ui_->lblTechActUnits, ui_->lblTechCapUnits, ui_->lblCapUnitValue},
                                   {ui_->cboCommUnits, ui_->cboTechActUnits, ui_->cboTechCapUnits},
                                   ui_->txtCapUnitValue,
@@ -90,7 +91,7 @@ void frmAddItem::ConnectControls() {
 
 void frmAddItem::Form_Load() {
   ioGrid_->InitVasIOCColors();
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   ui_->txtName->setMaxLength(state.ItemNameWidth);
   ui_->txtDescription->setMaxLength(std::max<int>(state.DescriptionWidths[kItemDescriptionWidth], kSmallestDescriptionWidth));
   ui_->lblWarningMessage->clear();
@@ -98,7 +99,7 @@ void frmAddItem::Form_Load() {
 
 void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                             std::string& sOldScenario, std::int32_t& nMode, std::int32_t& lGroupFlag) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   prepared_ = state_.BeforeShow(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   if (!prepared_) return;
   if (state_.Component() == "S")
@@ -167,7 +168,7 @@ void frmAddItem::ArrangeForMode() {
   const std::int32_t mode = state_.m_nMode;
   const itemdialog::Arrangement shown = itemdialog::ArrangeForMode(
       {mode, state_.Component(), state_.ComponentPlural(), core::IsTimesFamily(),
-       itemdialog::HasCommodityUnitRule(core::ModelDatabase())});
+       itemdialog::HasCommodityUnitRule(database::ModelDatabase())});
   Ui::frmAddItem& ui = *ui_;
   ui.fraCopyFrom->setVisible(shown.copyFramesShown);
   ui.fraCopyMoveOpts->setVisible(shown.copyFramesShown);
@@ -195,7 +196,7 @@ void frmAddItem::ArrangeForMode() {
 }
 
 void frmAddItem::PopulateRegionCombo() {
-  const bool hide = core::State().Flags.HideForSingleRegion;
+  const bool hide = database::Model().Flags.HideForSingleRegion;
   const itemdialog::RegionChoice choice = itemdialog::RegionComboFor(
       state_.m_nMode, state_.Component(), state_.OldRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
       modMultiRegion::RegionsComboNames(true), hide);
@@ -213,12 +214,12 @@ void frmAddItem::PopulateRegionCombo() {
 void frmAddItem::SetUpForNew() {
   PopulateScenarioCombo(core::State().EditScenarioName);
   ui_->lblItem->setText("Name, Desc:");
-  state_.PopulateSetTree(core::ModelDatabase());
+  state_.PopulateSetTree(database::ModelDatabase());
   ui_->chkTechData->setVisible(false);
 }
 
 void frmAddItem::SetUpForEditOrBrowse() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   state_.ReadItem(db);
   const bool browse = state_.m_nMode == items::kBrowseItem;
   PopulateScenarioCombo(browse ? state_.OldScenario() : core::State().EditScenarioName);
@@ -234,7 +235,7 @@ void frmAddItem::SetUpForEditOrBrowse() {
 }
 
 void frmAddItem::SetUpForCopyOrMove() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const bool move = state_.m_nMode == items::kMoveItem;
   ui_->optCopyFrom->setChecked(!move);
   ui_->optMoveFrom->setChecked(move);
@@ -252,13 +253,13 @@ void frmAddItem::SetUpForCopyOrMove() {
   ui_->chkTechData->setChecked(false);
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
-  const bool deletedOffered = !(state_.Component() == "T" && core::State().TechnologyLibraryLinked);
+  const bool deletedOffered = !(state_.Component() == "T" && database::Model().TechnologyLibraryLinked);
   ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OldScenario(), {}, true, deletedOffered);
   cboOriginScenario_Click();
 }
 
 void frmAddItem::SetUpForDefaultUnits() {
-  state_.PopulateSetTree(core::ModelDatabase());
+  state_.PopulateSetTree(database::ModelDatabase());
   ui_->lvSets->setEnabled(true);
   ui_->chkTechData->setVisible(false);
 }
@@ -322,7 +323,7 @@ void frmAddItem::UpdateOKButton() {
 
 void frmAddItem::cmdOK_Click() {
   const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
-  if (itemdialog::ItemOkChain(core::ModelDatabase(), state_, *this).cmdOK_Click(valueBoxUsable)) accept();
+  if (itemdialog::ItemOkChain(database::ModelDatabase(), state_, *this).cmdOK_Click(valueBoxUsable)) accept();
 }
 
 std::string frmAddItem::NameText() const { return Text(ui_->txtName->text()); }
@@ -345,7 +346,7 @@ void frmAddItem::SetCaptionAndInstructions() {
   const bool originChosen =
       copyOrMove && processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex()).has_value();
   const itemdialog::DialogTextsInput in =
-      state_.TextsInput(Text(ui_->cboRegion->currentText()), core::State().Flags.HideForSingleRegion, originChosen);
+      state_.TextsInput(Text(ui_->cboRegion->currentText()), database::Model().Flags.HideForSingleRegion, originChosen);
   setWindowTitle(QText(itemdialog::WindowCaption(in)));
   ui_->lblMessage->setText(QText(itemdialog::Instructions(in)));
   if (copyOrMove) {
@@ -374,9 +375,9 @@ void frmAddItem::cboOriginScenario_Click() {
   if (scenario.empty()) {
     ui_->cboOriginName->clear();
   } else {
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, core::ModelDatabase(), state_.Component(), scenario,
+    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::ModelDatabase(), state_.Component(), scenario,
                                        state_.OldItem(), state_.OldRegion(),
-                                       core::State().gcolSelectedRegions.Items(), state_.OriginGroupFlags());
+                                       database::Model().gcolSelectedRegions.Items(), state_.OriginGroupFlags());
     cboOriginName_Click();
   }
   UpdateOKButton();
@@ -385,7 +386,7 @@ void frmAddItem::cboOriginScenario_Click() {
 void frmAddItem::cboOriginName_Click() {
   const std::optional<processes::ItemAndRegion> origin =
       processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex());
-  if (state_.LoadOrigin(core::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : ""))
+  if (state_.LoadOrigin(database::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : ""))
     SetInputOutputTabVisibility();
   SetCaptionAndInstructions();
   ui_->txtName->setText(QText(state_.OldItem()));
@@ -439,8 +440,9 @@ void frmAddItem::cboRegion_Click() {
 }
 
 void frmAddItem::PopulateVasIOC() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   itemdialog::IOGridFill fill;
   fill.scenario = state.EditScenarioName;
   fill.region = Text(ui_->cboRegion->currentText());
@@ -448,7 +450,7 @@ void frmAddItem::PopulateVasIOC() {
   fill.technology = Text(ui_->txtName->text());
   fill.instances = itemdialog::ReadIOInstances(
       db, {state_.OldScenario(), state_.OldItem(), state_.OldRegion(), state_.LibraryTechnology(),
-           state.TechnologyLibraryLinked, state.TechnologyLibraryRegion});
+           openModel.TechnologyLibraryLinked, openModel.TechnologyLibraryRegion});
   for (const itemdialog::IOInstance& instance : fill.instances)
     fill.comboLists.push_back(
         itemdialog::GetCommodityComboList(db, instance.parameter, instance.commodity, fill.region, fill.scenario));

@@ -13,6 +13,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "items/case_scen_entries.h"
 #include "regions/regions_with_data.h"
 #include "scenarios/forms/scenario_details.h"
@@ -47,7 +48,7 @@ class frmCaseScen::View : public QDialog {
 
   void SizeColumns() {
     const items::CaseScenColumnWidths widths =
-        items::CaseScenColumns(widgets::Twips(ui.lvScenariosOrCases->width()), core::State().ScenarioNameWidth);
+        items::CaseScenColumns(widgets::Twips(ui.lvScenariosOrCases->width()), database::Model().ScenarioNameWidth);
     const auto pixels = [](double twips) { return widgets::Pixels(static_cast<int>(std::lround(std::max(twips, 0.0)))); };
     ui.lvScenariosOrCases->setColumnWidth(0, pixels(widths.name));
     ui.lvScenariosOrCases->setColumnWidth(1, pixels(widths.description));

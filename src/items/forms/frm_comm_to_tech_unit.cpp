@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "items/forms/factor_box.h"
 #include "items/forms/unit_combo.h"
 #include "items/unit_conflict.h"
@@ -20,7 +21,7 @@ frmCOMMtoTECHUnit::frmCOMMtoTECHUnit(QWidget* parent)
 frmCOMMtoTECHUnit::~frmCOMMtoTECHUnit() = default;
 
 void frmCOMMtoTECHUnit::BeforeShow(const std::string& item, const std::string& unitId) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   modFormUtilities::CentreForm(this);
   cancel_ = true;
   const std::string description = items::UnitDescriptionOf(db, unitId);
@@ -35,7 +36,7 @@ void frmCOMMtoTECHUnit::BeforeShow(const std::string& item, const std::string& u
 
 void frmCOMMtoTECHUnit::cmdOK_Click() {
   if (!factor_->Check()) return;
-  tcapUnit_ = items::UnitIDOfDescription(core::ModelDatabase(),
+  tcapUnit_ = items::UnitIDOfDescription(database::ModelDatabase(),
                                          modUtilities::TrimBlanks(ui_->cboTechCapUnits->currentText().toStdString()));
   capUnitValue_ = dao::Value(ui_->txtCapUnitValue->text().toStdString()).ToDouble();
   cancel_ = false;

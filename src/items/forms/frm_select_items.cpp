@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "ui_frm_select_items.h"
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
@@ -113,7 +114,7 @@ void frmSelectItems::SetCaption(const std::string& caption) {
 void frmSelectItems::BeforeShow(const std::string& region, const std::vector<std::string>& itemsAlreadyInSpread,
                                 const std::string& commodityTypeSpecified) {
   View& window = EnsureWindow();
-  choices_ = items::ReadCommodityChoices(core::ModelDatabase(), region, itemsAlreadyInSpread, commodityTypeSpecified);
+  choices_ = items::ReadCommodityChoices(database::ModelDatabase(), region, itemsAlreadyInSpread, commodityTypeSpecified);
   window.ShowChoices();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "items/units_catalogue.h"
 #include "ui_frmUnit.h"
 #include "widgets/form_placement.h"
@@ -28,7 +29,7 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::fr
 frmUnit::~frmUnit() = default;
 
 void frmUnit::Prepare(const std::string& group, const std::string& unitId) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   modFormUtilities::CentreForm(this, parentWidget());
   cancel_ = true;
   ui_->chkComm->setText(QString::fromStdString(items::UnitComponentDescription(db, "COMM")));
@@ -77,7 +78,7 @@ void frmUnit::cmdOK_Click() {
                              ui_->txtDescription->text().toStdString(),
                              group_,
                              {Read(ui_->chkComm), Read(ui_->chkActivity)}};
-  if (items::SaveUnit(core::ModelDatabase(), unit)) {
+  if (items::SaveUnit(database::ModelDatabase(), unit)) {
     accept();
   } else {
     ui_->txtID->setFocus();

@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "items/forms/factor_box.h"
 #include "items/forms/unit_combo.h"
 #include "ui_frmUnitConflict.h"
@@ -28,7 +29,7 @@ frmUnitConflict::frmUnitConflict(QWidget* parent) : QDialog(parent), ui_(std::ma
 frmUnitConflict::~frmUnitConflict() = default;
 
 void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   modFormUtilities::CentreForm(this);
   cancel_ = true;
   const std::string technologyUnit = items::UnitDescriptionOf(db, request.technologyUnit);
@@ -64,7 +65,7 @@ void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
 
 void frmUnitConflict::TakeComboChoice(const QComboBox* combo, std::string& description, std::string& unitId) {
   description = modUtilities::TrimBlanks(combo->currentText().toStdString());
-  unitId = description.empty() ? "" : items::UnitIDOfDescription(core::ModelDatabase(), description);
+  unitId = description.empty() ? "" : items::UnitIDOfDescription(database::ModelDatabase(), description);
   ui_->cmdOK->setEnabled(true);
 }
 
@@ -78,7 +79,7 @@ void frmUnitConflict::cboTechCapUnits_Click() {
 
 void frmUnitConflict::cmdOK_Click() {
   if (!factor_->Check()) return;
-  items::WriteUnitConflictChoice(core::ModelDatabase(), choice_);
+  items::WriteUnitConflictChoice(database::ModelDatabase(), choice_);
   cancel_ = false;
   accept();
 }

@@ -6,8 +6,9 @@
 #include <map>
 
 #include "core/error_text.h"
-#include "core/money_units.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/money_units.h"
 #include "items/forms/frm_unit.h"
 #include "items/forms/money_status_mark.h"
 #include "items/units_catalogue.h"
@@ -55,7 +56,7 @@ void frmUnits::PopulateUnitsTree() {
   const QIcon unitImage = style()->standardIcon(QStyle::SP_FileIcon);
   std::map<std::string, QTreeWidgetItem*> groups;
   try {
-    for (const items::UnitTreeNode& node : items::UnitsTreeNodes(core::ModelDatabase())) {
+    for (const items::UnitTreeNode& node : items::UnitsTreeNodes(database::ModelDatabase())) {
       QTreeWidgetItem* item = nullptr;
       if (node.parentKey.empty()) {
         item = new QTreeWidgetItem(tree);
@@ -152,7 +153,7 @@ void frmUnits::cmdDelete_Click() {
   if (ui::CurrentPrompt().Say("Confirm deletion of Unit " + node->text(0).toStdString(), ui::Buttons::OKCancel,
                               ui::Icon::Question) != ui::Answer::OK)
     return;
-  items::DeleteUnit(core::ModelDatabase(), group, items::UnitIDFromNodeKey(KeyOf(node)));
+  items::DeleteUnit(database::ModelDatabase(), group, items::UnitIDFromNodeKey(KeyOf(node)));
   PopulateUnitsTree();
   SelectGroupNode(group);
 }

@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/money_units.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/money_units.h"
 #include "exchange/units_file.h"
 #include "items/forms/money_status_mark.h"
 #include "items/units_settings.h"
@@ -111,7 +112,7 @@ frmExportUnits::~frmExportUnits() = default;
 
 void frmExportUnits::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ui_->txtUnitsFile->setText(QString::fromStdString(items::ExportNameOfDatabase(core::State().ModelDatabasePath)));
+  ui_->txtUnitsFile->setText(QString::fromStdString(items::ExportNameOfDatabase(database::Model().ModelDatabasePath)));
   txtUnitsFile_Change();
   FillFileList(ui_->filUnitsFiles);
   items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits());

@@ -7,8 +7,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
 #include "items/forms/parameter_commands.h"
@@ -100,7 +101,7 @@ void CreateNewItem(CSelector& selector) {
 }  // namespace
 
 void CreateItemMain(CSelector& selector) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   if (!core::IsTimesFamily() && selector.IsOnTradeTab()) {
     Refuse(NewOnTradeTabMessage());
     return;
@@ -130,7 +131,7 @@ void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
   const std::string scenario = FieldText(row, "ScenarioName");
   const bool times = core::IsTimesFamily();
   if (times && selector.IsOnCommGroupTab() &&
-      !selector::IsTrueCommodityGroup(core::ModelDatabase(), region, item, scenario)) {
+      !selector::IsTrueCommodityGroup(database::ModelDatabase(), region, item, scenario)) {
     Refuse(NotTrueCommodityGroupMessage(region, item));
     return;
   }
@@ -148,8 +149,8 @@ void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
       EditParameterProperties(selector);
     return;
   }
-  if (core::State().LibraryRegionExists && !selector.IsOnTimeSliceTab() && !selector.IsOnTradeTab() &&
-      mode == kEditItem && selector::ExistsInLibraryRegion(core::ModelDatabase(), item, region))
+  if (database::Model().LibraryRegionExists && !selector.IsOnTimeSliceTab() && !selector.IsOnTradeTab() &&
+      mode == kEditItem && selector::ExistsInLibraryRegion(database::ModelDatabase(), item, region))
     mode = kBrowseItem;
   const ItemDialogKind kind = ItemDialogOfTab(selector.Component(), times);
   // A trade process spans regions.
@@ -164,7 +165,7 @@ void CopyItem(CSelector& selector) {
   if (!selector.ItemsRecordset() || selector.ItemsRecordset()->Eof()) return;
   const dao::Recordset& current = *selector.ItemsRecordset();
   const bool times = core::IsTimesFamily();
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   CopyFacts facts;
   facts.component = selector.Component();
   facts.timesFamily = times;

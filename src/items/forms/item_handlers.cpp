@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
+#include "database/sql_lookups.h"
 #include "items/forms/selector_deletion_tab.h"
 #include "items/item_handler_services.h"
 #include "items/item_removal.h"
@@ -39,7 +40,7 @@ void RemoveMovedItem(CSelector& selector, const std::string& scenario, const std
   auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
   if (!page) throw std::runtime_error("the moved item's tab has no data page");
   SelectorDeletionTab tab(selector, *page);
-  DeleteItem(core::ModelDatabase(), tab.State(), tab, scenario, item, region, libraryTechnology);
+  DeleteItem(database::ModelDatabase(), tab.State(), tab, scenario, item, region, libraryTechnology);
 }
 
 bool IsLibraryTechnology(const std::string& item, const std::string& region) {
@@ -59,7 +60,7 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
 // scenario under the new name and region: a moved item, whose origin is deleted whole, loses none.
 void CopyItemData(const CSelector& selector, const ItemDialogResult& r) {
   const std::string& edited = core::State().EditScenarioName;
-  for (const selector::TabCluster& cluster : selector::ReadTabClusters(core::ModelDatabase(), selector.Component())) {
+  for (const selector::TabCluster& cluster : selector::ReadTabClusters(database::ModelDatabase(), selector.Component())) {
     const std::string position = std::to_string(cluster.itemPosition);
     Require(basGlob::Copy_tblTIDDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
                                       r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
@@ -75,27 +76,28 @@ void CopyItemData(const CSelector& selector, const ItemDialogResult& r) {
 // (else error 13) before anything is written.
 void UpdateCapacityValue(CSelector& selector, const ItemDialogResult& r, bool toLibraryChildren) {
   if (!selector.IsOnTechnologyTab() || r.m_sCapUnitValue == r.m_sIniCapUnitValue ||
-      selector::IsInSetSRCENCP(core::ModelDatabase(), r.m_lGroupFlags))
+      selector::IsInSetSRCENCP(database::ModelDatabase(), r.m_lGroupFlags))
     return;
   const dao::Value value(dao::Value(r.m_sCapUnitValue).ToDouble());
   selector.PropagateCapUnitChange(r.m_sAddedItem, r.m_sAddedRegion, r.m_lGroupFlags, r.m_sCapUnitValue,
                                   r.m_sIniCapUnitValue);
   if (toLibraryChildren)
-    core::ModelDatabase().Execute(
+    database::ModelDatabase().Execute(
         "UPDATE tblTIDData SET [Value] = ? WHERE (Parameter = 'PRC_CAPACT') AND (Item1 = ?) AND (Region <> ?)",
         {value, dao::Value(r.m_sAddedItem), dao::Value(modMultiRegion::kLibraryRegion)});
 }
 
 bool NewTimeSlice(const ItemDialogResult& r) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (!core::IsTimesFamily()) {
-    Require(modNewTimeSlice::CreateNewMembersOfSetZY(core::ModelDatabase(), r.m_sAddedRegion, r.m_sAddedItem,
+    Require(modNewTimeSlice::CreateNewMembersOfSetZY(database::ModelDatabase(), r.m_sAddedRegion, r.m_sAddedItem,
                                                      r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::CreateNewMembersOfSetZY");
     return false;
   }
-  dao::Database& db = core::ModelDatabase();
-  if (state.Flags.SameTimeSlicesInEveryRegion) {
+  dao::Database& db = database::ModelDatabase();
+  if (openModel.Flags.SameTimeSlicesInEveryRegion) {
     Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(db, r.m_sAddedItem, state.EditScenarioName, r.msNewParent),
             "CSelector::CreateGYRFRandTSPARENTInAllRegions");
     return true;
@@ -110,14 +112,15 @@ bool NewTimeSlice(const ItemDialogResult& r) {
 // the other regions that hold the slice itself, the edited region's rows are still this handler's.
 bool EditTimeSlice(const ItemDialogResult& r) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (!core::IsTimesFamily()) {
-    Require(modNewTimeSlice::EditMembersOfSetZY(core::ModelDatabase(), r.m_sAddedRegion, r.m_sOldItem,
+    Require(modNewTimeSlice::EditMembersOfSetZY(database::ModelDatabase(), r.m_sAddedRegion, r.m_sOldItem,
                                                 r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::EditMembersOfSetZY");
     return false;
   }
-  dao::Database& db = core::ModelDatabase();
-  if (state.Flags.SameTimeSlicesInEveryRegion) {
+  dao::Database& db = database::ModelDatabase();
+  if (openModel.Flags.SameTimeSlicesInEveryRegion) {
     Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(db, r.m_sAddedItem, state.EditScenarioName,
                                                                  r.msIniParent, r.msNewParent),
             "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions");
@@ -178,7 +181,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
       CopyItemData(selector, r);
       if (selector.Component() == "T" && core::IsTimesFamily())
-        processes::CopyProcessGroup(core::ModelDatabase(), {.originScenario = r.m_sOldScenario,
+        processes::CopyProcessGroup(database::ModelDatabase(), {.originScenario = r.m_sOldScenario,
                                                             .originItem = r.m_sOldItem,
                                                             .originRegion = r.m_sOldRegion,
                                                             .scenario = edited,

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/scenario_lookups.h"
+#include "database/current_model.h"
+#include "database/scenario_lookups.h"
 #include "items/across_scenarios_setup.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_commands.h"
@@ -77,7 +78,7 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
 void mnuPopupCopyOrMoveItemsToScenario_Click(std::int32_t nCopyOrMoveMode) {
   CSelector* current = CurrentSelector();
   if (!current) return;
-  if (core::State().LibraryRegionDatabase)
+  if (database::Model().LibraryRegionDatabase)
     BulkCopy(*current, nCopyOrMoveMode);
   else
     CopyOrMoveItemsAcrossScenarios(*current, nCopyOrMoveMode);

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/money_units.h"
+#include "database/money_units.h"
 #include "platform/prompt/prompt.h"
 
 namespace items {

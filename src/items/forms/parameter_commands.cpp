@@ -6,6 +6,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "items/item_command_rules.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
@@ -65,7 +66,7 @@ void EditParameterProperties(CSelector& selector) {
   const ParamProperties old = ReadParamProperties(definitions, dataTab);
   ParamProperties properties = old;
   if (!ShowParamPropertiesDialog(properties)) return;
-  dao::TransactionGuard command(core::ModelDatabase());
+  dao::TransactionGuard command(database::ModelDatabase());
   WriteParamProperties(definitions, modMultiRegion::GetItemFromItemRegionKey(selector.msItemRegion), properties,
                        dataTab);
   command.Commit();
@@ -75,14 +76,14 @@ void EditParameterProperties(CSelector& selector) {
 }
 
 void EditOperatorParameter(CSelector& selector) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (!state.LibraryRegionDatabase) {
     prompt.Show(OperatorParameterTablesMissingMessage());
     return;
   }
   if (!state.LibraryRegionExists) prompt.Show(NoLibraryRegionNoteMessage());
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const ParamProperties old = ReadParamProperties(definitions, true);
   modOperatorParameter::OperatorParamProperties properties;

@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/range_list.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_services.h"
 #include "platform/dao/database.h"
@@ -47,7 +48,7 @@ ParameterInstance InstanceOf(const dao::Reader& row) {
   instance.item3 = Text(row.Get("Item3"));
   instance.item4 = Text(row.Get("Item4"));
   instance.operation = row.Get("Operation");
-  for (const std::string& column : core::State().Periods.PeriodColumnNames) {
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
     const int index = row.FieldIndex(column);
     instance.numbers.push_back(index < 0 ? dao::Value() : row.Get(index));
   }
@@ -60,7 +61,7 @@ ParameterInstance InstanceOf(const dao::Reader& row) {
 std::string ValueColumns(dao::Database& db, const std::string& table, bool tid) {
   if (tid) return "[Value]";
   std::string list;
-  for (const std::string& column : core::State().Periods.PeriodColumnNames)
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames)
     list += (list.empty() ? "" : ", ") + (db.FieldExists(table, column) ? dao::QuoteIdent(column) : std::string("NULL"));
   return list;
 }
@@ -68,7 +69,7 @@ std::string ValueColumns(dao::Database& db, const std::string& table, bool tid) 
 // The value columns of the first row of the table that meets the condition; none when no row does.
 std::vector<dao::Value> FirstValues(const std::string& table, bool tid, const std::string& where,
                                     const dao::Params& params) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   std::vector<dao::Value> values;
   dao::Reader reader = db.OpenReader("SELECT " + ValueColumns(db, table, tid) + " FROM " + table + " WHERE " + where +
                                          " LIMIT 1",
@@ -94,7 +95,7 @@ std::string NormalisedOperation(const dao::Value& stored) {
   return "L";
 }
 
-int LibraryEditor::PeriodCount() const { return core::State().Periods.PeriodCount; }
+int LibraryEditor::PeriodCount() const { return database::Model().Periods.PeriodCount; }
 
 void LibraryEditor::BeforeShow() {
   DataUpdated = false;
@@ -187,7 +188,7 @@ void LibraryEditor::LoadLibraryTechnologyParams() {
     params.push_back(ItemSelected);
   }
   std::vector<ParameterInstance> instances;
-  for (dao::Reader map = core::ModelDatabase().OpenReader(
+  for (dao::Reader map = database::ModelDatabase().OpenReader(
            "SELECT M.*, P.TID FROM tblPARAMDATA AS P INNER JOIN tblMapLibraryTechnologyParametersToDatabase AS M "
            "ON P.Parameter = M.Parameter WHERE (M.ScenarioName = ?) AND " + criteria +
                " ORDER BY M.Parameter, M.Item1Library, M.Item2Library, M.Item3Library, M.Item4Library, M.Item1",
@@ -230,7 +231,7 @@ void LibraryEditor::LoadSelectedGridRows() {
   mnInstanceCount = static_cast<int>(rows.size());
   if (rows.empty()) return ReportNoRecords("", "");
 
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   if (db.Scalar("SELECT count(*) FROM tblMapLibraryTechnologyParametersToDatabase WHERE ScenarioName = ?", {scenario})
           .ToLong() == 0)
     return ReportNoRecords("", "");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "library/editor/library_editor.h"
 #include "platform/dao/database.h"
@@ -57,12 +58,13 @@ void LibraryEditor::SetupGrid() {
   }
 
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   for (int col = 1; col < kFixedColumns; ++col) grid.SetColWidth(col, state.gdColWidths[kWidthKinds[col - 1]]);
   grid.SetColWidth(kOperationColumn, kOperationColumnWidth);
   for (int col = kFirstValueColumn; col <= last; ++col) grid.SetColWidth(col, state.gdColWidths[kPeriodWidthKind]);
   for (int col = 1; col <= kFixedColumns; ++col) grid.SetColumnCaption(col, kHeaders[col - 1]);
   for (int j = 1; j <= PeriodCount(); ++j) {
-    std::string header = std::to_string(state.Periods.PeriodYears[static_cast<size_t>(j - 1)]);
+    std::string header = std::to_string(openModel.Periods.PeriodYears[static_cast<size_t>(j - 1)]);
     if (j == 1) header += "/Value";
     grid.SetColumnCaption(kFixedColumns + j, header);
   }
@@ -102,7 +104,7 @@ dao::BoundSql BuildCommodityChoiceSql(const std::string& component, const std::s
 
 std::string LibraryEditor::BuildCommodityChoiceList(const std::string& parameter, const std::string& commodity,
                                                     const std::string& scenario, const std::string& region) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dao::Reader definition = db.OpenReader(
       "SELECT Component2, GroupFlags2, GroupFlagsExcl2 FROM tblPARAMDATA WHERE Parameter = ?", {parameter});
   std::string component;

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/library_work_scenario.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "core/value_helpers.h"
+#include "database/current_model.h"
+#include "database/library_work_scenario.h"
 #include "grid/sheet_grid.h"
 #include "library/editor/library_editor.h"
 #include "library/library_operations.h"
@@ -63,8 +64,8 @@ void LibraryEditor::cmdOK_Click() {
 bool LibraryEditor::SaveParameterInstances() {
   const std::vector<std::string> texts = CollectEditableCellTexts();
   const grid::SheetGrid& grid = vasELP();
-  dao::Database& db = core::ModelDatabase();
-  const std::vector<std::string>& periodColumns = core::State().Periods.PeriodColumnNames;
+  dao::Database& db = database::ModelDatabase();
+  const std::vector<std::string>& periodColumns = database::Model().Periods.PeriodColumnNames;
   const size_t entries = static_cast<size_t>(LastColumn() - 6);
 
   std::vector<GridInstance> changed;

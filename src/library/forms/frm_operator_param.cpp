@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
@@ -175,7 +176,7 @@ void frmOperatorParam::cmdEditNamedFilter_Click() {
 namespace library {
 
 bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) {
-  OperatorParamForm form(core::ModelDatabase());
+  OperatorParamForm form(database::ModelDatabase());
   form.Properties = properties;
   frmOperatorParam dialog(form, QApplication::activeWindow());
   dialog.exec();
@@ -189,11 +190,12 @@ void RefreshTechnologyTabNamedFilters() {
   CSelector* technology = page ? page->GetCsel("T") : nullptr;
   if (!technology || !technology->m_optNamedFilter->isChecked()) return;
   core::ProgramState& state = core::State();
+  database::OpenModel& openModel = database::Model();
   page->SuppressControlEvents = true;
   technology->PopulateGroupsComboWithNamedFilters();
   technology->SelectItemInNamedFilterGroupsCombo(state.CurrentNamedFilterName);
   technology->msNamedGroupsFilterName =
-      selector::FilterNameOfEntry(technology->m_cboGroups->currentText().toStdString(), state.ItemNameWidth);
+      selector::FilterNameOfEntry(technology->m_cboGroups->currentText().toStdString(), openModel.ItemNameWidth);
   state.CurrentNamedFilterName = technology->msNamedGroupsFilterName;
   page->SuppressControlEvents = false;
 }

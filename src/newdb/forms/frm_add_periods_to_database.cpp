@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
@@ -58,7 +59,7 @@ void frmAddPeriodsToDatabase::Form_Load() {
   loaded_ = true;
   modFormUtilities::RestoreFormPosition(this);
   cancel_ = true;
-  const core::PeriodColumns& periods = core::State().Periods;
+  const database::PeriodColumns& periods = database::Model().Periods;
   current_[kDataSide].assign(periods.PeriodYears.begin(), periods.PeriodYears.end());
   current_[kResultsSide].assign(periods.ResultsPeriodYears.begin(), periods.ResultsPeriodYears.end());
   for (int kind : {kDataSide, kResultsSide}) {
@@ -114,7 +115,7 @@ void frmAddPeriodsToDatabase::cmdOK_Click() {
   }
   const bool added = newdb::RunPeriodChangeWithProgress(
       this, texts, "Adding Time Periods to the Database", beforeChange_, [&](core::Progress& progress) {
-        return database::AddPeriodColumns(core::ModelDatabase(), newdb::ColumnYears(dataYears),
+        return database::AddPeriodColumns(database::ModelDatabase(), newdb::ColumnYears(dataYears),
                                           newdb::ColumnYears(resultsYears),
                                           core::IsTimesFamily() ? dao::FieldType::Single : dao::FieldType::Double,
                                           &progress);

@@ -1,6 +1,7 @@
 #include "newdb/forms/frm_delete_periods_from_database.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "newdb/forms/period_change_progress.h"
 #include "newdb/forms/period_grid_widget.h"
@@ -45,7 +46,7 @@ void frmDeletePeriodsFromDatabase::done(int result) {
 void frmDeletePeriodsFromDatabase::Form_Load() {
   loaded_ = true;
   modFormUtilities::RestoreFormPosition(this);
-  const core::PeriodColumns& periods = core::State().Periods;
+  const database::PeriodColumns& periods = database::Model().Periods;
   Side(kDataSide).ShowYears({periods.PeriodYears.begin(), periods.PeriodYears.end()}, kCheckRowHeader);
   Side(kResultsSide).ShowYears({periods.ResultsPeriodYears.begin(), periods.ResultsPeriodYears.end()}, kCheckRowHeader);
   cancel_ = true;
@@ -66,7 +67,7 @@ void frmDeletePeriodsFromDatabase::cmdOK_Click() {
   }
   const bool deleted = newdb::RunPeriodChangeWithProgress(
       this, texts, "Deleting Time Periods from the Database", beforeChange_, [&](core::Progress& progress) {
-        return database::DeletePeriodColumns(core::ModelDatabase(), newdb::ColumnYears(dataYears),
+        return database::DeletePeriodColumns(database::ModelDatabase(), newdb::ColumnYears(dataYears),
                                              newdb::ColumnYears(resultsYears), &progress);
       });
   if (!deleted) return;

@@ -8,8 +8,9 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
+#include "database/current_model.h"
 #include "database/name_widening.h"
+#include "database/schema_queries.h"
 #include "newdb/name_length_choices.h"
 #include "platform/prompt/prompt.h"
 #include "ui_frmIncreaseScenarioAndCaseNameLength.h"
@@ -59,7 +60,7 @@ void frmIncreaseScenarioAndCaseNameLength::cmdOK_Click() {
         ui_->lblProgress->setText(QString::fromStdString(text));
         ui_->lblProgress->repaint();
       };
-      if (!modDatabase::IncreaseScenarioAndCaseNameLength(core::ModelDatabase(), length, label, false)) return;
+      if (!modDatabase::IncreaseScenarioAndCaseNameLength(database::ModelDatabase(), length, label, false)) return;
     }
     cancel_ = false;
     accept();

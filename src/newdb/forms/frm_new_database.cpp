@@ -7,6 +7,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "newdb/other_family_choices.h"
 #include "newdb/period_sides.h"
 #include "newdb/template_choices.h"
@@ -55,7 +56,7 @@ void frmNewDatabase::Form_Load() {
   ui_->lstModel->clear();
   for (const newdb::ModelChoice& model : newdb::kOtherFamilyModelChoices) ui_->lstModel->addItem(model.caption);
   ui_->lstModel->setCurrentRow(newdb::kDefaultOtherFamilyModelChoice);
-  const int descriptionWidth = core::State().DescriptionWidths[0];
+  const int descriptionWidth = newdb::DescriptionLimitOfOpenModel();
   if (descriptionWidth > 0) ui_->txtDescription->setMaxLength(descriptionWidth);
 
   ui_->txtName->setText(QString::fromStdString(creation_->Name()));

@@ -9,6 +9,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "newdb/dialog_settings.h"
 #include "newdb/forms/period_side_widget.h"
 #include "newdb/new_database.h"
@@ -101,7 +102,7 @@ void frmNewDatabaseTIMES::BeforeShow() {
   ui_->lstModel->setCurrentRow(calledForImport_ && maxItemLen_ > newdb::kNarrowItemLength ? newdb::kWideLibraryModelChoice
                                                                                           : newdb::kDefaultModelChoice);
   ui_->opt12->setChecked(true);
-  const int descriptionWidth = core::State().DescriptionWidths[0];
+  const int descriptionWidth = newdb::DescriptionLimitOfOpenModel();
   if (descriptionWidth > 0) ui_->txtDescription->setMaxLength(descriptionWidth);
 
   for (int side : {kDataSide, kResultsSide}) Side(side).Show(choices.sides[static_cast<size_t>(side)]);

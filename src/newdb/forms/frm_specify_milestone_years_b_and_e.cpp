@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
@@ -68,7 +69,7 @@ void frmSpecifyMilestoneYearsBandE::Form_Load() {
   ui_->lblCalledFromGamsOrCase->setText(QString::fromStdString(dialog_.ModeCaption()));
   ui_->cmdLoadDefaultMYears->setVisible(dialog_.DefaultButtonsShown());
   ui_->cmdSaveAsDefaultMYears->setVisible(dialog_.DefaultButtonsShown());
-  const std::vector<std::int32_t>& years = core::State().Periods.ResultsPeriodYears;
+  const std::vector<std::int32_t>& years = database::Model().Periods.ResultsPeriodYears;
   dialog_.Load(std::vector<int>(years.begin(), years.end()));
   SetupYearGrid();
   ShowGrid();

@@ -2,6 +2,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/session_port.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -50,10 +51,10 @@ void frmZorUpdate::done(int result) {
 
 void frmZorUpdate::Form_Load() {
   loaded_ = true;
-  const core::ProgramState& state = core::State();
-  databaseWasOpen_ = static_cast<bool>(state.ModelDatabase);
+  const database::OpenModel* openModel = database::CurrentModel();
+  databaseWasOpen_ = openModel && openModel->ModelDatabase;
   if (databaseWasOpen_) {
-    ui_->txtMDBFilename->setText(QString::fromStdString(state.ModelDatabasePath));
+    ui_->txtMDBFilename->setText(QString::fromStdString(openModel->ModelDatabasePath));
     ui_->txtMDBFilename->setEnabled(false);
     ui_->cmdBrowseMDBs->setEnabled(false);
     ui_->lblZorvelMDB1->setText("Current Database:");

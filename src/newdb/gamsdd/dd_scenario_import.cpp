@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/money_units.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/money_units.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/scenario_import.h"
 #include "exchange/units_file.h"
@@ -24,7 +25,7 @@ bool KeepModelCalendar(dao::Database& db, const DDScenarioImport& import) {
       !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(db, import.calendar.timeSliceOrder))
     return false;
   const std::vector<int>& milestoneYears = import.calendar.milestoneYears;
-  const std::vector<std::int32_t>& resultsYears = core::State().Periods.ResultsPeriodYears;
+  const std::vector<std::int32_t>& resultsYears = database::Model().Periods.ResultsPeriodYears;
   if (import.scenario != "BASE" || import.calendar.milestoneYearsBandE.empty() ||
       !std::equal(milestoneYears.begin(), milestoneYears.end(), resultsYears.begin(), resultsYears.end()))
     return true;
@@ -34,7 +35,7 @@ bool KeepModelCalendar(dao::Database& db, const DDScenarioImport& import) {
 }  // namespace
 
 bool ImportDDScenarioFile(const DDScenarioImport& import) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const dao::LargeWorkCache cache(db);
   dao::TransactionGuard transaction(db);
   ListUtils::UnitsImportOptions units;

@@ -7,10 +7,11 @@
 #include "core/error_text.h"
 #include "core/gams_source_files.h"
 #include "core/program_state.h"
-#include "core/schema_queries.h"
-#include "core/universal_settings.h"
-#include "database/session_port.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
+#include "database/schema_queries.h"
+#include "database/session_port.h"
+#include "database/universal_settings.h"
 #include "newdb/dd_text_extraction.h"
 #include "newdb/gamsdd/dd_scenario_import.h"
 #include "platform/folders/paths.h"
@@ -270,7 +271,7 @@ bool ImportTIMESGAMSDD::CreateNewDatabaseFromDDInfo(std::string& message) {
 }
 
 bool ImportTIMESGAMSDD::CompareDDInfoWithCurrentDatabase() {
-  const auto& periods = core::State().Periods;
+  const auto& periods = database::Model().Periods;
   const bool dataDiffer = dataTimePeriods_ != YearsJoined(periods.PeriodYears);
   const bool resultsDiffer = resultsTimePeriods_ != YearsJoined(periods.ResultsPeriodYears);
   std::string text;

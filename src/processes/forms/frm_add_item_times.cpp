@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "regions/forms/regions_combo_box.h"
@@ -33,7 +34,7 @@ frmAddItemTIMES::frmAddItemTIMES(QWidget* parent) : QDialog(parent), ui_(std::ma
   for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(
-      dialog_.units, core::ModelDatabase(),
+      dialog_.units, database::ModelDatabase(),
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
   gridViews_ = std::make_unique<processes::CommodityGridViews>(
@@ -70,7 +71,7 @@ void frmAddItemTIMES::ConnectControls() {
 }
 
 void frmAddItemTIMES::Form_Load() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   ui_->txtName->setMaxLength(state.ItemNameWidth - 2);
   const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
@@ -78,7 +79,7 @@ void frmAddItemTIMES::Form_Load() {
 
 void frmAddItemTIMES::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                                  std::string& sOldScenario, std::int32_t& nMode, std::int32_t& lGroupFlag) {
-  dialog_.BeforeShow(core::ModelDatabase(), sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
+  dialog_.BeforeShow(database::ModelDatabase(), sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   MeasureLayout();
   if (nMode == items::kNewItem)
     SetUpForNew();
@@ -126,12 +127,12 @@ void frmAddItemTIMES::ArrangeForMode() {
 void frmAddItemTIMES::SetUpForNew() {
   PopulateScenarioCombo(core::State().EditScenarioName);
   ui_->lblItem->setText("Name, Desc:");
-  dialog_.PopulateSetTree(core::ModelDatabase());
+  dialog_.PopulateSetTree(database::ModelDatabase());
   dialog_.retainParamInstances = false;
 }
 
 void frmAddItemTIMES::SetUpForEditOrBrowse() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   dialog_.ReadDescription(db);
   PopulateScenarioCombo(dialog_.m_nMode == items::kEditItem ? core::State().EditScenarioName : dialog_.OldScenario());
   ui_->lblItem->setText("Name, Desc:");
@@ -143,7 +144,7 @@ void frmAddItemTIMES::SetUpForEditOrBrowse() {
 }
 
 void frmAddItemTIMES::SetUpForCopyOrMove() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   if (dialog_.m_nMode == items::kMoveItem) {
     ui_->optMoveFrom->setChecked(true);
     optMoveFrom_Click();
@@ -152,7 +153,7 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
     optCopyFrom_Click();
   }
   dialog_.ReadDescription(db);
-  const bool deletedOffered = !(dialog_.Component() == "T" && core::State().TechnologyLibraryLinked);
+  const bool deletedOffered = !(dialog_.Component() == "T" && database::Model().TechnologyLibraryLinked);
   ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, dialog_.OldScenario(), {}, true, deletedOffered);
   // A scenario not offered (_DELETED with the library linked) stays the origin, with the item opened on.
   if (ui_->cboOriginScenario->currentIndex() >= 0) cboOriginScenario_Click();
@@ -178,7 +179,7 @@ void frmAddItemTIMES::PopulateScenarioCombo(const std::string& scenario) {
 }
 
 void frmAddItemTIMES::ApplyModeControls() {
-  const processes::ModeControls shown = dialog_.Controls(core::State().Flags.HideForSingleRegion);
+  const processes::ModeControls shown = dialog_.Controls(database::Model().Flags.HideForSingleRegion);
   Ui::frmAddItemTIMES& ui = *ui_;
   ui.fraCopyMoveOpts->setVisible(shown.copyAreaShown);
   ui.fraCopyFrom->setVisible(shown.copyAreaShown);
@@ -214,7 +215,7 @@ void frmAddItemTIMES::ApplyModeControls() {
 
 void frmAddItemTIMES::PrepareDialog() {
   const processes::DialogTexts texts =
-      dialog_.Texts(Text(ui_->cboRegion->currentText()), core::State().Flags.HideForSingleRegion,
+      dialog_.Texts(Text(ui_->cboRegion->currentText()), database::Model().Flags.HideForSingleRegion,
                     !ListUtils::GetComboTextPart(ui_->cboOriginName, 1).empty());
   for (QLabel* label : {ui_->lblIOCommodities_0, ui_->lblIOCommodities_1})
     label->setText(QString::fromStdString(
@@ -225,7 +226,7 @@ void frmAddItemTIMES::PrepareDialog() {
   ApplyModeControls();
   if (dialog_.m_nMode == items::kCopyItem) ui_->optCopyFrom->setChecked(true);
   if (dialog_.m_nMode == items::kMoveItem) ui_->optMoveFrom->setChecked(true);
-  if (dialog_.Component() == "T") dialog_.ReloadTopology(core::ModelDatabase(), Text(ui_->txtName->text()));
+  if (dialog_.Component() == "T") dialog_.ReloadTopology(database::ModelDatabase(), Text(ui_->txtName->text()));
 }
 
 void frmAddItemTIMES::showEvent(QShowEvent* event) {
@@ -263,7 +264,7 @@ void frmAddItemTIMES::done(int result) {
 }
 
 void frmAddItemTIMES::cmdOK_Click() {
-  processes::ProcessOkChain chain(core::ModelDatabase(), dialog_, *this);
+  processes::ProcessOkChain chain(database::ModelDatabase(), dialog_, *this);
   if (chain.cmdOK_Click()) accept();
 }
 
@@ -310,16 +311,16 @@ void frmAddItemTIMES::cboOriginScenario_Click() {
     ui_->cboOriginName->clear();
     return;
   }
-  processes::PopulateOriginNameCombo(ui_->cboOriginName, core::ModelDatabase(), dialog_.Component(), scenario,
+  processes::PopulateOriginNameCombo(ui_->cboOriginName, database::ModelDatabase(), dialog_.Component(), scenario,
                                      dialog_.OldItem(), dialog_.OldRegion(),
-                                     core::State().gcolSelectedRegions.Items(), dialog_.OriginGroupFlags());
+                                     database::Model().gcolSelectedRegions.Items(), dialog_.OriginGroupFlags());
   cboOriginName_Click();
 }
 
 void frmAddItemTIMES::cboOriginName_Click() {
   const std::optional<processes::ItemAndRegion> origin =
       processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex());
-  dialog_.LoadOrigin(core::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : "");
+  dialog_.LoadOrigin(database::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : "");
   PrepareDialog();
   ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   if (dialog_.OldRegion().empty())

@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "newdb/milestone_dialog.h"
 #include "platform/prompt/prompt.h"
@@ -12,7 +13,7 @@
 namespace runs {
 
 void mnuRunDefaultMilestoneYearsBandE_Click() {
-  if (core::State().Periods.ResultsPeriodYears.empty()) {
+  if (database::Model().Periods.ResultsPeriodYears.empty()) {
     core::ShowWarning(
         "You cannot specify Default Milestone Years, B and E because this database does not have any Results Time "
         "Periods specified.\nYou should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",

@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "core/progress.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/regions_with_data.h"
@@ -113,7 +114,7 @@ void frmGAMS::ConnectControls() {
 
 void frmGAMS::Form_Load() {
   loaded_ = true;
-  const core::ProgramState& program = core::State();
+  const database::OpenModel& program = database::Model();
   Ui::frmGAMS& ui = *ui_;
   ui.chkEditGams->setEnabled(true);
   ui.chkEditRunRptInc->setEnabled(false);
@@ -127,7 +128,7 @@ void frmGAMS::Form_Load() {
   ui.txtName->setMaxLength(program.ScenarioNameWidth);
   ui.lblProgress->clear();
   ui.cmdCancel->setText("Cancel");
-  runs::LoadRunDialog(core::ModelDatabase(), state_);
+  runs::LoadRunDialog(database::ModelDatabase(), state_);
   ShowScenarioList();
   ShowState();
 }
@@ -284,7 +285,7 @@ runs::GenEditorDecision frmGAMS::EditRunFile(const std::string& path, bool doNot
 }
 
 void frmGAMS::cmdAddScen_Click() {
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(core::ModelDatabase(), state_.Scenarios);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::ModelDatabase(), state_.Scenarios);
   ShowScenarioList();
 }
 
@@ -304,7 +305,7 @@ void frmGAMS::cmdMoveDown_Click() {
 }
 
 void frmGAMS::cmdChangeCase_Click() {
-  Apply([&] { runs::cmdChangeCase_Click(core::ModelDatabase(), state_); });
+  Apply([&] { runs::cmdChangeCase_Click(database::ModelDatabase(), state_); });
   ShowScenarioList();
 }
 

@@ -8,8 +8,9 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/current_model.h"
 #include "database/session_port.h"
+#include "database/universal_settings.h"
 #include "platform/dao/value_format.h"
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
@@ -54,7 +55,7 @@ void ShowCaseStatus(const std::string& caseName, scenarios::CaseStatus status) {
   cases.SetCurrentRow(row);
   const scenarios::CaseStatusLook look = scenarios::LookOf(status);
   const dao::Value created =
-      core::ModelDatabase().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {caseName});
+      database::ModelDatabase().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {caseName});
   cases.SetIcon(*row, look.icon);
   cases.SetColumnText(*row, kCreatedColumn, dao::FormatValue(created, "yyyy/mm/dd hh:nn"));
   cases.SetColumnText(*row, scenarios::kCaseStatusColumn, look.text);
@@ -86,7 +87,7 @@ struct CaseImport {
 // Steps 3 to 9: false when the user's import ends at a missing file.
 bool ImportSelectedCase(const std::string& caseName, CaseImport& result) {
   RunState& run = CurrentRunState();
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   bool multiRegion = false;
   const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, caseName, true, multiRegion);
   ImportTarget target{caseName, {}};

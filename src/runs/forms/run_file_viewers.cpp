@@ -7,8 +7,9 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "regions/case_files.h"
@@ -83,7 +84,7 @@ void mnuViewCaseFile_Click() {
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions =
-        modMultiRegion::GetCaseRegions(core::ModelDatabase(), *caseName, false, multiRegion);
+        modMultiRegion::GetCaseRegions(database::ModelDatabase(), *caseName, false, multiRegion);
     OpenCaseFiles(*caseName, regions, multiRegion,
                   {"OUT", "Display Case Results for Case ", "Select .OUT files for case ", false});
   });
@@ -93,7 +94,7 @@ void cmdViewLst_Click() {
   Viewing("Error Displaying the GAMS Listing file: ", [] {
     const std::optional<std::string> caseName = ChosenCase();
     if (!caseName) return;
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     bool multiRegion = false;
     const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, *caseName, true, multiRegion);
     const bool stochastic =

@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "ui_frmScenario.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
@@ -30,7 +31,7 @@ frmScenario::~frmScenario() = default;
 
 void frmScenario::BeforeShow(scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
                              const std::string& sDescription) {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   ui_->txtName->setMaxLength(state.ScenarioNameWidth);
   ui_->txtDescription->setMaxLength(state.DescriptionWidths[0] > 0 ? state.DescriptionWidths[0] : 100);
   const scenarios::ScenarioDialogOpening opening = logic_.BeforeShow(nMode, sScenario, sDescription);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenarios/scenario_details.h"
 #include "ui_frmScenarioDetails.h"
 #include "widgets/form_placement.h"
@@ -37,7 +38,7 @@ void frmScenarioDetails::FillScenarioList() {
   list->setColumnWidth(2, widgets::Pixels(scenarios::kDetailsModifiedTwips));
   SizeDescriptionColumn();
   list->clear();
-  for (const scenarios::ScenarioDetailsRow& row : scenarios::ScenarioDetailsRows(core::ModelDatabase(), caseName_)) {
+  for (const scenarios::ScenarioDetailsRow& row : scenarios::ScenarioDetailsRows(database::ModelDatabase(), caseName_)) {
     auto* item = new QTreeWidgetItem(list, {QString::fromStdString(row.name), QString::fromStdString(row.description),
                                             QString::fromStdString(row.modified)});
     ListUtils::SetItemIcon(item, row.icon);

@@ -4,6 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/scenario_combo_entries.h"
 
@@ -14,7 +15,7 @@ void PopulateScenarioCombo(QComboBox* cbo, const std::string& sScenarioToSelect,
   cbo->clear();
   try {
     const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(
-        core::ModelDatabase(), sScenarioToSelect, scenarioNames, bWithDescription, bIncludeDeleted);
+        database::ModelDatabase(), sScenarioToSelect, scenarioNames, bWithDescription, bIncludeDeleted);
     ShowScenarioComboEntries(cbo, entries);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"
@@ -101,7 +102,7 @@ void CSelector::ChangeDatabase() {
   ClearItems();
   if (!IsOnParameterTab()) {
     m_cboCluster->clear();
-    for (const selector::TabCluster& cluster : selector::ReadTabClusters(core::ModelDatabase(), Component()))
+    for (const selector::TabCluster& cluster : selector::ReadTabClusters(database::ModelDatabase(), Component()))
       m_cboCluster->addItem(QString::fromStdString(selector::ClusterEntryText(cluster)), cluster.number);
     if (m_cboCluster->count() == 0)
       throw dao::DbError(kInvalidPropertyValue, "Invalid property value: the component has no parameter clusters",
@@ -150,9 +151,10 @@ void CSelector::BeforeChangeTab() {
 
 void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   for (QWidget* control : std::initializer_list<QWidget*>{m_fraItemsFilter, m_optSetsFilter, m_optNamedFilter})
     control->setVisible(true);
-  m_optNamedFilter->setEnabled(state.Flags.RATRULEAware && IsOnTechnologyTab());
+  m_optNamedFilter->setEnabled(openModel.Flags.RATRULEAware && IsOnTechnologyTab());
   SetEnablingForSetsAndNamedFilterButtons();
   m_cboGroups->setVisible(true);
   for (const char* button : {"cmdEnhanceSubsetItems", "cmdEditNamedFilter"})
@@ -235,6 +237,7 @@ void CSelector::ChangePage() {
 
 void CSelector::ClearItems(bool vAlreadyBuilt_m_rsItems) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   if (!vAlreadyBuilt_m_rsItems) {
     try {
       if (m_rsItems) m_rsItems->Close();
@@ -244,7 +247,7 @@ void CSelector::ClearItems(bool vAlreadyBuilt_m_rsItems) {
     m_rsItems.reset();
   }
   mlvItems->clear();
-  const bool regionsFiltered = state.gcolSelectedRegions.Count() != state.gcolRegions.Count();
+  const bool regionsFiltered = openModel.gcolSelectedRegions.Count() != openModel.gcolRegions.Count();
   QPalette palette = mlvItems->palette();
   palette.setColor(QPalette::Base,
                    ui::ColourOf(regionsFiltered ? static_cast<unsigned>(state.Options.GridFilterColor) : kWhite));
@@ -278,14 +281,15 @@ void CSelector::ToggleSize() {
 
 void CSelector::MouseDown(QMenu& popup, const QPoint& globalPosition) {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   selector::ItemPopupFacts facts;
   facts.component = Component();
   facts.hasItems = HasItems();
   facts.multipleSelected = mbMultipleItemsSelected;
   facts.editData = state.DataMode == selector::kEditData;
-  facts.libraryTables = state.LibraryRegionDatabase;
+  facts.libraryTables = openModel.LibraryRegionDatabase;
   facts.baseEditable = state.EditScenarioName == "BASE";
-  facts.regions = static_cast<int>(state.gcolRegions.Count());
+  facts.regions = static_cast<int>(openModel.gcolRegions.Count());
   facts.timesFamily = core::IsTimesFamily();
   for (const selector::ItemPopupEntry& entry : selector::ItemPopupEntries(facts))
     if (QAction* action = popup.findChild<QAction*>(QString::fromStdString(entry.name))) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "selector/applicability.h"
 #include "selector/cluster_marks.h"
@@ -24,12 +25,13 @@ std::string FieldText(const dao::Recordset& row, std::string_view field) {
 
 selector::ApplicabilityInputs CSelector::ApplicabilityOfCurrentItem() const {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   selector::ApplicabilityInputs in;
   in.component = Component();
   in.dataMode = state.DataMode;
   in.multipleSelected = mbMultipleItemsSelected;
   in.allSelected = mbAllItemsSelected;
-  in.isGlobalParamField = state.Flags.IsGlobalParam;
+  in.isGlobalParamField = openModel.Flags.IsGlobalParam;
   in.scenarios = in.Results() ? state.SelectedCaseNames : state.SelectedScenarioNames;
   if (m_rsItems && m_rsItems->IsOpen() && !m_rsItems->Bof() && !m_rsItems->Eof()) {
     in.item = FieldText(*m_rsItems, "Item");
@@ -49,7 +51,7 @@ void CSelector::UpdateCombo2(bool bCurrentOnly) {
     for (int k = 0; k < m_cboCluster->count(); ++k) SetClusterMark(k, "");
     return;
   }
-  if (core::State().LibraryRegionDatabase || first < 0) return;
+  if (database::Model().LibraryRegionDatabase || first < 0) return;
   for (int k = first; k <= last; ++k)
     SetClusterMark(k, mbAllItemsSelected ? "" : GetClusterGroupInfo(m_cboCluster->itemData(k).toInt()));
 }
@@ -62,21 +64,21 @@ void CSelector::SetClusterMark(int entry, const std::string& mark) {
 }
 
 std::string CSelector::GetClusterGroupInfo(int nCluster) {
-  return selector::GetClusterGroupInfo(core::ModelDatabase(), ApplicabilityOfCurrentItem(), nCluster,
+  return selector::GetClusterGroupInfo(database::ModelDatabase(), ApplicabilityOfCurrentItem(), nCluster,
                                        [this](const std::string& itemPos) { return BuildSelectedItemsInList(itemPos); });
 }
 
 std::optional<selector::ParameterInformation> CSelector::GetClusterInfo2() {
   const int entry = m_cboCluster->currentIndex();
   if (entry < 0) return std::nullopt;
-  return selector::GetClusterInfo2(core::ModelDatabase(), ApplicabilityOfCurrentItem(),
+  return selector::GetClusterInfo2(database::ModelDatabase(), ApplicabilityOfCurrentItem(),
                                    m_cboCluster->itemData(entry).toInt());
 }
 
 void CSelector::GetItemInfo() {
   if (!m_rsItems || !m_rsItems->IsOpen() || m_rsItems->Bof() || m_rsItems->Eof()) return;
   const dao::Recordset& row = *m_rsItems;
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   if (IsOnCommGroupTab()) {
     const std::string region = FieldText(row, "Region"), item = FieldText(row, "Item");
     if (IsCommodityItem(region, item)) {
@@ -101,7 +103,7 @@ void CSelector::GetItemInfo() {
 }
 
 bool CSelector::IsCommodityItem(const std::string& sRegion, const std::string& sItem) const {
-  return selector::IsCommodityItem(core::ModelDatabase(), sRegion, sItem);
+  return selector::IsCommodityItem(database::ModelDatabase(), sRegion, sItem);
 }
 
 void CSelector::ChangePageByMenu(int k) {
@@ -113,7 +115,7 @@ void CSelector::ChangePageByMenu(int k) {
 void CSelector::PropagateCapUnitChange(const std::string& sItem, const std::string& sRegion, std::int32_t lGroupFlags,
                                        const std::string& sCapUnitValue, const std::string& sIniCapUnitValue) {
   if (!IsOnTechnologyTab() || sCapUnitValue == sIniCapUnitValue) return;
-  if (selector::IsInSetSRCENCP(core::ModelDatabase(), lGroupFlags)) return;
+  if (selector::IsInSetSRCENCP(database::ModelDatabase(), lGroupFlags)) return;
   for (const auto& table : Tables())
     if (table->id() == "vasTID") table->UpdateCAPUNIT(sItem, sRegion, sCapUnitValue);
 }

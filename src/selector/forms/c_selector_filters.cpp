@@ -11,6 +11,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "filters/home_commands.h"
 #include "platform/prompt/prompt.h"
 #include "selector/forms/c_selector.h"
@@ -39,7 +40,7 @@ QFont FixedPitchFont(const QFont& like) {
   return font;
 }
 
-int ItemNameWidth() { return core::State().ItemNameWidth; }
+int ItemNameWidth() { return database::Model().ItemNameWidth; }
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void CSelector::ToggleToAlternateFilterType() {
 
 bool CSelector::PopulateGroupsComboWithSetsFilters(bool bInitializeListIndexTo0) {
   try {
-    const auto entries = selector::ReadSetsFilterEntries(core::ModelDatabase(), Component());
+    const auto entries = selector::ReadSetsFilterEntries(database::ModelDatabase(), Component());
     m_cboGroups->clear();
     if (!entries) {
       Inform("This database has no Groups defined for Component\n" + ComponentDescription() +
@@ -102,7 +103,7 @@ void CSelector::SelectItemInSetsFilterGroupsCombo(std::int32_t lItemDataFlag) {
 
 bool CSelector::PopulateGroupsComboWithNamedFilters() {
   try {
-    const std::vector<selector::NamedItemsFilter> filters = selector::ReadNamedItemsFilters(core::ModelDatabase());
+    const std::vector<selector::NamedItemsFilter> filters = selector::ReadNamedItemsFilters(database::ModelDatabase());
     m_cboGroups->clear();
     if (filters.empty()) {
       Inform("This database has no Named Items Filters defined for the " + ComponentDescription() +

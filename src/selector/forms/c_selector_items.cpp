@@ -9,8 +9,9 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "filters/items_filter_evaluation.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/db_error.h"
@@ -36,6 +37,7 @@ std::vector<std::string> Names(const dao::KeyedCollection<std::string>& collecti
 
 selector::ItemListInputs CSelector::ListInputs() const {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   selector::ItemListInputs inputs;
   inputs.component = Component();
   inputs.clusterItemPos = ClusterItemPos();
@@ -43,11 +45,11 @@ selector::ItemListInputs CSelector::ListInputs() const {
   inputs.itemsDisplayOption = state.ItemsDisplayOption;
   inputs.flags = m_cboGroups->currentData().toInt();
   inputs.sortByRegion = mbSortByRegion;
-  inputs.regions = Names(state.gcolSelectedRegions);
+  inputs.regions = Names(openModel.gcolSelectedRegions);
   inputs.scenarios = state.SelectedScenarioNames;
   inputs.cases = state.SelectedCaseNames;
-  inputs.biTradeTabAware = state.Flags.BiTradeTabAware;
-  inputs.libraryRegionTables = state.LibraryRegionDatabase;
+  inputs.biTradeTabAware = openModel.Flags.BiTradeTabAware;
+  inputs.libraryRegionTables = openModel.LibraryRegionDatabase;
   return inputs;
 }
 
@@ -67,7 +69,7 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
     ClearItems();
     try {
       const std::optional<dao::BoundSql> query = ListQuery(inputs);
-      if (query && !query->text.empty()) m_rsItems = core::ModelDatabase().OpenDynaset(query->text, query->params);
+      if (query && !query->text.empty()) m_rsItems = database::ModelDatabase().OpenDynaset(query->text, query->params);
     } catch (const dao::DbError&) {
       ui::CurrentPrompt().Say("ZORVEL-TIMES Process Filter error for Process Filter " + msNamedGroupsFilterName +
                                   ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
@@ -111,7 +113,7 @@ std::optional<dao::BoundSql> CSelector::ListQuery(const selector::ItemListInputs
   namespace mif = modItemsFilterManagement;
   const int mode = inputs.dataMode == selector::kResults ? mif::kCaseList : mif::kScenarioList;
   const mif::ItemsFilterLists lists{inputs.regions, inputs.scenarios, inputs.cases};
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   bool ok = true;
   dao::BoundSql query = mif::BuildItemsFilterListSQL(db, mode, msNamedGroupsFilterName, lists, ok);
   if (ok) m_sqlItemKeys = mif::BuildItemsFilterUnionSQL(db, mode + 2, msNamedGroupsFilterName, true, lists, ok);
@@ -122,14 +124,14 @@ std::optional<dao::BoundSql> CSelector::ListQuery(const selector::ItemListInputs
 void CSelector::ReopenItemsRecordset() {
   m_rsItems.reset();
   const std::optional<dao::BoundSql> query = ListQuery(ListInputs());
-  if (query && !query->text.empty()) m_rsItems = core::ModelDatabase().OpenDynaset(query->text, query->params);
+  if (query && !query->text.empty()) m_rsItems = database::ModelDatabase().OpenDynaset(query->text, query->params);
 }
 
 void CSelector::FillItemList(const selector::ItemListInputs& inputs) {
   std::optional<selector::KeySet> dataKeys;
   if (selector::MarksComputed(inputs)) {
     if (const auto query = selector::ItemDataQuery(inputs))
-      dataKeys = selector::ReadDataKeys(core::ModelDatabase(), *query, selector::TabKindOf(Component()));
+      dataKeys = selector::ReadDataKeys(database::ModelDatabase(), *query, selector::TabKindOf(Component()));
     else
       dataKeys.emplace();
   }
@@ -229,14 +231,15 @@ int CSelector::MarkColumn() const { return IsOnParameterTab() || IsOnGlobalTab()
 
 void CSelector::DisplayModifiedItemIndicators() {
   const core::ProgramState& state = core::State();
-  if (!m_rsItems || mcolRegionItemsModifiedDirty.Empty() || state.LibraryRegionDatabase) return;
+  const database::OpenModel& openModel = database::Model();
+  if (!m_rsItems || mcolRegionItemsModifiedDirty.Empty() || openModel.LibraryRegionDatabase) return;
   const selector::TabKind kind = selector::TabKindOf(Component());
   const std::vector<std::string> keys = mcolRegionItemsModifiedDirty.Items();
   const dao::BoundSql query =
       selector::MarksPassQuery(kind, ClusterItemPos(), modMARKAL_TIMES::FamilyClusterCondition("", false), keys,
                                selector::NonBaseScenarios(state.SelectedScenarioNames));
   selector::KeySet withData;
-  for (dao::Reader rows = core::ModelDatabase().OpenReader(query.text, query.params); rows.Next();)
+  for (dao::Reader rows = database::ModelDatabase().OpenReader(query.text, query.params); rows.Next();)
     withData.insert(rows.Get(0).TextOr());
   for (const std::string& key : keys) {
     QTreeWidgetItem* row = ListUtils::FindItemByKey(mlvItems, IsOnTradeTab() ? "TRADE!" + key : key);
@@ -251,7 +254,7 @@ void CSelector::DisplayModifiedItemIndicators() {
 
 void CSelector::ColumnClick(int intColNumber) {
   const std::optional<bool> byRegion =
-      selector::SortByRegionForColumn(selector::TabKindOf(Component()), core::State().Flags.BiTradeTabAware, intColNumber);
+      selector::SortByRegionForColumn(selector::TabKindOf(Component()), database::Model().Flags.BiTradeTabAware, intColNumber);
   if (!byRegion || *byRegion == mbSortByRegion) return;
   mbSortByRegion = *byRegion;
   ChangeGroup();

@@ -18,6 +18,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "grid/data_frame.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
@@ -196,7 +197,7 @@ void DataPage::BuildTabsAndSelectors() {
   UnloadRunTimeMembers();
 
   try {
-    const TabLayout layout = ReadTabLayout(core::ModelDatabase());
+    const TabLayout layout = ReadTabLayout(database::ModelDatabase());
     lastComponentTabPosition_ = layout.lastComponentTabPosition;
     int i = 0;
     int previousPosition = -1;

@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/model_family.h"
 #include "grid/grid_controller.h"
 #include "platform/prompt/prompt.h"
 #include "selector/data_modes.h"

@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "selector/param_properties.h"
 #include "ui_frmEditParam.h"
 #include "widgets/form_placement.h"
@@ -65,7 +66,7 @@ void frmEditParam::Load() {
 // The description is cut at the width of tblPARAMDATA's Description; an empty one disables OK.
 void frmEditParam::txtDescription_Change() {
   QPlainTextEdit* box = ui_->txtDescription;
-  const int width = core::State().DescriptionWidths[kParamDataDescriptionWidth];
+  const int width = database::Model().DescriptionWidths[kParamDataDescriptionWidth];
   const QString text = box->toPlainText();
   if (width > 0 && text.size() > width) {
     box->setPlainText(text.left(width));

@@ -8,8 +8,9 @@
 
 #include <cmath>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "platform/dao/value.h"
 #include "platform/prompt/prompt.h"
 #include "selector/forms/set_tree_views.h"
@@ -53,7 +54,7 @@ std::int32_t frmEnhanceSubsetItems::CurrentFlagWithoutRootUnlessOnlyRoot() const
 
 bool frmEnhanceSubsetItems::IsSavedUserCombination() const {
   if (sets_.empty() || selector::IsSingleSetSelection(currentFlag_, RootFlag())) return false;
-  return selector::IsSavedUserCombination(core::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
+  return selector::IsSavedUserCombination(database::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
 }
 
 void frmEnhanceSubsetItems::PopulateAndShowEnhanceSubsetItemsForm(std::int32_t originalFlag,
@@ -77,8 +78,8 @@ bool frmEnhanceSubsetItems::Populate(std::int32_t originalFlag, const std::strin
   deletePressed_ = false;
   truePlural_ = basGlob::GetComponentTruePlural(component);
   setWindowTitle("Set Memberships Items Filter - " + QString::fromStdString(truePlural_));
-  dao::Database& db = core::ModelDatabase();
-  std::vector<selector::SetRow> sets = selector::ReadSetRows(db, component, core::State().Flags.NewGroup);
+  dao::Database& db = database::ModelDatabase();
+  std::vector<selector::SetRow> sets = selector::ReadSetRows(db, component, database::Model().Flags.NewGroup);
   tree_ = selector::BuildSetTree(sets, selector::ReadSetChoiceRows(db, component), component);
   if (tree_.empty()) {
     ui::CurrentPrompt().Say("No set memberships tree is defined for " + truePlural_ + ".", ui::Buttons::OK,
@@ -172,7 +173,7 @@ void frmEnhanceSubsetItems::txtCurrentFlag_Change(const QString& text) {
 
 void frmEnhanceSubsetItems::cmdOK_Click() {
   if (!selector::IsSingleSetSelection(currentFlag_, RootFlag()) && !IsSavedUserCombination())
-    selector::SaveUserCombination(core::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot(),
+    selector::SaveUserCombination(database::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot(),
                                   ui_->txtDescription->text().toStdString());
   okPressed_ = true;
   accept();
@@ -183,7 +184,7 @@ void frmEnhanceSubsetItems::cmdDelete_Click() {
   if (ui::CurrentPrompt().Say("Confirm Deletion of Set Membership Filter\n\n'" + description + "'.",
                               ui::Buttons::OKCancel, ui::Icon::Exclamation, "Confirm Deletion") != ui::Answer::OK)
     return;
-  selector::DeleteUserCombination(core::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
+  selector::DeleteUserCombination(database::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
   SetCurrentFlag(RootFlag());
   SelectNodeForCurrentFlag();
   deletePressed_ = true;

@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
@@ -34,7 +35,7 @@ bool TimeSliceDialog::ValidateTimeSlice() {
   CheckReservedAnnualNames(ok);
   if (ok) CheckNameUsedByOtherComponent(ok);
   if (ok) CheckDescriptionUsedByOtherComponent(ok);
-  if (ok && core::State().Flags.SameTimeSlicesInEveryRegion) {
+  if (ok && database::Model().Flags.SameTimeSlicesInEveryRegion) {
     CheckNameUsedByOtherTimeSlice(ok);
     if (ok) CheckDescriptionUsedByOtherTimeSlice(ok);
   } else if (ok) {

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace timeslices {
@@ -102,18 +103,19 @@ void TimeSliceDialog::ReadOldItemCommentAndFlags() {
 
 void TimeSliceDialog::InitialiseControls() {
   const core::ProgramState& state = core::State();
+  const database::OpenModel& openModel = database::Model();
   TimeSliceDialogView& view = View();
   const bool knownMode = menmMode >= core::kNewItem && menmMode <= core::kCopyItem;
   ReadOldDescription();
   if (const auto captions = SetCaptions(menmMode, msIniItem, msIniRegion, msIniDescription, msIniScenario,
-                                        state.EditScenarioName, msComponentDesc, state.Flags.HideForSingleRegion))
+                                        state.EditScenarioName, msComponentDesc, openModel.Flags.HideForSingleRegion))
     view.ShowCaptions(*captions);
   if (knownMode)
     view.FillScenarioCombo(menmMode == core::kBrowseItem ? msIniScenario : state.EditScenarioName, msIniScenario);
   view.SetNameText(msIniItem);
   txtName_Change();
   if (menmMode == core::kNewItem)
-    view.FillRegionCombo({true, "", LastRegion(), !state.Flags.HideForSingleRegion});
+    view.FillRegionCombo({true, "", LastRegion(), !openModel.Flags.HideForSingleRegion});
   else
     view.FillRegionCombo({false, msIniRegion, "", false});
   cboRegion_Click();
@@ -127,8 +129,8 @@ void TimeSliceDialog::InitialiseControls() {
   }
   view.SetCommentText(msIniComment);
   txtComment_Change();
-  view.ShowSameTimeSlicesNote(SameTimeSlicesNote(state.Flags.SameTimeSlicesInEveryRegion),
-                              state.Flags.SameTimeSlicesInEveryRegion);
+  view.ShowSameTimeSlicesNote(SameTimeSlicesNote(openModel.Flags.SameTimeSlicesInEveryRegion),
+                              openModel.Flags.SameTimeSlicesInEveryRegion);
   SetUpBrowseMode();
 }
 
@@ -140,7 +142,7 @@ void TimeSliceDialog::ReadOldDescription() {
 
 void TimeSliceDialog::SetUpThisRegionOnlyOption() {
   RegionOnlyOption option;
-  if (!core::State().Flags.SameTimeSlicesInEveryRegion && menmMode == core::kEditItem) {
+  if (!database::Model().Flags.SameTimeSlicesInEveryRegion && menmMode == core::kEditItem) {
     // Only a time slice of that name counts: an item of another component is another thing.
     mblnEditWhereTimeSliceInOtherRegions =
         Db().Scalar("SELECT COUNT(*) FROM tblITEMS WHERE (Item = ?) AND (Component = 'W') "
@@ -286,7 +288,7 @@ void TimeSliceDialog::LoadOrderListForLevel(const std::string& levelKey) {
 void TimeSliceDialog::PlaceTimeSliceInOrderList(const std::string& levelKey, const std::string& name,
                                                 const std::string& description) {
   if (levelKey == "3W") return;
-  const bool editedApart = !core::State().Flags.SameTimeSlicesInEveryRegion &&
+  const bool editedApart = !database::Model().Flags.SameTimeSlicesInEveryRegion &&
                            mblnEditWhereTimeSliceInOtherRegions && mblnEditNameAndDescChangesOnlyInCurRegion;
   if (menmMode == core::kNewItem || menmMode == core::kCopyItem || editedApart || !order.MarkRowNamed(name))
     order.AppendMarked(name, description);
@@ -301,7 +303,7 @@ void TimeSliceDialog::UpdateCurrentOrderRow(const std::string& name, const std::
 
 void TimeSliceDialog::FillParentTimeSliceChoices(const std::string& levelKey, const std::string& region) {
   try {
-    const auto rule = ParentRuleOf(levelKey, region, core::State().Flags.SameTimeSlicesInEveryRegion,
+    const auto rule = ParentRuleOf(levelKey, region, database::Model().Flags.SameTimeSlicesInEveryRegion,
                                    [&](std::int32_t level) {
                                      return modNewTimeSliceTIMES::RegionHasTimeSlicesAtLevel(Db(), region, level);
                                    });

@@ -11,6 +11,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "exchange/set_membership_copy.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
@@ -66,7 +67,7 @@ bool HasSetRow(dao::Database& db, const std::string& scenario, const std::string
 bool TimeSliceDialog::SaveTimeSlice() {
   dao::TransactionGuard savepoint(Db());
   bool ok = false;
-  if (core::State().Flags.SameTimeSlicesInEveryRegion)
+  if (database::Model().Flags.SameTimeSlicesInEveryRegion)
     ok = SaveTimeSliceInAllRegions();
   else if (menmMode == core::kEditItem && mblnEditWhereTimeSliceInOtherRegions &&
            !mblnEditNameAndDescChangesOnlyInCurRegion)

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "timeslices/forms/order_list_view.h"
@@ -80,7 +81,7 @@ void frmAddItemTIMESTimeSlice::ConnectControls() {
 }
 
 void frmAddItemTIMESTimeSlice::Form_Load() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   ui_->txtName->setMaxLength(state.ItemNameWidth);
   const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
@@ -89,7 +90,7 @@ void frmAddItemTIMESTimeSlice::Form_Load() {
 void frmAddItemTIMESTimeSlice::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                                           std::string& sOldScenario, std::int32_t& enmMode,
                                           std::int32_t& lGroupFlags) {
-  dialog_.BeforeShow(core::ModelDatabase(), sComponent, sOldItem, sOldRegion, sOldScenario, enmMode, lGroupFlags);
+  dialog_.BeforeShow(database::ModelDatabase(), sComponent, sOldItem, sOldRegion, sOldScenario, enmMode, lGroupFlags);
   // The design's width stays; its height is the least.
   const QSize design = size().expandedTo(minimumSizeHint());
   setFixedWidth(design.width());

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "timeslices/forms/order_list_view.h"
 #include "ui_frmEditGlobalTSOrder.h"
 #include "widgets/form_placement.h"
@@ -46,7 +47,7 @@ void frmEditGlobalTSOrder::Form_Load() {
   const QSize design = size().expandedTo(minimumSizeHint());
   setFixedWidth(design.width());
   setMinimumHeight(design.height());
-  lists_.Load(core::ModelDatabase());
+  lists_.Load(database::ModelDatabase());
   for (int index = 0; index < timeslices::GlobalOrderLists::kLevels; ++index) ShowList(index);
   cancel_ = true;
 }

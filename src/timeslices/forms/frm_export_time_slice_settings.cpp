@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "regions/forms/regions_combo_box.h"
@@ -51,7 +52,7 @@ void frmExportTimeSliceSettings::ProposeFileName() {
   const std::string region = ui_->cboRegion->currentIndex() >= 0 ? Text(ui_->cboRegion->currentText()) : "";
   if (region.empty()) return;
   const QString proposed =
-      QString::fromStdString(timeslices::ProposedTimeSliceSettingsFile(core::State().ModelDatabasePath, region));
+      QString::fromStdString(timeslices::ProposedTimeSliceSettingsFile(database::Model().ModelDatabasePath, region));
   if (ui_->txtTimeSliceSettingsFile->text() == proposed) return;
   const QSignalBlocker blocker(ui_->txtTimeSliceSettingsFile);
   ui_->txtTimeSliceSettingsFile->setText(proposed);

@@ -5,8 +5,9 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "core/model_family.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
+#include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "trade/reported.h"
@@ -29,7 +30,7 @@ bool TradesUnderOneName(const std::string& key, const std::string& commodity) {
 }
 
 std::vector<std::string> MatrixRegions() {
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   std::vector<std::string> regions = state.gcolInternalRegions.Items();
   for (const std::string& region : state.gcolExternalRegions.Items()) regions.push_back(region);
   return regions;

@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "core/component_lookups.h"
 #include "core/item_dialog_mode.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/process_dialog_texts.h"
@@ -71,7 +72,7 @@ void OfferRestore(TradeChecks& checks) {
 }  // namespace
 
 bool CheckTradeProcessNameLength(const std::string& name, TradeDialogView& view) {
-  const int width = core::State().ItemNameWidth;
+  const int width = database::Model().ItemNameWidth;
   if (static_cast<int>(name.size()) <= width - 2) return true;
   ui::CurrentPrompt().Say(processes::ProcessNameTooLongText(width), ui::Buttons::OK, ui::Icon::Information,
                           "TIMES Trade Process Name too long");

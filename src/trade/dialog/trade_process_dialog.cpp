@@ -1,8 +1,9 @@
 #include "trade/dialog/trade_process_dialog.h"
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "trade/activity_units.h"
 #include "trade/dialog/trade_process_checks.h"
@@ -73,7 +74,7 @@ std::string TradeProcessDialog::ReadInitialDescription() {
 
 void TradeProcessDialog::InitTypeOfTrade() {
   marketRegions_.clear();
-  for (const std::string& region : core::State().gcolRegions.Items())
+  for (const std::string& region : database::Model().gcolRegions.Items())
     if (region != "_GLOBAL") marketRegions_.push_back(region);
   const std::string first = marketRegions_.empty() ? "" : marketRegions_.front();
   if (state.menmMode == core::kNewItem) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/model_family.h"
+#include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "trade/trade_attributes.h"
 

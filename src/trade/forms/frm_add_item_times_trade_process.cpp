@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -35,7 +36,7 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, const 
 frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
-      dialog_(core::ModelDatabase(), *this) {
+      dialog_(database::ModelDatabase(), *this) {
   ui_->setupUi(this);
   fraTradedCommodities_ = new fraTradedCommodities(ui_->tabTradedCommodities);
   ui_->layoutTradedCommoditiesTab->addWidget(fraTradedCommodities_);
@@ -48,7 +49,7 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(QWidget* parent)
   for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(
-      dialog_.units, core::ModelDatabase(),
+      dialog_.units, database::ModelDatabase(),
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
   widgets::InstallItemNameFilter(ui_->txtName, "T");
@@ -56,7 +57,7 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(QWidget* parent)
   widgets::InstallNumberFilter(ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
-  const core::ProgramState& state = core::State();
+  const database::OpenModel& state = database::Model();
   ui_->txtName->setMaxLength(state.ItemNameWidth - 2);
   const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
@@ -254,7 +255,7 @@ void frmAddItemTIMESTradeProcess::cboOriginScenario_Click() {
   if (scenario.empty())
     ui_->cboOriginName->clear();
   else
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, core::ModelDatabase(), "T", scenario, "", "",
-                                       core::State().gcolSelectedRegions.Items(), 0);
+    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::ModelDatabase(), "T", scenario, "", "",
+                                       database::Model().gcolSelectedRegions.Items(), 0);
   UpdateOKButton();
 }

@@ -1,4 +1,4 @@
-#include "core/file_locations.h"
+#include "database/file_locations.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "core/error_text.h"
 #include "core/gams_source_files.h"
 #include "core/program_state.h"
-#include "core/universal_settings.h"
+#include "database/universal_settings.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"

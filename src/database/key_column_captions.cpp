@@ -1,8 +1,8 @@
-#include "core/key_column_captions.h"
+#include "database/key_column_captions.h"
 
 #include <algorithm>
 
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
 
 namespace basGlob {
 

@@ -1,4 +1,4 @@
-#include "core/universal_settings.h"
+#include "database/universal_settings.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +7,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 
 namespace basGlob {
@@ -20,7 +21,7 @@ dao::Value StoredValue(const dao::Value& value) {
 }
 
 void Remember(std::string_view key, const dao::Value& value) {
-  auto& cache = core::State().TblUniversalCache;
+  auto& cache = database::Model().TblUniversalCache;
   if (cache.Contains(key)) cache.Remove(key);
   cache.Add(key, value);
 }
@@ -32,10 +33,10 @@ void ReportWriteFailure(const dao::DbError& e) {
 }  // namespace
 
 dao::Value GetTblUniversalValue(std::string_view key) {
-  if (const dao::Value* cached = core::State().TblUniversalCache.Find(key); cached && !cached->IsEmpty())
+  if (const dao::Value* cached = database::Model().TblUniversalCache.Find(key); cached && !cached->IsEmpty())
     return *cached;
   try {
-    auto& universal = core::State().Recordsets.Universal;
+    auto& universal = database::Model().Recordsets.Universal;
     if (!universal) return {};
     universal->Seek("=", {dao::Value(key)});
     if (universal->NoMatch()) return {};
@@ -68,7 +69,7 @@ void WriteTblUniversalRow(dao::Recordset& universal, std::string_view key, const
 bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool leaveCacheAlone) {
   bool existed = false;
   try {
-    auto& universal = core::State().Recordsets.Universal;
+    auto& universal = database::Model().Recordsets.Universal;
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
     WriteTblUniversalRow(*universal, key, value, existed);
   } catch (const dao::DbError& e) {
@@ -81,9 +82,9 @@ bool SetTblUniversalValue(std::string_view key, const dao::Value& value, bool le
 
 bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>& values) {
   try {
-    auto& universal = core::State().Recordsets.Universal;
+    auto& universal = database::Model().Recordsets.Universal;
     if (!universal) throw dao::DbError(91, "Object variable or With block variable not set", "tblUniversal");
-    dao::TransactionGuard transaction(core::ModelDatabase());
+    dao::TransactionGuard transaction(database::ModelDatabase());
     bool existed = false;
     for (const auto& [key, value] : values) WriteTblUniversalRow(*universal, key, value, existed);
     transaction.Commit();
@@ -97,7 +98,7 @@ bool SetTblUniversalValues(const std::vector<std::pair<std::string, dao::Value>>
 
 bool PutToTblUniversal(std::string_view key, const dao::Value& value) {
   try {
-    dao::Database& db = core::ModelDatabase();
+    dao::Database& db = database::ModelDatabase();
     const dao::Value stored = StoredValue(value);
     if (db.Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = ?", {stored, dao::Value(key)}) == 0)
       db.Execute("INSERT INTO tblUniversal ([Key], [Value]) VALUES (?, ?)", {dao::Value(key), stored});

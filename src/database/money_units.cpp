@@ -1,7 +1,8 @@
-#include "core/money_units.h"
+#include "database/money_units.h"
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace modUnits {
@@ -25,7 +26,7 @@ std::string RegisterOrAdvise(bool macroMoney, std::int16_t& count) {
 }  // namespace
 
 std::int16_t GetMoneyUnit(bool macroMoney, dao::Value& firstUnit) {
-  auto reader = core::ModelDatabase().OpenReader("SELECT UnitID FROM tblUNITGROUPS WHERE (UnitComponent = ?)",
+  auto reader = database::ModelDatabase().OpenReader("SELECT UnitID FROM tblUNITGROUPS WHERE (UnitComponent = ?)",
                                                  {dao::Value(ComponentOf(macroMoney))});
   std::int16_t count = 0;
   while (reader.Next()) {
@@ -36,7 +37,7 @@ std::int16_t GetMoneyUnit(bool macroMoney, dao::Value& firstUnit) {
 }
 
 void RegisterMoneyUnitForAllRegions(bool macroMoney, const dao::Value& unit) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const dao::Value component(ComponentOf(macroMoney));
   dao::TransactionGuard transaction(db);
   db.Execute("DELETE FROM tblUnitDefaults WHERE UnitComponent = ?", {component});
@@ -78,7 +79,7 @@ void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view 
 }
 
 void DeleteUnitsWithoutGroup() {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "DELETE FROM tblUNITS WHERE NOT EXISTS "
       "(SELECT 1 FROM tblUNITGROUPS WHERE tblUNITGROUPS.UnitID = tblUNITS.UnitID "
       "AND tblUNITGROUPS.UnitComponent IS NOT NULL)");

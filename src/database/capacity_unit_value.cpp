@@ -1,13 +1,14 @@
-#include "core/capacity_unit_value.h"
+#include "database/capacity_unit_value.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace basGlob {
 
 namespace {
 
 void AddCapacityRow(std::string_view scenario, std::string_view item, std::string_view region, double value) {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
       "[Value]) VALUES (?, '-', ?, '-', '-', '-', '-', '-', ?, ?, ?)",
       {dao::Value(region), dao::Value(item), dao::Value(scenario), dao::Value(core::State().Family.CapacityParameter),
@@ -18,7 +19,7 @@ void AddCapacityRow(std::string_view scenario, std::string_view item, std::strin
 
 void SaveCapUnitValueInScenario(std::string_view scenario, std::string_view item, std::string_view region,
                                 double value) {
-  const long long changed = core::ModelDatabase().Execute(
+  const long long changed = database::ModelDatabase().Execute(
       "UPDATE tblTIDDATA SET [Value] = ? WHERE rowid = (SELECT rowid FROM tblTIDDATA "
       "WHERE Item1 = ? AND Region = ? AND ScenarioName = ? AND Parameter = ? LIMIT 1)",
       {dao::Value(value), dao::Value(item), dao::Value(region), dao::Value(scenario),

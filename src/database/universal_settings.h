@@ -1,13 +1,14 @@
 #pragma once
 // The per-database settings table tblUniversal ([Key], [Value], both text; Booleans stored as
 // "True" / "False"). Reads of the open model database are cached per open in
-// core::State().TblUniversalCache; keys ignore letter case.
+// database::Model().TblUniversalCache; keys ignore letter case.
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value.h"

@@ -1,10 +1,11 @@
-#include "core/library_work_scenario.h"
+#include "database/library_work_scenario.h"
 
 #include <exception>
 #include <utility>
 
 #include "core/program_state.h"
 #include "core/reported_failure.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
@@ -43,7 +44,7 @@ void ShowCommodityChangeError(const std::string& procedure, const core::ErrorInf
 }
 
 void AddTmpScenIfMissing() {
-  core::ModelDatabase().Execute(
+  database::ModelDatabase().Execute(
       "INSERT INTO tblScenarios (ScenarioName, Description, Selected) "
       "SELECT '_TMPSCEN', 'Temporary Work Scenario for Library Database', False "
       "WHERE NOT EXISTS (SELECT 1 FROM tblScenarios WHERE ScenarioName = '_TMPSCEN')");
@@ -77,7 +78,7 @@ std::string LeftoverRows(dao::Database& db) {
 
 StagedCommodityRewrite::StagedCommodityRewrite(std::string scenario, const std::string& subject)
     : scenario_(std::move(scenario)) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const std::string leftovers = LeftoverRows(db);
   if (!leftovers.empty() &&
       ui::CurrentPrompt().Say(std::string("The work scenario ") + kWorkScenario +
@@ -103,14 +104,14 @@ StagedCommodityRewrite::StagedCommodityRewrite(std::string scenario, const std::
 StagedCommodityRewrite::~StagedCommodityRewrite() {
   if (!open_) return;
   try {
-    core::ModelDatabase().Rollback();
+    database::ModelDatabase().Rollback();
   } catch (...) {
   }
 }
 
 std::optional<core::ErrorInfo> StagedCommodityRewrite::Stage(const CommodityChange& change,
                                                              const std::function<void()>& alongside) {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   const std::string table = change.timeIndependent ? "tblTIDDATA" : "tblTDATA";
   dao::TransactionGuard instance(db);
   try {
@@ -133,7 +134,7 @@ std::optional<core::ErrorInfo> StagedCommodityRewrite::Stage(const CommodityChan
 }
 
 void StagedCommodityRewrite::Finish() {
-  dao::Database& db = core::ModelDatabase();
+  dao::Database& db = database::ModelDatabase();
   for (const char* table : kDataTables)
     db.Execute(std::string("UPDATE ") + table + " SET ScenarioName = ? WHERE ScenarioName = ?", {scenario_, kWorkScenario});
   db.CommitTrans();

@@ -1,6 +1,7 @@
 #pragma once
-// What the program knows of the open model: the database handles, the long-lived recordsets and
-// caches, the lookups, flags, widths and model years read at open, and the library link.
+// The model that is open: the database handles, the long-lived recordsets and caches, the lookups,
+// flags, widths and model years read at open, and the library link. The open sequence makes one and
+// the close sequence ends it; none exists while no model is open (database/current_model.h).
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/value.h"
 
-namespace core {
+namespace database {
 
 // The four table recordsets that stay open while a database is open, each on "PrimaryKey".
 struct GlobalRecordsets {
@@ -73,7 +74,11 @@ struct AutoCompactSettings {
 // value, 2 the code's description); entry 0 is unused so that entries keep their numbers 1 to 11.
 using ExtractColumnModes = std::array<std::int16_t, 12>;
 
-struct OpenModelRecord {
+// The name widths of a model whose database does not say.
+inline constexpr int kDefaultItemNameWidth = 16;
+inline constexpr int kDefaultScenarioNameWidth = 12;
+
+struct OpenModel {
   // The open database.
   std::unique_ptr<dao::Database> ModelDatabase;
   std::string ModelDatabasePath;
@@ -113,8 +118,8 @@ struct OpenModelRecord {
   ExtractColumnModes ExtractColumnDisplayModesTrade{};  // the trade tab's
 
   // Widths and model years read at open.
-  int ItemNameWidth = 16;
-  int ScenarioNameWidth = 12;
+  int ItemNameWidth = kDefaultItemNameWidth;
+  int ScenarioNameWidth = kDefaultScenarioNameWidth;
   std::int16_t ScenarioNameColumnTwips = 0;
   // tblScenarios, tblCases, tblItems, tblParamData, tblParamResults descriptions and
   // tblGAMSTOZORVEL.GAMSParam.
@@ -136,4 +141,7 @@ struct OpenModelRecord {
   std::unique_ptr<dao::Database> TechnologyLibraryDatabase;
 };
 
-}  // namespace core
+// The model's database; raises error 91 when it is not open.
+dao::Database& DatabaseOf(const OpenModel& model);
+
+}  // namespace database

@@ -1,19 +1,20 @@
-#include "core/schema_queries.h"
+#include "database/schema_queries.h"
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace basGlob {
 
 bool TableExists(const dao::Database& database, std::string_view table) { return database.TableExists(table); }
 
 bool FieldExists(std::string_view table, std::string_view field) {
-  return core::ModelDatabase().GetTableDef(table).Field(field) != nullptr;
+  return database::ModelDatabase().GetTableDef(table).Field(field) != nullptr;
 }
 
 std::int16_t CurrentFieldSize(std::string_view table, std::string_view field) {
   try {
-    return static_cast<std::int16_t>(core::ModelDatabase().FieldSize(table, field));
+    return static_cast<std::int16_t>(database::ModelDatabase().FieldSize(table, field));
   } catch (const dao::DbError& e) {
     core::ShowWarning("Unexpected error in basGlob::CurrentFieldSize " + std::to_string(e.Number()) + " " +
                       e.Description() + ".\nPlease contact Veltrane!");

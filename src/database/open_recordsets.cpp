@@ -1,10 +1,11 @@
-#include "core/open_recordsets.h"
+#include "database/open_recordsets.h"
 
 #include <exception>
 #include <string>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace basGlob {
 
@@ -23,7 +24,7 @@ void RunReported(Step step) {
 
 void OpenOnPrimaryKey(std::optional<dao::Recordset>& recordset, const char* table) {
   recordset.reset();
-  recordset.emplace(core::ModelDatabase().OpenTable(table, "PrimaryKey"));
+  recordset.emplace(database::ModelDatabase().OpenTable(table, "PrimaryKey"));
 }
 
 // The other family's databases may still hold two bilateral-trade parameters under old names.
@@ -53,12 +54,12 @@ int IndexPositionCount(const dao::Recordset& parameter, bool times) {
 }  // namespace
 
 void OpenRecordsets() {
-  core::GlobalRecordsets& recordsets = core::State().Recordsets;
+  database::GlobalRecordsets& recordsets = database::Model().Recordsets;
   RunReported([&] { OpenOnPrimaryKey(recordsets.ParamData, "tblParamData"); });
   if (!core::IsTimesFamily()) {
     RunReported([&] {
-      RenameOldBilateralTradeParameter(core::ParamDataRecordset(), "BI_TRDELC(Z)(Y)", "BI_TRD(ELC)");
-      RenameOldBilateralTradeParameter(core::ParamDataRecordset(), "BI_TRDCSTELC", "BI_TRDCSTE");
+      RenameOldBilateralTradeParameter(database::ParamDataRecordset(), "BI_TRDELC(Z)(Y)", "BI_TRD(ELC)");
+      RenameOldBilateralTradeParameter(database::ParamDataRecordset(), "BI_TRDCSTELC", "BI_TRDCSTE");
     });
   }
   RunReported([&] { OpenOnPrimaryKey(recordsets.InputOutputParams, "tblINPUT_OUTPUT_PARAMS"); });
@@ -68,7 +69,9 @@ void OpenRecordsets() {
 }
 
 void CloseRecordsets() {
-  core::ProgramState& state = core::State();
+  database::OpenModel* model = database::CurrentModel();
+  if (!model) return;
+  database::OpenModel& state = *model;
   for (auto* recordset : {&state.Recordsets.ParamData, &state.Recordsets.InputOutputParams,
                           &state.Recordsets.ParamResults, &state.Recordsets.Universal}) {
     try {
@@ -81,11 +84,11 @@ void CloseRecordsets() {
 }
 
 void BuildDataParamArgCountCollection() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   auto& widths = state.gcolDataParamIndexWidth;
   widths.Clear();
   try {
-    dao::Recordset& parameters = core::ParamDataRecordset();
+    dao::Recordset& parameters = database::ParamDataRecordset();
     const bool times = core::IsTimesFamily();
     if (parameters.Bof() && parameters.Eof()) return;
     for (parameters.MoveFirst(); !parameters.Eof(); parameters.MoveNext()) {

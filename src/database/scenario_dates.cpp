@@ -1,11 +1,12 @@
-#include "core/scenario_dates.h"
+#include "database/scenario_dates.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace basGlob {
 
 dao::DateTime GetScenarioModifyDate(std::string_view scenarioName) {
-  const dao::Value date = core::State().ModelDatabase->Scalar(
+  const dao::Value date = database::Model().ModelDatabase->Scalar(
       "SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = ?", {dao::Value(scenarioName)});
   return (date.IsNull() ? dao::Value() : date).ToDate();
 }

@@ -1,7 +1,8 @@
-#include "core/unit_captions.h"
+#include "database/unit_captions.h"
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 
 namespace modUnits {
 
@@ -15,7 +16,7 @@ ItemUnit GetItemUnit(std::string_view unitComponent, std::int32_t itemPosition, 
     const std::string placeholder = "{" + component + "unit in region " + std::string(region) + "}";
     return {placeholder, placeholder};
   }
-  auto reader = core::ModelDatabase().OpenReader(
+  auto reader = database::ModelDatabase().OpenReader(
       "SELECT tblUNITS.UnitID AS UnitID, tblUNITS.UnitDesc AS UnitDesc "
       "FROM tblITEMSUNITS INNER JOIN tblUNITS ON tblITEMSUNITS.UnitID = tblUNITS.UnitID "
       "WHERE tblITEMSUNITS.Item = ? AND tblITEMSUNITS.Region = ? AND tblITEMSUNITS.UnitComponent = ?",

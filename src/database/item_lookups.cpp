@@ -1,7 +1,8 @@
-#include "core/item_lookups.h"
+#include "database/item_lookups.h"
 
-#include "core/component_lookups.h"
 #include "core/program_state.h"
+#include "database/component_lookups.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace ListUtils {
@@ -11,19 +12,19 @@ std::int32_t GetItemGroupFlags(std::string_view scenario, std::string_view item,
   const std::string sql = "SELECT GroupFlags FROM " + dao::QuoteIdent("tblSETS" + std::string(tableSuffix)) +
                           " WHERE ScenarioName = ? AND Item = ? AND Region = ?";
   const dao::Value flags =
-      core::ModelDatabase().Scalar(sql, {dao::Value(scenario), dao::Value(item), dao::Value(region)});
+      database::ModelDatabase().Scalar(sql, {dao::Value(scenario), dao::Value(item), dao::Value(region)});
   return flags.IsEmpty() ? 0 : flags.ToInt32();
 }
 
 std::string GetItemDescription(std::string_view item, std::string_view region) {
-  const dao::Value description = core::ModelDatabase().Scalar(
+  const dao::Value description = database::ModelDatabase().Scalar(
       "SELECT Description FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
   return description.ToText();
 }
 
 bool IsGlobalParameter(std::string_view parameter) {
-  if (!core::State().Flags.IsGlobalParam) return false;
-  dao::Recordset& paramData = core::ParamDataRecordset();
+  if (!database::Model().Flags.IsGlobalParam) return false;
+  dao::Recordset& paramData = database::ParamDataRecordset();
   paramData.Seek("=", {dao::Value(parameter)});
   if (paramData.NoMatch()) return false;
   return paramData.Get("IsGlobalParam").ToBool();
@@ -35,7 +36,7 @@ namespace basGlob {
 
 std::int32_t GetItemGroupFlagsInEditScenario(std::string_view item, std::string_view region) {
   // The edited scenario's row overrides the BASE row.
-  const dao::Value flags = core::ModelDatabase().Scalar(
+  const dao::Value flags = database::ModelDatabase().Scalar(
       "SELECT GroupFlags FROM tblSETS WHERE (Item = ?) AND (Region = ?) "
       "AND (ScenarioName = ? OR ScenarioName = 'BASE') "
       "ORDER BY CASE WHEN ScenarioName = 'BASE' THEN 1 ELSE 0 END",
@@ -44,14 +45,14 @@ std::int32_t GetItemGroupFlagsInEditScenario(std::string_view item, std::string_
 }
 
 std::string GetItemUnitID(std::string_view item, std::string_view region, std::string_view unitComponent) {
-  const dao::Value unit = core::ModelDatabase().Scalar(
+  const dao::Value unit = database::ModelDatabase().Scalar(
       "SELECT UnitID FROM tblITEMSUNITS WHERE (Item = ?) AND (Region = ?) AND (UnitComponent = ?)",
       {dao::Value(item), dao::Value(region), dao::Value(unitComponent)});
   return unit.ToText();
 }
 
 std::string GetItemComponentDescription(std::string_view item, std::string_view region) {
-  const dao::Value component = core::ModelDatabase().Scalar(
+  const dao::Value component = database::ModelDatabase().Scalar(
       "SELECT Component FROM tblITEMS WHERE Item = ? AND Region = ?", {dao::Value(item), dao::Value(region)});
   if (component.IsEmpty()) return "";
   return GetComponentDescription(component.ToText());

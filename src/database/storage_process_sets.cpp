@@ -1,13 +1,14 @@
-#include "core/storage_process_sets.h"
+#include "database/storage_process_sets.h"
 
 #include <algorithm>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace modNewProcessTIMES {
 
 bool IsStorageProcessSetKey(std::string_view key) {
-  const auto& flags = core::State().StorageProcessSetFlags;
+  const auto& flags = database::Model().StorageProcessSetFlags;
   return std::any_of(flags.begin(), flags.end(),
                      [key](std::int32_t flag) { return flag != 0 && key == std::to_string(flag) + "GF"; });
 }

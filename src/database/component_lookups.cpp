@@ -1,6 +1,7 @@
-#include "core/component_lookups.h"
+#include "database/component_lookups.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace basGlob {
 
@@ -14,11 +15,11 @@ std::string TextOf(const dao::KeyedCollection<std::string>& texts, std::string_v
 }  // namespace
 
 void LoadComponentLookups() {
-  core::ProgramState& state = core::State();
+  database::OpenModel& state = database::Model();
   state.ComponentDescriptions.Clear();
   state.ComponentPlurals.Clear();
   state.ComponentTruePlurals.Clear();
-  auto row = core::ModelDatabase().OpenReader("SELECT Component, Description, Plural, TruePlural FROM tblCOMPONENTS");
+  auto row = database::ModelDatabase().OpenReader("SELECT Component, Description, Plural, TruePlural FROM tblCOMPONENTS");
   while (row.Next()) {
     const std::string component = row.Get(0).TextOr("");
     state.ComponentDescriptions.Add(component, row.Get(1).TextOr(""));
@@ -28,13 +29,13 @@ void LoadComponentLookups() {
 }
 
 std::string GetComponentDescription(std::string_view component) {
-  return TextOf(core::State().ComponentDescriptions, component);
+  return TextOf(database::Model().ComponentDescriptions, component);
 }
 
-std::string GetComponentPlural(std::string_view component) { return TextOf(core::State().ComponentPlurals, component); }
+std::string GetComponentPlural(std::string_view component) { return TextOf(database::Model().ComponentPlurals, component); }
 
 std::string GetComponentTruePlural(std::string_view component) {
-  return TextOf(core::State().ComponentTruePlurals, component);
+  return TextOf(database::Model().ComponentTruePlurals, component);
 }
 
 }  // namespace basGlob

@@ -2,6 +2,7 @@
 // The modification stamp of a scenario and the list of scenario names.
 
 #include <string_view>
+#include "database/current_model.h"
 
 namespace basGlob {
 
@@ -13,7 +14,7 @@ bool StampScenarioModified(std::string_view scenario);
 
 namespace ListUtils {
 
-// Replaces core::State().ScenarioNameList by the names of every scenario but _DELETED, in name order.
+// Replaces database::Model().ScenarioNameList by the names of every scenario but _DELETED, in name order.
 void LoadScenarioNames();
 
 }  // namespace ListUtils

@@ -1,8 +1,9 @@
-#include "core/item_data_move.h"
+#include "database/item_data_move.h"
 
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace basGlob {
 
@@ -19,7 +20,7 @@ void MoveItemDataToScenario(std::string_view table, std::string_view position, s
                           "WHERE ScenarioName = ? AND " + itemField + " = ? AND Region = ? " +
                           "AND Parameter IN (SELECT Parameter FROM tblPARAMDATA WHERE Cluster" + std::string(position) +
                           " = ?)";
-  core::ModelDatabase().Execute(sql, {dao::Value(newItem), dao::Value(targetScenario), dao::Value(sourceScenario),
+  database::ModelDatabase().Execute(sql, {dao::Value(newItem), dao::Value(targetScenario), dao::Value(sourceScenario),
                                       dao::Value(item), dao::Value(region), dao::Value(clusterCode)});
 }
 

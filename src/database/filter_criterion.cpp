@@ -1,11 +1,12 @@
-#include "core/filter_criterion.h"
+#include "database/filter_criterion.h"
 
 #include <vector>
 
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "platform/dao/sql_text.h"
+#include "database/current_model.h"
 #include "platform/dao/like_pattern.h"
+#include "platform/dao/sql_text.h"
 
 namespace modUtilities {
 
@@ -175,7 +176,7 @@ bool TranslateDescriptionCriterion(std::string_view text, std::string& error) {
 
 bool SetExists(dao::Database& db, std::string_view component, const std::string& name) {
   if (name.empty()) return false;
-  const char* sql = core::State().Flags.NewGroup
+  const char* sql = database::Model().Flags.NewGroup
                         ? "SELECT 1 FROM tblGroups WHERE Component = ? AND NewGroup = ? LIMIT 1"
                         : "SELECT 1 FROM tblGroups WHERE Component = ? AND [Group] = ? LIMIT 1";
   return !db.Scalar(sql, {dao::Value(component), dao::Value(name)}).IsEmpty();
@@ -186,7 +187,7 @@ Criterion TranslateSetListCriterion(std::string_view criterion, std::string_view
   const bool negated = StripLeadingKeyword(list, "not");
   std::erase(list, ' ');
   if (list.empty()) return {};
-  auto& state = core::State();
+  database::OpenModel& state = database::Model();
   if (!state.ModelDatabase) throw dao::DbError(dao::err::kGeneric, "No model database is open.", "tblGroups");
   const std::string upper = UpperCase(list);
   std::vector<std::string> names;

@@ -1,12 +1,13 @@
-#include "core/scenario_lookups.h"
+#include "database/scenario_lookups.h"
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 
 namespace basGlob {
 
 bool StampScenarioModified(std::string_view scenario) {
   try {
-    core::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = ?",
+    database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = ? WHERE ScenarioName = ?",
                                   {dao::Value(dao::DateTime::Now()), dao::Value(scenario)});
     return true;
   } catch (const dao::DbError&) {
@@ -19,9 +20,9 @@ bool StampScenarioModified(std::string_view scenario) {
 namespace ListUtils {
 
 void LoadScenarioNames() {
-  std::vector<std::string>& names = core::State().ScenarioNameList;
+  std::vector<std::string>& names = database::Model().ScenarioNameList;
   names.clear();
-  auto reader = core::ModelDatabase().OpenReader(
+  auto reader = database::ModelDatabase().OpenReader(
       "SELECT ScenarioName FROM tblScenarios WHERE (ScenarioName <> '_DELETED') ORDER BY ScenarioName");
   while (reader.Next()) names.emplace_back(reader.Get(0).ToText());
 }

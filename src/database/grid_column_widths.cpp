@@ -1,4 +1,4 @@
-#include "core/grid_column_widths.h"
+#include "database/grid_column_widths.h"
 
 #include <array>
 #include <charconv>
@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/settings/user_settings.h"
 
 namespace ListUtils {
@@ -25,7 +26,7 @@ constexpr std::array<const char*, 15> kKeys = {
 double StandardWidth(int kind) {
   switch (kind) {
     case 0: return 4;
-    case 1: return core::State().ScenarioNameWidth * 9.0 / 8.0;
+    case 1: return database::Model().ScenarioNameWidth * 9.0 / 8.0;
     case 2: return 15;
     case 3: return 2;
     case 4: case 5: case 12: case 13: return 9;
@@ -42,7 +43,10 @@ double LeadingNumber(std::string_view text) {
   return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
-bool HasIEOptionCodeColumn() { return core::State().Flags.IEColumn; }
+bool HasIEOptionCodeColumn() {
+  const database::OpenModel* model = database::CurrentModel();
+  return model && model->Flags.IEColumn;
+}
 
 }  // namespace
 

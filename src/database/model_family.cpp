@@ -1,7 +1,8 @@
-#include "core/model_family.h"
+#include "database/model_family.h"
 
 #include "core/program_state.h"
-#include "core/sql_lookups.h"
+#include "database/current_model.h"
+#include "database/sql_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/settings/user_settings.h"
 
@@ -60,7 +61,7 @@ std::string GetRegionForIndexPosition(std::string_view table, std::string_view p
   dao::Value regionNumber;
   dao::Value component;
   if (dao::EqualsNoCase(table, "tblPARAMDATA")) {
-    dao::Recordset& paramData = core::ParamDataRecordset();
+    dao::Recordset& paramData = database::ParamDataRecordset();
     paramData.Seek("=", {dao::Value(parameter)});
     if (paramData.NoMatch()) return kUnknownRegion;
     regionNumber = paramData.Get(RegionFieldOf(position));
@@ -96,7 +97,7 @@ std::string GetCommodityTypeFromGroupFlags(std::int32_t groupFlags, dao::Records
 
 std::string FamilyClusterCondition(std::string_view prefix, bool nonZero) {
   if (core::IsTimesFamily()) return "True ";
-  const char* column = core::State().Flags.BiTradeTabAware ? "Cluster6" : "Cluster5";
+  const char* column = database::Model().Flags.BiTradeTabAware ? "Cluster6" : "Cluster5";
   return "(" + std::string(prefix) + column + (nonZero ? " <> 0) " : " = 0) ");
 }
 
@@ -113,7 +114,7 @@ std::int16_t GetRegionImageIndex(const dao::Recordset& region) {
 
 bool ParameterItemsExist(dao::Recordset& items, std::string_view parameter, std::string_view region1,
                          std::string_view region2, const std::array<std::string, 6>& itemNames) {
-  dao::Recordset& paramData = core::ParamDataRecordset();
+  dao::Recordset& paramData = database::ParamDataRecordset();
   paramData.Seek("=", {dao::Value(parameter)});
   if (paramData.NoMatch()) return false;
   for (std::int16_t position = 1; position <= 6; ++position) {

@@ -1,8 +1,9 @@
-#include "core/sql_lookups.h"
+#include "database/sql_lookups.h"
 
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 
 namespace basGlob {
@@ -21,7 +22,7 @@ dao::Value LookupValueInRegion(std::string_view table, std::string_view keyField
     sql += " AND Region = ?";
     params.emplace_back(region);
   }
-  const dao::Value value = core::ModelDatabase().Scalar(sql, params);
+  const dao::Value value = database::ModelDatabase().Scalar(sql, params);
   return value.IsEmpty() ? dao::Value("") : value;
 }
 

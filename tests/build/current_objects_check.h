@@ -1,0 +1,23 @@
+#pragma once
+// Who reaches for the current objects: the open model (database::Model(), CurrentModel(),
+// ModelDatabase(), ParamDataRecordset()) and the program-wide record (core::State()). Only the
+// open and close sequences, the main window and the program's start hand them out; the logic takes
+// what it needs as parameters.
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace currentobjects {
+
+// The folders under src/ whose files may call the accessors.
+inline const std::set<std::string> kAllowedFolders = {"app", "session", "shell"};
+
+// Every .h and .cpp under `srcRoot` outside the allowed folders (and the accessors' own files)
+// that calls one of the accessors, as paths relative to `srcRoot`.
+std::set<std::string> CallersOutsideTheShell(const std::filesystem::path& srcRoot);
+
+// The paths listed in `listFile`, one a line; blank lines and lines starting with '#' are skipped.
+std::set<std::string> ReadList(const std::filesystem::path& listFile);
+
+}  // namespace currentobjects
