@@ -80,8 +80,7 @@ class DynasetImpl final : public detail::RowSetImpl {
     ReadFields();
     row_.Reset(static_cast<int>(fields.size()));
     if (k == 1 && EqualsNoCase(tables_[0].schema, "main"))
-      readAhead_.emplace(db, "SELECT " + rowids + ", " + list + " FROM " + from, tables_[0].reference + ".rowid",
-                         params_, static_cast<int>(fields.size()));
+      readAheadFrom_ = "SELECT " + rowids + ", " + list + " FROM " + from;
     CollectKeys();
   }
 
@@ -250,6 +249,10 @@ class DynasetImpl final : public detail::RowSetImpl {
     if (position == loaded_) return loadedFound_;
     const bool next = position == previous_ + 1;
     previous_ = position;
+    // Prepared at the first row visited after the one before it: a set read for a row or two
+    // prepares nothing more.
+    if (next && !readAhead_ && !readAheadFrom_.empty())
+      readAhead_.emplace(db, readAheadFrom_, tables_[0].reference + ".rowid", params_, static_cast<int>(fields.size()));
     if (readAhead_) {
       std::optional<long long> row = readAhead_->Row(position);
       if (!row && next) {
@@ -303,6 +306,7 @@ class DynasetImpl final : public detail::RowSetImpl {
   long long live_ = 0;
 
   detail::RowStore row_;  // the row read alone
+  std::string readAheadFrom_;  // "SELECT <rowid>, <columns> FROM ..." when the rows can be read ahead
   std::optional<detail::DynasetReadAhead> readAhead_;
   long long loaded_ = -1;
   // The position read last, whatever moves came since; none at first, so that a set read for its

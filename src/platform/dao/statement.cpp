@@ -5,11 +5,12 @@ namespace dao {
 
 struct Statement::Impl {
   sqlite3* db = nullptr;
+  // The text bound to each parameter, kept here so that SQLite need not copy it at every bind: a
+  // statement run many times reuses these buffers instead of allocating each text anew. Declared
+  // before the statement, so that they outlive it.
+  std::vector<std::string> texts;
   detail::StmtPtr stmt;
   std::string sql;
-  // The text bound to each parameter, kept here so that SQLite need not copy it at every bind: a
-  // statement run many times reuses these buffers instead of allocating each text anew.
-  std::vector<std::string> texts;
 };
 
 Statement::Statement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
