@@ -34,7 +34,7 @@ failed="$output/failed.tsv"  # benchmark, what went wrong
 : >"$failed"
 for source in bench/bench_*.cpp; do
   name=$(basename "$source" .cpp)
-  if ! ninja -C "$build" -n "$name" 2>/dev/null | grep -q 'no work to do'; then
+  if ! cmake --build "$build" --target "$name" >"$output/$name.build.txt" 2>&1; then
     printf '%s\t%s\n' "$name" "did not build" >>"$failed"
     continue
   fi
