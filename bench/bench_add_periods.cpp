@@ -70,6 +70,27 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text.replace(at, from.size(), to);
 }
 
+// Where the definition of `column` begins in a CREATE TABLE text, whichever quotes its name has
+// (a column added by ALTER TABLE keeps the quotes it was added with).
+size_t ColumnAt(const std::string& create, const std::string& column) {
+  for (const std::string& quoted : {'"' + column + '"', '`' + column + '`', '[' + column + ']'})
+    if (const size_t at = create.find(quoted); at != std::string::npos) return at;
+  std::fprintf(stderr, "no column %s in: %s\n", column.c_str(), create.c_str());
+  std::abort();
+}
+
+// The CREATE TABLE text with a Double column `column` before `before`.
+std::string WithColumn(std::string create, const std::string& column, const std::string& before) {
+  return create.insert(ColumnAt(create, before), '"' + column + "\" DOUBLE, ");
+}
+
+// The CREATE TABLE text without the definition of `column`, which is not the last.
+std::string WithoutColumn(std::string create, const std::string& column) {
+  const size_t at = ColumnAt(create, column);
+  const size_t next = create.find_first_not_of(" \n", create.find(',', at) + 1);
+  return create.erase(at, next - at);
+}
+
 // One rebuild of tblTDATA from its own CREATE text with `edit` applied, rolled back.
 template <class Edit>
 void RebuildFloor(sqlite3* db, Edit edit, const std::string& copiedColumns) {
@@ -109,8 +130,7 @@ int main(int argc, char** argv) {
 
   benchmark::RegisterBenchmark("add/insert-select floor", [&](benchmark::State& s) {
     bench::RecordBest(s, "add floor", [&] {
-      RebuildFloor(floor, [](const std::string& sql) { return Replaced(sql, "\"T2002\"", "\"T2001\" DOUBLE, \"T2002\""); },
-                   allColumns);
+      RebuildFloor(floor, [](const std::string& sql) { return WithColumn(sql, "T2001", "T2002"); }, allColumns);
     });
   })->Iterations(3);
   benchmark::RegisterBenchmark("add/periods", [&](benchmark::State& s) {
@@ -121,7 +141,7 @@ int main(int argc, char** argv) {
   })->Iterations(3);
   benchmark::RegisterBenchmark("delete/insert-select floor", [&](benchmark::State& s) {
     bench::RecordBest(s, "delete floor", [&] {
-      RebuildFloor(floor, [](const std::string& sql) { return Replaced(sql, "\"T2030\" DOUBLE, ", ""); }, keptColumns);
+      RebuildFloor(floor, [](const std::string& sql) { return WithoutColumn(sql, "T2030"); }, keptColumns);
     });
   })->Iterations(3);
   benchmark::RegisterBenchmark("delete/periods", [&](benchmark::State& s) {

@@ -1,12 +1,18 @@
 // Inserting time-series data rows: the layer's prepared, bound insert inside one transaction
-// against the sqlite3 command line's .import of the same rows as CSV into the same table.
+// against the same insert made with the SQLite C API alone (one prepared statement, one
+// transaction, bound values), and against the sqlite3 command line's .import of the same rows as
+// CSV into the same table.
 //
 // A row is shaped like a row of tblTData: four key texts, six item texts and 30 year columns.
-// ZORVEL_BENCH_ROWS sets the number of rows (default 1,000,000). Prints both times and
-//   ratio: layer insert / sqlite3 .import = <value>     (target: at most 1.3)
+// ZORVEL_BENCH_ROWS sets the number of rows (default 1,000,000). Prints each side's best time of
+// three and
+//   ratio: layer insert / raw prepared insert = <value>
+//   ratio: layer insert / sqlite3 .import = <value>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,16 +115,31 @@ const std::string& CsvFile() {
   return path;
 }
 
-double g_layerSeconds = 0, g_importSeconds = 0;
+// Seconds, the best of each side's iterations.
+double g_layerSeconds = 0, g_rawSeconds = 0, g_importSeconds = 0;
+
+void KeepBest(benchmark::State& state, double& best, double seconds) {
+  state.SetIterationTime(seconds);
+  best = best > 0 ? std::min(best, seconds) : seconds;
+}
+
+std::string InsertSql() {
+  std::string sql = "INSERT INTO tblTData VALUES (?";
+  for (int c = 1; c < kTexts + kYears; ++c) sql += ",?";
+  return sql + ")";
+}
+
+void CheckRowCount(benchmark::State& state, const std::string& path) {
+  if (dao::Database::Open(path)->Scalar("SELECT count(*) FROM tblTData").ToLong() != Rows())
+    state.SkipWithError("row count differs");
+}
 
 void BM_LayerInsert(benchmark::State& state) {
   const RowMaker maker;
   for (auto _ : state) {
     const std::string path = NewDatabase("layer.mdb");
     auto db = dao::Database::Open(path, dao::OpenMode::Exclusive);
-    std::string sql = "INSERT INTO tblTData VALUES (?";
-    for (int c = 1; c < kTexts + kYears; ++c) sql += ",?";
-    sql += ")";
+    const std::string sql = InsertSql();
     const auto start = std::chrono::steady_clock::now();
     db->BeginTrans();
     {
@@ -132,10 +153,42 @@ void BM_LayerInsert(benchmark::State& state) {
     db->CommitTrans();
     db->Close();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    g_layerSeconds = seconds;
-    if (dao::Database::Open(path)->Scalar("SELECT count(*) FROM tblTData").ToLong() != Rows())
-      state.SkipWithError("row count differs");
+    KeepBest(state, g_layerSeconds, seconds);
+    CheckRowCount(state, path);
+  }
+  state.counters["rows"] = static_cast<double>(Rows());
+}
+
+void Exec(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// The same rows through the SQLite C API alone, on a connection with SQLite's own settings.
+void BM_RawInsert(benchmark::State& state) {
+  const RowMaker maker;
+  for (auto _ : state) {
+    const std::string path = NewDatabase("raw.mdb");
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    Exec(db, "BEGIN");
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v3(db, InsertSql().c_str(), -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr);
+    for (long long i = 0; i < Rows(); ++i) {
+      for (int c = 0; c < kTexts; ++c) {
+        const std::string& text = maker.Text(i, c);
+        sqlite3_bind_text(insert, c + 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+      }
+      for (int y = 0; y < kYears; ++y) sqlite3_bind_double(insert, kTexts + y + 1, RowMaker::Year(i, y));
+      if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+      sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Exec(db, "COMMIT");
+    sqlite3_close(db);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    KeepBest(state, g_rawSeconds, seconds);
+    CheckRowCount(state, path);
   }
   state.counters["rows"] = static_cast<double>(Rows());
 }
@@ -148,17 +201,16 @@ void BM_SqliteImport(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     const int rc = std::system(command.c_str());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.SetIterationTime(seconds);
-    g_importSeconds = seconds;
+    KeepBest(state, g_importSeconds, seconds);
     if (rc != 0) state.SkipWithError("sqlite3 .import failed");
-    else if (dao::Database::Open(path)->Scalar("SELECT count(*) FROM tblTData").ToLong() != Rows())
-      state.SkipWithError("row count differs");
+    else CheckRowCount(state, path);
   }
   state.counters["rows"] = static_cast<double>(Rows());
 }
 
-BENCHMARK(BM_LayerInsert)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteImport)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerInsert)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawInsert)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteImport)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -170,7 +222,10 @@ int main(int argc, char** argv) {
   fs::remove_all(WorkDir(), ec);
   std::printf("rows: %lld\n", Rows());
   std::printf("layer insert: %.3f s\n", g_layerSeconds);
+  std::printf("raw prepared insert: %.3f s\n", g_rawSeconds);
   std::printf("sqlite3 .import: %.3f s\n", g_importSeconds);
+  if (g_layerSeconds > 0 && g_rawSeconds > 0)
+    std::printf("ratio: layer insert / raw prepared insert = %.3f\n", g_layerSeconds / g_rawSeconds);
   if (g_layerSeconds > 0 && g_importSeconds > 0)
     std::printf("ratio: layer insert / sqlite3 .import = %.3f\n", g_layerSeconds / g_importSeconds);
   return 0;

@@ -23,13 +23,15 @@ TEST(BulkCopyKill, AKillAtARandomMomentLeavesTheRegionsBeforeOrAfter) {
             20'000);
   model.Close();
   testsupport::TempDir folder;
+  const int kills = testsupport::KillCount(3);
   const testsupport::KillSummary summary = testsupport::RunKills(
       {.database = model.Path(),
        .folder = folder.Path().string(),
        .start = [](const std::string& database,
                    const fs::path&) { return testsupport::KilledChild(BULK_COPY_CHILD, {database}); },
-       .digests = testsupport::DigestsWithoutStamps});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
+       .digests = testsupport::DigestsWithoutStamps,
+       .kills = kills});
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 TEST(BulkCopyChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -216,6 +216,57 @@ TEST_F(Dynaset, AddNewLeavesTheCurrentRow) {
   rs.CancelUpdate();
 }
 
+// Rows visited one after another are read in groups, yet each visit shows its row as it is then:
+// changed, deleted, or changed and rolled back since the set read it.
+TEST_F(Dynaset, RowsVisitedOneAfterAnotherShowEveryChangeMadeSinceTheyWereRead) {
+  db_->Execute("CREATE TABLE n (k VARCHAR(8), v DOUBLE);"
+               "WITH RECURSIVE i(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM i WHERE x < 599) "
+               "INSERT INTO n SELECT 'k' || x, x FROM i");
+  auto rs = db_->OpenDynaset("SELECT k, v FROM n");
+  auto visit = [&](int row) {
+    while (rs.Get("k").ToText() != "k" + std::to_string(row)) rs.MoveNext();
+    return rs.Get("v");
+  };
+  EXPECT_EQ(visit(10), Value(10.0));
+  db_->Execute("UPDATE n SET v = -1 WHERE k = 'k11'");
+  EXPECT_EQ(visit(11), Value(-1.0));
+  db_->BeginTrans();
+  db_->BeginTrans();
+  db_->Execute("UPDATE n SET v = -2 WHERE k = 'k40'");
+  EXPECT_EQ(visit(40), Value(-2.0));
+  EXPECT_EQ(visit(45), Value(45.0));
+  db_->Rollback();  // the inner transaction: nothing is committed
+  rs.MovePrevious();
+  EXPECT_EQ(rs.Get("v"), Value(44.0));
+  for (int row = 44; row > 40; --row) rs.MovePrevious();
+  EXPECT_EQ(rs.Get("v"), Value(40.0));
+  db_->Rollback();
+  EXPECT_EQ(visit(50), Value(50.0));
+  db_->Execute("DELETE FROM n WHERE k = 'k51'");
+  rs.MoveNext();
+  EXPECT_EQ(ErrorOf([&] { rs.Get("v"); }), dao::err::kRecordDeleted);
+  rs.MoveNext();
+  EXPECT_EQ(visit(599), Value(599.0));
+}
+
+// A connection that holds its file with others sees their changes at every visit.
+TEST_F(Dynaset, ASharedConnectionSeesTheRowsAnotherConnectionChanged) {
+  db_->Execute("CREATE TABLE n (k VARCHAR(8), v DOUBLE);"
+               "WITH RECURSIVE i(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM i WHERE x < 99) "
+               "INSERT INTO n SELECT 'k' || x, x FROM i");
+  db_->Close();
+  auto reader = dao::Database::Open(dir_.File("model.mdb"), dao::OpenMode::Shared);
+  auto writer = dao::Database::Open(dir_.File("model.mdb"), dao::OpenMode::Shared);
+  auto rs = reader->OpenDynaset("SELECT k, v FROM n");
+  for (int row = 0; row < 10; ++row, rs.MoveNext()) ASSERT_EQ(rs.Get("v"), Value(static_cast<double>(row)));
+  writer->Execute("UPDATE n SET v = -1 WHERE k IN ('k11', 'k50')");
+  EXPECT_EQ(rs.Get("v"), Value(10.0));
+  rs.MoveNext();
+  EXPECT_EQ(rs.Get("v"), Value(-1.0));
+  while (rs.Get("k") != Value("k50")) rs.MoveNext();
+  EXPECT_EQ(rs.Get("v"), Value(-1.0));
+}
+
 TEST_F(Dynaset, SnapshotsAreReadOnlyCopies) {
   auto rs = db_->OpenSnapshot("SELECT Item1, T2005 FROM tblTDATA WHERE Parameter = ? ORDER BY Item1", {"ACT_BND"});
   EXPECT_EQ(rs.Kind(), dao::RecordsetKind::Snapshot);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "dao_testing.h"
+#include "platform/dao/recordset.h"
 
 using daotest::Count;
 using daotest::ErrorOf;
@@ -41,6 +42,31 @@ TEST_F(Execute, RowsAffectedAndBoundParameters) {
   EXPECT_EQ(db->Scalar("SELECT N FROM tblUniversal").ToDouble(), 15);
   EXPECT_EQ(db->Scalar("SELECT ?", {Value(dao::DateTime{2024, 5, 6, 7, 8, 9})}).ToText(), "2024-05-06 07:08:09");
   EXPECT_EQ(db->Scalar("SELECT ? + 1", {Value(true)}).ToLong(), 2);
+}
+
+// A statement run once per row keeps the texts bound to it, whatever becomes of the caller's
+// strings, and each row takes its own texts whether they are longer or shorter than the last.
+TEST_F(Execute, APreparedInsertRunAgainKeepsEachRowsBoundTexts) {
+  struct Case { std::string key, value; } cases[] = {
+      {"A", "a long one"}, {"B", "b"}, {"C", "longer one"}, {"D", "it's"},
+  };
+  {
+    auto insert = db->Prepare("INSERT INTO tblUniversal (Key, Value) VALUES (?, ?)");
+    for (const auto& c : cases) {
+      {
+        const std::string key = c.key, value = c.value;  // gone before the row is inserted
+        insert.BindText(1, key);
+        insert.BindText(2, value);
+      }
+      insert.Run();
+    }
+    insert.BindText(1, "E");
+    insert.BindText(2, std::string_view());
+    insert.Run();
+  }
+  for (const auto& c : cases)
+    EXPECT_EQ(db->Scalar("SELECT Value FROM tblUniversal WHERE Key = ?", {Value(c.key)}).ToText(), c.value) << c.key;
+  EXPECT_TRUE(db->Scalar("SELECT Value FROM tblUniversal WHERE Key = 'E'").IsNull());
 }
 
 TEST_F(Execute, FailOnErrorRaisesWithoutItFailingRowsAreSkipped) {

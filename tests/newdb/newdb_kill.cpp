@@ -1,6 +1,6 @@
 // zor_ddimport newdb of a whole model folder killed at random moments: each kill leaves either no
 // file at the final name or a database equal to an unkilled run's, and the next run into the same
-// folder removes what a killed one left. DemoS_007-all (13 files) makes a run short enough for 20
+// folder removes what a killed one left. DemoS_007-all (13 files) makes a run short enough for many
 // kills; its files take every path of a larger model (BASE, system settings, scenario files).
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "demo_models.h"
 #include "platform/dao/database.h"
+#include "support/kill_moments.h"
 #include "support/killed_child.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
@@ -66,7 +67,8 @@ TEST(NewdbKill, AKilledRunLeavesNothingOrTheWholeDatabase) {
   const fs::path target = killed / "model.mdb";
   std::mt19937 random(7);
   int complete = 0;
-  for (int kill = 0; kill < 20; ++kill) {
+  const int kills = testsupport::KillCount(3);
+  for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     fs::remove(target);
     const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(length) *

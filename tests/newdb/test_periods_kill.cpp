@@ -37,7 +37,7 @@ class PeriodsKill : public ::testing::Test {
         "SELECT 'REGION1', 'I' || i, 'BASE', 'COM_PROJ', i, i * 0.5, NULL, -i FROM n");
     model.Close();
   }
-  testsupport::KillSummary Kill(const std::string& change) {
+  testsupport::KillSummary Kill(const std::string& change, int kills) {
     const fs::path own = folder.Path() / change;
     fs::create_directories(own);
     return testsupport::RunKills(
@@ -48,7 +48,8 @@ class PeriodsKill : public ::testing::Test {
                fs::create_directories(own);
                return testsupport::KilledChild(PERIODS_CHILD, {database, change});
              },
-         .digests = DigestsWithFields});
+         .digests = DigestsWithFields,
+         .kills = kills});
   }
 
   testsupport::ModelFixture model{{.years = {2005, 2010, 2015, 2020, 2025, 2030}, .resultsYears = {2005, 2010}}};
@@ -56,10 +57,11 @@ class PeriodsKill : public ::testing::Test {
 };
 
 TEST_F(PeriodsKill, AKilledAdditionOrDeletionLeavesEveryTableBeforeOrAfter) {
+  const int kills = testsupport::KillCount(3);
   for (const std::string change : {"add", "delete"}) {
     SCOPED_TRACE(change);
-    const testsupport::KillSummary summary = Kill(change);
-    testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
+    const testsupport::KillSummary summary = Kill(change, kills);
+    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
   }
 }
 

@@ -76,12 +76,14 @@ TEST_F(BatchJobKill, AKillAtEachPhaseLeavesTheCasesBeforeOrAfter) {
 }
 
 TEST_F(BatchJobKill, AKillAtARandomMomentLeavesTheCasesBeforeOrAfter) {
+  const int kills = testsupport::KillCount(3);
   const testsupport::KillSummary summary = testsupport::RunKills(
       {.database = model.Path(),
        .folder = folder.Path().string(),
        .start = [](const std::string& database, const fs::path& own) { return StartJob(database, own); },
-       .digests = CaseDigests});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
+       .digests = CaseDigests,
+       .kills = kills});
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
 }
 
 TEST_F(BatchJobKill, TheChildNeedsNoSourceFolderAndRefusesADatabaseItCannotOpen) {

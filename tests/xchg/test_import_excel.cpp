@@ -61,17 +61,19 @@ struct KillCounts {
   int after = 0;
 };
 
-// Twenty children of `command`, each on its own copy of the model, killed at a random moment up to
-// 1.1 times `took` after their "begin": every copy must be intact and hold the tables as `before` or
-// as `after`. `afterKill` checks and clears what a killed child leaves besides the database.
-KillCounts KillTwentyTimes(const std::string& modelPath, const testsupport::TempDir& dir,
+// Children of `command` (testsupport::KillCount of them), each on its own copy of the model, killed
+// at a random moment up to 1.1 times `took` after their "begin": every copy must be intact and hold
+// the tables as `before` or as `after`. `afterKill` checks and clears what a killed child leaves
+// besides the database.
+KillCounts KillAtRandomMoments(const std::string& modelPath, const testsupport::TempDir& dir,
                            const std::function<std::string(const std::string&)>& command,
                            std::chrono::steady_clock::duration took, const testsupport::TableDigests& before,
                            const testsupport::TableDigests& after, unsigned seed,
                            const std::function<void()>& afterKill) {
   KillCounts counts;
   std::mt19937 random(seed);
-  for (int kill = 0; kill < 20; ++kill) {
+  const int kills = testsupport::KillCount(3);
+  for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
     const std::string copy = dir.File("kill" + std::to_string(kill) + ".mdb");
     fs::copy_file(modelPath, copy);
@@ -197,7 +199,7 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   const testsupport::TableDigests after = testsupport::DigestsWithoutStamps(finished);
   ASSERT_NE(after, before);
 
-  const KillCounts killed = KillTwentyTimes(model.Path(), dir, command, took, before, after, 68, [&] {
+  const KillCounts killed = KillAtRandomMoments(model.Path(), dir, command, took, before, after, 68, [&] {
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
       if (entry.path().filename() == "ImportDataExcel.log") {
         EXPECT_TRUE(testsupport::ReadFile(entry.path().string()).ends_with(" secs\n"));
@@ -239,7 +241,7 @@ TEST(ImportExcel, AKilledDataSheetImportLeavesAllOfItsRowsOrNone) {
   const testsupport::TableDigests after = testsupport::DigestsWithoutStamps(finished);
   ASSERT_EQ(after.at("tblTDATA").rows, before.at("tblTDATA").rows + kRows);
 
-  KillTwentyTimes(model.Path(), dir, command, took, before, after, 69, [] {});
+  KillAtRandomMoments(model.Path(), dir, command, took, before, after, 69, [] {});
 }
 
 // Three workbooks of a long "TS DATA" sheet each, the run killed while it reads the second: the

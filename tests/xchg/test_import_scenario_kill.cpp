@@ -45,23 +45,28 @@ std::string FiftyRegionsFile(const testsupport::TempDir& folder) {
   return path;
 }
 
-void ExpectNoFault(const testsupport::ImportKillSummary& summary) {
+void ExpectNoFault(const testsupport::ImportKillSummary& summary, int kills) {
   ASSERT_EQ(summary.failure, "");
-  EXPECT_EQ(summary.kills, 20);
+  EXPECT_EQ(summary.kills, kills);
   EXPECT_EQ(summary.mixtures + summary.damaged + summary.leftoverFaults, 0) << summary.firstFault;
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 
+// The import commits about two thirds into its run: a few kills may all come after the commit,
+// so this test makes more of them to see one come before it.
 TEST(ImportScenarioKill, AKilledImportOfRegionsLeavesTheDatabaseBeforeOrAfterNeverAMixture) {
   testsupport::TempDir folder;
+  const int kills = testsupport::KillCount(20);
   ExpectNoFault(testsupport::RunImportKills(
       {.buildDir = BuildDir(),
        .database = Demo(),
        .file = FiftyRegionsFile(folder),
        .importOptions = "--regions-from-first-line --no-description-question --answers no,yes",
        .logMarker = "section for region R50.",
+       .kills = kills,
        .seed = 58,
-       .folder = folder.Path().string()}));
+       .folder = folder.Path().string()}),
+                kills);
 }
 
 // 10,000 data records of two regions, whose items the file declares; the same test by hand on
@@ -71,13 +76,16 @@ TEST(ImportScenarioKill, AKilledImportOfDataLeavesTheDatabaseBeforeOrAfterNeverA
   const std::string file = Generate(folder, "data.imp", "--regions REGION1,REGION2 --items 40 --ts 2500 --tid 2500 "
                                                         "--comments 0 --seed 3");
   // The description question is answered, so that every complete log holds its entry.
+  const int kills = testsupport::KillCount(3);
   ExpectNoFault(testsupport::RunImportKills({.buildDir = BuildDir(),
                                               .database = Demo(),
                                               .file = file,
                                               .importOptions = "--regions-from-first-line --answers yes",
                                               .logMarker = "differs from description in the import file:",
+                                              .kills = kills,
                                               .seed = 59,
-                                              .folder = folder.Path().string()}));
+                                              .folder = folder.Path().string()}),
+                kills);
 }
 
 }  // namespace

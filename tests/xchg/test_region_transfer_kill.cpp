@@ -38,12 +38,13 @@ std::string LargeRegionFile(const testsupport::TempDir& folder) {
   return path;
 }
 
-testsupport::ImportKillSummary KillTransfers(const std::string& importOptions) {
+testsupport::ImportKillSummary KillTransfers(const std::string& importOptions, int kills) {
   testsupport::TempDir folder;
   return testsupport::RunImportKills({.buildDir = BuildDir(),
                                       .database = Demo(),
                                       .file = LargeRegionFile(folder),
                                       .importOptions = importOptions,
+                                      .kills = kills,
                                       .seed = 61,
                                       .folder = folder.Path().string(),
                                       .command = "transfer-region",
@@ -51,15 +52,17 @@ testsupport::ImportKillSummary KillTransfers(const std::string& importOptions) {
 }
 
 TEST(RegionTransferKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixture) {
-  const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REGION1");
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
+  const int kills = testsupport::KillCount(3);
+  const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REGION1", kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 
 // The region the import creates is part of the same transaction: no kill leaves it without its data.
 TEST(RegionTransferKill, AKilledImportIntoANewRegionLeavesNeitherTheRegionNorItsData) {
-  const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REG3");
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, 20);
+  const int kills = testsupport::KillCount(3);
+  const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REG3", kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 

@@ -1,7 +1,10 @@
 // Dynasets: the rows of a query, kept as the rowids of its base tables and read when visited.
 
+#include <algorithm>
+#include <optional>
 #include <unordered_set>
 
+#include "platform/dao/dynaset_read_ahead.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/row_store.h"
@@ -76,6 +79,8 @@ class DynasetImpl final : public detail::RowSetImpl {
     if (!shape.selectListHasParameters) keysOnlySql_ = "SELECT " + rowids + " FROM " + from + " " + rest;
     ReadFields();
     row_.Reset(static_cast<int>(fields.size()));
+    if (k == 1 && EqualsNoCase(tables_[0].schema, "main"))
+      readAheadFrom_ = "SELECT " + rowids + ", " + list + " FROM " + from;
     CollectKeys();
   }
 
@@ -95,7 +100,7 @@ class DynasetImpl final : public detail::RowSetImpl {
 
   Value CurrentValue(int index) override {
     CheckCurrentRow();
-    return row_.Get(0, index, fields[static_cast<size_t>(index)].kind);
+    return current_->Get(currentRow_, index, fields[static_cast<size_t>(index)].kind);
   }
 
   // Fields of several joined tables are written together or not at all.
@@ -235,12 +240,27 @@ class DynasetImpl final : public detail::RowSetImpl {
     deleted_.assign(keys_.size() / k, 0);
     live_ = Count();
     SetPosition(0);
-    loaded_ = -1;
+    Changed();
   }
 
-  // Reads the row at `position` into row_; false when its base rows are gone.
+  // Reads the row at `position`; false when its base rows are gone. A row visited right after the
+  // one before it is read with the rows that follow it, when they can be read ahead.
   bool Load(long long position) {
     if (position == loaded_) return loadedFound_;
+    const bool next = position == previous_ + 1;
+    previous_ = position;
+    // Prepared at the first row visited after the one before it: a set read for a row or two
+    // prepares nothing more.
+    if (next && !readAhead_ && !readAheadFrom_.empty())
+      readAhead_.emplace(db, readAheadFrom_, tables_[0].reference + ".rowid", params_, static_cast<int>(fields.size()));
+    if (readAhead_) {
+      std::optional<long long> row = readAhead_->Row(position);
+      if (!row && next) {
+        const size_t count = std::min(detail::DynasetReadAhead::kRows, static_cast<size_t>(Count() - position));
+        if (readAhead_->Read(position, &keys_[static_cast<size_t>(position)], count)) row = readAhead_->Row(position);
+      }
+      if (row) return Loaded(position, readAhead_->Rows(), *row);
+    }
     sqlite3_stmt* stmt = fetch_.get();
     ResetOnExit reset(stmt);
     for (size_t t = 0; t < tables_.size(); ++t) {
@@ -250,16 +270,28 @@ class DynasetImpl final : public detail::RowSetImpl {
     }
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, sql_);
-    loaded_ = position;
-    loadedFound_ = rc == SQLITE_ROW;
     row_.Clear();
-    if (loadedFound_) row_.Append(stmt, static_cast<int>(tables_.size()));
+    if (rc == SQLITE_ROW) row_.Append(stmt, static_cast<int>(tables_.size()));
+    return Loaded(position, row_, rc == SQLITE_ROW ? 0 : -1);
+  }
+
+  // The row of `position` stands at `row` of `rows` (-1: it is gone).
+  bool Loaded(long long position, const detail::RowStore& rows, long long row) {
+    loaded_ = position;
+    loadedFound_ = row >= 0;
+    current_ = &rows;
+    currentRow_ = loadedFound_ ? static_cast<size_t>(row) : 0;
     return loadedFound_;
   }
 
   void Moved() override { loaded_ = -1; }
 
-  void Changed() { loaded_ = -1; }
+  // The set's own writes, and a new key list: no row read before stands.
+  void Changed() {
+    loaded_ = -1;
+    previous_ = kNoPosition;
+    if (readAhead_) readAhead_->Forget();
+  }
 
   std::string sql_;
   std::vector<Value> params_;
@@ -273,9 +305,17 @@ class DynasetImpl final : public detail::RowSetImpl {
   std::vector<char> deleted_;
   long long live_ = 0;
 
-  detail::RowStore row_;
+  detail::RowStore row_;  // the row read alone
+  std::string readAheadFrom_;  // "SELECT <rowid>, <columns> FROM ..." when the rows can be read ahead
+  std::optional<detail::DynasetReadAhead> readAhead_;
   long long loaded_ = -1;
+  // The position read last, whatever moves came since; none at first, so that a set read for its
+  // first row alone reads no more.
+  static constexpr long long kNoPosition = -2;
+  long long previous_ = kNoPosition;
   bool loadedFound_ = false;
+  const detail::RowStore* current_ = &row_;  // holds the current row, at currentRow_
+  size_t currentRow_ = 0;
   detail::StatementCache writes_;
   detail::StatementCache searches_;  // by criteria: a lookup searched once per imported record
 

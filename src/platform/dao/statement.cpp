@@ -5,6 +5,10 @@ namespace dao {
 
 struct Statement::Impl {
   sqlite3* db = nullptr;
+  // The text bound to each parameter, kept here so that SQLite need not copy it at every bind: a
+  // statement run many times reuses these buffers instead of allocating each text anew. Declared
+  // before the statement, so that they outlive it.
+  std::vector<std::string> texts;
   detail::StmtPtr stmt;
   std::string sql;
 };
@@ -19,13 +23,22 @@ Statement Database::Prepare(std::string_view sql) {
   impl->db = impl_->db;
   impl->stmt = detail::StmtPtr(impl_->db, sql);
   impl->sql = std::string(sql);
+  impl->texts.resize(static_cast<size_t>(sqlite3_bind_parameter_count(impl->stmt.get())));
   return Statement(std::move(impl));
 }
 
 void Statement::Bind(int index, const Value& value) { detail::BindValue(impl_->stmt.get(), index, value); }
 
 void Statement::BindText(int index, std::string_view text) {
-  sqlite3_bind_text(impl_->stmt.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  // A view without data binds Null, as SQLite does with a null pointer.
+  if (index < 1 || static_cast<size_t>(index) > impl_->texts.size() || !text.data()) {
+    sqlite3_bind_text(impl_->stmt.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return;
+  }
+  // The buffer changes only here, right before the parameter is bound to it again.
+  std::string& kept = impl_->texts[static_cast<size_t>(index) - 1];
+  kept.assign(text);
+  sqlite3_bind_text(impl_->stmt.get(), index, kept.data(), static_cast<int>(kept.size()), SQLITE_STATIC);
 }
 
 void Statement::BindDouble(int index, double value) { sqlite3_bind_double(impl_->stmt.get(), index, value); }
