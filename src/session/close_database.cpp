@@ -50,6 +50,8 @@ void CloseModelHandles() {
     if (model->TechnologyLibraryDatabase) model->TechnologyLibraryDatabase->Close();
   });
   model->TechnologyLibraryDatabase.reset();
+  model->TechnologyLibraryLinked = false;
+  model->TechnologyLibraryRegion.clear();
 }
 
 void ReleaseDatabase(MainWindowPort& home) {
