@@ -8,7 +8,7 @@ namespace exchange {
 
 ImportLog::ImportLog(std::string path) : path_(std::move(path)) {
   std::string error;
-  if (!file_.Open(path_, error)) throw std::runtime_error("Unable to create " + path_ + ": " + error);
+  if (!file_.Open(path_, error)) throw std::runtime_error(error);
 }
 
 ImportLog::~ImportLog() {

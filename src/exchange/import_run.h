@@ -85,6 +85,8 @@ class ImportRun {
   bool ReadLine(std::string& line);
   // The next line split into Record; False at the end of the file.
   bool ReadRecord();
+  // Why the input is no text in UTF-8 or Windows-1252 (folders::WhyNotText), or "".
+  const std::string& InputNotText() const { return input_.WhyNotText(); }
 
   // --- Progress -----------------------------------------------------------------------
   // Every caption and share of the run reach the display through here: a new caption keeps the

@@ -16,11 +16,17 @@ int ReadSectionFileRecord(exchange::ImportRun& run) {
   return GetSectionIndex(run.Sections, run.Record.Field(1));
 }
 
+std::string MissingSectionProblem(const exchange::ImportRun& run, int compulsory) {
+  if (const std::string& notText = run.InputNotText(); !notText.empty())
+    return "the file is not text in the expected encoding, UTF-8 or Windows-1252: " + notText + "!";
+  return "compulsory section '" + run.Sections.Keywords[static_cast<size_t>(compulsory)] + "' is missing!";
+}
+
 bool CheckCompulsorySection(exchange::ImportRun& run, int index, int& nextCompulsory) {
   const exchange::SectionHeaderTable& sections = run.Sections;
   if (index > nextCompulsory) {
-    const std::string text = "Fatal error: compulsory section '" + sections.Keywords[static_cast<size_t>(nextCompulsory)] +
-                             "' is missing!\r\nImport Scenario will be cancelled.";
+    const std::string text =
+        "Fatal error: " + MissingSectionProblem(run, nextCompulsory) + "\r\nImport Scenario will be cancelled.";
     run.Log.Write(text);
     core::ShowWarning(text);
     return true;

@@ -22,9 +22,13 @@ int ReadSectionFileRecord(exchange::ImportRun& run);
 
 // With `index` the section just reached (N + 1 at the end of the file) and `nextCompulsory` the
 // compulsory section still expected (0 at the start): True, after the log entry and a warning
-// naming the missing section, when a compulsory section was passed over; otherwise False, with
-// `nextCompulsory` moved on past a section that was the one expected.
+// naming the missing section (MissingSectionProblem), when a compulsory section was passed over;
+// otherwise False, with `nextCompulsory` moved on past a section that was the one expected.
 bool CheckCompulsorySection(exchange::ImportRun& run, int index, int& nextCompulsory);
+
+// Why the compulsory section was not found: "compulsory section '<keyword>' is missing!", or, for
+// an input that is no text, that the file is not text in the expected encoding and why.
+std::string MissingSectionProblem(const exchange::ImportRun& run, int compulsory);
 
 // Reads the records of a section up to the next line that begins with a keyword (its index, also
 // when it is the file's last line) or to the end of the file (N + 1). Each line is split on TAB

@@ -243,8 +243,11 @@ bool ImportUnits(const UnitsImportOptions& options) {
     if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
     if (missing) {
       transaction.Rollback();
-      core::ShowWarning("Fatal error: compulsory section " + UnitsFileSections()[static_cast<size_t>(expected)] +
-                        " is missing!\r\nImport Units Settings will be cancelled.");
+      const std::string problem = run.InputNotText().empty()
+                                      ? "compulsory section " + UnitsFileSections()[static_cast<size_t>(expected)] +
+                                            " is missing!"
+                                      : MissingSectionProblem(run, expected);
+      core::ShowWarning("Fatal error: " + problem + "\r\nImport Units Settings will be cancelled.");
       return false;
     }
     units.OfferMoneyUnits();

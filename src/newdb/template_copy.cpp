@@ -1,12 +1,12 @@
 #include "newdb/template_copy.h"
 
 #include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/dao/db_error.h"
+#include "platform/folders/file_copy.h"
 
 namespace newdb {
 
@@ -25,12 +25,6 @@ std::string MakeTemporaryFile(const std::string& target) {
   return name;
 }
 
-fs::perms NewFilePermissions() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<fs::perms>(0666 & ~mask);
-}
-
 void RemoveCopy(const std::string& copy) {
   std::error_code ec;
   fs::remove(copy, ec);
@@ -39,9 +33,7 @@ void RemoveCopy(const std::string& copy) {
 
 void CopyFile(const std::string& source, const std::string& copy) {
   std::error_code ec;
-  fs::copy_file(source, copy, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::permissions(copy, NewFilePermissions(), ec);
-  if (ec) throw dao::DbError(dao::err::kGeneric, "Could not copy the template: " + ec.message() + ".", source);
+  if (!folders::CopyAsNewFile(source, copy, ec)) throw dao::DbError(dao::err::kGeneric, "Could not copy the template: " + ec.message() + ".", source);
 }
 
 void Adapt(const std::string& copy, const std::function<void(dao::Database&)>& adapt) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
@@ -12,6 +13,7 @@
 #include "database/universal_settings.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
+#include "regions/region_collections.h"
 #include "regions/region_failures.h"
 #include "regions/region_transfer.h"
 #include "regions/region_transfer_checks.h"
@@ -153,7 +155,7 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 }
 
 bool RunTransfer(bool importMode, const std::string& path, const std::string& source, const std::string& target,
-                 core::Progress* progress, std::string* failure) {
+                 core::Progress* progress, std::string* failure, const std::function<bool()>& createTarget) {
   const auto fail = [&](const TransferMessage& message) {
     ShowTransferMessage(message);
     if (failure) *failure = message.text;
@@ -166,6 +168,14 @@ bool RunTransfer(bool importMode, const std::string& path, const std::string& so
     return false;
   }
   const std::string word = TransferModeWord(importMode);
+  database::OpenModel& model = database::Model();
+  const dao::KeyedCollection<std::string> selectedBefore = model.gcolSelectedRegions;
+  // A new target region's creation went with the transaction: the lists return to the file's regions.
+  const auto forgetCreation = [&] {
+    if (!createTarget) return;
+    model.gcolSelectedRegions = selectedBefore;
+    modMultiRegion::LoadRegionCollections();
+  };
   bool transferred = false;
   try {
     dao::Database& open = database::ModelDatabase();
@@ -174,11 +184,20 @@ bool RunTransfer(bool importMode, const std::string& path, const std::string& so
     if (const auto refused = RefusedTransfer(from, into, source, path, importMode)) {
       fail(*refused);
     } else {
-      TransferRegionData(from, into, source, target, progress);
-      transferred = true;
-      if (progress) progress->Show(word + " Complete", 1);
+      std::optional<dao::TransactionGuard> whole;
+      if (createTarget) whole.emplace(open);
+      if (!createTarget || createTarget()) {
+        TransferRegionData(from, into, source, target, progress);
+        if (whole) whole->Commit();
+        transferred = true;
+        if (progress) progress->Show(word + " Complete", 1);
+      } else {
+        whole->Rollback();
+        forgetCreation();
+      }
     }
   } catch (const std::exception& error) {
+    forgetCreation();
     const core::ErrorInfo info = core::ErrorOf(error);
     fail({"Unexpected Error", "An unexpected error occurred during the " + word + " process:" + kLineBreak + "Error#" +
                                   std::to_string(info.number) + " - " + info.description});

@@ -4,6 +4,7 @@
 // import copies a region of the external file into the open database, the export a region of the
 // open database into the external file; both copy the BASE scenario.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,11 +84,17 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 // OK's transfer: opens the external file again, merges the source region into the target region
 // (regions::TransferRegionData) and closes the file. Two databases of different period years, or an
 // item name too wide for the database written, are refused first (regions::RefusedTransfer) with
-// nothing written. The progress shows the countdown, then the mode word and " Complete" or, after
-// the transfer error's message, "Error occurred"; the completion message follows the close. A file
-// that no longer opens gets the open messages. True when transferred; else `failure`, when given,
-// receives the text of the message shown.
+// nothing written. An import into a region the open database lacks gives `createTarget`, which
+// makes that region (the region dialog, or a creation without it) and answers whether it did: it
+// runs after the checks, in the one transaction of the open database that the copy runs in, so that
+// a creation given up, a failed copy or a kill leaves neither the region nor its data (and the
+// region lists and the selected regions as they were). The progress shows the countdown, then the
+// mode word and " Complete" or, after the transfer error's message, "Error occurred"; the
+// completion message follows the close. A file that no longer opens gets the open messages. True
+// when transferred; else `failure`, when given, receives the text of the message shown (nothing
+// when the creation was given up).
 bool RunTransfer(bool importMode, const std::string& path, const std::string& source, const std::string& target,
-                 core::Progress* progress, std::string* failure = nullptr);
+                 core::Progress* progress, std::string* failure = nullptr,
+                 const std::function<bool()>& createTarget = {});
 
 }  // namespace regions

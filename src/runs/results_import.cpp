@@ -163,6 +163,9 @@ class LineImporter {
     periodCount_ = years.empty() ? 0 : static_cast<int>(years.size()) - 1;
   }
 
+  // True when the last line with words was the closing line of a complete run.
+  bool EndSeen() const { return endSeen_; }
+
   void Line(std::string_view line) {
     if (HasHighBytes(line)) {
       decoded_ = folders::DecodeText(line);
@@ -170,6 +173,7 @@ class LineImporter {
     }
     SplitLineIntoWords(line, words_);
     if (words_.count == 0) return;
+    endSeen_ = IsResultsEndLine(words_);
     const std::string_view name = words_.word[0];
     if (name == "*" || name == "***" || name == "TABLE") return;
     if (name != lastName_) {
@@ -227,10 +231,21 @@ class LineImporter {
   std::string lastName_;
   const Mapping* mapping_ = nullptr;
   std::string decoded_;
+  bool endSeen_ = false;
 };
 
-// False when the user cancelled.
-bool ReadLines(dao::Database& db, ResultsLines& lines, const ImportTarget& target,
+// Why a file read to its end cannot stand for a complete run's results, or "".
+std::string WhyNotWhole(const std::string& file, const ResultsLines& lines, bool endSeen) {
+  if (lines.LastLineCut())
+    return "The results file " + file + " ends in the middle of a line: it was cut short before the run wrote it whole.";
+  if (!endSeen)
+    return "The results file " + file + " does not end with the line \"" + kResultsEndLine +
+           "\" that a complete run writes last.";
+  return {};
+}
+
+// False when the user cancelled; `refusal` tells why a file read to its end is refused whole.
+bool ReadLines(dao::Database& db, ResultsLines& lines, const std::string& file, const ImportTarget& target,
                const modRunModelUtils::MilestoneYearList& years, core::Progress* progress, ImportOutcome& outcome) {
   LineImporter importer(db, target, years, outcome);
   const std::string title = "Importing Results for " +
@@ -246,6 +261,7 @@ bool ReadLines(dao::Database& db, ResultsLines& lines, const ImportTarget& targe
     importer.Line(line);
     if (count % 256 == 0 && pace.Tick(text, lines.Fraction())) return false;
   }
+  outcome.refusal = WhyNotWhole(file, lines, importer.EndSeen());
   return !pace.Tick(text, 1, true);
 }
 
@@ -263,6 +279,7 @@ std::string ImportTarget::Label() const {
 
 std::string ImportOutcome::Message() const {
   if (Verdict()) return std::to_string(imported) + " records imported.";
+  if (!refusal.empty()) return keptCases.empty() ? refusal : refusal + " The earlier results are kept.";
   const std::string counts =
       "Records imported " + std::to_string(imported) + ", not imported " + std::to_string(rejected) + ".";
   return keptCases.empty() ? counts : counts + " The earlier results are kept.";
@@ -306,7 +323,8 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
   ResultsLines lines;
   std::string error;
   if (!lines.Open(file, error)) {
-    outcome.errorText = "Could not open the results file " + file + ": " + error + "\n";
+    outcome.refusal = "Could not open the results file " + file + ": " + error;
+    outcome.errorText = outcome.refusal + "\n";
     return outcome;
   }
   const dao::LargeWorkCache cache(db);
@@ -314,15 +332,17 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
   const std::vector<std::string> deleted = target.Stochastic() ? CasesOfStem(db, target.stem) : filled;
   dao::TransactionGuard transaction(db);
   if (!DeleteResultsOfCase(db, deleted, target.Label(), progress) ||
-      !ReadLines(db, lines, target, milestoneYears, progress, outcome)) {
+      !ReadLines(db, lines, file, target, milestoneYears, progress, outcome)) {
     transaction.Rollback();
     ImportOutcome cancelled;
     cancelled.cancelled = true;
     return cancelled;
   }
-  if (outcome.imported == 0) {
+  if (!outcome.refusal.empty() || outcome.imported == 0) {
     transaction.Rollback();
-    if (outcome.errorText.empty()) outcome.errorText = "The results file " + file + " holds no result line.\n";
+    // A file refused whole is told by its one reason, not by the lines read before it was found out.
+    if (!outcome.refusal.empty()) outcome.errorText = outcome.refusal + "\n";
+    else if (outcome.errorText.empty()) outcome.errorText = "The results file " + file + " holds no result line.\n";
     MarkCases(db, filled, scenarios::CaseStatus::NotImported);
     outcome.keptCases = filled;
     return outcome;

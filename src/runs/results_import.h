@@ -5,7 +5,8 @@
 // The case's earlier results go and the new rows come in one transaction, with the status
 // "Imported..." of every case the file fills: a failure or a cancel leaves all of it as it was. A
 // file of which no line is accepted replaces nothing: the earlier results stay and the cases are
-// marked "Not Imported...".
+// marked "Not Imported...". So does a file that a run did not write whole: one whose last line has
+// no line end, or that does not end with the closing line kResultsEndLine.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/progress.h"
 #include "platform/dao/database.h"
 #include "runs/milestone_years.h"
+#include "runs/results_lines.h"
 
 namespace runs {
 
@@ -36,9 +38,13 @@ struct ImportOutcome {
   long long imported = 0;
   long long rejected = 0;
   // The file was read and the tables now hold its rows: false when it could not be opened, when
-  // no line of it was accepted, when the user cancelled, or when a failure undid the import.
+  // it was refused whole, when no line of it was accepted, when the user cancelled, or when a
+  // failure undid the import.
   bool replaced = false;
   bool cancelled = false;
+  // Why the file was refused whole: it could not be opened, or it was cut short or lacks the
+  // closing line of a complete run; then also the one entry of the error text.
+  std::string refusal;
   // One entry per rejected line (the reason, "Line: " and the line), or the one entry of a file
   // that could not be opened. Lines end with LF.
   std::string errorText;
@@ -50,8 +56,8 @@ struct ImportOutcome {
 
   // True when nothing was rejected.
   bool Verdict() const { return errorText.empty(); }
-  // "<n> records imported." or "Records imported <n>, not imported <m>.", followed, when nothing
-  // was accepted, by the note that the earlier results are kept.
+  // "<n> records imported.", the refusal, or "Records imported <n>, not imported <m>."; the last
+  // two followed, when the file replaced nothing, by the note that the earlier results are kept.
   std::string Message() const;
 };
 

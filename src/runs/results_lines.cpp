@@ -1,5 +1,6 @@
 #include "runs/results_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -68,6 +69,7 @@ bool ResultsLines::Next(std::string_view& line) {
     if (!Fill()) {
       if (begin_ == end_) return false;
       line = std::string_view(buffer_.data() + begin_, end_ - begin_);  // a last line without LF
+      lastLineCut_ = true;
       consumed_ += end_ - begin_;
       begin_ = end_;
       break;
@@ -90,6 +92,15 @@ void SplitLineIntoWords(std::string_view line, LineWords& words) {
     ++words.count;
     at = end;
   }
+}
+
+bool IsResultsEndLine(const LineWords& words) {
+  static const LineWords kEnd = [] {
+    LineWords end;
+    SplitLineIntoWords(kResultsEndLine, end);
+    return end;
+  }();
+  return words.count == kEnd.count && std::equal(kEnd.word.begin(), kEnd.word.begin() + kEnd.count, words.word.begin());
 }
 
 }  // namespace runs

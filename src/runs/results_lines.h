@@ -1,7 +1,7 @@
 #pragma once
 // A results file read as bytes, one line at a time, without a copy per line: each line is a view
 // into a buffer that the next call may reuse. A CR before the line's LF is dropped. And the split of
-// a line into its blank-separated words.
+// a line into its blank-separated words, and the closing line of a complete run's results file.
 
 #include <array>
 #include <cstdint>
@@ -25,6 +25,8 @@ class ResultsLines {
   bool Next(std::string_view& line);
   // The share of the file's bytes handed out so far, 0 to 1.
   double Fraction() const;
+  // True once the file's last line was handed out without a line end: the file was cut short.
+  bool LastLineCut() const { return lastLineCut_; }
 
  private:
   bool Fill();
@@ -35,6 +37,7 @@ class ResultsLines {
   std::vector<char> buffer_;
   size_t begin_ = 0, end_ = 0;
   bool eof_ = false;
+  bool lastLineCut_ = false;
 };
 
 // The words of a line: the line trimmed of blanks, then the texts between runs of blanks. Only the
@@ -46,5 +49,11 @@ struct LineWords {
   int count = 0;
 };
 void SplitLineIntoWords(std::string_view line, LineWords& words);
+
+// The line a complete run writes last into its results file; a comment line, which the reading of
+// the lines skips. A file that does not end with it was not written whole.
+inline constexpr const char* kResultsEndLine = "*** END OF RESULTS";
+// True when the words are those of kResultsEndLine (blanks around and between them do not count).
+bool IsResultsEndLine(const LineWords& words);
 
 }  // namespace runs

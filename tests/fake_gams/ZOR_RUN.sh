@@ -19,7 +19,9 @@
 #   FAKE_GAMS.mode   the mode, else $FAKE_GAMS_MODE, else ok:
 #     ok          END_GAMS "*** Status: Normal completion", results written, exit 0
 #     badlines    as ok, and the results file ends with a line of an unknown name and a line with
-#                 a wrong word count
+#                 a wrong word count (before its closing line)
+#     cut         as ok, but the results file is cut short: no closing line, and its last line
+#                 without its line end and its last character
 #     nozot       as ok but no results file, exit 1
 #     nomarker    results written, no END_GAMS, exit 1
 #     error       END_GAMS "*** Error detected: ...", BATCH.LOG, no results, exit 1
@@ -31,7 +33,8 @@
 # Results file $3.ZOT: FAKE_GAMS.zot, else $1/fixtures/$3.ZOT, else a built-in file of one
 # "OBJZ - <value>" line and one "REG_OBJ <region> <value>" line per region that the GEN's
 # "$INCLUDE <scenario>+<region>.DD" lines name, TRADE aside. A stochastic run has no built-in file:
-# without a supplied one it gets an empty file. An older $3.ZOT is removed when the run starts.
+# without a supplied one it gets no result line. Whichever it is, the results file of a complete run
+# ends with the closing line "*** END OF RESULTS". An older $3.ZOT is removed when the run starts.
 # The results file and the marker are written under temporary names and moved into place, so a
 # watcher never reads half a file; the marker comes last. Lines end with CR LF, as GAMS writes them.
 
@@ -78,7 +81,7 @@ if [ -e "$run.ZOT" ]; then rm -f "$run.ZOT"; fi
 
 problem=
 case $mode in
-  ok|badlines|nozot|nomarker|error|infeasible|unbounded) ;;
+  ok|badlines|cut|nozot|nomarker|error|infeasible|unbounded) ;;
   *) problem="unknown mode $mode" mode=error ;;
 esac
 
@@ -123,7 +126,7 @@ line "Output of run $run" > "$output"
 if [ -n "$save_file" ]; then line "Basis of run $run" > "$save_file"; fi
 
 case $mode in
-  ok|badlines|nomarker)
+  ok|badlines|cut|nomarker)
     temporary=.fake_gams.$$.results
     if [ -f FAKE_GAMS.zot ]; then
       cp FAKE_GAMS.zot "$temporary"
@@ -146,6 +149,14 @@ case $mode in
     if [ "$mode" = badlines ]; then
       { line "FAKE_UNKNOWN - 1"; line "OBJZ - 1 2"; } >> "$temporary"
     fi
+    if [ "$mode" = cut ]; then
+      # The last three bytes go: the line end and the value's last digit.
+      size=$(wc -c < "$temporary")
+      head -c $((size > 3 ? size - 3 : 0)) "$temporary" > "$temporary.cut"
+      mv -f "$temporary.cut" "$temporary"
+    else
+      line "*** END OF RESULTS" >> "$temporary"
+    fi
     mv -f "$temporary" "$run.ZOT" ;;
 esac
 
@@ -165,6 +176,6 @@ if [ "$mode" != nomarker ]; then
 fi
 
 case $mode in
-  ok|badlines) exit 0 ;;
+  ok|badlines|cut) exit 0 ;;
   *) exit 1 ;;
 esac

@@ -13,6 +13,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "program_database.h"
+#include "support/child_main.h"
 #include "support/killed_child.h"
 
 namespace {
@@ -32,18 +33,20 @@ class HeadlessRefresh : public library::CheckDialogPort {
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
-  modMARKAL_TIMES::SetModelFamily(false);
-  folders::SetProgramRoot(argv[2]);
-  core::State().WorkFolder = "Zor_WrkTI";
-  std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");
-  librarytest::OpenAsProgramDatabase(argv[1]);
-  ui::ScriptedPrompt prompt;
-  prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
-  HeadlessRefresh window;
-  library::SetCheckDialogPort(&window);
-  library::LibraryCheck& check = library::CheckDialog();
-  check.UpdateOnly();
-  library::SetCheckDialogPort(nullptr);
-  basGlob::CloseRecordsets();
-  return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;
+  return testsupport::RunChild(argv[0], [&] {
+    modMARKAL_TIMES::SetModelFamily(false);
+    folders::SetProgramRoot(argv[2]);
+    core::State().WorkFolder = "Zor_WrkTI";
+    std::filesystem::create_directories(std::filesystem::path(argv[2]) / "Zor_WrkTI");
+    librarytest::OpenAsProgramDatabase(argv[1]);
+    ui::ScriptedPrompt prompt;
+    prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
+    HeadlessRefresh window;
+    library::SetCheckDialogPort(&window);
+    library::LibraryCheck& check = library::CheckDialog();
+    check.UpdateOnly();
+    library::SetCheckDialogPort(nullptr);
+    basGlob::CloseRecordsets();
+    return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;
+  });
 }

@@ -8,8 +8,10 @@
 
 #include "library_model.h"
 #include "many_library_items.h"
+#include "support/child_main.h"
 #include "support/kill_moments.h"
 #include "support/table_digests.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -37,6 +39,11 @@ TEST_F(LibraryRefreshKill, AKillAtARandomMomentLeavesTheLocalRegionsAsBeforeOrAs
        .digests = [](const std::string& database) { return WithoutWorkTables(testsupport::DigestTables(database)); },
        .kills = kills});
   testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+}
+
+TEST(LibraryRefreshChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {
+  const testsupport::TempDir folder;
+  EXPECT_EQ(testsupport::BadDatabaseRefusals(LIBRARY_REFRESH_CHILD, "'" + folder.Path().string() + "'"), "");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // A results file of a run of a TIMES model, as GAMS hands it back, made from the model's own
 // regions, processes, commodities, time slices and milestone years (read from its data dictionary
 // files), for every result that the database's tblGAMSTOZORVEL maps; and the rows that importing
-// it must give. Each line is another key; the values have all the digits a double holds.
+// it must give. Each line is another key; the values have all the digits a double holds. The file
+// ends with the closing line of a complete run.
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +15,7 @@
 #include "newdb/dd_reader.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "runs/results_lines.h"
 
 namespace roundtrip {
 
@@ -52,6 +54,7 @@ class ModelResultsFile {
          rows.Next();)
       Write(rows.Get(0).ToText(), rows.Get(1).ToText(), rows.Get(2).ToBool(), static_cast<int>(rows.Get(3).ToLong()),
             {rows.Get(4).LongOr(0), rows.Get(5).LongOr(0), rows.Get(6).LongOr(0)});
+    text_ += std::string(runs::kResultsEndLine) + "\r\n";
   }
 
   const std::string& Text() const { return text_; }

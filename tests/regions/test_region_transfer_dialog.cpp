@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "dao_testing.h"
+#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "region_transfer_test.h"
 #include "regions/forms/frm_edit_region.h"
@@ -309,6 +312,54 @@ TEST_F(TransferDialog, AFailedTransferLeavesTheOpenDatabaseAsItWasAndSaysSo) {
   EXPECT_EQ(ui.lblProgress->text(), "Error occurred");
   EXPECT_TRUE(ui.cmdOK->isEnabled() && ui.cmdClose->isEnabled() && ui.txtExternalDB->isEnabled());
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+}
+
+// A region the open database lacks is made only after the transfer's checks have passed, in the
+// transaction of the copy: a transfer refused by its checks shows no region dialog, and one that
+// fails after the dialog leaves no region either.
+TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    bool regionDialog;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"refused by its checks", [] { database::Model().Periods.PeriodColumnNames.push_back("T2050"); }, false,
+       "Different Period Years"},
+      {"failed while copying",
+       [this] {
+         Db().Execute("CREATE TRIGGER refuseTid BEFORE INSERT ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'no'); END");
+       },
+       true, "Unexpected Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.plant();
+    frmImpExpDataFromZorvel transfer;
+    Ui::frmImpExpDataFromZorvel& t = transfer.Controls();
+    transfer.Setup(true);
+    t.txtExternalDB->setText(QString::fromStdString(other.Path()));
+    ASSERT_TRUE(transfer.txtExternalDB_Validate());
+    Choose(t.cboFromRegion, "R2");
+    t.cboIntoForImport->setEditText("R2");
+    const testsupport::TableDigests before = testsupport::DigestTables(Db());
+    bool regionDialog = false;
+    QPointer<QTimer> poll = testsupport::WhenModalShows<frmEditRegion>([&](frmEditRegion& edit) {
+      regionDialog = true;
+      edit.Controls().cmdOK->click();
+    });
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
+    transfer.cmdOK_Click();
+    delete poll;
+    EXPECT_EQ(regionDialog, c.regionDialog);
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].title, c.title);
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+    EXPECT_FALSE(database::Model().gcolRegions.Contains("R2")) << "the region lists are the file's";
+    EXPECT_EQ(t.cboIntoForImport->findText("R2"), -1);
+  }
 }
 
 }  // namespace

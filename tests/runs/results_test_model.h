@@ -17,12 +17,16 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "runs/milestone_years.h"
+#include "runs/results_lines.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
 #include "support/temp_dir.h"
 
 namespace runstest {
+
+// The lines as a complete run writes them: followed by the closing line of its results file.
+inline std::string Whole(const std::string& lines) { return lines + runs::kResultsEndLine + "\r\n"; }
 
 inline const modRunModelUtils::MilestoneYearList kC1Years = {"201020062015", "202020162025", "203020262035",
                                                              "990100000000"};

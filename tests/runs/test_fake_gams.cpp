@@ -93,6 +93,7 @@ class FakeGams : public ::testing::Test {
   static inline const std::string kBuiltInResults = "OBJZ - 300\r\nREG_OBJ R1 100\r\nREG_OBJ R2 200\r\n";
   static inline const std::string kBadLines = "FAKE_UNKNOWN - 1\r\nOBJZ - 1 2\r\n";
   static inline const std::string kNormalEnd = "*** Status: Normal completion\r\n";
+  static inline const std::string kResultsEnd = "*** END OF RESULTS\r\n";
 
   testsupport::RunRoot root_;
 };
@@ -106,10 +107,11 @@ TEST_F(FakeGams, EachModeLeavesItsFilesMarkerAndExitCode) {
     bool batchLog;
     int exitCode;
   } cases[] = {
-      {"ok", false, kBuiltInResults, kNormalEnd, false, 0},
-      {"badlines", true, kBuiltInResults + kBadLines, kNormalEnd, false, 0},
+      {"ok", false, kBuiltInResults + kResultsEnd, kNormalEnd, false, 0},
+      {"badlines", true, kBuiltInResults + kBadLines + kResultsEnd, kNormalEnd, false, 0},
+      {"cut", false, kBuiltInResults.substr(0, kBuiltInResults.size() - 3), kNormalEnd, false, 0},
       {"nozot", false, std::nullopt, kNormalEnd, false, 1},
-      {"nomarker", true, kBuiltInResults, std::nullopt, false, 1},
+      {"nomarker", true, kBuiltInResults + kResultsEnd, std::nullopt, false, 1},
       {"error", false, std::nullopt, "*** Error detected: solve aborted\r\n", true, 1},
       {"infeasible", true, std::nullopt, "** Model status: INFEASIBLE **\r\n", true, 1},
       {"unbounded", false, std::nullopt, "** Model status: UNBOUNDED **\r\n", true, 1},
@@ -183,11 +185,11 @@ TEST_F(FakeGams, ResultsComeFromTheControlFileThenTheFixturesThenTheBuiltInFile)
     std::string stoch;
     std::string results;
   } cases[] = {
-      {"control", true, true, "", "SUPPLIED 1\r\n"},
-      {"fixture", false, true, "", "FIXTURE 1\r\n"},
-      {"built-in", false, false, "", kBuiltInResults},
-      {"stoch-fixture", false, true, "STOCH", "FIXTURE 1\r\n"},
-      {"stoch-empty", false, false, "STOCH", ""},
+      {"control", true, true, "", "SUPPLIED 1\r\n" + kResultsEnd},
+      {"fixture", false, true, "", "FIXTURE 1\r\n" + kResultsEnd},
+      {"built-in", false, false, "", kBuiltInResults + kResultsEnd},
+      {"stoch-fixture", false, true, "STOCH", "FIXTURE 1\r\n" + kResultsEnd},
+      {"stoch-empty", false, false, "STOCH", kResultsEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +227,7 @@ TEST_F(FakeGams, WhileTheRunLastsTheResultsAreCompleteWheneverTheMarkerIsThere) 
     ended = run.Ended();
     if (!fs::exists(folder / "END_GAMS")) continue;
     ++markerSeen;
-    ASSERT_EQ(ReadFile(folder / "RUN1.ZOT"), results);
+    ASSERT_EQ(ReadFile(folder / "RUN1.ZOT"), results + kResultsEnd);
     ASSERT_EQ(ReadFile(folder / "END_GAMS"), kNormalEnd);
   }
   EXPECT_EQ(run.Wait(), 0);

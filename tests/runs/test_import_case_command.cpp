@@ -43,7 +43,10 @@ class ImportCaseCommand : public ::testing::Test {
   }
 
   fs::path Work(const std::string& name) { return root.GamsWork() / name; }
-  void WriteResults(const std::string& name, const std::string& text) { testsupport::WriteFile(Work(name), text); }
+  // The lines as the results file of a complete run.
+  void WriteResults(const std::string& name, const std::string& text) {
+    testsupport::WriteFile(Work(name), runstest::Whole(text));
+  }
   const ui::Message& Last() { return prompt.Messages().back(); }
 
   testsupport::TempSettings settingsStore;
@@ -153,7 +156,7 @@ TEST_F(ImportCaseCommand, AFileWithoutAnAcceptedLineKeepsTheEarlierResultsAndSay
     const char* name;
     std::string text, errorFile;
   } cases[] = {
-      {"an empty file", "", "The results file " + Work("C1.ZOT").string() + " holds no result line.\n\n"},
+      {"no line but the closing one", "", "The results file " + Work("C1.ZOT").string() + " holds no result line.\n\n"},
       {"only comments", "* nothing\nTABLE x\n\n",
        "The results file " + Work("C1.ZOT").string() + " holds no result line.\n\n"},
       {"every line refused", "GQ 1\n", "Could not find GAMS parameter GQ\nLine: GQ 1\n\n"},
@@ -176,6 +179,22 @@ TEST_F(ImportCaseCommand, AFileWithoutAnAcceptedLineKeepsTheEarlierResultsAndSay
     EXPECT_TRUE(home.selectedCases.Keys().empty());
     EXPECT_EQ(testsupport::ReadFile(Work("C1.ERR")), c.errorFile);
   }
+}
+
+TEST_F(ImportCaseCommand, AFileCutShortKeepsTheEarlierResultsAndSaysWhy) {
+  model.OldResults("C1");
+  model.Db().Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'C1'");
+  testsupport::WriteFile(Work("C1.ZOT"), "GB REG1 P 1\r\nGB REG2 P 2");
+  prompt.Press(ui::Answer::No);
+  runs::cmdHomeImportCase_Click();
+  const std::string reason = "The results file " + Work("C1.ZOT").string() +
+                             " ends in the middle of a line: it was cut short before the run wrote it whole.";
+  EXPECT_EQ(Last().text, "\r\n" + reason + " The earlier results are kept.\r\n\r\nView error log file(s)?");
+  EXPECT_EQ(model.Rows("C1").size(), 2u);
+  EXPECT_EQ(model.Status("C1"), 1);
+  EXPECT_EQ(home.cases.list.rows[0].Column(4), "Not Imported...");
+  EXPECT_TRUE(home.selectedCases.Keys().empty());
+  EXPECT_EQ(testsupport::ReadFile(Work("C1.ERR")), reason + "\n\n");
 }
 
 TEST_F(ImportCaseCommand, TheDatabaseIsCompactedOnlyWhenTheSettingIsTrue) {

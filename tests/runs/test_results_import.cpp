@@ -19,10 +19,12 @@ using runs::ImportTarget;
 using runstest::ResultsModel;
 using testsupport::TextRow;
 
+// The lines imported as C1's results file, as a complete run writes it (its closing line after them).
 ImportOutcome Import(ResultsModel& model, const std::string& text,
                      const modRunModelUtils::MilestoneYearList& years = runstest::kC1Years,
                      core::Progress* progress = nullptr) {
-  return runs::ImportResults(model.Db(), model.Write("C1.ZOT", text), ImportTarget{"C1", {}}, years, progress);
+  return runs::ImportResults(model.Db(), model.Write("C1.ZOT", runstest::Whole(text)), ImportTarget{"C1", {}}, years,
+                             progress);
 }
 
 TEST(ResultsImport, TheWorkedExampleGivesItsRowsAndItsTwoReasons) {
@@ -123,7 +125,7 @@ TEST(ResultsImport, AStochasticStemFillsItsCasesOnly) {
   for (const char* name : {"S-001", "S-012", "S-123"}) model.Case(name, "Stochastic TIMES", "01");
   model.Case("S-OLD", "Stochastic TIMES").OldResults("S-OLD").OldResults("S-001");
   const ImportOutcome outcome = runs::ImportResults(
-      model.Db(), model.Write("S.ZOT", "GD 1 REG1 P 4\nGD 12 REG1 P 5\nGD 123 REG2 P 6\n"),
+      model.Db(), model.Write("S.ZOT", runstest::Whole("GD 1 REG1 P 4\nGD 12 REG1 P 5\nGD 123 REG2 P 6\n")),
       ImportTarget{"S-012", "S"}, runstest::kC1Years, nullptr);
   EXPECT_EQ(outcome.Message(), "3 records imported.");
   EXPECT_EQ(outcome.filledCases, (std::vector<std::string>{"S-001", "S-012", "S-123"}));
@@ -172,7 +174,7 @@ TEST(ResultsImport, AFailureOrACancelKeepsTheEarlierResultsAndStatus) {
          return runs::ImportResults(model.Db(), model.Write("C1.ZOT", "") + ".missing", ImportTarget{"C1", {}},
                                     runstest::kC1Years, nullptr);
        }},
-      {"an empty file", [](ResultsModel& model) { return Import(model, ""); }},
+      {"a file of no line but the closing one", [](ResultsModel& model) { return Import(model, ""); }},
       {"a file whose every line is refused", [](ResultsModel& model) { return Import(model, "GQ 1\nGT REG1 P 1\n"); }},
       {"a cancel after the deletes",
        [&](ResultsModel& model) {
@@ -204,6 +206,59 @@ TEST(ResultsImport, AFailureOrACancelKeepsTheEarlierResultsAndStatus) {
     EXPECT_EQ(model.Rows("C1"), before);
     EXPECT_EQ(model.Status("C1"), 1);
     EXPECT_EQ(model.Db().TransactionDepth(), 0);
+  }
+}
+
+// A file that its run did not write whole is refused whole: cut in the middle of a line, or ending
+// without the closing line. The earlier results stay, and the case is marked not imported with the
+// reason.
+TEST(ResultsImport, AFileTheRunDidNotWriteWholeReplacesNothing) {
+  const std::string lines = "GB REG1 NEW 1\r\nGT REG1 NEW 1 2 3\r\nGB REG2 NEW 5751.182\r\n";
+  const std::string end = std::string(runs::kResultsEndLine) + "\r\n";
+  const std::string cut = "ends in the middle of a line: it was cut short before the run wrote it whole.";
+  const std::string unmarked = "does not end with the line \"*** END OF RESULTS\" that a complete run writes last.";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"cut in the last value", lines.substr(0, lines.size() - 3), cut},
+      {"cut between CR and LF", lines.substr(0, lines.size() - 1), cut},
+      {"cut in the closing line", lines + end.substr(0, 10), cut},
+      {"the closing line without its line end", lines + runs::kResultsEndLine, cut},
+      {"whole lines without the closing line", lines, unmarked},
+      {"an empty file", "", unmarked},
+      {"a line after the closing line", lines + end + "GB REG2 LATE 1\r\n", unmarked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultsModel model;
+    model.OldResults("C1");
+    model.Db().Execute("UPDATE tblCases SET Status = 0 WHERE CaseName = 'C1'");
+    const std::vector<TextRow> before = model.Rows("C1");
+    const std::string file = model.Write("C1.ZOT", c.text);
+    const ImportOutcome outcome =
+        runs::ImportResults(model.Db(), file, ImportTarget{"C1", {}}, runstest::kC1Years, nullptr);
+    const std::string reason = "The results file " + file + " " + c.reason;
+    EXPECT_FALSE(outcome.replaced);
+    EXPECT_EQ(outcome.refusal, reason);
+    EXPECT_EQ(outcome.errorText, reason + "\n");
+    EXPECT_EQ(outcome.Message(), reason + " The earlier results are kept.");
+    EXPECT_EQ(outcome.keptCases, std::vector<std::string>{"C1"});
+    EXPECT_EQ(model.Rows("C1"), before);
+    EXPECT_EQ(model.Status("C1"), 1) << "marked not imported";
+    EXPECT_EQ(model.Db().TransactionDepth(), 0);
+  }
+}
+
+TEST(ResultsImport, TheClosingLineMayStandAmongBlanksAndBeforeEmptyLines) {
+  for (const std::string end : {"   ***   END OF  RESULTS \r\n\r\n   \r\n", "*** END OF RESULTS\n\n"}) {
+    SCOPED_TRACE(end);
+    ResultsModel model;
+    const ImportOutcome outcome = runs::ImportResults(model.Db(), model.Write("C1.ZOT", "GB REG1 P 1\r\n" + end),
+                                                      ImportTarget{"C1", {}}, runstest::kC1Years, nullptr);
+    EXPECT_TRUE(outcome.replaced) << outcome.errorText;
+    EXPECT_EQ(outcome.Message(), "1 records imported.");
   }
 }
 

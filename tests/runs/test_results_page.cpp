@@ -19,7 +19,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   testsupport::TempSettings settings;
   runstest::ResultsModel model;
   const runs::ImportOutcome outcome = runs::ImportResults(
-      model.Db(), model.Write("C1.ZOT", "VAR_CAP REG1 PRC1 1.5 2.5 3.5\nREG_OBJ REG1 42\n"), runs::ImportTarget{"C1", {}},
+      model.Db(), model.Write("C1.ZOT", runstest::Whole("VAR_CAP REG1 PRC1 1.5 2.5 3.5\nREG_OBJ REG1 42\n")), runs::ImportTarget{"C1", {}},
       runstest::kC1Years, nullptr);
   ASSERT_EQ(outcome.imported, 2);
   model.OpenAsProgramDatabase();

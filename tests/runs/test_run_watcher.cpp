@@ -37,7 +37,7 @@ std::vector<SingleRun> SingleRuns() {
   return {
       {.name = "clean marker, results imported",
        .markerText = "Normal completion\r\nSolved\r\n",
-       .results = "GB REG1 P 1\r\n",
+       .results = runstest::Whole("GB REG1 P 1\r\n"),
        .status = 0,
        .icon = 12,
        .title = kImported,
@@ -45,14 +45,14 @@ std::vector<SingleRun> SingleRuns() {
        .resultRows = 1},
       {.name = "infeasible in lower case",
        .markerText = "Model status: infeasible\n",
-       .results = "GB REG1 P 1\n",
+       .results = runstest::Whole("GB REG1 P 1\n"),
        .status = 3,
        .icon = 1,
        .title = kImported,
        .text = "Finished GAMS run C1\r\nModel status: infeasible"},
       {.name = "error detected",
        .markerText = "*** Error detected\n",
-       .results = "GB REG1 P 1\n",
+       .results = runstest::Whole("GB REG1 P 1\n"),
        .status = 3,
        .icon = 1,
        .title = kImported,
@@ -60,7 +60,7 @@ std::vector<SingleRun> SingleRuns() {
       {.name = "a case named ERRORTEST",
        .caseName = "ERRORTEST",
        .markerText = "Normal completion\n",
-       .results = "GB REG1 P 1\n",
+       .results = runstest::Whole("GB REG1 P 1\n"),
        .status = 0,
        .icon = 12,
        .title = kImported,
@@ -189,7 +189,7 @@ TEST_F(WatcherTest, ALastingFailureShowsOncePerTickUntilItGoes) {
   model.Db().Execute(
       "CREATE TRIGGER refuse_status BEFORE UPDATE OF Status ON tblCases BEGIN SELECT RAISE(ABORT, 'refused'); END");
   Drop("END_GAMS", "Normal completion\n");
-  Drop("C1.ZOT", "GB REG1 P 1\n");
+  Drop("C1.ZOT", runstest::Whole("GB REG1 P 1\n"));
   watcher.SetPollingGams(true);
   prompt.eventLoopWhileShown = 50;
   bool watchingDuringBox = false;
@@ -222,6 +222,27 @@ TEST_F(WatcherTest, ALastingFailureShowsOncePerTickUntilItGoes) {
   EXPECT_EQ(Last().title, "Model Run and Automatic Import of Results");
 }
 
+TEST_F(WatcherTest, AnAutomaticImportOfAResultsFileCutShortKeepsTheEarlierResults) {
+  RunningCase("C1");
+  model.OldResults("C1");
+  const std::vector<testsupport::TextRow> before = model.Rows("C1");
+  runs::CurrentRunState().RunCaseName = "C1";
+  settings::SaveSetting("Run Model Option", "ImportResultsAutomatically", "True");
+  Drop("C1.ZOT", "GB REG1 P 1\r\nGB REG2 P 2");
+  watcher.SetPollingGams(true);
+  Drop("END_GAMS", "Normal completion\r\n");
+  prompt.Press(ui::Answer::No);
+  ASSERT_TRUE(WaitUntilOff());
+  EXPECT_EQ(model.Status("C1"), 1);
+  EXPECT_EQ(Icon("C1"), 13);
+  EXPECT_EQ(model.Rows("C1"), before);
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(Last().text, "Finished GAMS run C1\r\nNormal completion\r\n\r\nThe results file " +
+                             (root.GamsWork() / "C1.ZOT").string() +
+                             " ends in the middle of a line: it was cut short before the run wrote it whole. The "
+                             "earlier results are kept.\r\n\r\nView error log file(s)?");
+}
+
 TEST_F(WatcherTest, ACaseDeletedDuringTheWatchEndsItWithOneMessage) {
   RunningCase("C1");
   runs::CurrentRunState().RunCaseName = "C1";
@@ -231,7 +252,7 @@ TEST_F(WatcherTest, ACaseDeletedDuringTheWatchEndsItWithOneMessage) {
       "DELETE FROM tblCasesScenarios WHERE CaseName = 'C1'; DELETE FROM tblCasesMilestoneYears WHERE CaseName = 'C1'; "
       "DELETE FROM tblCases WHERE CaseName = 'C1'");
   Drop("END_GAMS", "Normal completion\n");
-  Drop("C1.ZOT", "GB REG1 P 1\n");
+  Drop("C1.ZOT", runstest::Whole("GB REG1 P 1\n"));
   prompt.Press(ui::Answer::OK);
   ASSERT_TRUE(WaitUntilOff());
   QTest::qWait(30);

@@ -38,8 +38,8 @@ class BatchRun : public WatcherTest {
 TEST_F(BatchRun, FollowsItsRunsAndImportsThoseThatDidNotFail) {
   for (const char* name : {"C1", "C2", "C3"}) RunningCase(name);
   Batch({{"C1", "BASE+S1", false, {"REG1"}}, {"C2", "BASE", false, {"REG1", "REG2"}}, {"C3", "BASE", false, {"REG2"}}});
-  Drop("C1.ZOT", "GB REG1 P 1\n");
-  Drop("C3.ZOT", "GB REG2 P 3\n");
+  Drop("C1.ZOT", runstest::Whole("GB REG1 P 1\n"));
+  Drop("C3.ZOT", runstest::Whole("GB REG2 P 3\n"));
   std::map<std::string, long long> statusesBeforeImport;
   window.beforeImport = [&] {
     if (statusesBeforeImport.empty()) statusesBeforeImport = Statuses();
@@ -121,7 +121,7 @@ TEST_F(BatchRun, ARunWhoseCaseHasGoneCountsAsFailedAndTheBatchGoesOn) {
   RunningCase("C1");
   Batch({{"GONE", "BASE", false, {"REG1"}}, {"C1", "BASE", false, {"REG1"}}});
   settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
-  Drop("C1.ZOT", "GB REG1 P 1\n");
+  Drop("C1.ZOT", runstest::Whole("GB REG1 P 1\n"));
   watcher.SetPollingGams(true);
   Drop("END_GAMS.1", "Normal completion\n");
   Drop("END_GAMS.2", "Normal completion\n");
@@ -131,6 +131,27 @@ TEST_F(BatchRun, ARunWhoseCaseHasGoneCountsAsFailedAndTheBatchGoesOn) {
   EXPECT_EQ(model.Status("C1"), 0);
   EXPECT_NE(testsupport::ReadFile(SummaryLog()).find("GAMS Run 1 (GONE) failed. Import of Results not attempted."),
             std::string::npos);
+}
+
+TEST_F(BatchRun, AResultsFileCutShortIsNotImportedAndTheSummarySaysWhy) {
+  RunningCase("C1");
+  model.OldResults("C1");
+  const std::vector<testsupport::TextRow> before = model.Rows("C1");
+  Batch({{"C1", "BASE", false, {"REG1"}}});
+  settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
+  Drop("C1.ZOT", "GB REG1 P 1\r\nGB REG2 P 2");
+  watcher.SetPollingGams(true);
+  Drop("END_GAMS.1", "Normal completion\n");
+  prompt.Press(ui::Answer::No);
+  ASSERT_TRUE(WaitUntilOff());
+  EXPECT_EQ(model.Status("C1"), 1);
+  EXPECT_EQ(model.Rows("C1"), before);
+  const std::string summary = testsupport::ReadFile(SummaryLog());
+  EXPECT_NE(summary.find("The results file " + (root.GamsWork() / "C1.ZOT").string() +
+                         " ends in the middle of a line: it was cut short before the run wrote it whole. The earlier "
+                         "results are kept."),
+            std::string::npos)
+      << summary;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/dao/db_error.h"
+#include "runs/results_lines.h"
 #include "support/files.h"
 #include "support/environment.h"
 #include "support/model_fixture.h"
@@ -180,6 +181,8 @@ TEST(Zotgen, ItsRowsLoadIntoAModelAndEveryAcceptedLineGivesItsOwnResultRow) {
     const std::string manifest = ReadFile(output.manifest);
     EXPECT_EQ(ManifestNumber(manifest, "lines"), imported.lines);
     EXPECT_EQ(ManifestNumber(manifest, "bytes"), fs::file_size(output.resultsFile));
+    EXPECT_TRUE(ReadFile(output.resultsFile).ends_with(std::string(runs::kResultsEndLine) + (c.caseOrStem == "S" ? "\n" : "\r\n")))
+        << "a complete run's results file ends with the closing line";
     EXPECT_EQ(ManifestNumber(manifest, "accepted"), imported.accepted);
     EXPECT_EQ(ManifestNumber(manifest, "unknown"), imported.unknown);
     EXPECT_EQ(ManifestNumber(manifest, "count"), imported.count);
@@ -283,7 +286,7 @@ TEST(Zotgen, MoreLinesThanDistinctResultKeysAreRefusedBeforeAnythingIsWritten) {
     try {
       const zotgen::Output output = Generate(arguments, dir.Path());
       EXPECT_EQ(c.error, "");
-      EXPECT_EQ(output.tally.accepted + output.tally.rejected[2], output.tally.lines);
+      EXPECT_EQ(output.tally.accepted + output.tally.rejected[2] + 1, output.tally.lines) << "and the closing line";
     } catch (const zotgen::UsageError& error) {
       EXPECT_EQ(error.what(), c.error);
       EXPECT_FALSE(fs::exists(dir.Path() / "A.ZOT"));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include "support/files.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 #include "xchg/driver.h"
 
 namespace {
@@ -27,6 +31,17 @@ ToolRun Tool(const std::string& tool, const std::string& arguments) {
 }
 
 bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+
+// The refusal of a file of these bytes as no text: where its first control character stands.
+std::string NotText(const std::string& bytes) {
+  const auto at = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r' && byte != 26;
+  });
+  return "the file is not text in the expected encoding, UTF-8 or Windows-1252: byte " +
+         std::to_string(at - bytes.begin() + 1) + " is the control character " +
+         std::to_string(static_cast<unsigned char>(*at)) + ", which no text holds!";
+}
 
 class Driver : public ::testing::Test {
  protected:
@@ -57,10 +72,10 @@ TEST_F(Driver, RefusalsAndTheSidecar) {
   const std::string before = testsupport::ReadFile(Demo());
   const ToolRun refused = Tool("xchg", Demo() + " sections " + random);
   EXPECT_EQ(refused.code, xchg::kNotCommitted);
-  EXPECT_TRUE(Has(refused.out, "log: Fatal error: compulsory section 'SCENARIO' is missing!")) << refused.out;
-  EXPECT_TRUE(Has(refused.out, "dialog:  | Fatal error: compulsory section 'SCENARIO' is missing!\\nImport Scenario "
-                               "will be cancelled. | ok"))
-      << refused.out;
+  // Random bytes are no text: the refusal says so rather than miss the first section.
+  const std::string notText = "Fatal error: " + NotText(noise);
+  EXPECT_TRUE(Has(refused.out, "log: " + notText)) << refused.out;
+  EXPECT_TRUE(Has(refused.out, "dialog:  | " + notText + "\\nImport Scenario will be cancelled. | ok")) << refused.out;
   EXPECT_EQ(testsupport::ReadFile(Demo()), before);  // the driver works on a copy
 
   const std::string cut = Generate("cut.imp", "--variant end-after-scenario");
@@ -130,6 +145,9 @@ TEST_F(Driver, UnitsFilesExportedAndImported) {
   rejected.insert(rejected.find("*** UNITS ***\n") + 14, "XX\tthree\tfields\n");
   testsupport::WriteFile(folder.File("rejected.unt"), rejected);
   testsupport::WriteFile(folder.File("cut.unt"), "*** UNIT COMPONENTS ***\n");
+  // The start of a program file: no text.
+  const std::string binary("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0", 24);
+  testsupport::WriteFile(folder.File("binary.unt"), binary);
   const std::string before = testsupport::ReadFile(Demo());
 
   const std::string good = "good: 57", imported = "dialog:  | 57 units settings records were successfully imported. | ok";
@@ -154,6 +172,10 @@ TEST_F(Driver, UnitsFilesExportedAndImported) {
       {"cut.unt", "", xchg::kNotCommitted,
        {"outcome: fatal", "reason: Fatal error: compulsory section '*** UNITS ***' is missing!", "records: 1",
         "log: Fatal error: compulsory section '*** UNITS ***' is missing!"}, {}},
+      {"binary.unt", "", xchg::kNotCommitted,
+       {"outcome: fatal", "reason: Fatal error: " + NotText(binary), "log: Fatal error: " + NotText(binary),
+        "dialog:  | Fatal error: " + NotText(binary) + "\\nImport Units Settings will be cancelled. | ok"},
+       {"is missing"}},
       {"missing.unt", "", xchg::kNotCommitted, {"outcome: rolled back", "records: 0"}, {}},
   };
   for (const Case& c : cases) {
@@ -205,6 +227,92 @@ TEST_F(Driver, AProgramFolderThatCannotBeMadeIsNamedAndTheToolsEndWithOne) {
   const ToolRun dbinfo = testsupport::RunCommand(home + BuildDir() + "/tools/dbinfo/dbinfo " + Demo() + " 2>&1");
   EXPECT_EQ(dbinfo.code, 1) << dbinfo.out;
   EXPECT_TRUE(Has(dbinfo.out, "dbinfo: " + message)) << dbinfo.out;
+}
+
+TEST_F(Driver, DbinfoTellsAnOpenThatFailedAndLeavesNothingBehind) {
+  const fs::path temporary = folder.Path() / "tmp";
+  fs::create_directory(temporary);
+  testsupport::WriteFile(folder.File("text.mdb"), "Not a database at all.\n");
+  testsupport::WriteFile(folder.File("empty.mdb"), "");
+  for (const char* name : {"text.mdb", "empty.mdb"}) {
+    SCOPED_TRACE(name);
+    const ToolRun run = testsupport::RunCommand("env -u ZORVEL_HOME TMPDIR='" + temporary.string() + "' " + BuildDir() +
+                                                "/tools/dbinfo/dbinfo '" + folder.File(name) + "' 2>&1");
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_NE(run.out.find(std::string(name)), std::string::npos) << "the open's message names the file\n" << run.out;
+    EXPECT_EQ(run.out.find("terminate"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ModelDatabasePath"), std::string::npos) << "no values of a model that did not open";
+    EXPECT_TRUE(fs::is_empty(temporary)) << fs::directory_iterator(temporary)->path();
+  }
+}
+
+// The tools work on a copy of a database that its owner may write, also when the file itself is
+// read-only: as an unprivileged user, since the superuser writes any file.
+TEST_F(Driver, AReadOnlyDatabaseIsWorkedOnAsAWritableCopy) {
+  const fs::perms everybody = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
+  fs::permissions(folder.Path(), everybody);
+  const std::string readOnly = folder.File("read-only.mdb");
+  fs::copy_file(Demo(), readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const char* writable : {"tmp", "home"}) {
+    fs::create_directory(folder.Path() / writable);
+    fs::permissions(folder.Path() / writable, everybody);
+  }
+  const std::string environment = "TMPDIR='" + folder.File("tmp") + "' ZORVEL_HOME='" + folder.File("home") + "' ";
+  const int code = testsupport::ExitCodeOfUnprivileged([&] {
+    for (const char* tool : {"dbinfo", "xchg"})
+      if (::access((BuildDir() + "/tools/" + tool + "/" + tool).c_str(), X_OK) != 0) return 77;
+    if (testsupport::RunCommand(environment + BuildDir() + "/tools/dbinfo/dbinfo '" + readOnly + "' >/dev/null 2>&1")
+            .code != 0)
+      return 1;
+    if (testsupport::RunCommand(environment + BuildDir() + "/tools/xchg/xchg '" + readOnly + "' export-units '" +
+                                folder.File("tmp") + "/u.unt' >/dev/null 2>&1")
+            .code != 0)
+      return 2;
+    return 0;
+  });
+  if (code == 77) GTEST_SKIP() << "the unprivileged user cannot reach the tools of this build";
+  EXPECT_EQ(code, 0) << "1: dbinfo did not open the copy, 2: xchg did not";
+  EXPECT_EQ(fs::status(readOnly).permissions() & fs::perms::owner_write, fs::perms::none) << "the file stays as it was";
+}
+
+TEST_F(Driver, AFuzzRunLeavesNothingInTheTemporaryFolder) {
+  const fs::path temporary = folder.Path() / "tmp";
+  fs::create_directory(temporary);
+  for (const char* target : {"chart", "sections", "import-scenario", "excel", "workbook"}) {
+    SCOPED_TRACE(target);
+    const ToolRun run = testsupport::RunCommand("cd '" + folder.Path().string() + "' && TMPDIR='" + temporary.string() +
+                                                "' ZORVEL_HOME='" + folder.File("home") + "' " + BuildDir() +
+                                                "/tools/xchg/xchg " + Demo() + " fuzz " + target + " --runs 4 2>&1");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(fs::is_empty(temporary)) << fs::directory_iterator(temporary)->path();
+  }
+}
+
+// The dd target gives each input, a model folder, to the whole road of `zor_ddimport newdb`: here a
+// stand-in that notes what it was given and aborts, which fails the input.
+TEST_F(Driver, TheDdTargetTakesEveryInputDownTheNewDatabaseRoad) {
+  const fs::path bin = folder.Path() / "build" / "bin";
+  fs::create_directories(bin);
+  for (const fs::directory_entry& entry : fs::directory_iterator(BuildDir() + "/bin"))
+    if (entry.path().filename() != "zor_ddimport") fs::create_symlink(entry.path(), bin / entry.path().filename());
+  const std::string calls = folder.File("calls");
+  testsupport::WriteFile(bin / "zor_ddimport", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + calls +
+                                                   "'\nls \"$3\" >> '" + calls + "'\nkill -ABRT $$\n");
+  fs::permissions(bin / "zor_ddimport", fs::perms::owner_all);
+  const std::string input = folder.File("model.txt");
+  testsupport::WriteFile(input, "==> base.dd <==\nSET REG\n/\n'R1'\n/;\n==> ts.dd <==\nSET ALL_TS / ANNUAL /;\n");
+  const ToolRun run = testsupport::RunCommand("cd '" + folder.Path().string() + "' && ZORVEL_BUILD_DIR='" +
+                                              (folder.Path() / "build").string() + "' ZORVEL_HOME='" +
+                                              folder.File("home") + "' " + BuildDir() + "/tools/xchg/xchg " + Demo() +
+                                              " fuzz dd --replay '" + input + "' 2>&1");
+  EXPECT_EQ(run.code, 1) << run.out;
+  EXPECT_TRUE(Has(run.out, "outcome: failed")) << run.out;
+  EXPECT_NE(run.out.find("reason: broken invariant: newdb makes the database or refuses it, exit -1"), std::string::npos)
+      << run.out;
+  const std::string given = testsupport::ReadFile(calls);
+  EXPECT_TRUE(given.starts_with("newdb\n")) << given;
+  EXPECT_TRUE(given.ends_with("/model\nbase.dd\nts.dd\n")) << given;
 }
 
 TEST_F(Driver, AFolderGivenAsTheFileIsRefusedAsAFolder) {
@@ -267,7 +375,7 @@ TEST_F(ImportScenarioDriver, AScenarioThatDoesNotExistIsRefusedBeforeAnythingIsR
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
 }
 
-TEST_F(ImportScenarioDriver, RandomBytesEndInTheCompulsorySectionRefusal) {
+TEST_F(ImportScenarioDriver, RandomBytesAreRefusedAsNoTextAndChangeNothing) {
   std::string noise(3000, '\0');
   for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
   const std::string random = folder.File("random.imp");
@@ -275,11 +383,27 @@ TEST_F(ImportScenarioDriver, RandomBytesEndInTheCompulsorySectionRefusal) {
   const testsupport::TableDigests before = testsupport::DigestTables(database);
   const ToolRun run = Import(random, "--regions-from-first-line");
   EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
-  EXPECT_TRUE(Has(run.out, "log: Fatal error: compulsory section '*** SCENARIO ***' is missing!")) << run.out;
+  EXPECT_TRUE(Has(run.out, "log: Fatal error: " + NotText(noise))) << run.out;
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
 
   const ToolRun fuzz = Tool("xchg", database + " fuzz import-scenario --runs 60 --seed 7");
   EXPECT_EQ(fuzz.code, 0) << fuzz.out;
+}
+
+TEST_F(ImportScenarioDriver, AUtf16FileIsRefusedAsNoTextInTheExpectedEncoding) {
+  const std::string text = testsupport::ReadFile(Generate("utf8.imp", ""));
+  std::string wide = "\xFF\xFE";
+  for (const char c : text) wide.append({c, '\0'});
+  const std::string file = folder.File("utf16.imp");
+  testsupport::WriteFile(file, wide);
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  const ToolRun run = Import(file, "--regions-from-first-line");
+  EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
+  EXPECT_TRUE(Has(run.out, "log: Fatal error: the file is not text in the expected encoding, UTF-8 or Windows-1252: it "
+                           "begins with the byte-order mark of UTF-16 or UTF-32 text!"))
+      << run.out;
+  EXPECT_EQ(run.out.find("is missing"), std::string::npos) << run.out;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
 }
 
 TEST_F(ImportScenarioDriver, RegionsFromTheFirstLineAndTheSidecarsCounts) {

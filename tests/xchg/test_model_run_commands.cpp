@@ -86,7 +86,8 @@ TEST_F(ModelRunCommands, RunFilesAreWrittenAndTheirResultsImported) {
 
   // One line stored, one with too few values and one of no mapped result refused with their reasons.
   testsupport::WriteFile(GamsWork() / "RUN1.ZOT",
-                         "VAR_CAP REGION1 P1 1 2 3 4 5 134.364\nVAR_CAP REGION1 P2 1 2 3\nNOSUCH REGION1 P1 1\n");
+                         "VAR_CAP REGION1 P1 1 2 3 4 5 134.364\nVAR_CAP REGION1 P2 1 2 3\nNOSUCH REGION1 P1 1\n"
+                         "*** END OF RESULTS\n");
   const testsupport::CommandOutput results = Xchg("import-results RUN1");
   EXPECT_EQ(results.code, xchg::kCommitted) << results.out;
   for (const char* line : {"lines: 3", "rows: 1", "bad: 2", "log: Incorrect number of arguments for VAR_CAP",
@@ -97,6 +98,77 @@ TEST_F(ModelRunCommands, RunFilesAreWrittenAndTheirResultsImported) {
   const testsupport::CommandOutput absent = Xchg("import-results NORUN");
   EXPECT_EQ(absent.code, xchg::kNotCommitted) << absent.out;
   EXPECT_TRUE(Has(absent.out, "reason: there is no case NORUN")) << absent.out;
+}
+
+// A results file cut short, as a full disk or a killed run leaves it, or ending without the closing
+// line of a complete run, replaces nothing: the case keeps its earlier rows and is marked not
+// imported, and the refusal says why.
+TEST_F(ModelRunCommands, AResultsFileCutShortReplacesNoResults) {
+  const fs::path generated = folder.Path() / "z";
+  const testsupport::CommandOutput zotgen =
+      testsupport::RunCommand(BuildDir() + "/tools/zotgen/zotgen --case C1 --lines 22000 --items 300 --values mixed --out '" +
+                              generated.string() + "' 2>&1");
+  ASSERT_EQ(zotgen.code, 0) << zotgen.out;
+  {
+    auto db = dao::Database::Open(database);
+    db->Execute(testsupport::ReadFile(generated / "case.sql"));
+    db->Execute(testsupport::ReadFile(generated / "mapping.sql"));
+  }
+  const std::string whole = (generated / "C1.ZOT").string();
+  const testsupport::CommandOutput first = Xchg("import-results C1 '" + whole + "'");
+  ASSERT_EQ(first.code, xchg::kCommitted) << first.out;
+  const std::string count = "SELECT (SELECT COUNT(*) FROM tblTRESULTS WHERE CaseName = 'C1') + "
+                            "(SELECT COUNT(*) FROM tblTIDRESULTS WHERE CaseName = 'C1')";
+  const std::vector<std::string> rows = Column(count);
+  ASSERT_GT(std::stol(rows.at(0)), 20000);
+
+  const std::string text = testsupport::ReadFile(whole);
+  const std::string cutText = text.substr(0, 80000);
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"cut in the middle of a line", cutText,
+       "ends in the middle of a line: it was cut short before the run wrote it whole."},
+      {"cut after a whole line", cutText.substr(0, cutText.rfind('\n') + 1),
+       "does not end with the line \"*** END OF RESULTS\" that a complete run writes last."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string cut = folder.File("cut.ZOT");
+    testsupport::WriteFile(cut, c.text);
+    const testsupport::CommandOutput refused = Xchg("import-results C1 '" + cut + "'");
+    EXPECT_EQ(refused.code, xchg::kNotCommitted) << refused.out;
+    EXPECT_TRUE(Has(refused.out, "outcome: rolled back")) << refused.out;
+    EXPECT_TRUE(Has(refused.out, "reason: The results file " + cut + " " + c.reason)) << refused.out;
+    EXPECT_TRUE(Has(refused.out, "rows: 0")) << refused.out;
+    EXPECT_EQ(Column(count), rows);
+    EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'C1'"), std::vector<std::string>{"1"});
+  }
+}
+
+TEST_F(ModelRunCommands, RefusalsNameTheirCauseBeforeAnythingIsWritten) {
+  testsupport::WriteFile(folder.File("empty.imp"), "");
+  Xchg("sections " + folder.File("empty.imp"));  // the first open brings the database up to date
+  const testsupport::TableDigests before = testsupport::DigestTables(database);
+  const testsupport::CommandOutput unknown = Xchg("run-files RUNX --scenarios BASE,NOSUCH");
+  EXPECT_EQ(unknown.code, xchg::kNotCommitted) << unknown.out;
+  EXPECT_TRUE(Has(unknown.out, "reason: there is no scenario NOSUCH")) << unknown.out;
+  EXPECT_FALSE(fs::exists(GamsWork())) << "no run file written";
+
+  const testsupport::CommandOutput missing = Xchg("import-results RUN1 '" + folder.File("none.ZOT") + "'");
+  EXPECT_EQ(missing.code, xchg::kNotCommitted) << missing.out;
+  EXPECT_TRUE(Has(missing.out, "reason: Could not open the results file " + folder.File("none.ZOT") +
+                                   ": No such file or directory"))
+      << missing.out;
+
+  const std::string aFolder = folder.File("a-folder.imp");
+  fs::create_directory(aFolder);
+  const testsupport::CommandOutput toFolder = Xchg("export-scenario '" + aFolder + "' --scenario BASE --regions REGION1");
+  EXPECT_EQ(toFolder.code, xchg::kNotCommitted) << toFolder.out;
+  EXPECT_TRUE(Has(toFolder.out, "reason: " + aFolder + " is a folder, not a file")) << toFolder.out;
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
 }
 
 TEST_F(ModelRunCommands, ARunWithoutScenarioBaseOrWithAnUnknownOptionIsAUsageError) {

@@ -5,6 +5,7 @@
 // --in-place, and keeps the settings it reads and writes in a temporary store, so the user's own
 // recent files are left alone. Exit code 0 when the database opened, 1 when it did not.
 
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -42,7 +43,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: dbinfo [--password <logon password>] [--in-place] <database.mdb>\n";
     return 2;
   }
-  dbinfo::ToolDatabase database("dbinfo", arguments.database, arguments.inPlace, arguments.password);
-  if (database.Copied()) dbinfo::PrintGlobals(std::cout);
-  return database.Opened() ? 0 : 1;
+  try {
+    dbinfo::ToolDatabase database("dbinfo", arguments.database, arguments.inPlace, arguments.password);
+    if (!database.Opened()) return 1;  // the open has told why
+    dbinfo::PrintGlobals(std::cout);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "dbinfo: " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
+#include "platform/folders/file_copy.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/root_folder_check.h"
 #include "platform/settings/user_settings.h"
@@ -22,11 +23,11 @@ namespace dbinfo {
 
 ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database, bool inPlace,
                            const std::string& password)
-    : work_(fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))), home_(password) {
+    : work_{fs::temp_directory_path() / (tool + "-" + std::to_string(::getpid()))}, home_(password) {
   // A tool writes under the program root it is given, never into the user's own: without
   // ZORVEL_HOME its root is a folder of its own, given the templates the program would have.
   if (qEnvironmentVariableIsEmpty("ZORVEL_HOME")) {
-    folders::SetProgramRoot((work_ / "home").string());
+    folders::SetProgramRoot((work_.path / "home").string());
     for (const std::string& failed : folders::SeedProgramRoot({"Template*.mdb", "NewTblGroups.mdb"}).failed)
       std::cerr << tool << ": could not copy " << failed << " from the installation\n";
   }
@@ -34,20 +35,19 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
     std::cerr << tool << ": " << problem << "\n";
     return;
   }
-  fs::create_directories(work_);
+  fs::create_directories(work_.path);
   std::string path = database;
   if (!inPlace) {
-    path = (work_ / fs::path(database).filename()).string();
+    path = (work_.path / fs::path(database).filename()).string();
     std::error_code copyError;
-    fs::copy_file(database, path, copyError);
-    if (copyError) {
+    if (!folders::CopyAsNewFile(database, path, copyError)) {
       std::cerr << tool << ": could not copy " << database << ": " << copyError.message() << "\n";
       return;
     }
   }
   copied_ = true;
   modMARKAL_TIMES::SetModelFamily(false);
-  settings::UseFolder(work_.string());
+  settings::UseFolder(work_.path.string());
   core::State().MinDatabaseVersion = "6.3";
   ui::SetCurrentPrompt(&prompt_);
   session::OpenDatabase(home_, path);
@@ -59,8 +59,11 @@ ToolDatabase::~ToolDatabase() {
     session::CloseDatabase(home_);
     ui::SetCurrentPrompt(nullptr);
   }
+}
+
+ToolDatabase::OwnFolder::~OwnFolder() {
   std::error_code ignored;
-  fs::remove_all(work_, ignored);
+  fs::remove_all(path, ignored);
 }
 
 }  // namespace dbinfo

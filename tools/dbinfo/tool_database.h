@@ -3,7 +3,7 @@
 // console standing in for the main window: on a copy in a temporary folder unless in place, with
 // the settings the open reads and writes kept in that folder, so the user's own are left alone.
 // What it writes goes under $ZORVEL_HOME, or, when that is not set, under that folder too.
-// The database is closed and the folder removed when the object goes.
+// The database is closed and the folder removed when the object goes, or when its making fails.
 
 #include <filesystem>
 #include <string>
@@ -27,7 +27,13 @@ class ToolDatabase {
   bool Opened() const { return opened_; }
 
  private:
-  std::filesystem::path work_;
+  // The temporary folder, removed with what it holds when it goes.
+  struct OwnFolder {
+    std::filesystem::path path;
+    ~OwnFolder();
+  };
+
+  OwnFolder work_;
   ConsolePrompt prompt_;
   ConsolePort home_;
   bool copied_ = false;

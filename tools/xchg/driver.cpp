@@ -19,6 +19,7 @@
 #include "library/library_map_copies.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_error.h"
+#include "platform/folders/file_copy.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/root_folder_check.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -157,6 +158,13 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
 
 }  // namespace
 
+CommandResult Refused(const std::string& reason) {
+  CommandResult result;
+  result.outcome = "refused";
+  result.reason = reason;
+  return result;
+}
+
 void ProgressSink::Show(const std::string& caption, double) {
   if (const size_t at = caption.find("Record count = "); at != std::string::npos)
     shown_ = std::strtol(caption.c_str() + at + 15, nullptr, 10);
@@ -200,8 +208,7 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
   if (!inPlace) {
     path = (work / fs::path(database).filename()).string();
     std::error_code error;
-    fs::copy_file(database, path, error);
-    if (error) {
+    if (!folders::CopyAsNewFile(database, path, error)) {
       out << "reason: could not copy " << database << ": " << error.message() << "\n";
       return false;
     }

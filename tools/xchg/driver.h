@@ -52,6 +52,9 @@ struct CommandResult {
   std::vector<std::string> lines;  // the command's own output lines
 };
 
+// A command that refused before it wrote anything: outcome "refused" and the reason.
+CommandResult Refused(const std::string& reason);
+
 struct Context {
   dao::Database& db;
   ProgressSink& progress;

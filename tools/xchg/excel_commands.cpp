@@ -1,7 +1,5 @@
 #include "xchg/excel_commands.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -147,10 +145,8 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
 // An input imported as a workbook into BASE of every region, with questions given their safe
 // answer: the run must end with its transaction closed, its log complete and its counts whole.
 int ExcelTarget(const std::uint8_t* data, std::size_t size) {
-  const fs::path folder = fs::temp_directory_path() / ("xchg-fuzz-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const std::string book = (folder / "input.xlsx").string();
-  std::ofstream(book, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const fs::path folder = FuzzScratchFolder();
+  const std::string book = WriteFuzzInput("input.xlsx", data, size);
   dao::Database& db = FuzzDatabase();
   ui::Prompt* previous = ui::InstalledPrompt();
   AnswersPrompt prompt;

@@ -277,6 +277,7 @@ int RunFuzz(dao::Database& db, const FuzzOptions& options, std::ostream& out) {
     result = std::max(result, RunTarget(db, one, Targets()[name], out));
   }
   fuzzDatabase = nullptr;
+  RemoveFuzzScratchFolder();
   return result;
 }
 

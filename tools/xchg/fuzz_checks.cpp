@@ -16,10 +16,21 @@ void Require(bool condition, const std::string& invariant) {
   if (!condition) throw std::logic_error("broken invariant: " + invariant);
 }
 
+namespace {
+
+fs::path ScratchFolderPath() { return fs::temp_directory_path() / ("xchg-fuzz-" + std::to_string(::getpid())); }
+
+}  // namespace
+
 fs::path FuzzScratchFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("xchg-fuzz-" + std::to_string(::getpid()));
+  const fs::path folder = ScratchFolderPath();
   fs::create_directories(folder);
   return folder;
+}
+
+void RemoveFuzzScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(ScratchFolderPath(), ignored);
 }
 
 std::string WriteFuzzInput(const std::string& name, const std::uint8_t* data, std::size_t size) {

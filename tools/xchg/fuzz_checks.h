@@ -19,6 +19,8 @@ void Require(bool condition, const std::string& invariant);
 
 // A folder of this process in the temporary folder, made when missing.
 std::filesystem::path FuzzScratchFolder();
+// Removes that folder with what it holds.
+void RemoveFuzzScratchFolder();
 // The input written under that name in the scratch folder; its path.
 std::string WriteFuzzInput(const std::string& name, const std::uint8_t* data, std::size_t size);
 std::string ReadWholeFile(const std::string& path);

@@ -50,13 +50,6 @@ Operands Split(const std::string& command, const std::vector<std::string>& opera
   return split;
 }
 
-CommandResult Refused(const std::string& reason) {
-  CommandResult result;
-  result.outcome = "refused";
-  result.reason = reason;
-  return result;
-}
-
 // --- new-scenario ------------------------------------------------------------------------------
 
 CommandResult NewScenarioCommand(Context&, const std::vector<std::string>& operands) {
@@ -95,6 +88,13 @@ class RefusingDialog : public runs::RunDialogPort {
   std::string asked;
 };
 
+// The first of the names that no scenario of the database has, or "".
+std::string UnknownScenario(dao::Database& db, const std::vector<std::string>& names) {
+  for (const std::string& name : names)
+    if (db.Scalar("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = ?", {name}).ToLong() == 0) return name;
+  return {};
+}
+
 modCaseAndRunModelUtils::CaseScenarioList ScenarioList(dao::Database& db, const std::vector<std::string>& names) {
   if (names.empty() || names.front() != "BASE") throw std::invalid_argument("run-files: --scenarios begins with BASE");
   modCaseAndRunModelUtils::CaseScenarioList list;
@@ -132,6 +132,8 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
       milestones != split.options.end() && milestones->second != "default")
     throw std::invalid_argument("run-files: --milestones takes default");
   const std::vector<std::string> scenarioNames = ListUtils::SplitCommaList(scenarios->second);
+  if (const std::string unknown = UnknownScenario(context.db, scenarioNames); !unknown.empty())
+    return Refused("there is no scenario " + unknown);
 
   const HeadlessHome home;
   runs::RunDialogState state;
@@ -195,7 +197,8 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
   result.records = outcome.imported + outcome.rejected;
   result.lines.push_back("file: " + file);
   result.lines.push_back("lines: " + std::to_string(result.records));
-  result.lines.push_back("rows: " + std::to_string(outcome.imported));
+  result.lines.push_back("rows: " + std::to_string(outcome.replaced ? outcome.imported : 0));
+  if (!outcome.replaced && !outcome.cancelled) result.reason = outcome.refusal.empty() ? outcome.Message() : outcome.refusal;
   result.log = outcome.errorText;
   return result;
 }

@@ -1,10 +1,19 @@
 // The targets of the readers that write nothing into the model (see reader_targets.h): a read gives
 // the whole content or a refusal that says why, and what a read gives survives being written back.
+// The DD files also go the whole road of a new database made from them, in a process of its own.
 
 #include "xchg/reader_targets.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +22,8 @@
 
 #include "diagram/chart_file.h"
 #include "newdb/dd_reader.h"
+#include "platform/folders/paths.h"
+#include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
 #include "runs/milestone_years.h"
 #include "runs/results_import.h"
@@ -38,19 +49,57 @@ constexpr const char* kSmallDd =
     "'REGION2'.'2020'.'GAS_CC'.'CUR' -INF\n/;\nSCALAR G_DRATE /0.05/;\n"
     "TABLE NCAP_AF(REG,PRC)\n         COAL_PP   GAS_CC\nREGION1  0.85      0.9\nREGION2  0.8       1e-3\n;\n";
 
-// The DD files of the folder ZORVEL_FUZZ_DD_FOLDER names (a demonstration model's), else the small
-// file.
-std::vector<std::string> DdSeeds(dao::Database&, std::uint64_t) {
-  std::vector<std::string> seeds;
-  if (const char* folder = std::getenv("ZORVEL_FUZZ_DD_FOLDER"); folder && fs::is_directory(folder)) {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-      if (entry.path().extension() == ".dd") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) seeds.push_back(ReadWholeFile(file.string()));
+// A model folder as one text, so that a mutation may change any of its files, drop or double one:
+// each file follows a line "==> <name> <==", as `head` lists files; what comes before the first
+// such line is the folder's base.dd.
+constexpr std::string_view kFileHead = "==> ";
+constexpr std::string_view kFileTail = " <==";
+
+std::string FolderText(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::string text;
+  for (const auto& [name, content] : files) text.append(kFileHead).append(name).append(kFileTail).append("\n") += content;
+  return text;
+}
+
+// A name of a file of the folder text that may stand in the folder, or "".
+std::string FileName(std::string_view name) {
+  if (name.empty() || name.size() > 64 || name.front() == '.') return {};
+  for (const char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return {};
+  return std::string(name);
+}
+
+// The files of a folder text, in their order; a later file of a name replaces an earlier one.
+std::vector<std::pair<std::string, std::string>> FolderFiles(std::string_view text) {
+  std::vector<std::pair<std::string, std::string>> files{{"base.dd", ""}};
+  std::string* content = &files.back().second;
+  for (const std::string_view line : folders::SplitLines(text)) {
+    if (line.starts_with(kFileHead) && line.ends_with(kFileTail) && line.size() >= kFileHead.size() + kFileTail.size()) {
+      const std::string name =
+          FileName(line.substr(kFileHead.size(), line.size() - kFileHead.size() - kFileTail.size()));
+      std::erase_if(files, [&](const auto& file) { return file.first == name; });
+      files.emplace_back(name, "");
+      content = &files.back().second;
+      continue;
+    }
+    content->append(line).append("\n");
   }
-  if (seeds.empty()) seeds.emplace_back(kSmallDd);
-  return seeds;
+  std::erase_if(files, [](const auto& file) { return file.first.empty(); });
+  return files;
+}
+
+// The DD files of the folder ZORVEL_FUZZ_DD_FOLDER names (a demonstration model's) as one folder
+// text, else a folder of the small file.
+std::vector<std::string> DdSeeds(dao::Database&, std::uint64_t) {
+  std::vector<std::pair<std::string, std::string>> files;
+  if (const char* folder = std::getenv("ZORVEL_FUZZ_DD_FOLDER"); folder && fs::is_directory(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() == ".dd")
+        files.emplace_back(entry.path().filename().string(), ReadWholeFile(entry.path().string()));
+    std::sort(files.begin(), files.end());
+  }
+  if (files.empty()) files.emplace_back("base.dd", kSmallDd);
+  return {FolderText(files)};
 }
 
 // A refusal names the file and a line of it.
@@ -60,8 +109,8 @@ void CheckDdRefusal(const newdb::dd::ReadError& error, const std::string& file, 
           "a refusal names a line of the file: " + std::string(error.what()));
 }
 
-int DdTarget(const std::uint8_t* data, std::size_t size) {
-  const std::string path = WriteFuzzInput("input.dd", data, size);
+// The reader on one file: the whole content or a refusal that names the file and a line of it.
+void ReadDdFile(const std::string& path) {
   std::string text;
   std::string error;
   Require(folders::ReadTextFile(path, text, error), "the input reads as text: " + error);
@@ -71,10 +120,10 @@ int DdTarget(const std::uint8_t* data, std::size_t size) {
     newdb::dd::ReadDataDictionaryFile(path, read);
   } catch (const newdb::dd::ReadError& refusal) {
     CheckDdRefusal(refusal, path, lines);
-    return 0;
+    return;
   } catch (const newdb::dd::EmptyDataDictionary&) {
     Require(read.Symbols().empty(), "a file refused as empty holds no symbol");
-    return 0;
+    return;
   }
   for (const newdb::dd::Symbol& symbol : read.Symbols()) {
     Require(!symbol.Name().empty() && symbol.Name() == newdb::dd::LabelKey(symbol.Name()),
@@ -82,6 +131,71 @@ int DdTarget(const std::uint8_t* data, std::size_t size) {
     for (const newdb::dd::Entry& entry : symbol.Entries())
       Require(symbol.Find(entry.labels) == &entry, "each tuple of a symbol is one entry");
   }
+}
+
+// Runs the program with the arguments, ZORVEL_HOME set to `home`, its error stream into `errors`;
+// its exit code, or -1 when a signal ended it.
+int RunProgram(const std::string& program, const std::vector<std::string>& arguments, const fs::path& home,
+               const fs::path& errors) {
+  std::vector<std::string> words{program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> environment{"ZORVEL_HOME=" + home.string()};
+  for (char** variable = environ; *variable; ++variable)
+    if (!std::string_view(*variable).starts_with("ZORVEL_HOME=")) environment.emplace_back(*variable);
+  const auto pointers = [](std::vector<std::string>& texts) {
+    std::vector<char*> list;
+    for (std::string& text : texts) list.push_back(text.data());
+    list.push_back(nullptr);
+    return list;
+  };
+  std::vector<char*> argv = pointers(words), envp = pointers(environment);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = -1;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  Require(failed == 0, program + " starts: " + std::strerror(failed));
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The folder's files given to the whole road of `zor_ddimport newdb`, on a target of its own: the
+// database is made, or it is refused with a message; either way no work folder stays, and a refused
+// model leaves nothing at the target.
+void MakeNewDatabase(const fs::path& folder, const fs::path& model) {
+  const std::string program = folders::JoinPath(folders::InstallFolder(), "zor_ddimport");
+  const fs::path target = folder / "new.mdb";
+  const fs::path errors = folder / "errors.txt";
+  const int code = RunProgram(program, {"newdb", target.string(), model.string()}, folder / "home", errors);
+  const std::string told = ReadWholeFile(errors.string());
+  Require(code == 0 || code == 1, "newdb makes the database or refuses it, exit " + std::to_string(code) + ": " + told);
+  if (code == 1) {
+    Require(told.starts_with("zor_ddimport: ") || told.find("\nzor_ddimport: ") != std::string::npos,
+            "a refusal says why: " + told);
+    Require(!fs::exists(target), "a refused model leaves nothing at the target");
+  } else {
+    Require(fs::is_regular_file(target), "a model made is at the target");
+  }
+  for (const auto& entry : fs::directory_iterator(folder))
+    Require(!entry.path().filename().string().starts_with(".zor_ddimport-newdb-"),
+            "newdb leaves no work folder: " + entry.path().string());
+}
+
+int DdTarget(const std::uint8_t* data, std::size_t size) {
+  const fs::path folder = FuzzScratchFolder() / "dd";
+  const fs::path model = folder / "model";
+  fs::remove_all(folder);
+  fs::create_directories(model);
+  for (const auto& [name, content] : FolderFiles(Text(data, size))) {
+    const std::string path = (model / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    ReadDdFile(path);
+  }
+  MakeNewDatabase(folder, model);
   return 0;
 }
 
@@ -102,7 +216,7 @@ ResultsCase FirstCase(dao::Database& db) {
 
 // The results file the stand-in for GAMS writes for the first case (the objective, and per region its
 // part of it), with a line of each parameter that a results file maps, as many words as the
-// parameter takes, CR LF as GAMS ends lines.
+// parameter takes, CR LF as GAMS ends lines, and the closing line of a complete run.
 std::vector<std::string> ResultsSeeds(dao::Database&, std::uint64_t) {
   std::string file = "OBJZ - 300\r\n";
   RunRolledBack([&](dao::Database& model) {
@@ -120,7 +234,7 @@ std::vector<std::string> ResultsSeeds(dao::Database&, std::uint64_t) {
       file += line + "\r\n";
     }
   });
-  return {file};
+  return {file + runs::kResultsEndLine + "\r\n"};
 }
 
 long long ResultRowsOfCase(dao::Database& db, const std::string& caseName) {
@@ -143,8 +257,10 @@ int ResultsTarget(const std::uint8_t* data, std::size_t size) {
     const runs::ImportOutcome outcome = runs::ImportResults(db, path, {first.name, ""}, first.years, nullptr);
     Require(outcome.imported >= 0 && outcome.rejected >= 0 && outcome.imported + outcome.rejected <= lines,
             "the counts are those of the file's lines");
-    Require(outcome.Verdict() == (outcome.rejected == 0 && outcome.imported > 0),
+    Require(outcome.Verdict() == (outcome.refusal.empty() && outcome.rejected == 0 && outcome.imported > 0),
             "a file is refused with its reasons: " + outcome.errorText);
+    Require(outcome.refusal.empty() || outcome.errorText == outcome.refusal + "\n",
+            "a file refused whole is told by its one reason: " + outcome.errorText);
     if (outcome.replaced)
       Require(ResultRowsOfCase(db, first.name) == outcome.imported, "a replacing import holds its accepted lines");
     else

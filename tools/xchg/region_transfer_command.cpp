@@ -1,12 +1,10 @@
 #include "xchg/region_transfer_command.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
-#include "regions/region_collections.h"
 #include "regions/region_creation.h"
 #include "regions/region_edit_dialog.h"
 #include "regions/region_transfer_dialog.h"
@@ -50,13 +48,6 @@ bool Lists(const std::vector<std::string>& regions, const std::string& region) {
   return std::find(regions.begin(), regions.end(), region) != regions.end();
 }
 
-CommandResult Refused(const std::string& reason) {
-  CommandResult result;
-  result.outcome = "refused";
-  result.reason = reason;
-  return result;
-}
-
 // The details of a region made by an import: the other file's description and comment of the
 // source region, as the region dialog offers them; a description, which the dialog requires, at the
 // least.
@@ -88,32 +79,22 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   if (newRegion)
     if (const std::optional<std::string> refused = regions::RegionNameRefusal(arguments.into)) return Refused(*refused);
 
-  // A new region and the data merged into it are one transaction: a kill or a failure leaves neither.
-  database::OpenModel& state = database::Model();
-  const dao::KeyedCollection<std::string> selectedBefore = state.gcolSelectedRegions;
-  std::optional<dao::TransactionGuard> whole;
-  if (newRegion) whole.emplace(database::ModelDatabase());
-  const auto undo = [&] {
-    if (!whole) return;
-    whole->Rollback();
-    state.gcolSelectedRegions = selectedBefore;
-    modMultiRegion::LoadRegionCollections();
-  };
-  context.progress.Event("begin");
+  // A new region is made after the transfer's checks, in the transaction of the data merged into it.
+  std::function<bool()> createTarget;
+  bool created = true;
   if (newRegion) {
     const regions::ExternalRegionDetails details = NewRegionDetails(arguments);
-    if (!modMultiRegion::CreateRegion(arguments.into, details.description, details.comment, true)) {
-      undo();
-      return Refused("region " + arguments.into + " could not be created");
-    }
+    createTarget = [&arguments, details, &created] {
+      return created = modMultiRegion::CreateRegion(arguments.into, details.description, details.comment, true);
+    };
   }
+  context.progress.Event("begin");
   CommandResult result;
   std::string failure;
   result.committed = regions::RunTransfer(arguments.importMode, arguments.file, arguments.from, arguments.into,
-                                          &context.progress, &failure);
-  if (result.committed && whole) whole->Commit();
-  if (!result.committed) undo();
+                                          &context.progress, &failure, createTarget);
   context.progress.Event("end");
+  if (!created) return Refused("region " + arguments.into + " could not be created");
   result.outcome = result.committed ? "committed" : "rolled back";
   result.reason = failure;
   return result;

@@ -11,6 +11,8 @@
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
+#include "platform/folders/not_a_file.h"
+#include "platform/folders/paths.h"
 
 namespace xchg {
 
@@ -50,6 +52,7 @@ CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& op
   if (settings.FilePath.empty() || settings.ScenarioName.empty() || settings.Regions.empty())
     throw std::invalid_argument("export-scenario takes FILE --scenario S --regions R1,R2");
   if (settings.FinalPeriod < settings.StartPeriod) throw std::invalid_argument("export-scenario: years out of order");
+  if (folders::FolderExists(settings.FilePath)) return Refused(folders::FolderNotFileText(settings.FilePath));
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = database::Model().ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;

@@ -1,7 +1,5 @@
 #include "xchg/scenario_import_command.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "exchange/scenario_import.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
+#include "xchg/fuzz_checks.h"
 
 namespace xchg {
 
@@ -85,10 +84,8 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
 }  // namespace
 
 int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
-  const fs::path folder = fs::temp_directory_path() / ("xchg-fuzz-import-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const std::string input = (folder / "input.imp").string();
-  std::ofstream(input, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const fs::path folder = FuzzScratchFolder();
+  const std::string input = WriteFuzzInput("input.imp", data, size);
   RunRolledBack([&](dao::Database&) {
     ListUtils::ImportScenarioArguments arguments;
     arguments.Format = LayoutOfFirstLine(input);

@@ -1,7 +1,5 @@
 #include "xchg/workbook_listing.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -9,6 +7,7 @@
 #include "platform/workbook/errors.h"
 #include "platform/workbook/workbook.h"
 #include "xchg/fuzz.h"
+#include "xchg/fuzz_checks.h"
 
 namespace xchg {
 
@@ -60,10 +59,7 @@ void Describe(const std::string& path, bool cells, const workbook::Limits& limit
 
 // An input read as a workbook, every cell's text taken; only the reader's refusal is no fault.
 int WorkbookTarget(const std::uint8_t* data, std::size_t size) {
-  const fs::path folder = fs::temp_directory_path() / ("xchg-fuzz-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const std::string book = (folder / "input.xlsx").string();
-  std::ofstream(book, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  const std::string book = WriteFuzzInput("input.xlsx", data, size);
   workbook::Limits limits;
   limits.partBytes = 8 << 20;
   limits.workbookBytes = 32 << 20;

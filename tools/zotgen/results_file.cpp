@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "number_text.h"
+#include "runs/results_lines.h"
 
 namespace zotgen {
 
@@ -44,16 +45,23 @@ class ResultsWriter {
         if (isGlobal) --global;
         AcceptedLine(isGlobal ? kGlobal : kRegional);
       }
-      line_ += o_.crlf ? "\r\n" : "\n";
-      out.write(line_.data(), static_cast<std::streamsize>(line_.size()));
-      ++tally_.lines;
-      tally_.bytes += line_.size();
+      Put(out);
     }
+    line_ = runs::kResultsEndLine;
+    Put(out);
     if (!out.flush()) throw UsageError("cannot write " + path.string());
     return tally_;
   }
 
  private:
+  // Writes line_ with its line end.
+  void Put(std::ofstream& out) {
+    line_ += o_.crlf ? "\r\n" : "\n";
+    out.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    ++tally_.lines;
+    tally_.bytes += line_.size();
+  }
+
   void RefuseBeyondCapacity(std::uint64_t lines, Space space) {
     std::uint64_t capacity = 0;
     for (const Parameter& p : parameters_) capacity = std::min(kCountLimit, capacity + p.capacity[space]);

@@ -21,8 +21,8 @@ struct Tally {
   double valueSum = 0;                      // the time-independent values
 };
 
-// Writes the file; refuses (UsageError) more accepted lines than the parameters have distinct
-// tuples, before anything is written.
+// Writes the file, its last line the closing line of a complete run; refuses (UsageError) more
+// accepted lines than the parameters have distinct tuples, before anything is written.
 Tally WriteResultsFile(const Options& options, std::vector<Parameter>& parameters, Random& random,
                        const std::filesystem::path& path);
 

@@ -79,6 +79,18 @@ std::string DecodeText(std::string_view bytes) {
   return out;
 }
 
+std::string WhyNotText(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+    return "it begins with the byte-order mark of UTF-16 or UTF-32 text";
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte >= 32 || byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r' || byte == 26) continue;
+    return "byte " + std::to_string(i + 1) + " is the control character " + std::to_string(byte) +
+           ", which no text holds";
+  }
+  return {};
+}
+
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
   if (FolderExists(path)) {
     error = FolderNotFileText(path);

@@ -16,6 +16,12 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& error
 // The bytes as UTF-8: unchanged when they are valid UTF-8, else read as Windows-1252.
 std::string DecodeText(std::string_view bytes);
 
+// Why the first bytes of a file show that it is no text in UTF-8 or Windows-1252, or "": it begins
+// with a UTF-16 or UTF-32 byte-order mark, or it holds a control character that no text holds (any
+// below 32 but TAB, LF, FF, CR and the end-of-file mark 26; a NUL, say, of UTF-16 text without a
+// byte-order mark or of a binary file).
+std::string WhyNotText(std::string_view firstBytes);
+
 // The lines of a text without their line ends (CR LF or LF), as views into the text. A last line
 // without a line end counts; the end of the last line does not begin another.
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -24,11 +24,12 @@ bool LineReader::Open(const std::string& path, std::string& error) {
   }
   std::error_code sizeError;
   size_ = std::filesystem::file_size(file, sizeError);
-  char bom[3] = {};
-  if (!in_.read(bom, 3) || std::string_view(bom, 3) != "\xEF\xBB\xBF") {
-    in_.clear();
-    in_.seekg(0);
-  }
+  std::string first(size_t{1} << 16, '\0');
+  in_.read(first.data(), static_cast<std::streamsize>(first.size()));
+  first.resize(static_cast<size_t>(in_.gcount()));
+  whyNotText_ = folders::WhyNotText(first);
+  in_.clear();
+  in_.seekg(first.starts_with("\xEF\xBB\xBF") ? 3 : 0);
   return true;
 }
 
@@ -51,9 +52,14 @@ SavedTextFile::SavedTextFile() = default;
 SavedTextFile::~SavedTextFile() = default;
 
 bool SavedTextFile::Open(const std::string& path, std::string& error) {
+  if (FolderExists(path)) {
+    error = FolderNotFileText(path);
+    return false;
+  }
+  path_ = path;
   file_ = std::make_unique<QSaveFile>(QString::fromStdString(FromStoredPath(path)));
   if (file_->open(QIODevice::WriteOnly)) return true;
-  error = file_->errorString().toStdString();
+  error = "Cannot write " + path + ": " + file_->errorString().toStdString();
   file_.reset();
   return false;
 }
@@ -67,7 +73,7 @@ void SavedTextFile::Write(std::string_view bytes) {
 bool SavedTextFile::Commit(std::string& error) {
   if (!file_) return true;
   const bool committed = file_->commit();
-  if (!committed) error = file_->errorString().toStdString();
+  if (!committed) error = "Cannot write " + path_ + ": " + file_->errorString().toStdString();
   file_.reset();
   return committed;
 }

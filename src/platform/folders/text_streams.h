@@ -24,9 +24,12 @@ class LineReader {
   bool ReadLine(std::string& line);
   // The share of the file's bytes read so far, 0 to 1.
   double Fraction();
+  // Why the file's first 64 KiB show it is no text in UTF-8 or Windows-1252 (WhyNotText), or "".
+  const std::string& WhyNotText() const { return whyNotText_; }
 
  private:
   std::ifstream in_;
+  std::string whyNotText_;
   std::uintmax_t size_ = 0;
   std::string bytes_;
 };
@@ -41,14 +44,18 @@ class SavedTextFile {
   SavedTextFile(const SavedTextFile&) = delete;
   SavedTextFile& operator=(const SavedTextFile&) = delete;
 
+  // False, with the reason naming the path, when the file cannot be written there (a folder
+  // stands under the name, the folder cannot be written to, ...).
   bool Open(const std::string& path, std::string& error);
   bool IsOpen() const;
   void Write(std::string_view bytes);
-  // Puts the file under its name; False, with the reason, when writing or renaming failed.
+  // Puts the file under its name; False, with the reason naming the path, when writing or renaming
+  // failed.
   bool Commit(std::string& error);
 
  private:
   std::unique_ptr<QSaveFile> file_;
+  std::string path_;
 };
 
 }  // namespace folders

@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QStyle>
 
+#include <functional>
+
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
@@ -177,26 +179,33 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
     regions::ShowTransferMessage(*refused);
     return;
   }
+  // A target the open database lacks is made by the region dialog once the transfer's checks have
+  // passed, in the transaction of the transfer.
+  std::function<bool()> createTarget;
+  regions::ExternalRegionDetails details;
   if (importMode_ && !regions::SelectComboEntry(Entries(TargetBox()), target)) {
-    regions::ExternalRegionDetails details;
     try {
       details = regions::DetailsForNewTarget(path, source, target);
     } catch (const dao::DbError& error) {
       regions::ShowTransferMessage(regions::OpenFailureMessage(path, error));
       return;
     }
-    frmEditRegion newRegion(this);
-    newRegion.SetupAndShow(false, target, details.description, details.comment);
-    if (!newRegion.OKPressed()) return;
-    modMultiRegion::PopulateRegionsCombo(TargetBox());
-    if (const std::optional<int> entry = regions::SelectComboEntry(Entries(TargetBox()), target))
-      TargetBox()->setCurrentIndex(*entry);
+    createTarget = [&] {
+      frmEditRegion newRegion(this);
+      newRegion.SetupAndShow(false, target, details.description, details.comment);
+      return newRegion.OKPressed();
+    };
   }
   const bool noCancel = false;
   widgets::LabelProgress progress(ui_->lblProgress, noCancel);
   SetTransferring(true);
-  regions::RunTransfer(importMode_, path, source, target, &progress);
+  const bool transferred = regions::RunTransfer(importMode_, path, source, target, &progress, nullptr, createTarget);
   SetTransferring(false);
+  if (createTarget && transferred) {
+    modMultiRegion::PopulateRegionsCombo(TargetBox());
+    if (const std::optional<int> entry = regions::SelectComboEntry(Entries(TargetBox()), target))
+      TargetBox()->setCurrentIndex(*entry);
+  }
 }
 
 bool frmImpExpDataFromZorvel::eventFilter(QObject* watched, QEvent* event) {
