@@ -1,7 +1,8 @@
 // zor_ddimport newdb of a whole model folder killed at random moments: each kill leaves either no
 // file at the final name or a database equal to an unkilled run's, and the next run into the same
-// folder removes what a killed one left. DemoS_007-all (13 files) makes a run short enough for many
-// kills; its files take every path of a larger model (BASE, system settings, scenario files).
+// folder removes what a killed one left. DemoS_007-all (13 files), with two more scenarios that
+// repeat its new technologies so that a run lasts more than a second, makes a run short enough for
+// many kills; its files take every path of a larger model (BASE, system settings, scenario files).
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,14 @@ std::vector<std::string> WorkFolders(const fs::path& folder) {
 }
 
 TEST(NewdbKill, AKilledRunLeavesNothingOrTheWholeDatabase) {
-  const fs::path model = newdbtest::ModelsFolder() / "DemoS_007-all";
-  if (!fs::exists(model)) GTEST_SKIP() << "The demonstration model is not at " << model;
+  const fs::path demo = newdbtest::ModelsFolder() / "DemoS_007-all";
+  if (!fs::exists(demo)) GTEST_SKIP() << "The demonstration model is not at " << demo;
   testsupport::TempDir work;
+  const fs::path model = work.Path() / "DemoS_007-more";
+  fs::create_directories(model);
+  for (const fs::directory_entry& entry : fs::directory_iterator(demo))
+    fs::copy_file(entry.path(), model / entry.path().filename());
+  for (const char* scenario : {"newtechs_b.dd", "newtechs_c.dd"}) fs::copy_file(demo / "newtechs.dd", model / scenario);
   const fs::path home = work.Path() / "root";
   const fs::path unkilled = work.Path() / "unkilled";
   const fs::path killed = work.Path() / "killed";
@@ -62,6 +68,7 @@ TEST(NewdbKill, AKilledRunLeavesNothingOrTheWholeDatabase) {
     ASSERT_EQ(child.Wait(), 0);
     length = Clock::now() - start;
   }
+  RecordProperty("unkilled_seconds", std::to_string(std::chrono::duration<double>(length).count()));
   const testsupport::TableDigests whole = Digests(unkilled / "model.mdb", work.Path() / "scratch.mdb");
 
   const fs::path target = killed / "model.mdb";

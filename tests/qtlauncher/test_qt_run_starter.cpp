@@ -68,7 +68,7 @@ TEST(QtRunStarter, RunsTheRelayHeadlessInTheWorkFolderAndLeavesTheProgramsFolder
   EXPECT_EQ(ReadFile(work / "ZOR_RUN.calls"), ShellWord(root.GamsSource().string()) + " 'START' 'RUN1' " +
                                                    ShellWord(root.GamsSave().string()) + " " +
                                                    ShellWord((root.GamsSave() / "run1.gdx").string()) + " '' ''\n");
-  EXPECT_EQ(ReadFile(work / "RUN1.ZOT"), "OBJZ - 100\r\nREG_OBJ REGION1 100\r\n");
+  EXPECT_EQ(ReadFile(work / "RUN1.ZOT"), "OBJZ - 100\r\nREG_OBJ REGION1 100\r\n*** END OF RESULTS\r\n");
   EXPECT_TRUE(fs::exists(root.GamsSave() / "run1.gdx"));
   EXPECT_EQ(ReadFile(work / launcher::kRunConsoleLog), "ZOR_RUN.sh: run RUN1, mode ok\n");
   EXPECT_EQ(fs::current_path(), ownFolder);

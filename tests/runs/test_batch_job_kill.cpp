@@ -38,6 +38,14 @@ class BatchJobKill : public ::testing::Test {
  protected:
   void SetUp() override {
     runstest::BuildBatchModel(model);
+    // Commodities of REGION1 with a projection each in BASE: data dictionaries that take a second or
+    // more to write, so that the random kills land inside the job.
+    model.NumberedCommodities("REGION1", kCommodities);
+    model.Db().Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+        "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+        "T2010, T2020) SELECT 'REGION1', '-', '-', 'C' || i, '-', '-', '-', '-', 'BASE', 'COM_PROJ', i, i + 1 FROM n",
+        {dao::Value(static_cast<std::int64_t>(kCommodities))});
     model.Close();
     before = CaseDigests(model.Path());
   }
@@ -48,6 +56,7 @@ class BatchJobKill : public ::testing::Test {
     return path;
   }
 
+  static constexpr long kCommodities = 20000;
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   testsupport::TempDir folder;
   testsupport::TableDigests before;

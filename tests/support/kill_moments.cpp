@@ -109,6 +109,7 @@ std::string ProgramOpen(const std::string& database) {
 
 void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills) {
   ASSERT_EQ(summary.failure, "");
+  ::testing::Test::RecordProperty("unkilled_seconds", std::to_string(summary.unkilledSeconds));
   EXPECT_EQ(summary.kills, kills);
   EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
 }

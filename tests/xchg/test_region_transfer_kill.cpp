@@ -16,13 +16,13 @@ namespace {
 std::string BuildDir() { return std::getenv("ZORVEL_BUILD_DIR"); }
 std::string Demo() { return BuildDir() + "/bin/DemoModel.mdb"; }
 
-// The demonstration model with 4,000 more commodities in REGION1, each with a time-series and a
-// time-independent row, and new descriptions of its processes.
+// The demonstration model with 10,000 more commodities in REGION1, each with a time-series and a
+// time-independent row, and new descriptions of its processes: a transfer of a second or more.
 std::string LargeRegionFile(const testsupport::TempDir& folder) {
   const std::string path = folder.File("large.mdb");
   std::filesystem::copy_file(Demo(), path);
   auto db = dao::Database::Open(path);
-  const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 4000) ";
+  const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 10000) ";
   dao::TransactionGuard transaction(*db);
   db->Execute(numbers + "INSERT INTO tblITEMS (Component, Region, Item, Description) "
                         "SELECT 'E', 'REGION1', 'KC' || i, 'Commodity ' || i FROM n");
