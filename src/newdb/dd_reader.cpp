@@ -66,8 +66,10 @@ class Parser {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const { Fail(line_, what); }
+  // A statement that the text ends in is told at the text's last line.
   [[noreturn]] void Fail(size_t line, const std::string& what) const {
-    throw ReadError(file_, static_cast<int>(line) + 1, what);
+    const size_t last = lines_.empty() ? 0 : lines_.size() - 1;
+    throw ReadError(file_, static_cast<int>(std::min(line, last)) + 1, what);
   }
 
   bool AtEnd() const { return line_ >= lines_.size(); }

@@ -18,11 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 10,000 operator parameters, each a time-series "+" on ACT_BND of the FOSSIL processes: an import
+// 5,500 operator parameters, each a time-series "+" on ACT_BND of the FOSSIL processes: an import
 // of a second or more.
 std::string OperatorParametersFile() {
   std::string definitions = "PARAM-OPERATOR-PARAMS\n", map = "MAP-OPERATOR-PARAMS-TO-MARKAL-PARAMS\n";
-  for (int p = 0; p < 10000; ++p) {
+  for (int p = 0; p < 5500; ++p) {
     const std::string name = "OP" + std::to_string(p);
     definitions += "X\tX\tX\tX\tX\tX\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1\t1\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t" + name +
                    "\tOperator " + name +

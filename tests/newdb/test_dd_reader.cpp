@@ -146,6 +146,8 @@ TEST(DdReader, RefusedFormsStopTheReadWithTheFileAndLine) {
       {"TABLE T\n      2005\nr  1\n;", 3, "the value '1' stands under no column label"},
       {"TABLE T\n  a\nr abc\n;", 3, "'abc' is not a value"},
       {"TABLE T;", 1, "the table T has no column labels"},
+      // A file that ends inside a statement is refused at its last line, not at one after it.
+      {"SET A / x /;\nTABLE NCAP_AF(REG,PRC)\n    \n", 3, "the table NCAP_AF has no column labels"},
       {"TABLE T\n  a\nr 1\n+ b\nr 2\n;", 4, "continued table headings are not read"},
       {"ALIAS (R, R2);", 1, "unexpected ALIAS"},
       {"$ONEMPTY\n$INCLUDE other.dd\n", 2, "the control line $INCLUDE is not understood"},

@@ -318,20 +318,22 @@ TEST_F(TransferDialog, AFailedTransferLeavesTheOpenDatabaseAsItWasAndSaysSo) {
 // transaction of the copy: a transfer refused by its checks shows no region dialog, and one that
 // fails after the dialog leaves no region either.
 TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
+  std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
   struct Case {
     const char* what;
-    std::function<void()> plant;
+    std::function<void()> plant, undo;
     bool regionDialog;
     std::string title;
   };
   const Case cases[] = {
-      {"refused by its checks", [] { database::Model().Periods.PeriodColumnNames.push_back("T2050"); }, false,
+      {"refused by its checks", [&] { periods.push_back("T2050"); }, [&] { periods.pop_back(); }, false,
        "Different Period Years"},
       {"failed while copying",
        [this] {
-         Db().Execute("CREATE TRIGGER refuseTid BEFORE INSERT ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'no'); END");
+         Db().Execute("CREATE TRIGGER refuseR2 BEFORE INSERT ON tblTDATA WHEN NEW.Region = 'R2' AND "
+                      "NEW.Parameter = 'ACT_BND' BEGIN SELECT RAISE(ABORT, 'no'); END");
        },
-       true, "Unexpected Error"},
+       [] {}, true, "Unexpected Error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -348,6 +350,7 @@ TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
     QPointer<QTimer> poll = testsupport::WhenModalShows<frmEditRegion>([&](frmEditRegion& edit) {
       regionDialog = true;
       edit.Controls().cmdOK->click();
+      if (edit.isVisible()) edit.reject();  // a creation that failed keeps the dialog open
     });
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
@@ -359,6 +362,7 @@ TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
     EXPECT_FALSE(database::Model().gcolRegions.Contains("R2")) << "the region lists are the file's";
     EXPECT_EQ(t.cboIntoForImport->findText("R2"), -1);
+    c.undo();
   }
 }
 

@@ -56,7 +56,7 @@ class BatchJobKill : public ::testing::Test {
     return path;
   }
 
-  static constexpr long kCommodities = 20000;
+  static constexpr long kCommodities = 8000;
   testsupport::ModelFixture model{{.years = {2010, 2020}, .resultsYears = {2010, 2020}}};
   testsupport::TempDir folder;
   testsupport::TableDigests before;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "support/command_output.h"
 #include "platform/dao/database.h"
@@ -152,12 +153,14 @@ TEST_F(ModelRunCommands, RefusalsNameTheirCauseBeforeAnythingIsWritten) {
   testsupport::WriteFile(folder.File("empty.imp"), "");
   Xchg("sections " + folder.File("empty.imp"));  // the first open brings the database up to date
   const testsupport::TableDigests before = testsupport::DigestTables(database);
+  const std::set<std::string> files = testsupport::FilesIn(GamsWork());
   const testsupport::CommandOutput unknown = Xchg("run-files RUNX --scenarios BASE,NOSUCH");
   EXPECT_EQ(unknown.code, xchg::kNotCommitted) << unknown.out;
   EXPECT_TRUE(Has(unknown.out, "reason: there is no scenario NOSUCH")) << unknown.out;
-  EXPECT_FALSE(fs::exists(GamsWork())) << "no run file written";
+  EXPECT_EQ(testsupport::FilesIn(GamsWork()), files) << "no run file written";
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
 
-  const testsupport::CommandOutput missing = Xchg("import-results RUN1 '" + folder.File("none.ZOT") + "'");
+  const testsupport::CommandOutput missing = Xchg("import-results BASE_RUN '" + folder.File("none.ZOT") + "'");
   EXPECT_EQ(missing.code, xchg::kNotCommitted) << missing.out;
   EXPECT_TRUE(Has(missing.out, "reason: Could not open the results file " + folder.File("none.ZOT") +
                                    ": No such file or directory"))
@@ -168,7 +171,6 @@ TEST_F(ModelRunCommands, RefusalsNameTheirCauseBeforeAnythingIsWritten) {
   const testsupport::CommandOutput toFolder = Xchg("export-scenario '" + aFolder + "' --scenario BASE --regions REGION1");
   EXPECT_EQ(toFolder.code, xchg::kNotCommitted) << toFolder.out;
   EXPECT_TRUE(Has(toFolder.out, "reason: " + aFolder + " is a folder, not a file")) << toFolder.out;
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database)), "");
 }
 
 TEST_F(ModelRunCommands, ARunWithoutScenarioBaseOrWithAnUnknownOptionIsAUsageError) {

@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // import-units FILE [--add-only]: the file read into the database in one transaction; the
-// outcome is "fatal" when a compulsory section is missing, else committed or rolled back.
+// outcome is "fatal" when the log tells a fatal error (a compulsory section missing, a file that is
+// no text), else committed or rolled back.
 CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string>& operands) {
   if (operands.size() != 1) throw std::invalid_argument("import-units takes one FILE");
   CommandResult result;
@@ -32,9 +33,10 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
   result.records = counts.records;
   std::ifstream in(logPath, std::ios::binary);
   result.log.assign(std::istreambuf_iterator<char>(in), {});
-  const bool fatal = !result.committed && result.log.find("compulsory section") != std::string::npos;
-  result.outcome = result.committed ? "committed" : fatal ? "fatal" : "rolled back";
-  if (fatal) result.reason = result.log.substr(0, result.log.find_first_of("\r\n"));
+  const size_t fatalAt = result.committed ? std::string::npos : result.log.find("Fatal error: ");
+  result.outcome = result.committed ? "committed" : fatalAt != std::string::npos ? "fatal" : "rolled back";
+  if (fatalAt != std::string::npos)
+    result.reason = result.log.substr(fatalAt, result.log.find_first_of("\r\n", fatalAt) - fatalAt);
   return result;
 }
 
