@@ -2,14 +2,19 @@
 
 namespace testsupport {
 
-database::OpenModel& OpenModelFile(const std::string& path, dao::OpenMode mode) {
+database::OpenModel& OpenModelOn(std::unique_ptr<dao::Database> database) {
   database::SetCurrentModel(nullptr);
   auto model = std::make_unique<database::OpenModel>();
-  model->ModelDatabase = dao::Database::Open(path, mode);
-  model->ModelDatabasePath = path;
+  model->ModelDatabasePath = database->Path();
+  model->ModelDatabase = std::move(database);
   database::OpenModel& opened = *model;
   database::SetCurrentModel(std::move(model));
   return opened;
+}
+
+database::OpenModel& OpenModelFile(const std::string& path, dao::OpenMode mode) {
+  database::SetCurrentModel(nullptr);
+  return OpenModelOn(dao::Database::Open(path, mode));
 }
 
 OpenedModel::OpenedModel(const std::string& path, dao::OpenMode mode) : model_(&OpenModelFile(path, mode)) {}
@@ -18,6 +23,8 @@ OpenedModel::OpenedModel(FixtureOptions options) : fixture_(std::make_unique<Mod
   fixture_->Close();
   model_ = &OpenModelFile(fixture_->Path());
 }
+
+OpenedModel::OpenedModel(std::unique_ptr<dao::Database> database) : model_(&OpenModelOn(std::move(database))) {}
 
 OpenedModel::~OpenedModel() { database::SetCurrentModel(nullptr); }
 

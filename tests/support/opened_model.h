@@ -29,6 +29,8 @@ class OpenedModel {
   explicit OpenedModel(const std::string& path, dao::OpenMode mode = dao::OpenMode::Exclusive);
   // Opens a template copy of its own (ModelFixture with these options).
   explicit OpenedModel(FixtureOptions options = {});
+  // Makes the database the test opened or created the open model's.
+  explicit OpenedModel(std::unique_ptr<dao::Database> database);
   ~OpenedModel();
   OpenedModel(const OpenedModel&) = delete;
   OpenedModel& operator=(const OpenedModel&) = delete;
@@ -48,5 +50,7 @@ class OpenedModel {
 // For a fixture that opens in SetUp and for the kill tests' children, whose model lasts as long as
 // the program.
 database::OpenModel& OpenModelFile(const std::string& path, dao::OpenMode mode = dao::OpenMode::Exclusive);
+// The same for a database the caller opened or created.
+database::OpenModel& OpenModelOn(std::unique_ptr<dao::Database> database);
 
 }  // namespace testsupport
