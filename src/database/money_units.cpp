@@ -65,7 +65,8 @@ std::string CheckSingleMoneyUnits() {
   return advice;
 }
 
-void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
+void ChangeMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
+  dao::TransactionGuard savepoint(database::ModelDatabase());
   try {
     unitGroups.FindFirst("UnitComponent = " + dao::Enclose(ComponentOf(macroMoney), '\''));
     if (unitGroups.NoMatch()) return;
@@ -73,8 +74,17 @@ void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view 
     unitGroups.Set("UnitID", dao::Value(unit));
     unitGroups.Update();
     RegisterMoneyUnitForAllRegions(macroMoney, dao::Value(unit));
+    savepoint.Commit();
   } catch (const dao::DbError&) {
     if (unitGroups.EditMode()) unitGroups.CancelUpdate();
+    throw;
+  }
+}
+
+void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit) {
+  try {
+    ChangeMoneyUnit(unitGroups, macroMoney, unit);
+  } catch (const dao::DbError&) {
   }
 }
 

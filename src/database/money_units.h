@@ -25,7 +25,11 @@ void RegisterMoneyUnitForAllRegions(bool macroMoney, const dao::Value& unit);
 std::string CheckSingleMoneyUnits();
 
 // Sets the UnitID of the kind's first row in `unitGroups` (an open recordset over tblUNITGROUPS
-// rows) and registers it; nothing happens when the kind has no row. Ends silently on a failure.
+// rows) and registers it, all or nothing; nothing happens when the kind has no row. A failure
+// raises its DbError.
+void ChangeMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit);
+
+// ChangeMoneyUnit, ending silently on a failure.
 void SetMoneyUnit(dao::Recordset& unitGroups, bool macroMoney, std::string_view unit);
 
 // Deletes every unit of tblUNITS that belongs to no unit component.

@@ -35,6 +35,17 @@ namespace {
 
 std::string PositionName(int position) { return "Item" + std::to_string(position) + " position"; }
 
+std::string MissingItemMessage(const std::string& item, const std::string& region) {
+  return "'" + item + "' is not a valid Item Name for Region " + region + ". ";
+}
+
+std::string WrongComponentMessage(const exchange::ParameterDefinition& definition, int position,
+                                  const std::string& item, const std::string& component) {
+  return "Parameter '" + definition.Parameter + "' requires " +
+         basGlob::GetComponentPlural(definition.Components[static_cast<size_t>(position - 1)]) + " Item in " +
+         PositionName(position) + " whereas '" + item + "' is " + basGlob::GetComponentPlural(component) + " Item. ";
+}
+
 bool SeekSets(dao::Recordset& sets, std::string_view scenario, std::string_view region, std::string_view item) {
   sets.Seek("=", {dao::Value(scenario), dao::Value(region), dao::Value(item)});
   return !sets.NoMatch();
@@ -95,19 +106,28 @@ std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRec
                                                                          regions.Region, regions.Region2);
     const std::optional<std::string> found = run.ItemComponent(region, item);
     if (!found) {
-      messages += "'" + item + "' is not a valid Item Name for Region " + region + ". ";
+      messages += MissingItemMessage(item, region);
       continue;
     }
     const std::string& component = *found;
     if (!ComponentMatches(component, required)) {
       std::string suffix;
       if (!GetProcessItemSuffix(component, required, suffix)) {
-        messages += "Parameter '" + definition.Parameter + "' requires " + basGlob::GetComponentPlural(required) +
-                    " Item in " + PositionName(n) + " whereas '" + item + "' is " +
-                    basGlob::GetComponentPlural(component) + " Item. ";
+        messages += WrongComponentMessage(definition, n, item, component);
         continue;
       }
-      record.SetField(field, item + suffix);
+      // The process stands for its group or constraint item, which the region must hold too.
+      const std::string suffixed = item + suffix;
+      const std::optional<std::string> suffixedFound = run.ItemComponent(region, suffixed);
+      if (!suffixedFound) {
+        messages += MissingItemMessage(suffixed, region);
+        continue;
+      }
+      if (!ComponentMatches(*suffixedFound, required)) {
+        messages += WrongComponentMessage(definition, n, suffixed, *suffixedFound);
+        continue;
+      }
+      record.SetField(field, suffixed);
     }
     const std::string sets =
         run.StrongChecking ? CheckItemSetMemberships(run, record, fieldBase, region, definition, n) : std::string();

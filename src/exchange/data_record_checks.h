@@ -61,7 +61,8 @@ std::string CheckGlobalParameterRegion(const exchange::ImportRun& run, std::stri
 // Checks the six item positions and collects the message of every failing one, in position order,
 // each ending with a blank. `items` receives the value of each position that passed: "-" for an
 // unused position, "_" for a placeholder one, else the record's field, to which a process in a
-// commodity-group or constraint position gets its suffix ("-G", "-U") in the record too.
+// commodity-group or constraint position gets its suffix ("-G", "-U") in the record too; the
+// suffixed item must be one the region holds, of the position's component.
 std::string CheckItemPositions(exchange::ImportRun& run, const exchange::DataRecordRegions& regions,
                                exchange::ImportRecord& record, const exchange::ParameterDefinition& definition,
                                int fieldBase, std::array<std::string, 6>& items);

@@ -92,15 +92,28 @@ class UnitsImport {
     if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question,
                                 "New Money and Macro Money Units taken from .UNT file?") != ui::Answer::Yes)
       return;
+    // Both units change or neither; a refusal rejects both lines, which were counted as taken.
     dao::Recordset unitGroups = run_.Db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
-    modUnits::SetMoneyUnit(unitGroups, false, money_.unit);
-    modUnits::SetMoneyUnit(unitGroups, true, macroMoney_.unit);
+    try {
+      dao::TransactionGuard savepoint(run_.Db);
+      modUnits::ChangeMoneyUnit(unitGroups, false, money_.unit);
+      modUnits::ChangeMoneyUnit(unitGroups, true, macroMoney_.unit);
+      savepoint.Commit();
+    } catch (const dao::DbError& failure) {
+      const bool moneyFirst = money_.recordNumber < macroMoney_.recordNumber;
+      for (const FileMoneyUnit* line : {moneyFirst ? &money_ : &macroMoney_, moneyFirst ? &macroMoney_ : &money_})
+        run_.RefuseCountedLine(
+            "Record " + std::to_string(line->recordNumber) + " has error: " + core::ErrorOf(failure).description,
+            line->text);
+    }
   }
 
  private:
   struct FileMoneyUnit {
     int count = 0;
     std::string unit;
+    long recordNumber = 0;  // of the line that named the unit, and its text
+    std::string text;
   };
 
   // The record's fields; a line ending in TAB just short of the section's count has an empty last
@@ -134,7 +147,7 @@ class UnitsImport {
       case kGroups:
         if (IsMoneyGroup(field(1))) {
           FileMoneyUnit& money = field(1) == "MONY" ? money_ : macroMoney_;
-          if (++money.count == 1) money.unit = field(2);
+          if (++money.count == 1) money = {1, field(2), run_.RecordNumber, record.Text};
         } else {
           Upsert("tblUNITGROUPS", {"UnitComponent", "UnitID"}, {}, {field(1), field(2)});
         }
@@ -238,6 +251,7 @@ bool ImportUnits(const UnitsImportOptions& options) {
       missing = CheckCompulsorySection(run, index, expected);
       if (missing || index == run.Sections.NotFound()) break;
     }
+    if (!missing) units.OfferMoneyUnits();
     if (options.counts != nullptr)
       *options.counts = {.records = run.RecordNumber, .good = run.GoodRecordCount, .bad = run.BadRecordCount};
     if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
@@ -247,7 +261,6 @@ bool ImportUnits(const UnitsImportOptions& options) {
                         " is missing!\r\nImport Units Settings will be cancelled.");
       return false;
     }
-    units.OfferMoneyUnits();
     if (!Conclude(run, options)) {
       transaction.Rollback();
       return false;

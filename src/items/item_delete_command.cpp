@@ -186,7 +186,7 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
   try {
     if (deleteChildren_) {
       routine = "CSelector::DeleteParentAndChildItems";
-      DeleteParentAndChildItems(db_, state_, selected.item);
+      DeleteParentAndChildItems(db_, state_, tab_, selected.item);
     } else if (!selected.region.empty()) {
       const std::int64_t groupFlags = tab_.CurrentRowField("GroupFlags").LongOr();
       const bool libraryTechnology =

@@ -39,6 +39,17 @@ std::vector<std::string> PartnerComponents(dao::Database& db, const selector::Se
   return components;
 }
 
+// On the process tab of a TIMES database: the process's group item "<process>-G" of the region
+// leaves the scenario (or every scenario) with all its rows, and tblITEMS once nothing refers to it.
+void DeleteProcessGroupItem(const selector::SelectorState& tab, TabLists& lists, const std::string& scenario,
+                            const std::string& process, const std::string& region, bool allScenarios) {
+  if (!core::IsTimesFamily() || !tab.IsOnTechnologyTab()) return;
+  const std::string groupItem = process + "-G";
+  ListUtils::DeleteItemFromScenario(scenario, groupItem, region, false, allScenarios);
+  ListUtils::DeleteItemIfUnused(groupItem, region);
+  MarkCommodityGroupTabDirty(lists);
+}
+
 }  // namespace
 
 void MarkCommodityGroupTabDirty(TabLists& lists) { lists.MarkDirty("D"); }
@@ -53,12 +64,7 @@ void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists&
     ListUtils::MoveItemToDeletedScenario(selector::ReadTabClusters(db, tab.Component()), scenario, item, region,
                                          isLibraryTechnology);
   ListUtils::DeleteItemFromScenario(scenario, item, region, isLibraryTechnology, false);
-  if (core::IsTimesFamily() && tab.IsOnTechnologyTab()) {
-    const std::string groupItem = item + "-G";
-    ListUtils::DeleteItemFromScenario(scenario, groupItem, region, false, false);
-    ListUtils::DeleteItemIfUnused(groupItem, region);
-    MarkCommodityGroupTabDirty(lists);
-  }
+  DeleteProcessGroupItem(tab, lists, scenario, item, region, false);
   ListUtils::DeleteItemIfUnused(item, region);
 }
 
@@ -72,15 +78,18 @@ void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, cons
   if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db, scenario, item)) throw core::ReportedFailure();
 }
 
-void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, const std::string& item) {
+void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, TabLists& lists,
+                               const std::string& item) {
   const dao::Params key{dao::Value(item), dao::Value(tab.Component())};
   std::vector<std::pair<std::string, bool>> regions;  // with the item's library-technology flag there
   for (dao::Reader rows =
            db.OpenReader("SELECT Region, IsLibraryTechnology FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
        rows.Next();)
     regions.emplace_back(rows.Get(0).ToText(), rows.Get(1).BoolOr());
-  for (const auto& [region, libraryTechnology] : regions)
+  for (const auto& [region, libraryTechnology] : regions) {
     ListUtils::DeleteItemFromScenario("", item, region, libraryTechnology, true);
+    DeleteProcessGroupItem(tab, lists, "", item, region, true);
+  }
   db.Execute("DELETE FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
 }
 

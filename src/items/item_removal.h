@@ -38,9 +38,11 @@ void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists&
 void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, const std::string& item);
 
 // Removes the library parent (region _LIBRARY) and its children in the other regions, items of the
-// tab's component only, with all their rows in every scenario and then their tblITEMS rows. An
-// item of the same name and another component keeps everything.
-void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, const std::string& item);
+// tab's component only, with all their rows in every scenario and then their tblITEMS rows; a TIMES
+// process takes its group items "<process>-G" with it. An item of the same name and another
+// component keeps everything.
+void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState& tab, TabLists& lists,
+                               const std::string& item);
 
 // Turns the children's data rows (Region2 "-", outside _LIBRARY and _DELETED) into local values.
 void ChangeChildItemsToLocalItems(dao::Database& db, const selector::SelectorState& tab, const std::string& item);

@@ -6,6 +6,7 @@
 #include "core/collections.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
+#include "database/item_presence.h"
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "platform/dao/sql_text.h"
@@ -16,11 +17,8 @@ namespace modMultiRegion {
 
 namespace {
 
-// The components whose items belong to no region: their template rows are never copied.
-constexpr const char* kRegionFreeComponents = "ABFIJKLNQUVY1234";
-
 std::string InternalRegionItemFilter() {
-  return " AND (Component NOT IN (" + ListUtils::QuoteEachCharacter(kRegionFreeComponents, '\'') + ")) ";
+  return " AND (Component NOT IN (" + ListUtils::QuoteEachCharacter(database::kRegionFreeComponents, '\'') + ")) ";
 }
 
 long RegionKind(const std::string& region, bool internal) {
@@ -176,7 +174,7 @@ bool CreateRegionQuietly(const std::string& region, const std::string& descripti
 }
 
 std::string BuildExternalRegionItemFilter() {
-  return " AND ( (Component NOT IN (" + ListUtils::QuoteEachCharacter(std::string(kRegionFreeComponents) + "W", '\'') +
+  return " AND ( (Component NOT IN (" + ListUtils::QuoteEachCharacter(std::string(database::kRegionFreeComponents) + "W", '\'') +
          "))  OR  ((Component = 'W') AND (tblITEMS.Item = 'ANNUAL'))  ) ";
 }
 

@@ -1,10 +1,13 @@
 #include "scenarios/deleted_items.h"
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
+#include "platform/dao/recordset.h"
 #include "scenarios/item_deletion.h"
 
 namespace ListUtils {
@@ -13,19 +16,27 @@ bool EmptyDeletedScenario() {
   dao::Database& db = database::ModelDatabase();
   try {
     dao::TransactionGuard savepoint(db);
-    // The item-regions that no case lists.
-    db.Execute(
-        "DELETE FROM tblSETS WHERE (ScenarioName = ?) AND (Item <> '-none-') AND (Region <> '-') "
-        "AND EXISTS (SELECT 1 FROM tblITEMS WHERE tblITEMS.Item = tblSETS.Item AND tblITEMS.Region = tblSETS.Region) "
-        "AND NOT EXISTS (SELECT 1 FROM tblCasesItems WHERE tblCasesItems.Item = tblSETS.Item "
-        "AND tblCasesItems.Region = tblSETS.Region)",
-        {dao::Value(kDeletedScenario)});
-    // The item-regions that another scenario declares again.
-    db.Execute(
-        "DELETE FROM tblSETS WHERE (ScenarioName = ?) AND (Region <> '-') "
-        "AND EXISTS (SELECT 1 FROM tblSETS AS S2 WHERE S2.Item = tblSETS.Item AND S2.Region = tblSETS.Region "
-        "AND S2.ScenarioName <> ?)",
-        {dao::Value(kDeletedScenario), dao::Value(kDeletedScenario)});
+    // The item-regions that no case lists (but "-none-"), and those that another scenario declares
+    // again. Each goes with its data, comment and map rows in _DELETED, so that no row there names
+    // an item that the orphan purge below may delete.
+    struct Purged {
+      std::string item, region;
+      bool libraryTechnology;
+    };
+    std::vector<Purged> purged;
+    for (dao::Reader rows = db.OpenReader(
+             "SELECT DISTINCT tblSETS.Item, tblSETS.Region, tblITEMS.IsLibraryTechnology FROM tblSETS INNER JOIN "
+             "tblITEMS ON tblITEMS.Item = tblSETS.Item AND tblITEMS.Region = tblSETS.Region "
+             "WHERE (tblSETS.ScenarioName = ?) AND (tblSETS.Region <> '-') AND (((tblSETS.Item <> '-none-') "
+             "AND NOT EXISTS (SELECT 1 FROM tblCasesItems WHERE tblCasesItems.Item = tblSETS.Item "
+             "AND tblCasesItems.Region = tblSETS.Region)) "
+             "OR EXISTS (SELECT 1 FROM tblSETS AS S2 WHERE S2.Item = tblSETS.Item AND S2.Region = tblSETS.Region "
+             "AND S2.ScenarioName <> ?))",
+             {dao::Value(kDeletedScenario), dao::Value(kDeletedScenario)});
+         rows.Next();)
+      purged.push_back({rows.Get(0).ToText(), rows.Get(1).ToText(), rows.Get(2).BoolOr()});
+    for (const Purged& each : purged)
+      DeleteItemFromScenario(kDeletedScenario, each.item, each.region, each.libraryTechnology, false);
     if (!DeleteOrphanedItems()) return false;
     savepoint.Commit();
     return true;

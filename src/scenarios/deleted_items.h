@@ -5,9 +5,9 @@
 
 namespace ListUtils {
 
-// Deletes the _DELETED set rows (with their comments) of the item-regions that no case lists
-// (but "-none-") or that another scenario declares again, never those of region "-", then the
-// orphaned items. The data rows moved into _DELETED stay until the item-region is moved there again.
+// Removes from _DELETED the item-regions that no case lists (but "-none-") or that another scenario
+// declares again, never those of region "-": their set rows, comments, data rows and library map
+// rows there, as DeleteItemFromScenario does. Then deletes the orphaned items.
 bool EmptyDeletedScenario();
 
 // Deletes the tblITEMS rows that no scenario declares and no case lists, but "-none-",

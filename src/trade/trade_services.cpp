@@ -21,11 +21,13 @@ bool Reported(const char* service, Work&& work) {
 bool GetRegionsForTradeProcessItem(dao::Database& db, std::string_view scenario, std::string_view item,
                                    std::vector<std::string>& regions) {
   return Reported("GetRegionsForTradeProcessItem", [&] {
+    // Where a process of the name is no trade process, it is another item, which must be left alone.
     for (auto rows = db.OpenReader(
              "SELECT tblSETS.Region FROM tblSETS INNER JOIN tblITEMS "
              "ON tblSETS.Region = tblITEMS.Region AND tblSETS.Item = tblITEMS.Item "
-             "WHERE (tblSETS.ScenarioName = ?) AND (tblSETS.Item = ?) AND (tblITEMS.Component = 'T')",
-             {dao::Value(scenario), dao::Value(item)});
+             "WHERE (tblSETS.ScenarioName = ?) AND (tblSETS.Item = ?) AND (tblITEMS.Component = 'T') "
+             "AND ((tblSETS.GroupFlags / ?) % 2 = 1)",
+             {dao::Value(scenario), dao::Value(item), dao::Value(static_cast<long long>(kIreSetFlag))});
          rows.Next();)
       regions.push_back(rows.Get(0).ToText());
   });

@@ -18,9 +18,9 @@ namespace modTradeProcessTIMES {
 
 inline constexpr std::int32_t kIreSetFlag = 262144;
 
-// The regions in which the process is declared in the scenario (its tblSETS rows there), only
-// where the item of that name is a process: a same-named item of another component is no part of
-// it. On a failure `regions` keeps those found before it.
+// The regions in which the process is declared in the scenario as a trade process (its tblSETS
+// rows there in the IRE set): a same-named item of another component, or an ordinary process of
+// the name, is no part of it. On a failure `regions` keeps those found before it.
 bool GetRegionsForTradeProcessItem(dao::Database& db, std::string_view scenario, std::string_view item,
                                    std::vector<std::string>& regions);
 

@@ -5,6 +5,7 @@
 #include "database/current_model.h"
 #include "exchange/excel_import/data_cell_keys.h"
 #include "exchange/excel_import/sheet_readers.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "workbook_import_test.h"
@@ -165,6 +166,7 @@ TEST_F(DataSheetValues, CommodityRows) {
     EXPECT_EQ(result.ErrorCount, c.errors) << log;
     EXPECT_EQ(Written(), c.written) << log;
     for (const std::string& line : c.logged) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
   }
 }
 
@@ -223,6 +225,21 @@ TEST_F(DataSheetValues, ProcessRows) {
         "TOP-IN REGION1 PP1 NRG2 - = 1", "PRC_ACTUNT REGION1 PP1 - NRG2 = 1"},
        {},
        0},
+      {"marks on commodities the region lacks: no group of them, no PCG",
+       {actunt},
+       {{"REGION1", "PP1", "", "", "NOSUCH1", "", "I", "x"}, {"", "", "", "", "NOSUCH2", "", "", "x"}},
+       {},
+       {"Error in row 8 when auto-generating TOP-IN. NOSUCH1 is not a valid Item Name for Region REGION1.",
+        "Error in row 9 when auto-generating TOP-IN. NOSUCH2 is not a valid Item Name for Region REGION1.",
+        "Error in row 10 when carrying out generation of PCG specified in PRC_ACTUNT column. No valid CommIN "
+        "Commodities have been specified for Input-Based Process PP1 for Region REGION1.  Unable to determine PCG."},
+       3},
+      {"a mark on a commodity the region lacks leaves the PCG to the others",
+       {actunt},
+       {{"REGION1", "PP1", "", "", "ELC", "", "I", "x"}, {"", "", "", "", "NOSUCH", "", "", "x"}},
+       {"TOP-IN REGION1 PP1 ELC - = 1", "PRC_ACTUNT REGION1 PP1 - ELC = 1"},
+       {"Error in row 9 when auto-generating TOP-IN. NOSUCH is not a valid Item Name for Region REGION1."},
+       1},
       {"a mark without CommOUT: no PCG, the fixed entry; one process ending the sheet",
        {actunt},
        {{"REGION1", "PP1", "", "", "ELC", "", "Input", "x"}},
@@ -279,6 +296,7 @@ TEST_F(DataSheetValues, ProcessRows) {
     EXPECT_EQ(result.ErrorCount, c.errors) << log;
     EXPECT_EQ(Written(), c.written) << log;
     for (const std::string& line : c.logged) EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
   }
 }
 

@@ -3,6 +3,7 @@
 #include "database/current_model.h"
 #include "engine_test.h"
 #include "exchange/data_record_writers.h"
+#include "support/missing_items.h"
 
 namespace exchangetest {
 namespace {
@@ -56,11 +57,14 @@ class DataRecordWriters : public EngineTest {
       EXPECT_EQ(handOver.RecordFailed, c.key.empty());
       EXPECT_EQ(KeyOf(handOver), c.key);
       EXPECT_EQ(RowAt(table, handOver.RowBookmark), c.key.empty() ? "none" : c.rows.back());
+      EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), RowList{});
     }
   }
 };
 
 TEST_F(DataRecordWriters, TimeSeriesRecordsAsTheLayoutsWriteThem) {
+  // PP1 of REGION1 has its group and constraint items; PP2 of REGION2 has neither.
+  Exec("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('D', 'REGION1', 'PP1-G'), ('C', 'REGION1', 'PP1-U')");
   const std::string skipped =
       "Record 7 skipped because not both Region and Region2 are selected regions (Region2 = '-' is OK)";
   const std::string ireFlo = "PP1\tELC\t-\tANNUAL\t-\tELC\t0.9";
@@ -124,6 +128,18 @@ TEST_F(DataRecordWriters, TimeSeriesRecordsAsTheLayoutsWriteThem) {
            .line = "\tPRC_ACTFLO\tPP1\tJUNK\tPP1\t-\t-\t-\t1",
            .rows = {"REGION1 - PP1 - PP1-G - - - PRC_ACTFLO N 0 1 null null null null null"},
            .key = "PRC_ACTFLO PP1 - PP1-G - - -"},
+          {.name = "a process whose region lacks its group item",
+           .regions = {"REGION2"},
+           .line = "\tPRC_ACTFLO\tPP2\t-\tPP2\t-\t-\t-\t1",
+           .good = 0,
+           .bad = 1,
+           .log = "Record 7 has error: 'PP2-G' is not a valid Item Name for Region REGION2. "},
+          {.name = "a process whose region lacks its constraint item",
+           .regions = {"REGION2"},
+           .line = "\tUC__RHSRT\tPP2\t-\t-\t-\t-\tUP\t5",
+           .good = 0,
+           .bad = 1,
+           .log = "Record 7 has error: 'PP2-U' is not a valid Item Name for Region REGION2. "},
           {.name = "a commodity in a commodity-group position",
            .line = "\tPRC_ACTFLO\tPP1\t-\tELC\t-\t-\t-\t1",
            .rows = {"REGION1 - PP1 - ELC - - - PRC_ACTFLO N 0 1 null null null null null"},

@@ -5,6 +5,7 @@
 #include "engine_test.h"
 #include "exchange/excel_import/compulsory_parameters.h"
 #include "exchange/excel_import/process_checks.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -15,8 +16,11 @@ class ProcessChecks : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    // REGION1: PP1 also in REGION2; commodities of each type, two without one.
+    // REGION1: PP1 also in REGION2; commodities of each type, two without one. REGION2 holds NRG1
+    // and UNT1 too.
     Declare("REGION2", "T", "PP1", 1);
+    Declare("REGION2", "E", "NRG1", 1 | 4);
+    Declare("REGION2", "E", "UNT1", 1);
     Declare("REGION1", "E", "NRG1", 1 | 4);
     Declare("REGION1", "E", "NRG2", 1 | 4);
     Declare("REGION1", "E", "MAT1", 1 | 16);
@@ -182,11 +186,18 @@ TEST_F(ProcessChecks, ThePcgOfAProcessPerRegion) {
        {"REGION1 PP1-G D PCG for PP1 (Power plant) 3"}},
       {"DEM, NRG, NRG: the one demand", false, false, {"REGION1"}, {"DEM1", "NRG1", "NRG2"}, "DEM1", "",
        {"PRC_ACTUNT REGION1 PP1 - DEM1"}, {}},
-      {"untyped ones: warned, this region written, the next not", false, false, {"REGION1", "REGION2"},
-       {"UNT1", "NRG1", "UNT2"}, "NRG1",
+      {"untyped ones: each region written and warned for, of the commodities it holds", false, false,
+       {"REGION1", "REGION2"}, {"UNT1", "NRG1", "UNT2"}, "NRG1",
        "Commodity Type of PCG specified for Input-Based Process PP1 for Region REGION1 has been determined to be "
-       "NRG. Be aware that Commodity Type for following CommIN Commodities could not be determined: UNT1, UNT2",
-       {"PRC_ACTUNT REGION1 PP1 - NRG1"}, {}},
+       "NRG. Be aware that Commodity Type for following CommIN Commodities could not be determined: UNT1, UNT2 "
+       "Commodity Type of PCG specified for Input-Based Process PP1 for Region REGION2 has been determined to be "
+       "NRG. Be aware that Commodity Type for following CommIN Commodities could not be determined: UNT1",
+       {"PRC_ACTUNT REGION1 PP1 - NRG1", "PRC_ACTUNT REGION2 PP1 - NRG1"}, {}},
+      {"a problem in one region does not keep the next from its PCG", false, false, {"REGION2", "REGION1"},
+       {"MAT1"}, "MAT1",
+       "No valid CommIN Commodities have been specified for Input-Based Process PP1 for Region REGION2.  Unable to "
+       "determine PCG.",
+       {"PRC_ACTUNT REGION1 PP1 - MAT1"}, {}},
       {"no type at all", false, true, {"REGION1"}, {"UNT1", "UNT2"}, "before",
        "No valid Commodity Types for CommOUT Commodities have been specified for Output-Based Process PP1 for "
        "Region REGION1.  Unable to determine PCG.",
@@ -200,6 +211,10 @@ TEST_F(ProcessChecks, ThePcgOfAProcessPerRegion) {
        {"REGION1 PP1-G D PCG for PP1 (Power plant) 3"}},
       {"no commodities", false, false, {"REGION1"}, {}, "before",
        "No valid CommIN Commodities have been specified for " + words, {}, {}},
+      {"from the column: commodities the region lacks are left out", true, false, {"REGION1"},
+       {"NOPE", "NRG1", "GRP1"}, "NRG1", "", {"PRC_ACTUNT REGION1 PP1 - NRG1"}, {}},
+      {"from the column: none the region holds", true, false, {"REGION1"}, {"NOPE1", "NOPE2"}, "before",
+       "No valid CommIN Commodities have been specified for " + words, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,6 +227,7 @@ TEST_F(ProcessChecks, ThePcgOfAProcessPerRegion) {
     EXPECT_EQ(pcg, c.pcg);
     EXPECT_EQ(DataRows(), c.rows);
     EXPECT_EQ(GroupRows(), c.groups);
+    EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
   }
 }
 

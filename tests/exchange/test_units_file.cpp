@@ -280,6 +280,31 @@ TEST_F(UnitsImport, TheFilesMoneyUnitsAreOfferedOnlyWhenTheyAreSingleAndNew) {
   EXPECT_EQ(prompt.Texts()[0], "4 units settings records were successfully imported.\r\n\r\nNote that the money units were ignored.");
 }
 
+// A Money unit that the database cannot take (no such unit) leaves both Money units as they were
+// and rejects both lines, which the user is asked about.
+TEST_F(UnitsImport, MoneyUnitsChangeTogetherOrNotAtAll) {
+  const std::string moneyRows = "SELECT UnitComponent, UnitID FROM tblUNITGROUPS WHERE UnitComponent IN ('MONY', "
+                                "'M-MONY') UNION ALL SELECT DISTINCT UnitComponent, UnitID FROM tblITEMSUNITS WHERE "
+                                "Item = '_' AND UnitComponent IN ('MONY', 'M-MONY') ORDER BY 1, 2";
+  const Rows before = Query(moneyRows);
+  for (const Texts& groups : {Texts{"MONY\tMUSD", "M-MONY\tXUSD"}, Texts{"M-MONY\tMUSD", "MONY\tXUSD"}}) {
+    SCOPED_TRACE(groups[1]);
+    prompt.Clear();
+    prompt.Press(ui::Answer::Yes).Press(ui::Answer::No).Press(ui::Answer::Yes).Press(ui::Answer::OK);
+    EXPECT_TRUE(Import(UnitsFile({{}, {"MUSD\tMillion dollars"}, groups})));
+    ASSERT_EQ(prompt.Texts().size(), 4u);
+    EXPECT_EQ(prompt.Texts()[1].rfind("1 units settings records can be imported, but 2 records cannot be imported.", 0),
+              0u);
+    EXPECT_EQ(prompt.Texts()[3], "1 units records were successfully imported.");
+    EXPECT_EQ(Query(moneyRows), before);
+    EXPECT_EQ(Query("SELECT UnitID FROM tblUNITS WHERE UnitID = 'MUSD'"), Rows{{"MUSD"}});
+    const std::string log = Log();
+    for (const std::string& entry : {std::string("Record 5 has error: "), "\n" + groups[0] + "\n\nRecord 6 has error: ",
+                                     "\n" + groups[1] + "\n"})
+      EXPECT_NE(log.find(entry), std::string::npos) << entry << "\n" << log;
+  }
+}
+
 TEST_F(UnitsImport, AFileThatCannotBeOpenedChangesNothing) {
   const auto before = UnitTables();
   prompt.Press(ui::Answer::OK);

@@ -5,6 +5,7 @@
 
 #include "database/current_model.h"
 #include "deletion_testing.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -300,6 +301,45 @@ TEST_F(ProcessDeletion, TradeProcessesLeaveEveryRegionOfTheScenario) {
       << "the case still lists it there";
 }
 
+// Trade process TRD of REGION1 and REGION2 in S1, trading ELC both ways; an ordinary process TRD of
+// REGION3 in S1, with a cost and an input of ELC there.
+class TradeNamesakeDeletion : public ItemDeletion {
+ protected:
+  void SetUp() override {
+    ItemDeletion::SetUp();
+    model.Region("REGION3");
+    for (const char* region : {"REGION1", "REGION2", "REGION3"}) model.Item(region, "E", "ELC", 5, "electricity");
+    for (const char* region : {"REGION1", "REGION2"})
+      model.Item(region, "T", "TRD", 262145, "trade", "S1")
+          .TimeIndependent({.region = region, .parameter = "TOP_IRE", .items = {"TRD", "ELC", "-", "-", "-", "ELC"},
+                            .scenario = "S1", .region2 = std::string(region) == "REGION1" ? "REGION2" : "REGION1"},
+                           1);
+    model.Item("REGION3", "T", "TRD", 1, "plant", "S1")
+        .TimeIndependent({.region = "REGION3", .parameter = "NCAP_COST", .items = {"TRD"}, .scenario = "S1"}, 5)
+        .TimeIndependent({.region = "REGION3", .parameter = "TOP-IN", .items = {"TRD", "ELC"}, .scenario = "S1"}, 1);
+    model.Db().Execute("INSERT INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem) VALUES ('S1', 'TRD')");
+  }
+};
+
+TEST_F(TradeNamesakeDeletion, AnOrdinaryProcessOfTheSameNameStays) {
+  Open();
+  CSelector& tab = Edit(kTradeTab);
+  deletiontest::Select(tab, {"TRD"}, "TRD");
+  prompt.Clear();
+  prompt.Press(ui::Answer::Yes);
+  items::cmdDelete_Click();
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text.find("REGION3"), std::string::npos) << prompt.Messages()[0].text;
+  dao::Database& db = database::ModelDatabase();
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || Region FROM tblSETS WHERE Item = 'TRD'"),
+            Keys{"S1 REGION3"});
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT Region || ' ' || Parameter FROM tblTIDDATA WHERE Item1 = 'TRD' "
+                                         "ORDER BY Parameter"),
+            (Keys{"REGION3 NCAP_COST", "REGION3 TOP-IN"}));
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblTradeProcessAttributes"), 0);
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(db), Keys{});
+}
+
 // Library parent P (process) in _LIBRARY, BASE and S1, with children in REGION1 (BASE and S1) and
 // REGION2; a commodity P of REGION3. Their data rows carry the library tag "L".
 class LibraryDeletion : public shelltest::ShellTest {
@@ -367,6 +407,38 @@ TEST_F(LibraryDeletion, YesRemovesTheParentAndTheChildrenOfTheTabsComponentOnly)
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P' AND Region = 'REGION3'"), 1);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region = 'REGION3'"), 1);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblTDATA WHERE Item2 = 'P' AND Region = 'REGION3'"), 1);
+}
+
+TEST_F(LibraryDeletion, YesTakesTheGroupItemOfTheProcessInEveryRegion) {
+  // P's primary commodity group P-G of ELC and HET in _LIBRARY and REGION1, in BASE and S1.
+  dao::Database& db = database::ModelDatabase();
+  for (const char* region : {"_LIBRARY", "REGION1"}) {
+    const dao::Value r(region);
+    db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('E', ?, 'ELC'), ('E', ?, 'HET'), "
+               "('D', ?, 'P-G')",
+               {r, r, r});
+    for (const char* scenario : {"BASE", "S1"}) {
+      const dao::Value s(scenario);
+      db.Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES (?, ?, 'ELC', 5), "
+                 "(?, ?, 'HET', 5), (?, ?, 'P-G', 3)",
+                 {s, r, s, r, s, r});
+      db.Execute("INSERT INTO tblTIDDATA (ScenarioName, Region, Region2, Parameter, Item1, Item2, Item3, Item4, "
+                 "Item5, Item6, Value) VALUES (?, ?, '-', 'COM_GMAP', '-', 'ELC', 'P-G', '-', '-', '-', 1), "
+                 "(?, ?, '-', 'COM_GMAP', '-', 'HET', 'P-G', '-', '-', '-', 1), "
+                 "(?, ?, '-', 'PRC_ACTUNT', 'P', '-', 'P-G', '-', '-', '-', 1)",
+                 {s, r, s, r, s, r});
+    }
+  }
+  EditProcesses("BASE", {"P!_LIBRARY"});
+  home_->DataPageController().GetCsel("D")->SetIsDirty(false);
+  prompt.Press(ui::Answer::Yes);
+  items::cmdDelete_Click();
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P-G'"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P-G'"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblTIDDATA WHERE 'P-G' IN (Item1, Item2, Item3)"), 0);
+  EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item IN ('ELC', 'HET')"), 8) << "the members stay";
+  EXPECT_TRUE(home_->DataPageController().GetCsel("D")->IsDirty());
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(db), Keys{});
 }
 
 TEST_F(LibraryDeletion, NoRemovesTheParentAndMakesTheChildrensValuesLocal) {

@@ -7,6 +7,7 @@
 #include "scenarios/deleted_items.h"
 #include "scenarios/item_deletion.h"
 #include "selector/tab_clusters.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -148,8 +149,9 @@ class DeletedScenario : public ItemDeletion {
     model.Case("C1", 0, {"BASE", "S1"});
     // SHARED is declared in BASE and S1, ONLY in S1 alone, FREE in S1 alone but no case lists it.
     // Process PRC, in S1 alone and listed, has rows in each cluster of its tab: a cost, an input,
-    // a user constraint's bound on it.
+    // a user constraint's bound on it. GAS and UC1 are BASE's.
     model.Item("REGION1", "E", "SHARED", 5).Item("REGION1", "E", "SHARED", 5, "", "S1");
+    model.Item("REGION1", "E", "GAS", 5).Item("REGION1", "C", "UC1", 1);
     model.Item("REGION1", "E", "ONLY", 5, "", "S1").Item("REGION1", "E", "FREE", 5, "", "S1");
     model.Item("REGION1", "E", "-none-", 1, "", "S1").Item("-", "E", "TPL", 1, "", "S1");
     for (const char* item : {"SHARED", "ONLY", "FREE"})
@@ -231,6 +233,9 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"-none-", "ONLY", "TPL"}));
   EXPECT_FALSE(Declared("REGION1", "FREE"));
+  EXPECT_TRUE(DataOf("FREE").empty()) << "its data rows went with it";
+  EXPECT_EQ(DataOf("ONLY"), (std::vector<std::string>{"_DELETED REGION1 COM_PROJ 1.0"}));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
   EXPECT_TRUE(Declared("REGION1", "<ProcPCG>"));  // an orphan that is never purged
 
   Exec({"DELETE FROM tblCases WHERE CaseName = 'C1'"});
@@ -239,7 +244,8 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"-none-", "TPL"}));
   EXPECT_FALSE(Declared("REGION1", "ONLY"));
-  EXPECT_EQ(DataOf("ONLY").size(), 1u);  // moved data rows stay until the item is moved there again
+  EXPECT_TRUE(DataOf("ONLY").empty());
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 
   // Declared again by another scenario, "-none-" leaves _DELETED.
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', '-none-', 1)"});

@@ -1,5 +1,6 @@
 #include "support/missing_items.h"
 
+#include "database/item_presence.h"
 #include "support/query_rows.h"
 
 namespace testsupport {
@@ -29,8 +30,8 @@ std::vector<std::string> RowsNamingMissingItems(dao::Database& db) {
       sql += std::string("SELECT '") + t.name + " ' || d." + t.owner + " || ' ' || d.Parameter || ' ' || d.Region || " +
              "' Item" + std::to_string(n) + " ' || " + item + " FROM " + t.name + " AS d INNER JOIN " + t.definitions +
              " AS p ON p.Parameter = d.Parameter WHERE " + item + " <> '-' AND " + component +
-             " <> 'X' AND NOT EXISTS (SELECT 1 FROM tblITEMS AS i WHERE i.Item = " + item +
-             " AND i.Region IN (CASE " + regionNum + " WHEN 2 THEN d.Region2 ELSE d.Region END, '-', '_GLOBAL'))";
+             " <> 'X' AND NOT " +
+             database::ItemPresentInRegionSql(item, "(CASE " + regionNum + " WHEN 2 THEN d.Region2 ELSE d.Region END)");
     }
   return QueryColumn(db, sql + " ORDER BY 1");
 }

@@ -20,9 +20,11 @@ class TradeServices : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    // TRD trades ELC between REGION1 and REGION2; in the external region EXT a commodity is named TRD.
-    model.Region("REGION2").Region("EXT", false).Scenario("S1");
+    // TRD trades ELC between REGION1 and REGION2; in the external region EXT a commodity is named
+    // TRD, in REGION3 an ordinary process.
+    model.Region("REGION2").Region("REGION3").Region("EXT", false).Scenario("S1");
     model.Item("REGION1", "T", "TRD", kIre + 1).Item("REGION2", "T", "TRD", kIre + 1).Item("EXT", "E", "TRD", 5);
+    model.Item("REGION3", "T", "TRD", 1);
     model.TimeIndependent({.parameter = "TOP_IRE", .items = {"TRD", "ELC", "-", "-", "-", "ELC"}, .region2 = "REGION2"},
                           1)
         .TimeIndependent({.region = "REGION2", .parameter = "TOP_IRE", .items = {"TRD", "ELC", "-", "-", "-", "ELC"},
@@ -44,7 +46,7 @@ class TradeServices : public coretest::OpenModelTest {
   }
 };
 
-TEST_F(TradeServices, TheRegionsOfATradeProcessAreThoseWhereItIsAProcess) {
+TEST_F(TradeServices, TheRegionsOfATradeProcessAreThoseWhereItIsATradeProcess) {
   std::vector<std::string> regions;
   ASSERT_TRUE(modTradeProcessTIMES::GetRegionsForTradeProcessItem(Db(), "BASE", "TRD", regions));
   std::sort(regions.begin(), regions.end());

@@ -119,32 +119,39 @@ SideWords SideWordsOf(bool outputBased) {
                      : SideWords{"CommIN Commodities", "Input-Based Process"};
 }
 
-// One region of CreateProcessPCG; False when the routine must end.
-bool CreateRegionPCG(exchange::ImportRun& run, bool pcgFromColumn, const SideWords& words, const std::string& region,
-                     const std::string& process, const std::vector<std::string>& commodities, std::string& pcg,
-                     std::string& message) {
+// The commodities that the region holds as commodities, in order.
+std::vector<std::string> CommoditiesOfRegion(exchange::ImportRun& run, const std::string& region,
+                                             const std::vector<std::string>& commodities) {
+  std::vector<std::string> held;
+  for (const std::string& commodity : commodities)
+    if (FindItem(run, region, commodity) && ComponentOfFound(run) == "E") held.push_back(commodity);
+  return held;
+}
+
+// One region of CreateProcessPCG: its message, empty when all went well.
+std::string CreateRegionPCG(exchange::ImportRun& run, bool pcgFromColumn, const SideWords& words,
+                            const std::string& region, const std::string& process,
+                            const std::vector<std::string>& commodities, std::string& pcg) {
   const std::string forProcess =
       std::string(words.Process) + " " + process + " for Region " + region + ".  Unable to determine PCG.";
+  std::string message;
   const std::optional<std::string> storedProcess = CheckProcess(run, region, process, message);
-  if (commodities.empty()) message += "No valid " + std::string(words.List) + " have been specified for " + forProcess;
-  if (!message.empty()) return false;
+  // Only commodities of the region may enter its PCG, or its rows would name items it lacks.
+  std::vector<std::string> members = CommoditiesOfRegion(run, region, commodities);
+  if (members.empty()) message += "No valid " + std::string(words.List) + " have been specified for " + forProcess;
+  if (!message.empty()) return message;
 
-  std::vector<std::string> members = commodities;
-  if (commodities.size() > 1) {
+  if (members.size() > 1) {
     if (pcgFromColumn) {
-      if (!HaveSameCommodityType(run, region, run.TargetScenario, commodities)) {
-        message = "Not all of the " + std::string(words.List) +
-                  " that have been specified via PRC_ACTUNT column for " + std::string(words.Process) + " " +
-                  process + " for Region " + region + " have the same same commodity type.  Unable to determine PCG.";
-        return false;
-      }
+      if (!HaveSameCommodityType(run, region, run.TargetScenario, members))
+        return "Not all of the " + std::string(words.List) + " that have been specified via PRC_ACTUNT column for " +
+               std::string(words.Process) + " " + process + " for Region " + region +
+               " have the same same commodity type.  Unable to determine PCG.";
     } else {
       std::string type, untyped;
-      members = SelectPcgCommodities(run, region, run.TargetScenario, commodities, type, untyped);
-      if (type == "BAD") {
-        message = "No valid Commodity Types for " + std::string(words.List) + " have been specified for " + forProcess;
-        return false;
-      }
+      members = SelectPcgCommodities(run, region, run.TargetScenario, members, type, untyped);
+      if (type == "BAD")
+        return "No valid Commodity Types for " + std::string(words.List) + " have been specified for " + forProcess;
       if (!untyped.empty())
         message = "Commodity Type of PCG specified for " + std::string(words.Process) + " " + process +
                   " for Region " + region + " has been determined to be " + type +
@@ -156,11 +163,9 @@ bool CreateRegionPCG(exchange::ImportRun& run, bool pcgFromColumn, const SideWor
   std::string regionPcg = members.front();
   if (members.size() > 1) {
     regionPcg = *storedProcess + "-G";
-    if (FindItem(run, region, regionPcg) && ComponentOfFound(run) != "D") {
-      // The name is taken by an item of another kind, which must not become a group.
-      message = regionPcg + " is not a Commodity Group in Region " + region + ".  Unable to determine PCG.";
-      return false;
-    }
+    // The name is taken by an item of another kind, which must not become a group.
+    if (FindItem(run, region, regionPcg) && ComponentOfFound(run) != "D")
+      return regionPcg + " is not a Commodity Group in Region " + region + ".  Unable to determine PCG.";
     if (FindItem(run, region, process)) {
       const std::string description =
           "PCG for " + *storedProcess + " (" + run.Items().Get("Description").TextOr() + ")";
@@ -169,7 +174,7 @@ bool CreateRegionPCG(exchange::ImportRun& run, bool pcgFromColumn, const SideWor
   }
   pcg = regionPcg;
   AddDataRow(run, region, "PRC_ACTUNT", {*storedProcess, "-", pcg});
-  return message.empty();
+  return message;
 }
 
 }  // namespace
@@ -218,12 +223,15 @@ void CreateProcessPCG(exchange::ImportRun& run, bool pcgFromColumn, bool outputB
                       const std::vector<std::string>& commodities, std::string& pcg, std::string& message) {
   const SideWords words = SideWordsOf(outputBased);
   message.clear();
+  const auto add = [&message](const std::string& text) {
+    if (!text.empty()) message += (message.empty() ? "" : " ") + text;
+  };
   for (const std::string& region : regions) {
     try {
-      if (!CreateRegionPCG(run, pcgFromColumn, words, region, process, commodities, pcg, message)) return;
+      add(CreateRegionPCG(run, pcgFromColumn, words, region, process, commodities, pcg));
     } catch (const std::exception& failure) {
-      message = "Error creating PRC_ACTUNT and/or COM_GMAP for (" + region + "," + process + ") : " +
-                FailureText(failure) + ".";
+      add("Error creating PRC_ACTUNT and/or COM_GMAP for (" + region + "," + process + ") : " +
+          FailureText(failure) + ".");
       return;
     }
   }

@@ -31,9 +31,11 @@ void AddTopologyRows(exchange::ImportRun& run, const std::vector<std::string>& r
 // Per region, in order: the process's PCG and its PRC_ACTUNT row, the group "<process>-G" (with
 // its membership and COM_GMAP rows) when the PCG has more than one commodity. `pcgFromColumn`:
 // the commodities are those the process's rows mark for the PCG, all of one type; else they are
-// its inputs (or outputs when `outputBased`), of which the first type present is taken. `pcg` is
-// the PCG of the last region handled, unchanged when none was found. The first region with a
-// message (a warning about untyped commodities included) ends the routine.
+// its inputs (or outputs when `outputBased`), of which the first type present is taken. Of the
+// commodities, only those the region holds as commodities count there. `pcg` is the PCG of the
+// last region that got one, unchanged when none did. Every region is handled: the message holds
+// the problem or warning of each region that had one, in order, joined by a blank; only a failed
+// write ends the routine, after its region.
 void CreateProcessPCG(exchange::ImportRun& run, bool pcgFromColumn, bool outputBased,
                       const std::vector<std::string>& regions, const std::string& process,
                       const std::vector<std::string>& commodities, std::string& pcg, std::string& message);

@@ -1,5 +1,7 @@
 #include "exchange/excel_import/process_rows.h"
 
+#include <algorithm>
+
 #include "core/collections.h"
 #include "exchange/excel_import/process_checks.h"
 #include "platform/workbook/cell.h"
@@ -21,7 +23,8 @@ void ProcessRows::StartProcess(int row) {
   if (!previous_.Name.empty()) GeneratePcg(previous_, row);
   inputs_.clear();
   outputs_.clear();
-  marked_.clear();
+  markedCommodities_.clear();
+  marked_ = false;
   marksUsable_ = true;
   topologyAdded_.clear();
 }
@@ -53,7 +56,11 @@ void ProcessRows::MarkPcgCommodity(int row, int column, const std::string& commI
   const bool output = OutputBased(side_);
   const std::string& commodity = output ? commOut : commIn;
   if (!commodity.empty()) {
-    marked_.push_back(commodity);
+    // A commodity whose topology row failed (its error is logged) stays out of the PCG.
+    marked_ = true;
+    const std::vector<std::string>& accepted = output ? outputs_ : inputs_;
+    if (std::find(accepted.begin(), accepted.end(), commodity) != accepted.end())
+      markedCommodities_.push_back(commodity);
     return;
   }
   marksUsable_ = false;
@@ -85,10 +92,10 @@ void ProcessRows::GeneratePcg(const Process& process, int row) {
     return;
   }
   const std::vector<std::string> regions = ListUtils::CommaListToCollection(process.Regions);
-  const bool fromMarks = !marked_.empty();
+  const bool fromMarks = marked_;
   std::string pcg, message;
   modDatabase::CreateProcessPCG(run_, fromMarks, output, regions, process.Name,
-                                fromMarks ? marked_ : (output ? outputs_ : inputs_), pcg, message);
+                                fromMarks ? markedCommodities_ : (output ? outputs_ : inputs_), pcg, message);
   if (message.empty()) return;
   LogError("Error in row " + near +
            (fromMarks ? " when carrying out generation of PCG specified in PRC_ACTUNT column. "

@@ -26,7 +26,8 @@ class ProcessRows {
   // A row of a valid process: its CommIN and CommOUT (trimmed, blank for none) get their topology rows.
   void AddRowTopology(int row, const std::string& regions, const std::string& process, const std::string& commIn,
                       const std::string& commOut);
-  // A "PRC_ACTUNT" mark in the row: its commodity on the process's side joins the PCG.
+  // A "PRC_ACTUNT" mark in the row: its commodity on the process's side joins the PCG when its
+  // topology row was written.
   void MarkPcgCommodity(int row, int column, const std::string& commIn, const std::string& commOut);
   // A "FLO_EMIS-I" or "FLO_EMIS-O" combination: the emitted commodity's TOP-OUT rows.
   void AddEmissionTopology(int row, const std::vector<std::string>& regions, const std::string& process,
@@ -45,7 +46,8 @@ class ProcessRows {
   exchange::ImportRun& run_;
   Process previous_;
   std::string side_;  // of the process in hand
-  std::vector<std::string> inputs_, outputs_, marked_;
+  std::vector<std::string> inputs_, outputs_, markedCommodities_;
+  bool marked_ = false;  // some row marks a commodity, valid or not: the PCG comes from the marks
   bool marksUsable_ = true;
   // The topology rows the process in hand has added, as parameter, process, regions and commodity:
   // its rows mostly repeat their commodities, whose rows are then there already.
