@@ -109,24 +109,17 @@ TEST_F(ProgramWalk, AUserStartsOpensTheDemoClosesItAndEndsWithoutAWarning) {
 }
 
 TEST_F(ProgramWalk, AnOptionChangedInTheOptionsDialogIsKeptForTheNextStart) {
-  const ProgramRun change = Start({
-      "file " + Demo(),
-      "menu mnuFileItem(1)",
-      "menu mnuToolsOptions",
-      "set txtMaxNumberSpreadRecords 2500",
-      "click cmdOK",
-  });
+  // The demonstration model open, one step in Tools, Options and the button that closes it.
+  const auto inOptions = [this](const std::string& step, const std::string& button) {
+    return std::vector<std::string>{"file " + Demo(), "menu mnuFileItem(1)", "menu mnuToolsOptions", step,
+                                    "click " + button};
+  };
+  const ProgramRun change = Start(inOptions("set txtMaxNumberSpreadRecords 2500", "cmdOK"));
   EXPECT_EQ(change.code, 0) << change.output;
   EXPECT_TRUE(change.warnings.empty()) << change.output;
   EXPECT_EQ(Setting("Spread Records To Display/Max"), "2500");
 
-  const ProgramRun next = Start({
-      "file " + Demo(),
-      "menu mnuFileItem(1)",
-      "menu mnuToolsOptions",
-      "expect txtMaxNumberSpreadRecords text 2500",
-      "click cmdCancel",
-  });
+  const ProgramRun next = Start(inOptions("expect txtMaxNumberSpreadRecords text 2500", "cmdCancel"));
   EXPECT_EQ(next.code, 0) << next.output;
   EXPECT_TRUE(next.warnings.empty()) << next.output;
 }
