@@ -1,5 +1,7 @@
+#include <memory>
 #include <string>
 
+#include "app/scripted_run.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/root_folder_check.h"
 #include "platform/qtlauncher/qt_launcher.h"
@@ -10,12 +12,14 @@
 #include "widgets/application_start.h"
 
 int main(int argc, char* argv[]) {
-  const auto app = widgets::StartApplication(argc, argv, "zorvel");
+  const auto application = widgets::StartApplication(argc, argv, "zorvel");
   folders::PublishInstallFolder();
   ui::QtPrompt prompt;
+  // A test's script stands in for the user from the first message on (app/scripted_run.h).
+  const std::unique_ptr<app::ScriptedRun> script = app::ScriptedRun::FromEnvironment();
   // Everything the program keeps lives under its root folder: without it, nothing can start.
   if (const std::string problem = folders::PrepareProgramRoot(); !problem.empty()) {
-    prompt.Say(problem, ui::Buttons::OK, ui::Icon::Critical);
+    ui::CurrentPrompt().Say(problem, ui::Buttons::OK, ui::Icon::Critical);
     return 1;
   }
   launcher::QtLauncher launcher;
@@ -24,5 +28,7 @@ int main(int argc, char* argv[]) {
   frmHome home;
   shell::SeedDemoModel();
   home.Form_Load();
-  return QApplication::exec();
+  if (!script) return QApplication::exec();
+  script->Start(home);
+  return script->ExitCode(QApplication::exec());
 }

@@ -23,10 +23,16 @@ constexpr std::array<const char*, 15> kKeys = {
     "REGION2_COL",      "FIRST_ITEM_COL",   "FIRST_ITEM_COL+1", "FIRST_ITEM_COL+2", "FIRST_ITEM_COL+3",
     "FIRST_ITEM_COL+4", "FIRST_ITEM_COL+5", "TSDATA",           "TIDDATA",          "IEOPTCODE"};
 
+// The scenario column's standard width follows the open model's scenario names; 0 while none is open.
+double ScenarioColumnWidth() {
+  const database::OpenModel* model = database::CurrentModel();
+  return model ? model->ScenarioNameWidth * 9.0 / 8.0 : 0;
+}
+
 double StandardWidth(int kind) {
   switch (kind) {
     case 0: return 4;
-    case 1: return database::Model().ScenarioNameWidth * 9.0 / 8.0;
+    case 1: return ScenarioColumnWidth();
     case 2: return 15;
     case 3: return 2;
     case 4: case 5: case 12: case 13: return 9;

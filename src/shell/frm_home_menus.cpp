@@ -53,9 +53,8 @@ void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLib
 
 void frmHome::SetCaption(const std::string&) {
   const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  const shell::CaptionState caption =
-      shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(), openModel.ModelDatabasePath, state.EditScenarioName);
+  const shell::CaptionState caption = shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(),
+                                                        database::OpenModelPath(), state.EditScenarioName);
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
   keyScenario_->setText(QString::fromStdString(caption.scenarioPanel));

@@ -11,6 +11,7 @@
 
 #include "dbinfo/globals_report.h"
 #include "dbinfo/tool_database.h"
+#include "platform/folders/program_folders.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The templates a new program root is given are in the build's bin/.
+  folders::UseInstallFolderOfBuiltTool();
   Arguments arguments;
   if (!Parse(argc, argv, arguments)) {
     std::cerr << "usage: dbinfo [--password <logon password>] [--in-place] <database.mdb>\n";

@@ -74,6 +74,13 @@ std::string InstallFolder() {
 
 void SetInstallFolder(const std::string& folder) { InstallOverride() = FromStoredPath(folder); }
 
+void UseInstallFolderOfBuiltTool() {
+  if (!Environment("ZORVEL_BUILD_DIR").empty()) return;
+  const QFileInfo self(QStringLiteral("/proc/self/exe"));
+  if (!self.exists()) return;
+  SetInstallFolder(QDir(QFileInfo(self.symLinkTarget()).absolutePath() + "/../../bin").absolutePath().toStdString());
+}
+
 void PublishInstallFolder() { qputenv("ZORVEL_INSTALL", QByteArray::fromStdString(InstallFolder())); }
 
 SeedReport SeedProgramRoot(const std::vector<std::string>& nameFilters) {

@@ -21,6 +21,9 @@ std::string ProgramPath(std::string_view name);
 std::string InstallFolder();
 // Tests: use this folder as the install folder; an empty folder returns to the rule above.
 void SetInstallFolder(const std::string& folder);
+// For a tool built beside the program as <build>/tools/<name>/<name>: the install folder is the
+// build's bin/ folder, where the program and the templates are, unless $ZORVEL_BUILD_DIR names it.
+void UseInstallFolderOfBuiltTool();
 // Sets the environment variable ZORVEL_INSTALL to the install folder, so that the programs the
 // program starts (and their scripts) find what is installed with it.
 void PublishInstallFolder();

@@ -1,0 +1,210 @@
+#include "app/scripted_run.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QThread>
+#include <QTimer>
+#include <QVariant>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <utility>
+
+#include "platform/prompt/scripted_prompt.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kPauseMs = 50;  // between two looks at the program
+
+// The first word of `text` and the rest after the blanks that follow it.
+std::pair<std::string, std::string> FirstWord(const std::string& text) {
+  const size_t end = text.find(' ');
+  if (end == std::string::npos) return {text, ""};
+  const size_t rest = text.find_first_not_of(' ', end);
+  return {text.substr(0, end), rest == std::string::npos ? "" : text.substr(rest)};
+}
+
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line += text[i] == '\n' || text[i] == '\r' ? std::string("\\n") : std::string(1, text[i]);
+  }
+  return line;
+}
+
+const char* IconWord(ui::Icon icon) {
+  switch (icon) {
+    case ui::Icon::None: return "none";
+    case ui::Icon::Critical: return "critical";
+    case ui::Icon::Question: return "question";
+    case ui::Icon::Exclamation: return "exclamation";
+    case ui::Icon::Information: return "information";
+  }
+  return "none";
+}
+
+std::optional<ui::Answer> AnswerOfWord(const std::string& word) {
+  static const std::map<std::string, ui::Answer> kWords = {
+      {"ok", ui::Answer::OK},       {"cancel", ui::Answer::Cancel}, {"abort", ui::Answer::Abort},
+      {"retry", ui::Answer::Retry}, {"ignore", ui::Answer::Ignore}, {"yes", ui::Answer::Yes},
+      {"no", ui::Answer::No}};
+  const auto found = kWords.find(word);
+  if (found == kWords.end()) return std::nullopt;
+  return found->second;
+}
+
+void WriteLine(const std::string& line) { std::cout << line << std::endl; }
+
+}  // namespace
+
+// Writes every message and dialog to the standard output and answers it from the script.
+class ScriptedRun::LoggingPrompt : public ui::ScriptedPrompt {
+ public:
+  ui::Answer Show(const ui::Message& message) override {
+    WriteLine("message: " + std::string(IconWord(message.icon)) + ": " + OneLine(message.title) + ": " +
+          OneLine(message.text));
+    return ScriptedPrompt::Show(message);
+  }
+  std::optional<std::string> Input(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) override {
+    WriteLine("dialog: input: " + OneLine(title) + ": " + OneLine(prompt));
+    return ScriptedPrompt::Input(prompt, title, defaultText);
+  }
+  std::optional<std::string> OpenFile(const ui::FileDialog& dialog) override {
+    WriteLine("dialog: open file: " + dialog.title);
+    return ScriptedPrompt::OpenFile(dialog);
+  }
+  std::optional<std::vector<std::string>> OpenFiles(const ui::FileDialog& dialog) override {
+    WriteLine("dialog: open files: " + dialog.title);
+    return ScriptedPrompt::OpenFiles(dialog);
+  }
+  std::optional<std::string> SaveFile(const ui::FileDialog& dialog) override {
+    WriteLine("dialog: save file: " + dialog.title);
+    return ScriptedPrompt::SaveFile(dialog);
+  }
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override {
+    WriteLine("dialog: folder: " + title);
+    return ScriptedPrompt::ChooseFolder(title, folder);
+  }
+  std::optional<unsigned> ChooseColour(unsigned initial) override {
+    WriteLine("dialog: colour: ");
+    return ScriptedPrompt::ChooseColour(initial);
+  }
+  bool ChoosePrinter() override {
+    WriteLine("dialog: printer: ");
+    return ScriptedPrompt::ChoosePrinter();
+  }
+};
+
+std::unique_ptr<ScriptedRun> ScriptedRun::FromEnvironment() {
+  const char* path = std::getenv("ZORVEL_SCRIPT");
+  if (!path || !*path) return nullptr;
+  std::ifstream script(path);
+  if (!script) {
+    WriteLine(std::string("script error: ") + path + ": cannot be read");
+    std::exit(3);
+  }
+  std::deque<std::string> steps;
+  for (std::string line; std::getline(script, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || line[start] == '#') continue;
+    steps.push_back(line.substr(start));
+  }
+  return std::make_unique<ScriptedRun>(std::move(steps));
+}
+
+ScriptedRun::ScriptedRun(std::deque<std::string> steps)
+    : prompt_(std::make_unique<LoggingPrompt>()), steps_(std::move(steps)) {}
+
+ScriptedRun::~ScriptedRun() = default;
+
+void ScriptedRun::Start(QWidget& home) {
+  home_ = &home;
+  QTimer::singleShot(kPauseMs, [this] { Tick(); });
+}
+
+// A step runs when none is at work, or when the one at work waits in an event loop of its own (a
+// window that waits for the user); a step at work that only lets events run is left to end.
+void ScriptedRun::Tick() {
+  if (!home_ || failed_) return;
+  QTimer::singleShot(kPauseMs, [this] { Tick(); });
+  const int level = QThread::currentThread()->loopLevel();
+  const bool stepWaits = atWork_ && level > loopLevelOfStep_;
+  if (!home_->isVisible() || (atWork_ && !stepWaits)) return;
+  if (steps_.empty()) {
+    const QWidget* window = QApplication::activeModalWidget();
+    if (stepWaits)
+      Fail("(end)", "a window waits for the user: " + (window ? window->objectName().toStdString() : "?"));
+    else
+      home_->close();
+    return;
+  }
+  const std::string step = steps_.front();
+  steps_.pop_front();
+  const std::pair before{atWork_, loopLevelOfStep_};
+  atWork_ = true;
+  loopLevelOfStep_ = level;
+  Run(step);
+  std::tie(atWork_, loopLevelOfStep_) = before;
+}
+
+QObject* ScriptedRun::Find(const std::string& name) const {
+  const QString objectName = QString::fromStdString(name);
+  for (QWidget* window : {QApplication::activeModalWidget(), home_.data()}) {
+    if (!window) continue;
+    if (window->objectName() == objectName) return window;
+    if (QObject* found = window->findChild<QObject*>(objectName)) return found;
+  }
+  return nullptr;
+}
+
+void ScriptedRun::Run(const std::string& step) {
+  const auto [verb, rest] = FirstWord(step);
+  if (verb == "file") {
+    prompt_->Text(rest);
+  } else if (verb == "answer") {
+    const std::optional<ui::Answer> answer = AnswerOfWord(rest);
+    if (!answer) return Fail(step, "no such answer");
+    prompt_->Press(*answer);
+  } else if (verb == "menu" || verb == "click") {
+    QObject* target = Find(rest);
+    auto* action = qobject_cast<QAction*>(target);
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (!action && !button) return Fail(step, "no such menu entry or button");
+    if (action ? !action->isEnabled() : !button->isEnabled()) return Fail(step, "disabled");
+    if (action)
+      action->trigger();
+    else
+      button->click();
+  } else if (verb == "set") {
+    const auto [name, text] = FirstWord(rest);
+    auto* box = qobject_cast<QLineEdit*>(Find(name));
+    if (!box) return Fail(step, "no such box");
+    box->setText(QString::fromStdString(text));
+  } else if (verb == "expect") {
+    const auto [name, propertyAndText] = FirstWord(rest);
+    const auto [property, text] = FirstWord(propertyAndText);
+    QObject* target = Find(name);
+    if (!target) return Fail(step, "no such control");
+    const std::string found = OneLine(target->property(property.c_str()).toString().toStdString());
+    if (found != text) return Fail(step, "reads \"" + found + "\"");
+  } else {
+    Fail(step, "no such step");
+  }
+}
+
+void ScriptedRun::Fail(const std::string& step, const std::string& why) {
+  WriteLine("script error: " + step + ": " + why);
+  failed_ = true;
+  QApplication::exit(3);
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+// A run of the program driven by a script in place of a user, so that a test can start the program
+// as a user does and see every message it shows. ZORVEL_SCRIPT names the script. Every message box
+// and dialog of the prompt is then written to the standard output instead of shown, and answered
+// from the script or, without a scripted answer, as a user who presses Enter would (the default
+// button; cancel for the other dialogs). Once the main window shows, the steps run in order, each
+// when the one before has ended or waits for the user in a window of its own:
+//
+//   menu NAME                    chooses the main window's menu entry or button NAME
+//   file PATH                    the answer of the next file or folder dialog
+//   answer WORD                  the answer of the next message box: ok, cancel, yes, no, retry, ...
+//   set NAME TEXT                types TEXT into the box NAME of the window in front
+//   click NAME                   clicks the button NAME of the window in front
+//   expect NAME PROPERTY TEXT    the property of the control NAME (of the window in front, else of
+//                                the main window) reads TEXT, its line breaks written as "\n"
+//
+// Blank lines and lines starting with "#" are passed over. After the last step the main window is
+// closed, which ends the program. The output has a line per message ("message: <icon>: <title>:
+// <text>", icons as none, critical, question, exclamation, information, line breaks as "\n"), per
+// other dialog ("dialog: <kind>: <title>") and per step that could not be done ("script error:
+// <step>: <why>"); such a step ends the program at once with exit code 3, and so does a window
+// that still waits for the user when the steps are done.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace app {
+
+class ScriptedRun {
+ public:
+  // The run the environment asks for; null when ZORVEL_SCRIPT is not set. A script that cannot be
+  // read ends the program with exit code 3.
+  static std::unique_ptr<ScriptedRun> FromEnvironment();
+
+  explicit ScriptedRun(std::deque<std::string> steps);
+  ~ScriptedRun();
+  ScriptedRun(const ScriptedRun&) = delete;
+  ScriptedRun& operator=(const ScriptedRun&) = delete;
+
+  // Starts the steps once `home` shows.
+  void Start(QWidget& home);
+  // The program's exit code: 3 after a step that failed, else the event loop's own.
+  int ExitCode(int loopCode) const { return failed_ ? 3 : loopCode; }
+
+ private:
+  class LoggingPrompt;
+
+  void Tick();
+  void Run(const std::string& step);
+  void Fail(const std::string& step, const std::string& why);
+  QObject* Find(const std::string& name) const;
+
+  std::unique_ptr<LoggingPrompt> prompt_;
+  std::deque<std::string> steps_;
+  QPointer<QWidget> home_;
+  bool atWork_ = false;  // a step is running
+  int loopLevelOfStep_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,145 @@
+// The program as a user starts it: the real program on the offscreen platform, on a fresh program
+// folder and settings store, its user played by a script (app/scripted_run.h) and every message it
+// would show read from its output.
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QString>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "support/command_output.h"
+#include "support/environment.h"
+#include "support/files.h"
+#include "support/model_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCaption = "ZORVEL-TIMES Energy Modelling";
+
+struct ProgramRun {
+  int code = -1;
+  std::string output;
+  std::vector<std::string> warnings;  // messages with the exclamation or the critical icon, and script errors
+};
+
+class ProgramWalk : public ::testing::Test {
+ protected:
+  // Starts the program on the test's program folder and settings store and plays the steps.
+  ProgramRun Start(const std::vector<std::string>& steps) {
+    std::string script;
+    for (const std::string& step : steps) script += step + "\n";
+    testsupport::WriteFile(folder_.Path() / "script.txt", script);
+    ProgramRun run;
+    const testsupport::CommandOutput out = testsupport::RunCommand(
+        "env QT_QPA_PLATFORM=offscreen ZORVEL_HOME='" + Home().string() + "' XDG_CONFIG_HOME='" +
+        (folder_.Path() / "config").string() + "' ZORVEL_SCRIPT='" + (folder_.Path() / "script.txt").string() +
+        "' timeout 120 '" + testsupport::BuildFolder() + "/bin/zorvel' 2>/dev/null");
+    run.code = out.code;
+    run.output = out.out;
+    std::istringstream lines(out.out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with("message: exclamation") || line.starts_with("message: critical") ||
+          line.starts_with("script error"))
+        run.warnings.push_back(line);
+    return run;
+  }
+
+  fs::path Home() const { return folder_.Path() / "home"; }
+  std::string Demo() const { return (Home() / "Zorvel_Databases" / "DemoModel.mdb").string(); }
+
+  QSettings Settings() const {
+    return QSettings(QString::fromStdString((folder_.Path() / "config/ZAZUVAd6TIMES/ZAZUVAd6TIMES.ini").string()),
+                     QSettings::IniFormat);
+  }
+  std::string Setting(const char* key) const { return Settings().value(key).toString().toStdString(); }
+  void Store(const char* key, const char* value) {
+    QSettings settings = Settings();
+    settings.setValue(key, value);
+  }
+
+ private:
+  testsupport::TempDir folder_;
+};
+
+TEST_F(ProgramWalk, AUserStartsOpensTheDemoClosesItAndEndsWithoutAWarning) {
+  const ProgramRun first = Start({
+      std::string("expect frmHome windowTitle ") + kCaption,
+      "menu mnuHelpItem(9)",
+      "expect lbl1 text ZORVEL Version 6.9.22\\n\\n\\nTIMES Energy Modelling for Windows",
+      "click cmdOK",
+      "file " + Demo(),
+      "menu mnuFileItem(1)",
+      std::string("expect frmHome windowTitle DemoModel - ") + kCaption,
+      "menu mnuFileItem(2)",
+      std::string("expect frmHome windowTitle ") + kCaption,
+  });
+  EXPECT_EQ(first.code, 0) << first.output;
+  EXPECT_TRUE(first.warnings.empty()) << first.output;
+  for (const char* folder : {"Gams_SrcTI", "Gams_WrkTI/gamssave", "Zor_WrkTI"})
+    EXPECT_TRUE(fs::is_directory(Home() / folder)) << folder;
+  // The end saved the window's place and the options.
+  for (const char* key : {"frmHome/Left", "frmHome/Top", "frmHome/Width", "frmHome/Height", "Color/Grid",
+                          "Spread Text Tip/Delay", "Spread Records To Display/Max", "Auto DB Compact/Enabled",
+                          "Mapping Nulls/Upper Bound", "Columns/PARAMETER_COL", "RecentFiles/1"})
+    EXPECT_FALSE(Setting(key).empty()) << key;
+  EXPECT_EQ(Setting("Color/Grid"), "8421504");  // &H808080, written as a decimal number
+  EXPECT_EQ(Setting("RecentFiles/1"), Demo());
+
+  // A second start reads them: it writes back what it found.
+  Store("frmHome/Left", "40");
+  Store("frmHome/Top", "60");
+  Store("Color/Grid", "1193046");
+  Store("Spread Records To Display/Max", "4321");
+  const ProgramRun second = Start({std::string("expect mnuFileArray(1) text &1 ") + Demo()});
+  EXPECT_EQ(second.code, 0) << second.output;
+  EXPECT_TRUE(second.warnings.empty()) << second.output;
+  EXPECT_EQ(Setting("frmHome/Left"), "40");
+  EXPECT_EQ(Setting("frmHome/Top"), "60");
+  EXPECT_EQ(Setting("Color/Grid"), "1193046");
+  EXPECT_EQ(Setting("Spread Records To Display/Max"), "4321");
+}
+
+TEST_F(ProgramWalk, AnOptionChangedInTheOptionsDialogIsKeptForTheNextStart) {
+  // The demonstration model open, one step in Tools, Options and the button that closes it.
+  const auto inOptions = [this](const std::string& step, const std::string& button) {
+    return std::vector<std::string>{"file " + Demo(), "menu mnuFileItem(1)", "menu mnuToolsOptions", step,
+                                    "click " + button};
+  };
+  const ProgramRun change = Start(inOptions("set txtMaxNumberSpreadRecords 2500", "cmdOK"));
+  EXPECT_EQ(change.code, 0) << change.output;
+  EXPECT_TRUE(change.warnings.empty()) << change.output;
+  EXPECT_EQ(Setting("Spread Records To Display/Max"), "2500");
+
+  const ProgramRun next = Start(inOptions("expect txtMaxNumberSpreadRecords text 2500", "cmdCancel"));
+  EXPECT_EQ(next.code, 0) << next.output;
+  EXPECT_TRUE(next.warnings.empty()) << next.output;
+}
+
+TEST_F(ProgramWalk, ADatabaseOfVersion6_2IsRefusedForItsVersion) {
+  const std::string old = (Home().parent_path() / "Old.mdb").string();
+  fs::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), old);
+  dao::Database::Open(old)->Execute("UPDATE tblUniversal SET [Value] = '6.2' WHERE [Key] = 'DbValue'");
+  const ProgramRun run = Start({
+      "menu mnuFileUpdateSysTables",
+      "set txtMDBFilename " + old,
+      "set txtXLSFilename " + (Home().parent_path() / "Update.xlsx").string(),
+      "click cmdOK",
+      "click cmdCancel",
+  });
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_EQ(run.warnings,
+            std::vector<std::string>{"message: exclamation: Incorrect Database Version: This ZORVEL database is "
+                                     "version 6.2. The database must be version 6.3 or greater."})
+      << run.output;
+}
+
+}  // namespace

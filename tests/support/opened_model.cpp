@@ -1,0 +1,31 @@
+#include "support/opened_model.h"
+
+namespace testsupport {
+
+database::OpenModel& OpenModelOn(std::unique_ptr<dao::Database> database) {
+  database::SetCurrentModel(nullptr);
+  auto model = std::make_unique<database::OpenModel>();
+  model->ModelDatabasePath = database->Path();
+  model->ModelDatabase = std::move(database);
+  database::OpenModel& opened = *model;
+  database::SetCurrentModel(std::move(model));
+  return opened;
+}
+
+database::OpenModel& OpenModelFile(const std::string& path, dao::OpenMode mode) {
+  database::SetCurrentModel(nullptr);
+  return OpenModelOn(dao::Database::Open(path, mode));
+}
+
+OpenedModel::OpenedModel(const std::string& path, dao::OpenMode mode) : model_(&OpenModelFile(path, mode)) {}
+
+OpenedModel::OpenedModel(FixtureOptions options) : fixture_(std::make_unique<ModelFixture>(std::move(options))) {
+  fixture_->Close();
+  model_ = &OpenModelFile(fixture_->Path());
+}
+
+OpenedModel::OpenedModel(std::unique_ptr<dao::Database> database) : model_(&OpenModelOn(std::move(database))) {}
+
+OpenedModel::~OpenedModel() { database::SetCurrentModel(nullptr); }
+
+}  // namespace testsupport
