@@ -104,6 +104,7 @@ bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state) {
     WriteTradeProcessAttributesFields(row, state.msIniScenario, state.msIniItem, state);
     row.Update();
     added.Commit();
+    state.AttributeRowAdded = true;
   });
   if (!read) return false;
   const std::string message = JoinMessages(typeMessage, commodityMessage);

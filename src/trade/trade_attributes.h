@@ -35,9 +35,9 @@ void GetInitialTradeLinks(dao::Database& db, TradeDialogState& state);
 
 // The attributes of the initial item in the initial scenario: read from its attribute row, else
 // worked out from the initial links, and with no link "MKT_TRADE" through the first market region,
-// "NRG" and one name in all regions; a row worked out is added in its own transaction. What the
-// working out finds inconsistent is shown in one message. False after a failure (a failed save of
-// the new row included, which shows no inconsistency message).
+// "NRG" and one name in all regions; a row worked out is added in its own transaction, and
+// AttributeRowAdded set. What the working out finds inconsistent is shown in one message. False
+// after a failure (a failed save of the new row included, which shows no inconsistency message).
 bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state);
 
 // Fills the fields of the recordset's new or edited row from the dialog state, for the scenario and

@@ -42,6 +42,9 @@ struct TradeDialogState {
   std::string CommodityType;
   bool SameCommodityNameInAllRegions = true;
   std::string MasterCommodity;
+  // The process had no attribute row and opening the dialog added one, which stays whatever the
+  // user does next.
+  bool AttributeRowAdded = false;
 
   // Trade links as TradeLinkKey texts: those stored when the dialog opened, and those the trade
   // matrix holds now.

@@ -153,6 +153,31 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
   EXPECT_EQ(Rows("tblTIDData", "Item1 = 'TRDPOWER' AND Parameter = 'TOP_IRE'"), 2);
 }
 
+// The attribute row worked out when the dialog opens stays, however the dialog is closed.
+TEST_F(TradeDialogCommands, AnAttributeRowAddedOnOpeningStaysWhateverCloses) {
+  CSelector& selector = ShowTab("H");
+  const std::vector<std::string> keys = ListKeys(selector);
+  const auto trdelc = std::find_if(keys.begin(), keys.end(), [](const std::string& key) { return key.rfind("TRDELC", 0) == 0; });
+  ASSERT_NE(trdelc, keys.end());
+  struct Way {
+    const char* what;
+    void (*command)(CSelector&);
+    std::function<void(frmAddItemTIMESTradeProcess&)> close;
+  } ways[] = {
+      {"Edit, then Cancel", Edit, [](frmAddItemTIMESTradeProcess& dialog) { dialog.Controls().cmdCancel->click(); }},
+      {"Browse, then the close box", Browse, [](frmAddItemTIMESTradeProcess& dialog) { dialog.close(); }},
+      {"Browse, then OK", Browse, [](frmAddItemTIMESTradeProcess& dialog) { dialog.Controls().cmdOK->click(); }},
+  };
+  const std::string attributes = "TradeProcessItem = 'TRDELC' AND ScenarioName = 'BASE'";
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    database::ModelDatabase().Execute("DELETE FROM tblTradeProcessAttributes WHERE " + attributes);
+    ASSERT_TRUE(selector.SelectSingleLVItem(*trdelc, true));
+    Run(selector, way.command, way.close);
+    EXPECT_EQ(Rows("tblTradeProcessAttributes", attributes + " AND TypeOfTrade = 'BI_TRADE'"), 1);
+  }
+}
+
 TEST_F(TradeDialogCommands, TheControlsKeepTheirRules) {
   CSelector& selector = ShowTab("H");
   Run(selector, New, [&](frmAddItemTIMESTradeProcess& dialog) {

@@ -35,6 +35,8 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
                   std::int32_t& nMode, std::int32_t& lGroupFlag) override;
   void ShowModal() override { exec(); }
   bool Succeeded() const override { return dialog_.mblnOKPressed; }
+  // An attribute row added on opening is kept after Cancel and the close box too.
+  bool Wrote() const override { return Succeeded() || dialog_.state.AttributeRowAdded; }
   const items::ItemDialogResult& Result() const override;
 
   // trade::TradeDialogView.
