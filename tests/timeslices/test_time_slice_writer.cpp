@@ -151,6 +151,30 @@ TEST_F(TimeSliceWriter, ACommentEditedInAnotherScenarioIsSavedInItsRegion) {
   EXPECT_EQ(Comments("M"), Names{"S1 REGION1 second"});
 }
 
+// A slice that BASE declares, its comment edited while S1 is editable: S1 has no set row of it, so
+// the comment stays in BASE beside the set row, and the save goes through.
+TEST_F(TimeSliceWriter, ACommentOfASliceDeclaredInBaseOnlyStaysInBase) {
+  model.Scenario("S1");
+  core::State().EditScenarioName = "S1";
+  Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Item, Region, Comment) VALUES ('BASE', 'W', 'REGION1', "
+               "'old')");
+  struct Case {
+    const char* what;
+    const char* item;
+  } cases[] = {
+      {"a slice of its region alone, no comment before", "S"},
+      {"a slice other regions hold, its comment changed", "W"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(core::kEditItem, c.item, "REGION1", "BASE");
+    TypeComment("new");
+    ASSERT_TRUE(dialog.cmdOK_Click());
+    EXPECT_TRUE(dialog.mblnOKPressed);
+    EXPECT_EQ(Comments(c.item), Names{"BASE REGION1 new"});
+  }
+}
+
 TEST_F(TimeSliceWriter, EveryRegionTheSame) {
   database::Model().Flags.SameTimeSlicesInEveryRegion = true;
   model.Case("RUN1", 0, {"BASE"});

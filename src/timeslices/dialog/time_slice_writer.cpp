@@ -62,6 +62,12 @@ bool HasSetRow(dao::Database& db, const std::string& scenario, const std::string
              .ToLong() > 0;
 }
 
+bool HasCommentRow(dao::Database& db, const std::string& scenario, const std::string& region, const std::string& item) {
+  return db.Scalar("SELECT COUNT(*) FROM tblItemsComments WHERE ScenarioName = ? AND Region = ? AND Item = ?",
+                   {dao::Value(scenario), dao::Value(region), dao::Value(item)})
+             .ToLong() > 0;
+}
+
 }  // namespace
 
 bool TimeSliceDialog::SaveTimeSlice() {
@@ -129,9 +135,20 @@ void TimeSliceDialog::EditTimeSliceInRegion(const std::string& region) {
 void TimeSliceDialog::SaveEditedComment(const std::string& region, const std::string& oldScenario,
                                         const std::string& newScenario) {
   if (msIniComment == msCurComment) return;
+  dao::Database& db = Db();
+  // A comment row stands only beside the slice's set row of its scenario: a slice that the new
+  // scenario does not declare keeps its comment in the scenario it was read from, and one that
+  // neither declares (_GLOBAL outside BASE) has none to keep.
+  const bool declared = HasSetRow(db, newScenario, region, msCurItem);
+  if (!declared && !HasSetRow(db, oldScenario, region, msCurItem)) return;
+  const std::string& scenario = declared ? newScenario : oldScenario;
   // A rename has carried the comment row along: it is found under the new name.
-  Need(modDatabase::UpdateTblItemsComments(Db(), oldScenario, msCurItem, region, newScenario, msCurItem, msCurComment),
-       "modDatabase::UpdateTblItemsComments");
+  if (HasCommentRow(db, oldScenario, region, msCurItem))
+    Need(modDatabase::UpdateTblItemsComments(db, oldScenario, msCurItem, region, scenario, msCurItem, msCurComment),
+         "modDatabase::UpdateTblItemsComments");
+  else
+    Need(modDatabase::AddTblItemsCommentsRow(db, scenario, msCurItem, region, msCurComment),
+         "modDatabase::AddTblItemsCommentsRow");
 }
 
 void TimeSliceDialog::MirrorIntoGlobalRegion(bool overwrite) {
@@ -181,9 +198,8 @@ bool TimeSliceDialog::UpdateGlobalRegionForItemChanges() {
         MirrorIntoGlobalRegion(false);
         if (!held && msCurItem != msIniItem)
           NeedShown(modDatabase::RenameRegionItemInAllTables(Db(), "W", kGlobalRegion, msIniItem, msCurItem));
-        // _GLOBAL declares its slices in BASE alone: a comment of another scenario has no set row there.
         const std::string& edited = core::State().EditScenarioName;
-        if (HasSetRow(Db(), edited, kGlobalRegion, msCurItem)) SaveEditedComment(kGlobalRegion, edited, edited);
+        SaveEditedComment(kGlobalRegion, edited, edited);
         return;
       }
       default:
