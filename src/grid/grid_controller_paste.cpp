@@ -1,13 +1,17 @@
 // The grid controller's paste of tab-separated lines as new rows of the edited scenario.
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
+#include "database/item_presence.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
+#include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
 
@@ -27,6 +31,38 @@ std::string RefusalReason(int number) {
     case dao::err::kZeroLengthString: return "a value a column cannot hold";
     default: return "";
   }
+}
+
+// The first name of a pasted row that no grid would show it under, as the reason to refuse it: a
+// parameter that `heldParameters` (a condition on tblPARAMDATA) leaves out, a region the model
+// does not have, or an item that its region does not hold at a position where the parameter takes
+// an item. Empty when every name is known; empty names are left to the database's refusal.
+// `fields` are the row's columns from the Scenario on.
+std::string UnknownName(dao::Database& db, const dao::BoundSql& heldParameters, const std::vector<std::string>& fields) {
+  const std::string& parameter = fields[1];
+  if (parameter.empty()) return "";
+  dao::Params params = {dao::Value(parameter)};
+  params.insert(params.end(), heldParameters.params.begin(), heldParameters.params.end());
+  dao::Reader definition = db.OpenReader("SELECT * FROM tblPARAMDATA WHERE (Parameter = ?) AND " + heldParameters.text,
+                                         params);
+  if (!definition.Next()) return "parameter " + parameter + ", which this tab does not hold";
+  const std::string& region = fields[3];
+  const std::string& region2 = fields[4];
+  for (const std::string& name : {region, region2})
+    if (!name.empty() &&
+        db.Scalar("SELECT COUNT(*) FROM tblRegions WHERE Region = ?", {dao::Value(name)}).ToLong() == 0)
+      return "region " + name + ", which the model does not have";
+  for (int n = 1; n <= 6; ++n) {
+    const std::string position = std::to_string(n);
+    const std::string& item = fields[static_cast<size_t>(4 + n)];
+    if (item.empty() || item == "-" || definition.Get("Component" + position).TextOr() == "X") continue;
+    const std::string& itemRegion = definition.Get("Component" + position + "RegionNum").LongOr(1) == 2 ? region2 : region;
+    if (db.Scalar("SELECT " + database::ItemPresentInRegionSql("?", "?"), {dao::Value(item), dao::Value(itemRegion)})
+            .ToBool())
+      continue;
+    return "item " + item + ", which region " + itemRegion + " does not hold";
+  }
+  return "";
 }
 
 }  // namespace
@@ -56,6 +92,12 @@ void CTable::PasteClipboard() {
   };
   std::vector<Pasted> pasted;
   std::string refusals;
+  // The parameters this grid shows: of its kind and, on an item tab, of its cluster.
+  dao::BoundSql heldParameters{std::string("(TID = ") + (m_bTID ? "True" : "False") + ")", {}};
+  if (!OnParameterTab()) {
+    heldParameters.text += " AND (GroupFlags <> 0) AND (" + dao::QuoteIdent("Cluster" + m_sClusterItemPos) + " = ?)";
+    heldParameters.params.emplace_back(m_nCluster);
+  }
   {
     ui::BusyCursor busy;
     try {
@@ -73,6 +115,11 @@ void CTable::PasteClipboard() {
         }
         const int given = static_cast<int>(fields.size());
         fields.resize(static_cast<size_t>(fieldsOfRow));
+        if (const std::string unknown = UnknownName(database::ModelDatabase(), heldParameters, fields);
+            !unknown.empty()) {
+          refusals += "Line " + std::to_string(lineNumber) + ": " + unknown + "\n";
+          continue;
+        }
         grid::NamedValues values;
         for (int c = 1; c <= m_nDataCols; ++c) {
           if (c == kDecimalsColumn || (c > given && c > 1)) continue;  // fields not given take the defaults

@@ -183,7 +183,7 @@ TEST_F(RowKeysTest, PastedLinesBecomeRowsOfTheEditedScenarioAllOrNothing) {
   EXPECT_EQ(grid.RecordCount(), 7);
 
   // A duplicate line: nothing written, the line listed.
-  clipboard.text = "\tS\tUC_ACT\t4\tREGION1\t-\tP1\t-\t-\t-\t-\t-\t0\t1\n" + lines.substr(lines.find('\n') + 1);
+  clipboard.text = "\tS\tNCAP_COST\t4\tREGION2\t-\tP1\t-\t-\t-\t-\t-\t0\t1\n" + lines.substr(lines.find('\n') + 1);
   prompt.Press(ui::Answer::OK);
   SelectBlocks({{kAll, AddRow(), kAll, AddRow()}});
   Key(table, kV, kCtrl);
@@ -207,6 +207,53 @@ TEST_F(RowKeysTest, PastedLinesBecomeRowsOfTheEditedScenarioAllOrNothing) {
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "You can only paste text into the these rows");
   EXPECT_EQ(prompt.Messages()[0].title, "Clipboard does not contain text");
+}
+
+// A row that names what no grid of the tab would show it under is refused, and the paste with it.
+TEST_F(RowKeysTest, APasteNamingAParameterOrItemTheTabCannotShowIsRefusedWhole) {
+  CTable& table = EditP1();
+  const std::string known = "\tS\tNCAP_COST\t4\tREGION2\t-\tP1\t-\t-\t-\t-\t-\t0\t7\n";
+  struct Case {
+    const char* what;
+    const char* line;
+    const char* reason;  // empty: pasted
+  } cases[] = {
+      {"a parameter the model lacks", "\tS\tNO_SUCH\t4\tREGION1\t-\tP2\t-\t-\t-\t-\t-\t0\t7",
+       "parameter NO_SUCH, which this tab does not hold"},
+      {"a parameter of another cluster", "\tS\tUC_ACT\t4\tREGION1\t-\tUC1\t-\tP1\t-\t-\t-\t0\t7",
+       "parameter UC_ACT, which this tab does not hold"},
+      {"a time-independent parameter", "\tS\tPRC_CAPACT\t4\tREGION1\t-\tP2\t-\t-\t-\t-\t-\t0\t7",
+       "parameter PRC_CAPACT, which this tab does not hold"},
+      {"an item the model lacks", "\tS\tNCAP_COST\t4\tREGION1\t-\tP9\t-\t-\t-\t-\t-\t0\t7",
+       "item P9, which region REGION1 does not hold"},
+      {"an item of another region", "\tS\tNCAP_COST\t4\tREGION2\t-\tP2\t-\t-\t-\t-\t-\t0\t7",
+       "item P2, which region REGION2 does not hold"},
+      {"the first unknown name", "\tS\tACT_BND\t4\tREGION1\t-\tP2\t-\t-\tSUMMER\t-\tUPPER\t0\t7",
+       "item SUMMER, which region REGION1 does not hold"},
+      {"a region the model lacks", "\tS\tNCAP_COST\t4\tREGION9\t-\tP9\t-\t-\t-\t-\t-\t0\t7",
+       "region REGION9, which the model does not have"},
+      {"a time slice of the region and a bound type of the template", "\tS\tACT_BND\t4\tREGION1\t-\tP2\t-\t-\tANNUAL\t-\tUP\t0\t7",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dao::TransactionGuard restore(database::ModelDatabase());
+    clipboard.text = known + c.line + "\r\n";
+    prompt.Clear();
+    if (*c.reason) prompt.Press(ui::Answer::OK);
+    SelectBlocks({{kAll, AddRow(), kAll, AddRow()}});
+    Key(table, kV, kCtrl);
+    if (*c.reason) {
+      EXPECT_EQ(prompt.Texts(), std::vector<std::string>{std::string("Nothing was pasted. These lines were refused:\n\nLine 2: ") +
+                                                         c.reason + "\n"});
+      EXPECT_EQ(CountOf("S"), 2);
+    } else {
+      EXPECT_TRUE(prompt.Texts().empty());
+      EXPECT_EQ(CountOf("S"), 4);
+    }
+    restore.Rollback();
+    table.ChangeItem();
+  }
 }
 
 TEST(SplitOff, TakesThePartBeforeTheSeparator) {
