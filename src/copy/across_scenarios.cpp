@@ -34,30 +34,93 @@ std::optional<TrueCommodityGroups> GroupTestOf(dao::Database& db, const Scenario
 
 const char* DataTable(bool timeIndependent) { return timeIndependent ? "tblTIDDATA" : "tblTDATA"; }
 
-// The source and condition of the scenario's data rows of the selection in the tab's first cluster.
+// The source and condition of the scenario's data rows of the selection in the tab's first cluster
+// and, for whole items, in its further ones, each cluster's rows found by the items in its own
+// index column.
 dao::BoundSql DataRowsOf(const ScenarioCopyTab& tab, bool timeIndependent, const std::string& scenario,
                          const dao::BoundSql& selection) {
-  const std::string itemColumn = ItemColumn(tab.itemPos);
   dao::BoundSql sql{std::string("FROM ") + DataTable(timeIndependent) +
                         " AS TIDorT INNER JOIN tblPARAMDATA ON TIDorT.Parameter = tblPARAMDATA.Parameter "
-                        "WHERE (TIDorT.ScenarioName = ?) AND " + selection.text +
-                        " AND (tblPARAMDATA.Cluster" + tab.itemPos + " = ?)",
+                        "WHERE (TIDorT.ScenarioName = ?) AND (",
                     {dao::Value(scenario)}};
-  sql.params.insert(sql.params.end(), selection.params.begin(), selection.params.end());
-  sql.params.emplace_back(tab.cluster);
+  std::vector<ClusterColumn> clusters = {{tab.itemPos, tab.cluster}};
+  if (tab.wholeItems) clusters.insert(clusters.end(), tab.furtherClusters.begin(), tab.furtherClusters.end());
+  for (const ClusterColumn& cluster : clusters) {
+    const dao::BoundSql items = WithItemColumn(selection, tab.itemPos, ItemColumn(cluster.itemPos));
+    if (&cluster != &clusters.front()) sql.text += " OR ";
+    sql.text += "(" + items.text + " AND (tblPARAMDATA.Cluster" + cluster.itemPos + " = ?))";
+    sql.params.insert(sql.params.end(), items.params.begin(), items.params.end());
+    sql.params.emplace_back(cluster.cluster);
+  }
+  sql.text += ")";
   return sql;
+}
+
+// The selected items that the scenario declares: a condition on the process of a trade attribute row.
+dao::BoundSql SelectedTradeProcesses(const ScenarioCopyTab& tab, const std::string& scenario,
+                                     const dao::BoundSql& selection) {
+  const dao::BoundSql filter = SetFilterOf(selection, tab.itemPos);
+  dao::BoundSql sql{"TradeProcessItem IN (SELECT Item FROM tblSETS WHERE ScenarioName = ? AND " + filter.text + ")",
+                    {dao::Value(scenario)}};
+  sql.params.insert(sql.params.end(), filter.params.begin(), filter.params.end());
+  return sql;
+}
+
+bool CopyTradeAttributes(dao::Database& db, const ScenarioCopyTab& tab, const std::string& origin,
+                         const std::string& destination, const dao::BoundSql& selection) {
+  try {
+    const dao::BoundSql processes = SelectedTradeProcesses(tab, origin, selection);
+    dao::Params params = {dao::Value(destination), dao::Value(origin)};
+    params.insert(params.end(), processes.params.begin(), processes.params.end());
+    db.Execute("INSERT OR REPLACE INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem, TypeOfTrade, "
+               "MarketRegion, CommodityType, SameCommodityNameInAllRegions, MasterCommodity) SELECT ?, TradeProcessItem, "
+               "TypeOfTrade, MarketRegion, CommodityType, SameCommodityNameInAllRegions, MasterCommodity FROM "
+               "tblTradeProcessAttributes WHERE ScenarioName = ? AND " + processes.text,
+               params);
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::QuickCopyItemAcrossScenarios", e);
+    return false;
+  }
+}
+
+// Before the memberships go: the attribute rows of the selected trade processes that no membership
+// outside the selection keeps declared in the scenario.
+bool DeleteTradeAttributes(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
+                           const dao::BoundSql& selection) {
+  try {
+    const dao::BoundSql processes = SelectedTradeProcesses(tab, scenario, selection);
+    const dao::BoundSql filter = SetFilterOf(selection, tab.itemPos);
+    dao::Params params = {dao::Value(scenario)};
+    params.insert(params.end(), processes.params.begin(), processes.params.end());
+    params.emplace_back(scenario);
+    params.insert(params.end(), filter.params.begin(), filter.params.end());
+    db.Execute("DELETE FROM tblTradeProcessAttributes WHERE ScenarioName = ? AND " + processes.text +
+                   " AND NOT EXISTS (SELECT 1 FROM tblSETS WHERE ScenarioName = ? AND "
+                   "Item = tblTradeProcessAttributes.TradeProcessItem AND NOT " + filter.text + ")",
+               params);
+    return true;
+  } catch (const std::exception& e) {
+    ShowCopyFailure("CSelector::QuickDeleteItemFromScenario", e);
+    return false;
+  }
 }
 
 constexpr const char* kKeyColumns[] = {"Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6"};
 
 }  // namespace
 
-dao::BoundSql SetFilterOf(const dao::BoundSql& selection, const std::string& itemPos) {
+dao::BoundSql WithItemColumn(const dao::BoundSql& selection, const std::string& itemPos, const std::string& column) {
   const std::string from = "Item" + itemPos + " IN";
+  const std::string to = column + " IN";
   dao::BoundSql filter = selection;
-  for (size_t at = filter.text.find(from); at != std::string::npos; at = filter.text.find(from, at + 7))
-    filter.text.replace(at, from.size(), "Item IN");
+  for (size_t at = filter.text.find(from); at != std::string::npos; at = filter.text.find(from, at + to.size()))
+    filter.text.replace(at, from.size(), to);
   return filter;
+}
+
+dao::BoundSql SetFilterOf(const dao::BoundSql& selection, const std::string& itemPos) {
+  return WithItemColumn(selection, itemPos, "Item");
 }
 
 bool QuickCopyItemAcrossScenarios(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
@@ -66,7 +129,8 @@ bool QuickCopyItemAcrossScenarios(dao::Database& db, const CopyTables& tables, c
   if (!UpdateOrAddNewTblSetsQuick(db, tab, origin, destination, selection)) return false;
   if (declarationOnly) return true;
   return UpdateOrAddNewTblTIDorTDataQuick(db, tables, tab, false, origin, destination, selection) &&
-         UpdateOrAddNewTblTIDorTDataQuick(db, tables, tab, true, origin, destination, selection);
+         UpdateOrAddNewTblTIDorTDataQuick(db, tables, tab, true, origin, destination, selection) &&
+         (!tab.wholeItems || CopyTradeAttributes(db, tab, origin, destination, selection));
 }
 
 bool UpdateOrAddNewTblSetsQuick(dao::Database& db, const ScenarioCopyTab& tab, const std::string& origin,
@@ -153,6 +217,7 @@ bool QuickDeleteItemFromScenario(dao::Database& db, const ScenarioCopyTab& tab, 
                                  const dao::BoundSql& selection) {
   return QuickDeleteTblTIDorTData(db, tab, false, scenario, selection) &&
          QuickDeleteTblTIDorTData(db, tab, true, scenario, selection) &&
+         (!tab.wholeItems || DeleteTradeAttributes(db, tab, scenario, selection)) &&
          QuickDeleteTblSets(db, tab, scenario, selection);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "copy/copy_tables.h"
 #include "platform/dao/database.h"
@@ -15,19 +16,35 @@
 
 namespace copyitems {
 
+// A cluster of the tab and the index column of the tab's items in its rows.
+struct ClusterColumn {
+  std::string itemPos;  // "1" .. "6"
+  std::int16_t cluster = 0;
+};
+
 // What the routines take of the tab's selector.
 struct ScenarioCopyTab {
   std::string itemPos;        // "1" .. "6": the index column of the tab's items
   std::int16_t cluster = 0;   // the tab's first cluster
   bool commGroupTab = false;  // the commodity-group tab
+  // The tab's other clusters.
+  std::vector<ClusterColumn> furtherClusters;
+  // A move takes every row of its items, so that the origin keeps none that names an item it no
+  // longer declares: the data rows of the further clusters as well, and the attribute rows of
+  // trade processes.
+  bool wholeItems = false;
 };
 
-// The selection filter (a condition on Region and Item<n> of a data table) as a condition on
-// Region and Item of tblSETS: every "Item<n> IN" becomes "Item IN"; the bound values stay.
+// The selection filter (a condition on Region and Item<n> of a data table) with `column` in place
+// of every "Item<n>" before " IN"; the bound values stay.
+dao::BoundSql WithItemColumn(const dao::BoundSql& selection, const std::string& itemPos, const std::string& column);
+// The selection filter as a condition on Region and Item of tblSETS: every "Item<n> IN" becomes
+// "Item IN".
 dao::BoundSql SetFilterOf(const dao::BoundSql& selection, const std::string& itemPos);
 
-// Memberships, then, unless declaration only, time-series and time-independent rows. False after
-// the first routine that failed.
+// Memberships, then, unless declaration only, time-series and time-independent rows; for whole
+// items, then the attribute rows of the selected trade processes, the origin's replacing the
+// destination's. False after the first routine that failed.
 bool QuickCopyItemAcrossScenarios(dao::Database& db, const CopyTables& tables, const ScenarioCopyTab& tab,
                                   const std::string& origin, const std::string& destination,
                                   const dao::BoundSql& selection, bool declarationOnly);
@@ -41,7 +58,9 @@ bool UpdateOrAddNewTblTIDorTDataQuick(dao::Database& db, const CopyTables& table
                                       const dao::BoundSql& selection);
 
 // Time-series rows, time-independent rows, then memberships of the selection deleted from the
-// scenario; their row comments go with their rows. False after the first routine that failed.
+// scenario; their row comments go with their rows. For whole items, a trade process's attribute
+// row goes too once the scenario declares the process in no region. False after the first
+// routine that failed.
 bool QuickDeleteItemFromScenario(dao::Database& db, const ScenarioCopyTab& tab, const std::string& scenario,
                                  const dao::BoundSql& selection);
 bool QuickDeleteTblTIDorTData(dao::Database& db, const ScenarioCopyTab& tab, bool timeIndependent,

@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
     dao::BoundSql selection{"((Region=?AND (Item1 IN (", {dao::Value("REGION1")}};
     selection.text += dao::BindInList(processes, selection.params) + "))))";
     const copyitems::CopyTables tables{{"T2005", "T2010"}, true};
-    const copyitems::ScenarioCopyTab tab{.itemPos = "1", .cluster = 31};
+    // A move takes whole items: the process tab's further clusters and trade attributes too.
+    const copyitems::ScenarioCopyTab tab{.itemPos = "1",
+                                         .cluster = 31,
+                                         .furtherClusters = {{"1", 32}, {"3", 33}},
+                                         .wholeItems = mode == "move"};
     testsupport::TellPhase("begin");
     const bool kept = items::InOneTransaction("CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
       return copyitems::QuickCopyItemAcrossScenarios(db, tables, tab, "BASE", "S1", selection, false) &&

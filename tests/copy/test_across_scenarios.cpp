@@ -7,6 +7,7 @@
 #include "across_scenarios_model.h"
 #include "copy/across_scenarios.h"
 #include "copy_model.h"
+#include "support/missing_items.h"
 #include "support/strict_prompt.h"
 #include "support/table_digests.h"
 
@@ -15,7 +16,9 @@ namespace {
 using Rows = std::vector<std::string>;
 using copyitems::ScenarioCopyTab;
 
-const ScenarioCopyTab kProcessTab{.itemPos = "1", .cluster = 31};
+const ScenarioCopyTab kProcessTab{.itemPos = "1", .cluster = 31, .furtherClusters = {{"1", 32}, {"3", 33}}};
+const ScenarioCopyTab kProcessMove{
+    .itemPos = "1", .cluster = 31, .furtherClusters = {{"1", 32}, {"3", 33}}, .wholeItems = true};
 const ScenarioCopyTab kCommGroupTab{.itemPos = "3", .cluster = 21, .commGroupTab = true};
 
 class AcrossScenarioRoutines : public ::testing::Test {
@@ -40,7 +43,7 @@ TEST(SetFilterOf, TakesTheItemColumnsOfTheSelectionToTheBareItem) {
   EXPECT_EQ(copyitems::SetFilterOf({"(Item3 IN (?))", {}}, "1").text, "(Item3 IN (?))");
 }
 
-TEST_F(AcrossScenarioRoutines, CopyAndMoveTheSelectionsMembershipsAndFirstClusterRows) {
+TEST_F(AcrossScenarioRoutines, CopyTheFirstClusterAndMoveWholeItems) {
   const dao::BoundSql processes = copytest::SelectionOf({{"REGION1", {"P"}}, {"REGION2", {"P"}}}, "1");
   const dao::BoundSql groups = copytest::SelectionOf({{"REGION1", {"G3", "G5", "GE"}}}, "3");
   copyitems::CopyTables noIE = copytest::kAcrossScenariosTables;
@@ -93,19 +96,64 @@ TEST_F(AcrossScenarioRoutines, CopyAndMoveTheSelectionsMembershipsAndFirstCluste
       {"on the commodity-group tab only true groups", copy(kCommGroupTab, groups, false),
        with(data({"S S1 REGION1 G3 3", "S S1 REGION1 P 9", "T S1 REGION1 FLO_SHAR P/G3 N 0 5 0.5,null",
                   "T S1 REGION1 NCAP_COST P/- U 1 5 7.0,8.0"}))},
-      {"a move leaves the origin without the first cluster's rows, memberships and row comments",
+      {"a move leaves the origin without the item's rows of every cluster, memberships and row comments",
        [&, this] {
          const dao::BoundSql p1 = copytest::SelectionOf({{"REGION1", {"P"}}}, "1");
-         copy(kProcessTab, p1, false)();
-         EXPECT_TRUE(copyitems::QuickDeleteItemFromScenario(*db, kProcessTab, "BASE", p1));
+         copy(kProcessMove, p1, false)();
+         EXPECT_TRUE(copyitems::QuickDeleteItemFromScenario(*db, kProcessMove, "BASE", p1));
        },
-       with({"D S1 REGION1 PRC_CAPACT P/- N 0 31.5", "S S1 REGION1 P 1", "T BASE REGION1 FLO_SHAR P/G3 N 0 5 0.5,null",
-             "T BASE REGION1 FLO_SHAR P/G5 N 0 5 0.5,null", "T BASE REGION2 NCAP_COST P/- N 0 5 3.0,4.0",
-             "T S1 REGION1 NCAP_COST P/- U 1 5 1.0,null"},
-            {"C BASE REGION1 NCAP_COST P", "D BASE REGION1 PRC_CAPACT P/- N 0 31.5", "S BASE REGION1 P 1"})},
+       with({"D S1 REGION1 PRC_CAPACT P/- N 0 31.5", "D S1 REGION1 TOP-IN P/- N 0 1.0", "S S1 REGION1 P 1",
+             "T S1 REGION1 FLO_SHAR P/G3 N 0 5 0.5,null", "T S1 REGION1 FLO_SHAR P/G5 N 0 5 0.5,null",
+             "T BASE REGION2 NCAP_COST P/- N 0 5 3.0,4.0", "T S1 REGION1 NCAP_COST P/- U 1 5 1.0,null"},
+            {"C BASE REGION1 NCAP_COST P", "D BASE REGION1 PRC_CAPACT P/- N 0 31.5", "D BASE REGION1 TOP-IN P/- N 0 1.0",
+             "S BASE REGION1 P 1"})},
   };
   for (const Case& c : cases) EXPECT_EQ(After(c.work), c.expected) << c.name;
   EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblITEMS WHERE Item = 'P'").ToLong(), 2);
+  EXPECT_TRUE(prompt.Texts().empty());
+}
+
+// Moved region by region, a trade process leaves no row that names it in the origin, whatever
+// its index column: user-constraint rows name it third. Its attribute row stays in the origin while
+// a region there still declares it.
+TEST_F(AcrossScenarioRoutines, AMoveLeavesNoRowNamingTheItemInTheOrigin) {
+  model.Item("REGION1", "C", "UC1", 1);
+  model.TimeSeries({.parameter = "UC_ACT", .items = {"UC1", "-", "P"}}, {6.0});
+  db->Execute("INSERT INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem, TypeOfTrade, MarketRegion, "
+              "CommodityType, SameCommodityNameInAllRegions, MasterCommodity) VALUES ('BASE', 'P', 'BI_TRADE', '-', "
+              "'NRG', 1, '-')");
+  const auto naming = [this](const std::string& scenario, const std::string& region) {
+    long long count = 0;
+    for (const char* table : {"tblTDATA", "tblTIDDATA"})
+      count += db->Scalar(std::string("SELECT count(*) FROM ") + table +
+                              " WHERE ScenarioName = ? AND Region = ? AND 'P' IN (Item1, Item2, Item3, Item4, Item5, Item6)",
+                          {dao::Value(scenario), dao::Value(region)})
+                   .ToLong();
+    return count;
+  };
+  const auto attributes = [this](const std::string& scenario) {
+    return db->Scalar("SELECT count(*) FROM tblTradeProcessAttributes WHERE ScenarioName = ? AND TradeProcessItem = 'P'",
+                      {dao::Value(scenario)})
+        .ToLong();
+  };
+  const long long rows = naming("BASE", "REGION1");
+  ASSERT_EQ(rows, 6);
+  struct Step {
+    const char* region;
+    long long originAttributes;
+  } steps[] = {{"REGION1", 1}, {"REGION2", 0}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.region);
+    const dao::BoundSql selection = copytest::SelectionOf({{step.region, {"P"}}}, "1");
+    EXPECT_TRUE(copyitems::QuickCopyItemAcrossScenarios(*db, copytest::kAcrossScenariosTables, kProcessMove, "BASE",
+                                                        "S1", selection, false));
+    EXPECT_TRUE(copyitems::QuickDeleteItemFromScenario(*db, kProcessMove, "BASE", selection));
+    EXPECT_EQ(naming("BASE", step.region), 0);
+    EXPECT_EQ(attributes("BASE"), step.originAttributes);
+    EXPECT_EQ(attributes("S1"), 1);
+  }
+  EXPECT_EQ(naming("S1", "REGION1"), rows);
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(*db), std::vector<std::string>{});
   EXPECT_TRUE(prompt.Texts().empty());
 }
 

@@ -11,6 +11,7 @@
 #include "items/across_scenarios_setup.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/item_commands_test.h"
+#include "support/missing_items.h"
 #include "support/modal_dialog.h"
 #include "support/table_digests.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
@@ -69,6 +70,37 @@ TEST_F(AcrossScenariosCommand, CopiesTwoCommoditiesIntoTheEditableScenario) {
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'BASE'").ToText(),
             "2001-01-01 00:00:00");
   EXPECT_GT(reloads, reloadsBefore);
+  EXPECT_TRUE(prompt.Texts().empty());
+}
+
+// A move takes every row of the process: its flows, trade links and attribute row as well.
+TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
+  Select("T", {"TRDELC!REGION1", "TRDELC!REGION2"});
+  core::State().DataMode = selector::kEditData;
+  const auto naming = [this](const std::string& scenario) {
+    long long count = 0;
+    for (const char* table : {"tblTDATA", "tblTIDDATA"})
+      count += Rows(std::string("SELECT count(*) FROM ") + table + " WHERE ScenarioName = '" + scenario +
+                    "' AND 'TRDELC' IN (Item1, Item2, Item3, Item4, Item5, Item6)");
+    return count;
+  };
+  const long long rows = naming("BASE");
+  ASSERT_GT(Rows("SELECT count(*) FROM tblTIDDATA WHERE ScenarioName = 'BASE' AND Item1 = 'TRDELC' AND "
+                 "Parameter = 'TOP_IRE'"),
+            0);
+  testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
+      [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
+  items::CopyOrMoveItemsAcrossScenarios(*Page().Current(), items::kMoveItemsAcrossScenarios);
+  EXPECT_EQ(naming("BASE"), 0);
+  EXPECT_EQ(naming("POLICY"), rows);
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'TRDELC'"), 0);
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblTradeProcessAttributes WHERE TradeProcessItem = 'TRDELC' AND "
+                 "ScenarioName = 'BASE'"),
+            0);
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblTradeProcessAttributes WHERE TradeProcessItem = 'TRDELC' AND "
+                 "ScenarioName = 'POLICY' AND TypeOfTrade = 'BI_TRADE'"),
+            1);
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
   EXPECT_TRUE(prompt.Texts().empty());
 }
 

@@ -314,8 +314,8 @@ class AcrossScenarios : public ItemCopy {
     };
     entryPoints.QuickCopyItemAcrossScenarios = [this](CSelector&, const std::string& origin,
                                                       const std::string& destination, const dao::BoundSql&,
-                                                      bool declarationOnly) {
-      calls += "copy" + std::string(declarationOnly ? " declaration" : "") + ";";
+                                                      bool declarationOnly, bool wholeItems) {
+      calls += "copy" + std::string(declarationOnly ? " declaration" : "") + std::string(wholeItems ? " whole" : "") + ";";
       database::ModelDatabase().Execute(
           "INSERT INTO tblSETS (ScenarioName, Item, Region, GroupFlags) SELECT ?, Item, Region, GroupFlags "
           "FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
@@ -418,8 +418,8 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
   };
   const Case cases[] = {
       {"copy", 0, false, "copy;", 1, 1, 1, true},
-      {"move", 1, false, "copy;delete;", 1, 0, 0, true},
-      {"move whose delete fails", 1, true, "copy;delete;", 0, 1, 1, false},
+      {"move", 1, false, "copy whole;delete;", 1, 0, 0, true},
+      {"move whose delete fails", 1, true, "copy whole;delete;", 0, 1, 1, false},
   };
   answer = {true, "BASE", "S1", false};
   for (const Case& each : cases) {

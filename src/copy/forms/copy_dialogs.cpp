@@ -12,6 +12,7 @@
 #include "database/current_model.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "selector/forms/c_selector.h"
+#include "selector/tab_clusters.h"
 
 namespace copyitems {
 
@@ -23,19 +24,29 @@ AcrossScenariosDialog& DialogValues() {
   return values;
 }
 
-ScenarioCopyTab TabOf(const CSelector& selector) {
-  return {.itemPos = selector.ClusterItemPos(), .cluster = selector.Cluster(), .commGroupTab = selector.IsOnCommGroupTab()};
+ScenarioCopyTab TabOf(const CSelector& selector, bool wholeItems) {
+  ScenarioCopyTab tab{.itemPos = selector.ClusterItemPos(),
+                      .cluster = selector.Cluster(),
+                      .commGroupTab = selector.IsOnCommGroupTab(),
+                      .wholeItems = wholeItems};
+  for (const selector::TabCluster& cluster : selector::ReadTabClusters(database::ModelDatabase(), selector.Component())) {
+    const std::string position = std::to_string(cluster.itemPosition);
+    if (position != tab.itemPos || cluster.parameterCluster != tab.cluster)
+      tab.furtherClusters.push_back({position, cluster.parameterCluster});
+  }
+  return tab;
 }
 
 void QuickCopy(CSelector& selector, const std::string& origin, const std::string& destination,
-               const dao::BoundSql& selection, bool declarationOnly) {
-  if (!QuickCopyItemAcrossScenarios(database::ModelDatabase(), OpenDatabaseCopyTables(), TabOf(selector), origin,
-                                    destination, selection, declarationOnly))
+               const dao::BoundSql& selection, bool declarationOnly, bool wholeItems) {
+  if (!QuickCopyItemAcrossScenarios(database::ModelDatabase(), OpenDatabaseCopyTables(), TabOf(selector, wholeItems),
+                                    origin, destination, selection, declarationOnly))
     throw core::ReportedFailure();
 }
 
+// Only a move deletes, and it takes whole items.
 void QuickDelete(CSelector& selector, const std::string& scenario, const dao::BoundSql& selection) {
-  if (!QuickDeleteItemFromScenario(database::ModelDatabase(), TabOf(selector), scenario, selection))
+  if (!QuickDeleteItemFromScenario(database::ModelDatabase(), TabOf(selector, true), scenario, selection))
     throw core::ReportedFailure();
 }
 

@@ -54,10 +54,12 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
   const std::string& origin = choice.OriginScenarioSelected;
   const std::string& destination = choice.DestinationScenarioSelected;
   const dao::BoundSql& selection = setup->SQLRegionItemsForSpreadRecordSource;
+  const bool move = nCopyOrMoveMode != kCopyItemsAcrossScenarios;
   const bool kept = InOneTransaction("CSelector::QuickCopyItemAcrossScenarios", [&](std::string& step) {
     if (entryPoints.QuickCopyItemAcrossScenarios)
-      entryPoints.QuickCopyItemAcrossScenarios(selector, origin, destination, selection, choice.CopyDeclarationOnly);
-    if (nCopyOrMoveMode != kCopyItemsAcrossScenarios) {
+      entryPoints.QuickCopyItemAcrossScenarios(selector, origin, destination, selection, choice.CopyDeclarationOnly,
+                                               move);
+    if (move) {
       step = "CSelector::QuickDeleteItemFromScenario";
       if (entryPoints.QuickDeleteItemFromScenario) entryPoints.QuickDeleteItemFromScenario(selector, origin, selection);
     }

@@ -31,11 +31,13 @@ struct ItemPopupEntryPoints {
   // Shows frmCopyMoveAcrossScenarios with the set-up, modally.
   std::function<CopyMoveAcrossScenariosChoice(const CopyMoveAcrossScenariosSetup&)> frmCopyMoveAcrossScenarios;
   // The set memberships of the selected item-regions added or updated in the destination, then,
-  // unless declaration only, their time-series and time-independent rows.
+  // unless declaration only, their time-series and time-independent rows: of the tab's first
+  // cluster, or for a move (whole items) every row of the items.
   std::function<void(CSelector&, const std::string& origin, const std::string& destination,
-                     const dao::BoundSql& selection, bool declarationOnly)>
+                     const dao::BoundSql& selection, bool declarationOnly, bool wholeItems)>
       QuickCopyItemAcrossScenarios;
-  // Their time-series rows, time-independent rows and set memberships deleted from the scenario.
+  // After a move, every row of the items deleted from the scenario: time-series rows,
+  // time-independent rows and set memberships.
   std::function<void(CSelector&, const std::string& scenario, const dao::BoundSql& selection)>
       QuickDeleteItemFromScenario;
   // The bulk copy, move or update of the selected items in CopyOrUpdateMode 0 to 6.
