@@ -20,6 +20,7 @@
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "items/item_commands_test.h"
+#include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "trade/forms/fra_trade_matrix.h"
 #include "trade/forms/fra_traded_commodities.h"
@@ -151,6 +152,7 @@ TEST_F(TradeDialogCommands, EditRenamesAFailedSaveKeepsTheDialogOpenAndBrowseWri
   EXPECT_EQ(Rows("tblITEMS", "Item = 'TRDPOWER'"), 2);
   EXPECT_EQ(Rows("tblITEMS", "Item = 'TRDELC'"), 0);
   EXPECT_EQ(Rows("tblTIDData", "Item1 = 'TRDPOWER' AND Parameter = 'TOP_IRE'"), 2);
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
 }
 
 // The attribute row worked out when the dialog opens stays, however the dialog is closed.

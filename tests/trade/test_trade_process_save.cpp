@@ -14,6 +14,7 @@
 #include "database/model_family.h"
 #include "processes/process_units.h"
 #include "support/german_locale.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "trade/activity_units.h"
@@ -392,6 +393,7 @@ TEST_F(TradeProcessSave, ARenameCleansDroppedRegionsUnderTheOldNameFirst) {
                                 "UNITS B TRDX TACT PJ",
                                 "UNITS B TRDX TCAP PJa",
                             }));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 // Rows already stored under the key the save writes give way or are kept; the save never fails on
