@@ -154,7 +154,7 @@ TEST_F(ItemCopy, CopyFromLibraryOpensTheGeneralDialogWithNoItem) {
 
 namespace {
 
-TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
+TEST(CopyRefusal, TheOtherFamilyChecksTheLibraryTheEditableScenarioAndSeasonTimeOfDaySlices) {
   struct Case {
     std::string name;
     items::CopyFacts facts;
@@ -172,6 +172,10 @@ TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
     f.trueCommodityGroup = false;
     return f;
   };
+  const auto seasonTimeOfDay = [](items::CopyFacts f) {
+    f.seasonTimeOfDay = true;
+    return f;
+  };
   const Case cases[] = {
       {"trade tab", facts("H", "REGION1", "BASE", false, false), ""},
       {"trade tab, child", facts("H", "REGION1", "BASE", true, false),
@@ -183,6 +187,10 @@ TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
       {"namesake", facts("E", "REGION1", "BASE", false, true),
        "Copying of a Library Item is not allowed, because a Child Item in a Local Region must have the same name as "
        "its Parent Item in the Library Region!"},
+      {"Season-Time of Day slice", seasonTimeOfDay(facts("W", "REGION1", "BASE", false, false)),
+       "Copying of a Season-Time of Day TimeSlice Item is not allowed!"},
+      {"Season-Time of Day slice, another scenario", seasonTimeOfDay(facts("W", "REGION1", "HIGH", false, false)),
+       "Copying of a TimeSlice Item is only allowed when the BASE scenario is the editable scenario!"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
