@@ -3,14 +3,19 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
+#include "core/table_definitions.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "item_commands_test.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
+#include "items/item_rows.h"
+#include "library/facility_tables.h"
+#include "support/query_rows.h"
 
 namespace {
 
@@ -236,6 +241,25 @@ TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
     EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS'"), succeed ? 0 : 1);
     EXPECT_EQ(Stamped(), succeed);
   }
+}
+
+// A library child's note (which the library refresh reads) goes with the item it is moved to,
+// and a renamed item keeps it.
+TEST_F(ItemMove, AMovedOrRenamedChildKeepsItsLibraryNote) {
+  dao::Database& db = database::ModelDatabase();
+  core::CreateTableIfMissing(db, library::LibraryChildItemsDef(static_cast<int>(db.FieldSize("tblITEMS", "Item"))));
+  db.Execute("INSERT INTO tblLibraryChildItems (Region, Item) VALUES ('REGION1', 'GAS')");
+  const auto notes = [&db] {
+    return testsupport::QueryColumn(db, "SELECT Region || ' ' || Item FROM tblLibraryChildItems ORDER BY 1");
+  };
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  ScriptMoveOfGasToGas2();
+  items::MoveItem(selector);
+  ASSERT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'GAS'"), 0);
+  EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS2"});
+
+  ASSERT_TRUE(modDatabase::EditTblItems(db, "GAS2", "E", "GAS3", "REGION1", "gas", false));
+  EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS3"});
 }
 
 TEST_F(ItemMove, RefusedTabsOpenNothing) {
