@@ -128,6 +128,11 @@ TEST_F(RunLaunch, RefusalsWriteNothing) {
        "You must have Milestone Years, and associated B and E specified!", {"milestone years"}},
       {"no region", [](auto& s, auto&) { s.RunRegions.clear(); }, {OK},
        "You must have at least one internal region specified!", {"regions"}},
+      {"a scenario name that cannot name a file", [](auto& s, auto&) { s.Scenarios.Append({.name = "S/2"}); }, {OK},
+       "This run cannot be made, because the name of scenario 'S/2' cannot stand in a GAMS file name: it holds a "
+       "blank, a control character or one of the characters + \\ / : * ? \" < > |. Rename the scenario, or take it "
+       "out of the run.",
+       {"scenarios"}},
       {"stochastic variant without states of world", [](auto& s, auto&) { s.ModelDesc = "Standard TIMES+Stochastic"; }, {OK},
        "You selected a stochastic model variant, but none of the selected scenarios contains stochastic data!\r\n"
        "Either select a non-stochastic model variant, or add a scenario that contains stochastic data.",
