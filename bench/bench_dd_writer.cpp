@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "database/current_model.h"
@@ -90,7 +91,9 @@ void Record(benchmark::State& state, const std::string& name, auto work) {
 
 void WriteDd() {
   const runs::DdRun run{"CASE1", false, "Benchmark case", "BASE+S1", {std::begin(kRegions), std::end(kRegions)}};
-  if (!modRunModelUtils::CreateDDSFilesNew(false, {run}, {true, true, true}, nullptr)) std::abort();
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {run}, {true, true, true},
+                                           nullptr))
+    std::abort();
 }
 
 // The field as the sqlite3 shell's CSV mode writes it: quoted when it holds a comma, a quote or a
@@ -140,6 +143,8 @@ int main(int argc, char** argv) {
   modMARKAL_TIMES::SetModelFamily(false);
   folders::SetProgramRoot(g_folder.string());
   Build(*dao::Database::Open(model.string()));
+  // The open model as the program's open sequence makes it, before the writers' state is set up.
+  database::SetCurrentModel(std::make_unique<database::OpenModel>());
   ddtest::OpenForRuns(model.string());
   core::State().GamsWorkFolder = kGamsWork;
   ui::ScriptedPrompt prompt;
@@ -154,6 +159,7 @@ int main(int argc, char** argv) {
     std::printf("ratio: DD writing / CSV dump = %.2f\n", g_best["write/dd"] / g_best["dump/csv"]);
   }
   ddtest::CloseForRuns();
+  database::SetCurrentModel(nullptr);
   fs::remove_all(g_folder);
   return 0;
 }

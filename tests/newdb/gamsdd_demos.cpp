@@ -190,7 +190,7 @@ TotalsByParameter Minus(TotalsByParameter totals, const TotalsByParameter& less)
 TotalsByParameter BySymbol(const TotalsByParameter& totals, dao::Database& db) {
   std::map<std::string, std::string> symbolOf;
   for (const auto& row : QueryRows(db, "SELECT Parameter, GAMSArgs FROM tblPARAMDATA"))
-    symbolOf[row[0]] = row[1] == "<null>" ? row[0] : ddimport::ParseGamsArgs(row[1]).symbol;
+    symbolOf[row[0]] = row[1] == "<null>" ? row[0] : core::ParseGamsTemplate(row[1]).symbol;
   TotalsByParameter bySymbol;
   for (const auto& [parameter, t] : totals) {
     Totals& s = bySymbol[symbolOf.contains(parameter) ? symbolOf.at(parameter) : parameter];
