@@ -1,0 +1,103 @@
+#pragma once
+// The way back from a database to its run files and into a database again: the BASE run files of
+// a database (`xchg run-files`), laid out as a model folder (the data dictionaries as base.dd, the
+// time slices as ts.dd, the milestone years of the run control file as milestonyr.dd), made into a
+// new database with `zor_ddimport newdb`; then the BASE data rows of both databases compared.
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "support/command_output.h"
+#include "support/files.h"
+
+namespace newdbtest {
+
+// The BASE data rows of a database, by key (parameter, regions and items in upper case) with their
+// values: a time-independent value, or each year's value and the I/E option code, as text.
+inline std::map<std::string, std::string> BaseDataRows(const std::string& path) {
+  const auto db = dao::Database::Open(path, dao::OpenMode::ReadOnly);
+  std::map<std::string, std::string> rows;
+  const auto keyOf = [](const dao::Reader& row) {
+    std::string key;
+    for (int i = 0; i < 9; ++i) key += (i ? " " : "") + row.Get(i).ToText();
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+  };
+  const char* fields = "Parameter, Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6";
+  for (auto row = db->OpenReader(std::string("SELECT ") + fields + ", Value FROM tblTIDDATA WHERE ScenarioName = 'BASE'");
+       row.Next();)
+    rows[keyOf(row)] = row.Get(9).ToText();
+  for (auto row = db->OpenReader(std::string("SELECT * FROM tblTDATA WHERE ScenarioName = 'BASE'")); row.Next();) {
+    std::string key;
+    for (const char* field : {"Parameter", "Region", "Region2", "Item1", "Item2", "Item3", "Item4", "Item5", "Item6"})
+      key += (key.empty() ? "" : " ") + row.Get(field).ToText();
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string values;
+    for (int i = 0; i < row.FieldCount(); ++i) {
+      const std::string name = row.FieldName(i);
+      const bool year = name.size() == 5 && name[0] == 'T' && std::isdigit(static_cast<unsigned char>(name[1]));
+      if ((year || name == "IEOptCode") && !row.Get(i).IsNull() && !(name == "IEOptCode" && row.Get(i).ToDouble() == 0))
+        values += " " + name + "=" + row.Get(i).ToText();
+    }
+    rows[key] = values;
+  }
+  return rows;
+}
+
+// Writes the BASE run files of the database at `source` (all its internal regions) under `work`,
+// makes a new database of them and returns the rows that differ, "" when both hold the same; a
+// failing command gives its output.
+inline std::string WayBackDifferences(const std::filesystem::path& source, const std::filesystem::path& work) {
+  namespace fs = std::filesystem;
+  const auto run = [&](const std::string& command) {
+    return testsupport::RunCommand("ZORVEL_HOME='" + (work / "root").string() + "' " + command + " 2>&1");
+  };
+  const std::string build = std::getenv("ZORVEL_BUILD_DIR");
+  const auto files = run(build + "/tools/xchg/xchg '" + source.string() + "' run-files BACK --scenarios BASE --in-place");
+  if (files.code != 0) return files.out;
+  std::smatch folderLine;
+  if (!std::regex_search(files.out, folderLine, std::regex("folder: (.*)\n"))) return files.out;
+  const fs::path gamsWork = folderLine[1].str();
+  const fs::path folder = work / "back";
+  fs::create_directories(folder);
+  std::string base;
+  for (const fs::directory_entry& file : fs::directory_iterator(gamsWork))
+    if (file.path().extension() == ".DD") base += testsupport::ReadFile(file.path());
+  testsupport::WriteFile(folder / "base.dd", base);
+  testsupport::WriteFile(folder / "ts.dd", testsupport::ReadFile(gamsWork / "BACK_TS.DDS"));
+  std::istringstream gen(testsupport::ReadFile(gamsWork / "BACK.GEN"));
+  std::string milestones;
+  for (std::string line; std::getline(gen, line);)
+    if (line.starts_with("SET MILESTONYR")) milestones += line + "\n";
+  testsupport::WriteFile(folder / "milestonyr.dd", milestones);
+  const fs::path target = work / "back.mdb";
+  const auto made = run(build + "/bin/zor_ddimport newdb '" + target.string() + "' '" + folder.string() + "'");
+  if (made.code != 0) return made.out;
+
+  const std::map<std::string, std::string> before = BaseDataRows(source.string());
+  const std::map<std::string, std::string> after = BaseDataRows(target.string());
+  std::vector<std::string> differences;
+  for (const auto& [key, values] : before) {
+    const auto found = after.find(key);
+    if (found == after.end())
+      differences.push_back("lost: " + key + " " + values);
+    else if (found->second != values)
+      differences.push_back("changed: " + key + " " + values + " read back as " + found->second);
+  }
+  for (const auto& [key, values] : after)
+    if (!before.contains(key)) differences.push_back("added: " + key + " " + values);
+  std::string text;
+  for (size_t i = 0; i < differences.size() && i < 40; ++i) text += differences[i] + "\n";
+  return text;
+}
+
+}  // namespace newdbtest
