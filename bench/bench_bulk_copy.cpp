@@ -22,14 +22,11 @@
 #include "best_time.h"
 #include "copy/bulk_copy.h"
 #include "copy/bulk_copy_model.h"
-#include "core/program_state.h"
-#include "database/component_lookups.h"
-#include "database/current_model.h"
-#include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "program_model.h"
 #include "written_rows.h"
 
 namespace {
@@ -91,16 +88,8 @@ int main(int argc, char** argv) {
   Build(*dao::Database::Open(model.string()));
   fs::copy_file(model, floorModel);
   ui::ScriptedPrompt prompt;
-  core::ProgramState& state = core::State();
-  database::OpenModel& openModel = database::Model();
-  state.Family.ModelFamilyName = core::kTimesFamilyName;
-  openModel.ModelDatabase = dao::Database::Open(model.string());
-  openModel.Flags.IEColumn = true;
-  openModel.Flags.IsGlobalParam = true;
-  openModel.Periods.PeriodColumnNames = kYears;
-  basGlob::OpenRecordsets();
-  basGlob::LoadComponentLookups();
-  dao::Database& db = database::ModelDatabase();
+  bench::ProgramModel opened(model.string(), folder.string());
+  dao::Database& db = opened.Db();
   sqlite3* floor = nullptr;
   sqlite3_open(floorModel.c_str(), &floor);
   copyitems::CopyLog lastLog;
@@ -128,8 +117,7 @@ int main(int argc, char** argv) {
     bench::PrintRatio("bulk copy / INSERT ... SELECT floor", "copy", "floor");
   }
   sqlite3_close(floor);
-  basGlob::CloseRecordsets();
-  openModel.ModelDatabase.reset();
+  opened.Close();
   fs::remove_all(folder);
   return 0;
 }

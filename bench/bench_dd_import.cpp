@@ -41,11 +41,9 @@
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/settings/user_settings.h"
-#include "session/close_database.h"
+#include "program_model.h"
 #include "written_rows.h"
 #include "xchg/answers_prompt.h"
-#include "xchg/driver.h"
-#include "xchg/quiet_port.h"
 
 namespace {
 
@@ -239,15 +237,13 @@ void Import() {
   const fs::path model = f / "Imported.mdb";
   fs::remove(model);
   fs::copy_file(g_setup.yearsModel, model);
-  std::ostringstream opening;
-  if (!xchg::OpenModel(model.string(), true, f.string(), opening)) throw std::runtime_error(opening.str());
+  bench::ProgramModel opened(model.string(), f.string());
   const auto start = std::chrono::steady_clock::now();
   Convert();
   const bool committed =
       newdb::ImportDDScenarioFile({(f / "BASE.IMP").string(), "BASE", f.string(), g_setup.conversion.money});
   g_best["import/timed"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  xchg::QuietPort home;
-  session::CloseDatabase(home);
+  opened.Close();
   if (!committed || g_prompt.Unscripted()) throw std::runtime_error("The import did not commit cleanly.");
   if (!g_setup.written.Collected()) g_setup.written.Collect(model.string());
 }

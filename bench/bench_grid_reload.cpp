@@ -24,7 +24,6 @@
 #include "best_time.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
-#include "database/model_family.h"
 #include "database/period_columns.h"
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
@@ -34,6 +33,7 @@
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "program_model.h"
 #include "raw_rows.h"
 #include "selector/selector_state.h"
 
@@ -104,18 +104,14 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
   const fs::path model = folder / "Model.mdb";
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
-  modMARKAL_TIMES::SetModelFamily(false);
   Build(*dao::Database::Open(model.string()));
 
+  ui::ScriptedPrompt prompt;
+  bench::ProgramModel opened(model.string(), folder.string());
   core::ProgramState& state = core::State();
-  database::OpenModel& openModel = database::Model();
-  openModel.ModelDatabase = dao::Database::Open(model.string());
-  openModel.Flags.IEColumn = true;
-  openModel.Periods = database::LoadPeriodColumns(database::ModelDatabase(), true, true);
   state.SelectedScenarioNames = {"BASE"};
   state.ParamsDisplayMode = 1;
   state.DataMode = 2;  // Browse Data
-  ui::ScriptedPrompt prompt;
 
   selector::SelectorState processes("T", false, 2);
   std::vector<std::string>& selected = processes.GetOrAddRegionCollection("REGION1");
@@ -163,7 +159,7 @@ int main(int argc, char** argv) {
                 bench::BestTimes()["reload/raw"]);
     bench::PrintRatio("grid reload / raw query", "reload/grid", "reload/raw");
   }
-  openModel.ModelDatabase.reset();
+  opened.Close();
   fs::remove_all(folder);
   return 0;
 }

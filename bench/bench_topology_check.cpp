@@ -29,6 +29,7 @@
 #include "platform/folders/program_folders.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "program_model.h"
 
 namespace {
 
@@ -108,13 +109,13 @@ int main(int argc, char** argv) {
   fs::create_directories(folder / "Zor_WrkTI");
   const fs::path model = folder / "Model.mdb";
   fs::copy_file(fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb", model);
+  Build(*dao::Database::Open(model.string()), Processes());
   folders::SetProgramRoot(folder.string());
-  core::State().WorkFolder = "Zor_WrkTI";
-  database::Model().ModelDatabase = dao::Database::Open(model.string());
-  Build(database::ModelDatabase(), Processes());
-  for (const char* region : kRegions) g_regions.Add(region, region);
   ui::ScriptedPrompt prompt;  // the checks' messages are answered with their default button
   launcher::ScriptedLauncher launch;
+  bench::ProgramModel opened(model.string(), folder.string());
+  core::State().WorkFolder = "Zor_WrkTI";
+  for (const char* region : kRegions) g_regions.Add(region, region);
 
   // The read and the two listings take turns, so that all three meet the machine in the same state;
   // each keeps its best time.
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     std::printf("ratio: COM_GMAP listing / plain read of both data tables = %.2f\n",
                 g_best["check/com_gmap"] / g_best["read/plain"]);
   }
-  database::Model().ModelDatabase.reset();
+  opened.Close();
   fs::remove_all(folder);
   return 0;
 }

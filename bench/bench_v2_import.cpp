@@ -25,22 +25,15 @@
 #include <vector>
 
 #include "best_time.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
-#include "database/model_family.h"
 #include "exchange/excel_import/workbook_import_run.h"
-#include "platform/folders/program_folders.h"
-#include "platform/settings/user_settings.h"
 #include "platform/workbook/workbook.h"
+#include "program_model.h"
 #include "scengen/generator.h"
 #include "scengen/model_facts.h"
-#include "session/close_database.h"
-#include "session/open_database.h"
 #include "support/model_fixture.h"
 #include "support/temp_dir.h"
 #include "written_rows.h"
 #include "xchg/answers_prompt.h"
-#include "xchg/quiet_port.h"
 
 namespace {
 
@@ -94,14 +87,7 @@ std::string ImportOnce(double& seconds) {
   fs::create_directories(work);
   const std::string path = (work / "import.mdb").string();
   fs::copy_file(g_setup->model, path);
-  modMARKAL_TIMES::SetModelFamily(false);
-  settings::UseFolder(work.string());
-  fs::create_directories(folders::ProgramRoot());
-  core::State().MinDatabaseVersion = "6.3";
-  database::Model().ModelDatabasePath = path;
-  xchg::QuietPort home;
-  session::OpenDatabase(home, path);
-  if (!session::DatabaseIsOpen()) throw std::runtime_error("the fixture copy did not open");
+  bench::ProgramModel opened(path, work.string());
 
   DataImport::ExcelImportOptions options;
   options.TargetScenario = "BENCH";
@@ -110,12 +96,12 @@ std::string ImportOnce(double& seconds) {
   options.DeleteAllTargetScenarioDataForSingleWorkbook = true;
   const auto start = std::chrono::steady_clock::now();
   modNewImportExcel::ImportLookups lookups;
-  lookups.OpenImportLookupRecordsets(database::ModelDatabase());
-  const DataImport::ExcelImportResult result = DataImport::ImportExcelData(
-      database::ModelDatabase(), g_setup->book, options, lookups, DataImport::StandardSheetReaders());
+  lookups.OpenImportLookupRecordsets(opened.Db());
+  const DataImport::ExcelImportResult result =
+      DataImport::ImportExcelData(opened.Db(), g_setup->book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  session::CloseDatabase(home);
+  opened.Close();
   if (!result.Committed || result.ErrorCount != 0)
     throw std::runtime_error("the import did not commit cleanly: " + result.Outcome + ", " +
                              std::to_string(result.ErrorCount) + " errors; see " + options.LogPath);
