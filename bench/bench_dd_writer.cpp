@@ -19,7 +19,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "database/current_model.h"
@@ -27,8 +26,9 @@
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "core/program_state.h"
+#include "program_model.h"
 #include "runs/dd_driver.h"
-#include "runs/dd_run_state.h"
 
 namespace {
 
@@ -143,9 +143,7 @@ int main(int argc, char** argv) {
   modMARKAL_TIMES::SetModelFamily(false);
   folders::SetProgramRoot(g_folder.string());
   Build(*dao::Database::Open(model.string()));
-  // The open model as the program's open sequence makes it, before the writers' state is set up.
-  database::SetCurrentModel(std::make_unique<database::OpenModel>());
-  ddtest::OpenForRuns(model.string());
+  bench::ProgramModel opened(model.string(), g_folder.string());
   core::State().GamsWorkFolder = kGamsWork;
   ui::ScriptedPrompt prompt;
 
@@ -158,8 +156,7 @@ int main(int argc, char** argv) {
     std::printf("DD writing: %.3f s, CSV dump: %.3f s\n", g_best["write/dd"], g_best["dump/csv"]);
     std::printf("ratio: DD writing / CSV dump = %.2f\n", g_best["write/dd"] / g_best["dump/csv"]);
   }
-  ddtest::CloseForRuns();
-  database::SetCurrentModel(nullptr);
+  opened.Close();
   fs::remove_all(g_folder);
   return 0;
 }
