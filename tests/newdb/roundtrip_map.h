@@ -120,6 +120,10 @@ class LayoutMap {
     if ((key.symbol == "COM" || key.symbol == "PRC" || key.symbol == "COM_GRP") && key.labels.size() == 1 &&
         templateItems_.contains(key.labels[0]))
       return true;
+    // And their descriptions are written as those of any other item.
+    if ((key.symbol == "COM_DESC" || key.symbol == "PRC_DESC") && key.labels.size() == 2 &&
+        templateItems_.contains(key.labels[1]))
+      return true;
     // So are the template's units members of UNITS and of the sets of a unit component's units.
     if (key.symbol.starts_with("UNITS") && key.labels.size() == 1 && templateUnits_.contains(key.labels[0]))
       return true;
