@@ -387,7 +387,7 @@ TEST_F(RuleBasedRun, TheRulesFileHoldsTheExpandedRowsAndTheRunIsImported) {
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const std::string rules = ReadFile(root.GamsWork() / "RUN1_RULES+REGION1.DDS");
-  EXPECT_NE(rules.find("TABLE UC_ACT"), std::string::npos) << rules;
+  EXPECT_NE(rules.find("PARAMETER UC_ACT /"), std::string::npos) << rules;
   EXPECT_NE(rules.find(".'PP1'"), std::string::npos) << rules;
   EXPECT_NE(rules.find("PARAMETER UC_RHS /"), std::string::npos) << rules;
   EXPECT_EQ(ReadFile(root.GamsWork() / "RUN1_RULES+REGION2.DDS"),
