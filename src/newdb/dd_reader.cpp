@@ -57,8 +57,8 @@ bool ParseValue(std::string_view token, Value& value) {
 
 class Parser {
  public:
-  Parser(const std::vector<std::string_view>& lines, const std::string& file, Data& data)
-      : lines_(lines), file_(file), data_(data) {}
+  Parser(const std::vector<std::string_view>& lines, const std::string& file, Data& data, ReadListener* listener)
+      : lines_(lines), file_(file), data_(data), listener_(listener) {}
 
   void Run() {
     while (SkipSpace(true)) ParseStatement();
@@ -164,8 +164,15 @@ class Parser {
     if (!AtLineEnd() && Peek() != ',' && Peek() != '/') Fail(std::string("unexpected '") + Peek() + "'");
   }
 
+  // Puts the entry read from the line into the symbol.
+  void Put(Symbol& symbol, Entry entry, size_t line) {
+    if (listener_) listener_->Read(symbol, statement_, entry, static_cast<int>(line) + 1);
+    symbol.Put(std::move(entry));
+  }
+
   void ParseSetEntry(Symbol& symbol) {
     Entry entry;
+    const size_t line = line_;
     entry.labels = ReadTuple();
     SkipSpace(false);
     if (IsQuote(Peek()))
@@ -173,12 +180,13 @@ class Parser {
     else if (!AtLineEnd() && Peek() != ',' && Peek() != '/')
       entry.text = ReadBareText(",/");
     ExpectEntryEnd();
-    symbol.Put(std::move(entry));
+    Put(symbol, std::move(entry), line);
   }
 
   void ParseValueEntry(Symbol& symbol) {
     Entry entry;
     const size_t start = column_;
+    const size_t line = line_;
     entry.labels = ReadTuple();
     SkipSpace(false);
     std::string token;
@@ -193,7 +201,7 @@ class Parser {
     }
     if (!ParseValue(token, entry.value)) Fail("'" + token + "' is not a value");
     ExpectEntryEnd();
-    symbol.Put(std::move(entry));
+    Put(symbol, std::move(entry), line);
   }
 
   void ParseList(Symbol& symbol) {
@@ -233,6 +241,7 @@ class Parser {
     const std::string name = ReadName();
     if (name.empty()) Fail(std::string("a symbol name is missing before '") + Peek() + "'");
     Symbol& symbol = data_.Declare(name, kind);
+    if (listener_) listener_->Declared(symbol, statement_, static_cast<int>(line_) + 1);
     SkipSpace(false);
     if (Peek() == '(') SkipDomain();
     SkipSpace(false);
@@ -286,7 +295,7 @@ class Parser {
         if (under == columns.end()) Fail("the value '" + std::string(token) + "' stands under no column label");
         entry.labels = labels;
         entry.labels.push_back(under->label);
-        symbol.Put(std::move(entry));
+        Put(symbol, std::move(entry), line_);
       }
     }
   }
@@ -299,6 +308,7 @@ class Parser {
     const std::string word = ReadName();
     const StatementWord statement = StatementWordOf(word);
     if (statement == StatementWord::Table) {
+      statement_ = Statement::Table;
       SkipSpace(true);
       return ParseTable();
     }
@@ -307,6 +317,9 @@ class Parser {
     const SymbolKind kind = statement == StatementWord::Set         ? SymbolKind::Set
                             : statement == StatementWord::Parameter ? SymbolKind::Parameter
                                                                     : SymbolKind::Scalar;
+    statement_ = statement == StatementWord::Set         ? Statement::Set
+                 : statement == StatementWord::Parameter ? Statement::Parameter
+                                                         : Statement::Scalar;
     while (SkipSpace(true)) {
       if (Peek() == ';') {
         ++column_;
@@ -330,6 +343,8 @@ class Parser {
   const std::vector<std::string_view>& lines_;
   const std::string& file_;
   Data& data_;
+  ReadListener* listener_;
+  Statement statement_ = Statement::Set;  // of the statement being read
   size_t line_ = 0;
   size_t column_ = 0;
 };
@@ -368,11 +383,11 @@ Symbol& Data::Declare(std::string_view name, SymbolKind kind) {
 ReadError::ReadError(std::string file, int line, const std::string& what)
     : std::runtime_error(file + " line " + std::to_string(line) + ": " + what), file_(std::move(file)), line_(line) {}
 
-void ReadFile(const std::string& path, Data& data) {
+void ReadFile(const std::string& path, Data& data, ReadListener* listener) {
   std::string text;
   std::string error;
   if (!folders::ReadTextFile(path, text, error)) throw ReadError(path, 0, "the file cannot be read: " + error);
-  ReadText(text, path, data);
+  ReadText(text, path, data, listener);
 }
 
 void ReadDataDictionaryFile(const std::string& path, Data& data) {
@@ -380,9 +395,9 @@ void ReadDataDictionaryFile(const std::string& path, Data& data) {
   if (data.Symbols().empty()) throw EmptyDataDictionary(path + " holds no set or parameter.");
 }
 
-void ReadText(std::string_view text, const std::string& fileName, Data& data) {
+void ReadText(std::string_view text, const std::string& fileName, Data& data, ReadListener* listener) {
   const std::vector<std::string_view> lines = folders::SplitLines(text);
-  Parser(lines, fileName, data).Run();
+  Parser(lines, fileName, data, listener).Run();
 }
 
 std::string LabelKey(std::string_view label) {

@@ -76,6 +76,19 @@ class Data {
   std::unordered_map<std::string, size_t> index_;
 };
 
+// The statement that wrote a symbol's entries: a TABLE gives a parameter's entries.
+enum class Statement { Set, Parameter, Scalar, Table };
+
+// Told of what a read finds in the order of the text, for a caller that checks it as written: each
+// statement's symbol and each entry (before it is put into the data), with the 1-based line of the
+// symbol's name or of the entry's first label.
+class ReadListener {
+ public:
+  virtual ~ReadListener() = default;
+  virtual void Declared(const Symbol& symbol, Statement statement, int line) = 0;
+  virtual void Read(const Symbol& symbol, Statement statement, const Entry& entry, int line) = 0;
+};
+
 // A read that stopped: the file, the 1-based line and what was wrong there.
 class ReadError : public std::runtime_error {
  public:
@@ -90,7 +103,7 @@ class ReadError : public std::runtime_error {
 
 // Reads the file (UTF-8, else Windows-1252; CR LF or LF) into `data`. A file that cannot be read
 // gives a ReadError of line 0. `data` keeps what was read before an error.
-void ReadFile(const std::string& path, Data& data);
+void ReadFile(const std::string& path, Data& data, ReadListener* listener = nullptr);
 // A DD file that reads without error but holds no set and no parameter (empty, or comments only).
 struct EmptyDataDictionary : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -100,7 +113,7 @@ struct EmptyDataDictionary : std::runtime_error {
 // an EmptyDataDictionary error, "<path> holds no set or parameter.".
 void ReadDataDictionaryFile(const std::string& path, Data& data);
 // Reads DD text; `fileName` names it in errors.
-void ReadText(std::string_view text, const std::string& fileName, Data& data);
+void ReadText(std::string_view text, const std::string& fileName, Data& data, ReadListener* listener = nullptr);
 
 // The label in upper case (ASCII letters).
 std::string LabelKey(std::string_view label);

@@ -1,0 +1,55 @@
+#pragma once
+// Data dictionary files read as GAMS compiles them after the TIMES declarations: every statement's
+// symbol must be declared by TIMES and written as its kind (a SET for a set; a PARAMETER, TABLE or
+// SCALAR for a parameter), every entry must have as many labels as the symbol has indexes (a
+// TABLE's column label is its last index), a label at a year index must be a year and a label at a
+// region index a member of REG or ALL_REG as the files read so far declare them. Labels are kept
+// in the order written: nothing is reordered or forgiven.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fake_gams/times_declarations.h"
+#include "newdb/dd_reader.h"
+
+namespace gamscheck {
+
+// What GAMS would refuse: the file as named, its 1-based line, the symbol ("" for a syntax error)
+// and what is wrong.
+struct Violation {
+  std::string file;
+  int line = 0;
+  std::string symbol;
+  std::string what;
+  // "<file> line <n>: <what>".
+  std::string Text() const;
+};
+
+class GamsReading {
+ public:
+  explicit GamsReading(const TimesDeclarations& declarations) : declarations_(declarations) {}
+
+  // Reads the file, named `name` in the violations; a syntax error ends its read as a violation.
+  void ReadFile(const std::string& path, const std::string& name);
+  // Reads the text, named `name` in the violations.
+  void ReadText(const std::string& text, const std::string& name);
+
+  // Every entry read, in the order written (a later entry of the same tuple replaces the value).
+  const newdb::dd::Data& Data() const { return data_; }
+  const std::vector<Violation>& Violations() const { return violations_; }
+
+ private:
+  class Listener;
+  const TimesDeclarations& declarations_;
+  newdb::dd::Data data_;
+  std::vector<Violation> violations_;
+  std::map<std::string, std::set<std::string>> regionSets_;  // REG and ALL_REG as read so far
+};
+
+// The files that the $INCLUDE lines of the run control file name (the keyword in any letter case),
+// in their order, as written.
+std::vector<std::string> IncludedFiles(const std::string& runControlFile);
+
+}  // namespace gamscheck

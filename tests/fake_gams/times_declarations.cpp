@@ -1,0 +1,80 @@
+#include "fake_gams/times_declarations.h"
+
+#include <sstream>
+
+#include "maketemplates/seed_file.h"
+#include "newdb/dd_reader.h"
+
+namespace gamscheck {
+
+namespace {
+
+// The rows of a source file, by field name.
+std::vector<std::map<std::string, std::string>> ReadTable(const std::string& path) {
+  const maketemplates::SeedFile file = maketemplates::ReadSeedFile(path);
+  std::vector<std::map<std::string, std::string>> rows;
+  for (const maketemplates::SeedRow& row : file.rows) {
+    std::map<std::string, std::string>& cells = rows.emplace_back();
+    for (size_t i = 0; i < file.header.size(); ++i) cells[file.header[i]] = row.cells[i].value_or("");
+  }
+  return rows;
+}
+
+std::vector<std::string> SplitDomains(const std::string& text) {
+  std::vector<std::string> domains;
+  std::istringstream parts(text);
+  for (std::string part; std::getline(parts, part, ',');) domains.push_back(newdb::dd::LabelKey(part));
+  return domains;
+}
+
+}  // namespace
+
+TimesDeclarations TimesDeclarations::Load(const std::string& folder) {
+  TimesDeclarations declarations;
+  for (const auto& row : ReadTable(folder + "/aliases.tsv"))
+    declarations.aliases_[newdb::dd::LabelKey(row.at("alias"))] = newdb::dd::LabelKey(row.at("set"));
+  for (const auto& row : ReadTable(folder + "/sets.tsv")) {
+    Declaration set{newdb::dd::LabelKey(row.at("name")), DeclaredKind::Set, SplitDomains(row.at("domain"))};
+    // A root set has one index of its own.
+    if (set.domains.empty()) set.domains = {"*"};
+    if (set.domains.size() == 1 && set.domains[0] != "*") declarations.setDomains_[set.name] = set.domains[0];
+    declarations.symbols_[set.name] = std::move(set);
+  }
+  for (const auto& row : ReadTable(folder + "/parameters.tsv")) {
+    const std::string decl = row.at("decl");
+    Declaration parameter{newdb::dd::LabelKey(row.at("name")),
+                          decl == "parameter" ? DeclaredKind::Parameter : DeclaredKind::Scalar,
+                          SplitDomains(row.at("domains"))};
+    declarations.symbols_[parameter.name] = std::move(parameter);
+  }
+  return declarations;
+}
+
+TimesDeclarations TimesDeclarations::OfSourceTree() { return Load(ZORVEL_TIMES_DECLARATIONS); }
+
+const Declaration* TimesDeclarations::Find(const std::string& name) const {
+  const auto found = symbols_.find(newdb::dd::LabelKey(name));
+  return found == symbols_.end() ? nullptr : &found->second;
+}
+
+std::string TimesDeclarations::SetOf(const std::string& domain) const {
+  const std::string key = newdb::dd::LabelKey(domain);
+  const auto alias = aliases_.find(key);
+  return alias == aliases_.end() ? key : alias->second;
+}
+
+DomainClass TimesDeclarations::ClassOf(const std::string& domain) const {
+  const std::string set = SetOf(domain);
+  if (set == "REG" || set == "ALL_REG") return DomainClass::Region;
+  // A subset of the years (MILESTONYR, PASTYEAR, ...) holds years too.
+  // (A few steps up the domains; the declarations hold no cycle, the bound keeps one from hanging.)
+  std::string at = set;
+  for (int step = 0; step < 8 && !at.empty(); ++step) {
+    if (at == "ALLYEAR" || at == "BOHYEAR" || at == "EOHYEAR") return DomainClass::Year;
+    const auto parent = setDomains_.find(at);
+    at = parent == setDomains_.end() ? "" : SetOf(parent->second);
+  }
+  return DomainClass::Other;
+}
+
+}  // namespace gamscheck

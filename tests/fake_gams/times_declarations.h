@@ -1,0 +1,47 @@
+#pragma once
+// The TIMES declarations of the sets and parameters that a data dictionary file may write, as the
+// project keeps them (templates/tools/times/declarations): each symbol's kind and index domains,
+// with the aliases resolved to their sets, so that a domain can be told a year or a region set.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gamscheck {
+
+enum class DeclaredKind { Set, Parameter, Scalar };
+
+// What GAMS checks a label at an index against, beyond the count of labels.
+enum class DomainClass {
+  Year,    // a set of years: the label is a whole number
+  Region,  // REG or ALL_REG (or an alias): the label is a member of that set, as read so far
+  Other,   // not checked here
+};
+
+struct Declaration {
+  std::string name;
+  DeclaredKind kind = DeclaredKind::Set;
+  std::vector<std::string> domains;  // as declared, aliases included; one "*" for a set of the universe
+};
+
+class TimesDeclarations {
+ public:
+  // Reads sets.tsv, parameters.tsv and aliases.tsv of the folder; throws maketemplates::SourceError
+  // naming a file that cannot be read.
+  static TimesDeclarations Load(const std::string& folder);
+  // The folder of this source tree.
+  static TimesDeclarations OfSourceTree();
+
+  // The declaration of the symbol (any letter case), or nullptr.
+  const Declaration* Find(const std::string& name) const;
+  DomainClass ClassOf(const std::string& domain) const;
+  // The set a domain names: an alias's set, else the domain itself (upper case).
+  std::string SetOf(const std::string& domain) const;
+
+ private:
+  std::map<std::string, Declaration> symbols_;
+  std::map<std::string, std::string> aliases_;     // alias -> set
+  std::map<std::string, std::string> setDomains_;  // set -> its (one) domain set
+};
+
+}  // namespace gamscheck

@@ -1,0 +1,106 @@
+// Run files read as GAMS compiles them after the TIMES declarations: what the GAMS stand-in refuses
+// and what it lets through.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_gams/gams_reading.h"
+#include "support/files.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using gamscheck::GamsReading;
+using gamscheck::TimesDeclarations;
+
+const TimesDeclarations& Declarations() {
+  static const TimesDeclarations declarations = TimesDeclarations::OfSourceTree();
+  return declarations;
+}
+
+// The violations of the files read in order, as the stand-in words them.
+std::vector<std::string> ViolationsOf(const std::vector<std::pair<std::string, std::string>>& files) {
+  GamsReading reading(Declarations());
+  for (const auto& [name, text] : files) reading.ReadText(text, name);
+  std::vector<std::string> texts;
+  for (const gamscheck::Violation& violation : reading.Violations()) texts.push_back(violation.Text());
+  return texts;
+}
+
+const std::string kRegions = "SET ALL_REG / 'REG1', 'IMPEXP' /;\nSET REG / 'REG1' 'Region 1' /;\n";
+
+TEST(GamsReading, TimesNativeLinesPass) {
+  const std::string text = kRegions +
+                           "PARAMETER ACT_BND /\n"
+                           "'REG1'.'2005'.'EXPCOA1'.'ANNUAL'.'UP' 745.59485\n"
+                           "'REG1'.'0'.'EXPCOA1'.'ANNUAL'.'UP' 5\n"
+                           "/;\n"
+                           "SET TOP / 'REG1'.'AOTETOT'.'AGRBIO'.'IN' /;\n"
+                           "SET TOP_IRE / 'IMPEXP'.'AGRBIO'.'REG1'.'AGRBIO'.'IMPNRGZ' /;\n"
+                           "PARAMETER IRE_PRICE / REG1.2005.EXPCOA1.COA.ANNUAL.IMPEXP.EXP.MEuro05 2.75 /;\n"
+                           "* A table whose last index is the year has the years as its columns.\n"
+                           "TABLE UC_TIME\n"
+                           "              2005   2010\n"
+                           "'C'.'REG1'       1      1\n"
+                           ";\n"
+                           "PARAMETER G_DYEAR / 2005 /;\n"
+                           "SET MILESTONYR / 2005, 2010 /;\n";
+  EXPECT_EQ(ViolationsOf({{"BASE+REG1.DD", text}}), std::vector<std::string>{});
+}
+
+TEST(GamsReading, RefusesWhatGamsRefusesNamingFileLineAndSymbol) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string violation;
+  } cases[] = {
+      {"a table with the year last for a symbol declared with the year second",
+       kRegions + "TABLE ACT_BND\n                                 2005\n'REG1'.'EXPCOA1'.'ANNUAL'.'UP'   745.59485\n;\n",
+       "F.DD line 5: domain violation for element 'EXPCOA1' at index 2 (ALLYEAR) of ACT_BND "
+       "'REG1'.'EXPCOA1'.'ANNUAL'.'UP'.'2005'"},
+      {"a parameter block for a declared set", kRegions + "PARAMETER\nTOP / 'REG1'.'AOTETOT'.'AGRBIO' 1 /;\n",
+       "F.DD line 4: TOP redeclared with a different type: TIMES declares a set, the file writes a PARAMETER"},
+      {"a set statement for a declared parameter", kRegions + "SET PRC_CAPACT / 'REG1'.'P' /;\n",
+       "F.DD line 3: PRC_CAPACT redeclared with a different type: TIMES declares a parameter, the file writes a SET"},
+      {"a tuple with one label too few", kRegions + "PARAMETER NCAP_COST /\n'REG1'.'2005'.'ELCBNGAB01' 1100\n/;\n",
+       "F.DD line 4: dimension different: NCAP_COST(REG,ALLYEAR,PRC,CUR) written with 3 labels "
+       "'REG1'.'2005'.'ELCBNGAB01'"},
+      {"a name TIMES does not declare", kRegions + "SET ACOM_UNIT / 'REG1'.'ELC'.'PJ' /;\n",
+       "F.DD line 3: unknown symbol ACOM_UNIT: TIMES declares no such set or parameter"},
+      {"a region not of the run", kRegions + "PARAMETER NCAP_TLIFE / 'REG2'.'2005'.'P' 20 /;\n",
+       "F.DD line 3: domain violation for element 'REG2' at index 1 (REG) of NCAP_TLIFE 'REG2'.'2005'.'P'"},
+      {"an external region where a region of the model is declared",
+       kRegions + "PARAMETER G_DRATE / 'IMPEXP'.'2005'.'MEuro05' 0.05 /;\n",
+       "F.DD line 3: domain violation for element 'IMPEXP' at index 1 (REG) of G_DRATE 'IMPEXP'.'2005'.'MEURO05'"},
+      {"a region used before its set declares it",
+       "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 20 /;\nSET ALL_REG / 'REG1' /;\n",
+       "F.DD line 1: domain violation for element 'REG1' at index 1 (REG) of NCAP_TLIFE 'REG1'.'2005'.'P'"},
+      {"a year that is no year in a set of years", "SET PASTYEAR / 'Y1960' /;\n",
+       "F.DD line 1: domain violation for element 'Y1960' at index 1 (ALLYEAR) of PASTYEAR 'Y1960'"},
+      {"text that is not a data statement", kRegions + "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' abc /;\n",
+       "F.DD line 3: 'abc' is not a value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ViolationsOf({{"F.DD", c.text}}), std::vector<std::string>{c.violation});
+  }
+}
+
+TEST(GamsReading, ReadsTheFilesInTheOrderTheRunControlFileIncludesThem) {
+  testsupport::TempDir folder;
+  testsupport::WriteFile(folder.Path() / "RUN1.GEN",
+                         "$TITLE RUN1\r\n* $INCLUDE commented.DD\r\n$INCLUDE BASE+R1.DD\r\n$include  S1+R1.DDS \n"
+                         "$INCLUDEX other.DD\r\n$Include\tBASE+TRADE.DD\r\n");
+  EXPECT_EQ(gamscheck::IncludedFiles((folder.Path() / "RUN1.GEN").string()),
+            (std::vector<std::string>{"BASE+R1.DD", "S1+R1.DDS", "BASE+TRADE.DD"}));
+
+  // The regions of an earlier file hold in a later one; each violation names its own file.
+  EXPECT_EQ(ViolationsOf({{"BASE+R1.DD", kRegions},
+                          {"S1+R1.DDS", "* scenario\nPARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 20, 'R9'.'2005'.'P' 20 /;\n"}}),
+            std::vector<std::string>{
+                "S1+R1.DDS line 2: domain violation for element 'R9' at index 1 (REG) of NCAP_TLIFE 'R9'.'2005'.'P'"});
+}
+
+}  // namespace
