@@ -204,12 +204,7 @@ TEST_P(RunFilesAsGamsReads, EveryEntryOfTheModelComesBack) {
   Check("ALL", scenarios, scenarioFiles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, RunFilesAsGamsReads,
-                         ::testing::Values("DemoS_001", "DemoS_004", "DemoS_007-all", "DemoS_012-all"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Models, RunFilesAsGamsReads, ::testing::ValuesIn(newdbtest::kDemoModels),
+                         [](const auto& info) { return newdbtest::ModelTestName(info.param); });
 
 }  // namespace
