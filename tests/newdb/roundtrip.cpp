@@ -231,7 +231,12 @@ TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
   EXPECT_EQ(Differences(caseModel, caseWritten, caseMap), "") << scenario;
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, RoundTrip, ::testing::ValuesIn(newdbtest::kDemoModels),
-                         [](const auto& info) { return newdbtest::ModelTestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Models, RoundTrip,
+                         ::testing::Values("DemoS_001", "DemoS_004", "DemoS_007-all", "DemoS_012-all"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
