@@ -26,8 +26,9 @@
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/scripted_prompt.h"
+#include "core/program_state.h"
+#include "program_model.h"
 #include "runs/dd_driver.h"
-#include "runs/dd_run_state.h"
 
 namespace {
 
@@ -90,7 +91,9 @@ void Record(benchmark::State& state, const std::string& name, auto work) {
 
 void WriteDd() {
   const runs::DdRun run{"CASE1", false, "Benchmark case", "BASE+S1", {std::begin(kRegions), std::end(kRegions)}};
-  if (!modRunModelUtils::CreateDDSFilesNew(false, {run}, {true, true, true}, nullptr)) std::abort();
+  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {run}, {true, true, true},
+                                           nullptr))
+    std::abort();
 }
 
 // The field as the sqlite3 shell's CSV mode writes it: quoted when it holds a comma, a quote or a
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
   modMARKAL_TIMES::SetModelFamily(false);
   folders::SetProgramRoot(g_folder.string());
   Build(*dao::Database::Open(model.string()));
-  ddtest::OpenForRuns(model.string());
+  bench::ProgramModel opened(model.string(), g_folder.string());
   core::State().GamsWorkFolder = kGamsWork;
   ui::ScriptedPrompt prompt;
 
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
     std::printf("DD writing: %.3f s, CSV dump: %.3f s\n", g_best["write/dd"], g_best["dump/csv"]);
     std::printf("ratio: DD writing / CSV dump = %.2f\n", g_best["write/dd"] / g_best["dump/csv"]);
   }
-  ddtest::CloseForRuns();
+  opened.Close();
   fs::remove_all(g_folder);
   return 0;
 }

@@ -8,6 +8,9 @@ namespace diagram {
 
 namespace {
 
+// The data grid's caption of the time-series grid's interpolation/extrapolation code column.
+constexpr const char* kIEColumnHeading = "I/E";
+
 std::string WithLineBreaks(std::string text) {
   std::replace(text.begin(), text.end(), '\r', '\n');
   return text;
@@ -28,10 +31,16 @@ bool HeadingNamesAYear(const std::string& heading) {
   return false;
 }
 
-// A column of texts (the I/E column of a grid selection) is no category of values: no row holds a
-// number there, and some row holds a text or, all empty, its heading names no year. An empty column
-// under an empty heading stays, as a gap between the blocks of a chart; so does a year without values.
+// The first line of a column's heading.
+std::string FirstLine(const std::string& heading) { return heading.substr(0, heading.find_first_of("\r\n")); }
+
+// A column of texts is no category of values: the I/E column of a grid selection, known by its
+// heading whatever codes it holds, or a column where no row holds a number and some row holds a
+// text or, all empty, whose heading names no year. An empty column under an empty heading stays, as
+// a gap between the blocks of a chart; so does a year without values.
 bool IsTextColumn(const selector::ChartData& table, size_t column) {
+  const std::string heading = table.front().size() > column ? table.front()[column].TextOr() : std::string();
+  if (FirstLine(heading) == kIEColumnHeading) return true;
   bool text = false;
   for (size_t r = 1; r < table.size(); ++r) {
     if (column >= table[r].size()) continue;
@@ -39,7 +48,6 @@ bool IsTextColumn(const selector::ChartData& table, size_t column) {
     if (cell.IsNumeric()) return false;
     text = text || !cell.TextOr().empty();
   }
-  const std::string heading = table.front().size() > column ? table.front()[column].TextOr() : std::string();
   return text || (!heading.empty() && !HeadingNamesAYear(heading));
 }
 

@@ -111,6 +111,9 @@ std::optional<ui::Message> CopyRefusal(const CopyFacts& facts) {
   if (timeSliceTab && facts.editScenario != "BASE")
     return Information("Copying of a TimeSlice Item is only allowed when the BASE scenario is the editable scenario!",
                        "Copying TimeSlice only allowed when BASE scenario is editable scenario");
+  if (!facts.timesFamily && timeSliceTab && facts.seasonTimeOfDay)
+    return Information("Copying of a Season-Time of Day TimeSlice Item is not allowed!",
+                       "Copying of Season-Time of Day TimeSlice not allowed");
   return std::nullopt;
 }
 

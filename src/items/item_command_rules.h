@@ -45,6 +45,7 @@ struct CopyFacts {
   bool libraryChild = false;       // a child of a library item of the same component
   bool libraryNamesake = false;    // a library item of the same name, of any component
   bool trueCommodityGroup = true;  // on the commodity-group tab
+  bool seasonTimeOfDay = false;    // a Season-Time of Day slice of the other family
 };
 
 // The first reason not to copy the item, if any.

@@ -3,6 +3,7 @@
 #include "core/table_definitions.h"
 #include "library/facility_tables.h"
 #include "platform/dao/nocase.h"
+#include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
 namespace library {
@@ -11,6 +12,17 @@ namespace {
 
 constexpr const char* kLibraryRegion = "_LIBRARY";
 
+void CreateNotesTableIfMissing(dao::Database& db) {
+  core::CreateTableIfMissing(db, LibraryChildItemsDef(static_cast<int>(db.FieldSize("tblITEMS", "Item"))));
+}
+
+// Notes the item of the region, when the region holds it.
+void NoteItem(dao::Database& db, std::string_view region, const dao::Value& item) {
+  db.Execute(std::string("INSERT OR IGNORE INTO ") + kLibraryChildItems +
+                 " (Region, Item) SELECT Region, Item FROM tblITEMS WHERE (Region = ?) AND (Item = ?)",
+             {dao::Value(region), item});
+}
+
 }  // namespace
 
 void NoteCopiesFromLibraryRegion(dao::Database& db, const std::string& originRegion,
@@ -18,7 +30,7 @@ void NoteCopiesFromLibraryRegion(dao::Database& db, const std::string& originReg
   if (!dao::EqualsNoCase(originRegion, kLibraryRegion) || dao::EqualsNoCase(destinationRegion, kLibraryRegion) ||
       items.empty())
     return;
-  core::CreateTableIfMissing(db, LibraryChildItemsDef(static_cast<int>(db.FieldSize("tblITEMS", "Item"))));
+  CreateNotesTableIfMissing(db);
   dao::Params params{dao::Value(destinationRegion), dao::Value(kLibraryRegion)};
   const std::string list = dao::BindInList(items, params);
   db.Execute(std::string("INSERT OR IGNORE INTO ") + kLibraryChildItems +
@@ -26,6 +38,31 @@ void NoteCopiesFromLibraryRegion(dao::Database& db, const std::string& originReg
                  "ON (Copy.Item = Origin.Item) WHERE (Copy.Region = ?) AND (Origin.Region = ?) AND (Copy.Item IN (" +
                  list + "))",
              params);
+}
+
+void CopyLibraryChildNotes(dao::Database& source, dao::Database& target, std::string_view sourceScenario,
+                           std::string_view sourceRegion, std::string_view, std::string_view targetRegion) {
+  if (!source.TableExists(kLibraryChildItems) || dao::EqualsNoCase(targetRegion, kLibraryRegion)) return;
+  dao::Reader notes = source.OpenReader(std::string("SELECT Notes.Item FROM ") + kLibraryChildItems +
+                                            " AS Notes INNER JOIN tblSETS ON (Notes.Region = tblSETS.Region) AND "
+                                            "(Notes.Item = tblSETS.Item) WHERE (tblSETS.ScenarioName = ?) AND "
+                                            "(Notes.Region = ?)",
+                                        {dao::Value(sourceScenario), dao::Value(sourceRegion)});
+  bool tableMade = false;
+  while (notes.Next()) {
+    if (!tableMade) CreateNotesTableIfMissing(target);
+    tableMade = true;
+    NoteItem(target, targetRegion, notes.Get(0));
+  }
+}
+
+void CarryLibraryChildNote(dao::Database& db, const std::string& originRegion, const std::string& originItem,
+                           const std::string& region, const std::string& item) {
+  if (!db.TableExists(kLibraryChildItems) || dao::EqualsNoCase(region, kLibraryRegion)) return;
+  const dao::Value noted =
+      db.Scalar(std::string("SELECT COUNT(*) FROM ") + kLibraryChildItems + " WHERE (Region = ?) AND (Item = ?)",
+                {dao::Value(originRegion), dao::Value(originItem)});
+  if (noted.ToLong() > 0) NoteItem(db, region, dao::Value(item));
 }
 
 std::string IsLibraryChild(dao::Database& db, const std::string& child) {

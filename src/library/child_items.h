@@ -7,6 +7,7 @@
 // component. The refresh, the child tests and the operator recomputation all ask this.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dao/database.h"
@@ -18,6 +19,18 @@ namespace library {
 // when the database has none. Failures reach the caller.
 void NoteCopiesFromLibraryRegion(dao::Database& db, const std::string& originRegion,
                                  const std::vector<std::string>& items, const std::string& destinationRegion);
+
+// The notes of the source region's items declared in the source scenario, given to the same items
+// of the target region in the target database where it holds them (a region's data transferred to
+// another database); nothing into the library region. Makes the target's table when a note goes
+// there and it has none. Failures reach the caller.
+void CopyLibraryChildNotes(dao::Database& source, dao::Database& target, std::string_view sourceScenario,
+                           std::string_view sourceRegion, std::string_view targetScenario,
+                           std::string_view targetRegion);
+
+// The note of an item, when it has one, given to the item it was moved to (before the origin goes).
+void CarryLibraryChildNote(dao::Database& db, const std::string& originRegion, const std::string& originItem,
+                           const std::string& region, const std::string& item);
 
 // The SQL condition that the tblITEMS row of alias `child` is a child of some library item, in
 // parentheses; with `parent`, the alias of a row of tblLibraryItemsTemp (or of _LIBRARY's

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/table_definitions.h"
+#include "library/child_items.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "regions/region_transfer.h"
@@ -86,7 +87,13 @@ void CopyMapLibraryTechnologyParameterRows(dao::Database& source, dao::Database&
 }
 
 void InstallLibraryMapCopies() {
-  regions::SetLibraryMapCopies(CopyMapLibraryTechnologyRows, CopyMapLibraryTechnologyParameterRows);
+  regions::SetLibraryMapCopies(
+      [](dao::Database& source, dao::Database& target, std::string_view sourceScenario, std::string_view sourceRegion,
+         std::string_view targetScenario, std::string_view targetRegion) {
+        library::CopyLibraryChildNotes(source, target, sourceScenario, sourceRegion, targetScenario, targetRegion);
+        CopyMapLibraryTechnologyRows(source, target, sourceScenario, sourceRegion, targetScenario, targetRegion);
+      },
+      CopyMapLibraryTechnologyParameterRows);
 }
 
 }  // namespace modLibraryUtils

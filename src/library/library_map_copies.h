@@ -20,7 +20,8 @@ void CopyMapLibraryTechnologyParameterRows(dao::Database& source, dao::Database&
                                            std::string_view sourceScenario, std::string_view sourceRegion,
                                            std::string_view targetScenario, std::string_view targetRegion);
 
-// Gives the region data transfer the two copies.
+// Gives the region data transfer the two copies, the first with the notes of the library's
+// children among the region's items (library/child_items.h).
 void InstallLibraryMapCopies();
 
 }  // namespace modLibraryUtils

@@ -59,8 +59,9 @@ using RegionCopyProcedure = std::function<void(dao::Database& source, dao::Datab
                                                std::string_view sourceScenario, std::string_view sourceRegion,
                                                std::string_view targetScenario, std::string_view targetRegion)>;
 
-// The library's map copies (technologies, then their parameters), run after the eight table copies.
-// The library installs them; while one is empty its step copies nothing.
+// The library's map copies (technologies, then their parameters), run after the eight table copies;
+// the first also carries which of the copied items are children of the library's items. The
+// library installs them; while one is empty its step copies nothing.
 void SetLibraryMapCopies(RegionCopyProcedure technologies, RegionCopyProcedure parameters);
 
 // The BASE rows of `sourceRegion` merged into `targetRegion`: the eight table copies, then the two

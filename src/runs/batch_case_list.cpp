@@ -64,7 +64,7 @@ BatchCaseEntry MakeBatchCaseEntry(dao::Database& db, const std::string& caseName
   entry.CaseName = row.Get("CaseName").TextOr();
   entry.Description = row.Get("Description").TextOr();
   entry.ScenarioList = ListUtils::GetCaseScenarioList(db, entry.CaseName, "+");
-  entry.ScenarioSqlList = ListUtils::GetCaseScenarioList(db, entry.CaseName, ",", "'");
+  entry.ScenarioNames = ListUtils::GetCaseScenarioNames(db, entry.CaseName);
   entry.MilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(entry.CaseName);
   for (const auto& [field, text] : {std::pair{"Comment", &entry.Comment}, std::pair{"ModelName", &entry.ModelName},
                                     std::pair{"ModelDesc", &entry.ModelDesc}, std::pair{"FIXBOH", &entry.FIXBOH},

@@ -24,8 +24,8 @@ inline constexpr int kBatchCaseIcon = 14;
 struct BatchCaseEntry {
   std::string CaseName;  // a stochastic case by its first state of world ("...-001")
   std::string Description;
-  std::string ScenarioList;     // the scenarios in run order joined by "+"
-  std::string ScenarioSqlList;  // the same, each in single quotes, joined by ","
+  std::vector<std::string> ScenarioNames;  // in run order
+  std::string ScenarioList;                // the same joined by "+", as the dialog and the log show them
   std::vector<std::string> MilestoneYears;
   std::string Comment;
   std::string ModelName;

@@ -26,6 +26,7 @@
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
 #include "runs/run_watcher_settings.h"
+#include "runs/scenario_file_names.h"
 #include "runs/stem_cases.h"
 #include "scenarios/case_deletion.h"
 #include "scenarios/case_queries.h"
@@ -38,16 +39,14 @@ namespace {
 constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kJob = "frmBatchRun::CreateAndSubmitBatchJob";
 constexpr int kPathFileAccessError = 75;
-constexpr int kMostScenarios = 100;
+constexpr size_t kMostScenarios = 100;
 
 void Say(const std::string& text, ui::Icon icon) { ui::CurrentPrompt().Say(text, ui::Buttons::OK, icon); }
 
-// The entry's scenarios in run order, from its "+"-joined list.
-std::vector<std::string> ScenariosOf(const BatchCaseEntry& entry) {
-  std::vector<std::string> fields;
-  const int count = ListUtils::SplitFields(entry.ScenarioList, fields, '+');
-  if (count > kMostScenarios) throw dao::DbError(9, "Subscript out of range");
-  return ListUtils::FieldList(fields, count);
+// The entry's scenarios in run order.
+const std::vector<std::string>& ScenariosOf(const BatchCaseEntry& entry) {
+  if (entry.ScenarioNames.size() > kMostScenarios) throw dao::DbError(9, "Subscript out of range");
+  return entry.ScenarioNames;
 }
 
 ListUtils::CaseRecord RecordOf(const BatchCaseEntry& entry) {
@@ -78,7 +77,7 @@ modRunModelUtils::RunInputs RunControlInputs(const BatchCaseEntry& entry) {
   modRunModelUtils::RunInputs run;
   run.runName = BatchRunName(entry);
   run.runDescription = entry.Description;
-  run.scenarioList = entry.ScenarioSqlList;
+  run.scenarios = entry.ScenarioNames;
   run.modelDescription = entry.ModelDesc;
   run.importResults = ReadRunFlag(kBatchRunOptionSection, kImportResultsIntoZorvelKey, true) ? "YES" : "NO";
   run.suppressPureZeroResults = "YES";
@@ -197,9 +196,12 @@ bool StartBatch(dao::Database& db, const std::vector<BatchCaseEntry>& entries,
   }
 }
 
-// Why the batch cannot run the entry, or "": a stochastic case is stored again as one case per
-// state of the world of its scenarios, so without any its cases would be deleted and none made.
+// Why the batch cannot run the entry, or "": a scenario whose name its files cannot carry; a
+// stochastic case is stored again as one case per state of the world of its scenarios, so without
+// any its cases would be deleted and none made.
 std::string NotRunReason(dao::Database& db, const BatchCaseEntry& entry) {
+  if (const std::optional<std::string> unfit = ScenarioUnfitForFileNames(entry.ScenarioNames))
+    return UnfitScenarioNameReason(*unfit) + ".";
   if (!entry.IsStochastic) return "";
   const std::optional<std::vector<std::string>> worlds = ListUtils::GetStatesOfWorld(db, ScenariosOf(entry));
   if (!worlds || !worlds->empty()) return "";

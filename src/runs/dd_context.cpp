@@ -4,6 +4,51 @@
 
 namespace runs {
 
+namespace {
+
+const std::vector<std::string> kNoDirections;
+
+void ReadTemplateFacts(dao::Database& db, DdContext& context) {
+  for (dao::Reader rows = db.OpenReader("SELECT UnitID FROM tblUNITGROUPS WHERE UnitComponent = 'MONY' ORDER BY UnitID");
+       rows.Next();) {
+    context.currency = std::string(rows.GetText(0));
+    break;
+  }
+  for (dao::Reader rows = db.OpenReader("SELECT Region, Item, UnitComponent, UnitID FROM tblITEMSUNITS "
+                                        "WHERE UnitID IS NOT NULL");
+       rows.Next();)
+    context.itemUnits.emplace(DdFactKey(rows.GetText(0), rows.GetText(1), rows.GetText(2)), rows.GetText(3));
+  for (dao::Reader rows = db.OpenReader("SELECT DISTINCT Region, Item1, Item2, Parameter FROM tblTIDDATA "
+                                        "WHERE Parameter IN ('TOP-IN', 'TOP-OUT') ORDER BY Parameter");
+       rows.Next();)
+    context.flowDirections[DdFactKey(rows.GetText(0), rows.GetText(1), rows.GetText(2))].push_back(
+        rows.GetText(3) == "TOP-IN" ? "IN" : "OUT");
+}
+
+}  // namespace
+
+std::string DdFactKey(std::string_view a, std::string_view b, std::string_view c) {
+  std::string key;
+  key.reserve(a.size() + b.size() + c.size() + 2);
+  key.append(a).append(1, '\x1f').append(b).append(1, '\x1f').append(c);
+  // The database compares names without letter case.
+  for (char& ch : key)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return key;
+}
+
+std::string_view DdContext::ItemUnit(std::string_view region, std::string_view item,
+                                     std::string_view unitComponent) const {
+  const auto it = itemUnits.find(DdFactKey(region, item, unitComponent));
+  return it == itemUnits.end() ? std::string_view() : std::string_view(it->second);
+}
+
+const std::vector<std::string>& DdContext::FlowDirections(std::string_view region, std::string_view process,
+                                                          std::string_view commodity) const {
+  const auto it = flowDirections.find(DdFactKey(region, process, commodity));
+  return it == flowDirections.end() ? kNoDirections : it->second;
+}
+
 DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts) {
   DdContext context;
   context.timesFamily = core::IsTimesFamily();
@@ -19,6 +64,7 @@ DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings
   context.srcencpSetFlag = model.SrcencpSetFlag;
   context.ruleConstraintSetFlag = model.RuleBasedConstraintSetFlag;
   context.externalRegions = model.gcolExternalRegions.Items();
+  if (context.timesFamily) ReadTemplateFacts(database::DatabaseOf(model), context);
   return context;
 }
 

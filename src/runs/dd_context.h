@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/settings.h"
@@ -28,7 +30,22 @@ struct DdContext {
   std::int32_t srcencpSetFlag = 1;             // the set word bit that keeps an item out of TCH
   std::int32_t ruleConstraintSetFlag = 8192;   // the set word bit of a rule-based constraint
   std::vector<std::string> externalRegions;    // in region-name order
+  std::string currency;                        // the money unit (the first of MONY): a template's CUR
+  // The units of items by region, item and unit component (tblITEMSUNITS): a template's U: tokens.
+  std::unordered_map<std::string, std::string> itemUnits;
+  // The directions of each flow of the topology (TOP-IN, TOP-OUT rows of every scenario), by region,
+  // process and commodity: "IN", "OUT" or both: a template's IO token.
+  std::unordered_map<std::string, std::vector<std::string>> flowDirections;
+
+  // The unit of the item in the region for the unit component; "" when it has none.
+  std::string_view ItemUnit(std::string_view region, std::string_view item, std::string_view unitComponent) const;
+  // The directions of the flow; none when the topology does not hold it.
+  const std::vector<std::string>& FlowDirections(std::string_view region, std::string_view process,
+                                                 std::string_view commodity) const;
 };
+
+// The key of the maps above: the names in upper case joined by a separator that no name holds.
+std::string DdFactKey(std::string_view a, std::string_view b, std::string_view c);
 
 // The context of the open model, its empty values written as `nullTexts` say.
 DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts);

@@ -1,7 +1,9 @@
 #include "runs/dd_data_lines.h"
 
 #include "core/gams_value.h"
+#include "core/text_helpers.h"
 #include "core/value_helpers.h"
+#include "runs/dd_lines.h"
 #include "runs/dd_queries.h"
 #include "runs/gams_index_tuple.h"
 #include "runs/null_mapping.h"
@@ -10,13 +12,65 @@ namespace runs {
 
 namespace {
 constexpr std::int64_t kInterRegionalCluster = 41;
+constexpr std::int64_t kStochasticCluster = 81;
+
+// The directions a flow parameter's line takes: its name's suffix, else the flow's in the topology.
+std::vector<std::string_view> DirectionsOf(const DdContext& context, const ParamDataRow& row) {
+  if (row.parameter.ends_with("-IN")) return {"IN"};
+  if (row.parameter.ends_with("-OUT")) return {"OUT"};
+  const std::vector<std::string>& directions = context.FlowDirections(row.region, row.items[0], row.items[1]);
+  return {directions.begin(), directions.end()};
+}
+
+bool HasToken(const core::GamsTemplate& layout, core::GamsTemplateToken::Kind kind) {
+  for (const core::GamsTemplateToken& token : layout.tokens)
+    if (token.kind == kind) return true;
+  return false;
+}
+
 }  // namespace
+
+bool DataBlock::SameStatement(const DataBlock& next) const {
+  return TimesForm() && next.TimesForm() && isSet == next.isSet && layout.symbol == next.layout.symbol;
+}
 
 std::optional<DataBlock> NewBlockOf(const std::optional<DataBlock>& current, const ParamDataRow& row,
                                     const DdContext& context) {
   if (current && current->gamsArgs == row.gamsArgs) return std::nullopt;
-  return DataBlock{row.gamsArgs, modUtilities::StripParenthesisPart(row.gamsArgs),
-                   context.parameterWidths.Item(row.parameter)};
+  DataBlock block{row.gamsArgs, modUtilities::StripParenthesisPart(row.gamsArgs),
+                  context.parameterWidths.Item(row.parameter), {}, false};
+  if (context.timesFamily) block.layout = core::ParseGamsTemplate(row.gamsArgs);
+  block.isSet = block.TimesForm() && row.gamsIsSet;
+  return block;
+}
+
+void WriteTimesFormHeader(RunFileWriter& file, const DataBlock& block) {
+  file.Tab(1).Write(block.isSet ? "SET " : "PARAMETER ").Write(block.name).Write(" /").EndLine();
+}
+
+void WriteTimesFormLines(RunFileWriter& file, const DdContext& context, const DataBlock& block,
+                         const ParamDataRow& row, std::string_view year, std::string_view valueText) {
+  core::TemplateRowView view{row.region, row.region2, {}, year, context.currency, {}, {}};
+  for (size_t p = 0; p < 6; ++p) view.items[p] = row.items[p];
+  for (const core::GamsTemplateToken& token : block.layout.tokens)
+    if (token.kind == core::GamsTemplateToken::Kind::Unit)
+      view.units[static_cast<size_t>(token.position - 1)] =
+          context.ItemUnit(row.region, row.items[static_cast<size_t>(token.position - 1)], token.label);
+  const bool stochastic = row.cluster6.LongOr(0) == kStochasticCluster;
+  const std::vector<std::string_view> directions =
+      HasToken(block.layout, core::GamsTemplateToken::Kind::InOut) ? DirectionsOf(context, row)
+                                                                   : std::vector<std::string_view>(1);
+  std::string line;
+  for (const std::string_view direction : directions) {
+    view.io = direction;
+    line.clear();
+    AppendQuotedLabels(line, block.layout, view, stochastic);
+    if (!block.isSet) {
+      line += ' ';
+      line += modUtilities::BlanksTrimmed(valueText);
+    }
+    file.Tab(3).Write(line).EndLine();
+  }
 }
 
 void WriteIndexTuple(RunFileWriter& file, const DdContext& context, const ParamDataRow& row) {

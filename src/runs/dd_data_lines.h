@@ -1,21 +1,32 @@
 #pragma once
 // What the time-independent and time-series layouts share: the block a row belongs to, the index
-// tuple at column 3, and the texts of values.
+// tuple at column 3, the lines of a block in TIMES form, and the texts of values.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/gams_template.h"
 #include "runs/dd_context.h"
 #include "runs/dd_rows.h"
 #include "runs/run_file_writer.h"
 
 namespace runs {
 
-// The block of the rows of one GAMSArgs, laid out with the tuple width of its first row.
+// The block of the rows of one GAMSArgs, laid out with the tuple width of its first row. A GAMSArgs
+// with an index template gives a block in TIMES form: a PARAMETER list (a SET where TIMES declares
+// a set) of one line per tuple, its labels in the template's order.
 struct DataBlock {
   std::string gamsArgs;
   std::string name;  // the GAMS name: GAMSArgs before its first "("
   int width = 0;     // W; 0 for a block without index
+  core::GamsTemplate layout;
+  bool isSet = false;
+
+  bool TimesForm() const { return layout.HasTemplate(); }
+  // Whether the rows of `next` go on in this block's statement: both in TIMES form, of one symbol
+  // and kind (TOP's IN and OUT rows are one SET TOP).
+  bool SameStatement(const DataBlock& next) const;
 };
 
 // The block that `row` starts when it differs from `current` (no block yet, or another GAMSArgs);
@@ -27,6 +38,16 @@ std::optional<DataBlock> NewBlockOf(const std::optional<DataBlock>& current, con
 // The row's index tuple at column 3: the TIMES family writes both regions for Cluster6 = 41 and the
 // region for RegionInDD; the other family both regions when the cluster field is not 0.
 void WriteIndexTuple(RunFileWriter& file, const DdContext& context, const ParamDataRow& row);
+
+// The header of a block in TIMES form: "PARAMETER <name> /" or "SET <name> /" at column 1.
+void WriteTimesFormHeader(RunFileWriter& file, const DataBlock& block);
+
+// The lines of the row in TIMES form, one per tuple: at column 3 the labels of the row through the
+// block's template (at Y the year label, at CUR the context's money unit, at U: the item's unit,
+// at IO each direction of the flow: from a name ending in -IN or -OUT, else from the topology, no
+// line when it holds none), then, but in a set, a blank and the value text.
+void WriteTimesFormLines(RunFileWriter& file, const DdContext& context, const DataBlock& block,
+                         const ParamDataRow& row, std::string_view year, std::string_view valueText);
 
 // The text of an empty value of the row: by the bound type of its "B" position (TIMES family) or
 // of Item3 (the other family).

@@ -72,9 +72,10 @@ constexpr const char* kNoNoneItems =
     "AND (Item1 <> '-none-') AND (Item2 <> '-none-') AND (Item3 <> '-none-') AND (Item4 <> '-none-') "
     "AND (Item5 <> '-none-') AND (Item6 <> '-none-') ";
 
-constexpr const char* kParameterColumns =
+const std::string kParameterColumns =
     "tblPARAMDATA.Parameter, tblPARAMDATA.GAMSArgs, tblPARAMDATA.Bound, "
-    "tblPARAMDATA.Cluster5, tblPARAMDATA.Cluster6, tblPARAMDATA.Component5, tblPARAMDATA.Component6, ";
+    "tblPARAMDATA.Cluster5, tblPARAMDATA.Cluster6, tblPARAMDATA.Component5, tblPARAMDATA.Component6, " +
+    std::string(runs::kGamsIsSetColumn) + ", ";
 
 constexpr const char* kWrittenParameters =
     "WHERE ((tblPARAMDATA.GAMSArgs) Is Not Null) AND ((tblPARAMDATA.GroupFlags) <> 0) ";

@@ -16,6 +16,12 @@ namespace runs {
 
 using dao::BoundSql;
 
+// The column GamsIsSet of a query on tblPARAMDATA: whether the parameter is a member of the
+// parameter set P_SET, the parameters that TIMES declares as sets.
+inline constexpr const char* kGamsIsSetColumn =
+    "(MOD(IDIV(tblPARAMDATA.GroupFlags, (SELECT Flag FROM tblGROUPS WHERE Component = 'P' AND [Group] = 'P_SET')), "
+    "2) = 1) AS GamsIsSet";
+
 // The sets query of a section: every member of every group that has a GAMSArgs, of the
 // components the family writes for a real region or for the trade file (section region
 // "_GLOBAL"), ordered by component, flag and item.

@@ -25,6 +25,7 @@ ParamDataRowReader::ParamDataRowReader(const dao::Reader& reader, const DdContex
       gamsArgs_(Field("GAMSArgs")),
       bound_(Field("Bound")),
       regionInDD_(reader.FieldIndex("RegionInDD")),
+      gamsIsSet_(reader.FieldIndex("GamsIsSet")),
       cluster5_(Field("Cluster5")),
       cluster6_(Field("Cluster6")),
       component5_(Field("Component5")),
@@ -54,6 +55,7 @@ void ParamDataRowReader::Read(ParamDataRow& row) const {
     row.gamsArgs.assign(reader_.IsNull(gamsArgs_) ? std::string_view() : reader_.GetText(gamsArgs_));
     row.bound = reader_.Get(bound_).BoolOr(false);
     if (regionInDD_ >= 0) row.regionInDD = reader_.Get(regionInDD_).BoolOr(false);
+    row.gamsIsSet = gamsIsSet_ >= 0 && reader_.Get(gamsIsSet_).BoolOr(false);
     row.cluster5 = reader_.Get(cluster5_);
     row.cluster6 = reader_.Get(cluster6_);
     row.component5.assign(reader_.IsNull(component5_) ? std::string_view() : reader_.GetText(component5_));

@@ -33,6 +33,7 @@ struct ParamDataRow {
   std::string gamsArgs;  // Null read as ""
   bool bound = false;
   bool regionInDD = false;
+  bool gamsIsSet = false;  // TIMES declares the symbol a set: the parameter is a member of P_SET
   dao::Value cluster5;
   dao::Value cluster6;
   std::string component5;
@@ -60,7 +61,7 @@ class ParamDataRowReader {
   int Field(const char* name) const;
 
   const dao::Reader& reader_;
-  int parameter_, gamsArgs_, bound_, regionInDD_, cluster5_, cluster6_, component5_, component6_;
+  int parameter_, gamsArgs_, bound_, regionInDD_, gamsIsSet_, cluster5_, cluster6_, component5_, component6_;
   int region_, region2_, value_, ieOptCode_;
   std::array<int, 6> items_{};
   std::vector<int> years_;

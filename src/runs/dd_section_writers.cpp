@@ -53,9 +53,12 @@ bool WriteTrailingSystemSets(DdFile& file, std::string_view scenario, std::strin
     complete &= PutOutUnitsInTblUnitGroups(file, "UNITS_ACT", "TACT");
     complete &= PutOutUnitsInTblUnitGroups(file, "UNITS_CAP", "TCAP");
     complete &= PutOutUnitsInTblUnitGroups(file, "UNITS_MONY", "MONY");
+    complete &= PutOutUnitsInTblUnitGroups(file, "CUR", "MONY");
   }
-  complete &= PutOutUnitsSetsForTIMES(file, scenario, region, "ACOM_UNIT", "E", "COMM");
-  complete &= PutOutUnitsSetsForTIMES(file, scenario, region, "PRCTACTUNT", "T", "TACT");
+  // A process's activity unit goes with its primary group, as PRC_ACTUNT rows through their template.
+  complete &= PutOutUnitsSetsForTIMES(file, scenario, region, "COM_UNIT", "E", "COMM");
+  complete &= PutOutItemDescriptionsForTIMES(file, scenario, region, "PRC_DESC", "T");
+  complete &= PutOutItemDescriptionsForTIMES(file, scenario, region, "COM_DESC", "E");
   complete &= PutOutSetPASTYEARForTIMES(file, scenario, region);
   if (base) complete &= PutOutSetDATAYEARForTIMES(file);
   return complete;

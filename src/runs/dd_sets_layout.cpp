@@ -1,5 +1,6 @@
 #include "runs/dd_sets_layout.h"
 
+#include "core/text_helpers.h"
 #include "core/value_helpers.h"
 #include "runs/dd_lines.h"
 
@@ -12,6 +13,18 @@ bool StartsWithEmpty(const std::string& group) {
 }
 
 constexpr std::size_t kShortestSrcencpMember = 5;
+
+bool HasConstant(const core::GamsTemplate& layout) {
+  for (const core::GamsTemplateToken& token : layout.tokens)
+    if (token.kind == core::GamsTemplateToken::Kind::Constant) return true;
+  return false;
+}
+
+// A commodity-type set: a set of commodities named COM_<type>, without a template.
+bool IsCommodityType(const SetMemberRow& row) {
+  return row.component == "E" && row.gamsArgs.size() > 4 && modUtilities::StartsWithText(row.gamsArgs, "COM_") &&
+         row.gamsArgs.find('(') == std::string::npos;
+}
 
 // NSEP_SRCEP: each member of SRCENCP split into its first three characters, the characters up to
 // its last, and its last character.
@@ -35,32 +48,58 @@ bool SetsLayout::IsLeftOut(const SetMemberRow& row) const {
   return row.component == "C" && (row.groupFlags & context_.ruleConstraintSetFlag) != 0;
 }
 
+SetsLayout::Block SetsLayout::BlockOf(const SetMemberRow& row) const {
+  Block block{row.gamsArgs, modUtilities::StripParenthesisPart(row.gamsArgs), {}};
+  if (!context_.timesFamily) return block;
+  if (IsCommodityType(row)) {
+    block.name = "COM_TMAP";
+    block.layout = core::ParseGamsTemplate("COM_TMAP(R,'" + row.gamsArgs.substr(4) + "',2)");
+  } else if (core::GamsTemplate layout = core::ParseGamsTemplate(row.gamsArgs); HasConstant(layout)) {
+    block.layout = std::move(layout);
+  }
+  return block;
+}
+
 void SetsLayout::EndBlock() {
-  if (!blockArgs_) return;
+  if (!block_) return;
   WriteBlockEnd(file_);
-  if (*blockArgs_ == "SRCENCP") WriteSrcencpCompanion(file_, srcencpMembers_);
+  if (block_->gamsArgs == "SRCENCP") WriteSrcencpCompanion(file_, srcencpMembers_);
 }
 
 void SetsLayout::Add(const SetMemberRow& row) {
-  if (row.gamsArgs != blockArgs_) {
-    EndBlock();
-    blockArgs_ = row.gamsArgs;
+  if (!block_ || row.gamsArgs != block_->gamsArgs) {
+    Block next = BlockOf(row);
+    const bool continues = block_ && block_->layout.HasTemplate() && next.layout.HasTemplate() &&
+                           block_->name == next.name;
+    if (!continues) {
+      EndBlock();
+      WriteSetHeader(file_, next.name);
+      if (StartsWithEmpty(row.group)) WriteMember(file_, "EMPTY");
+    }
+    block_ = std::move(next);
     srcencpMembers_.clear();
-    WriteSetHeader(file_, modUtilities::StripParenthesisPart(row.gamsArgs));
-    if (StartsWithEmpty(row.group)) WriteMember(file_, "EMPTY");
   }
-  if (!IsLeftOut(row)) {
-    if (context_.timesFamily && row.regionInDD)
-      WriteRegionItemMember(file_, sectionRegion_, row.item);
-    else
-      WriteMemberWithDescription(file_, context_.itemNameWidth, row.item, row.description);
-  }
+  if (!IsLeftOut(row)) WriteMemberLine(row);
   if (row.group == "SRCENCP" && row.item.size() >= kShortestSrcencpMember) srcencpMembers_.push_back(row.item);
+}
+
+void SetsLayout::WriteMemberLine(const SetMemberRow& row) {
+  if (block_->layout.HasTemplate()) {
+    core::TemplateRowView member{sectionRegion_, {}, {}, {}, {}, {}, {}};
+    member.items.fill(row.item);
+    std::string line;
+    AppendQuotedLabels(line, block_->layout, member, false);
+    WriteMember(file_, line);
+  } else if (context_.timesFamily && row.regionInDD) {
+    WriteRegionItemMember(file_, sectionRegion_, row.item);
+  } else {
+    WriteMemberWithDescription(file_, context_.itemNameWidth, row.item, row.description);
+  }
 }
 
 void SetsLayout::Finish() {
   EndBlock();
-  blockArgs_.reset();
+  block_.reset();
 }
 
 }  // namespace runs

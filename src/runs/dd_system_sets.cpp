@@ -142,6 +142,25 @@ bool PutOutUnitsSetsForTIMES(DdFile& file, std::string_view scenario, std::strin
   });
 }
 
+bool PutOutItemDescriptionsForTIMES(DdFile& file, std::string_view scenario, std::string_view region,
+                                    std::string_view setName, std::string_view itemComponent) {
+  return Reported("PutOutItemDescriptionsForTIMES", [&] {
+    const std::string regionText(region);
+    WriteSetOfQuery(file, setName,
+                    {"SELECT tblITEMS.Item, tblITEMS.Description FROM tblITEMS INNER JOIN tblSETS "
+                     "ON (tblITEMS.Region = tblSETS.Region) AND (tblITEMS.Item = tblSETS.Item) "
+                     "WHERE (tblITEMS.Region = ?) AND (tblITEMS.Component = ?) AND (tblSETS.ScenarioName = ?) "
+                     "AND (tblSETS.GroupFlags <> ?) AND (tblITEMS.Description IS NOT NULL) "
+                     "AND (tblITEMS.Description <> '') ORDER BY tblITEMS.Item",
+                     {regionText, std::string(itemComponent), std::string(scenario), kOperatorParameterSetWord}},
+                    [&](const dao::Reader& row) {
+                      return "'" + regionText + "'.'" + row.Get(0).ToText() + "' " +
+                             runs::QuotedText(row.Get(1).ToText());
+                    });
+    return true;
+  });
+}
+
 bool PutOutSetPASTYEARForTIMES(DdFile& file, std::string_view scenario, std::string_view region) {
   return Reported("PutOutSetPASTYEARForTIMES", [&] {
     WriteSetOfQuery(file, "PASTYEAR",

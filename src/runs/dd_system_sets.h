@@ -27,6 +27,11 @@ bool PutOutUnitsInTblUnitGroups(runs::DdFile& file, std::string_view setName, st
 bool PutOutUnitsSetsForTIMES(runs::DdFile& file, std::string_view scenario, std::string_view region,
                              std::string_view setName, std::string_view itemComponent,
                              std::string_view unitComponent);
+// PRC_DESC or COM_DESC: region.item and the full description between quotes, of the region's
+// items of the component that are in the scenario's sets and have a description, leaving out the
+// items whose set word is exactly 1073741824.
+bool PutOutItemDescriptionsForTIMES(runs::DdFile& file, std::string_view scenario, std::string_view region,
+                                    std::string_view setName, std::string_view itemComponent);
 // PASTYEAR: the years (Item6) of the region's NCAP_PASTI rows in the scenario, in text order.
 bool PutOutSetPASTYEARForTIMES(runs::DdFile& file, std::string_view scenario, std::string_view region);
 // DATAYEAR: the data years. Always written, an empty block when there is none.

@@ -23,16 +23,22 @@ double ScalarNumber(const dao::Value& value) {
 TidLayout::TidLayout(RunFileWriter& file, const DdContext& context) : file_(file), context_(context) {}
 
 void TidLayout::EndParameterBlock() {
-  if (block_ && block_->width != 0) WriteBlockEnd(file_);
+  if (block_ && (block_->TimesForm() || block_->width != 0)) WriteBlockEnd(file_);
 }
 
 void TidLayout::Add(const ParamDataRow& row) {
   if (std::optional<DataBlock> next = NewBlockOf(block_, row, context_)) {
-    EndParameterBlock();
+    const bool starts = !block_ || !block_->SameStatement(*next);
+    if (starts) EndParameterBlock();
     block_ = std::move(next);
-    if (block_->width != 0) file_.Tab(1).Write("PARAMETER ").Write(block_->name).Write(" /").EndLine();
+    if (starts && block_->TimesForm())
+      WriteTimesFormHeader(file_, *block_);
+    else if (starts && block_->width != 0)
+      file_.Tab(1).Write("PARAMETER ").Write(block_->name).Write(" /").EndLine();
   }
-  if (block_->width != 0) {
+  if (block_->TimesForm()) {
+    WriteTimesFormLines(file_, context_, *block_, row, {}, ValueText(row.value, EmptyValueText(context_, row, true, false)));
+  } else if (block_->width != 0) {
     WriteIndexTuple(file_, context_, row);
     file_.Tab(block_->width + 5).Write(ValueText(row.value, EmptyValueText(context_, row, true, false))).EndLine();
   } else if (scalars_.Contains(block_->name)) {

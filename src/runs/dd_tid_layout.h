@@ -1,7 +1,7 @@
 #pragma once
 // The time-independent section of a data-dictionary file, written row by row from its data query:
-// a PARAMETER block per GAMSArgs with an index, and the scalars (parameters without index) after
-// all blocks, one SCALAR line each.
+// a PARAMETER block per GAMSArgs with an index (in TIMES form where the GAMSArgs has an index
+// template), and the scalars (parameters without index) after all blocks, one SCALAR line each.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "runs/dd_ts_layout.h"
 
+#include "core/text_helpers.h"
 #include "runs/dd_lines.h"
 #include "runs/dd_queries.h"
 
@@ -12,16 +13,22 @@ constexpr int kYearColumnWidth = 25;
 }  // namespace
 
 TsLayout::TsLayout(RunFileWriter& file, const DdContext& context) : file_(file), context_(context) {
-  for (std::int32_t year : context.dataYears)
+  for (std::int32_t year : context.dataYears) {
     yearsText_ += std::to_string(year) + std::string(kYearColumnWidth - 4, ' ');
+    yearLabels_.push_back(std::to_string(year));
+  }
 }
 
 void TsLayout::EndBlock() {
-  if (block_) WriteBlockEnd(file_, block_->width != 0 ? ";" : "/;");
+  if (block_) WriteBlockEnd(file_, block_->width != 0 && !block_->TimesForm() ? ";" : "/;");
 }
 
 void TsLayout::StartBlock() {
   const int w = block_->width;
+  if (block_->TimesForm()) {
+    WriteTimesFormHeader(file_, *block_);
+    return;
+  }
   if (w == 0) {
     file_.Tab(1).Write("PARAMETER ").Write(block_->name).Write(" /").EndLine();
     return;
@@ -55,13 +62,36 @@ void TsLayout::WriteParameterRow(const ParamDataRow& row) {
   }
 }
 
+// A set takes the years whose value is not empty nor 0; a parameter each year with a value, and
+// each empty year whose empty-value text is not blank. The I/E option code goes before them as
+// year 0.
+void TsLayout::WriteTimesFormRows(const ParamDataRow& row) {
+  const DataBlock& block = *block_;
+  if (context_.ieColumn && row.ieOptCode != 0 && !block.isSet)
+    WriteTimesFormLines(file_, context_, block, row, "0", std::to_string(row.ieOptCode));
+  const std::string emptyText =
+      EmptyValueText(context_, row, false, modRunModelUtils::IsRHSParameter(row.parameter, context_.timesFamily));
+  for (size_t i = 0; i < row.yearValues.size(); ++i) {
+    const dao::Value& value = row.yearValues[i];
+    if (value.IsNull()) {
+      if (block.isSet || modUtilities::BlanksTrimmed(emptyText).empty()) continue;
+      WriteTimesFormLines(file_, context_, block, row, yearLabels_[i], emptyText);
+    } else if (!block.isSet || value.ToDouble() != 0) {
+      WriteTimesFormLines(file_, context_, block, row, yearLabels_[i], ValueText(value, emptyText));
+    }
+  }
+}
+
 void TsLayout::Add(const ParamDataRow& row) {
   if (std::optional<DataBlock> next = NewBlockOf(block_, row, context_)) {
-    EndBlock();
+    const bool continues = block_ && block_->SameStatement(*next);
+    if (!continues) EndBlock();
     block_ = std::move(next);
-    StartBlock();
+    if (!continues) StartBlock();
   }
-  if (block_->width != 0)
+  if (block_->TimesForm())
+    WriteTimesFormRows(row);
+  else if (block_->width != 0)
     WriteTableRow(row);
   else
     WriteParameterRow(row);

@@ -1,10 +1,12 @@
 #pragma once
 // The time-series section of a data-dictionary file, written row by row from its data query: a
 // TABLE per GAMSArgs with an index (one column per data year, after the I/E code where the
-// database has it), and a PARAMETER list of year and value per GAMSArgs without index.
+// database has it), and a PARAMETER list of year and value per GAMSArgs without index. A GAMSArgs
+// with an index template gives instead a list in TIMES form, one line per tuple and year.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runs/dd_context.h"
 #include "runs/dd_data_lines.h"
@@ -29,10 +31,12 @@ class TsLayout {
   void StartBlock();
   void WriteTableRow(const ParamDataRow& row);
   void WriteParameterRow(const ParamDataRow& row);
+  void WriteTimesFormRows(const ParamDataRow& row);
 
   RunFileWriter& file_;
   const DdContext& context_;
   std::string yearsText_;
+  std::vector<std::string> yearLabels_;
   std::optional<DataBlock> block_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_launch.h"
+#include "runs/scenario_file_names.h"
 #include "runs/stem_cases.h"
 #include "scenarios/case_queries.h"
 
@@ -78,6 +79,12 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, const RunDialogSt
 
   LaunchInput input;
   input.scenarioNames = state.Scenarios.Names();
+  if (const std::optional<std::string> unfit = ScenarioUnfitForFileNames(input.scenarioNames)) {
+    core::ShowWarning("This run cannot be made, because " + UnfitScenarioNameReason(*unfit) +
+                      ". Rename the scenario, or take it out of the run.");
+    dialog.FocusScenarios();
+    return std::nullopt;
+  }
   const std::optional<std::vector<std::string>> statesOfWorld = ListUtils::GetStatesOfWorld(db, input.scenarioNames);
   if (!statesOfWorld) throw std::runtime_error("The states of world of the run's scenarios could not be read.");
   input.stochastic = modRunModelUtils::IsStochasticModelDesc(state.ModelDesc);

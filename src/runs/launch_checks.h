@@ -1,7 +1,7 @@
 #pragma once
 // The run dialog's input as the launch tests it before anything is written (run name, milestone
-// years, regions, stochastic data, placeholder rows, restart file, existing cases), with the run's
-// names that follow from it.
+// years, regions, scenario names, stochastic data, placeholder rows, restart file, existing cases),
+// with the run's names that follow from it.
 
 #include <optional>
 #include <string>

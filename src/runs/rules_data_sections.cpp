@@ -7,6 +7,7 @@
 #include "database/scenario_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
+#include "runs/dd_queries.h"
 #include "runs/dd_rows.h"
 #include "runs/dd_tid_layout.h"
 #include "runs/dd_ts_layout.h"
@@ -61,7 +62,7 @@ dao::BoundSql WritingQuery(const Section& section, const RulesRun& run) {
   const std::string w = section.workTable;
   return {"SELECT tblPARAMDATA.Parameter AS Parameter, tblPARAMDATA.GAMSArgs, tblPARAMDATA.Bound, "
           "tblPARAMDATA.Cluster5, tblPARAMDATA.Cluster6, tblPARAMDATA.Component5, tblPARAMDATA.Component6, "
-          "tblPARAMDATA.RegionInDD, " + w + ".* FROM tblPARAMDATA INNER JOIN " + w +
+          "tblPARAMDATA.RegionInDD, " + std::string(runs::kGamsIsSetColumn) + ", " + w + ".* FROM tblPARAMDATA INNER JOIN " + w +
               " ON tblPARAMDATA.Parameter = " + w + ".Parameter WHERE (tblPARAMDATA.Parameter LIKE 'UC_*') AND (" + w +
               ".HasComment = 0) AND (" + w + ".Region = ?) AND (Cluster6 = 0) ORDER BY Item1, tblPARAMDATA.Parameter, "
               "tblPARAMDATA.GAMSArgs, " + w + ".Region, Region2, Item2, Item3, Item4, Item5, Item6",

@@ -58,7 +58,7 @@ std::optional<Replacements> ComputeReplacements(const RunInputs& run, const std:
   Replacements texts;
   texts[0] = run.runName;
   texts[1] = run.runDescription;
-  std::optional<std::string> ddLines = GetDDLinesTIMES(run.scenarioList, run.regions);
+  std::optional<std::string> ddLines = GetDDLinesTIMES(run.scenarios, run.regions);
   if (!ddLines) return std::nullopt;
   texts[2] = *ddLines;
   const ModelVariantLines variants = GetModelVariantLinesTIMES(run.modelDescription);

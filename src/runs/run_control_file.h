@@ -16,7 +16,7 @@ namespace modRunModelUtils {
 struct RunInputs {
   std::string runName;
   std::string runDescription;
-  std::string scenarioList;      // the run's scenarios in run order, BASE first: 'BASE', 'S1'
+  std::vector<std::string> scenarios;  // in run order, BASE first
   std::string modelDescription;  // the chosen model variants' descriptions joined by "+"
   std::string importResults;     // "YES" or "NO"
   std::string suppressPureZeroResults;  // "YES" or "NO"

@@ -31,17 +31,6 @@ void AddLine(std::string& text, const std::string& line) {
   text += line;
 }
 
-// The names of a list like 'BASE', 'S1': cut at the commas, trimmed, enclosing single quotes
-// removed.
-std::vector<std::string> QuotedListNames(const std::string& list) {
-  std::vector<std::string> fields;
-  const int count = ListUtils::SplitFields(list, fields, ',', true);
-  std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i)
-    names.push_back(ListUtils::WithoutEnclosingQuotes(fields[i], '\'').value_or(fields[i]));
-  return names;
-}
-
 // The milestone-year entries of a list: all but the last, which is the option entry.
 size_t MilestoneCount(const MilestoneYearList& list) { return list.empty() ? 0 : list.size() - 1; }
 
@@ -49,9 +38,9 @@ std::string Part(const std::string& entry, size_t start) { return start < entry.
 
 }  // namespace
 
-std::optional<std::string> GetDDLinesTIMES(const std::string& scenarioList, const std::vector<std::string>& regions) {
+std::optional<std::string> GetDDLinesTIMES(const std::vector<std::string>& scenarios,
+                                           const std::vector<std::string>& regions) {
   try {
-    const std::vector<std::string> scenarios = QuotedListNames(scenarioList);
     if (scenarios.size() > kMostScenarios) SubscriptOutOfRange();
     std::string text;
     auto addRegion = [&](const std::string& region) {

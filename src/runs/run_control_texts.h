@@ -15,10 +15,10 @@ namespace modRunModelUtils {
 inline constexpr const char* kRunControlLineBreak = "\r\n";
 
 // For each region in order, "$INCLUDE <first scenario>+<region>.DD" and a ".DDS" line for every
-// later scenario; then the same for the pseudo-region TRADE. The scenario list is the run's
-// scenarios, each in single quotes, joined by ", ". More than 100 scenarios is an error: it is
-// told, and the result is nothing.
-std::optional<std::string> GetDDLinesTIMES(const std::string& scenarioList, const std::vector<std::string>& regions);
+// later scenario (the run's scenarios in run order); then the same for the pseudo-region TRADE.
+// More than 100 scenarios is an error: it is told, and the result is nothing.
+std::optional<std::string> GetDDLinesTIMES(const std::vector<std::string>& scenarios,
+                                           const std::vector<std::string>& regions);
 
 // The GamsDollarSetLines of the tblSingleVariants row of each "+"-joined part of the model
 // description (the standard model's own description aside), first row by VariantNo and

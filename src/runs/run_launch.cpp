@@ -67,7 +67,7 @@ modRunModelUtils::RunInputs RunControlInputs(const RunDialogState& state, const 
   modRunModelUtils::RunInputs run;
   run.runName = input.runName;
   run.runDescription = state.Description;
-  run.scenarioList = BuildScenarioList(state.Scenarios, ", ", "'");
+  run.scenarios = state.Scenarios.Names();
   run.modelDescription = state.ModelDesc;
   run.importResults = YesNo(state.Box(RunOption::ImportResultsIntoZorvel).ticked);
   run.suppressPureZeroResults = YesNo(state.Box(RunOption::SuppressPureZeroTSResults).ticked);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/external_viewers.h"
 #include "core/program_state.h"
@@ -34,11 +35,17 @@ std::string RunAndCase(int run) {
   return std::to_string(run) + " (" + CurrentRunState().BatchRunTables.at(static_cast<size_t>(run - 1)).caseName + ")";
 }
 
-// True when the case list shows the case as finished without failure, its results not imported.
-bool AwaitsImport(const std::string& caseName) {
+// The picture of the case in the case list; nothing when the list has no such case.
+std::optional<int> CaseListIcon(const std::string& caseName) {
   const scenarios::ListSnapshot cases = scenarios::CurrentHomePage().lvCases().Snapshot();
   const std::optional<int> row = cases.Find(caseName);
-  return row && cases.rows.at(*row).icon == scenarios::LookOf(scenarios::CaseStatus::NotImported).icon;
+  if (!row) return std::nullopt;
+  return cases.rows.at(*row).icon;
+}
+
+// True when the case list shows the case as finished without failure, its results not imported.
+bool AwaitsImport(const std::string& caseName) {
+  return CaseListIcon(caseName) == scenarios::LookOf(scenarios::CaseStatus::NotImported).icon;
 }
 
 }  // namespace
@@ -122,8 +129,9 @@ void RunWatcher::ImportBatchResults() {
       state.BatchImport = state.AutomaticImport = true;
       window_.ImportSelectedCase();
       state.BatchImport = state.AutomaticImport = false;
-      if (BatchRunWindow* batch = state.BatchWindow)
-        batch->SetRunIcon(run, scenarios::LookOf(scenarios::CaseStatus::Imported).icon);
+      // A results file that is missing, or that fills nothing, leaves the case Not Imported.
+      const std::optional<int> icon = CaseListIcon(caseName);
+      if (BatchRunWindow* batch = state.BatchWindow; batch && icon) batch->SetRunIcon(run, *icon);
       ShowBatchProgress("Finished Import of Results for GAMS Run " + RunAndCase(run));
       line = "Import of Results for GAMS Run " + RunAndCase(run) + ":" + state.ImportMessage;
     } else {

@@ -70,12 +70,18 @@ void Fill(scenarios::ListView& list, const char* prefix, const std::string& sql,
   }
 }
 
-std::string Joined(dao::Database& db, const char* sql, std::string_view key, std::string_view separator,
-                   std::string_view quote) {
+std::vector<std::string> Names(dao::Database& db, const char* sql, std::string_view key) {
+  std::vector<std::string> names;
+  for (dao::Reader reader = db.OpenReader(sql, {dao::Value(key)}); reader.Next();)
+    names.push_back(reader.Get(0).TextOr());
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& names, std::string_view separator, std::string_view quote) {
   std::string joined;
-  for (dao::Reader reader = db.OpenReader(sql, {dao::Value(key)}); reader.Next();) {
+  for (const std::string& name : names) {
     if (!joined.empty()) joined += separator;
-    joined += std::string(quote) + reader.Get(0).TextOr() + std::string(quote);
+    joined += std::string(quote) + name + std::string(quote);
   }
   return joined;
 }
@@ -124,16 +130,20 @@ void PopulateCasesListView(scenarios::ListView& list) {
                                           }});
 }
 
+std::vector<std::string> GetCaseScenarioNames(dao::Database& db, std::string_view caseName) {
+  return Names(db, "SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = ? ORDER BY ScenarioOrder", caseName);
+}
+
 std::string GetCaseScenarioList(dao::Database& db, std::string_view caseName, std::string_view separator,
                                 std::string_view quote) {
-  return Joined(db, "SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = ? ORDER BY ScenarioOrder", caseName,
-                separator, quote);
+  return Joined(GetCaseScenarioNames(db, caseName), separator, quote);
 }
 
 std::string GetCasesOfScenario(dao::Database& db, std::string_view scenarioName, std::string_view separator,
                                std::string_view quote) {
-  return Joined(db, "SELECT DISTINCT CaseName FROM tblCasesScenarios WHERE ScenarioName = ? ORDER BY CaseName",
-                scenarioName, separator, quote);
+  return Joined(
+      Names(db, "SELECT DISTINCT CaseName FROM tblCasesScenarios WHERE ScenarioName = ? ORDER BY CaseName", scenarioName),
+      separator, quote);
 }
 
 }  // namespace ListUtils

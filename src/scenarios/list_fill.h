@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dao/database.h"
 #include "scenarios/list_view.h"
@@ -18,8 +19,9 @@ void PopulateScenariosListView(scenarios::ListView& list);
 // selected. A failing step is reported with "Case Error:" and the fill goes on with the next.
 void PopulateCasesListView(scenarios::ListView& list);
 
-// The case's scenarios in run order joined by the separator, each between two `quote`s; "" for a
-// case without scenarios.
+// The case's scenarios in run order.
+std::vector<std::string> GetCaseScenarioNames(dao::Database& db, std::string_view caseName);
+// The same joined by the separator, each between two `quote`s; "" for a case without scenarios.
 std::string GetCaseScenarioList(dao::Database& db, std::string_view caseName, std::string_view separator,
                                 std::string_view quote = "");
 // The cases that run the scenario, in name order, joined the same way.

@@ -121,4 +121,27 @@ TEST(DisplayTextEditor, FailuresGiveTheEditorMessageOrThePlainError) {
   core::State().TextEditorPath.clear();
 }
 
+// The tools install no launcher: a viewer says that nothing could be started, and the caller goes on.
+TEST(NoLauncher, TheViewersSaySoAndGoOn) {
+  ASSERT_EQ(launcher::InstalledLauncher(), nullptr);
+  const std::string noLauncher = "No program can be started here: no launcher is installed.";
+  for (const std::string editor : {"/opt/ed", ""}) {
+    SCOPED_TRACE(editor);
+    testsupport::StrictPrompt prompt;
+    prompt.Press(ui::Answer::OK);
+    core::State().TextEditorPath = editor;
+    modFormUtilities::DisplayTextEditor("/w/check.log");
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_EQ(prompt.Messages()[0].text, "Error in modFormUtilities::DisplayTextEditor: 0 " + noLauncher);
+  }
+  core::State().TextEditorPath.clear();
+  testsupport::StrictPrompt prompt;
+  prompt.Press(ui::Answer::OK);
+  modFormUtilities::DisplayPDFReader(kManual);
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(prompt.Messages()[0].text,
+            "Unexpected error in modFormUtilities::DisplayPDFReader\nError No. 0 - " + noLauncher +
+                "\nPlease contact Veltrane!");
+}
+
 }  // namespace

@@ -126,6 +126,14 @@ TEST(ChartRecipe, AColumnOfTextsIsLeftOut) {
                                      {Value("ACT_BND"), Value(), Value(), Value(2.0)}};
   const diagram::ChartRecipe blank = diagram::MakeChartRecipe({"Coal", "", "", "", 3}, empty);
   EXPECT_EQ(blank.categories, (std::vector<std::string>{"2005\nPOLICY", "2010\nPOLICY"}));
+
+  // Holding option codes as numbers, as the grid gives them, it is known by its heading as well.
+  const selector::ChartData codes = {{Value(), Value("I/E\rPOLICY"), Value("2005\rPOLICY"), Value("I/E\rBASE")},
+                                     {Value("ACT_BND"), Value(0.0), Value(2.0), Value(15.0)}};
+  const diagram::ChartRecipe coded = diagram::MakeChartRecipe({"Coal", "", "", "", 3}, codes);
+  EXPECT_EQ(coded.categories, (std::vector<std::string>{"2005\nPOLICY"}));
+  ASSERT_EQ(coded.series.size(), 1u);
+  EXPECT_EQ(coded.series[0].values, (std::vector<std::optional<double>>{2.0}));
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
+#include "core/table_definitions.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "item_commands_test.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_command_rules.h"
+#include "items/item_rows.h"
+#include "library/facility_tables.h"
+#include "support/query_rows.h"
 
 namespace {
 
@@ -154,7 +159,7 @@ TEST_F(ItemCopy, CopyFromLibraryOpensTheGeneralDialogWithNoItem) {
 
 namespace {
 
-TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
+TEST(CopyRefusal, TheOtherFamilyChecksTheLibraryTheEditableScenarioAndSeasonTimeOfDaySlices) {
   struct Case {
     std::string name;
     items::CopyFacts facts;
@@ -172,6 +177,10 @@ TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
     f.trueCommodityGroup = false;
     return f;
   };
+  const auto seasonTimeOfDay = [](items::CopyFacts f) {
+    f.seasonTimeOfDay = true;
+    return f;
+  };
   const Case cases[] = {
       {"trade tab", facts("H", "REGION1", "BASE", false, false), ""},
       {"trade tab, child", facts("H", "REGION1", "BASE", true, false),
@@ -183,6 +192,10 @@ TEST(CopyRefusal, TheOtherFamilyChecksOnlyTheLibraryAndTheEditableScenario) {
       {"namesake", facts("E", "REGION1", "BASE", false, true),
        "Copying of a Library Item is not allowed, because a Child Item in a Local Region must have the same name as "
        "its Parent Item in the Library Region!"},
+      {"Season-Time of Day slice", seasonTimeOfDay(facts("W", "REGION1", "BASE", false, false)),
+       "Copying of a Season-Time of Day TimeSlice Item is not allowed!"},
+      {"Season-Time of Day slice, another scenario", seasonTimeOfDay(facts("W", "REGION1", "HIGH", false, false)),
+       "Copying of a TimeSlice Item is only allowed when the BASE scenario is the editable scenario!"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -228,6 +241,25 @@ TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
     EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'GAS'"), succeed ? 0 : 1);
     EXPECT_EQ(Stamped(), succeed);
   }
+}
+
+// A library child's note (which the library refresh reads) goes with the item it is moved to,
+// and a renamed item keeps it.
+TEST_F(ItemMove, AMovedOrRenamedChildKeepsItsLibraryNote) {
+  dao::Database& db = database::ModelDatabase();
+  core::CreateTableIfMissing(db, library::LibraryChildItemsDef(static_cast<int>(db.FieldSize("tblITEMS", "Item"))));
+  db.Execute("INSERT INTO tblLibraryChildItems (Region, Item) VALUES ('REGION1', 'GAS')");
+  const auto notes = [&db] {
+    return testsupport::QueryColumn(db, "SELECT Region || ' ' || Item FROM tblLibraryChildItems ORDER BY 1");
+  };
+  CSelector& selector = ShowItem("E", "GAS!REGION1");
+  ScriptMoveOfGasToGas2();
+  items::MoveItem(selector);
+  ASSERT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'GAS'"), 0);
+  EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS2"});
+
+  ASSERT_TRUE(modDatabase::EditTblItems(db, "GAS2", "E", "GAS3", "REGION1", "gas", false));
+  EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS3"});
 }
 
 TEST_F(ItemMove, RefusedTabsOpenNothing) {

@@ -2,6 +2,7 @@
 // commodity copied from _LIBRARY into a region by the region copy's work, the library's values
 // changed, then the refresh: every cluster's rows of the copies take the new values, while the
 // template's own items and a local item that only shares a library item's name are left alone.
+// And the copies carried with their region into another database.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,11 @@
 #include <vector>
 
 #include "copy/bulk_copy.h"
+#include "library/child_items.h"
 #include "library/library_check.h"
+#include "library/library_map_copies.h"
 #include "library_model.h"
+#include "regions/region_transfer.h"
 #include "support/query_rows.h"
 #include "support/scripted_check_window.h"
 
@@ -128,6 +132,25 @@ TEST_F(LibraryRoad, AChildFlaggedInAStoredDatabaseIsRefreshedToo) {
   ASSERT_FALSE(Db().TableExists("tblLibraryChildItems"));
   Refresh();
   EXPECT_EQ(RowsOf(Db(), "REGION1"), Strings{"BASE ACT_COST PGAS,-,-,-,-,- L 1.0 2.0"});
+}
+
+// A region whose items came from the library, transferred into another database: the copies stay
+// the library's children there, so that its refresh reaches them.
+TEST_F(LibraryRoad, ARegionTransferredToAnotherDatabaseKeepsItsChildren) {
+  testsupport::ModelFixture& m =
+      Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
+  m.Item("_LIBRARY", "E", "ELCL", 5, "Electricity").Item("REGION1", "E", "LOCALC", 5, "Local commodity");
+  Open();
+  CopyFromLibrary({"E", 11, "2"}, {"ELCL"});
+  testsupport::ModelFixture other({.years = {2005, 2010}});
+  other.Region("REGION2");
+  modLibraryUtils::InstallLibraryMapCopies();
+  regions::TransferRegionData(Db(), other.Db(), "REGION1", "REGION2", nullptr);
+  regions::SetLibraryMapCopies(nullptr, nullptr);
+  EXPECT_EQ(testsupport::QueryColumn(other.Db(), "SELECT Child.Item FROM tblITEMS AS Child WHERE Child.Region = "
+                                                 "'REGION2' AND Child.Item IN ('ELCL', 'LOCALC') AND " +
+                                                     library::IsLibraryChild(other.Db(), "Child")),
+            Strings{"ELCL"});
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TotalsByParameter Minus(TotalsByParameter totals, const TotalsByParameter& less)
 TotalsByParameter BySymbol(const TotalsByParameter& totals, dao::Database& db) {
   std::map<std::string, std::string> symbolOf;
   for (const auto& row : QueryRows(db, "SELECT Parameter, GAMSArgs FROM tblPARAMDATA"))
-    symbolOf[row[0]] = row[1] == "<null>" ? row[0] : ddimport::ParseGamsArgs(row[1]).symbol;
+    symbolOf[row[0]] = row[1] == "<null>" ? row[0] : core::ParseGamsTemplate(row[1]).symbol;
   TotalsByParameter bySymbol;
   for (const auto& [parameter, t] : totals) {
     Totals& s = bySymbol[symbolOf.contains(parameter) ? symbolOf.at(parameter) : parameter];
@@ -200,17 +200,30 @@ TotalsByParameter BySymbol(const TotalsByParameter& totals, dao::Database& db) {
   return bySymbol;
 }
 
+// The symbols of the parameters that the database holds as rows of value 1 and TIMES declares as
+// sets (the members of the parameter set P_SET).
+std::set<std::string> SetsHeldAsRows(dao::Database& db) {
+  std::set<std::string> symbols;
+  for (const auto& row : QueryRows(db, "SELECT GAMSArgs FROM tblPARAMDATA WHERE GAMSArgs IS NOT NULL AND "
+                                       "MOD(IDIV(GroupFlags, (SELECT Flag FROM tblGROUPS WHERE Component = 'P' AND "
+                                       "[Group] = 'P_SET')), 2) = 1"))
+    symbols.insert(core::ParseGamsTemplate(row[0]).symbol);
+  return symbols;
+}
+
 // Per symbol, the parameter entries of DD data over distinct tuples and the sum of their values,
-// whatever the order of their indices.
-TotalsByParameter ParameterTotals(const dd::Data& data) {
+// whatever the order of their indices; a member of a set held as rows counts as a value 1.
+TotalsByParameter ParameterTotals(const dd::Data& data, const std::set<std::string>& setsHeldAsRows) {
   TotalsByParameter totals;
   for (const dd::Symbol& symbol : data.Symbols()) {
-    if (symbol.Kind() == dd::SymbolKind::Set || kNotHeld.contains(symbol.Name())) continue;
+    const bool set = symbol.Kind() == dd::SymbolKind::Set;
+    if ((set && !setsHeldAsRows.contains(symbol.Name())) || kNotHeld.contains(symbol.Name())) continue;
     for (const dd::Entry& entry : symbol.Entries()) {
-      if (IsWholeYearFraction(symbol.Name(), LastLabel(entry.labels), entry.value.Number())) continue;
+      const double value = set ? 1 : entry.value.Number();
+      if (IsWholeYearFraction(symbol.Name(), LastLabel(entry.labels), value)) continue;
       Totals& t = totals[symbol.Name()];
       ++t.count;
-      t.sum += entry.value.Number();
+      t.sum += value;
     }
   }
   return totals;
@@ -418,7 +431,7 @@ TEST_P(GamsDDDemo, ComesInThroughTheDialogsAndGoesOutThroughTheDDDriverWithEvery
   std::map<std::string, dd::Data> written = WrittenByTheDDDriver(scenarios);
   for (const auto& [scenario, totals] : rows) {
     SCOPED_TRACE("written " + scenario);
-    ExpectSameTotals(BySymbol(totals, db), ParameterTotals(written[scenario]));
+    ExpectSameTotals(BySymbol(totals, db), ParameterTotals(written[scenario], SetsHeldAsRows(db)));
   }
 }
 

@@ -24,6 +24,7 @@
 #include "support/files.h"
 #include "support/model_fixture.h"
 #include "support/temp_dir.h"
+#include "way_back.h"
 
 namespace {
 
@@ -229,6 +230,17 @@ TEST_P(RoundTrip, RunFilesHoldTheModelAndResultsComeBack) {
   const roundtrip::LayoutMap caseMap(testsupport::BuiltDatabaseFile("TemplateTIMESMultiV6.mdb"), caseModel,
                                      wholeModel);
   EXPECT_EQ(Differences(caseModel, caseWritten, caseMap), "") << scenario;
+}
+
+// The way back: the model's database written to its BASE run files and made into a database again
+// holds the same rows (one model suffices: the templates are the same for all).
+TEST_P(RoundTrip, TheDatabaseReadBackFromItsRunFilesHoldsTheSameRows) {
+  if (GetParam() != "DemoS_004") GTEST_SKIP() << "the way back is taken with DemoS_004";
+  folder = newdbtest::ModelsFolder() / GetParam();
+  if (!fs::exists(folder)) GTEST_SKIP() << "The demonstration model is not at " << folder;
+  MakeModel();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(newdbtest::WayBackDifferences(target, work.Path() / "back"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RoundTrip,

@@ -74,7 +74,7 @@ class LayoutMap {
       why = "TIMES derives MODLYEAR from PASTYEAR and MILESTONYR";
       return {};
     }
-    if (name == "CUR") return {{{"UNITS_MONY", labels}}};
+    if (name == "CUR") return {{{"CUR", labels}}};
     // A name that BASE's files only declare (in COM, COM_GRP, PRC or UC_N) and never use is an item
     // of the model's scenario files: the workbench holds an item in the regions that use it.
     if (kDeclarations.contains(name) && !usedNames_.contains(labels.back())) {
@@ -87,13 +87,11 @@ class LayoutMap {
       why = "a unit of no unit component";
       return {};
     }
-    // Item descriptions are the texts of the members of COM, PRC and UC_N (cut to 50 characters).
-    if (name == "PRC_DESC") return {{{"PRC", {labels.at(1)}}}};
-    if (name == "COM_DESC") return {{{"COM", {labels.at(1)}}}};
-    // A commodity's unit is its ACOM_UNIT member.
-    if (name == "COM_UNIT") return {{{"ACOM_UNIT", labels}}};
-    // A commodity's type is its membership of the set COM_<type>.
-    if (name == "COM_TMAP") return {{{"COM_" + labels.at(1), {labels.at(0), labels.at(2)}}}};
+    // Item descriptions are written as the model gives them (their texts not compared).
+    if (name == "PRC_DESC" || name == "COM_DESC") return {{{name, labels}}};
+    // A commodity's unit and type are written as the model gives them, from the item's unit and
+    // commodity-type set.
+    if (name == "COM_UNIT" || name == "COM_TMAP") return {{{name, labels}}};
     // The sets of units are written as the model gives them.
     if (name.starts_with("UNITS")) return {{{name, labels}}};
     // Sets of regions and years as written.
@@ -106,9 +104,7 @@ class LayoutMap {
     std::vector<Expected> expected;
     for (const ddimport::ParameterDefinition* definition : definitions_.ParametersOf(name))
       if (const auto key = KeyOf(definition->args, labels)) {
-        // PRC_ACTUNT's unit is written apart, as the process's PRCTACTUNT member.
         expected.push_back({*key, symbol.Kind() != newdb::dd::SymbolKind::Set});
-        if (name == "PRC_ACTUNT") expected.push_back({{"PRCTACTUNT", {labels.at(0), labels.at(1), labels.at(3)}}});
         return expected;
       }
     for (const ddimport::GroupDefinition* group : definitions_.GroupsOf(name))
@@ -124,6 +120,10 @@ class LayoutMap {
     if ((key.symbol == "COM" || key.symbol == "PRC" || key.symbol == "COM_GRP") && key.labels.size() == 1 &&
         templateItems_.contains(key.labels[0]))
       return true;
+    // And their descriptions are written as those of any other item.
+    if ((key.symbol == "COM_DESC" || key.symbol == "PRC_DESC") && key.labels.size() == 2 &&
+        templateItems_.contains(key.labels[1]))
+      return true;
     // So are the template's units members of UNITS and of the sets of a unit component's units.
     if (key.symbol.starts_with("UNITS") && key.labels.size() == 1 && templateUnits_.contains(key.labels[0]))
       return true;
@@ -131,8 +131,8 @@ class LayoutMap {
     if (key.symbol == "G_YRFR" && key.labels.size() == 2 && key.labels[1] == "ANNUAL" && value == 1) return true;
     // Memberships that another file of the model gives an item.
     if (memberships_.contains(key)) return true;
-    // The unit sets of commodities and processes are derived from the items' units.
-    return key.symbol == "ACOM_UNIT" || key.symbol == "PRCTACTUNT";
+    // A commodity's unit is derived from the item's unit, the currency from the money unit.
+    return key.symbol == "COM_UNIT" || key.symbol == "CUR";
   }
 
  private:
@@ -179,7 +179,7 @@ class LayoutMap {
     for (const ddimport::ParameterDefinition* definition : definitions_.ParametersOf(symbol)) {
       if (!KeyOf(definition->args, labels)) continue;
       for (size_t i = 0; i < labels.size(); ++i) {
-        const std::string& token = definition->args.tokens[i];
+        const std::string& token = definition->args.tokens[i].text;
         if (token.size() == 1 && token[0] >= '1' && token[0] <= '6' &&
             definition->components[static_cast<size_t>(token[0] - '1')] == "T" && !processes_.contains(labels[i]))
           return true;
@@ -189,37 +189,13 @@ class LayoutMap {
     return false;
   }
 
-  // The written key of labels placed by a GAMSArgs: the regions first (R, then R2), then the items
-  // in the order of their positions 1..6, then the year (a table's column). Constants (TOP's
-  // direction, PRC_MAP's group, TS_GROUP's level, ...), the currency (CUR), the direction of a
-  // flow (IO) and units (U:) are not written: the workbench writes one block per constant under
-  // the symbol's own name. Nothing when the labels do not fit (another number of indices, or a
-  // constant that differs).
-  static std::optional<WrittenKey> KeyOf(const ddimport::GamsArgs& args, const Labels& labels) {
-    if (args.tokens.size() != labels.size()) return std::nullopt;
-    std::vector<std::pair<double, std::string>> placed;
-    std::optional<std::string> year;
-    for (size_t i = 0; i < labels.size(); ++i) {
-      const std::string& token = args.tokens[i];
-      const std::string constant = ddimport::ConstantOf(token);
-      if (!constant.empty()) {
-        if (constant != labels[i]) return std::nullopt;
-      } else if (token == "R") {
-        placed.emplace_back(0, labels[i]);
-      } else if (token == "R2") {
-        placed.emplace_back(0.5, labels[i]);
-      } else if (token == "Y") {
-        year = labels[i];
-      } else if (!token.empty() && token.find_first_not_of("0123456789") == std::string::npos) {
-        placed.emplace_back(std::stod(token), labels[i]);
-      }
-    }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    WrittenKey key{args.symbol, {}};
-    for (const auto& [position, label] : placed) key.labels.push_back(label);
-    if (year) key.labels.push_back(*year);
-    return key;
+  // The written key of labels placed by a GAMSArgs: the symbol and the labels as they are, since the
+  // run files write every tuple in TIMES order through the same template. Nothing when the labels
+  // do not fit (another number of indices, or a constant that differs).
+  static std::optional<WrittenKey> KeyOf(const core::GamsTemplate& args, const Labels& labels) {
+    core::TemplateFields fields;
+    if (core::MatchTemplate(args, labels, false, fields) != core::TemplateFit::Fits) return std::nullopt;
+    return WrittenKey{args.symbol, labels};
   }
 
   ddimport::Definitions definitions_;

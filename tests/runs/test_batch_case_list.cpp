@@ -82,7 +82,7 @@ TEST_F(BatchCaseListTest, AnEntryHoldsWhatItsRunNeedsOfItsCase) {
   const runs::BatchCaseEntry& c2 = runs::BatchCaseList()[0];
   EXPECT_EQ(c2.Description, "two");
   EXPECT_EQ(c2.ScenarioList, "BASE+S1");
-  EXPECT_EQ(c2.ScenarioSqlList, "'BASE','S1'");
+  EXPECT_EQ(c2.ScenarioNames, (Strings{"BASE", "S1"}));
   EXPECT_EQ(c2.MilestoneYears, (Strings{"201020082012", "990100000000"}));
   EXPECT_EQ(c2.Regions, (Strings{"REGION1", "REGION2"}));
   EXPECT_EQ(c2.RestartMode, "START");

@@ -13,6 +13,7 @@
 #include "platform/settings/user_settings.h"
 #include "run_watcher_fixture.h"
 #include "runs/batch_job.h"
+#include "scenarios/scenario_dialog.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/query_rows.h"
@@ -138,6 +139,51 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'C1'"), Strings{"4"});
   EXPECT_FALSE(fs::exists(root.GamsWork() / "ZORRUN2.sh"));
   EXPECT_FALSE(fs::exists(root.GamsWork() / "STEM.GEN"));
+}
+
+// S1 renamed as the scenario dialog renames it: its rows and the cases that run it follow.
+void RenameS1(const std::string& name) {
+  scenarios::ScenarioDialogLogic dialog;
+  dialog.BeforeShow(scenarios::ScenarioDialogMode::Edit, "S1", "");
+  ASSERT_TRUE(dialog.cmdOK_Click({name, "S1 renamed", ""}).close);
+}
+
+TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
+  RenameS1("O'NEIL,X");
+  List({"C2"});
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
+            (Strings{"BASE", "O'NEIL,X"}));
+  const std::string gen = WorkFile("C2.GEN");
+  EXPECT_NE(gen.find("$INCLUDE BASE+REGION1.DD\r\n$INCLUDE O'NEIL,X+REGION1.DDS\r\n$INCLUDE BASE+TRADE.DD\r\n"
+                     "$INCLUDE O'NEIL,X+TRADE.DDS\r\n"),
+            std::string::npos)
+      << gen;
+  for (const char* file : {"O'NEIL,X+REGION1.DDS", "O'NEIL,X+TRADE1.DDS"})
+    EXPECT_TRUE(fs::exists(root.GamsWork() / file)) << file;
+  EXPECT_TRUE(prompt.Messages().empty());
+}
+
+// A case whose scenario name cannot stand in the name of its files is kept as it is, and the
+// others run.
+TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
+  RenameS1("POLICY A");
+  Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
+  const std::string c2 = "SELECT Status || ' ' || CreateDate FROM tblCases WHERE CaseName = 'C2'";
+  const Strings before = Column(c2);
+  List({"C1", "C2"});
+  prompt.Press(ui::Answer::OK);
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  ASSERT_EQ(prompt.Messages().size(), 1u);
+  EXPECT_EQ(Last().text,
+            "These cases are kept as they are and not run:\r\nC2: the name of scenario 'POLICY A' cannot stand in a "
+            "GAMS file name: it holds a blank, a control character or one of the characters + \\ / : * ? \" < > |.");
+  EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName = 'C1'"), Strings{"4"});
+  EXPECT_EQ(Column(c2), before);
+  EXPECT_TRUE(fs::exists(root.GamsWork() / "C1.GEN"));
+  EXPECT_FALSE(fs::exists(root.GamsWork() / "C2.GEN"));
+  for (const fs::directory_entry& file : fs::directory_iterator(root.GamsWork()))
+    EXPECT_EQ(file.path().filename().string().find("POLICY A"), std::string::npos) << file.path();
 }
 
 TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {

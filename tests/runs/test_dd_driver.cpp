@@ -106,19 +106,17 @@ TEST_F(DdDriver, TradeRowsAndGlobalParameters) {
   for (const bool externalRegion : {true, false}) {
     if (!externalRegion) database::Model().gcolExternalRegions.Clear();
     EXPECT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {Run("RUN1")}, {}, nullptr));
-    const std::string lineToR2 =
-        "  'R1'              .'R2'              .'TRADEP'          .'ELC'             .'ELC'                1\r\n";
-    const std::string lineToX1 =
-        "  'R1'              .'X1'              .'TRADEP'          .'ELC'             .'ELC'                1\r\n";
+    const std::string lineToR2 = "  'R1'.'ELC'.'R2'.'ELC'.'TRADEP'\r\n";
+    const std::string lineToX1 = "  'R1'.'ELC'.'X1'.'ELC'.'TRADEP'\r\n";
     EXPECT_EQ(ReadFile(Work("BASE+TRADE.DD")),
               "PARAMETER G_CYCLE /\r\n"
-              "  '1'                  1\r\n"
-              "  '2'                  2\r\n"
+              "  '1' 1\r\n"
+              "  '2' 2\r\n"
               "/;\r\n"
-              "PARAMETER TOP_IRE /\r\n" +
+              "SET TOP_IRE /\r\n" +
                   lineToR2 + (externalRegion ? lineToX1 : "") + "/;\r\n");
     const std::string regional = ReadFile(Work("BASE+R1.DD"));
-    EXPECT_NE(regional.find("PARAMETER G_CYCLE /\r\n  '2'                  2\r\n/;\r\n"), std::string::npos);
+    EXPECT_NE(regional.find("PARAMETER G_CYCLE /\r\n  '2' 2\r\n/;\r\n"), std::string::npos);
     EXPECT_EQ(regional.find("TOP_IRE"), std::string::npos);
   }
 }

@@ -40,6 +40,8 @@ TEST(DdIndexes, AddedWhereMissingAndUsedByTheRegionalQuery) {
             "SCAN tblPARAMDATA\n"
             "SEARCH tblTorTIDData USING INDEX tblTDATA.ScenarioRegionParameter (ScenarioName=? AND Region=? AND "
             "Parameter=?)\n"
+            "SCALAR SUBQUERY 1\n"
+            "SEARCH tblGROUPS USING INDEX sqlite_autoindex_tblGROUPS_1 (Group=? AND Component=?)\n"
             "USE TEMP B-TREE FOR ORDER BY\n");
 }
 

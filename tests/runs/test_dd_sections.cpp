@@ -82,7 +82,7 @@ class DdSections : public ::testing::Test {
   void AddData() {
     model.Db().Execute(
         "INSERT INTO tblPARAMDATA (Parameter, GAMSArgs, GroupFlags, RegionInDD, Component1, Component2, Component3) "
-        "VALUES ('PTWO_A', 'PSHARED(R,1)', 1, 1, 'T', 'X', 'X'), ('PTWO_B', 'PSHARED(R,1)', 1, 1, 'T', 'E', 'X'), "
+        "VALUES ('PTWO_A', 'PSHARED', 1, 1, 'T', 'X', 'X'), ('PTWO_B', 'PSHARED', 1, 1, 'T', 'E', 'X'), "
         "('PDASH', 'PDASH', 1, 1, 'T', 'E', 'W'), ('PCAP', 'PCAP', 1, 1, 'T', 'X', 'X'), "
         "('G_ABCDEFGHIJK', 'G_ABCDEFGHIJK', 1, 0, 'X', 'X', 'X'), ('G_ZERO', 'G_ZERO', 1, 0, 'X', 'X', 'X'), "
         "('PTS', 'PTS', 1, 1, 'E', 'X', 'X')");
@@ -179,14 +179,14 @@ TEST_F(DdSections, AFailedSectionWarnsAndTheNextOneStillRuns) {
 TEST_F(DdSections, AFailedSystemSetWriterFailsTheSetsSectionButTheOthersRun) {
   const runs::DdContext context = Context();
   database::ModelDatabase().RenameTable("tblITEMSUNITS", "tblITEMSUNITS_OLD");
-  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  prompt.Press(ui::Answer::OK);
   const auto [bytes, complete] =
       Written(context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, "S1", "RG"); });
   EXPECT_FALSE(complete);
   const std::string message =
       "Unexpected error in modRunModelUtils::PutOutUnitsSetsForTIMES: 3078 no such table: tblITEMSUNITS. Contact "
       "Veltrane!";
-  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{message, message}));
+  EXPECT_EQ(prompt.Texts(), (std::vector<std::string>{message}));
   EXPECT_TRUE(bytes.ends_with("SET PASTYEAR /\r\n  '2001'\r\n/;\r\n")) << bytes;
 }
 

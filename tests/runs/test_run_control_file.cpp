@@ -30,7 +30,7 @@ fs::path Golden(const std::string& name) { return fs::path(testsupport::SourceFo
 modRunModelUtils::RunInputs GoldenRun() {
   return {.runName = "RUN1",
           .runDescription = "Golden run",
-          .scenarioList = "'BASE', 'S1'",
+          .scenarios = {"BASE", "S1"},
           .modelDescription = "Standard TIMES+Time-Stepped",
           .importResults = "YES",
           .suppressPureZeroResults = "NO",
@@ -134,8 +134,8 @@ TEST_F(RunControlFile, ATextThatCannotBeMadeStopsTheFileAfterItsMessage) {
        ui::Icon::Exclamation},
       {"more than 100 scenarios",
        [](modRunModelUtils::RunInputs& run) {
-         run.scenarioList = "'BASE'";
-         for (int i = 1; i <= 100; ++i) run.scenarioList += ", 'S" + std::to_string(i) + "'";
+         run.scenarios = {"BASE"};
+         for (int i = 1; i <= 100; ++i) run.scenarios.push_back("S" + std::to_string(i));
        },
        "Error in frmGAMS::GetDDLinesTIMES: 9 Subscript out of range", ui::Icon::Exclamation},
       {"no milestone year", [](modRunModelUtils::RunInputs& run) { run.milestoneYears = {"990100000000"}; },
@@ -195,10 +195,13 @@ TEST_F(RunControlFile, TheStandardModelsDefaultsAreReadOrTheirAbsenceTold) {
 }
 
 TEST(RunControlTexts, IncludeLinesYearsAndPeriodBounds) {
-  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES("'BASE', 'S1'", {"R1", "R2"}),
+  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES({"BASE", "S1"}, {"R1", "R2"}),
             "$INCLUDE BASE+R1.DD\r\n$INCLUDE S1+R1.DDS\r\n$INCLUDE BASE+R2.DD\r\n$INCLUDE S1+R2.DDS\r\n"
             "$INCLUDE BASE+TRADE.DD\r\n$INCLUDE S1+TRADE.DDS");
-  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES("'BASE'", {"R1"}), "$INCLUDE BASE+R1.DD\r\n$INCLUDE BASE+TRADE.DD");
+  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES({"BASE"}, {"R1"}), "$INCLUDE BASE+R1.DD\r\n$INCLUDE BASE+TRADE.DD");
+  // A name is written as it stands, a comma or a quote in it included.
+  EXPECT_EQ(*modRunModelUtils::GetDDLinesTIMES({"BASE", "O'NEIL,X"}, {"R1"}),
+            "$INCLUDE BASE+R1.DD\r\n$INCLUDE O'NEIL,X+R1.DDS\r\n$INCLUDE BASE+TRADE.DD\r\n$INCLUDE O'NEIL,X+TRADE.DDS");
   EXPECT_EQ(modRunModelUtils::GetRATRULEDDLinesTIMES("RUN1", {"R1", "R2"}),
             "$INCLUDE RUN1_RULES+R1.DDS\r\n$INCLUDE RUN1_RULES+R2.DDS");
 

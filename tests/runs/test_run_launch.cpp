@@ -128,6 +128,11 @@ TEST_F(RunLaunch, RefusalsWriteNothing) {
        "You must have Milestone Years, and associated B and E specified!", {"milestone years"}},
       {"no region", [](auto& s, auto&) { s.RunRegions.clear(); }, {OK},
        "You must have at least one internal region specified!", {"regions"}},
+      {"a scenario name that cannot name a file", [](auto& s, auto&) { s.Scenarios.Append({.name = "S/2"}); }, {OK},
+       "This run cannot be made, because the name of scenario 'S/2' cannot stand in a GAMS file name: it holds a "
+       "blank, a control character or one of the characters + \\ / : * ? \" < > |. Rename the scenario, or take it "
+       "out of the run.",
+       {"scenarios"}},
       {"stochastic variant without states of world", [](auto& s, auto&) { s.ModelDesc = "Standard TIMES+Stochastic"; }, {OK},
        "You selected a stochastic model variant, but none of the selected scenarios contains stochastic data!\r\n"
        "Either select a non-stochastic model variant, or add a scenario that contains stochastic data.",
@@ -382,7 +387,7 @@ TEST_F(RuleBasedRun, TheRulesFileHoldsTheExpandedRowsAndTheRunIsImported) {
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const std::string rules = ReadFile(root.GamsWork() / "RUN1_RULES+REGION1.DDS");
-  EXPECT_NE(rules.find("TABLE UC_ACT"), std::string::npos) << rules;
+  EXPECT_NE(rules.find("PARAMETER UC_ACT /"), std::string::npos) << rules;
   EXPECT_NE(rules.find(".'PP1'"), std::string::npos) << rules;
   EXPECT_NE(rules.find("PARAMETER UC_RHS /"), std::string::npos) << rules;
   EXPECT_EQ(ReadFile(root.GamsWork() / "RUN1_RULES+REGION2.DDS"),

@@ -7,6 +7,7 @@
 #include "database/current_model.h"
 #include "platform/settings/user_settings.h"
 #include "run_watcher_fixture.h"
+#include "scenarios/case_status.h"
 #include "support/environment.h"
 
 namespace {
@@ -90,6 +91,31 @@ TEST_F(BatchRun, FollowsItsRunsAndImportsThoseThatDidNotFail) {
   EXPECT_EQ(launch.Requests(), (std::vector<launcher::ScriptedLauncher::Request>{
                                    {launcher::ScriptedLauncher::Kind::Program,
                                     "/usr/bin/editor \"" + SummaryLog().string() + "\""}}));
+}
+
+// The batch dialog shows each run's case as the case list shows it after the import: a results
+// file that is missing, or that holds no result line, leaves the case Not Imported.
+TEST_F(BatchRun, EachRunsPictureFollowsItsCaseAfterTheImport) {
+  for (const char* name : {"C1", "C2", "C3"}) RunningCase(name);
+  Batch({{"C1", "BASE", false, {"REG1"}}, {"C2", "BASE", false, {"REG1"}}, {"C3", "BASE", false, {"REG1"}}});
+  settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
+  Drop("C1.ZOT", runstest::Whole("GB REG1 P 1\n"));
+  Drop("C3.ZOT", runstest::Whole(""));
+  watcher.SetPollingGams(true);
+  for (const char* marker : {"END_GAMS.1", "END_GAMS.2", "END_GAMS.3"}) Drop(marker, "Normal completion\n");
+  prompt.Press(ui::Answer::No);
+  ASSERT_TRUE(WaitUntilOff());
+
+  const int imported = scenarios::LookOf(scenarios::CaseStatus::Imported).icon;
+  const int notImported = scenarios::LookOf(scenarios::CaseStatus::NotImported).icon;
+  EXPECT_EQ(window.imports, 3);
+  EXPECT_EQ(Statuses(), (std::map<std::string, long long>{{"C1", 0}, {"C2", 1}, {"C3", 1}}));
+  EXPECT_EQ(home.cases.Icons(), (std::vector<int>{imported, notImported, notImported}));
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_FALSE(batch.icons[run].empty());
+    EXPECT_EQ(batch.icons[run].back(), home.cases.Icons().at(static_cast<size_t>(run - 1)));
+  }
 }
 
 TEST_F(BatchRun, ASecondBatchStartsANewLog) {

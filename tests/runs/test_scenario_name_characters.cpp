@@ -1,12 +1,14 @@
 // A scenario whose name holds a quote and a comma, as a scenario file's name may give it: the item
 // listing, the data-dictionary files of a case running it and the process topology check find its
-// rows exactly as they find them under an ordinary name.
+// rows exactly as they find them under an ordinary name. And the names that cannot stand in the
+// names of a run's files.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "dd_run_state.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "runs/dd_driver.h"
+#include "runs/scenario_file_names.h"
 #include "scenarios/scenario_dialog.h"
 #include "selector/item_list_query.h"
 #include "support/files.h"
@@ -115,6 +118,22 @@ TEST_F(ScenarioNameCharacters, AQuoteAndACommaInTheNameFindTheSameRows) {
   EXPECT_EQ(odd.listed, ordinary.listed);
   EXPECT_EQ(odd.ddFiles, ordinary.ddFiles);
   EXPECT_EQ(odd.topologyLog, ordinary.topologyLog);
+}
+
+TEST(ScenarioFileNames, TheFirstNameThatCannotStandInAFileNameIsFound) {
+  struct Case {
+    std::vector<std::string> scenarios;
+    std::optional<std::string> unfit;
+  };
+  const Case cases[] = {
+      {{"BASE", kOddName, "S-1_A.B", "\xc3\x84NDERUNG"}, std::nullopt},
+      {{"BASE", "POLICY A"}, "POLICY A"},
+      {{"BASE", "A+B", "C:D"}, "A+B"},
+      {{"BASE", "TAB\tX"}, "TAB\tX"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(runs::ScenarioUnfitForFileNames(c.scenarios), c.unfit);
+  for (const std::string character : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
+    EXPECT_EQ(runs::ScenarioUnfitForFileNames({"BASE", "A" + character}), "A" + character);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/text_helpers.h"
 #include "newdb/dd_reader.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -15,32 +14,12 @@ std::string FixedItemKey(std::string_view component, std::string_view name) {
   return std::string(component) + ":" + newdb::dd::LabelKey(name);
 }
 
+constexpr std::int64_t kStochasticCluster = 81;
+
 const std::vector<const ParameterDefinition*> kNoParameters;
 const std::vector<const GroupDefinition*> kNoGroups;
 
 }  // namespace
-
-GamsArgs ParseGamsArgs(std::string_view text) {
-  GamsArgs args;
-  const size_t open = text.find('(');
-  args.symbol = newdb::dd::LabelKey(text.substr(0, open));
-  if (open == std::string_view::npos) return args;
-  std::string_view inner = text.substr(open + 1);
-  if (const size_t close = inner.rfind(')'); close != std::string_view::npos) inner = inner.substr(0, close);
-  for (size_t start = 0; start <= inner.size();) {
-    size_t comma = inner.find(',', start);
-    if (comma == std::string_view::npos) comma = inner.size();
-    args.tokens.push_back(modUtilities::TrimBlanks(inner.substr(start, comma - start)));
-    start = comma + 1;
-  }
-  return args;
-}
-
-std::string ConstantOf(std::string_view token) {
-  if (token.size() >= 2 && token.front() == '\'' && token.back() == '\'')
-    return newdb::dd::LabelKey(token.substr(1, token.size() - 2));
-  return "";
-}
 
 Definitions Definitions::Load(const std::string& templatePath) {
   Definitions d;
@@ -49,16 +28,17 @@ Definitions Definitions::Load(const std::string& templatePath) {
     dao::Reader rows = db->OpenReader(
         "SELECT Parameter, GAMSArgs, TID, Component1, Component2, Component3, Component4, Component5, Component6, "
         "Component1RegionNum, Component2RegionNum, Component3RegionNum, Component4RegionNum, Component5RegionNum, "
-        "Component6RegionNum FROM tblPARAMDATA WHERE GAMSArgs IS NOT NULL ORDER BY Parameter");
+        "Component6RegionNum, Cluster6 FROM tblPARAMDATA WHERE GAMSArgs IS NOT NULL ORDER BY Parameter");
     while (rows.Next()) {
       ParameterDefinition p;
       p.parameter = std::string(rows.GetText(0));
-      p.args = ParseGamsArgs(rows.GetText(1));
+      p.args = core::ParseGamsTemplate(rows.GetText(1));
       p.tid = rows.GetLong(2) != 0;
       for (int i = 0; i < 6; ++i) {
         p.components[static_cast<size_t>(i)] = rows.IsNull(3 + i) ? "X" : std::string(rows.GetText(3 + i));
         p.regionNumbers[static_cast<size_t>(i)] = static_cast<int>(rows.GetLong(9 + i));
       }
+      p.stochastic = rows.GetLong(15) == kStochasticCluster;
       d.parameters_.push_back(std::move(p));
     }
   }
@@ -68,7 +48,7 @@ Definitions Definitions::Load(const std::string& templatePath) {
     while (rows.Next()) {
       d.groups_.push_back({std::string(rows.GetText(0)), std::string(rows.GetText(1)),
                            static_cast<std::int32_t>(rows.GetLong(2)),
-                           rows.IsNull(3) ? GamsArgs{} : ParseGamsArgs(rows.GetText(3))});
+                           rows.IsNull(3) ? core::GamsTemplate{} : core::ParseGamsTemplate(rows.GetText(3))});
     }
   }
   {

@@ -13,23 +13,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/gams_template.h"
+
 namespace ddimport {
-
-// A GAMSArgs text: the TIMES symbol and the tokens of its index template, "ACT_BND(R,Y,1,4,6)"
-// giving ACT_BND and R, Y, 1, 4, 6. A symbol without "(" has no tokens.
-struct GamsArgs {
-  std::string symbol;
-  std::vector<std::string> tokens;
-};
-GamsArgs ParseGamsArgs(std::string_view text);
-
-// A token 'LABEL' is a constant; its label in upper case, or "" for any other token.
-std::string ConstantOf(std::string_view token);
 
 struct ParameterDefinition {
   std::string parameter;  // the stored name (tblPARAMDATA.Parameter)
-  GamsArgs args;
+  core::GamsTemplate args;
   bool tid = false;
+  bool stochastic = false;  // Item6 holds a stage and state of world (Cluster6 81)
   std::array<std::string, 6> components;  // Component1 .. Component6
   std::array<int, 6> regionNumbers{};     // Component1RegionNum .. Component6RegionNum
 };
@@ -38,7 +30,7 @@ struct GroupDefinition {
   std::string component;
   std::string group;  // the set's name of the older files (tblGROUPS.Group)
   std::int32_t flag = 0;
-  GamsArgs args;
+  core::GamsTemplate args;
 };
 
 class Definitions {

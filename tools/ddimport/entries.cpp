@@ -1,7 +1,7 @@
 #include "ddimport/entries.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <string_view>
 
 #include "database/model_family.h"
@@ -14,52 +14,42 @@ namespace {
 // Components whose items are the fixed items of region "-".
 constexpr std::string_view kFixedComponents = "ABFIJKLNQUVY1234";
 
+bool StochasticOf(const ParameterDefinition& d) { return d.stochastic; }
+bool StochasticOf(const GroupDefinition&) { return false; }
+
+bool NamedLike(const ParameterDefinition& d, const std::string& symbol) { return dao::EqualsNoCase(d.parameter, symbol); }
+bool NamedLike(const GroupDefinition&, const std::string&) { return false; }
+
 bool IsFixedComponent(const std::string& component) {
   return !component.empty() && kFixedComponents.find(component) != std::string_view::npos;
 }
 
-bool ConstantsFit(const std::vector<std::string>& tokens, const std::vector<std::string>& labels) {
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const std::string constant = ConstantOf(tokens[i]);
-    if (!constant.empty() && constant != labels[i]) return false;
-  }
-  return true;
-}
-
-// Of the definitions of the symbol, those whose template fits the labels; `why` tells a wrong
-// number of indices from a constant that fits none.
+// Of the definitions of the symbol, the first whose template fits the labels, with the fields the
+// labels give; `why` tells a wrong number of indices from a constant that fits none. Among several
+// parameter definitions that fit, the one named like the symbol.
 template <typename Definition>
-std::vector<const Definition*> Fitting(const std::vector<const Definition*>& candidates,
-                                       const std::vector<std::string>& labels, std::string& why) {
-  std::vector<const Definition*> fits;
+const Definition* Fitting(const std::vector<const Definition*>& candidates, const std::string& symbol,
+                          const std::vector<std::string>& labels, core::TemplateFields& fields, std::string& why) {
+  const Definition* chosen = nullptr;
   bool counted = false;
+  core::TemplateFields matched;
   for (const Definition* d : candidates) {
-    if (d->args.tokens.size() != labels.size()) continue;
+    const core::TemplateFit fit = core::MatchTemplate(d->args, labels, StochasticOf(*d), matched);
+    if (fit == core::TemplateFit::IndexCount) continue;
     counted = true;
-    if (ConstantsFit(d->args.tokens, labels)) fits.push_back(d);
+    if (fit != core::TemplateFit::Fits) continue;
+    if (!chosen || NamedLike(*d, symbol)) {
+      chosen = d;
+      fields = matched;
+    }
   }
-  if (fits.empty()) why = counted ? reason::kConstant : reason::kIndexCount;
-  return fits;
+  if (!chosen) why = counted ? reason::kConstant : reason::kIndexCount;
+  return chosen;
 }
 
-void PlaceToken(const std::string& token, const std::string& label, PlacedEntry& placed) {
-  if (token == "R") {
-    placed.region = label;
-  } else if (token == "R2") {
-    placed.region2 = label;
-  } else if (token == "Y") {
-    if (!ParseYear(label, placed.year)) placed.reason = reason::kYear;
-  } else if (token == "CUR") {
-    placed.hasCurrency = true;
-    placed.currency = label;
-  } else if (token == "IO") {
-    placed.io = label;
-  } else if (token.starts_with("U:")) {
-    const size_t at = token.find('@');
-    placed.units.push_back({token.substr(2, at - 2), std::atoi(token.c_str() + at + 1), label});
-  } else if (token.size() == 1 && token[0] >= '1' && token[0] <= '6') {
-    placed.items[static_cast<size_t>(token[0] - '1')] = label;
-  }
+bool HasToken(const core::GamsTemplate& layout, core::GamsTemplateToken::Kind kind) {
+  return std::any_of(layout.tokens.begin(), layout.tokens.end(),
+                     [kind](const core::GamsTemplateToken& t) { return t.kind == kind; });
 }
 
 }  // namespace
@@ -71,14 +61,22 @@ bool ParseYear(const std::string& label, int& year) {
 
 PlacedEntry PlaceParameterEntry(const Definitions& definitions, const std::string& symbol,
                                 const std::vector<std::string>& labels) {
+  using Kind = core::GamsTemplateToken::Kind;
   PlacedEntry placed;
-  const auto fits = Fitting(definitions.ParametersOf(symbol), labels, placed.reason);
-  if (fits.empty()) return placed;
-  placed.definition = fits.front();
-  for (const ParameterDefinition* p : fits)
-    if (dao::EqualsNoCase(p->parameter, symbol)) placed.definition = p;
-  const std::vector<std::string>& tokens = placed.definition->args.tokens;
-  for (size_t i = 0; i < tokens.size(); ++i) PlaceToken(tokens[i], labels[i], placed);
+  core::TemplateFields fields;
+  placed.definition = Fitting(definitions.ParametersOf(symbol), symbol, labels, fields, placed.reason);
+  if (!placed.definition) return placed;
+  const core::GamsTemplate& layout = placed.definition->args;
+  if (HasToken(layout, Kind::Region)) placed.region = fields.region;
+  if (HasToken(layout, Kind::Region2)) placed.region2 = fields.region2;
+  if (HasToken(layout, Kind::Year) && !ParseYear(fields.year, placed.year)) placed.reason = reason::kYear;
+  placed.hasCurrency = HasToken(layout, Kind::Currency);
+  placed.currency = fields.currency;
+  placed.io = fields.io;
+  for (const core::GamsTemplateToken& token : layout.tokens)
+    if (token.kind == Kind::Unit)
+      placed.units.push_back({token.label, token.position, fields.units[static_cast<size_t>(token.position - 1)]});
+  placed.items = fields.items;
   const auto& components = placed.definition->components;
   for (size_t p = 0; p < 6; ++p) {
     std::string& item = placed.items[p];
@@ -115,22 +113,19 @@ bool PlaceMembership(const Definitions& definitions, const std::string& symbol, 
   if (symbol == "COM_TMAP") {
     if (labels.size() != 3) return why = reason::kIndexCount, false;
     for (const GroupDefinition* group : definitions.GroupsOf("COM_" + labels[1]))
-      if (group->component == "E" && group->args.tokens.empty()) {
+      if (group->component == "E" && !group->args.HasTemplate()) {
         membership = {labels[2], labels[0], "E", group->flag};
         return true;
       }
     return why = reason::kConstant, false;
   }
-  const auto fits = Fitting(definitions.GroupsOf(symbol), labels, why);
-  if (fits.empty()) return false;
-  const GroupDefinition& group = *fits.front();
-  membership = {"", "", group.component, group.flag};
-  for (size_t i = 0; i < group.args.tokens.size(); ++i) {
-    if (group.args.tokens[i] == "R")
-      membership.region = labels[i];
-    else if (ConstantOf(group.args.tokens[i]).empty())
-      membership.name = labels[i];
-  }
+  core::TemplateFields fields;
+  const GroupDefinition* group = Fitting(definitions.GroupsOf(symbol), symbol, labels, fields, why);
+  if (!group) return false;
+  membership = {"", fields.region, group->component, group->flag};
+  for (const core::GamsTemplateToken& token : group->args.tokens)
+    if (token.kind == core::GamsTemplateToken::Kind::Item)
+      membership.name = fields.items[static_cast<size_t>(token.position - 1)];
   return true;
 }
 

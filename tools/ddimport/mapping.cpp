@@ -56,7 +56,9 @@ void AddOnce(std::vector<std::string>& list, const std::string& value) {
 bool GivesUnits(const std::vector<const ParameterDefinition*>& definitions) {
   return std::any_of(definitions.begin(), definitions.end(), [](const ParameterDefinition* d) {
     return std::any_of(d->args.tokens.begin(), d->args.tokens.end(),
-                       [](const std::string& token) { return token.starts_with("U:"); });
+                       [](const core::GamsTemplateToken& token) {
+                         return token.kind == core::GamsTemplateToken::Kind::Unit;
+                       });
   });
 }
 

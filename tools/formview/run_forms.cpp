@@ -30,7 +30,7 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
   const auto yesNo = [&run](runs::RunOption option) { return run.Box(option).ticked ? "YES" : "NO"; };
   return {.runName = modUtilities::TrimBlanks(run.Name),
           .runDescription = run.Description,
-          .scenarioList = dialog.BuildScenarioList(", ", "'"),
+          .scenarios = run.Scenarios.Names(),
           .modelDescription = run.ModelDesc,
           .importResults = yesNo(runs::RunOption::ImportResultsIntoZorvel),
           .suppressPureZeroResults = yesNo(runs::RunOption::SuppressPureZeroTSResults),

@@ -22,6 +22,7 @@
 #include "selector/forms/data_page.h"
 #include "selector/library_lookups.h"
 #include "selector/true_commodity_group.h"
+#include "timeslices/season_time_of_day.h"
 
 namespace items {
 
@@ -177,6 +178,9 @@ void CopyItem(CSelector& selector) {
     facts.libraryChild = selector::IsLibraryChildItem(db, facts.item, facts.region, facts.component);
     facts.libraryNamesake = selector::ExistsInLibraryRegion(db, facts.item, facts.region);
   }
+  if (!times && selector.IsOnTimeSliceTab())
+    facts.seasonTimeOfDay =
+        modNewTimeSlice::HoldsSet(current.Get("GroupFlags").ToInt32(), modNewTimeSlice::SetFlags().zy);
   if (selector.IsOnCommGroupTab())
     facts.trueCommodityGroup =
         selector::IsTrueCommodityGroup(db, facts.region, facts.item, FieldText(current, "ScenarioName"));

@@ -11,6 +11,7 @@
 #include "items/forms/selector_deletion_tab.h"
 #include "items/item_handler_services.h"
 #include "items/item_removal.h"
+#include "library/child_items.h"
 #include "platform/prompt/prompt.h"
 #include "processes/process_group_copy.h"
 #include "regions/item_region_key.h"
@@ -203,8 +204,12 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
     default:
       ui::CurrentPrompt().Say("bad value in HandleItem");
   }
-  if (mode == kMoveItem)
+  if (mode == kMoveItem) {
+    // A library child stays one where it goes, unless it was moved as a local technology.
+    if (!r.LocalTechnologyChecked)
+      library::CarryLibraryChildNote(database::ModelDatabase(), r.m_sOldRegion, r.m_sOldItem, region, item);
     RemoveMovedItem(selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
+  }
   Require(basGlob::StampScenarioModified(edited), "basGlob::StampScenarioModified");
   const bool times = core::IsTimesFamily();
   HandledItem handled{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags,

@@ -1,16 +1,28 @@
 #include "platform/launcher/launcher.h"
 
-#include <stdexcept>
-
 namespace launcher {
 
 namespace {
+
 Launcher* g_current = nullptr;
-}
+
+// Where no launcher is installed (the tools), every start fails with a result that says so, and
+// the caller reports it as it reports any other failure to start.
+class NoLauncher : public Launcher {
+ public:
+  Result StartProgram(const std::string&) override { return Refusal(); }
+  Result OpenDocument(const std::string&) override { return Refusal(); }
+  Result OpenUrl(const std::string&) override { return Refusal(); }
+
+ private:
+  static Result Refusal() { return {Failure::Other, 0, "No program can be started here: no launcher is installed."}; }
+};
+
+}  // namespace
 
 Launcher& CurrentLauncher() {
-  if (!g_current) throw std::logic_error("No launcher is installed");
-  return *g_current;
+  static NoLauncher none;
+  return g_current ? *g_current : none;
 }
 
 void SetCurrentLauncher(Launcher* launcher) { g_current = launcher; }
