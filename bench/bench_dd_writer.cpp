@@ -22,6 +22,7 @@
 #include <string>
 
 #include "database/current_model.h"
+#include "database/model_family.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/folders/program_folders.h"

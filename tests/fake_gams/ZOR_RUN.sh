@@ -12,6 +12,10 @@
 # The run control file $3.GEN must be in the current folder, and every file its $INCLUDE lines name
 # (the keyword in any letter case) must exist exactly as named. The first one missing makes the run
 # an error: "*** Error detected: missing run control file $3.GEN" or "... missing include <file>".
+# Then fake_gams_check, beside this script, reads the included files as GAMS compiles them after the TIMES
+# declarations (each symbol declared and written as its kind, each entry with as many labels as
+# indexes, years at year indexes, regions at region indexes); its first refusal makes the run an
+# error, "*** Error detected: <file> line <n>: <what>", and the listing lists them all.
 #
 # Control files in the current folder; unlike the environment, they reach the run through
 # terminals and new sessions:
@@ -111,6 +115,18 @@ if [ -z "$problem" ]; then
     esac
   done < "$run.GEN"
 fi
+violations=
+case $0 in
+  */*) check=${0%/*}/fake_gams_check ;;
+  *) check=./fake_gams_check ;;
+esac
+if [ -z "$problem" ]; then
+  if [ ! -x "$check" ]; then
+    problem="missing the compile check $check"
+  elif ! violations=$("$check" "$run.GEN"); then
+    problem=$(printf '%s\n' "$violations" | head -n 1)
+  fi
+fi
 if [ -n "$problem" ]; then
   mode=error
   echo "ZOR_RUN.sh: $problem" >&2
@@ -118,7 +134,11 @@ fi
 
 if [ -n "$delay" ]; then sleep "$delay"; fi
 
-{ line "Listing of run $run (stand-in for GAMS)"; line "Mode: $mode"; } > "$run.LST"
+{
+  line "Listing of run $run (stand-in for GAMS)"
+  line "Mode: $mode"
+  if [ -n "$violations" ]; then printf '%s\n' "$violations" | while IFS= read -r text; do line "$text"; done; fi
+} > "$run.LST"
 line "Quality checks of run $run: nothing to report" > QA_CHECK.LOG
 output=$run.OUT
 if [ "$stoch" = STOCH ]; then output=$run-001.OUT; fi

@@ -95,10 +95,6 @@ INSTANTIATE_TEST_SUITE_P(Models, DdImportDriver,
                                            Model{"DemoS_004", newdbtest::kTemplates[0]},
                                            Model{"DemoS_007-all", newdbtest::kTemplates[1]},
                                            Model{"DemoS_012-all", newdbtest::kTemplates[1]}),
-                         [](const auto& info) {
-                           std::string name = info.param.folder;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+                         [](const auto& info) { return newdbtest::ModelTestName(info.param.folder); });
 
 }  // namespace

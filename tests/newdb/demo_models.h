@@ -15,6 +15,15 @@ inline std::filesystem::path ModelsFolder() {
   return std::filesystem::path(testsupport::SourceFolder()) / ".." / "shared" / "data" / "dd";
 }
 
+// The DemoS models, by folder name.
+inline const std::vector<std::string> kDemoModels = {"DemoS_001", "DemoS_004", "DemoS_007-all", "DemoS_012-all"};
+
+// A test's name for a model's folder: "DemoS_007-all" becomes "DemoS_007_all".
+inline std::string ModelTestName(std::string folder) {
+  std::replace(folder.begin(), folder.end(), '-', '_');
+  return folder;
+}
+
 // The scenario files of a model, by name without ".dd", in an order that imports each after the
 // files declaring the items it names: the new technologies and industries first, then the others by
 // name. The base, the system settings and the RUN file's sets are not scenario files.

@@ -163,6 +163,30 @@ TEST_F(FakeGams, AMissingRunControlFileOrIncludeIsAnErrorNamingIt) {
   }
 }
 
+TEST_F(FakeGams, FilesThatGamsWouldRefuseMakeTheRunAnErrorNamingFileLineAndSymbol) {
+  const fs::path folder = WorkFolder("refused", {"BASE+R1.DD", "BASE+TRADE.DD"});
+  WriteFile(folder / "BASE+R1.DD", "SET ALL_REG / 'R1' /;\r\nSET REG / 'R1' /;\r\nPARAMETER TOP / 'R1'.'P'.'C' 1 /;\r\n");
+  WriteFile(folder / "BASE+TRADE.DD", "PARAMETER NCAP_COST / 'R1'.'2005'.'P' 1 /;\r\n");
+  EXPECT_EQ(Run(folder, Arguments()), 1);
+  const std::string first =
+      "BASE+R1.DD line 3: TOP redeclared with a different type: TIMES declares a set, the file writes a PARAMETER";
+  EXPECT_EQ(ReadFile(folder / "END_GAMS"), "*** Error detected: " + first + "\r\n");
+  EXPECT_TRUE(fs::exists(folder / "BATCH.LOG"));
+  EXPECT_FALSE(fs::exists(folder / "RUN1.ZOT"));
+  // The listing lists every refusal.
+  EXPECT_EQ(ReadFile(folder / "RUN1.LST"),
+            "Listing of run RUN1 (stand-in for GAMS)\r\nMode: error\r\n" + first +
+                "\r\nBASE+TRADE.DD line 1: dimension different: NCAP_COST(REG,ALLYEAR,PRC,CUR) written with 3 labels "
+                "'R1'.'2005'.'P'\r\n");
+
+  // Without its compile check the stand-in runs nothing.
+  fs::remove(root_.GamsSource() / "fake_gams_check");
+  const fs::path unchecked = WorkFolder("unchecked");
+  EXPECT_EQ(Run(unchecked, Arguments()), 1);
+  EXPECT_EQ(ReadFile(unchecked / "END_GAMS"),
+            "*** Error detected: missing the compile check " + (root_.GamsSource() / "fake_gams_check").string() + "\r\n");
+}
+
 TEST_F(FakeGams, EachCallIsRecordedAsSevenShellWords) {
   const fs::path folder = WorkFolder("calls");
   const fs::path saveFolder = root_.Root() / "my save";

@@ -39,6 +39,7 @@ RunRoot::RunRoot(const std::string& rootName) : root_(dir_.Path() / rootName) {
   fs::create_directories(GamsSave());
   fs::create_directories(Work());
   fs::copy_file(StandInSource(), StandIn());
+  fs::create_symlink(FAKE_GAMS_CHECK, GamsSource() / "fake_gams_check");
   folders::SetProgramRoot(root_.string());
   core::ProgramState& state = core::State();
   saved_ = {state.GamsSourceFolder, state.GamsWorkFolder, state.GamsSaveFolder, state.WorkFolder};

@@ -13,10 +13,11 @@
 
 namespace testsupport {
 
-// A program root in a temporary folder: the GAMS source folder holding the stand-in ZOR_RUN.sh and
-// an empty fixtures/ folder, the GAMS work folder with its save folder, and the program's work
-// folder. For the object's life the program root (folders::SetProgramRoot) and the program state's
-// folder names point there; both are restored afterwards.
+// A program root in a temporary folder: the GAMS source folder holding the stand-in ZOR_RUN.sh, its
+// compile check fake_gams_check (a link to the built program) and an empty fixtures/ folder, the
+// GAMS work folder with its save folder, and the program's work folder. For the object's life the
+// program root (folders::SetProgramRoot) and the program state's folder names point there; both
+// are restored afterwards.
 class RunRoot {
  public:
   // `rootName` is the root's folder name inside the temporary folder; it may hold blanks, quotes
