@@ -7,6 +7,11 @@
 
 option(ZORVEL_PCH "Precompile the common headers (clang builds)" ON)
 
+# A file that reuses a precompiled header loads it alone, without naming the header it was made
+# from: the header's path is that of one build folder, and the compiler cache would otherwise
+# hash it and share nothing between clones or worktrees of the same sources.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+
 set(ZORVEL_PCH_HEADERS_std
   <algorithm> <array> <cstdint> <exception> <filesystem> <functional> <map> <memory> <optional>
   <set> <stdexcept> <string> <string_view> <utility> <vector>)
