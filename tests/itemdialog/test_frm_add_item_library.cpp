@@ -146,8 +146,8 @@ TEST_F(AddItemDialogLibrary, AMovedLibraryTechnologyKeepsItsLinkWithTheChosenCom
                                        "BASE REGION1 TOP-OUT LIBCO2 CO2", "BASE REGION1 TOP-OUT LIBELC ELC"}));
   // The handler's rewrite: every copied data row, the flows' among them, carries the chosen
   // commodities; the origin left BASE.
-  EXPECT_EQ(DataRows("PPLIB", "REGION1"), (Strings{"BASE NCAP_COST -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS",
-                                                   "BASE TOP-OUT CO2", "BASE TOP-OUT ELC"}));
+  EXPECT_EQ(DataRows("PPLIB", "REGION1"), (Strings{"BASE NCAP_COST -", "BASE PRC_ACTUNT -", "BASE PRC_CAPACT -",
+                                                   "BASE TOP-IN GAS", "BASE TOP-OUT CO2", "BASE TOP-OUT ELC"}));
   EXPECT_EQ(DataRows("PPCOAL", "REGION1"), Strings{"POLICY ACT_BND -"});
   EXPECT_EQ(MapRows("PPCOAL"), Strings{});
 }
@@ -182,8 +182,8 @@ TEST_F(AddItemDialogLibrary, AMoveToAnotherRegionRefillsTheGridAndTakesEveryRowT
             Strings{"LIBPP BASE REGION2"});
   // Every row of the origin, read in its own region, reaches the new region with the chosen
   // commodities; the origin leaves BASE of its region, and REGION2's own PPCOAL is not touched.
-  EXPECT_EQ(DataRows("PPLIB2", "REGION2"), (Strings{"BASE NCAP_COST -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS",
-                                                    "BASE TOP-OUT CO2", "BASE TOP-OUT ELC"}));
+  EXPECT_EQ(DataRows("PPLIB2", "REGION2"), (Strings{"BASE NCAP_COST -", "BASE PRC_ACTUNT -", "BASE PRC_CAPACT -",
+                                                    "BASE TOP-IN GAS", "BASE TOP-OUT CO2", "BASE TOP-OUT ELC"}));
   EXPECT_EQ(DataRows("PPLIB2", "REGION1"), Strings{});
   EXPECT_EQ(DataRows("PPCOAL", "REGION1"), Strings{"POLICY ACT_BND -"});
   EXPECT_EQ(MapRows("PPCOAL"), Strings{});
@@ -217,8 +217,8 @@ TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGridAndWritesNoMapRow
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'PPGAS2' AND Region = 'REGION2' AND "
                   "NOT IsLibraryTechnology"),
             1);
-  EXPECT_EQ(origin, (Strings{"BASE NCAP_COST -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS", "BASE TOP-OUT CO2",
-                             "BASE TOP-OUT ELC"}));
+  EXPECT_EQ(origin, (Strings{"BASE NCAP_COST -", "BASE PRC_ACTUNT -", "BASE PRC_CAPACT -", "BASE TOP-IN GAS",
+                             "BASE TOP-OUT CO2", "BASE TOP-OUT ELC"}));
   EXPECT_EQ(DataRows("PPGAS2", "REGION2"), origin);
   EXPECT_EQ(DataRows("PPGAS", "REGION1"), Strings{});
   EXPECT_EQ(DataRows("PPGAS", "REGION2"), region2);

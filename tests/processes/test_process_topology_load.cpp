@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "platform/dao/recordset.h"
 #include "processes/process_topology_load.h"
+#include "support/model_fixture.h"
 
 namespace {
 
@@ -142,6 +144,38 @@ TEST_F(ProcessTopologyLoad, ThePCGRulesReadTheGridOfTheBasis) {
     rules.AppendRows(kOutputGrid, c.outputs);
     rules.optActivityBasis_Click(c.basis);
     EXPECT_EQ(processes::BrokenPCGRule(rules).value_or(""), c.broken);
+  }
+}
+
+// Every process of the demonstration model opens in the process dialog with its primary
+// commodity group ticked on its side, so that OK without a change passes the PCG rules; the trade
+// process is left out, as those rules skip it.
+TEST(DemoModelProcesses, EachOpensWithItsPCGTickedAndPassesThePCGRules) {
+  auto db = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"BIOSUP", "*BIO NRG"}, {"CHPBIO", "*ELC NRG"}, {"IMPGAS", "*GAS NRG"}, {"IMPOIL", "*OIL NRG"},
+      {"INDENE", "*IND DEM"}, {"MINCOA", "*COA NRG"}, {"PPCOAL", "*ELC NRG"}, {"PPGAS", "*ELC NRG"},
+      {"PPWIND", "*ELC NRG"}, {"RSDHEAT", "*RSD DEM"}, {"TRAOIL", "*TRA DEM"}};
+  for (const char* region : {"REGION1", "REGION2"}) {
+    std::vector<std::pair<std::string, std::string>> found;
+    // Each process in the scenario that declares it, as Edit opens it there.
+    for (dao::Reader row = db->OpenReader(
+             "SELECT s.Item, s.ScenarioName FROM tblSETS s JOIN tblITEMS i ON i.Region = s.Region AND i.Item = s.Item "
+             "WHERE s.Region = ? AND i.Component = 'T' AND i.Item <> 'TOTAL_PRC' AND (s.GroupFlags & 262144) = 0 "
+             "ORDER BY s.Item",
+             {dao::Value(std::string(region))});
+         row.Next();) {
+      const processes::TopologyKey key{row.Get(0).TextOr(), region, row.Get(1).TextOr()};
+      processes::CommodityGrids grids;
+      processes::LoadTopologyIntoGrids(*db, grids, key);
+      processes::LoadPCGTicks(*db, grids, key);
+      EXPECT_EQ(processes::BrokenPCGRule(grids).value_or(""), "") << key.process << " in " << region;
+      std::string ticked;
+      for (const processes::CommodityRow& commodity : grids.CollectGridRows(kOutputGrid))
+        if (commodity.pcg) ticked += (ticked.empty() ? "*" : " *") + commodity.name + " " + commodity.type;
+      found.emplace_back(key.process, ticked);
+    }
+    EXPECT_EQ(found, expected) << region;
   }
 }
 
