@@ -13,6 +13,11 @@ constexpr const char* kDerivedTables[] = {"tblTDataENV_ENTSummaryInputTemp", "tb
 
 std::string Text(const dao::Value& value) { return value.TextOr(); }
 
+// Where a link row names the commodity: a one-region parameter in its Region and Item2; a
+// two-region one (a trade link) at its far end, Region2 and Item6, and at its near end, Region and
+// Item2.
+enum class LinkEnd { OneRegion, Far, NearOfTwoRegions };
+
 std::vector<ColumnProcess> ReadColumn(dao::Database& db, const std::string& sql, const dao::Params& params) {
   std::vector<ColumnProcess> processes;
   for (dao::Reader row = db.OpenReader(sql, params); row.Next();)
@@ -73,10 +78,12 @@ std::string MarkalWhere(const MarkalPart& part, const DataSource& source, bool i
 std::vector<ColumnProcess> CommodityTechnologiesTIMES(dao::Database& db, const DataSource& source, bool inputSide,
                                                       std::string_view commodity) {
   dao::Params params;
-  const auto half = [&](bool trade) {
-    const std::string regionField = trade ? "Region2" : "Region";
-    const std::string itemField = trade ? "Item6" : "Item2";
-    params.push_back(dao::Value(inputSide));
+  const auto part = [&](LinkEnd end) {
+    const bool farEnd = end == LinkEnd::Far;
+    const std::string regionField = farEnd ? "Region2" : "Region";
+    const std::string itemField = farEnd ? "Item6" : "Item2";
+    // The near end of a two-region link stands on the side opposite to its parameter's.
+    params.push_back(dao::Value(end == LinkEnd::NearOfTwoRegions ? !inputSide : inputSide));
     params.push_back(dao::Value(std::string(commodity)));
     params.push_back(dao::Value(source.region));
     return "SELECT DISTINCT tblTIDDATA.Item1 AS Item1, tblITEMS.Description AS Description, "
@@ -88,11 +95,13 @@ std::vector<ColumnProcess> CommodityTechnologiesTIMES(dao::Database& db, const D
            " = tblITEMS.Region) "
            "WHERE (tblINPUT_OUTPUT_PARAMS.TID = True) AND (tblINPUT_OUTPUT_PARAMS.InputParameter = ?) AND "
            "((Reg2Item6 = " +
-           std::string(trade ? "True" : "False") + ") AND (tblTIDDATA." + itemField + " = ?) AND (tblTIDDATA." +
-           regionField + " = ?)) AND (tblTIDDATA.ScenarioName IN (" + dao::BindInList(source.scenarios, params) + ")) ";
+           std::string(end == LinkEnd::OneRegion ? "False" : "True") + ") AND (tblTIDDATA." + itemField +
+           " = ?) AND (tblTIDDATA." + regionField + " = ?)) AND (tblTIDDATA.ScenarioName IN (" +
+           dao::BindInList(source.scenarios, params) + ")) ";
   };
-  std::string sql = half(false);
-  sql += "UNION " + half(true) + "ORDER BY TechType DESC, Item1 ASC";
+  std::string sql = part(LinkEnd::OneRegion);
+  sql += "UNION " + part(LinkEnd::Far);
+  sql += "UNION " + part(LinkEnd::NearOfTwoRegions) + "ORDER BY TechType DESC, Item1 ASC";
   return ReadColumn(db, sql, params);
 }
 
@@ -115,14 +124,24 @@ std::vector<ColumnProcess> CommodityTechnologiesMARKAL(dao::Database& db, const 
 
 ProcessLinks ProcessLinksTIMES(dao::Database& db, const DataSource& source, bool inputSide) {
   dao::Params params{dao::Value(inputSide), dao::Value(source.region), dao::Value(source.region)};
-  const std::string sql =
+  std::string sql =
       "SELECT DISTINCT tblTIDDATA.Item1 AS TechName, tblTIDDATA.Item2 AS Item2, tblTIDDATA.Item6 AS Item6, "
       "tblINPUT_OUTPUT_PARAMS.CommodityType AS CommType, Reg2Item6 "
       "FROM tblTIDDATA INNER JOIN tblINPUT_OUTPUT_PARAMS ON tblTIDDATA.Parameter = tblINPUT_OUTPUT_PARAMS.Parameter "
       "WHERE (tblINPUT_OUTPUT_PARAMS.TID = True) AND (tblINPUT_OUTPUT_PARAMS.InputParameter = ?) AND "
       "(((Reg2Item6 = False) AND (tblTIDDATA.Region = ?)) OR ((Reg2Item6 = True) AND (tblTIDDATA.Region2 = ?))) "
       "AND (tblTIDDATA.ScenarioName IN (" +
-      dao::BindInList(source.scenarios, params) + ")) ORDER BY Item1, CommodityType, Item2, Item6";
+      dao::BindInList(source.scenarios, params) + ")) ";
+  // The near end of a two-region link (what a trade process takes from its own region) stands on
+  // the side opposite to its parameter's, as the commodity of Item2.
+  params.push_back(dao::Value(!inputSide));
+  params.push_back(dao::Value(source.region));
+  sql += "UNION SELECT DISTINCT tblTIDDATA.Item1, tblTIDDATA.Item2, tblTIDDATA.Item6, "
+         "tblINPUT_OUTPUT_PARAMS.CommodityType, False "
+         "FROM tblTIDDATA INNER JOIN tblINPUT_OUTPUT_PARAMS ON tblTIDDATA.Parameter = tblINPUT_OUTPUT_PARAMS.Parameter "
+         "WHERE (tblINPUT_OUTPUT_PARAMS.TID = True) AND (tblINPUT_OUTPUT_PARAMS.InputParameter = ?) AND "
+         "(Reg2Item6 = True) AND (tblTIDDATA.Region = ?) AND (tblTIDDATA.ScenarioName IN (" +
+         dao::BindInList(source.scenarios, params) + ")) ORDER BY TechName, CommType, Item2, Item6";
   return ReadLinks(db, sql, params, true);
 }
 

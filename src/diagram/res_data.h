@@ -32,8 +32,10 @@ struct ColumnProcess {
 
 // GetCommodityTechnologies: the processes whose time-independent rows link them to the commodity
 // through an input (inputSide) or output parameter, in the region or, for a trade link, as Item6
-// in Region2; ordered by technology type (descending), then name. A process whose linking
-// parameters carry two technology types stands twice.
+// in Region2; a trade link also links its process, on the opposite side, to Item2 of its own
+// Region, so that a trade process stands on each side its links give it. Ordered by technology
+// type (descending), then name. A process whose linking parameters carry two technology types
+// stands twice.
 std::vector<ColumnProcess> CommodityTechnologiesTIMES(dao::Database& db, const DataSource& source, bool inputSide,
                                                       std::string_view commodity);
 // The other family: time-series and time-independent rows whose Item2 or Item3 is the commodity,
@@ -52,7 +54,8 @@ struct ProcessLink {
 // order "Item1, CommodityType, Item2, Item6" (the other family: "TechName, CommType, Item2, Item3").
 using ProcessLinks = std::map<std::string, std::vector<ProcessLink>, dao::LessNoCase>;
 
-// The input (inputSide) or output side of OpenProcessInputsTIMES / OpenProcessOutputsTIMES.
+// The input (inputSide) or output side of OpenProcessInputsTIMES / OpenProcessOutputsTIMES, a
+// trade link's Item2 in its own Region counted on the side opposite to its parameter's.
 ProcessLinks ProcessLinksTIMES(dao::Database& db, const DataSource& source, bool inputSide);
 // OpenProcessInputsMARKAL / OpenProcessOutputsMARKAL.
 ProcessLinks ProcessLinksMARKAL(dao::Database& db, const DataSource& source, bool inputSide,

@@ -159,6 +159,50 @@ TEST_F(CommodityView, ColumnsListTheLinksOfTheSelectedScenariosByTypeThenName) {
             "Reference Energy System - REGION1 region - based on Data for Scenarios associated with Selected Cases");
 }
 
+// A trade link takes its commodity out of its own region (Region, Item2) and brings it into the
+// other (Region2, Item6): the process uses the commodity in the first and supplies it in the second.
+TEST_F(CommodityView, ATradeProcessStandsOnEachSideItsLinksGiveIt) {
+  model.Region("REGION2");
+  for (const char* region : {"REGION1", "REGION2"}) {
+    Commodity("ELC", "E", region);
+    Process("BOTHWAYS", kConversion, "", region).Process("ONEWAY", kConversion, "", region);
+  }
+  const auto trade = [&](const std::string& process, const std::string& from, const std::string& into) {
+    model.TimeIndependent(
+        {.region = from, .parameter = "TOP_IRE", .items = {process, "ELC", "-", "-", "-", "ELC"}, .region2 = into},
+        1.0);
+  };
+  trade("BOTHWAYS", "REGION1", "REGION2");
+  trade("BOTHWAYS", "REGION2", "REGION1");
+  trade("ONEWAY", "REGION1", "REGION2");
+  Open();
+
+  struct Case {
+    std::string region;
+    std::vector<std::string> supply, use;
+  };
+  for (const Case& c : {Case{"REGION1", {"BOTHWAYS"}, {"BOTHWAYS", "ONEWAY"}},
+                        Case{"REGION2", {"BOTHWAYS", "ONEWAY"}, {"BOTHWAYS"}}}) {
+    res->ForgetView();
+    res->SetItem(screen, "ELC!" + c.region);
+    EXPECT_EQ(Names(res->LeftProcesses()), c.supply) << c.region;
+    EXPECT_EQ(Names(res->RightProcesses()), c.use) << c.region;
+  }
+
+  const diagram::CommodityList elc = {{"ELC", "E"}};
+  struct ProcessCase {
+    std::string item;
+    diagram::CommodityList inputs, outputs;
+  };
+  for (const ProcessCase& c : {ProcessCase{"BOTHWAYS!REGION1", elc, elc}, ProcessCase{"ONEWAY!REGION1", elc, {}},
+                               ProcessCase{"ONEWAY!REGION2", {}, elc}}) {
+    res->ForgetView();
+    res->SetItem(screen, c.item);
+    EXPECT_EQ(res->Inputs(), c.inputs) << c.item;
+    EXPECT_EQ(res->Outputs(), c.outputs) << c.item;
+  }
+}
+
 TEST_F(CommodityView, VanishedItemsAreReportedByQueuedMessagesAndDrawingGoesOn) {
   Commodity("C");
   Process("P1").Link("P1", "TOP-OUT", "C");
