@@ -96,6 +96,9 @@ class SpreadExtract : public selector::SpreadExtract {
   // denominator component is "-"), by identifiers when abbreviated, else by descriptions; "Units"
   // for an empty parameter. A failure is shown and gives the empty text.
   std::string GetRowUnits(int row, bool abbreviated) const;
+  // The value axis's title: the unit (by descriptions) that every selected row shares, or none when
+  // their units differ, as a chart of a cost and an activity has no one unit.
+  std::string GetValueAxisUnits(const SelectionBounds& b) const;
   std::string GetScenarioWord(bool plural) const;
   // Empty when the parameter has none or the lookup fails.
   std::string GetParameterDescription(const std::string& parameter) const;

@@ -103,6 +103,14 @@ std::string SpreadExtract::GetRowUnits(int row, bool abbreviated) const {
   }
 }
 
+std::string SpreadExtract::GetValueAxisUnits(const SelectionBounds& b) const {
+  const std::string units = GetRowUnits(b.r1, false);
+  if (units.empty()) return units;
+  for (int row = b.r1 + 1; row <= b.r2; ++row)
+    if (GetRowUnits(row, false) != units) return {};
+  return units;
+}
+
 std::string SpreadExtract::GetScenarioWord(bool plural) const {
   return std::string(Results() ? "Case" : "Scenario") + (plural ? "s" : "");
 }

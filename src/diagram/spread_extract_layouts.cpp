@@ -30,7 +30,7 @@ selector::ChartData SpreadExtract::Build(int kind, const SelectionBounds& b) {
   const std::string prefix = sameRegion && !hideRegion ? "Region: " + Text(4, b.r1) + ", " : "";
   const std::string scenario = Text(1, b.r1);
   const std::string scenarioWord = GetScenarioWord(false) + " ";
-  yLabel_ = GetRowUnits(b.r1, false);
+  yLabel_ = GetValueAxisUnits(b);
   switch (kind % kSameRegion) {
     case 0:
       chartTitle_ = sameRegion ? "Region: " + Text(4, b.r1) : "Untitled";

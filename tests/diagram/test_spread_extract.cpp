@@ -41,6 +41,7 @@ const std::vector<int> kYears = {2005, 2010, 2015};
 
 const char* kActBnd = "Bound on the activity of a process";
 
+// The value axis takes the unit the charted rows share; rows of a cost and of an activity share none.
 TEST_F(ExtractTest, EachKindOfSelectionHasItsTableAndProposals) {
   struct Case {
     const char* what;
@@ -72,15 +73,15 @@ TEST_F(ExtractTest, EachKindOfSelectionHasItsTableAndProposals) {
       {"101: the scenario word after the prefix",
        {12, 5, 14, 6},
        {periods, {T("NCAP_COST: PP1"), 13.0, 14.0, 15.0}, {T("COM_PROJ: DEM1"), 16.0, 17.0, 18.0}},
-       "Region: R1, Scenario BASE", "Years", "Million Euro/Gigawatt", 0},
+       "Region: R1, Scenario BASE", "Years", "", 0},
       {"101 hiding the single region",
        {12, 5, 14, 6},
        {periods, {T("NCAP_COST: PP1"), 13.0, 14.0, 15.0}, {T("COM_PROJ: DEM1"), 16.0, 17.0, 18.0}},
-       "Scenario BASE", "Years", "Million Euro/Gigawatt", 0, true},
+       "Scenario BASE", "Years", "", 0, true},
       {"1: two regions",
        {12, 4, 14, 5},
        {periods, {T("ACT_BND: R2, PP1"), 10.0, 11.0, 12.0}, {T("NCAP_COST: R1, PP1"), 13.0, 14.0, 15.0}},
-       "Scenario BASE", "Years", "Petajoules", 0},
+       "Scenario BASE", "Years", "", 0},
       {"103: the scenario word before the prefix",
        {12, 2, 14, 3},
        {periods, {T("PP1"), 1.0, 2.0, 3.0}, {T("PP2"), 7.0, 8.0, 9.0}},
@@ -92,7 +93,7 @@ TEST_F(ExtractTest, EachKindOfSelectionHasItsTableAndProposals) {
       {"2: one period, several parameters",
        {13, 4, 13, 6},
        {{E, T("BASE")}, {T("ACT_BND: R2, PP1"), 11.0}, {T("NCAP_COST: R1, PP1"), 14.0}, {T("COM_PROJ: R1, DEM1"), 17.0}},
-       "2010", "Scenarios", "Petajoules", 0},
+       "2010", "Scenarios", "", 0},
       {"104: one period, one parameter",
        {12, 1, 12, 3},
        {{E, T("PP1"), T("PP2")}, {T("HIGH"), 4.0, E}, {T("BASE"), 1.0, 7.0}},
