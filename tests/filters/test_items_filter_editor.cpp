@@ -20,6 +20,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_listener.h"
+#include "grid/sheet_grid_numbering.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmItemsFilter.h"
@@ -154,6 +155,39 @@ TEST_F(ItemsFilterEditorTest, AnEnteredCellShowsItsWholeCriterionInTheEditor) {
     EXPECT_GT(editor->width(), width) << col;
     QTest::keyClick(editor, Qt::Key_Escape);
   }
+  form.hide();
+}
+
+// A criterion is entered by a double-click on its cell or by F2 on the active cell, as by typing.
+TEST_F(ItemsFilterEditorTest, ADoubleClickOrF2EntersTheCell) {
+  form.SetUp(Mode::New, "", "", "");
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  grid::SheetGridView* view = ui().vasFiltersIncluded;
+  grid::SheetGrid& grid = view->Grid();
+  const auto editorText = [view]() -> std::string {
+    for (QLineEdit* line : view->viewport()->findChildren<QLineEdit*>())
+      if (line->isVisible()) return line->text().toStdString();
+    return "<no editor>";
+  };
+  grid.SetCellText(2, 1, "*coal*");
+  grid.SetCellText(1, 2, "PP*");
+
+  // As the platform delivers a double click: press, release, double click, release.
+  const QPoint centre = view->visualRect(view->model()->index(grid::ModelRow(1), grid::ModelColumn(2))).center();
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(grid.ActiveCell(), (grid::Cell{2, 1}));
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(editorText(), "*coal*");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_FALSE(grid.IsEditing());
+
+  grid.SetActiveCell(1, 2);
+  QTest::keyClick(view, Qt::Key_F2);
+  EXPECT_TRUE(grid.IsEditing());
+  EXPECT_EQ(editorText(), "PP*");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   form.hide();
 }
 

@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kDeleteKey = 46;
+constexpr int kF2Key = 113;
 constexpr int kItemDescriptionWidth = 2;  // tblITEMS in DescriptionWidths
 constexpr double kRowHeaderWidth = 8;     // characters: "Look for:"
 constexpr int kCaptionMarginPixels = 12;  // beside a column caption, within its column
@@ -46,9 +47,19 @@ class frmItemsFilter::CriteriaListener : public grid::SheetGridListener {
   void Click(int col, int row) override {
     if (col == 0 || row == 0) modSpreadFilterUtils::ShrinkWholeLineSelection(grid_);
   }
+  // A double-click or F2 enters the cell, the criterion's text kept.
+  void DblClick(int col, int row) override {
+    if (col != 0 && row != 0) grid_.StartEdit();
+  }
   void KeyDown(int& keyCode, int shift) override {
-    if (keyCode != kDeleteKey || (shift & (grid::kShiftMask | grid::kCtrlMask | grid::kAltMask))) return;
-    modSpreadFilterUtils::ClearFilterGridCells(grid_);
+    if (shift & (grid::kShiftMask | grid::kCtrlMask | grid::kAltMask)) return;
+    if (keyCode == kF2Key) {
+      grid_.StartEdit();
+    } else if (keyCode == kDeleteKey) {
+      modSpreadFilterUtils::ClearFilterGridCells(grid_);
+    } else {
+      return;
+    }
     keyCode = 0;
   }
   void LeaveCell(int col, int row, int, int, bool& cancel) override {
