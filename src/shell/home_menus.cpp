@@ -240,7 +240,7 @@ void HelpMenu(QMainWindow* window) {
   help.Hidden(Member("mnuHelpItem", 0), "ZORVEL &Help Topics...");
   const char* manuals[] = {"ZORVEL-TIMES &Getting Started Manual",
                            "ZAZUVAd6-TIMES &User Manual",
-                           "ZAZUVAd6-TIMES &Smart Excel Workbook Manual",
+                           "ZAZUVAd6-TIMES Smart Excel &Workbook Manual",  // S is the database status's key
                            "ZAZUVAd6-TIMES Smart &Excel Workbook Manual (Excel 2007 and higher)",
                            "ZORVEL-TIMES Smart Excel Workbook Manual, ver1-691 (64-bit Excel Compatible)",
                            "ZORVEL-TIMES Smart Excel Workbook Manual, ver2-691 (64-bit Excel Compatible)",

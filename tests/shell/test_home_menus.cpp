@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/program_state.h"
 #include "database/current_model.h"
@@ -47,6 +50,20 @@ TEST_F(HomeMenus, WithoutADatabaseOnlyTheCommandsThatNeedNoneCanBeChosen) {
   EXPECT_FALSE(home.MenuEntry("mnuRunMode")->isVisible());
   EXPECT_FALSE(home.MenuEntry("mnuToolsItem(0)")->isVisible());
   EXPECT_EQ(home.MenuEntry("mnuFileImportGAMSDD")->text(), "TIMES &GAMS DD...");
+}
+
+// Each shown entry of the Help menu has an access key of its own, so that its letter reaches it.
+TEST_F(HomeMenus, TheHelpMenusEntriesHaveAccessKeysOfTheirOwn) {
+  frmHome home;
+  std::map<QChar, std::vector<std::string>> entries;
+  for (QAction* entry : home.findChild<QMenu*>("mnuHelp")->actions()) {
+    const QString text = entry->text();
+    const qsizetype amp = QString(text).replace("&&", "__").indexOf('&');
+    if (entry->isSeparator() || !entry->isVisible() || amp < 0 || amp + 1 >= text.size()) continue;
+    entries[text.at(amp + 1).toLower()].push_back(text.toStdString());
+  }
+  EXPECT_EQ(entries.at('s'), std::vector<std::string>{"&Status of Current Database"});
+  for (const auto& [key, texts] : entries) EXPECT_EQ(texts.size(), 1u) << texts[0];
 }
 
 TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState) {
