@@ -26,6 +26,17 @@ bool All(const std::vector<std::string> &components,
 
 } // namespace
 
+std::string KeyPositionName(int position) {
+  return position == 0 ? "Second Region" : "Index " + std::to_string(position);
+}
+
+std::string DistinctKeyColumnCaption(const std::string &caption, int position,
+                                     const std::vector<std::string> &earlier) {
+  if (position < 1 || std::find(earlier.begin(), earlier.end(), caption) == earlier.end())
+    return caption;
+  return caption + " (" + KeyPositionName(position) + ")";
+}
+
 void KeyColumnComponents::Add(const std::string &component) {
   if (component == "G" || component == "X")
     return;

@@ -7,6 +7,14 @@
 
 namespace basGlob {
 
+// What a key position is (0 the second region, 1 to 6 the items' index positions): the caption of
+// a key column that no shown parameter uses, in place of its field name.
+std::string KeyPositionName(int position);
+// The caption of an item position (1 to 6) told apart from the captions earlier columns show:
+// "Processes (Index 3)" after a column of "Processes"; unchanged when none shows it.
+std::string DistinctKeyColumnCaption(const std::string& caption, int position,
+                                     const std::vector<std::string>& earlier);
+
 class KeyColumnComponents {
  public:
   // A component letter of one shown parameter; "X" (unused) and "G" (global) name nothing.

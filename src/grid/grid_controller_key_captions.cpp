@@ -1,6 +1,7 @@
-// The captions of the key columns: what the parameters a grid shows hold in each key column, and
-// the key columns that none of them uses hidden.
+// The captions of the key columns: what the parameters a grid shows hold in each key column, each
+// whole, and the key columns that none of them uses hidden.
 #include <string>
+#include <vector>
 
 #include "core/import_fields.h"
 #include "core/program_state.h"
@@ -66,9 +67,17 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
       }
     }
 
+  // A column no shown parameter uses is named by its position, never by its field name.
+  const auto nameUnused = [this](int position) {
+    if (position >= 0) m_vasTable->SetColumnCaption(grid::ColumnOfKey(position), basGlob::KeyPositionName(position));
+  };
   if (!any) {
-    for (int c = grid::ColumnOfKey(0); c <= grid::ColumnOfKey(6); ++c) HideColumn(c, true);
+    for (int position = 0; position <= 6; ++position) {
+      HideColumn(grid::ColumnOfKey(position), true);
+      nameUnused(position);
+    }
   } else {
+    std::vector<std::string> shown;
     for (int position = -1; position <= 6; ++position) {
       const basGlob::KeyColumnComponents& column = columns[position + 1];
       const int col = grid::ColumnOfKey(position);
@@ -77,12 +86,16 @@ void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<b
           HideColumn(col, true);
         else if (static_cast<size_t>(col) < m_abColHidden.size())
           m_abColHidden[static_cast<size_t>(col)] = false;
+        nameUnused(position);
       } else {
         HideColumn(col, false);
-        m_vasTable->SetColumnCaption(col, column.Caption(position == 0));
+        const std::string caption = basGlob::DistinctKeyColumnCaption(column.Caption(position == 0), position, shown);
+        m_vasTable->SetColumnCaption(col, caption);
+        shown.push_back(caption);
       }
     }
   }
+  m_vasTable->WidenColumnsToCaptions(grid::ColumnOfKey(-1), grid::ColumnOfKey(6));
 
   SetHiddenRegionCol();
   if (!m_bTID) {

@@ -288,11 +288,19 @@ double SheetGrid::ColWidth(int col) const {
 }
 
 void SheetGrid::WidenColumnsToText(int col1, int col2) {
+  WidenColumnsTo(col1, col2, [this](int col) { return view_->TextWidth(col); });
+}
+
+void SheetGrid::WidenColumnsToCaptions(int col1, int col2) {
+  WidenColumnsTo(col1, col2, [this](int col) { return view_->CaptionWidth(col); });
+}
+
+void SheetGrid::WidenColumnsTo(int col1, int col2, const std::function<int(int col)>& needed) {
   if (!view_) return;
   for (int col = std::max(col1, 1); col <= std::min(col2, MaxCols()); ++col) {
     if (IsColumnHidden(col)) continue;
-    const int text = view_->TextWidth(col);
-    if (text > view_->ColumnWidth(col)) SetColWidth(col, CharactersOf(text));
+    const int pixels = needed(col);
+    if (pixels > view_->ColumnWidth(col)) SetColWidth(col, CharactersOf(pixels));
   }
 }
 

@@ -23,6 +23,7 @@
 // 3360, ...); a failed refresh or write leaves the grid as it was.
 
 #include <QItemSelectionModel>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,8 @@ class SheetGrid {
   // Widens each shown column of col1..col2 that is narrower than its widest shown text (in its own
   // font and format) to that text; none narrows. Without a view nothing changes.
   void WidenColumnsToText(int col1, int col2);
+  // The same for the columns' captions.
+  void WidenColumnsToCaptions(int col1, int col2);
   double ColWidthToTwips(double characters) const;
   double TwipsToColWidth(double twips) const;
 
@@ -226,6 +229,8 @@ class SheetGrid {
  private:
   int PixelsOf(double characters) const;
   double CharactersOf(double pixels) const;
+  // Widens each shown column of col1..col2 to the pixels `needed` gives it, when it is narrower.
+  void WidenColumnsTo(int col1, int col2, const std::function<int(int col)>& needed);
   void ApplyLayoutToView();
   void AfterReset();
   Block Normalised(const Block& block) const;

@@ -18,6 +18,7 @@ class SheetGridViewPort {
   virtual int NumberPadding() const = 0;      // pixels a number needs besides its digits: its point, the margins
   virtual int ColumnWidth(int col) const = 0;  // pixels; column 0 is the row-header column
   virtual int TextWidth(int col) const = 0;    // pixels the column's widest shown text takes, margins included
+  virtual int CaptionWidth(int col) const = 0;  // pixels the column's caption takes in the header
   virtual void SetColumnWidth(int col, int pixels) = 0;
   virtual void SetColumnHidden(int col, bool hidden) = 0;
   virtual void SetRowHidden(int row, bool hidden) = 0;

@@ -228,7 +228,8 @@ TEST(AddRowLists, TheNextEntryReadsUnderscoresAsSlashes) {
   for (const auto& c : cases) EXPECT_EQ(CTable::FindNextListEntry("A1\tA3\t", 2, c.value), c.next) << c.value;
 }
 // The process grid in Browse Data shows NCAP_COST and ACT_BND; what they hold in Item2 (column 7)
-// and Region2 (column 5) captions those columns.
+// and Region2 (column 5) captions those columns, an unused one by its position and one that would
+// repeat the processes of Item1 with its position added.
 TEST_F(AddRow, KeyColumnsAreCaptionedByWhatTheShownParametersHold) {
   core::State().DataMode = gridtest::kBrowse;
   const struct {
@@ -238,8 +239,9 @@ TEST_F(AddRow, KeyColumnsAreCaptionedByWhatTheShownParametersHold) {
     bool hidden;
   } cases[] = {
       // Kinds that do not merge are named each (ACT_BND's first): no column is left as "Item2".
-      {"X", "G", "Item2", true},       {"T", "E", "Commodities/Processes", false}, {"T", "1", "Proc/Filter", false},
+      {"X", "G", "Index 2", true},     {"T", "E", "Commodities/Processes", false}, {"T", "1", "Proc/Filter", false},
       {"E", "D", "Com/ComGrp", false}, {"C", "X", "Constraints", false},           {"B", "W", "TimeSlices/Bound Types", false},
+      {"T", "T", "Processes (Index 2)", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.ncapCost) + c.actBnd);

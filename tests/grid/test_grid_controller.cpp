@@ -97,8 +97,8 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
   EXPECT_EQ(table.ClusterItemPos(), "2");
   Select({{"REGION1", {"_"}}});
   EXPECT_FALSE(table.ChangeItem());
-  EXPECT_EQ(Captions(), (std::vector<std::string>{"Scenario", "Parameter", "", "Regions", "Region2", "Item1",
-                                                  "Item2", "Item3", "Item4", "Labels", "Bound Types", "I/E", "2005",
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Scenario", "Parameter", "", "Regions", "Second Region", "Index 1",
+                                                  "Index 2", "Index 3", "Index 4", "Labels", "Bound Types", "I/E", "2005",
                                                   "2010", "LibraryOperator", "HasComment"}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"BASE G_DRATE REGION1 _", "S1 G_DRATE REGION1 _"}));
   EXPECT_EQ(grid.CellText(14, 2), "0.0600");

@@ -309,6 +309,22 @@ TEST_F(GridView, ColumnsWidenToTheirWidestTextAndNeverNarrow) {
   EXPECT_TRUE(grid().IsColumnHidden(3));
 }
 
+TEST_F(GridView, ColumnsWidenToTheirCaptionsAndNeverNarrow) {
+  Unbound(3, 1);
+  grid().SetColWidth(-1, 4);
+  const std::string caption = "Labels/Bound Types";
+  grid().SetColumnCaption(1, caption);
+  grid().SetColumnCaption(2, "A");
+  grid().SetColumnCaption(3, caption);
+  grid().SetColumnHidden(3, true);
+  const int narrow = view.columnWidth(grid::ModelColumn(2));
+  grid().WidenColumnsToCaptions(1, 3);
+  EXPECT_GE(view.columnWidth(grid::ModelColumn(1)),
+            view.horizontalHeader()->fontMetrics().horizontalAdvance(QString::fromStdString(caption)));
+  EXPECT_EQ(view.columnWidth(grid::ModelColumn(2)), narrow);
+  EXPECT_TRUE(grid().IsColumnHidden(3));
+}
+
 TEST_F(GridView, TextTipsAfterTheDelayWhileOn) {
   Unbound(5, 4);
   listener.tipText = "Electricity";

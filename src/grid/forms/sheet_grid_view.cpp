@@ -128,6 +128,8 @@ int SheetGridView::NumberPadding() const {
 
 int SheetGridView::TextWidth(int col) const { return sizeHintForColumn(ModelColumn(col)); }
 
+int SheetGridView::CaptionWidth(int col) const { return horizontalHeader()->sectionSizeHint(ModelColumn(col)); }
+
 int SheetGridView::ColumnWidth(int col) const { return col == 0 ? rowHeader_->Width() : columnWidth(ModelColumn(col)); }
 
 void SheetGridView::SetColumnWidth(int col, int pixels) {

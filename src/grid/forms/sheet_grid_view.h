@@ -45,6 +45,7 @@ class SheetGridView : public QTableView, public SheetGridViewPort {
   int ZeroWidth() const override;
   int NumberPadding() const override;
   int TextWidth(int col) const override;
+  int CaptionWidth(int col) const override;
   int ColumnWidth(int col) const override;
   void SetColumnWidth(int col, int pixels) override;
   void SetColumnHidden(int col, bool hidden) override;
