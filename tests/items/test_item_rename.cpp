@@ -5,6 +5,7 @@
 
 #include "core/open_model.h"
 #include "items/item_rename.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -27,6 +28,10 @@ class ItemRename : public coretest::OpenModelTest {
   void SetUp() override {
     OpenModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Case("C1", 0, {"BASE"});
+    model.Item("REGION1", "T", "TRD", 1).Item("REGION1", "T", "PP1", 1).Item("REGION1", "E", "ELC", 1);
+    model.Item("REGION2", "E", "ELC", 1).Item("REGION2", "E", "GAS", 1).Item("_GLOBAL", "S", "SW1", 1);
+    // ACT_BND's position 6 takes a bound type: one named ELC, of the template region.
+    model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('B', '-', 'ELC')");
     // TOP_IRE ties Item1 and Item2 to Region and Item6 to Region2; ACT_BND ties Item6 to no region;
     // S_COM_PROJ holds a stochastic item in position 6.
     model.TimeIndependent({.parameter = "TOP_IRE", .items = {"TRD", "ELC", "-", "-", "-", "ELC"}, .region2 = "REGION2"},
@@ -72,6 +77,10 @@ TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
   EXPECT_EQ(TidData(), (std::vector<std::string>{"BASE REGION1 REGION2 TOP_IRE TRD ELC2 - - - ELC3"}));
   EXPECT_EQ(Data()[3], "BASE REGION2 - COM_PROJ - ELC3 - - - -");
   EXPECT_TRUE(prompt.Messages().empty());
+  // The callers rename the item rows themselves; then no row names the old names.
+  Exec({"UPDATE tblITEMS SET Item = 'ELC2' WHERE Region = 'REGION1' AND Item = 'ELC'",
+        "UPDATE tblITEMS SET Item = 'ELC3' WHERE Region = 'REGION2' AND Item = 'ELC'"});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(ItemRename, AStochasticItemInPositionSixIsRenamedInEveryRegion) {
