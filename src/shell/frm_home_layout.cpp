@@ -1,5 +1,6 @@
 // The main window's layout at every size: the places of shell::LayoutMainWindow applied to the
 // named controls, with the copies of the first tab's item-panel controls sized alike.
+#include <QLabel>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -50,6 +51,8 @@ void frmHome::Form_Resize() {
   client.width = Twips(client_->width());
   client.statusBarHeight = Twips(statusBar()->height());
   client.height = Twips(client_->height()) + client.statusBarHeight;
+  if (const auto* itemLabel = client_->findChild<QLabel*>("lblItemName"))
+    client.itemLabelHeight = Twips(2 * itemLabel->fontMetrics().lineSpacing() + 2);
   const int view = GridDisplayView();
   const shell::Layout layout = shell::LayoutMainWindow(client, view);
   Place(client_, layout);

@@ -105,8 +105,15 @@ Box LayoutDataPage(Layout& layout, const ClientArea& client) {
                          tabs.height - design::tabHeadersHeight - 2 * kGap);
   layout["fraData"] = data;
 
+  // The item list ends at 35 % of the page, or lower where the item frame beside it needs the room
+  // to show its label whole.
+  const Box label{design::lblItemName.left, design::lblItemName.top, design::lblItemName.width,
+                  std::max(design::lblItemName.height, client.itemLabelHeight)};
+  layout["lblItemName"] = label;
+  const int frameNeeds =
+      label.Bottom() + design::itemFrameBottomMargin + std::abs(design::lvItems.top - design::fraItem.top);
   const Box items = Sized(design::lvItems.left, design::lvItems.top, data.width - design::fraItem.width - 2 * kGap,
-                          Round(data.height * 0.35 - design::lvItems.top));
+                          std::max(Round(data.height * 0.35 - design::lvItems.top), frameNeeds));
   layout["lvItems(0)"] = items;
   const Box groups = Sized(design::cboGroups.left, design::cboGroups.top,
                            items.width - design::cboFilterType.width - 15, design::cboGroups.height);

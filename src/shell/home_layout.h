@@ -54,6 +54,8 @@ inline constexpr Box cboGroups{1805, 150, 5620, 345};
 inline constexpr Box cmdEnhanceSubsetItems{0, 150, 1530, 315};
 inline constexpr Box cmdEditNamedFilter{0, 150, 1530, 315};
 inline constexpr Box fraItem{7440, 600, 3150, 1755};
+inline constexpr Box lblItemName{90, 1650, 2970, 450};  // in fraItem, under its buttons
+inline constexpr int itemFrameBottomMargin = 90;
 inline constexpr Box cboCluster{1560, 2040, 7335, 345};
 inline constexpr Box lblSubset{0, 2040, 1500, 255};
 inline constexpr Box cboTypeData{8940, 2040, 1920, 345};
@@ -63,13 +65,14 @@ inline constexpr Box vasTID{0, 4680, 11295, 1680};
 inline constexpr int lineHeight = 15;
 }  // namespace design
 
-// The client area: its width and height (the status bar included) and the places of the toolbar
-// and the status bar.
+// The client area: its width and height (the status bar included), the places of the toolbar
+// and the status bar, and the height that the data page's two-line item label needs in its font.
 struct ClientArea {
   int width = 0;
   int height = 0;
   Box toolbar = design::tbToolbar;
   int statusBarHeight = design::sbStatusBarHeight;
+  int itemLabelHeight = design::lblItemName.height;
 };
 
 // The outer size with each side raised to the window's minimum.

@@ -48,7 +48,7 @@ bool HomeListView::AddRow(const scenarios::ListRow& row) {
   ListUtils::SetItemIcon(item, row.icon);
   view_->addTopLevelItem(item);
   item->setSelected(row.highlighted);
-  ListUtils::FitStatusColumn(view_);
+  ListUtils::FitColumnsToEntries(view_);
   return true;
 }
 
@@ -75,7 +75,7 @@ void HomeListView::SetIcon(int row, int icon) { ListUtils::SetItemIcon(view_->to
 
 void HomeListView::SetColumnText(int row, int column, const std::string& text) {
   view_->topLevelItem(row)->setText(column, Text(text));
-  ListUtils::FitStatusColumn(view_);
+  ListUtils::FitColumnsToEntries(view_);
 }
 
 }  // namespace shell

@@ -203,7 +203,7 @@ void BuildDataPage(QWidget* client) {
       {"cmdSelectAll", "Select All Items", {90, 1320, 1965, 315}},
   };
   for (const ItemButton& each : itemButtons) Make<QPushButton>(item, each.name, each.place)->setText(each.caption);
-  Label(item, "lblItemName", "", {90, 1650, 2970, 450});
+  Label(item, "lblItemName", "", design::lblItemName);
 
   Label(data, "lblSubset", "Subset Parameters:", design::lblSubset);
   Make<QComboBox>(data, "cboTypeData", design::cboTypeData);

@@ -1,5 +1,7 @@
 #include "widgets/list_columns.h"
 
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -17,7 +19,7 @@ namespace {
 constexpr double kMinimumDescriptionWidth = 1600;
 constexpr double kScrollBarAndBorder = 250 + 60;
 constexpr double kDateWidth = 1500;
-constexpr int kStatusWidth = 930;  // at least
+constexpr double kStatusWidth = 930;
 
 // A name column: as wide as the database's scenario (and case) names.
 double NameWidth() {
@@ -40,60 +42,80 @@ int WidestEntry(const QTreeWidget* list, int column) {
   return static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(column);
 }
 
-int ColumnNamed(const QTreeWidget* list, const char* caption) {
-  const QTreeWidgetItem* header = list->headerItem();
-  for (int column = 0; column < list->columnCount(); ++column)
-    if (header->text(column) == QLatin1String(caption)) return column;
-  return -1;
+// Measures the entries of one column (the description) within the column's width, so that the
+// rows of the entries that wrap are as high as their lines; other columns are measured whole.
+class WrapInColumnDelegate : public QStyledItemDelegate {
+ public:
+  explicit WrapInColumnDelegate(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+  void SetWrappedColumn(int column) { column_ = column; }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (index.column() != column_) return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem within = option;
+    within.rect.setWidth(view_->columnWidth(column_));
+    return QStyledItemDelegate::sizeHint(within, index);
+  }
+
+ private:
+  QTreeView* view_;
+  int column_ = -1;
+};
+
+// What a column's entries and its caption take.
+int ContentWidth(const QTreeWidget* list, int column) {
+  return std::max(WidestEntry(list, column), list->header()->sectionSizeHint(column));
 }
 
-// The status column: as designed, or as wide as its widest entry.
-int StatusWidth(const QTreeWidget* list) {
-  const int column = ColumnNamed(list, "Status");
-  return std::max(widgets::Pixels(kStatusWidth), column < 0 ? 0 : WidestEntry(list, column));
+// A column's designed width in twips (0 for the description, which takes the rest).
+double DesignedWidth(const QTreeWidget* list, int column) {
+  const QString caption = list->headerItem()->text(column);
+  if (caption == QLatin1String("Description")) return 0;
+  if (caption == QLatin1String("Name") || caption == QLatin1String("Scenario")) return NameWidth();
+  if (caption == QLatin1String("Status")) return kStatusWidth;
+  return kDateWidth;
 }
 
 }  // namespace
 
 double ScenarioOrCaseListWidthShowingEveryColumn(const QTreeWidget* list) {
-  const double name = NameWidth();
-  const QString which = list->objectName();
-  if (which == "lvScenarios") return name + 2 * kDateWidth + kMinimumDescriptionWidth + kScrollBarAndBorder;
-  if (which == "lvCases")
-    return 2 * name + kDateWidth + widgets::Twips(StatusWidth(list)) + kMinimumDescriptionWidth + kScrollBarAndBorder;
-  return name + kDateWidth + kMinimumDescriptionWidth + kScrollBarAndBorder;
+  double width = kMinimumDescriptionWidth + kScrollBarAndBorder;
+  for (int column = 0; column < list->columnCount(); ++column) {
+    const double designed = DesignedWidth(list, column);
+    if (designed > 0) width += std::max<double>(designed, widgets::Twips(ContentWidth(list, column)));
+  }
+  return width;
 }
 
 void SizeScenarioOrCaseListColumns(QTreeWidget* list) {
-  const double width = widgets::Twips(list->width());
-  const double name = NameWidth();
-  const QString which = list->objectName();
-  double description = 0;
-  if (which == "lvScenarios") {
-    SetWidth(list, ColumnNamed(list, "Modified"), kDateWidth);
-    SetWidth(list, ColumnNamed(list, "Created"), kDateWidth);
-    SetWidth(list, ColumnNamed(list, "Name"), name);
-    description = width - name - 2 * kDateWidth - kScrollBarAndBorder;
-  } else if (which == "lvCases") {
-    const int statusColumn = ColumnNamed(list, "Status");
-    const int statusPixels = StatusWidth(list);
-    if (statusColumn >= 0) list->setColumnWidth(statusColumn, statusPixels);
-    const double status = widgets::Twips(statusPixels);
-    SetWidth(list, ColumnNamed(list, "Created"), kDateWidth);
-    SetWidth(list, ColumnNamed(list, "Scenario"), name);
-    SetWidth(list, ColumnNamed(list, "Name"), name);
-    description = width - 2 * name - kDateWidth - status - kScrollBarAndBorder;
-  } else {
-    SetWidth(list, 2, kDateWidth);
-    SetWidth(list, ColumnNamed(list, "Name"), name);
-    description = width - name - kDateWidth - kScrollBarAndBorder;
+  // The columns share the list's width: each but the description as wide as its entries and its
+  // caption, the description the rest, its longer entries wrapped onto further lines.
+  list->setWordWrap(true);
+  int description = -1;
+  double rest = widgets::Twips(list->width()) - kScrollBarAndBorder;
+  for (int column = 0; column < list->columnCount(); ++column) {
+    if (DesignedWidth(list, column) == 0) {
+      description = column;
+      continue;
+    }
+    const int pixels = ContentWidth(list, column);
+    list->setColumnWidth(column, pixels);
+    rest -= widgets::Twips(pixels);
   }
-  SetWidth(list, ColumnNamed(list, "Description"), std::max(description, kMinimumDescriptionWidth));
+  SetWidth(list, description, std::max(rest, kMinimumDescriptionWidth));
+  auto* delegate = dynamic_cast<WrapInColumnDelegate*>(list->itemDelegate());
+  if (!delegate) {
+    delegate = new WrapInColumnDelegate(list);
+    list->setItemDelegate(delegate);
+  }
+  delegate->SetWrappedColumn(description);
+  list->doItemsLayout();  // the rows' heights for the description's new width
 }
 
-void FitStatusColumn(QTreeWidget* list) {
-  const int column = ColumnNamed(list, "Status");
-  if (column >= 0 && WidestEntry(list, column) > list->columnWidth(column)) SizeScenarioOrCaseListColumns(list);
+void FitColumnsToEntries(QTreeWidget* list) {
+  for (int column = 0; column < list->columnCount(); ++column)
+    if (DesignedWidth(list, column) > 0 && ContentWidth(list, column) != list->columnWidth(column)) {
+      SizeScenarioOrCaseListColumns(list);
+      return;
+    }
 }
 
 void ResizeListViewColumns(QTreeWidget* list) {

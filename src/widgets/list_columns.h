@@ -6,15 +6,16 @@ class QTreeWidget;
 namespace ListUtils {
 
 // The scenario and case lists of the home page (lvScenarios, lvSelectedScenarios, lvCases,
-// lvSelectedCases): the name columns as wide as the database's scenario names, fixed widths for
-// the dates, the status as wide as its design or its widest entry, the rest to the description (at
-// least 1600 twips).
+// lvSelectedCases): each column but the description as wide as its entries and caption, the rest
+// to the description (at least 1600 twips), whose longer entries wrap onto further lines, so that
+// every text shows whole.
 void SizeScenarioOrCaseListColumns(QTreeWidget* list);
 // The width in twips at which SizeScenarioOrCaseListColumns shows every column of the list: the
-// description at its least width.
+// other columns at least as wide as designed (the names as the database's scenario names, the
+// dates, the status), the description at its least width.
 double ScenarioOrCaseListWidthShowingEveryColumn(const QTreeWidget* list);
-// Sizes the columns again when the list's status column is narrower than an entry it shows.
-void FitStatusColumn(QTreeWidget* list);
+// Sizes the columns again when a column but the description is no longer as wide as its entries.
+void FitColumnsToEntries(QTreeWidget* list);
 
 // An item list of a data tab, by its number of columns (3, 4 or 8); other lists are left alone.
 void ResizeListViewColumns(QTreeWidget* list);

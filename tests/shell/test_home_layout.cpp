@@ -26,7 +26,10 @@ using shell::Layout;
 void ExpectNear(int actual, int expected, const std::string& what) { EXPECT_LE(std::abs(actual - expected), 1) << what; }
 
 TEST(LayoutMainWindow, KeepsItsRulesAtEverySize) {
-  const ClientArea sizes[] = {{12975, 8655}, {11100, 7800}, {24000, 16500}};
+  // Only the third has room for the item frame's label at 35 % of the data page (the last has a
+  // label of a larger font).
+  const ClientArea sizes[] = {
+      {12975, 8655}, {11100, 7800}, {24000, 16500}, {11100, 7800, shell::design::tbToolbar, 270, 600}};
   for (const ClientArea& client : sizes) {
     for (int view : {0, 1, 2}) {
       const Layout layout = shell::LayoutMainWindow(client, view);
@@ -61,7 +64,11 @@ TEST(LayoutMainWindow, KeepsItsRulesAtEverySize) {
       EXPECT_EQ(data, (Box{120, 1110, client.width - 240, client.height - client.statusBarHeight - 630 - 60 - 540}))
           << at;
       const Box& items = layout.at("lvItems(0)");
-      ExpectNear(items.Bottom(), data.height * 35 / 100, at + "the item list ends at 35 %");
+      const Box& label = layout.at("lblItemName");
+      EXPECT_EQ(label.height, std::max(450, client.itemLabelHeight)) << at;
+      EXPECT_LE(label.Bottom() + 90, layout.at("fraItem").height) << at << "the item label stays whole in its frame";
+      ExpectNear(items.Bottom(), std::max(data.height * 35 / 100, items.top + label.Bottom() + 90),
+                 at + "the item list ends at 35 %, or lower for the item label");
       EXPECT_EQ(layout.at("fraItem").Right(), data.width - 60) << at;
       EXPECT_EQ(layout.at("fraItem").Bottom(), items.Bottom()) << at;
       EXPECT_EQ(layout.at("cmdEditNamedFilter").left, layout.at("cmdEnhanceSubsetItems").Right() + 60) << at;
@@ -94,7 +101,7 @@ TEST(LayoutMainWindow, GivesTheDesignedClientItsFormulaPlaces) {
   EXPECT_EQ(layout.at("lvScenarios"), (Box{150, 420, 6728, 3053}));
   EXPECT_EQ(layout.at("lvSelectedScenarios"), (Box{7328, 420, 5437, 3053}));
   EXPECT_EQ(layout.at("tabDataTabs"), (Box{60, 630, 12855, 7695}));
-  EXPECT_EQ(layout.at("lvItems(0)"), (Box{0, 600, 9465, 1904}));
+  EXPECT_EQ(layout.at("lvItems(0)"), (Box{0, 600, 9465, 2190}));  // lower than 35 % for the item label
   EXPECT_EQ(layout.at("cboGroups(0)"), (Box{1805, 150, 7635, 345}));
 }
 

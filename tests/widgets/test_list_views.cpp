@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
-#include <QScrollBar>
 
 #include <cmath>
 
@@ -78,8 +78,9 @@ TEST_F(ListView, KeysAndSelection) {
 }
 
 // The home page's lists, each as wide as it says it needs, show every column within their view;
-// narrower, the description keeps its least width and pushes the later columns out.
-TEST(ScenarioOrCaseLists, AtTheWidthTheyNeedEveryColumnShows) {
+// narrower, the description keeps its least width and wraps its longer entries, every other column
+// staying as wide as its entries, so that each text shows whole.
+TEST(ScenarioOrCaseLists, EveryTextShowsWholeAtTheWidthTheyNeedAndNarrower) {
   const struct {
     const char* name;
     QStringList columns;
@@ -94,16 +95,25 @@ TEST(ScenarioOrCaseLists, AtTheWidthTheyNeedEveryColumnShows) {
     list.setObjectName(each.name);
     list.setHeaderLabels(each.columns);
     new QTreeWidgetItem(&list, QStringList{"CASE", "A case", "BASE", "2026/01/01 10:00", "Run ended with errors"});
+    auto* longer = new QTreeWidgetItem(&list, QStringList{"POLICY_RUN", "Both regions with the policy scenario",
+                                                          "BASE+POLICY", "2026/12/14 10:57", "Remembered Case Defn..."});
     const double need = ScenarioOrCaseListWidthShowingEveryColumn(&list);
     list.resize(widgets::Pixels(static_cast<int>(std::ceil(need))), 200);
+    list.show();
     SizeScenarioOrCaseListColumns(&list);
+    QApplication::processEvents();
     int columns = 0;
     for (int c = 0; c < list.columnCount(); ++c) columns += list.columnWidth(c);
-    const int view = list.width() - 2 * list.frameWidth() - list.verticalScrollBar()->sizeHint().width();
-    EXPECT_LE(columns, view) << each.name;
-    list.resize(list.width() - widgets::Pixels(300), 200);
+    EXPECT_LE(columns, list.viewport()->width()) << each.name;
+    const int oneLine = list.visualItemRect(longer).height();
+
+    list.resize(list.width() / 2, 200);
     SizeScenarioOrCaseListColumns(&list);
+    QApplication::processEvents();
     EXPECT_EQ(list.columnWidth(1), widgets::Pixels(1600)) << each.name;
+    for (int c = 0; c < list.columnCount(); ++c)
+      if (c != 1) EXPECT_GE(list.columnWidth(c), static_cast<QAbstractItemView&>(list).sizeHintForColumn(c)) << each.name;
+    EXPECT_GT(list.visualItemRect(longer).height(), oneLine) << each.name << ": the description wraps";
   }
 }
 
