@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
@@ -152,7 +153,7 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
 
 TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
   model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  testsupport::OpenModelFile(model.Path());
   for (const std::function<void(frmCopyMoveAcrossScenarios&)>& close :
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),

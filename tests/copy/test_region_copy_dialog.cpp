@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 
@@ -37,7 +38,7 @@ class RegionCopyDialogModel : public ::testing::Test {
     model.Item("REGION2", "T", "X", 1);
     model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'Q')");
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }
   dao::Database& Db() { return database::ModelDatabase(); }
