@@ -4,6 +4,7 @@
 #include "database/current_model.h"
 #include "newdb/ie_option_codes.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(IEOptCodes, CodesAreLoadedWholeAndListedFromTheTable) {
   testsupport::ModelFixture model;
   model.Db().Execute("DELETE FROM tblInterExtrapolateOptions");
   model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  testsupport::OpenModelFile(model.Path());
   dao::Database& db = database::ModelDatabase();
   EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(), "");
   modInterExtrapolateOptions::LoadIEOptCodes();
