@@ -24,8 +24,9 @@ class AcrossScenariosDialogModel : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-    database::Model().ItemNameWidth = 16;
     model.Scenario("S1").Scenario("POLICY").Item("REGION1", "E", "C", 5).Item("REGION1", "D", "G3", 3);
+    model.Close();
+    testsupport::OpenModelFile(model.Path());  // the dialog shows on the open model's data page
     dialog.SetOperation("Copy Item(s) across Scenarios");
     dialog.InitialOriginScenarioSelected = "BASE";
     dialog.InitialDestinationScenarioSelected = "S1";
@@ -152,8 +153,6 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
 }
 
 TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
-  model.Close();
-  testsupport::OpenModelFile(model.Path());
   for (const std::function<void(frmCopyMoveAcrossScenarios&)>& close :
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),

@@ -32,7 +32,6 @@ class RegionCopyDialogModel : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-    database::Model().ItemNameWidth = 16;
     model.Region("REGION2").Region("REGION3").Scenario("S1").Scenario("_TMPSCEN");
     model.Item("REGION1", "T", "P", 1).Item("REGION2", "T", "P", 1).Item("REGION3", "T", "P", 1, "", "S1");
     model.Item("REGION2", "T", "X", 1);
