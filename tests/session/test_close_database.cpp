@@ -6,9 +6,9 @@
 #include "database/universal_settings.h"
 #include "open_test.h"
 #include "platform/settings/user_settings.h"
-#include "support/opened_model.h"
 #include "session/file_menu.h"
 #include "session/recent_files.h"
+#include "support/opened_model.h"
 
 namespace {
 
