@@ -50,8 +50,9 @@ class WrapInColumnDelegate : public QStyledItemDelegate {
   void SetWrappedColumn(int column) { column_ = column; }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (index.column() != column_) return QStyledItemDelegate::sizeHint(option, index);
+    // The style wraps within the option's rectangle only when that is valid, so it is given a height.
     QStyleOptionViewItem within = option;
-    within.rect.setWidth(view_->columnWidth(column_));
+    within.rect = QRect(0, 0, view_->columnWidth(column_), QWIDGETSIZE_MAX);
     return QStyledItemDelegate::sizeHint(within, index);
   }
 
