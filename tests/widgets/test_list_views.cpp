@@ -98,14 +98,19 @@ TEST(ScenarioOrCaseLists, EveryTextShowsWholeAtTheWidthTheyNeedAndNarrower) {
     auto* longer = new QTreeWidgetItem(&list, QStringList{"POLICY_RUN", "Both regions with the policy scenario",
                                                           "BASE+POLICY", "2026/12/14 10:57", "Remembered Case Defn..."});
     const double need = ScenarioOrCaseListWidthShowingEveryColumn(&list);
-    list.resize(widgets::Pixels(static_cast<int>(std::ceil(need))), 200);
     list.show();
+    // Wide enough for the description on one line: the row's height for a single line.
+    list.resize(widgets::Pixels(static_cast<int>(std::ceil(need))) * 4, 200);
+    SizeScenarioOrCaseListColumns(&list);
+    QApplication::processEvents();
+    const int oneLine = list.visualItemRect(longer).height();
+
+    list.resize(widgets::Pixels(static_cast<int>(std::ceil(need))), 200);
     SizeScenarioOrCaseListColumns(&list);
     QApplication::processEvents();
     int columns = 0;
     for (int c = 0; c < list.columnCount(); ++c) columns += list.columnWidth(c);
     EXPECT_LE(columns, list.viewport()->width()) << each.name;
-    const int oneLine = list.visualItemRect(longer).height();
 
     list.resize(list.width() / 2, 200);
     SizeScenarioOrCaseListColumns(&list);
