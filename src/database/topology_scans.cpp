@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -84,9 +85,15 @@ struct FailingRow {
 };
 
 // The failing rows are sorted here rather than by the database's sorter, several times slower
-// over ten columns of text.
+// over ten columns of text; their places are sorted first, so that each row moves once.
 void SortFailingRows(std::vector<FailingRow>& rows) {
-  std::sort(rows.begin(), rows.end(), [](const FailingRow& a, const FailingRow& b) { return a.order < b.order; });
+  std::vector<size_t> places(rows.size());
+  std::iota(places.begin(), places.end(), size_t{0});
+  std::sort(places.begin(), places.end(), [&rows](size_t a, size_t b) { return rows[a].order < rows[b].order; });
+  std::vector<FailingRow> sorted;
+  sorted.reserve(rows.size());
+  for (const size_t place : places) sorted.push_back(std::move(rows[place]));
+  rows.swap(sorted);
 }
 
 constexpr int kFirstPosition = 2, kLastPosition = 4;  // the items examined: Item2 .. Item4
