@@ -51,7 +51,7 @@ TEST_F(ModelRunCommands, NewScenarioTakesTheDialogsRules) {
   const Case refused[] = {
       {"new-scenario BASE", xchg::kNotCommitted, "dialog:  | This Name is already being used.\\nEnter another Name. | ok"},
       {"new-scenario ABCDEFGHIJKLM", xchg::kNotCommitted,
-       "reason: the name ABCDEFGHIJKLM is longer than the 12 characters of a scenario name"},
+       "reason: The scenario name 'ABCDEFGHIJKLM' has 13 characters: a scenario name has at most 12."},
       {"new-scenario ''", xchg::kNotCommitted, "reason: a scenario needs a name and a description"},
       {"new-scenario", xchg::kUsage, ""},
   };
