@@ -7,6 +7,7 @@
 #include "items/item_rename.h"
 #include "items/item_rows.h"
 #include "selector/item_list_query.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -87,7 +88,8 @@ TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
 // An item dialog renames the item row and then its rows elsewhere: the case's results stay listed
 // under the new name.
 TEST_F(ItemRename, TheResultsListShowsTheRenamedItem) {
-  Exec({"INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('E', 'REGION1', 'ELC', 'electricity')"});
+  Exec({"INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('E', 'REGION1', 'ELC', 'electricity'), "
+        "('E', 'REGION2', 'ELC', 'electricity')"});
   ASSERT_TRUE(modDatabase::EditTblItems(Db(), "ELC", "E", "ELC2", "REGION1", "electricity", false));
   ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
   selector::ItemListInputs inputs;
@@ -97,6 +99,10 @@ TEST_F(ItemRename, TheResultsListShowsTheRenamedItem) {
   inputs.cases = {"C1"};
   const dao::BoundSql list = selector::ItemListQuery(inputs);
   EXPECT_EQ(testsupport::QueryColumn(Db(), list.text, list.params), std::vector<std::string>{"ELC2"});
+  // The fixture declares no other item its data rows name: of the rows naming a missing item, none
+  // may be a case's.
+  for (const std::string& row : testsupport::RowsNamingMissingItems(Db()))
+    EXPECT_NE(row.rfind("tblCasesItems ", 0), 0u) << row;
 }
 
 TEST_F(ItemRename, AStochasticItemInPositionSixIsRenamedInEveryRegion) {
