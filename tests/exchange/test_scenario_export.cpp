@@ -29,7 +29,7 @@ class ScenarioExport : public ScenarioImportTest {
     ScenarioImportTest::SetUp();
     Exec("UPDATE tblScenarios SET Description = ?, Comment = ? WHERE ScenarioName = 'BASE'",
          {dao::Value("Base\tcase"), dao::Value("  first\r\nsecond\tpart  ")});
-    // The old layout's reader refuses an item record without a description.
+    // An item without a description comes back with the description of a missing one.
     Exec("UPDATE tblITEMS SET Description = Item WHERE Description IS NULL OR Description = ''");
     Exec("UPDATE tblITEMS SET Description = ? WHERE Item = 'PP1'", {dao::Value("Power\nplant")});
     Exec("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES "
@@ -313,6 +313,42 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
         "NOT (Component = 'D' AND GroupFlags = 5))";
     EXPECT_EQ(Keyed(sets, target), Keyed(sets, "BASE"));
   }
+}
+
+// A comment line that the import would take for the end of its comment is written in parentheses,
+// and a warning names where it stands: the old layout's file is imported back whole.
+TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses) {
+  Exec("UPDATE tblItemsComments SET Comment = ? WHERE Item = 'PP1'", {dao::Value("before\r\nEnd Comment:\r\nafter")});
+  Exec("UPDATE tblTDataComments SET Comment = ? WHERE Item1 = 'PP1'", {dao::Value(" \"End Comment:\" ")});
+  Exec("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('COPYO', 'COPYO')");
+  exchange::ExportScenarioSettings settings = Settings(exchange::kOldLayout, logFolder.File("copyo.imp"));
+  settings.FinalPeriod = database::Model().Periods.PeriodCount;
+  prompt.Press(ui::Answer::OK);
+  const Lines lines = Export(settings);
+  EXPECT_TRUE(Has(lines, "(End Comment:)"));
+  EXPECT_TRUE(Has(lines, "(\"End Comment:\")"));
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+  EXPECT_EQ(prompt.Texts()[0],
+            "Comment lines that read \"End Comment:\" would end their comment when the file is imported; they are "
+            "written in parentheses in the comments of:\r\nitem PP1 in region REGION1\r\nparameter NCAP_TLIFE of PP1 "
+            "in region REGION1");
+
+  ListUtils::ImportScenarioArguments arguments;
+  arguments.Format = exchange::kOldLayout;
+  arguments.FilePath = settings.FilePath;
+  arguments.LogPath = logFolder.File("copyo.log");
+  arguments.Scenario = "COPYO";
+  arguments.Regions = settings.Regions;
+  arguments.NoDescriptionQuestion = true;
+  prompt.Press(ui::Answer::OK);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+  ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
+  EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
+  EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblItemsComments WHERE ScenarioName = 'COPYO' AND Item = 'PP1'").TextOr(),
+            "before\r\n(End Comment:)\r\nafter");
+  EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblTDataComments WHERE ScenarioName = 'COPYO' AND Item1 = 'PP1'").TextOr(),
+            "(\"End Comment:\")");
 }
 
 // Rows as a worksheet keeps them: no empty cells after a row's last value, no empty rows after a
