@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_size.h"
 #include "best_time.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
@@ -26,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRows = 500'000;
+const long kRows = bench::Size(500'000, 1'000);
 
 // 2000, 2002, ..., 2058.
 std::vector<int> Years() {

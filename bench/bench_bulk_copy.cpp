@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_size.h"
 #include "best_time.h"
 #include "copy/bulk_copy.h"
 #include "copy/bulk_copy_model.h"
@@ -33,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProcesses = 3'000;
+const int kProcesses = static_cast<int>(bench::Size(3'000, 20));
 const std::vector<std::string> kYears = {"T2005", "T2010", "T2015", "T2020", "T2025", "T2030"};
 const char* kDestinations[] = {"REGION2", "REGION3"};
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_size.h"
 #include "best_time.h"
 #include "copy/across_scenarios.h"
 #include "database/period_columns.h"
@@ -31,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProcesses = 3'000;
+const int kProcesses = static_cast<int>(bench::Size(3'000, 20));
 constexpr int kTimeSeriesRows = 30;
 constexpr int kTimeIndependentRows = 10;
 const std::vector<std::string> kYears = {"T2005", "T2010", "T2015", "T2020", "T2025", "T2030"};

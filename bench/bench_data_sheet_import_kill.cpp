@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench_size.h"
 #include "support/import_kill.h"
 #include "support/model_fixture.h"
 #include "support/temp_dir.h"
@@ -26,8 +27,8 @@ void BuildModel(testsupport::ModelFixture& model, long rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  long rows = 200000;
-  int kills = 20;
+  long rows = bench::Size(200'000, 2'000);
+  int kills = static_cast<int>(bench::Size(20, 1));
   unsigned seed = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_size.h"
 #include "best_time.h"
 #include "database/model_family.h"
 #include "ddimport/definitions.h"
@@ -52,11 +53,6 @@ namespace fs = std::filesystem;
 constexpr int kRegions = 4;
 constexpr int kCommodities = 400;
 const std::vector<int> kYears = {2005, 2010, 2015, 2020, 2025, 2030, 2035, 2040, 2045, 2050};
-
-long EnvNumber(const char* name, long fallback) {
-  const char* env = std::getenv(name);
-  return env && *env ? std::atol(env) : fallback;
-}
 
 std::string Region(int r) { return "'REG" + std::to_string(r + 1) + "'"; }
 std::string Process(int p) { return "'PROCESS_" + std::to_string(100000 + p).substr(1) + "'"; }
@@ -269,8 +265,8 @@ void Floor() {
 int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("zorvel-bench-ddimport-" + std::to_string(getpid()));
   fs::create_directories(folder);
-  const long lines = Generate(folder, static_cast<unsigned>(EnvNumber("ZORVEL_BENCH_SEED", 1)),
-                              static_cast<int>(EnvNumber("ZORVEL_BENCH_PROCESSES", 2400)));
+  const long lines = Generate(folder, static_cast<unsigned>(bench::Size("ZORVEL_BENCH_SEED", 1, 1)),
+                              static_cast<int>(bench::Size("ZORVEL_BENCH_PROCESSES", 2'400, 24)));
   g_setup.folder = folder;
   g_setup.templatePath = fs::path(folders::InstallFolder()) / "TemplateTIMESMultiV6.mdb";
   {

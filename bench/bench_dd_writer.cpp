@@ -21,6 +21,7 @@
 #include <map>
 #include <string>
 
+#include "bench_size.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
@@ -35,7 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProcessesPerRegionAndScenario = 25'000;
+const int kProcessesPerRegionAndScenario = static_cast<int>(bench::Size(25'000, 50));
 const char* kRegions[] = {"REGION1", "REGION2", "REGION3", "REGION4"};
 const char* kScenarios[] = {"BASE", "S1"};
 const char* kTimeSeriesParameters[] = {"ACT_COST", "NCAP_COST", "NCAP_FOM"};
@@ -144,9 +145,10 @@ int main(int argc, char** argv) {
   modMARKAL_TIMES::SetModelFamily(false);
   folders::SetProgramRoot(g_folder.string());
   Build(*dao::Database::Open(model.string()));
+  // The open and the writer answer their messages as the headless tools do.
+  ui::ScriptedPrompt prompt;
   bench::ProgramModel opened(model.string(), g_folder.string());
   core::State().GamsWorkFolder = kGamsWork;
-  ui::ScriptedPrompt prompt;
 
   benchmark::RegisterBenchmark("dump/csv", [](benchmark::State& s) { Record(s, "dump/csv", DumpCsv); })->Iterations(3);
   benchmark::RegisterBenchmark("write/dd", [](benchmark::State& s) { Record(s, "write/dd", WriteDd); })->Iterations(3);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_size.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr int kRows = 1'000'000;
-constexpr int kLargeRows = 4'000'000;
+const int kRows = static_cast<int>(bench::Size(1'000'000, 2'000));
+const int kLargeRows = 4 * kRows;
 constexpr int kScreen = 40;
 constexpr int kYears = 30;
 constexpr int kParameters = 20;

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_size.h"
 #include "best_time.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
@@ -41,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kProcesses = 10'000;
+const int kProcesses = static_cast<int>(bench::Size(10'000, 50));
 constexpr int kYears = 100;
 
 void Build(dao::Database& db) {

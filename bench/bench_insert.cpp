@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_size.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
@@ -32,10 +33,7 @@ namespace fs = std::filesystem;
 constexpr int kYears = 30;
 constexpr int kTexts = 10;
 
-long long Rows() {
-  const char* env = std::getenv("ZORVEL_BENCH_ROWS");
-  return env && *env ? std::atoll(env) : 1000000;
-}
+long long Rows() { return bench::Size("ZORVEL_BENCH_ROWS", 1'000'000, 1'000); }
 
 fs::path WorkDir() {
   static const fs::path dir = [] {

@@ -14,15 +14,16 @@
 #include <random>
 #include <string>
 
+#include "bench_size.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "best_time.h"
 
 namespace {
 
-constexpr int kRows = 1'000'000;
-constexpr int kSeeks = 100'000;
-constexpr int kItems = kRows / 4;  // four parameters per item
+const int kRows = static_cast<int>(bench::Size(1'000'000, 4'000));
+const int kSeeks = kRows / 10;
+const int kItems = kRows / 4;  // four parameters per item
 const char* kParameters[] = {"ACT_BND", "NCAP_COST", "FIXOM", "VAROM"};
 const char* kSelect = "SELECT Region, Item1, ScenarioName, Parameter, T2005, T2010, T2015, T2020 FROM tblTDATA";
 

@@ -20,6 +20,7 @@
 #include <regex>
 #include <string>
 
+#include "bench_size.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -33,10 +34,7 @@ namespace fs = std::filesystem;
 
 const modRunModelUtils::MilestoneYearList kYears = {"201020052015", "202020162025", "203020262035", "990100000000"};
 
-std::string Lines() {
-  const char* env = std::getenv("ZORVEL_BENCH_LINES");
-  return env && *env ? env : "1000000";
-}
+std::string Lines() { return std::to_string(bench::Size("ZORVEL_BENCH_LINES", 1'000'000, 1'000)); }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

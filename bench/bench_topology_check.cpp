@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 
+#include "bench_size.h"
 #include "best_time.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
@@ -40,10 +41,7 @@ const char* kTimeSeriesParameters[] = {"FLO_COST", "FLO_DELIV", "FLO_SHAR"};
 std::map<std::string, double>& g_best = bench::BestTimes();
 dao::KeyedCollection<std::string> g_regions;
 
-int Processes() {
-  const char* env = std::getenv("ZORVEL_BENCH_PROCESSES");
-  return env && *env ? std::atoi(env) : 5000;
-}
+int Processes() { return static_cast<int>(bench::Size("ZORVEL_BENCH_PROCESSES", 5'000, 100)); }
 
 std::string Name(const char* prefix, int i) { return prefix + std::to_string(i); }
 

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_size.h"
 #include "best_time.h"
 #include "exchange/excel_import/workbook_import_run.h"
 #include "platform/workbook/workbook.h"
@@ -38,11 +39,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-long EnvNumber(const char* name, long fallback) {
-  const char* env = std::getenv(name);
-  return env && *env ? std::atol(env) : fallback;
-}
 
 struct Setup {
   testsupport::TempDir folder;
@@ -61,9 +57,9 @@ void Prepare(Setup& setup) {
   fixture.Region("REGION2").Scenario("BENCH");
   scengen::Options generate;
   generate.workbook = "v2";
-  generate.items = static_cast<int>(EnvNumber("ZORVEL_BENCH_ITEMS", 41700));
+  generate.items = static_cast<int>(bench::Size("ZORVEL_BENCH_ITEMS", 41'700, 20));
   generate.columns = 20;
-  generate.seed = static_cast<std::uint64_t>(EnvNumber("ZORVEL_BENCH_SEED", 1));
+  generate.seed = static_cast<std::uint64_t>(bench::Size("ZORVEL_BENCH_SEED", 1, 1));
   generate.regions = {"REGION1", "REGION2"};
   const scengen::Output output = scengen::Generate(scengen::ModelFacts::Read(fixture.Db()), generate);
   if (!output.error.empty()) throw std::runtime_error(output.error);

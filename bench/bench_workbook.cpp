@@ -18,13 +18,14 @@
 #include <map>
 #include <string>
 
+#include "bench_size.h"
 #include "platform/workbook/workbook.h"
 #include "platform/workbook/writer.h"
 #include "best_time.h"
 
 namespace {
 
-constexpr int kRows = 100'000;
+const int kRows = static_cast<int>(bench::Size(100'000, 200));
 constexpr int kColumns = 100;
 constexpr int kTextColumns = 3;
 

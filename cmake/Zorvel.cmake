@@ -119,3 +119,12 @@ function(zorvel_add_existing)
     endif()
   endforeach()
 endfunction()
+
+# zorvel_program_path(<macro> <program> <source>...)
+# Gives the named source files the path of a program they start, as the text macro <macro>, and
+# builds the program before them. Only those files get it: a path of one build folder among the
+# definitions of a whole test program would keep the compiler cache from serving any of its files
+# to another clone or worktree.
+function(zorvel_program_path macro program)
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS ${macro}="$<TARGET_FILE:${program}>")
+endfunction()

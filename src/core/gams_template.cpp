@@ -68,6 +68,10 @@ TemplateRowView TemplateFields::View() const {
   return view;
 }
 
+bool GamsTemplate::Has(GamsTemplateToken::Kind kind) const {
+  return std::any_of(tokens.begin(), tokens.end(), [kind](const GamsTemplateToken& token) { return token.kind == kind; });
+}
+
 GamsTemplate ParseGamsTemplate(std::string_view gamsArgs) {
   GamsTemplate parsed;
   const size_t open = gamsArgs.find('(');
@@ -77,6 +81,13 @@ GamsTemplate ParseGamsTemplate(std::string_view gamsArgs) {
   if (const size_t close = inner.rfind(')'); close != std::string_view::npos) inner = inner.substr(0, close);
   for (const std::string& piece : modUtilities::SplitAt(inner, ',')) parsed.tokens.push_back(TokenOf(piece));
   return parsed;
+}
+
+int InOutItemPosition(const GamsTemplate& layout) {
+  for (size_t i = 1; i < layout.tokens.size(); ++i)
+    if (layout.tokens[i].kind == Kind::InOut)
+      return layout.tokens[i - 1].kind == Kind::Item ? layout.tokens[i - 1].position : 0;
+  return 0;
 }
 
 std::string TemplateConstant(std::string_view token) {

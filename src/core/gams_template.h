@@ -10,7 +10,8 @@
 //                labels, stage d and state of world n
 //   Y            the year: a data year, or 0 for the interpolation option code
 //   CUR          the money unit, which the row does not hold
-//   IO           IN or OUT, which the row does not hold
+//   IO           IN or OUT, which the row does not hold: the direction of the flow of the process at
+//                1 in the commodity of the item token just before it
 //   'LABEL'      a constant label
 //   U:<comp>@<p> the unit of the item at position p (1 .. 6) for the unit component <comp>
 // A GAMSArgs without "(" has no template: its symbol is the whole text.
@@ -34,10 +35,15 @@ struct GamsTemplate {
   std::string symbol;  // upper case
   std::vector<GamsTemplateToken> tokens;
   bool HasTemplate() const { return !tokens.empty(); }
+  bool Has(GamsTemplateToken::Kind kind) const;
 };
 
 // Reads a GAMSArgs text. A token that is none of the above is kept as a constant of its own text.
 GamsTemplate ParseGamsTemplate(std::string_view gamsArgs);
+
+// The position (1 .. 6) of the commodity whose flow direction the IO token stands for: that of the
+// item token just before it. 0 when the template has no IO token or no item token before it.
+int InOutItemPosition(const GamsTemplate& layout);
 
 // A token 'LABEL' is a constant: its label in upper case; "" for any other token.
 std::string TemplateConstant(std::string_view token);

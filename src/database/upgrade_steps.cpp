@@ -5,6 +5,7 @@
 #include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "database/schema_steps.h"
+#include "database/set_group_upgrade.h"
 #include "database/system_rows.h"
 #include "database/table_copy.h"
 #include "database/template_rows.h"
@@ -45,12 +46,19 @@ bool CreateTopologyWorkTables() {
          CopyTemplateTableWhenMissing("tblProcessTrueCGTemp");
 }
 
+// The template's set rows replace the database's. A database made before the sets had their second
+// names (tblGroups without NewGroup) is given them first, with the set names of its filters
+// converted, so that its table has the template's layout.
+bool ReplaceSetRows() {
+  return modNewGroupInTblGroups::UpdateTblGroupsIfNeeded() && DeleteExistingRowsCopyTemplateRows("tblGroups");
+}
+
 }  // namespace
 
 bool RunUpgradeSteps() {
   return DeleteTable("tblModelVariants") && RestructureCases() && AddParamDataFields() &&
          AddIndexToField("tblSets", "Item") && UpdateTable("tblComponents", {"Component"}) &&
-         UpdateTable("tblClusters", {"ClusterNo"}) && DeleteExistingRowsCopyTemplateRows("tblGroups") &&
+         UpdateTable("tblClusters", {"ClusterNo"}) && ReplaceSetRows() &&
          UpdateTable("tblCreateItem", {"Component", "FlagsSelected"}) &&
          UpdateTable("tblParamData", {"Parameter"}, {30, 30}) &&
          UpdateTable("tblParamResults", {"Parameter"}, {24, 24}) &&

@@ -184,6 +184,9 @@ void FilterEditor::FillFiltersFromGrid(const SheetGrid& grid, ColumnFilters& fil
     for (size_t i = 0; i < filters.Count(); ++i)
       filters.Item(filters.At(i).ItemName()).SetFilterRows(stored, grid.CellText(static_cast<int>(i) + 1, row));
   }
+  // Without a criterion row the grid is not filtered: no single filter text stays from before.
+  if (stored == 0)
+    for (size_t i = 0; i < filters.Count(); ++i) filters.Item(filters.At(i).ItemName()).SetFilter("");
 }
 
 void FilterEditor::ApplyFilterToSelector(selector::SelectorState& selector) const {

@@ -175,6 +175,10 @@ bool WriteMasterCommodityEdit(dao::Database& db, const MasterCommodityEdit& edit
       for (const Renamed& t : kRenamed)
         RenameTandTIDDataAndResultsMasterCommodityItemsTIMESRegIndependent(db, t.table, t.definitions, t.dataTable,
                                                                            regions, edit.oldName, edit.newName);
+      Step("frmAddItem::RenameMasterCommodityInCasesItems", core::ContactNote::None, [&] {
+        for (const std::string& region : regions)
+          modDatabase::RenameCaseItemRows(db, region, edit.oldName, edit.newName);
+      });
       Step("frmAddItem::RenameMasterCommodityInTradeProcessAttributes", core::ContactNote::None, [&] {
         db.Execute("UPDATE tblTradeProcessAttributes SET MasterCommodity = ? WHERE MasterCommodity = ?",
                    {dao::Value(edit.newName), dao::Value(edit.oldName)});

@@ -69,6 +69,7 @@ class DeleteCommand {
   bool AskConfirmation();
   void DeletingPass();
   void RemoveOne(const Selected& selected);
+  void RemoveTradeLinksOfRegion(const Selected& selected);
   void Reposition();
   void ApplyEntry(int index);
   bool DeclaredByAnotherSelectedScenario(const Selected& selected);
@@ -198,9 +199,8 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
         ChangeChildItemsToLocalItems(db_, state_, selected.item);
       }
       if (state_.IsOnTechnologyTab() &&
-          modTradeProcessTIMES::IsTradeProcessFlags(static_cast<std::int32_t>(groupFlags)) &&
-          !modTradeProcessTIMES::DeleteImportTOP_IREs(db_, program_.EditScenarioName, selected.item, selected.region))
-        throw core::ReportedFailure();
+          modTradeProcessTIMES::IsTradeProcessFlags(static_cast<std::int32_t>(groupFlags)))
+        RemoveTradeLinksOfRegion(selected);
     } else {
       routine = "CSelector::DeleteTradeProcessItem";
       DeleteTradeProcessItem(db_, program_.EditScenarioName, selected.item);
@@ -211,6 +211,19 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
     core::ShowWarning(core::UnexpectedErrorText(routine, error));
     throw core::ReportedFailure();
   }
+}
+
+// A trade process deleted in one region: no other region may go on importing into it, and once
+// the scenario declares it in no region its trade attributes go too.
+void DeleteCommand::RemoveTradeLinksOfRegion(const Selected& selected) {
+  const std::string& scenario = program_.EditScenarioName;
+  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db_, scenario, selected.item, selected.region))
+    throw core::ReportedFailure();
+  std::vector<std::string> regions;
+  if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db_, scenario, selected.item, regions))
+    throw core::ReportedFailure();
+  if (regions.empty() && !modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db_, scenario, selected.item))
+    throw core::ReportedFailure();
 }
 
 void DeleteCommand::DeleteOperatorParameters() {

@@ -63,12 +63,25 @@ bool RenameRegionItemInTable(dao::Database& db, std::string_view owner, bool dat
   }
 }
 
+void RenameCaseItemRows(dao::Database& db, std::string_view region, std::string_view oldItem,
+                        std::string_view newItem) {
+  db.Execute("UPDATE OR IGNORE tblCasesItems SET Item = ? WHERE (Region = ?) AND (Item = ?)",
+             {dao::Value(newItem), dao::Value(region), dao::Value(oldItem)});
+}
+
 bool RenameRegionItemInAllTables(dao::Database& db, std::string_view component, std::string_view region,
                                  std::string_view oldItem, std::string_view newItem) {
   dao::TransactionGuard savepoint(db);
   for (const RenamedTable& t : kRenamedTables)
     if (!RenameRegionItemInTable(db, "", t.dataTable, t.table, t.definitions, component, region, oldItem, newItem))
       return false;  // the savepoint rolls every table back
+  try {
+    RenameCaseItemRows(db, region, oldItem, newItem);
+  } catch (const std::exception& error) {
+    core::ShowWarning(core::UnexpectedErrorText(
+        "modDatabase::RenameRegionItemInAllTables when attempting rename for table tblCasesItems", error));
+    return false;
+  }
   savepoint.Commit();
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Renaming an item of one region wherever data and results rows refer to it. The item's own rows
-// (tblITEMS with its set, comment and unit rows) are renamed by modDatabase::EditTblItems.
+// Renaming an item of one region wherever data, results and case item rows refer to it. The item's
+// own rows (tblITEMS with its set, comment and unit rows) are renamed by modDatabase::EditTblItems.
 
 #include <string_view>
 
@@ -9,10 +9,11 @@
 namespace modDatabase {
 
 // Renames the item in every scenario's data rows and every case's results rows (tblTData,
-// tblTIDData, tblTResults, tblTIDResults, in that order), inside one savepoint of the current
-// transaction. True when all four tables are done; on a failure every table is rolled back, the
-// failing table is named in a warning and the result is false. A row that would take the key of
-// an existing row keeps the old name; data comments follow their rows.
+// tblTIDData, tblTResults, tblTIDResults, in that order) and in the cases' item rows of the region
+// (tblCasesItems, which the Results lists join and which no relation carries along), inside one
+// savepoint of the current transaction. True when every table is done; on a failure every table
+// is rolled back, the failing table is named in a warning and the result is false. A row that
+// would take the key of an existing row keeps the old name; data comments follow their rows.
 bool RenameRegionItemInAllTables(dao::Database& db, std::string_view component, std::string_view region,
                                  std::string_view oldItem, std::string_view newItem);
 
@@ -30,5 +31,10 @@ bool RenameRegionItemInTable(dao::Database& db, std::string_view owner, bool dat
 void RenameRegionItemPositions(dao::Database& db, std::string_view owner, bool dataTable, std::string_view table,
                                std::string_view definitionsTable, std::string_view component, std::string_view region,
                                std::string_view oldItem, std::string_view newItem);
+
+// The cases' item rows of the region that name the item take the new name (a case that lists both
+// names keeps its row of the old one); a failure raises.
+void RenameCaseItemRows(dao::Database& db, std::string_view region, std::string_view oldItem,
+                        std::string_view newItem);
 
 }  // namespace modDatabase

@@ -18,6 +18,8 @@ struct ParamProperties {
   std::string IEOptcodeDefault;         // empty: none
   bool Compulsory = false;
   bool TID = false;
+
+  bool operator==(const ParamProperties&) const = default;
 };
 
 // The properties of the recordset's current definition row (Parameter read as Item); the default

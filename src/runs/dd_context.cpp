@@ -1,6 +1,7 @@
 #include "runs/dd_context.h"
 
 #include "core/program_state.h"
+#include "platform/dao/sql_text.h"
 
 namespace runs {
 
@@ -18,11 +19,6 @@ void ReadTemplateFacts(dao::Database& db, DdContext& context) {
                                         "WHERE UnitID IS NOT NULL");
        rows.Next();)
     context.itemUnits.emplace(DdFactKey(rows.GetText(0), rows.GetText(1), rows.GetText(2)), rows.GetText(3));
-  for (dao::Reader rows = db.OpenReader("SELECT DISTINCT Region, Item1, Item2, Parameter FROM tblTIDDATA "
-                                        "WHERE Parameter IN ('TOP-IN', 'TOP-OUT') ORDER BY Parameter");
-       rows.Next();)
-    context.flowDirections[DdFactKey(rows.GetText(0), rows.GetText(1), rows.GetText(2))].push_back(
-        rows.GetText(3) == "TOP-IN" ? "IN" : "OUT");
 }
 
 }  // namespace
@@ -66,6 +62,21 @@ DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings
   context.externalRegions = model.gcolExternalRegions.Items();
   if (context.timesFamily) ReadTemplateFacts(database::DatabaseOf(model), context);
   return context;
+}
+
+void ReadFlowDirections(dao::Database& db, const std::vector<std::string>& scenarios, DdContext& context) {
+  context.flowDirections.clear();
+  dao::Params params;
+  const std::string scenarioMarks = dao::BindInList(scenarios, params);
+  for (dao::Reader rows = db.OpenReader("SELECT DISTINCT Region, Item1, Item2, Parameter FROM tblTIDDATA "
+                                        "WHERE Parameter IN ('TOP-IN', 'TOP-OUT') AND ScenarioName IN (" +
+                                            scenarioMarks + ") ORDER BY Parameter",
+                                        params);
+       rows.Next();) {
+    std::vector<std::string>& directions = context.flowDirections[DdFactKey(rows.GetText(0), rows.GetText(1), rows.GetText(2))];
+    const char* direction = rows.GetText(3) == "TOP-IN" ? "IN" : "OUT";
+    if (directions.empty() || directions.back() != direction) directions.push_back(direction);
+  }
 }
 
 }  // namespace runs

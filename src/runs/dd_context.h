@@ -33,8 +33,8 @@ struct DdContext {
   std::string currency;                        // the money unit (the first of MONY): a template's CUR
   // The units of items by region, item and unit component (tblITEMSUNITS): a template's U: tokens.
   std::unordered_map<std::string, std::string> itemUnits;
-  // The directions of each flow of the topology (TOP-IN, TOP-OUT rows of every scenario), by region,
-  // process and commodity: "IN", "OUT" or both: a template's IO token.
+  // The directions of each flow of the topology of the run's scenarios (their TOP-IN and TOP-OUT
+  // rows), by region, process and commodity: "IN", "OUT" or both: a template's IO token.
   std::unordered_map<std::string, std::vector<std::string>> flowDirections;
 
   // The unit of the item in the region for the unit component; "" when it has none.
@@ -47,8 +47,12 @@ struct DdContext {
 // The key of the maps above: the names in upper case joined by a separator that no name holds.
 std::string DdFactKey(std::string_view a, std::string_view b, std::string_view c);
 
-// The context of the open model, its empty values written as `nullTexts` say.
+// The context of the open model, its empty values written as `nullTexts` say; the flow directions
+// are those of a run (ReadFlowDirections).
 DdContext DdContextOf(const database::OpenModel& model, const core::NullMappings& nullTexts);
+
+// Fills the context's flow directions from the topology of the scenarios, and from no other.
+void ReadFlowDirections(dao::Database& db, const std::vector<std::string>& scenarios, DdContext& context);
 
 // Called by a section writer every so many rows; false asks it to stop where it is.
 using DdProgress = std::function<bool()>;

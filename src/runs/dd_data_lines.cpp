@@ -1,5 +1,7 @@
 #include "runs/dd_data_lines.h"
 
+#include <algorithm>
+
 #include "core/gams_value.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
@@ -14,18 +16,19 @@ namespace {
 constexpr std::int64_t kInterRegionalCluster = 41;
 constexpr std::int64_t kStochasticCluster = 81;
 
-// The directions a flow parameter's line takes: its name's suffix, else the flow's in the topology.
-std::vector<std::string_view> DirectionsOf(const DdContext& context, const ParamDataRow& row) {
-  if (row.parameter.ends_with("-IN")) return {"IN"};
-  if (row.parameter.ends_with("-OUT")) return {"OUT"};
-  const std::vector<std::string>& directions = context.FlowDirections(row.region, row.items[0], row.items[1]);
-  return {directions.begin(), directions.end()};
+// The commodity whose direction the block's IO token takes; "" when the template names none.
+std::string_view FlowCommodity(const DataBlock& block, const ParamDataRow& row) {
+  return block.inOutItem == 0 ? std::string_view() : std::string_view(row.items[static_cast<size_t>(block.inOutItem - 1)]);
 }
 
-bool HasToken(const core::GamsTemplate& layout, core::GamsTemplateToken::Kind kind) {
-  for (const core::GamsTemplateToken& token : layout.tokens)
-    if (token.kind == kind) return true;
-  return false;
+// The directions a flow parameter's line takes: its name's suffix, else the flow's in the topology.
+std::vector<std::string_view> DirectionsOf(const DdContext& context, const DataBlock& block, const ParamDataRow& row) {
+  if (row.parameter.ends_with("-IN")) return {"IN"};
+  if (row.parameter.ends_with("-OUT")) return {"OUT"};
+  if (block.inOutItem == 0) return {};
+  const std::vector<std::string>& directions =
+      context.FlowDirections(row.region, row.items[0], FlowCommodity(block, row));
+  return {directions.begin(), directions.end()};
 }
 
 }  // namespace
@@ -41,7 +44,28 @@ std::optional<DataBlock> NewBlockOf(const std::optional<DataBlock>& current, con
                   context.parameterWidths.Item(row.parameter), {}, false};
   if (context.timesFamily) block.layout = core::ParseGamsTemplate(row.gamsArgs);
   block.isSet = block.TimesForm() && row.gamsIsSet;
+  block.inOut = block.layout.Has(core::GamsTemplateToken::Kind::InOut);
+  block.inOutItem = core::InOutItemPosition(block.layout);
   return block;
+}
+
+std::optional<UndirectedRow> UndirectedFlowOf(const DdContext& context, const DataBlock& block,
+                                              const ParamDataRow& row) {
+  if (!block.inOut || !DirectionsOf(context, block, row).empty()) return std::nullopt;
+  return UndirectedRow{row.parameter, row.region, row.items[0], std::string(FlowCommodity(block, row))};
+}
+
+void NoteUndirected(std::vector<UndirectedRow>& rows, UndirectedRow row) {
+  if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(std::move(row));
+}
+
+std::string UndirectedRowsWarning(const std::string& path, const std::vector<UndirectedRow>& rows) {
+  std::string text = "The topology of the run's scenarios gives no direction (IN or OUT) to the flow of these rows, "
+                     "so they were left out of " + path + ":";
+  for (const UndirectedRow& row : rows)
+    text += "\n" + row.parameter + " in region " + row.region + ", process " + row.process + ", commodity " +
+            (row.commodity.empty() ? "(none named)" : row.commodity);
+  return text;
 }
 
 void WriteTimesFormHeader(RunFileWriter& file, const DataBlock& block) {
@@ -58,8 +82,7 @@ void WriteTimesFormLines(RunFileWriter& file, const DdContext& context, const Da
           context.ItemUnit(row.region, row.items[static_cast<size_t>(token.position - 1)], token.label);
   const bool stochastic = row.cluster6.LongOr(0) == kStochasticCluster;
   const std::vector<std::string_view> directions =
-      HasToken(block.layout, core::GamsTemplateToken::Kind::InOut) ? DirectionsOf(context, row)
-                                                                   : std::vector<std::string_view>(1);
+      block.inOut ? DirectionsOf(context, block, row) : std::vector<std::string_view>(1);
   std::string line;
   for (const std::string_view direction : directions) {
     view.io = direction;

@@ -3,12 +3,14 @@
 #include <exception>
 #include <set>
 
+#include "core/error_text.h"
 #include "core/import_fields.h"
 #include "core/quoted_sql_list.h"
 #include "filters/rules_work_table.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/work_cache.h"
 #include "platform/folders/paths.h"
+#include "runs/dd_label_gaps.h"
 #include "runs/dd_single_file.h"
 #include "runs/flex_ts_file.h"
 #include "runs/rules_files.h"
@@ -156,18 +158,28 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::NullMappings& nul
     dao::Database& db = database::DatabaseOf(model);
     const dao::LargeWorkCache cache(db);
     const runs::DdCacheRule rule{batch ? std::optional(std::chrono::system_clock::now()) : std::nullopt, regenerate};
-    const runs::DdContext context = runs::DdContextOf(model, nullTexts);
+    runs::DdContext context = runs::DdContextOf(model, nullTexts);
     std::vector<RunPlan> plans;
     long long fileCount = 0;
     for (size_t n = 0; n < runs.size(); ++n) {
       plans.push_back(PlanRun(runs[n], static_cast<int>(n + 1), context.timesFamily));
       fileCount += static_cast<long long>(plans.back().regions.size() * plans.back().scenarios.size());
     }
+    for (const RunPlan& plan : plans)
+      if (const std::string refusal = runs::LabelGapsRefusal(
+              plan.run.name, runs::FindLabelGaps(db, context, plan.scenarios, plan.run.regions));
+          !refusal.empty()) {
+        core::ShowWarning(refusal);
+        return false;
+      }
     const runs::DdPresence presence = runs::DdPresence::Load(db);
     runs::DdProgressLine progressLine(progress, fileCount);
     Driver driver(db, rule, context, presence, progressLine, progress);
-    for (const RunPlan& plan : plans)
+    for (const RunPlan& plan : plans) {
+      // A flow takes its direction from the topology of the run's own scenarios.
+      if (context.timesFamily) runs::ReadFlowDirections(db, plan.scenarios, context);
       if (!driver.WriteRun(plan)) return false;
+    }
     return true;
   } catch (const std::exception& error) {
     runs::ShowRunFileError("CreateDDSFilesNew", error);

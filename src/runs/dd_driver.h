@@ -32,7 +32,9 @@ namespace modRunModelUtils {
 // run n is <scenario>+TRADE<n>. Which existing data-dictionary files are written again is told by
 // runs::IsDdFileDue (in a batch against the batch start: a file shared by several runs is written
 // once). A rules file is written when missing, when the rule-based regenerate option is set, and
-// always in a batch; the items filters are then resolved once per run. False after a failure's
+// always in a batch; the items filters are then resolved once per run. Before any file, a run whose
+// rows would give TIMES a label that is no member of its set (runs::FindLabelGaps) refuses them
+// all: false after its warning, nothing written. False after a failure's
 // warning (a run of more than 100 scenarios or 299 regions, the presence queries, a file's time, a
 // data-dictionary, time-slice or rules file that could not be written, the items filters that
 // could not be resolved) or when the user asked to stop; the files finished before stay.

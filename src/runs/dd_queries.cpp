@@ -81,6 +81,16 @@ constexpr const char* kWrittenParameters =
     "WHERE ((tblPARAMDATA.GAMSArgs) Is Not Null) AND ((tblPARAMDATA.GroupFlags) <> 0) ";
 
 
+// The data rows of the scenario that a file writes: FROM and WHERE of a data query, the scenario to
+// be bound after the region condition's parameters. CROSS JOIN keeps the parameters the outer loop,
+// so that their conditions are tested once per parameter and each one's rows of the scenario and
+// region are read through the data table's (ScenarioName, Region, Parameter) index.
+std::string WrittenRowsSource(std::string_view dataTable, const runs::BoundSql& regionCondition) {
+  return "FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) +
+         " AS tblTorTIDData ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters + kNoNoneItems +
+         regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) ";
+}
+
 runs::BoundSql WithScenario(std::string sql, const runs::BoundSql& regionCondition, std::string_view scenario) {
   dao::Params params = regionCondition.params;
   params.emplace_back(std::string(scenario));
@@ -106,16 +116,31 @@ bool IsRHSParameter(std::string_view parameter, bool timesFamily) {
 
 runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
                                  const runs::BoundSql& regionCondition, std::string_view scenario) {
-  // CROSS JOIN keeps the parameters the outer loop, so that their conditions are tested once per
-  // parameter and each one's rows of the scenario and region are read through the data table's
-  // (ScenarioName, Region, Parameter) index.
-  std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) +
-                    " tblTorTIDData.* FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) +
-                    " AS tblTorTIDData ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters +
-                    kNoNoneItems + regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) " +
+  std::string sql = std::string("SELECT ") + kParameterColumns + std::string(extraColumns) + " tblTorTIDData.* " +
+                    WrittenRowsSource(dataTable, regionCondition) +
                     "ORDER BY tblPARAMDATA.GAMSArgs, tblTorTIDData.Region, Region2, Item1, Item2, Item3, Item4, "
                     "Item5, Item6";
   return WithScenario(std::move(sql), regionCondition, scenario);
+}
+
+runs::BoundSql BuildLabelCheckSQL(std::string_view dataTable, const runs::BoundSql& regionCondition,
+                                  std::string_view scenario, const std::vector<std::string>& parameters) {
+  runs::BoundSql query = WithScenario(
+      "SELECT tblPARAMDATA.Parameter, tblPARAMDATA.GAMSArgs, tblTorTIDData.Region, Item1, Item2, Item3, Item4, Item5, "
+      "Item6 " + WrittenRowsSource(dataTable, regionCondition),
+      regionCondition, scenario);
+  const auto named = [&] {
+    return parameters.empty() ? std::string("FALSE")
+                              : "tblPARAMDATA.Parameter IN (" + dao::BindInList(parameters, query.params) + ")";
+  };
+  // The first condition names the parameter alone, so that only the rows of the parameters it keeps
+  // are read.
+  query.text += "AND (('D' IN (tblPARAMDATA.Component1, tblPARAMDATA.Component2, tblPARAMDATA.Component3, "
+                "tblPARAMDATA.Component4, tblPARAMDATA.Component5, tblPARAMDATA.Component6)) OR " + named() + ") ";
+  query.text += "AND (" + named() + " OR SUBSTR(Item1, 1, 1) = '<' OR SUBSTR(Item2, 1, 1) = '<' OR "
+                "SUBSTR(Item3, 1, 1) = '<' OR SUBSTR(Item4, 1, 1) = '<' OR SUBSTR(Item5, 1, 1) = '<' OR "
+                "SUBSTR(Item6, 1, 1) = '<')";
+  return query;
 }
 
 runs::BoundSql BuildParamDataSQLExcludingRules(std::string_view dataTable, std::string_view extraColumns,

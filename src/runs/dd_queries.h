@@ -61,6 +61,13 @@ bool IsRHSParameter(std::string_view parameter, bool timesFamily);
 runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view extraColumns,
                                  const runs::BoundSql& regionCondition, std::string_view scenario);
 
+// Of the rows of the data query above, those that the label check of a run reads (FindLabelGaps):
+// the rows of the parameters named, and the rows of parameters with a commodity group (component
+// D) that have an item whose name begins with "<", as the placeholder group <ProcPCG>. Columns:
+// Parameter, GAMSArgs, Region, Item1 .. Item6.
+runs::BoundSql BuildLabelCheckSQL(std::string_view dataTable, const runs::BoundSql& regionCondition,
+                                  std::string_view scenario, const std::vector<std::string>& parameters);
+
 // The same for a region with rule-based constraints: leaves out the UCRULE_ parameters and the rows
 // whose Item1 is a rule-based constraint of the row's region (a component "C" item with the set
 // word bit ruleConstraintSetFlag in any scenario), which the rules file writes. Region and Region2

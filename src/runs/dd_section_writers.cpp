@@ -105,6 +105,10 @@ std::string LeftOutScalarsWarning(const std::string& path, const std::vector<run
   return text;
 }
 
+void WarnOfUndirectedRows(const DdFile& file, const std::vector<runs::UndirectedRow>& rows) {
+  if (!rows.empty()) core::ShowWarning(runs::UndirectedRowsWarning(file.lines.Path(), rows));
+}
+
 }  // namespace
 
 bool CreateSingleDDSFileSets(DdFile& file, std::string_view scenario, std::string_view sectionRegion) {
@@ -142,6 +146,7 @@ bool CreateSingleDDSFileTID(DdFile& file, std::string_view scenario, const runs:
       return false;
     const std::vector<runs::LeftOutScalar> leftOut = layout.Finish();
     if (!leftOut.empty()) core::ShowWarning(LeftOutScalarsWarning(file.lines.Path(), leftOut));
+    WarnOfUndirectedRows(file, layout.Undirected());
     return true;
   });
 }
@@ -153,6 +158,7 @@ bool CreateSingleDDSFileTS(DdFile& file, std::string_view scenario, const runs::
     if (!FeedDataRows(file, DataQuery(file, "tblTData", scenario, regionCondition, ruleConstraintList), true, layout))
       return false;
     layout.Finish();
+    WarnOfUndirectedRows(file, layout.Undirected());
     return true;
   });
 }

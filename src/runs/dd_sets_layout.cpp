@@ -14,12 +14,6 @@ bool StartsWithEmpty(const std::string& group) {
 
 constexpr std::size_t kShortestSrcencpMember = 5;
 
-bool HasConstant(const core::GamsTemplate& layout) {
-  for (const core::GamsTemplateToken& token : layout.tokens)
-    if (token.kind == core::GamsTemplateToken::Kind::Constant) return true;
-  return false;
-}
-
 // A commodity-type set: a set of commodities named COM_<type>, without a template.
 bool IsCommodityType(const SetMemberRow& row) {
   return row.component == "E" && row.gamsArgs.size() > 4 && modUtilities::StartsWithText(row.gamsArgs, "COM_") &&
@@ -45,7 +39,9 @@ SetsLayout::SetsLayout(RunFileWriter& file, const DdContext& context, std::strin
 
 bool SetsLayout::IsLeftOut(const SetMemberRow& row) const {
   if (row.group == "TCH" && (row.groupFlags & context_.srcencpSetFlag) != 0) return true;
-  return row.component == "C" && (row.groupFlags & context_.ruleConstraintSetFlag) != 0;
+  // The other family leaves a rule-based constraint to the rules file. In the TIMES family the trade
+  // file, which GAMS reads before the rules files, may name one: it is declared here too.
+  return !context_.timesFamily && row.component == "C" && (row.groupFlags & context_.ruleConstraintSetFlag) != 0;
 }
 
 SetsLayout::Block SetsLayout::BlockOf(const SetMemberRow& row) const {
@@ -54,7 +50,7 @@ SetsLayout::Block SetsLayout::BlockOf(const SetMemberRow& row) const {
   if (IsCommodityType(row)) {
     block.name = "COM_TMAP";
     block.layout = core::ParseGamsTemplate("COM_TMAP(R,'" + row.gamsArgs.substr(4) + "',2)");
-  } else if (core::GamsTemplate layout = core::ParseGamsTemplate(row.gamsArgs); HasConstant(layout)) {
+  } else if (core::GamsTemplate layout = core::ParseGamsTemplate(row.gamsArgs); layout.Has(core::GamsTemplateToken::Kind::Constant)) {
     block.layout = std::move(layout);
   }
   return block;

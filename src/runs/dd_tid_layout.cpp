@@ -36,7 +36,9 @@ void TidLayout::Add(const ParamDataRow& row) {
     else if (starts && block_->width != 0)
       file_.Tab(1).Write("PARAMETER ").Write(block_->name).Write(" /").EndLine();
   }
-  if (block_->TimesForm()) {
+  if (std::optional<UndirectedRow> undirected = UndirectedFlowOf(context_, *block_, row)) {
+    NoteUndirected(undirected_, std::move(*undirected));
+  } else if (block_->TimesForm()) {
     WriteTimesFormLines(file_, context_, *block_, row, {}, ValueText(row.value, EmptyValueText(context_, row, true, false)));
   } else if (block_->width != 0) {
     WriteIndexTuple(file_, context_, row);

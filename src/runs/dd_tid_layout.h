@@ -32,6 +32,8 @@ class TidLayout {
   // Ends the last parameter block and writes the kept scalars in row order; returns the scalar
   // rows left out because their GAMS name (letter case ignored) was already kept.
   std::vector<LeftOutScalar> Finish();
+  // The rows left out because the topology gives their flow no direction.
+  const std::vector<UndirectedRow>& Undirected() const { return undirected_; }
 
  private:
   void EndParameterBlock();
@@ -41,6 +43,7 @@ class TidLayout {
   std::optional<DataBlock> block_;
   dao::KeyedCollection<double> scalars_;
   std::vector<LeftOutScalar> leftOut_;
+  std::vector<UndirectedRow> undirected_;
 };
 
 }  // namespace runs

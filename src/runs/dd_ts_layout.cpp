@@ -64,9 +64,13 @@ void TsLayout::WriteParameterRow(const ParamDataRow& row) {
 
 // A set takes the years whose value is not empty nor 0; a parameter each year with a value, and
 // each empty year whose empty-value text is not blank. The I/E option code goes before them as
-// year 0.
+// year 0. A row whose flow has no direction gives no line: it is noted as undirected.
 void TsLayout::WriteTimesFormRows(const ParamDataRow& row) {
   const DataBlock& block = *block_;
+  if (std::optional<UndirectedRow> undirected = UndirectedFlowOf(context_, block, row)) {
+    NoteUndirected(undirected_, std::move(*undirected));
+    return;
+  }
   if (context_.ieColumn && row.ieOptCode != 0 && !block.isSet)
     WriteTimesFormLines(file_, context_, block, row, "0", std::to_string(row.ieOptCode));
   const std::string emptyText =

@@ -25,6 +25,8 @@ class TsLayout {
   bool ContinuesBlock(const ParamDataRow& row) const { return block_ && block_->gamsArgs == row.gamsArgs; }
   // Ends the last block; a later row starts a new one.
   void Finish();
+  // The rows left out because the topology gives their flow no direction.
+  const std::vector<UndirectedRow>& Undirected() const { return undirected_; }
 
  private:
   void EndBlock();
@@ -38,6 +40,7 @@ class TsLayout {
   std::string yearsText_;
   std::vector<std::string> yearLabels_;
   std::optional<DataBlock> block_;
+  std::vector<UndirectedRow> undirected_;
 };
 
 }  // namespace runs

@@ -18,25 +18,28 @@ bool EmptyDeletedScenario() {
     dao::TransactionGuard savepoint(db);
     // The item-regions that no case lists (but "-none-"), and those that another scenario declares
     // again. Each goes with its data, comment and map rows in _DELETED, so that no row there names
-    // an item that the orphan purge below may delete.
+    // an item that the orphan purge below may delete. An item declared again stays in the model:
+    // the rows of the items kept in _DELETED that name it stay with them.
     struct Purged {
       std::string item, region;
-      bool libraryTechnology;
+      bool libraryTechnology, declaredElsewhere;
     };
     std::vector<Purged> purged;
     for (dao::Reader rows = db.OpenReader(
-             "SELECT DISTINCT tblSETS.Item, tblSETS.Region, tblITEMS.IsLibraryTechnology FROM tblSETS INNER JOIN "
-             "tblITEMS ON tblITEMS.Item = tblSETS.Item AND tblITEMS.Region = tblSETS.Region "
-             "WHERE (tblSETS.ScenarioName = ?) AND (tblSETS.Region <> '-') AND (((tblSETS.Item <> '-none-') "
-             "AND NOT EXISTS (SELECT 1 FROM tblCasesItems WHERE tblCasesItems.Item = tblSETS.Item "
-             "AND tblCasesItems.Region = tblSETS.Region)) "
-             "OR EXISTS (SELECT 1 FROM tblSETS AS S2 WHERE S2.Item = tblSETS.Item AND S2.Region = tblSETS.Region "
-             "AND S2.ScenarioName <> ?))",
-             {dao::Value(kDeletedScenario), dao::Value(kDeletedScenario)});
+             "SELECT DISTINCT tblSETS.Item, tblSETS.Region, tblITEMS.IsLibraryTechnology, EXISTS (SELECT 1 FROM "
+             "tblSETS AS S2 WHERE S2.Item = tblSETS.Item AND S2.Region = tblSETS.Region AND S2.ScenarioName <> ?1) "
+             "AS DeclaredElsewhere FROM tblSETS INNER JOIN tblITEMS ON tblITEMS.Item = tblSETS.Item AND "
+             "tblITEMS.Region = tblSETS.Region WHERE (tblSETS.ScenarioName = ?1) AND (tblSETS.Region <> '-') AND "
+             "(((tblSETS.Item <> '-none-') AND NOT EXISTS (SELECT 1 FROM tblCasesItems WHERE tblCasesItems.Item = "
+             "tblSETS.Item AND tblCasesItems.Region = tblSETS.Region)) OR DeclaredElsewhere)",
+             {dao::Value(kDeletedScenario)});
          rows.Next();)
-      purged.push_back({rows.Get(0).ToText(), rows.Get(1).ToText(), rows.Get(2).BoolOr()});
+      purged.push_back({rows.Get(0).ToText(), rows.Get(1).ToText(), rows.Get(2).BoolOr(), rows.Get(3).BoolOr()});
     for (const Purged& each : purged)
-      DeleteItemFromScenario(kDeletedScenario, each.item, each.region, each.libraryTechnology, false);
+      if (each.declaredElsewhere)
+        DeleteItemKeepingRowsOfDeclaredItems(kDeletedScenario, each.item, each.region, each.libraryTechnology);
+      else
+        DeleteItemFromScenario(kDeletedScenario, each.item, each.region, each.libraryTechnology, false);
     if (!DeleteOrphanedItems()) return false;
     savepoint.Commit();
     return true;

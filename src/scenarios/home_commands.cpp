@@ -141,8 +141,7 @@ void cmdHomeSyncScen_Click() {
     if (const std::optional<int> row = selected.Snapshot().Find(editable->key)) selected.SetIcon(*row, editable->icon);
 
   ListUtils::TidyUpTarget(selected);
-  ListUtils::BuildSelectedScenariosSqlLists(selected);
-  SelectScenControlEnable(true);
+  ScenariosMoved(home, true);  // the editable scenario, out of the list meanwhile, is back in the caption
   ui::CurrentPrompt().Say("Selected Scenarios are synchronised with Selected Cases.", ui::Buttons::OK,
                           ui::Icon::Information, "Scenarios Synchronised");
 }

@@ -66,8 +66,24 @@ bool IsGlobalStochasticItem(std::string_view region, std::string_view item) {
   return !component.IsNullOrEmpty() && component.ToText() == "S";
 }
 
-void DeleteItemFromScenario(std::string_view scenario, std::string_view item, std::string_view region,
-                            bool libraryTechnology, bool allScenarios) {
+namespace {
+
+// The condition that a row of the data table standing in "t" holds an item-region that the
+// scenario declares at one of its item positions.
+std::string NamesItemDeclaredIn(const std::string& t, dao::Params& params, std::string_view scenario) {
+  std::string text = "(";
+  for (int n = 1; n <= 6; ++n) {
+    const std::string position = std::to_string(n);
+    text += std::string(n > 1 ? " OR " : "") + "EXISTS (SELECT 1 FROM tblSETS AS Declared WHERE Declared.ScenarioName = ? "
+            "AND Declared.Item = " + t + ".Item" + position + " AND Declared.Region = (CASE Component" + position +
+            "RegionNum WHEN 1 THEN " + t + ".Region WHEN 2 THEN " + t + ".Region2 END))";
+    params.push_back(dao::Value(scenario));
+  }
+  return text + ")";
+}
+
+void RemoveItem(std::string_view scenario, std::string_view item, std::string_view region, bool libraryTechnology,
+                bool allScenarios, bool keepRowsOfDeclaredItems) {
   const std::string_view owner = allScenarios ? std::string_view() : scenario;
   const BoundCondition itemCondition = ItemCondition(owner, item, region);
   BoundCondition dataCondition;
@@ -87,8 +103,12 @@ void DeleteItemFromScenario(std::string_view scenario, std::string_view item, st
   dao::TransactionGuard savepoint(database::ModelDatabase());
   Run("DELETE FROM tblSETS WHERE " + itemCondition.text, itemCondition.params);
   Run("DELETE FROM tblItemsComments WHERE " + itemCondition.text, itemCondition.params);
-  DeleteData("tblTDATA", dataCondition);
-  DeleteData("tblTIDDATA", dataCondition);
+  for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
+    BoundCondition condition = dataCondition;
+    if (keepRowsOfDeclaredItems)
+      condition.text += " AND NOT " + NamesItemDeclaredIn(table, condition.params, scenario);
+    DeleteData(table, condition);
+  }
   if (libraryTechnology) {
     const BoundCondition technology = ItemCondition(owner, item, region, "Technology");
     Run("DELETE FROM tblMapLibraryTechnologyToDatabase WHERE " + technology.text, technology.params);
@@ -96,6 +116,18 @@ void DeleteItemFromScenario(std::string_view scenario, std::string_view item, st
     Run("DELETE FROM tblMapLibraryTechnologyParametersToDatabase WHERE " + parameters.text, parameters.params);
   }
   savepoint.Commit();
+}
+
+}  // namespace
+
+void DeleteItemFromScenario(std::string_view scenario, std::string_view item, std::string_view region,
+                            bool libraryTechnology, bool allScenarios) {
+  RemoveItem(scenario, item, region, libraryTechnology, allScenarios, false);
+}
+
+void DeleteItemKeepingRowsOfDeclaredItems(std::string_view scenario, std::string_view item, std::string_view region,
+                                          bool libraryTechnology) {
+  RemoveItem(scenario, item, region, libraryTechnology, false, true);
 }
 
 void DeleteItemIfUnused(std::string_view item, std::string_view region) {

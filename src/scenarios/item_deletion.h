@@ -38,6 +38,11 @@ bool IsGlobalStochasticItem(std::string_view region, std::string_view item);
 void DeleteItemFromScenario(std::string_view scenario, std::string_view item, std::string_view region,
                             bool libraryTechnology, bool allScenarios);
 
+// The same from one scenario, but a data row in which an item-region that the scenario still
+// declares stands too is kept: it is that item's row, which names this one.
+void DeleteItemKeepingRowsOfDeclaredItems(std::string_view scenario, std::string_view item, std::string_view region,
+                                          bool libraryTechnology);
+
 // Deletes the tblITEMS row when no scenario declares the item-region and no case lists it.
 void DeleteItemIfUnused(std::string_view item, std::string_view region);
 

@@ -46,22 +46,30 @@ std::int16_t DecimalPlacesOfText(const std::string& text) {
 std::optional<double> DefaultValueOfText(const std::string& text) {
   const std::string trimmed = modUtilities::TrimBlanks(text);
   if (trimmed.empty()) return std::nullopt;
-  std::string number;
-  size_t i = 0;
-  if (trimmed[0] == '-') number += trimmed[i++];
+  size_t end = trimmed[0] == '-' ? 1 : 0;
   bool point = false;
-  for (; i < trimmed.size(); ++i) {
-    const char c = trimmed[i];
-    if (c == '.' && !point) {
+  bool digits = false;
+  for (; end < trimmed.size(); ++end) {
+    const char c = trimmed[end];
+    if (c == '.' && !point)
       point = true;
-    } else if (!IsDigit(c)) {
+    else if (IsDigit(c))
+      digits = true;
+    else
       break;
-    }
-    number += c;
+  }
+  if (!digits) return 0.0;
+  // The box shows very small and very large defaults with an exponent ("1E-05"), which must read
+  // back as the same number.
+  if (end < trimmed.size() && (trimmed[end] == 'E' || trimmed[end] == 'e')) {
+    size_t exponent = end + 1;
+    if (exponent < trimmed.size() && (trimmed[exponent] == '+' || trimmed[exponent] == '-')) ++exponent;
+    const size_t first = exponent;
+    while (exponent < trimmed.size() && IsDigit(trimmed[exponent])) ++exponent;
+    if (exponent > first) end = exponent;
   }
   double value = 0;
-  const std::string digits = number.find_first_of("0123456789") == std::string::npos ? "0" : number;
-  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  std::from_chars(trimmed.data(), trimmed.data() + end, value);
   return value == 0 ? 0.0 : value;  // "-0" reads as 0
 }
 

@@ -23,7 +23,8 @@ ParamPropertyEnabling ParamPropertyEnablingFor(int dataMode, bool timeIndependen
 // The leading whole number of the text; 0 for an empty one.
 std::int16_t DecimalPlacesOfText(const std::string& text);
 // Null for a blank text; otherwise the number of an optional "-", digits and at most one ".",
-// read up to the first character that does not fit ("1-2" gives 1, "1.2.3" 1.2, "-" 0).
+// and an exponent as DefaultValueText writes one ("1E-05"), read up to the first character that
+// does not fit ("1-2" gives 1, "1.2.3" 1.2, "-" 0, "2E" 2).
 std::optional<double> DefaultValueOfText(const std::string& text);
 // The empty text for a blank text; otherwise the leading digits as a whole number ("007" gives "7").
 std::string IEOptcodeOfText(const std::string& text);

@@ -102,4 +102,19 @@ TEST(GamsTemplateExamples, LabelsThatDoNotFitAreRefused) {
             core::TemplateFit::IndexCount);
 }
 
+TEST(GamsTemplateExamples, TheDirectionIsThatOfTheItemJustBeforeIO) {
+  const struct {
+    const char* gamsArgs;
+    int position;
+  } cases[] = {
+      {"NCAP_COM(R,Y,1,2,IO)", 2},
+      // The auxiliary commodity, not the traded one.
+      {"IRE_FLOSUM(R,Y,1,2,4,6,3,IO)", 3},
+      {"TOP(R,1,2,'IN')", 0},
+      {"ODD(R,Y,IO)", 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(core::InOutItemPosition(core::ParseGamsTemplate(c.gamsArgs)), c.position) << c.gamsArgs;
+}
+
 }  // namespace

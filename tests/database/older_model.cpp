@@ -64,4 +64,11 @@ void MakeOlder(dao::Database& db, const std::string& version) {
   transaction.Commit();
 }
 
+void DropSetSecondNames(dao::Database& db) {
+  dao::TransactionGuard transaction(db);
+  db.DropIndex("tblGROUPS", "NewGroup");
+  db.DeleteField("tblGROUPS", "NewGroup");
+  transaction.Commit();
+}
+
 }  // namespace databasetest

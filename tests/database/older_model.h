@@ -13,6 +13,10 @@ namespace databasetest {
 
 void MakeOlder(dao::Database& db, const std::string& version = "6.9.10");
 
+// Older still: tblGROUPS without the sets' second names (NewGroup and its index), which the
+// upgrade of the set rows from NewTblGroups.mdb adds.
+void DropSetSecondNames(dao::Database& db);
+
 // The tables that MakeOlder drops and the upgrade makes again.
 inline constexpr const char* kTablesTheUpgradeAdds[] = {"tblSingleVariants", "tblUnsupportedVariantCombinations",
                                                         "tblProcessesTemp", "tblProcessIOCommOrPCGTemp",

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,33 @@ TEST_F(ItemPresence, TheCheckFindsATimeSliceDeletedInOneRegion) {
   const Strings missing = testsupport::RowsNamingMissingItems(demo.Db());
   ASSERT_FALSE(missing.empty());
   for (const std::string& line : missing) EXPECT_NE(line.find("TOP_IRE REGION2"), std::string::npos) << line;
+}
+
+TEST_F(ItemPresence, TheCheckFindsStrayRowsOfTheTablesBesideTheData) {
+  dao::Database& db = demo.Db();
+  db.Execute(
+      "INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('BASE_RUN', 'REGION1', 'ELC', 5)");
+  db.Execute("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES ('BASE', 'REGION1', 'ELC', 'c')");
+  db.Execute("UPDATE tblTradeProcessAttributes SET MarketRegion = 'REGION2', MasterCommodity = 'ELC'");
+  ASSERT_EQ(testsupport::RowsNamingMissingItems(db), Strings{});
+
+  // Rows that the database's own relations would not let stray are planted with them off.
+  db.Execute("PRAGMA foreign_keys = OFF");
+  db.Execute("DELETE FROM tblSETS WHERE ScenarioName = 'BASE' AND Region = 'REGION1' AND Item = 'ELC'");
+  db.Execute("PRAGMA foreign_keys = ON");
+  db.Execute(
+      "INSERT INTO tblTradeProcessAttributes (ScenarioName, TradeProcessItem, MarketRegion, MasterCommodity) "
+      "VALUES ('POLICY', 'TRDELC', '-', NULL)");
+  db.Execute("DELETE FROM tblITEMS WHERE Item = 'ELC'");  // REGION2's set rows go with it, REGION1's were gone
+  db.Execute("DELETE FROM tblRegions WHERE Region = 'REGION2'");
+  const Strings missing = testsupport::RowsNamingMissingItems(db);
+  for (const char* line : {"tblCasesItems BASE_RUN REGION1 Item ELC", "tblItemsComments BASE REGION1 Item ELC",
+                           "tblTradeProcessAttributes BASE TRDELC MarketRegion REGION2",
+                           "tblTradeProcessAttributes BASE TRDELC MasterCommodity ELC",
+                           "tblTradeProcessAttributes POLICY TRDELC TradeProcessItem TRDELC"})
+    EXPECT_NE(std::find(missing.begin(), missing.end(), line), missing.end()) << line;
+  EXPECT_EQ(std::find(missing.begin(), missing.end(), "tblTradeProcessAttributes BASE TRDELC TradeProcessItem TRDELC"),
+            missing.end());
 }
 
 }  // namespace

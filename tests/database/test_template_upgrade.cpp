@@ -11,7 +11,9 @@
 #include "database/older_model.h"
 #include "database/schema_version.h"
 #include "database/upgrade_gate.h"
+#include "platform/folders/program_folders.h"
 #include "support/query_rows.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ class TemplateUpgrade : public databasetest::ModelDatabaseTest {
  protected:
   void SetUp() override {
     ModelDatabaseTest::SetUp();
+    folders::SetProgramRoot(programRoot.Path().string());  // without NewTblGroups.mdb until a test puts it there
     model.Scenario("HIGH")
         .Item("REGION1", "E", "ELC", 1, "Electricity")
         .Item("REGION1", "E", "ELC", 1, "Electricity", "HIGH")
@@ -64,11 +67,17 @@ class TemplateUpgrade : public databasetest::ModelDatabaseTest {
     return user;
   }
 
+  void TearDown() override {
+    folders::SetProgramRoot({});
+    ModelDatabaseTest::TearDown();
+  }
+
   bool Upgrade() {
     OpenModel();
     return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(modDatabase::kSchemaVersion);
   }
 
+  testsupport::TempDir programRoot;
   std::map<std::string, size_t> userTablesBefore;
 };
 
@@ -149,6 +158,35 @@ TEST_F(TemplateUpgrade, BringsAnOlderDatabaseToTheTemplatesSchemaAndKeepsTheData
   EXPECT_TRUE(backup->TableExists("tblModelVariants"));
 }
 
+// A database made before the sets had their second names gets them, with its set filters
+// converted, before the template's set rows replace its own.
+TEST_F(TemplateUpgrade, ADatabaseWithoutTheSetsSecondNamesGetsThemFirst) {
+  dao::Database& older = model.Db();
+  databasetest::DropSetSecondNames(older);
+  older.Execute("INSERT INTO tblUserGroups (Component, GroupFlag, Description) VALUES "
+                "('T', 2097154, 'PRC_TSL_ANNUAL+ELE Processes (user defined)')");
+  std::filesystem::copy_file(testsupport::BuiltDatabaseFile("NewTblGroups.mdb"),
+                             folders::ProgramPath("NewTblGroups.mdb"));
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
+
+  ASSERT_TRUE(Upgrade());
+  ASSERT_EQ(prompt.Messages().size(), 3u);
+  EXPECT_EQ(prompt.Messages()[1].text,
+            "The current ZORVEL-TIMES database has been updated to improve and simplify the display of Set "
+            "Memberships.");
+  EXPECT_EQ(prompt.Messages()[2].title, "Current Database successfully updated to version 6.9.22");
+  dao::Database& db = Db();
+  OpenTemplate();
+  dao::Database& templ = *database::Model().TemplateDatabase;
+  EXPECT_EQ(FieldLayout(db.GetTableDef("tblGROUPS")), FieldLayout(templ.GetTableDef("tblGROUPS")));
+  EXPECT_TRUE(db.GetTableDef("tblGROUPS").Index("NewGroup"));
+  const std::string groups = "SELECT * FROM tblGROUPS ORDER BY [Group], Component";
+  EXPECT_EQ(QueryRows(db, groups), QueryRows(templ, groups));
+  EXPECT_EQ(QueryColumn(db, "SELECT Description FROM tblUserGroups"),
+            std::vector<std::string>{"PTSL_ANNUAL+ELE Processes (user defined)"});
+  EXPECT_EQ(UserTableChecksums(db), userTablesBefore);
+}
+
 struct FailingStep {
   const char* name;
   std::function<void(dao::Database& model, const databasetest::InstallFolder& install)> arrange;
@@ -196,6 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                       db.Execute("CREATE INDEX \"tblProcessTrueCGTemp.TrueCG\" ON tblRegions (Description)");
                     },
                     ""},
+        FailingStep{"SetsWithoutSecondNamesAndNoUpdateFile",
+                    [](dao::Database& db, const auto&) { databasetest::DropSetSecondNames(db); },
+                    "Unable to find the database "},
         FailingStep{"NewVersionCannotBeWritten",
                     [](dao::Database& db, const auto&) {
                       db.Execute(

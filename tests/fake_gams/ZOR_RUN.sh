@@ -14,7 +14,8 @@
 # an error: "*** Error detected: missing run control file $3.GEN" or "... missing include <file>".
 # Then fake_gams_check, beside this script, reads the included files as GAMS compiles them after the TIMES
 # declarations (each symbol declared and written as its kind, each entry with as many labels as
-# indexes, years at year indexes, regions at region indexes); its first refusal makes the run an
+# indexes, no empty or placeholder label, years at year indexes, regions and constraints declared
+# before an index of REG, ALL_REG or UC_N takes them); its first refusal makes the run an
 # error, "*** Error detected: <file> line <n>: <what>", and the listing lists them all.
 #
 # Control files in the current folder; unlike the environment, they reach the run through

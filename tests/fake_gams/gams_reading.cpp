@@ -29,6 +29,9 @@ bool IsYear(const std::string& label) {
   return !label.empty() && label.size() <= 4 && label.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// A name that stands for one still to be chosen, such as <ProcPCG>.
+bool IsPlaceholder(const std::string& label) { return label.size() > 2 && label.front() == '<' && label.back() == '>'; }
+
 }  // namespace
 
 std::string Violation::Text() const { return file + " line " + std::to_string(line) + ": " + what; }
@@ -60,17 +63,18 @@ class GamsReading::Listener : public newdb::dd::ReadListener {
                         std::to_string(entry.labels.size()) + " labels " + tuple);
     for (size_t i = 0; i < entry.labels.size(); ++i) {
       const std::string& label = entry.labels[i];
+      const std::string where = " at index " + std::to_string(i + 1) + " (" + domains[i] + ") of " + symbol.Name() + " " + tuple;
+      if (label.empty()) return Refuse(line, symbol.Name(), "empty label" + where);
+      if (IsPlaceholder(label)) return Refuse(line, symbol.Name(), "placeholder label '" + label + "'" + where);
       const DomainClass domain = reading_.declarations_.ClassOf(domains[i]);
       const std::string set = reading_.declarations_.SetOf(domains[i]);
       const bool fits = domain == DomainClass::Year     ? IsYear(label)
-                        : domain == DomainClass::Region ? reading_.regionSets_[set].contains(label)
+                        : domain == DomainClass::Member ? reading_.memberSets_[set].contains(label)
                                                         : true;
-      if (!fits)
-        return Refuse(line, symbol.Name(),
-                      "domain violation for element '" + label + "' at index " + std::to_string(i + 1) + " (" +
-                          domains[i] + ") of " + symbol.Name() + " " + tuple);
+      if (!fits) return Refuse(line, symbol.Name(), "domain violation for element '" + label + "'" + where);
     }
-    if (symbol.Name() == "ALL_REG" || symbol.Name() == "REG") reading_.regionSets_[symbol.Name()].insert(entry.labels[0]);
+    if (reading_.declarations_.ClassOf(symbol.Name()) == DomainClass::Member)
+      reading_.memberSets_[reading_.declarations_.SetOf(symbol.Name())].insert(entry.labels[0]);
   }
 
  private:

@@ -2,9 +2,10 @@
 // Data dictionary files read as GAMS compiles them after the TIMES declarations: every statement's
 // symbol must be declared by TIMES and written as its kind (a SET for a set; a PARAMETER, TABLE or
 // SCALAR for a parameter), every entry must have as many labels as the symbol has indexes (a
-// TABLE's column label is its last index), a label at a year index must be a year and a label at a
-// region index a member of REG or ALL_REG as the files read so far declare them. Labels are kept
-// in the order written: nothing is reordered or forgiven.
+// TABLE's column label is its last index), no label may be empty or a placeholder ("<ProcPCG>"), a
+// label at a year index must be a year and a label at an index of REG, ALL_REG or UC_N a member of
+// that set as the files read so far declare them. Labels are kept in the order written: nothing is
+// reordered or forgiven.
 
 #include <map>
 #include <set>
@@ -45,7 +46,7 @@ class GamsReading {
   const TimesDeclarations& declarations_;
   newdb::dd::Data data_;
   std::vector<Violation> violations_;
-  std::map<std::string, std::set<std::string>> regionSets_;  // REG and ALL_REG as read so far
+  std::map<std::string, std::set<std::string>> memberSets_;  // REG, ALL_REG and UC_N as read so far
 };
 
 // The files that the $INCLUDE lines of the run control file name (the keyword in any letter case),

@@ -65,7 +65,7 @@ std::string TimesDeclarations::SetOf(const std::string& domain) const {
 
 DomainClass TimesDeclarations::ClassOf(const std::string& domain) const {
   const std::string set = SetOf(domain);
-  if (set == "REG" || set == "ALL_REG") return DomainClass::Region;
+  if (set == "REG" || set == "ALL_REG" || set == "UC_N") return DomainClass::Member;
   // A subset of the years (MILESTONYR, PASTYEAR, ...) holds years too.
   // (A few steps up the domains; the declarations hold no cycle, the bound keeps one from hanging.)
   std::string at = set;

@@ -1,7 +1,8 @@
 #pragma once
 // The TIMES declarations of the sets and parameters that a data dictionary file may write, as the
 // project keeps them (templates/tools/times/declarations): each symbol's kind and index domains,
-// with the aliases resolved to their sets, so that a domain can be told a year or a region set.
+// with the aliases resolved to their sets, so that a domain can be told a year set or a set whose
+// members the files declare.
 
 #include <map>
 #include <string>
@@ -14,7 +15,7 @@ enum class DeclaredKind { Set, Parameter, Scalar };
 // What GAMS checks a label at an index against, beyond the count of labels.
 enum class DomainClass {
   Year,    // a set of years: the label is a whole number
-  Region,  // REG or ALL_REG (or an alias): the label is a member of that set, as read so far
+  Member,  // REG, ALL_REG or UC_N (or an alias): the label is a member of that set, as read so far
   Other,   // not checked here
 };
 

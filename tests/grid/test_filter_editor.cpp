@@ -142,6 +142,29 @@ TEST_F(FilterDialog, RowsWithCriteriaAreRenumberedAndApplied) {
   EXPECT_TRUE(editor.DeleteEnabled());
 }
 
+// A grid whose criteria were all taken off is no longer filtered, though the other grid keeps its
+// criteria.
+TEST_F(FilterDialog, AGridWhoseCriteriaAreTakenOffIsNotFiltered) {
+  Open();
+  Type(editor.GridTS(), 3, 1, "REGION1");
+  Type(editor.GridTID(), 2, 1, "PRC_CAPACT");
+  actions.push_back(SaveAs("Both"));
+  ASSERT_TRUE(editor.SaveAndApply(false));
+  Tab& tab = *tabs[0];
+  ASSERT_EQ(tab.tid.Filters().Item("Parameter").Filter(), "= \"PRC_CAPACT\"");
+  ASSERT_FALSE(tab.tid.FilterEmpty());
+
+  Open();
+  ASSERT_EQ(editor.GridTID().CellText(2, 1), "= \"PRC_CAPACT\"");
+  Type(editor.GridTID(), 2, 1, "");
+  actions.push_back(SaveAs("Regions only"));
+  ASSERT_TRUE(editor.SaveAndApply(false));
+  EXPECT_EQ(tab.ts.Filters().Item("Region").Filter(), "= \"REGION1\"");
+  EXPECT_EQ(tab.tid.Filters().Item("Parameter").Filter(), "");
+  EXPECT_EQ(tab.tid.Filters().Item("Parameter").NumberOfRows(), 0);
+  EXPECT_TRUE(tab.tid.FilterEmpty());
+}
+
 TEST_F(FilterDialog, TheModeFlagsFollowTheCriteriaAndAnotherModesNameIsRefused) {
   Open();
   Type(editor.GridTS(), 3, 1, "REGION1");

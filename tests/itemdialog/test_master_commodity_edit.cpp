@@ -24,8 +24,8 @@ using ui::Answer;
 
 // Besides the fixture's: ELC is the master commodity of TRD in BASE and S1, and TRD's group in
 // REGION1 (PRC_ACTUNT, a commodity-group position); REGION3 has a process ELC with its data and
-// results; REGION4 declares the commodity ELC in S1 only; results of the case RUN1 name ELC as a
-// commodity in REGION1.
+// results; REGION4 declares the commodity ELC in S1 only; results and items of the case RUN1 name
+// ELC as a commodity in REGION1.
 class MasterCommodityEdit : public ItemOkTest {
  public:
   void AddToModel() override {
@@ -44,6 +44,8 @@ class MasterCommodityEdit : public ItemOkTest {
       model.Db().Execute("INSERT INTO tblTRESULTS (CaseName, Parameter, Region, Region2, Item1, Item2, Item3, Item4, "
                          "Item5, Item6) VALUES ('RUN1', 'VAR_FIN', ?, '-', ?, ?, '-', '-', '-', '-')",
                          {region, process, commodity});
+    model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN1', 'REGION1', "
+                       "'ELC', 5), ('RUN1', 'REGION3', 'ELC', 1)");
   }
   const ui::Message question{
       "The Commodity ELC that you are Editing is a Master Commodity for the following Trade Processes:" + kCRLF + kCRLF +
@@ -105,6 +107,8 @@ TEST_F(MasterCommodityEdit, ARenameReachesEnergyCommoditiesEverywhereAndNothingE
             std::vector<std::string>{"REGION1 TRD ELEC"});
   EXPECT_EQ(QueryColumn(Db(), "SELECT Region || ' ' || Item1 || ' ' || Item2 FROM tblTRESULTS ORDER BY 1"),
             (std::vector<std::string>{"REGION1 P1 ELEC", "REGION3 ELC GAS"}));
+  EXPECT_EQ(QueryColumn(Db(), "SELECT Region || ' ' || Item FROM tblCasesItems ORDER BY 1"),
+            (std::vector<std::string>{"REGION1 ELEC", "REGION3 ELC"}));
   EXPECT_EQ(QueryColumn(Db(), "SELECT ScenarioName || ' ' || MasterCommodity FROM tblTradeProcessAttributes ORDER BY 1"),
             (std::vector<std::string>{"BASE ELEC", "S1 ELEC"}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -278,6 +279,25 @@ TEST_F(ProcessDeletion, AnExchangeProcessDeletedInOneRegionTakesTheLinksIntoIt) 
   EXPECT_EQ(links, (Keys{"REGION1>REGION3", "REGION3>REGION1"}));
   EXPECT_EQ(Count(database::ModelDatabase(), "SELECT count(*) FROM tblTradeProcessAttributes"), 3)
       << "the process still trades between its other regions";
+}
+
+TEST_F(ProcessDeletion, AnExchangeProcessDeletedFromItsLastRegionTakesItsTradeAttributes) {
+  Open();
+  dao::Database& db = database::ModelDatabase();
+  const Keys missingBefore = testsupport::RowsNamingMissingItems(db);
+  CSelector& tab = Edit(kProcessesTab);
+  deletiontest::Select(tab, {"TU!REGION1", "TU!REGION2", "TU!REGION3"}, "TU!REGION1");
+  prompt.Clear();
+  prompt.Press(ui::Answer::Yes);
+  items::cmdDelete_Click();
+  EXPECT_EQ(Declared("S1", "TU"), 0);
+  EXPECT_EQ(testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || TradeProcessItem FROM "
+                                         "tblTradeProcessAttributes ORDER BY 1"),
+            (Keys{"BASE TU", "S1 TX"}))
+      << "BASE still declares TU";
+  for (const std::string& row : testsupport::RowsNamingMissingItems(db))
+    EXPECT_NE(std::find(missingBefore.begin(), missingBefore.end(), row), missingBefore.end())
+        << row << " names an item that the deletion removed";
 }
 
 TEST_F(ProcessDeletion, TradeProcessesLeaveEveryRegionOfTheScenario) {

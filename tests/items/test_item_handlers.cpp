@@ -92,15 +92,20 @@ TEST_F(ItemHandlers, ANewProcessGetsTheFirstClustersRowsAndIsShownInTheRightSet)
     SCOPED_TRACE(each.flags);
     CSelector& selector = ShowTab("T");
     ChooseSet(selector, kELE);
-    selector.m_cboCluster->setCurrentIndex(1);
-    selector.m_cboClusterListIndex = 1;
+    selector.ChangePageByMenu(1);
+    ASSERT_EQ(Page().CurrentTS()->Cluster(), selector.m_cboCluster->itemData(1).toInt());
     const std::string item = "PNEW" + std::to_string(each.flags);
     ScriptNew("T", item, each.flags);
     ClearStamp();
     items::CreateItemMain(selector);
     EXPECT_EQ(CapacityRows(item), 1);
+    // The first cluster is the one shown: in the box, in the grids and in the menu.
     EXPECT_EQ(selector.m_cboCluster->currentIndex(), 0);
     EXPECT_EQ(selector.m_cboClusterListIndex, 0);
+    for (const CTable* grid : {Page().CurrentTS(), Page().CurrentTID()})
+      EXPECT_EQ(grid->Cluster(), selector.Cluster()) << grid->id();
+    EXPECT_TRUE(Home().MenuEntry("mnuLinkedItem(0)")->isChecked());
+    EXPECT_FALSE(Home().MenuEntry("mnuLinkedItem(1)")->isChecked());
     EXPECT_EQ(selector.m_cboGroups->currentIndex() == selector.m_cboGroups->findData(kELE), each.keepsTheSet);
     if (each.keepsTheSet) {
       EXPECT_EQ(CurrentKey(selector), item + "!REGION1");
@@ -138,6 +143,24 @@ TEST_F(ItemHandlers, EditCarriesChangedSetsAndCapacityIntoTheRows) {
       EXPECT_DOUBLE_EQ(Capacity(each.item), each.capacity);
     }
   }
+}
+
+// The handled item is shown with the first cluster in the box, in the grids and in the menu, and
+// the second cluster chosen again is applied.
+TEST_F(ItemHandlers, AfterAnEditTheGridsShowTheFirstClusterAsTheBoxAndTheMenuDo) {
+  CSelector& selector = ShowItem("T", "PP1!REGION1");
+  const int second = selector.m_cboCluster->itemData(1).toInt();
+  selector.ChangePageByMenu(1);
+  ASSERT_EQ(Page().CurrentTID()->Cluster(), second);
+  ScriptEdit("PP1", kPRC | kELE, kPRC | kELE, "5", "5");
+  Edit(selector);
+  EXPECT_EQ(selector.m_cboCluster->currentIndex(), 0);
+  for (const CTable* grid : {Page().CurrentTS(), Page().CurrentTID()})
+    EXPECT_EQ(grid->Cluster(), selector.Cluster()) << grid->id();
+  EXPECT_TRUE(Home().MenuEntry("mnuLinkedItem(0)")->isChecked());
+  EXPECT_FALSE(Home().MenuEntry("mnuLinkedItem(1)")->isChecked());
+  selector.ChangePageByMenu(1);
+  EXPECT_EQ(Page().CurrentTID()->Cluster(), second);
 }
 
 TEST_F(ItemHandlers, ACapacityValueThatIsNoNumberRollsTheEditBack) {
@@ -258,46 +281,69 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
   }
 }
 
-// Its parameters (cluster 31), its flows (32) and a user constraint holding it third (33).
-TEST_F(ItemHandlers, ACopyOrMoveTakesTheRowsOfEveryClusterOfTheTab) {
+// The rows of each cluster of a tab that name its item: a process's parameters (31), its flows (32)
+// and a user constraint holding it third (33); a commodity's parameters (11), a process's flow of it
+// (12) and a user constraint on it (13). A copy takes the first cluster's rows only, since the
+// others are rows of other items, which must not come to name the copy; a move takes them all.
+TEST_F(ItemHandlers, ACopyTakesTheFirstClustersRowsAndAMoveTheRowsOfEveryCluster) {
   using Strings = std::vector<std::string>;
   dao::Database& db = database::ModelDatabase();
+  modDatabase::AddTblItemsRow(db, "E", "GAS", "REGION1", "gas", false);
+  modDatabase::AddTblSetsRow(db, "BASE", "GAS", "REGION1", kPRC);
+  for (const char* row : {"'COM_PROJ', '-', 'GAS'", "'TOP-IN', 'PP1', 'GAS'", "'UC_COMPRD', 'UC1', 'GAS'"})
+    db.Execute(std::string("INSERT INTO tblTDATA (Region, Region2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+                           "Item1, Item2) VALUES ('REGION1', '-', '-', '-', '-', '-', 'BASE', ") +
+               row + ")");
   const auto rows = [&](const std::string& item) {
     return testsupport::QueryColumn(db,
                                     "SELECT Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || Item3 FROM tblTIDDATA "
-                                    "WHERE ?1 IN (Item1, Item3) UNION ALL SELECT Parameter || ' ' || Item1 || ' ' || "
-                                    "Item2 || ' ' || Item3 FROM tblTDATA WHERE ?1 IN (Item1, Item3) ORDER BY 1",
+                                    "WHERE ?1 IN (Item1, Item2, Item3) AND ScenarioName = 'BASE' UNION ALL SELECT "
+                                    "Parameter || ' ' || Item1 || ' ' || Item2 || ' ' || Item3 FROM tblTDATA WHERE ?1 "
+                                    "IN (Item1, Item2, Item3) AND ScenarioName = 'BASE' ORDER BY 1",
                                     {dao::Value(item)});
   };
-  const auto every = [](const std::string& item) {
+  const auto process = [](const std::string& item) {
     return Strings{"NCAP_COST " + item + " - -", "TOP-IN " + item + " ELC -", "UC_ACT UC1 - " + item};
   };
-  ASSERT_EQ(rows("PP3"), every("PP3"));
-  struct Case {
-    std::int32_t mode;
-    std::string item;
-    bool originKept;
+  const auto commodity = [](const std::string& item) {
+    return Strings{"COM_PROJ - " + item + " -", "TOP-IN PP1 " + item + " -", "UC_COMPRD UC1 " + item + " -"};
   };
-  for (const Case& each : {Case{items::kCopyItem, "PP3C", true}, Case{items::kMoveItem, "PP3M", false}}) {
+  ASSERT_EQ(rows("PP3"), process("PP3"));
+  ASSERT_EQ(rows("GAS"), commodity("GAS"));
+  struct Case {
+    const char* tab;
+    const char* origin;
+    std::int32_t mode;
+    const char* item;
+    Strings itemRows;
+    Strings originRows;
+  };
+  const Case cases[] = {
+      {"T", "PP3", items::kCopyItem, "PP3C", {"NCAP_COST PP3C - -"}, process("PP3")},
+      {"T", "PP3", items::kMoveItem, "PP3M", process("PP3M"), {}},
+      {"E", "GAS", items::kCopyItem, "GASC", {"COM_PROJ - GASC -"}, commodity("GAS")},
+      {"E", "GAS", items::kMoveItem, "GASM", commodity("GASM"), {}},
+  };
+  for (const Case& each : cases) {
     SCOPED_TRACE(each.item);
-    CSelector& selector = ShowTab("T");
+    CSelector& selector = ShowTab(each.tab);
     items::ItemDialogResult r;
-    r.m_sOldItem = "PP3";
+    r.m_sOldItem = each.origin;
     r.m_sOldScenario = "BASE";
     r.m_sOldRegion = r.m_sAddedRegion = "REGION1";
     r.m_sAddedItem = each.item;
     r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
-    modDatabase::AddTblItemsRow(db, "T", each.item, "REGION1", "", false);
+    modDatabase::AddTblItemsRow(db, each.tab, each.item, "REGION1", "", false);
     modDatabase::AddTblSetsRow(db, "BASE", each.item, "REGION1", kPRC);
     ASSERT_TRUE(items::HandleItem(selector, r, each.mode));
-    EXPECT_EQ(rows(each.item), every(each.item));
-    EXPECT_EQ(rows("PP3"), each.originKept ? every("PP3") : Strings{});
+    EXPECT_EQ(rows(each.item), each.itemRows);
+    EXPECT_EQ(rows(each.origin), each.originRows);
   }
 }
 
-// The trade tab's entries 41 and 42 stand for the process clusters 31 and 32: a copy or move of a
-// trade process by the tab's clusters takes its capacity (31) and its activity group (32).
-TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesEveryRowOfTheTradeProcess) {
+// The trade tab's entries 41 and 42 stand for the process clusters 31 and 32: a copy of a trade
+// process takes its capacity (31), a move its activity group (32) too.
+TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesTheTradeProcessesRows) {
   using Strings = std::vector<std::string>;
   dao::Database& db = database::ModelDatabase();
   modDatabase::AddTblItemsRow(db, "T", "TRD", "REGION1", "trade", false);
@@ -317,6 +363,7 @@ TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesEveryRowOfTheTradePro
   ASSERT_EQ(rows("TRD"), every("TRD"));
   for (const auto& [mode, item, originKept] :
        {std::tuple{items::kCopyItem, "TRDC", true}, std::tuple{items::kMoveItem, "TRDM", false}}) {
+    const Strings copied = originKept ? Strings{"PRC_CAPACT " + std::string(item) + " -"} : every(item);
     SCOPED_TRACE(item);
     CSelector& selector = ShowTab("H");
     items::ItemDialogResult r;
@@ -328,7 +375,7 @@ TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesEveryRowOfTheTradePro
     modDatabase::AddTblItemsRow(db, "T", item, "REGION1", "", false);
     modDatabase::AddTblSetsRow(db, "BASE", item, "REGION1", kPRC | kIRE);
     ASSERT_TRUE(items::HandleItem(selector, r, mode));
-    EXPECT_EQ(rows(item), every(item));
+    EXPECT_EQ(rows(item), copied);
     EXPECT_EQ(rows("TRD"), originKept ? every("TRD") : Strings{});
   }
 }

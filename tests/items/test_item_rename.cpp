@@ -5,6 +5,9 @@
 
 #include "core/open_model.h"
 #include "items/item_rename.h"
+#include "items/item_rows.h"
+#include "selector/item_list_query.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -26,7 +29,7 @@ class ItemRename : public coretest::OpenModelTest {
  protected:
   void SetUp() override {
     OpenModelTest::SetUp();
-    model.Region("REGION2").Scenario("S1").Case("C1", 0, {"BASE"});
+    model.Region("REGION2").Scenario("S1").Case("C1", 0, {"BASE"}).Case("C2", 0, {"BASE"});
     // TOP_IRE ties Item1 and Item2 to Region and Item6 to Region2; ACT_BND ties Item6 to no region;
     // S_COM_PROJ holds a stochastic item in position 6.
     model.TimeIndependent({.parameter = "TOP_IRE", .items = {"TRD", "ELC", "-", "-", "-", "ELC"}, .region2 = "REGION2"},
@@ -44,12 +47,18 @@ class ItemRename : public coretest::OpenModelTest {
       model.Db().Execute(std::string("INSERT INTO ") + table +
                          " (CaseName, Parameter, Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6) "
                          "VALUES ('C1', 'VAR_FIN', 'REGION1', '-', 'PP1', 'ELC', '-', 'ANNUAL', '-', '-')");
+    model.Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('C1', 'REGION1', "
+                       "'ELC', 5), ('C2', 'REGION1', 'ELC', 5), ('C1', 'REGION2', 'ELC', 5)");
     OpenModel();
   }
 
   std::vector<std::string> Data() { return Rows(Db(), "tblTDATA", "ScenarioName"); }
   std::vector<std::string> TidData() { return Rows(Db(), "tblTIDDATA", "ScenarioName"); }
   std::vector<std::string> Results(const char* table) { return Rows(Db(), table, "CaseName"); }
+  std::vector<std::string> CaseItems() {
+    return testsupport::QueryColumn(Db(), "SELECT CaseName || ' ' || Region || ' ' || Item FROM tblCasesItems "
+                                          "ORDER BY CaseName, Region, Item");
+  }
 };
 
 TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
@@ -66,12 +75,34 @@ TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
   for (const char* table : {"tblTRESULTS", "tblTIDRESULTS"})
     EXPECT_EQ(Results(table), (std::vector<std::string>{"C1 REGION1 - VAR_FIN PP1 ELC2 - ANNUAL - -"})) << table;
   EXPECT_EQ(Scalar("SELECT Item2 FROM tblTDataComments").ToText(), "ELC2");  // the comment follows its row
+  EXPECT_EQ(CaseItems(), (std::vector<std::string>{"C1 REGION1 ELC2", "C1 REGION2 ELC", "C2 REGION1 ELC2"}));
 
   // The import side of the trade link is a position of Region2.
   ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION2", "ELC", "ELC3"));
   EXPECT_EQ(TidData(), (std::vector<std::string>{"BASE REGION1 REGION2 TOP_IRE TRD ELC2 - - - ELC3"}));
   EXPECT_EQ(Data()[3], "BASE REGION2 - COM_PROJ - ELC3 - - - -");
+  EXPECT_EQ(CaseItems(), (std::vector<std::string>{"C1 REGION1 ELC2", "C1 REGION2 ELC3", "C2 REGION1 ELC2"}));
   EXPECT_TRUE(prompt.Messages().empty());
+}
+
+// An item dialog renames the item row and then its rows elsewhere: the case's results stay listed
+// under the new name.
+TEST_F(ItemRename, TheResultsListShowsTheRenamedItem) {
+  Exec({"INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('E', 'REGION1', 'ELC', 'electricity'), "
+        "('E', 'REGION2', 'ELC', 'electricity')"});
+  ASSERT_TRUE(modDatabase::EditTblItems(Db(), "ELC", "E", "ELC2", "REGION1", "electricity", false));
+  ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
+  selector::ItemListInputs inputs;
+  inputs.component = "E";
+  inputs.dataMode = 3;
+  inputs.regions = {"REGION1"};
+  inputs.cases = {"C1"};
+  const dao::BoundSql list = selector::ItemListQuery(inputs);
+  EXPECT_EQ(testsupport::QueryColumn(Db(), list.text, list.params), std::vector<std::string>{"ELC2"});
+  // The fixture declares no other item its data rows name: of the rows naming a missing item, none
+  // may be a case's.
+  for (const std::string& row : testsupport::RowsNamingMissingItems(Db()))
+    EXPECT_NE(row.rfind("tblCasesItems ", 0), 0u) << row;
 }
 
 TEST_F(ItemRename, AStochasticItemInPositionSixIsRenamedInEveryRegion) {
@@ -82,34 +113,52 @@ TEST_F(ItemRename, AStochasticItemInPositionSixIsRenamedInEveryRegion) {
 
 TEST_F(ItemRename, ARowWhoseNewKeyExistsKeepsTheOldName) {
   Exec({"INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter) "
-        "VALUES ('REGION1', '-', '-', 'ELC2', '-', '-', '-', '-', 'BASE', 'COM_PROJ')"});
+        "VALUES ('REGION1', '-', '-', 'ELC2', '-', '-', '-', '-', 'BASE', 'COM_PROJ')",
+        "INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('C1', 'REGION1', 'ELC2', 5)"});
   ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
   const std::vector<std::string> rows = Data();
   EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.begin() + 4),
             (std::vector<std::string>{"BASE REGION1 - COM_PROJ - ELC - - - -", "BASE REGION1 - COM_PROJ - ELC2 - - - -",
                                       "S1 REGION1 - COM_PROJ - ELC2 - - - -"}));
+  EXPECT_EQ(CaseItems(), (std::vector<std::string>{"C1 REGION1 ELC", "C1 REGION1 ELC2", "C1 REGION2 ELC",
+                                                   "C2 REGION1 ELC2"}));
 }
 
 TEST_F(ItemRename, AFailingTableRollsBackEveryTableAndIsNamed) {
   const auto data = Data();
   const auto tidData = TidData();
   const auto results = Results("tblTRESULTS");
-  Exec({"CREATE TEMP TRIGGER planted BEFORE UPDATE ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'planted failure'); END"});
-  prompt.Press(ui::Answer::OK);
+  const auto caseItems = CaseItems();
+  struct Case {
+    const char* planted;  // the table whose update fails
+    std::string warning;  // how the warning begins
+  };
+  const Case cases[] = {
+      {"tblTIDDATA",
+       "Unexpected error in modDatabase::RenameRegionItemInTable when attempting rename for table tblTIDData: "},
+      {"tblCasesItems",
+       "Unexpected error in modDatabase::RenameRegionItemInAllTables when attempting rename for table "
+       "tblCasesItems: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    Exec({std::string("CREATE TEMP TRIGGER planted BEFORE UPDATE ON ") + c.planted +
+          " BEGIN SELECT RAISE(ABORT, 'planted failure'); END"});
+    prompt.Clear();
+    prompt.Press(ui::Answer::OK);
 
-  EXPECT_FALSE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
-  ASSERT_EQ(prompt.Messages().size(), 1u);
-  const std::string& text = prompt.Messages()[0].text;
-  EXPECT_EQ(text.rfind("Unexpected error in modDatabase::RenameRegionItemInTable when attempting rename for table "
-                       "tblTIDData: ",
-                       0),
-            0u)
-      << text;
-  EXPECT_NE(text.find("planted failure"), std::string::npos) << text;
-  EXPECT_EQ(Data(), data);
-  EXPECT_EQ(TidData(), tidData);
-  EXPECT_EQ(Results("tblTRESULTS"), results);
-  EXPECT_EQ(Scalar("SELECT Item2 FROM tblTDataComments").ToText(), "ELC");
+    EXPECT_FALSE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
+    ASSERT_EQ(prompt.Messages().size(), 1u);
+    const std::string& text = prompt.Messages()[0].text;
+    EXPECT_EQ(text.rfind(c.warning, 0), 0u) << text;
+    EXPECT_NE(text.find("planted failure"), std::string::npos) << text;
+    EXPECT_EQ(Data(), data);
+    EXPECT_EQ(TidData(), tidData);
+    EXPECT_EQ(Results("tblTRESULTS"), results);
+    EXPECT_EQ(CaseItems(), caseItems);
+    EXPECT_EQ(Scalar("SELECT Item2 FROM tblTDataComments").ToText(), "ELC");
+    Exec({"DROP TRIGGER planted"});
+  }
 }
 
 }  // namespace

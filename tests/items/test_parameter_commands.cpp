@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "item_commands_test.h"
 #include "items/forms/parameter_commands.h"
 #include "items/item_command_rules.h"
+#include "selector/forms/frm_edit_param.h"
 
 namespace {
 
@@ -81,6 +83,28 @@ TEST_F(ParameterCommands, EditWritesThePropertiesButNotTheNameAndReloadsForDecim
     EXPECT_EQ(Count("SELECT count(*) FROM tblPARAMDATA WHERE Parameter = 'OTHER'"), 0);
     EXPECT_EQ(reloads > 0, each.reloaded);
   }
+}
+
+// Browse shows a default below 1E-4 with an exponent; OK on the dialog as it opened keeps that
+// default and writes nothing at all.
+TEST_F(ParameterCommands, OKOnAnUntouchedDialogWritesNothing) {
+  Open();
+  dao::Database& db = database::ModelDatabase();
+  db.Execute("UPDATE tblPARAMDATA SET [Default] = 0.00001 WHERE Parameter = 'ACT_BND'");
+  CSelector& selector = ShowParameter(kPARAM, "ACT_BND");
+  db.Execute("CREATE TEMP TABLE writes (Parameter TEXT)");
+  db.Execute("CREATE TEMP TRIGGER written AFTER UPDATE ON tblPARAMDATA BEGIN INSERT INTO writes VALUES "
+             "(NEW.Parameter); END");
+  core::State().DataMode = selector::kBrowseData;
+  std::string shown;
+  testsupport::WhenModalShows<frmEditParam>([&](frmEditParam& dialog) {
+    shown = dialog.findChild<QLineEdit*>("txtDefaultValue")->text().toStdString();
+    dialog.cmdOK_Click();
+  });
+  items::BrowseOrEditItemMain(selector, true);
+  EXPECT_EQ(shown, "1E-05");
+  EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Default").ToDouble(), 0.00001);
+  EXPECT_EQ(Count("SELECT count(*) FROM writes"), 0);
 }
 
 TEST_F(ParameterCommands, ACancelledDialogWritesNothing) {

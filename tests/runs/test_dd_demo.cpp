@@ -8,8 +8,10 @@
 
 #include "core/program_state.h"
 #include "database/current_model.h"
+#include "fake_gams/gams_reading.h"
 #include "dd_run_state.h"
 #include "runs/dd_driver.h"
+#include "runs/run_control_file.h"
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -57,6 +59,33 @@ TEST_F(DemoModelRun, TheBaseFileOfRegion1TheTradeFilesAndTheRulesFiles) {
                            "POLICY_RUN_RULES+REGION2.DDS"})
     EXPECT_EQ(testsupport::ReadFile(root.GamsWork() / name), testsupport::ReadFile(golden / ("demo_" + std::string(name))))
         << name;
+}
+
+// The case as GAMS reads it after the TIMES declarations: the files the shipped run control file
+// includes, in its order, with nothing to refuse. The rule-based constraint UCFOSSIL is declared in
+// REGION1's file, before the trade file and the rules file name it.
+TEST_F(DemoModelRun, TheFilesOfTheCaseAreReadWithoutARefusal) {
+  const runs::DdRun run = Case("POLICY_RUN");
+  ASSERT_TRUE(modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {run}, {}, nullptr));
+  modRunModelUtils::RunInputs inputs{.runName = run.name,
+                                     .runDescription = run.description,
+                                     .scenarios = {"BASE", "POLICY"},
+                                     .importResults = "NO",
+                                     .suppressPureZeroResults = "NO",
+                                     .milestoneYears = {"200520032007", "201020082012", "990100000000"},
+                                     .regions = run.regions};
+  const fs::path gen = root.GamsWork() / (run.name + ".GEN");
+  ASSERT_TRUE(modRunModelUtils::CreateFileFromTemplate(
+      (fs::path(testsupport::SourceFolder()) / "src" / "runs" / "gams" / "Template.GEN").string(), gen.string(),
+      inputs));
+  const gamscheck::TimesDeclarations declarations = gamscheck::TimesDeclarations::OfSourceTree();
+  gamscheck::GamsReading reading(declarations);
+  const std::vector<std::string> included = gamscheck::IncludedFiles(gen.string());
+  for (const std::string& file : included) reading.ReadFile((root.GamsWork() / file).string(), file);
+  std::string violations;
+  for (const gamscheck::Violation& violation : reading.Violations()) violations += violation.Text() + "\n";
+  EXPECT_EQ(violations, "");
+  EXPECT_EQ(included.size(), 9u);
 }
 
 }  // namespace

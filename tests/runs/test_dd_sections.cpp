@@ -241,6 +241,8 @@ TEST_F(DdSections, TheOtherFamilyEndsItsBaseSetsWithTheModelYears) {
       context, [&](runs::DdFile& file) { return modRunModelUtils::CreateSingleDDSFileSets(file, "BASE", "RG"); });
   EXPECT_TRUE(complete);
   EXPECT_EQ(bytes.find("ALL_REG"), std::string::npos);
+  // The rules file alone declares the rule-based constraint.
+  EXPECT_EQ(bytes.find("RULE1"), std::string::npos);
   EXPECT_TRUE(
       bytes.ends_with("SET YEAR /\r\n   2005 \r\n   2010 \r\n/;\r\n"
                       "PARAMETER VAL_YEAR(YEAR) /\r\n   2005    2005 \r\n   2010    2010 \r\n/;\r\n"))

@@ -22,8 +22,10 @@ runs::DdContext TimesContext(bool ieColumn) {
   context.itemUnits.emplace(runs::DdFactKey("REG1", "AOTETOT", "TACT"), "PJ");
   context.flowDirections[runs::DdFactKey("REG1", "ELCCHP", "ELC")] = {"OUT"};
   context.flowDirections[runs::DdFactKey("REG1", "STGELC", "ELC")] = {"IN", "OUT"};
-  for (const char* parameter : {"ACT_BND", "ACT_COST", "NCAP_COM", "IRE_PRICE", "UC_T_EACH", "S_COM_PROJ", "TOP-IN",
-                                "TOP-OUT", "PRC_ACTUNT", "UC__RHSRT"})
+  context.flowDirections[runs::DdFactKey("REG1", "IMPCOA1", "COA")] = {"IN", "OUT"};
+  context.flowDirections[runs::DdFactKey("REG1", "IMPCOA1", "ELC")] = {"IN"};
+  for (const char* parameter : {"ACT_BND", "ACT_COST", "NCAP_COM", "IRE_FLOSUM", "IRE_PRICE", "UC_T_EACH", "S_COM_PROJ",
+                                "TOP-IN", "TOP-OUT", "PRC_ACTUNT", "UC__RHSRT"})
     context.parameterWidths.Add(parameter, 30);
   return context;
 }
@@ -53,10 +55,14 @@ TEST(DataDictionaryTimesForm, TimeSeriesRowsGiveOneLinePerYearInTheTemplatesOrde
   layout.Add(Bound(Row("ACT_BND", "ACT_BND(R,Y,1,4,6)", {"EXPCOA1", "-", "-", "ANNUAL", "-", "LO"}, {},
                        {Value::Null(), Value(0)})));
   layout.Add(Row("ACT_COST", "ACT_COST(R,Y,1,CUR)", {"ELCNENUC00"}, {}, {Value(0.27), Value(-1.5)}));
-  // The direction of a flow from the topology: a line for each, none for a flow it does not hold.
+  // The direction of a flow from the topology: a line for each, none for a flow it does not hold,
+  // which is noted instead.
   layout.Add(Row("NCAP_COM", "NCAP_COM(R,Y,1,2,IO)", {"ELCCHP", "ELC"}, {}, {Value(2), Value::Null()}));
   layout.Add(Row("NCAP_COM", "NCAP_COM(R,Y,1,2,IO)", {"STGELC", "ELC"}, {}, {Value::Null(), Value(3)}));
   layout.Add(Row("NCAP_COM", "NCAP_COM(R,Y,1,2,IO)", {"NOFLOW", "ELC"}, {}, {Value(4), Value::Null()}));
+  // IO follows the auxiliary commodity at 3: its direction, not that of the traded one at 2.
+  layout.Add(Row("IRE_FLOSUM", "IRE_FLOSUM(R,Y,1,2,4,6,3,IO)", {"IMPCOA1", "COA", "ELC", "ANNUAL", "-", "IMP"}, {},
+                 {Value(0.1), Value::Null()}));
   runs::ParamDataRow price = Row("IRE_PRICE", "IRE_PRICE(R,Y,1,2,4,R2,6,CUR)",
                                  {"EXPCOA1", "COA", "-", "ANNUAL", "-", "EXP"}, {}, {Value(2.75), Value::Null()});
   price.region2 = "REG2";
@@ -88,6 +94,9 @@ TEST(DataDictionaryTimesForm, TimeSeriesRowsGiveOneLinePerYearInTheTemplatesOrde
             "  'REG1'.'2010'.'STGELC'.'ELC'.'IN' 3\r\n"
             "  'REG1'.'2010'.'STGELC'.'ELC'.'OUT' 3\r\n"
             "/;\r\n"
+            "PARAMETER IRE_FLOSUM /\r\n"
+            "  'REG1'.'2005'.'IMPCOA1'.'COA'.'ANNUAL'.'IMP'.'ELC'.'IN' 0.1\r\n"
+            "/;\r\n"
             "PARAMETER IRE_PRICE /\r\n"
             "  'REG1'.'2005'.'EXPCOA1'.'COA'.'ANNUAL'.'REG2'.'EXP'.'MEuro05' 2.75\r\n"
             "/;\r\n"
@@ -97,6 +106,7 @@ TEST(DataDictionaryTimesForm, TimeSeriesRowsGiveOneLinePerYearInTheTemplatesOrde
             "SET UC_T_EACH /\r\n"
             "  'REG1'.'UC1'.'2005'\r\n"
             "/;\r\n");
+  EXPECT_EQ(layout.Undirected(), (std::vector<runs::UndirectedRow>{{"NCAP_COM", "REG1", "NOFLOW", "ELC"}}));
 }
 
 TEST(DataDictionaryTimesForm, TimeIndependentSetsAreOneStatementPerSymbol) {

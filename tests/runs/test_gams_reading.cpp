@@ -40,6 +40,8 @@ TEST(GamsReading, TimesNativeLinesPass) {
                            "SET TOP / 'REG1'.'AOTETOT'.'AGRBIO'.'IN' /;\n"
                            "SET TOP_IRE / 'IMPEXP'.'AGRBIO'.'REG1'.'AGRBIO'.'IMPNRGZ' /;\n"
                            "PARAMETER IRE_PRICE / REG1.2005.EXPCOA1.COA.ANNUAL.IMPEXP.EXP.MEuro05 2.75 /;\n"
+                           "SET UC_N / 'C' 'A constraint' /;\n"
+                           "PARAMETER UC_RHS / 'C'.'UP' 5 /;\n"
                            "* A table whose last index is the year has the years as its columns.\n"
                            "TABLE UC_TIME\n"
                            "              2005   2010\n"
@@ -77,6 +79,13 @@ TEST(GamsReading, RefusesWhatGamsRefusesNamingFileLineAndSymbol) {
       {"a region used before its set declares it",
        "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' 20 /;\nSET ALL_REG / 'REG1' /;\n",
        "F.DD line 1: domain violation for element 'REG1' at index 1 (REG) of NCAP_TLIFE 'REG1'.'2005'.'P'"},
+      {"a constraint used before UC_N declares it",
+       kRegions + "PARAMETER UC_RHS / 'UCFOSSIL'.'UP' 1500 /;\nSET UC_N / 'UCFOSSIL' /;\n",
+       "F.DD line 3: domain violation for element 'UCFOSSIL' at index 1 (UC_N) of UC_RHS 'UCFOSSIL'.'UP'"},
+      {"an empty label", kRegions + "SET PRC_ACTUNT / 'REG1'.'MINCOA1'.'COA'.'' /;\n",
+       "F.DD line 3: empty label at index 4 (UNITS_ACT) of PRC_ACTUNT 'REG1'.'MINCOA1'.'COA'.''"},
+      {"a placeholder label", kRegions + "SET PRC_ACTUNT / 'REG1'.'MINCOA1'.'<ProcPCG>'.'PJ' /;\n",
+       "F.DD line 3: placeholder label '<PROCPCG>' at index 3 (CG) of PRC_ACTUNT 'REG1'.'MINCOA1'.'<PROCPCG>'.'PJ'"},
       {"a year that is no year in a set of years", "SET PASTYEAR / 'Y1960' /;\n",
        "F.DD line 1: domain violation for element 'Y1960' at index 1 (ALLYEAR) of PASTYEAR 'Y1960'"},
       {"text that is not a data statement", kRegions + "PARAMETER NCAP_TLIFE / 'REG1'.'2005'.'P' abc /;\n",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "scenarios/home_page.h"
 
 namespace scenariotest {
@@ -79,7 +80,10 @@ class HomePageDouble : public scenarios::HomePage {
   void SetEnabled(const scenarios::CommandStates& states) override {
     for (const auto& [name, on] : states) enabled[name] = on;
   }
-  void SetCaption(const std::string&) override { ++captions; }
+  void SetCaption(const std::string&) override {
+    ++captions;
+    captionedEditScenario = core::State().EditScenarioName;
+  }
   void ClearItems() override { ++itemClears; }
   void UpdateMenus() override { ++menuUpdates; }
   void FocusCommand(const std::string& name) override { focused = name; }
@@ -95,6 +99,7 @@ class HomePageDouble : public scenarios::HomePage {
   scenarios::CaseSelectionFlags flags;
   scenarios::CommandStates enabled;
   int captions = 0;
+  std::string captionedEditScenario;  // the editable scenario when the caption was last refreshed
   int itemClears = 0;
   int menuUpdates = 0;
   std::string focused;

@@ -258,6 +258,22 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   EXPECT_TRUE(prompt.Messages().empty());
 }
 
+// GAS, which BASE declares, has a copy in _DELETED beside the kept PRC, whose input it is: GAS's
+// own rows leave _DELETED, PRC's row that names it stays.
+TEST_F(DeletedScenario, AnItemDeclaredAgainLeavesWithoutTheRowsOfTheItemsKept) {
+  tabs.Add("T", selector::ReadTabClusters(Db(), "T"));
+  ListUtils::MoveCaseItemsOfScenarioToDeleted("S1", tabs);
+  Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('_DELETED', 'REGION1', 'GAS', 5)",
+        "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
+        "T2005) VALUES ('REGION1', '-', '-', 'GAS', '-', '-', '-', '-', '_DELETED', 'COM_PROJ', 7)"});
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario());
+  EXPECT_EQ(Sets("GAS"), std::vector<std::string>{"BASE REGION1 GAS"});
+  EXPECT_EQ(DataOf("PRC"), (std::vector<std::string>{"_DELETED REGION1 NCAP_COST 2.0", "_DELETED REGION1 TOP-IN 3.0",
+                                                     "_DELETED REGION1 UC_CAP 4.0"}));
+  EXPECT_EQ(DataOf("GAS"), std::vector<std::string>{"_DELETED REGION1 TOP-IN 3.0"});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
+}
+
 TEST_F(DeletedScenario, AFailingOrphanPurgeLeavesDeletedAndTheItemsAsTheyWere) {
   ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", "FREE", "REGION1", false);
   const auto deletedSets = QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED'");

@@ -135,11 +135,13 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
     if (move.command == scenarios::cmdHomeSyncScen_Click)
       EXPECT_EQ(prompt.Messages().back().title, "Scenarios Synchronised");
     if (list.list.current) EXPECT_TRUE(list.list.rows[*list.list.current].highlighted);  // the tidy-up
-    // The move ends with the program's selection in step with the list.
+    // The move ends with the program's selection in step with the list, and the caption, when it
+    // was refreshed, with the editable scenario.
     if (&list == &home.selectedCases)
       EXPECT_EQ(core::State().SelectedCaseNames, list.Keys());
     else
       EXPECT_EQ(core::State().SelectedScenarioNames, list.Keys());
+    if (home.captions > 0) EXPECT_EQ(home.captionedEditScenario, core::State().EditScenarioName);
   }
 }
 

@@ -100,16 +100,31 @@ TEST_F(ClusterMarks, AfterARowIsAddedOnlyTheSelectedEntryChanges) {
   EXPECT_EQ(Mark(34), "*C  ");
 }
 
+// The grid reads its rows at a reload only: a row added behind it shows whether it reloaded.
 TEST_F(ClusterMarks, TheMenuChoosesAClusterUnlessItIsShown) {
   SelectOnly({"A1"});
   CSelector& processes = Processes();
-  std::vector<int> reloaded;
-  processes.m_gridRequests.reload = [&](CTable& table, const dao::Value&, bool) { reloaded.push_back(table.Cluster()); };
-  processes.ChangePageByMenu(processes.m_cboClusterListIndex);
-  EXPECT_TRUE(reloaded.empty());
+  const grid::SheetGrid& timeSeries = *Page().CurrentTS()->vasTable();
+  processes.ChangePageByMenu(Entry(34));
+  ASSERT_EQ(timeSeries.RecordCount(), 1);
+  database::ModelDatabase().Execute(
+      "INSERT INTO tblTDATA (Region, Item1, Item2, ScenarioName, Parameter) VALUES ('REGION1', 'A1', 'C2', 'BASE', "
+      "'Z_COMP')");
+
+  // The entry already applied, from the menu or picked in the box, reloads nothing.
+  processes.ChangePageByMenu(Entry(34));
+  processes.m_cboCluster->setCurrentIndex(Entry(34));
+  emit processes.m_cboCluster->activated(Entry(34));
+  EXPECT_EQ(timeSeries.RecordCount(), 1);
+
   processes.ChangePageByMenu(Entry(35));
   EXPECT_EQ(processes.m_cboClusterListIndex, Entry(35));
   EXPECT_EQ(Page().CurrentTS()->Cluster(), 35);
+  EXPECT_EQ(timeSeries.RecordCount(), 0);
+  processes.m_cboCluster->setCurrentIndex(Entry(34));
+  emit processes.m_cboCluster->activated(Entry(34));
+  EXPECT_EQ(Page().CurrentTS()->Cluster(), 34);
+  EXPECT_EQ(timeSeries.RecordCount(), 2);
 }
 
 TEST_F(ClusterMarks, SetsAreShownForTheCurrentItem) {

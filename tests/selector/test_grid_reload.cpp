@@ -91,4 +91,24 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
   EXPECT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 CHPBIO"});
 }
 
+// The two grids serve every tab: a tab shown for an item its list does not hold (one of another
+// region, another list filter, or one removed meanwhile) shows the rows of its own selection.
+TEST_F(GridReload, ATabShownForAnItemItsListDoesNotHoldShowsItsOwnRows) {
+  model.Item("REGION1", "T", "A1", 1, "a one").Item("REGION1", "E", "C1", 1, "c one");
+  model.TimeSeries({.parameter = "NCAP_COST", .items = {"A1"}}, {1.0})
+      .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "C1"}}, {2.0});
+  Open();
+  SelectScenariosAndCases();
+  core::State().SelectedScenarioNames = {"BASE"};
+  ShowProcesses().SelectSingleLVItem("A1!REGION1", false);
+  ASSERT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 A1"});
+  Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo("E")) + ")")->trigger();
+  ASSERT_TRUE(Page().Current()->SelectSingleLVItem("C1!REGION1", false));
+  ASSERT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE COM_PROJ REGION1 -"});
+
+  Page().ChangeItemByName("T", "GONE!REGION1");
+  ASSERT_EQ(Page().Current()->Component(), "T");
+  EXPECT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 A1"});
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -116,6 +117,28 @@ TEST_F(NamedFilterLists, AFilterThatCannotBeAppliedLeavesTheListEmptyWithItsMess
             "ZORVEL-TIMES Process Filter error for Process Filter SUPPLY.\n\nTo resolve this error, click on the "
             "[Named Filter] button, Edit the Process Filter and click on [OK], after which applying the Filter "
             "should be error-free.");
+}
+
+// The failed build ends as an empty list does: no item current, and of the item commands only New.
+TEST_F(NamedFilterLists, AFilterThatCannotBeAppliedLeavesNoItemCurrent) {
+  OpenDemo();
+  CSelector& edit = ShowProcesses(1);
+  ASSERT_FALSE(Listed(edit, "SUPPLY").empty());
+  ASSERT_TRUE(Home().findChild<QWidget*>("cmdDelete")->isEnabled());
+  database::ModelDatabase().Execute("UPDATE tblItemsFiltersCells SET Col = 1, Text = 'In ()' WHERE Item = 'SUPPLY'");
+  prompt.Clear();
+  prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
+  edit.ChangeGroup();
+  EXPECT_EQ(Home().findChild<QLabel*>("lblItemName")->text().toStdString(), "");
+  EXPECT_EQ(edit.miNumItemsSelected, 0);
+  EXPECT_EQ(edit.msItemRegion, "");
+  EXPECT_FALSE(edit.HasItems());
+  for (const char* button : {"cmdItemInfo", "cmdClusterInfo", "cmdEdit", "cmdBrowse", "cmdDelete", "cmdCopy",
+                             "cmdMove"}) {
+    SCOPED_TRACE(button);
+    EXPECT_FALSE(Home().findChild<QWidget*>(button)->isEnabled());
+  }
+  EXPECT_TRUE(Home().findChild<QWidget*>("cmdCreate")->isEnabled());
 }
 
 }  // namespace

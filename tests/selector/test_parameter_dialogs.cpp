@@ -82,9 +82,16 @@ TEST(ParamProperties, TheBoxesReadBack) {
     std::optional<double> value;
   };
   for (const Case& c : std::vector<Case>{{"1-2", 1}, {"1.2.3", 1.2}, {"-", 0}, {"", std::nullopt}, {"  ", std::nullopt},
-                                         {"-.5", -0.5}, {" 12.50 ", 12.5}, {"-3x", -3}}) {
+                                         {"-.5", -0.5}, {" 12.50 ", 12.5}, {"-3x", -3}, {"2E", 2}, {"2E+", 2},
+                                         {"2.5E-3x", 0.0025}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(selector::DefaultValueOfText(c.text), c.value);
+  }
+  // What the box shows reads back as the same number, also where it shows an exponent.
+  for (const double value : {1e-5, 2.5e20, -3e-7, 1e15, 0.0001, 123456789012345.0, -0.5}) {
+    const std::string shown = selector::DefaultValueText(value);
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(selector::DefaultValueOfText(shown), value);
   }
   struct Code {
     std::string text;

@@ -7,7 +7,7 @@
 
 #include "database/current_model.h"
 #include "platform/folders/program_folders.h"
-#include "selector/set_group_upgrade.h"
+#include "database/set_group_upgrade.h"
 #include "selector_testing.h"
 #include "support/query_rows.h"
 

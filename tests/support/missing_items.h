@@ -1,11 +1,17 @@
 #pragma once
-// Rows that name an item which does not exist: every index value of the data and results tables
-// (tblTDATA, tblTIDDATA, tblTRESULTS, tblTIDRESULTS) at a position that the row's parameter
-// definition gives an item (its Component<n> is not "X"), other than "-", that is not present in
-// the position's region (Region or Region2, as Component<n>RegionNum says): that region holds no
-// such item, and it is no item of a region-free component in the template region "-"
-// (database::ItemPresentInRegionSql). An item of "-" or _GLOBAL counts for no other region, so a
-// time slice deleted in one region is found. After a rename, move or copy the list must be empty.
+// Rows that name an item or region which does not exist, in every table that names one:
+// - the data and results tables (tblTDATA, tblTIDDATA, tblTRESULTS, tblTIDRESULTS): every index
+//   value at a position that the row's parameter definition gives an item (its Component<n> is
+//   not "X"), other than "-", that is not present in the position's region (Region or Region2, as
+//   Component<n>RegionNum says): that region holds no such item, and it is no item of a
+//   region-free component in the template region "-" (database::ItemPresentInRegionSql). An item
+//   of "-" or _GLOBAL counts for no other region, so a time slice deleted in one region is found;
+// - tblItemsComments: a comment on an item-region that its scenario does not declare;
+// - tblCasesItems: an item-region of a case that tblITEMS no longer holds (an item stays there
+//   while a case lists it);
+// - tblTradeProcessAttributes: a trade process that its scenario declares in no region, a market
+//   region that is no region and a master commodity that no region holds ("-" or empty: none).
+// After a rename, move, copy, transfer or deletion the list must be empty.
 
 #include <string>
 #include <vector>
@@ -14,8 +20,9 @@
 
 namespace testsupport {
 
-// One line per missing item: "<table> <scenario or case> <parameter> <region> Item<n> <value>",
-// sorted.
+// One line per missing item, sorted:
+//   data and results rows: "<table> <scenario or case> <parameter> <region> Item<n> <value>"
+//   other tables: "<table> <scenario or case> <region or trade process> <column> <value>"
 std::vector<std::string> RowsNamingMissingItems(dao::Database& db);
 
 }  // namespace testsupport

@@ -47,11 +47,6 @@ const Definition* Fitting(const std::vector<const Definition*>& candidates, cons
   return chosen;
 }
 
-bool HasToken(const core::GamsTemplate& layout, core::GamsTemplateToken::Kind kind) {
-  return std::any_of(layout.tokens.begin(), layout.tokens.end(),
-                     [kind](const core::GamsTemplateToken& t) { return t.kind == kind; });
-}
-
 }  // namespace
 
 bool ParseYear(const std::string& label, int& year) {
@@ -67,10 +62,10 @@ PlacedEntry PlaceParameterEntry(const Definitions& definitions, const std::strin
   placed.definition = Fitting(definitions.ParametersOf(symbol), symbol, labels, fields, placed.reason);
   if (!placed.definition) return placed;
   const core::GamsTemplate& layout = placed.definition->args;
-  if (HasToken(layout, Kind::Region)) placed.region = fields.region;
-  if (HasToken(layout, Kind::Region2)) placed.region2 = fields.region2;
-  if (HasToken(layout, Kind::Year) && !ParseYear(fields.year, placed.year)) placed.reason = reason::kYear;
-  placed.hasCurrency = HasToken(layout, Kind::Currency);
+  if (layout.Has(Kind::Region)) placed.region = fields.region;
+  if (layout.Has(Kind::Region2)) placed.region2 = fields.region2;
+  if (layout.Has(Kind::Year) && !ParseYear(fields.year, placed.year)) placed.reason = reason::kYear;
+  placed.hasCurrency = layout.Has(Kind::Currency);
   placed.currency = fields.currency;
   placed.io = fields.io;
   for (const core::GamsTemplateToken& token : layout.tokens)

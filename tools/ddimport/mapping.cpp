@@ -55,11 +55,15 @@ void AddOnce(std::vector<std::string>& list, const std::string& value) {
 // Whether an entry placed by one of the definitions can give its items a unit ("U:" tokens).
 bool GivesUnits(const std::vector<const ParameterDefinition*>& definitions) {
   return std::any_of(definitions.begin(), definitions.end(), [](const ParameterDefinition* d) {
-    return std::any_of(d->args.tokens.begin(), d->args.tokens.end(),
-                       [](const core::GamsTemplateToken& token) {
-                         return token.kind == core::GamsTemplateToken::Kind::Unit;
-                       });
+    return d->args.Has(core::GamsTemplateToken::Kind::Unit);
   });
+}
+
+// The commodity whose direction an entry's IO label gives: the item just before IO in the template.
+const std::string& FlowCommodity(const PlacedEntry& placed) {
+  static const std::string kNone;
+  const int position = core::InOutItemPosition(placed.definition->args);
+  return position == 0 ? kNone : placed.items[static_cast<size_t>(position - 1)];
 }
 
 // The sets that describe items of one component: PRC_DESC and COM_DESC (region, item, text) and
@@ -181,8 +185,8 @@ class Mapper {
   std::string Refusal(const PlacedEntry& placed, const Entry& entry, bool isSet) const {
     if (!placed.reason.empty()) return placed.reason;
     if (placed.hasCurrency && placed.currency != out_.money) return CurrencyReason();
-    if (!placed.io.empty() &&
-        !topology_.contains(newdb::dd::JoinLabels({placed.region, placed.items[0], placed.items[1], placed.io})))
+    if (!placed.io.empty() && !topology_.contains(newdb::dd::JoinLabels({placed.region, placed.items[0],
+                                                                         FlowCommodity(placed), placed.io})))
       return reason::kTopology;
     if (!isSet && entry.value.IsInfinite()) return reason::kInfinite;
     if (options_.wholeModel && NamesUnknownItem(placed)) return reason::kUnknownItem;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include <stdexcept>
+#include <vector>
 
 #include "core/program_state.h"
 #include "database/current_model.h"
@@ -57,11 +58,17 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
     Require(table->CreateItem(cluster, item, region, groupFlags, capUnit), "CTable::CreateItem");
 }
 
-// The origin's rows of every cluster of the tab, each at its own item position, into the edited
-// scenario under the new name and region: a moved item, whose origin is deleted whole, loses none.
-void CopyItemData(const CSelector& selector, const ItemDialogResult& r) {
+// The origin's rows into the edited scenario under the new name and region. A copy takes the rows
+// of the tab's first cluster: the other clusters hold rows of other items that name this one (a
+// process's flows of a commodity, a user constraint on it), which must not come to name the copy.
+// A moved item, whose origin is deleted whole, takes the rows of every cluster, each at its own
+// item position, and loses none.
+void CopyItemData(const CSelector& selector, const ItemDialogResult& r, bool everyCluster) {
   const std::string& edited = core::State().EditScenarioName;
-  for (const selector::TabCluster& cluster : selector::ReadTabClusters(database::ModelDatabase(), selector.Component())) {
+  std::vector<selector::TabCluster> clusters =
+      selector::ReadTabClusters(database::ModelDatabase(), selector.Component());
+  if (!everyCluster && clusters.size() > 1) clusters.resize(1);
+  for (const selector::TabCluster& cluster : clusters) {
     const std::string position = std::to_string(cluster.itemPosition);
     Require(basGlob::Copy_tblTIDDATA2(position, cluster.parameterCluster, r.m_sOldScenario, edited, r.m_sOldItem,
                                       r.m_sAddedItem, r.m_sOldRegion, r.m_sAddedRegion),
@@ -180,7 +187,7 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
         break;
       }
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
-      CopyItemData(selector, r);
+      CopyItemData(selector, r, mode == kMoveItem);
       if (selector.Component() == "T" && core::IsTimesFamily())
         processes::CopyProcessGroup(database::ModelDatabase(), {.originScenario = r.m_sOldScenario,
                                                             .originItem = r.m_sOldItem,
@@ -272,8 +279,7 @@ void ShowHandledItem(CSelector& selector, const HandledItem& handled) {
   selector.msItemRegion = handled.itemRegion;
   selector.mbSelectNewItemInAllRegions = handled.selectInEveryRegion;
   const std::int32_t shownSet = selector.Group();
-  selector.m_cboCluster->setCurrentIndex(0);
-  selector.m_cboClusterListIndex = 0;
+  selector.ChooseClusterEntry(0);  // the rebuilt list reloads the grids
   if ((shownSet & handled.groupFlags) != shownSet) selector.m_cboGroups->setCurrentIndex(0);
   selector.ChangeGroup();
   selector.SetSpreadSheetView(handled.spreadSheetView);

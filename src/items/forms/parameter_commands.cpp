@@ -65,7 +65,8 @@ void EditParameterProperties(CSelector& selector) {
   const bool dataTab = selector.Component() == "P";
   const ParamProperties old = ReadParamProperties(definitions, dataTab);
   ParamProperties properties = old;
-  if (!ShowParamPropertiesDialog(properties)) return;
+  // A dialog closed with OK but nothing changed leaves the definition row as it is.
+  if (!ShowParamPropertiesDialog(properties) || properties == old) return;
   dao::TransactionGuard command(database::ModelDatabase());
   WriteParamProperties(definitions, modMultiRegion::GetItemFromItemRegionKey(selector.msItemRegion), properties,
                        dataTab);

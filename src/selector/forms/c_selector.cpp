@@ -176,9 +176,10 @@ void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
       else
         ChangeGroup();
     }
-    if (vItem)
-      SelectSingleLVItem(*vItem, true);
-    else
+    // The grids are shared by the tabs: an item the list does not hold leaves them with the last
+    // tab's rows unless the tab's own selection is applied again.
+    const int shownSet = m_cboGroups->currentIndex();
+    if (!vItem || (!SelectSingleLVItem(*vItem, true) && m_cboGroups->currentIndex() == shownSet))
       UpdateLVSelection(false);
   }
 
@@ -216,15 +217,25 @@ dao::Value CSelector::CurrentGroupFlags() const {
   return dao::Value(0);
 }
 
-void CSelector::ChangePage() {
+bool CSelector::ApplyChosenCluster() {
   const int chosen = m_cboCluster->currentIndex();
-  if (chosen == m_cboClusterListIndex) return;
+  if (chosen == m_cboClusterListIndex) return false;
   m_cboClusterListIndex = chosen;
-  ui::BusyCursor busy;
   const int cluster = m_cboCluster->itemData(chosen).toInt();
   for (const auto& table : m_colCTables) table->ChangeCluster(cluster);
   for (int k = 0; k < m_cboCluster->count(); ++k)
     if (QAction* entry = m_frmHome.LinkedItem(k, false)) entry->setChecked(k == chosen);
+  return true;
+}
+
+void CSelector::ChooseClusterEntry(int k) {
+  m_cboCluster->setCurrentIndex(k);
+  ApplyChosenCluster();
+}
+
+void CSelector::ChangePage() {
+  if (!ApplyChosenCluster()) return;
+  ui::BusyCursor busy;
   for (const auto& table : m_colCTables) {
     if (IsOnTradeTab())
       table->ChangeItem();

@@ -73,8 +73,12 @@ class CSelector : public selector::SelectorState {
   // Shows the tab's controls, rebuilds the list when it is out of date (selecting vItem), else
   // reapplies the selection or selects vItem, and describes the tab's clusters in the cluster menu.
   void ChangeTab(const std::optional<std::string>& vItem = std::nullopt);
-  // The cluster chosen in the combo: both grids switch to it, unless it is the one applied.
+  // The cluster chosen in the combo: both grids switch to it and reload, unless it is the one
+  // applied.
   void ChangePage();
+  // Chooses cluster entry k in the combo and applies it to both grids and the cluster menu's check
+  // without reloading them: for a caller that reloads them next.
+  void ChooseClusterEntry(int k);
   // Empties the list; with vAlreadyBuilt_m_rsItems the items query just built stays open.
   void ClearItems(bool vAlreadyBuilt_m_rsItems = false);
   void SetupListHeaders(QTreeWidget* lvList);
@@ -204,6 +208,9 @@ class CSelector : public selector::SelectorState {
   selector::PrintoutInputs PrintoutInputsOfTab() const;
 
  private:
+  // The combo's chosen cluster given to both grids (not reloaded) and the menu's check; false when
+  // it is the one applied already.
+  bool ApplyChosenCluster();
   bool IsSetsFilterChosen() const;
   std::string GetFilterNameOfComboEntry(const QComboBox* combo, int index) const;
   void HideTabControls();

@@ -75,10 +75,9 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
                                   ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
                                   "Filter and click on [OK], after which applying the Filter should be error-free.",
                               ui::Buttons::OK, ui::Icon::Information);
-      mbHasItems = false;
-      FinishBuild();
-      return;
     }
+    // A filter that cannot be applied leaves the list without a query: it ends as an empty list
+    // does, with no item current.
     if (!m_rsItems || (m_rsItems->Bof() && m_rsItems->Eof())) {
       m_cmdItemInfo->setEnabled(false);
       m_cmdClusterInfo->setEnabled(false);

@@ -1,4 +1,4 @@
-#include "selector/set_group_upgrade.h"
+#include "database/set_group_upgrade.h"
 
 #include <exception>
 #include <memory>
