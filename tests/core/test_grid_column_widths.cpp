@@ -4,6 +4,7 @@
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "platform/settings/user_settings.h"
+#include "support/opened_model.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -11,10 +12,7 @@ namespace {
 class GridColumnWidths : public ::testing::Test {
  protected:
   void SetUp() override { core::State().gdColWidths = {}; }
-  void TearDown() override {
-    core::State().gdColWidths = {};
-    database::Model().Flags.IEColumn = false;
-  }
+  void TearDown() override { core::State().gdColWidths = {}; }
   testsupport::TempSettings store;
 };
 
@@ -58,10 +56,11 @@ TEST_F(GridColumnWidths, AWidthOfZeroNeverReplacesAGoodStoredWidth) {
   // The scenario column saved as 0 by a run that ended without a database: the standard width of
   // 12-character names.
   settings::SaveSetting("Columns", "SCENARIO_COL", "0");
-  database::Model().ScenarioNameWidth = 12;
+  testsupport::OpenedModel model;
+  model->ScenarioNameWidth = 12;
   ListUtils::LoadGridColumnWidths(1);
   EXPECT_EQ(core::State().gdColWidths[1], 13.5);
-  database::Model().Flags.IEColumn = true;
+  model->Flags.IEColumn = true;
   ListUtils::SaveGridColumnWidths();
   EXPECT_EQ(settings::GetSetting("Columns", "SCENARIO_COL"), "13.5");
   EXPECT_EQ(settings::GetSetting("Columns", "IEOPTCODE"), "6");
@@ -72,7 +71,8 @@ TEST_F(GridColumnWidths, StandardWidthsLeaveTheIEColumnAloneWhenThereIsNone) {
   ListUtils::LoadGridColumnWidths(0);
   EXPECT_EQ(core::State().gdColWidths[14], 7.5);
   EXPECT_EQ(core::State().gdColWidths[13], 9);
-  database::Model().Flags.IEColumn = true;
+  testsupport::OpenedModel model;
+  model->Flags.IEColumn = true;
   ListUtils::LoadGridColumnWidths(0);
   EXPECT_EQ(core::State().gdColWidths[14], 6);
 }

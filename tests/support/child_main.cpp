@@ -1,5 +1,6 @@
 #include "support/child_main.h"
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -15,7 +16,8 @@ namespace testsupport {
 int RunChild(const char* program, const std::function<int()>& work) {
   try {
     // The child sets up the model it works on as a test does, on an empty model object.
-    database::SetCurrentModel(std::make_unique<database::OpenModel>());
+    if (!std::getenv("ZORVEL_TESTS_OPEN_THEIR_MODEL"))
+      database::SetCurrentModel(std::make_unique<database::OpenModel>());
     return work();
   } catch (const std::exception& error) {
     std::cerr << program << ": " << error.what() << '\n';
