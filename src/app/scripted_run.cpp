@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
@@ -61,6 +64,25 @@ std::optional<ui::Answer> AnswerOfWord(const std::string& word) {
 }
 
 void WriteLine(const std::string& line) { std::cout << line << std::endl; }
+
+// The entries of the actions a user can choose now, the entries of their submenus in place.
+void WriteChoosable(const QList<QAction*>& actions) {
+  for (QAction* action : actions) {
+    if (!action->isVisible() || !action->isEnabled() || action->isSeparator()) continue;
+    if (action->menu())
+      WriteChoosable(action->menu()->actions());
+    else if (!action->objectName().isEmpty())
+      WriteLine("entry: " + action->objectName().toStdString());
+  }
+}
+
+// A window other than `home` that is shown: the one in front first.
+QWidget* OtherWindow(const QWidget* home) {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != home) return modal;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != home && window->isVisible() && !qobject_cast<QMenu*>(window)) return window;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -166,9 +188,21 @@ QObject* ScriptedRun::Find(const std::string& name) const {
   return nullptr;
 }
 
+void ScriptedRun::WriteEntries() const {
+  if (const auto* bar = home_->findChild<QMenuBar*>()) WriteChoosable(bar->actions());
+  for (const auto* toolbar : home_->findChildren<QToolBar*>())
+    if (toolbar->isVisible()) WriteChoosable(toolbar->actions());
+}
+
 void ScriptedRun::Run(const std::string& step) {
+  WriteLine("step: " + step);
   const auto [verb, rest] = FirstWord(step);
-  if (verb == "file") {
+  if (verb == "entries") {
+    WriteEntries();
+  } else if (verb == "close") {
+    for (QWidget* window = OtherWindow(home_); window; window = OtherWindow(home_))
+      if (!window->close()) return Fail(step, "the window " + window->objectName().toStdString() + " stays open");
+  } else if (verb == "file") {
     prompt_->Text(rest);
   } else if (verb == "answer") {
     const std::optional<ui::Answer> answer = AnswerOfWord(rest);

@@ -13,13 +13,18 @@
 //   click NAME                   clicks the button NAME of the window in front
 //   expect NAME PROPERTY TEXT    the property of the control NAME (of the window in front, else of
 //                                the main window) reads TEXT, its line breaks written as "\n"
+//   entries                      writes a line "entry: NAME" per menu entry and toolbar button of
+//                                the main window that a user can choose now (enabled and shown, as
+//                                the menus that hold it are), in menu order, the toolbar last
+//   close                        closes every window but the main one, the one in front first, as
+//                                its close box does; nothing when none is open
 //
 // Blank lines and lines starting with "#" are passed over. After the last step the main window is
-// closed, which ends the program. The output has a line per message ("message: <icon>: <title>:
-// <text>", icons as none, critical, question, exclamation, information, line breaks as "\n"), per
-// other dialog ("dialog: <kind>: <title>") and per step that could not be done ("script error:
-// <step>: <why>"); such a step ends the program at once with exit code 3, and so does a window
-// that still waits for the user when the steps are done.
+// closed, which ends the program. The output has a line per step as it starts ("step: <step>"), per
+// message ("message: <icon>: <title>: <text>", icons as none, critical, question, exclamation,
+// information, line breaks as "\n"), per other dialog ("dialog: <kind>: <title>") and per step that
+// could not be done ("script error: <step>: <why>"); such a step ends the program at once with exit
+// code 3, and so does a window that still waits for the user when the steps are done.
 
 #include <QPointer>
 #include <QWidget>
@@ -53,6 +58,7 @@ class ScriptedRun {
   void Run(const std::string& step);
   void Fail(const std::string& step, const std::string& why);
   QObject* Find(const std::string& name) const;
+  void WriteEntries() const;
 
   std::unique_ptr<LoggingPrompt> prompt_;
   std::deque<std::string> steps_;

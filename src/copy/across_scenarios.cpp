@@ -34,9 +34,25 @@ std::optional<TrueCommodityGroups> GroupTestOf(dao::Database& db, const Scenario
 
 const char* DataTable(bool timeIndependent) { return timeIndependent ? "tblTIDDATA" : "tblTDATA"; }
 
+// The condition that a data row names a selected item-region at any index position that its
+// parameter ties to a region: a commodity as a trade link's import side (Region2) or as the
+// aggregate of another commodity is one of its rows as much as its own parameters are.
+dao::BoundSql NamesSelectedItem(const ScenarioCopyTab& tab, const dao::BoundSql& selection) {
+  const dao::BoundSql selected = SetFilterOf(selection, tab.itemPos);
+  dao::BoundSql sql{"EXISTS (SELECT 1 FROM tblITEMS AS Selected WHERE " + selected.text + " AND (", selected.params};
+  for (int n = 1; n <= 6; ++n) {
+    const std::string position = std::to_string(n);
+    sql.text += std::string(n > 1 ? " OR " : "") + "(Selected.Item = TIDorT.Item" + position +
+                " AND Selected.Region = (CASE tblPARAMDATA.Component" + position +
+                "RegionNum WHEN 1 THEN TIDorT.Region WHEN 2 THEN TIDorT.Region2 END))";
+  }
+  sql.text += "))";
+  return sql;
+}
+
 // The source and condition of the scenario's data rows of the selection in the tab's first cluster
 // and, for whole items, in its further ones, each cluster's rows found by the items in its own
-// index column.
+// index column, and every other row that names them.
 dao::BoundSql DataRowsOf(const ScenarioCopyTab& tab, bool timeIndependent, const std::string& scenario,
                          const dao::BoundSql& selection) {
   dao::BoundSql sql{std::string("FROM ") + DataTable(timeIndependent) +
@@ -51,6 +67,11 @@ dao::BoundSql DataRowsOf(const ScenarioCopyTab& tab, bool timeIndependent, const
     sql.text += "(" + items.text + " AND (tblPARAMDATA.Cluster" + cluster.itemPos + " = ?))";
     sql.params.insert(sql.params.end(), items.params.begin(), items.params.end());
     sql.params.emplace_back(cluster.cluster);
+  }
+  if (tab.wholeItems) {
+    const dao::BoundSql naming = NamesSelectedItem(tab, selection);
+    sql.text += " OR " + naming.text;
+    sql.params.insert(sql.params.end(), naming.params.begin(), naming.params.end());
   }
   sql.text += ")";
   return sql;

@@ -138,11 +138,19 @@ bool UpdateOrAddNewTblTorTIDCommodityDataAssocIOCommodity(dao::Database& db, con
     if (!lists.scenarioDeclared.empty())
       conditions.push_back(DeclaredCondition(originScenario, itemColumn, lists.scenarioDeclared, params));
     sql += conditions.size() == 1 ? conditions[0] : "(" + conditions[0] + " OR " + conditions[1] + ")";
-    sql += " AND (tblPARAMDATA.Cluster" + itemPos +
-           " = ?) AND (tblPARAMDATA.Parameter NOT LIKE 'BI_TRD(*)') "
-           // Of origin rows that differ only in Region2, Item5 or Item6 the first stored is written.
-           "ORDER BY TorTID.rowid";
+    sql += " AND (tblPARAMDATA.Cluster" + itemPos + " = ?) AND (tblPARAMDATA.Parameter NOT LIKE 'BI_TRD(*)') ";
     params.push_back(dao::Value(cluster));
+    // A row naming an item that the destination region does not hold (a time slice of the origin
+    // alone) would name a missing item there: it is not written.
+    for (int n = 1; n <= 4; ++n) {
+      const std::string position = std::to_string(n);
+      sql += "AND ((tblPARAMDATA.Component" + position + "RegionNum <> 1) OR (TorTID.Item" + position +
+             " = '-') OR EXISTS (SELECT 1 FROM tblITEMS WHERE tblITEMS.Region = ? AND tblITEMS.Item = TorTID.Item" +
+             position + ")) ";
+      params.push_back(dao::Value(destinationRegion));
+    }
+    // Of origin rows that differ only in Region2, Item5 or Item6 the first stored is written.
+    sql += "ORDER BY TorTID.rowid";
     dao::Reader origin = db.OpenReader(sql, params);
     dao::Recordset destination = db.OpenTable(timeIndependent ? "tblTIDDATA" : "tblTDATA", "PrimaryKey");
     while (origin.Next()) {

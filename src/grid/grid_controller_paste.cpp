@@ -33,11 +33,16 @@ std::string RefusalReason(int number) {
   }
 }
 
+std::string ComponentDescription(dao::Database& db, const std::string& component) {
+  return db.Scalar("SELECT Description FROM tblCOMPONENTS WHERE Component = ?", {dao::Value(component)})
+      .TextOr(component);
+}
+
 // The first name of a pasted row that no grid would show it under, as the reason to refuse it: a
 // parameter that `heldParameters` (a condition on tblPARAMDATA) leaves out, a region the model
-// does not have, or an item that its region does not hold at a position where the parameter takes
-// an item. Empty when every name is known; empty names are left to the database's refusal.
-// `fields` are the row's columns from the Scenario on.
+// does not have, or, at a position where the parameter takes an item, an item that its region
+// does not hold or holds as an item of another component. Empty when every name is known; empty
+// names are left to the database's refusal. `fields` are the row's columns from the Scenario on.
 std::string UnknownName(dao::Database& db, const dao::BoundSql& heldParameters, const std::vector<std::string>& fields) {
   const std::string& parameter = fields[1];
   if (parameter.empty()) return "";
@@ -57,10 +62,14 @@ std::string UnknownName(dao::Database& db, const dao::BoundSql& heldParameters, 
     const std::string& item = fields[static_cast<size_t>(4 + n)];
     if (item.empty() || item == "-" || definition.Get("Component" + position).TextOr() == "X") continue;
     const std::string& itemRegion = definition.Get("Component" + position + "RegionNum").LongOr(1) == 2 ? region2 : region;
-    if (db.Scalar("SELECT " + database::ItemPresentInRegionSql("?", "?"), {dao::Value(item), dao::Value(itemRegion)})
-            .ToBool())
-      continue;
-    return "item " + item + ", which region " + itemRegion + " does not hold";
+    const dao::Params params = {dao::Value(item), dao::Value(itemRegion)};
+    if (!db.Scalar("SELECT " + database::ItemPresentInRegionSql("?1", "?2"), params).ToBool())
+      return "item " + item + ", which region " + itemRegion + " does not hold";
+    const std::string component = definition.Get("Component" + position).TextOr();
+    if (!db.Scalar("SELECT " + database::ItemOfComponentPresentInRegionSql("?1", "?2", "?3"),
+                   {params[0], params[1], dao::Value(component)})
+             .ToBool())
+      return "item " + item + ", which region " + itemRegion + " holds as no " + ComponentDescription(db, component);
   }
   return "";
 }

@@ -105,9 +105,11 @@ void LibraryCheck::ShowModal() {
 void LibraryCheck::Form_Load() {
   m_bActivated = false;
   const bool refresh = m_bUpdateOnly;
+  // With no model open the rows name no component: the dialog only says so and closes.
+  const bool modelOpen = database::CurrentModel() != nullptr;
   for (int row = 0; row < kCheckRowCount; ++row)
     controls.rows[row] = {std::string(refresh ? "Update Child " : "Check Integrity of Child ") +
-                              basGlob::GetComponentTruePlural(kCheckRowTests[row].label),
+                              (modelOpen ? basGlob::GetComponentTruePlural(kCheckRowTests[row].label) : ""),
                           ""};
   controls.progress.clear();
   controls.progress2.clear();

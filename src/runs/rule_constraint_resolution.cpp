@@ -87,7 +87,7 @@ std::optional<std::string> CaseIsAppropriate(dao::Database& db, const std::strin
 
 ResolveCase ResolveCaseOf(dao::Database& db, const std::string& caseName) {
   const dao::Value description = db.Scalar("SELECT Description FROM tblCases WHERE CaseName = ?", {caseName});
-  return {caseName, description.TextOr(""), ListUtils::GetCaseScenarioList(db, caseName, ",")};
+  return {caseName, description.TextOr(""), ListUtils::GetCaseScenarioNames(db, caseName)};
 }
 
 ResolveCase InitialResolveCase(dao::Database& db, const std::string& region) {
@@ -97,7 +97,7 @@ ResolveCase InitialResolveCase(dao::Database& db, const std::string& region) {
     basGlob::SetTblUniversalValue(kResolveCaseKey, stored);
   }
   if (const std::optional<std::string> description = CaseIsAppropriate(db, stored, region))
-    return {stored, *description, ListUtils::GetCaseScenarioList(db, stored, ",")};
+    return {stored, *description, ListUtils::GetCaseScenarioNames(db, stored)};
   return ResolveCaseOf(db, kResolveTempCase);
 }
 

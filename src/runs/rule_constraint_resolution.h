@@ -27,7 +27,7 @@ inline constexpr const char* kResolveCaseKey = "ResolveRuleBasedConstraintCase";
 struct ResolveCase {
   std::string name;
   std::string description;
-  std::string scenarios;  // in run order, joined by ","
+  std::vector<std::string> scenarios;  // in run order
 };
 
 // Rebuilds the temporary case in one transaction: its tblCases row (the relations take its region

@@ -96,15 +96,22 @@ void BuildToolbarRow(QWidget* client) {
   auto* toolbar = Make<QToolBar>(client, "tbToolbar", design::tbToolbar);
   toolbar->setIconSize(QSize(16, 16));
   ToolbarButton(toolbar, "keyOpenDatabase", QStyle::SP_DialogOpenButton, "Open Database");
-  ToolbarButton(toolbar, "keyHome", QStyle::SP_DirHomeIcon, "Home Screen");
+  // The other buttons act on the data page: the program starts on the home page, where they are
+  // disabled until the data page is shown.
+  const auto dataPageButton = [toolbar](const char* key, QStyle::StandardPixmap icon, const char* tip) {
+    QAction* action = ToolbarButton(toolbar, key, icon, tip);
+    action->setEnabled(false);
+    return action;
+  };
+  dataPageButton("keyHome", QStyle::SP_DirHomeIcon, "Home Screen");
   toolbar->addSeparator();
-  ToolbarButton(toolbar, "keyChart", QStyle::SP_FileDialogContentsView, "Chart");
-  ToolbarButton(toolbar, "keyExcel", QStyle::SP_FileDialogDetailedView, "Chart With Excel");
-  ToolbarButton(toolbar, "keyExcelExport", QStyle::SP_FileDialogInfoView, "Analyze With Excel");
+  dataPageButton("keyChart", QStyle::SP_FileDialogContentsView, "Chart");
+  dataPageButton("keyExcel", QStyle::SP_FileDialogDetailedView, "Chart With Excel");
+  dataPageButton("keyExcelExport", QStyle::SP_FileDialogInfoView, "Analyze With Excel");
   toolbar->addSeparator();
-  ToolbarButton(toolbar, "keySort", QStyle::SP_ArrowDown, "Advanced Sorting");
-  ToolbarButton(toolbar, "keyFilterForm", QStyle::SP_FileDialogListView, "TS and TID Filter Form...");
-  ToolbarButton(toolbar, "keyFilter", QStyle::SP_DialogApplyButton, "Apply Filter")->setCheckable(true);
+  dataPageButton("keySort", QStyle::SP_ArrowDown, "Advanced Sorting");
+  dataPageButton("keyFilterForm", QStyle::SP_FileDialogListView, "TS and TID Filter Form...");
+  dataPageButton("keyFilter", QStyle::SP_DialogApplyButton, "Apply Filter")->setCheckable(true);
 
   Make<QPushButton>(client, "cmdRegionManagement", {3600, 45, 2100, 345})->setText("Region Management");
   Make<QPushButton>(client, "cmdBatchManagement", {5760, 45, 2100, 345})->setText("Batch Management");

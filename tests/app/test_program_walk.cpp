@@ -7,7 +7,9 @@
 #include <QSettings>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +53,18 @@ class ProgramWalk : public ::testing::Test {
           line.starts_with("script error"))
         run.warnings.push_back(line);
     return run;
+  }
+
+  // The menu entries and toolbar buttons a user can choose once the steps are done, in menu order.
+  std::vector<std::string> ChoosableEntries(std::vector<std::string> steps) {
+    steps.push_back("entries");
+    const ProgramRun run = Start(steps);
+    EXPECT_EQ(run.code, 0) << run.output;
+    std::vector<std::string> entries;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with("entry: ")) entries.push_back(line.substr(7));
+    return entries;
   }
 
   fs::path Home() const { return folder_.Path() / "home"; }
@@ -140,6 +154,58 @@ TEST_F(ProgramWalk, ADatabaseOfVersion6_2IsRefusedForItsVersion) {
             std::vector<std::string>{"message: exclamation: Incorrect Database Version: This ZORVEL database is "
                                      "version 6.2. The database must be version 6.3 or greater."})
       << run.output;
+}
+
+// With no model open, after the start and after File, Close, every menu entry and toolbar button a
+// user can choose is chosen once (its window closed again): none shows more than its own message.
+TEST_F(ProgramWalk, EveryEntryChosenWithNoModelOpenShowsOnlyItsOwnMessage) {
+  const std::string manualMissing =
+      "message: none: Path not found: Unable to find the path for file '" + (Home() / "UserManuals").string() + "/";
+  // The messages of the commands themselves, by entry: the manuals are not installed here.
+  std::map<std::string, std::string> ownMessages = {
+      {"mnuHelpItem(11)",
+       "message: information: No Current Database: Unable to provide status information, since there is no "
+       "currently open database."}};
+  for (int manual = 1; manual <= 7; ++manual) ownMessages["mnuHelpItem(" + std::to_string(manual) + ")"] = manualMissing;
+  const auto isOwn = [&](const std::string& entry, const std::string& message) {
+    const auto own = ownMessages.find(entry);
+    return own != ownMessages.end() && message.starts_with(own->second);
+  };
+
+  const std::vector<std::string> afterStart;
+  const std::vector<std::string> afterClose = {"file " + Demo(), "menu mnuFileItem(1)", "click cmdHomeDataBrowse",
+                                               "menu keyHome", "menu mnuFileItem(2)"};
+  for (const std::vector<std::string>& before : {afterStart, afterClose}) {
+    SCOPED_TRACE(before.empty() ? "after the start" : "after File, Close");
+    std::vector<std::string> entries = ChoosableEntries(before);
+    // The data page's buttons wait for it; the home page is shown.
+    for (const char* button : {"keyHome", "keyChart", "keyExcel", "keyExcelExport", "keySort", "keyFilterForm",
+                               "keyFilter"})
+      EXPECT_EQ(std::count(entries.begin(), entries.end(), button), 0) << button;
+    ASSERT_FALSE(entries.empty());
+    // A recent file opens a model and Exit ends the program: they come last.
+    std::stable_partition(entries.begin(), entries.end(), [](const std::string& entry) {
+      return !entry.starts_with("mnuFileArray(") && entry != "mnuFileExit";
+    });
+    std::vector<std::string> steps = before;
+    for (const std::string& entry : entries) {
+      steps.push_back("menu " + entry);
+      steps.push_back("close");
+    }
+    const ProgramRun walk = Start(steps);
+    EXPECT_EQ(walk.code, 0) << walk.output;
+
+    std::istringstream lines(walk.output);
+    size_t stepsSeen = 0;
+    std::string entry;  // the entry whose command is at work
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("step: ")) {
+        if (++stepsSeen > before.size() && line.starts_with("step: menu ")) entry = line.substr(11);
+      } else if (!entry.empty() && (line.starts_with("message: ") || line.starts_with("script error"))) {
+        EXPECT_TRUE(isOwn(entry, line)) << entry << " shows " << line;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
 
@@ -34,10 +35,9 @@ class BatchTestModel {
     db.Execute("UPDATE tblCases SET StateOfWorld = '001' WHERE CaseName = 'S-001'");
     db.Execute("UPDATE tblCases SET StateOfWorld = '002' WHERE CaseName = 'S-002'");
     model_.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model_.Path());
-    database::Model().ModelDatabasePath = model_.Path();
+    testsupport::OpenModelFile(model_.Path());
   }
-  ~BatchTestModel() { database::Model().ModelDatabase.reset(); }
+  ~BatchTestModel() { database::SetCurrentModel(nullptr); }
   BatchTestModel(const BatchTestModel&) = delete;
   BatchTestModel& operator=(const BatchTestModel&) = delete;
 

@@ -14,6 +14,7 @@
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -57,9 +58,7 @@ class CaseDialogTest : public ::testing::Test {
     db.Execute("INSERT INTO tblBatches (BatchName, BatchDesc) VALUES ('B1', 'batch')");
     db.Execute("INSERT INTO tblBatchesCases (BatchName, CaseName, CaseOrder) VALUES ('B1', 'C0', 1), ('B1', 'C1', 2)");
     model.Close();
-    database::OpenModel& state = database::Model();
-    state.ModelDatabase = dao::Database::Open(model.Path());
-    state.ModelDatabasePath = model.Path();
+    database::OpenModel& state = testsupport::OpenModelFile(model.Path());
     state.CaseMilestoneYearsInUse = true;
     for (const char* region : {"REGION1", "REGION2", "_LIBRARY"}) state.gcolInternalRegions.Add(region, region);
     cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {

@@ -12,6 +12,7 @@
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -54,9 +55,7 @@ class VariantTestModel {
   VariantTestModel() {
     model_.Close();
     core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase = dao::Database::Open(model_.Path());
-    openModel.ModelDatabasePath = model_.Path();
+    database::OpenModel& openModel = testsupport::OpenModelFile(model_.Path());
     openModel.DefaultModelName = "TIMES";
     openModel.DefaultModelDescription = "Standard TIMES";
     openModel.DefaultModelOptimizer = "LP";
@@ -64,13 +63,8 @@ class VariantTestModel {
     Variants(TemplateVariants());
   }
   ~VariantTestModel() {
-    core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase.reset();
-    openModel.DefaultModelName.clear();
-    openModel.DefaultModelDescription.clear();
-    openModel.DefaultModelOptimizer.clear();
-    state.Options.ProblemColor = 0;
+    database::SetCurrentModel(nullptr);
+    core::State().Options.ProblemColor = 0;
   }
   VariantTestModel(const VariantTestModel&) = delete;
   VariantTestModel& operator=(const VariantTestModel&) = delete;

@@ -17,13 +17,14 @@
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
+#include "support/opened_model.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   const std::string mode = argv[2];
   if (mode != "copy" && mode != "move") return 2;
   return testsupport::RunChild(argv[0], [&] {
-    database::Model().ModelDatabase = dao::Database::Open(argv[1]);
+    testsupport::OpenModelFile(argv[1]);
     dao::Database& db = database::ModelDatabase();
     ui::ScriptedPrompt prompt;
     std::vector<std::string> processes;

@@ -12,14 +12,14 @@
 #include "database/open_recordsets.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/killed_child.h"
+#include "support/opened_model.h"
 
 namespace copytest {
 
 inline dao::Database& OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
   core::ProgramState& state = core::State();
-  database::OpenModel& openModel = database::Model();
+  database::OpenModel& openModel = testsupport::OpenModelFile(path);
   state.Family.ModelFamilyName = core::kTimesFamilyName;
-  openModel.ModelDatabase = dao::Database::Open(path);
   openModel.LibraryRegionDatabase = libraryRegionDatabase;
   openModel.Flags.IEColumn = true;
   openModel.Flags.IsGlobalParam = true;

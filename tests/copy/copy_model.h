@@ -17,6 +17,7 @@
 #include "database/open_recordsets.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -47,7 +48,7 @@ class CopyModelTest : public ::testing::Test {
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     Build(*model_);
     model_->Close();
-    database::Model().ModelDatabase = dao::Database::Open(model_->Path());
+    testsupport::OpenModelFile(model_->Path());
     database::Model().Flags.IEColumn = true;
     database::Model().Flags.IsGlobalParam = true;
     database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};

@@ -27,6 +27,7 @@
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -140,7 +141,7 @@ class LibraryCopyTest : public ::testing::Test {
         testsupport::FixtureOptions{.templateFile = "TemplateTIMESMultiV6-Library.mdb", .years = {2005, 2010}});
     BuildLibraryCopyModel(*model_);
     model_->Close();
-    database::Model().ModelDatabase = dao::Database::Open(model_->Path());
+    testsupport::OpenModelFile(model_->Path());
     database::Model().Flags.IEColumn = true;
     database::Model().Flags.IsGlobalParam = true;
     database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};

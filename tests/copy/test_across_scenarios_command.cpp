@@ -4,15 +4,19 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "copy/forms/frm_copy_move_across_scenarios.h"
 #include "database/current_model.h"
 #include "items/across_scenarios_setup.h"
 #include "items/forms/item_popup_commands.h"
+#include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
 #include "support/missing_items.h"
 #include "support/modal_dialog.h"
+#include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 #include "widgets/list_views.h"
@@ -100,6 +104,40 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
   EXPECT_EQ(Rows("SELECT count(*) FROM tblTradeProcessAttributes WHERE TradeProcessItem = 'TRDELC' AND "
                  "ScenarioName = 'POLICY' AND TypeOfTrade = 'BI_TRADE'"),
             1);
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
+  EXPECT_TRUE(prompt.Texts().empty());
+}
+
+// The move routines that the main window installs, on the commodity tab (whose popup offers no
+// move): a move takes every row that names the commodity at an index position tied to its region,
+// the import side of REGION1's trade link (Item6 of a row of REGION1) as well as its own rows.
+TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
+  CSelector& selector = Select("E", {"ELC!REGION2"});
+  const auto naming = [this](const std::string& scenario) {
+    std::string positions;
+    for (int n = 1; n <= 6; ++n) {
+      const std::string i = std::to_string(n);
+      positions += std::string(n > 1 ? " OR " : "") + "(d.Item" + i + " = 'ELC' AND (CASE p.Component" + i +
+                   "RegionNum WHEN 1 THEN d.Region WHEN 2 THEN d.Region2 END) = 'REGION2')";
+    }
+    const std::string key = "SELECT d.Parameter || ' ' || d.Region || ' ' || d.Region2 || ' ' || d.Item1 || ' ' || "
+                            "d.Item2 || ' ' || d.Item3 || ' ' || d.Item6 FROM ";
+    const std::string where = " AS d JOIN tblPARAMDATA AS p ON p.Parameter = d.Parameter WHERE d.ScenarioName = '" +
+                              scenario + "' AND (" + positions + ")";
+    return testsupport::QueryColumn(database::ModelDatabase(),
+                                    key + "tblTDATA" + where + " UNION " + key + "tblTIDDATA" + where + " ORDER BY 1");
+  };
+  const std::vector<std::string> rows = naming("BASE");
+  ASSERT_NE(std::find(rows.begin(), rows.end(), "TOP_IRE REGION1 REGION2 TRDELC ELC - ELC"), rows.end());
+  const dao::BoundSql selection = selector.msSQLRegionItemsForSpreadRecordSource;
+  const items::ItemPopupEntryPoints& routines = items::InstalledItemPopupEntryPoints();
+  routines.QuickCopyItemAcrossScenarios(selector, "BASE", "POLICY", selection, false, true);
+  routines.QuickDeleteItemFromScenario(selector, "BASE", selection);
+  EXPECT_EQ(naming("BASE"), std::vector<std::string>{});
+  const std::vector<std::string> policy = naming("POLICY");
+  for (const std::string& row : rows) EXPECT_NE(std::find(policy.begin(), policy.end(), row), policy.end()) << row;
+  EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'ELC' AND Region = 'REGION2'"),
+            0);
   EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
   EXPECT_TRUE(prompt.Texts().empty());
 }

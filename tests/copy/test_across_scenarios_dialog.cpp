@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
@@ -23,8 +24,9 @@ class AcrossScenariosDialogModel : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-    database::Model().ItemNameWidth = 16;
     model.Scenario("S1").Scenario("POLICY").Item("REGION1", "E", "C", 5).Item("REGION1", "D", "G3", 3);
+    model.Close();
+    testsupport::OpenModelFile(model.Path());  // the dialog shows on the open model's data page
     dialog.SetOperation("Copy Item(s) across Scenarios");
     dialog.InitialOriginScenarioSelected = "BASE";
     dialog.InitialDestinationScenarioSelected = "S1";
@@ -151,8 +153,6 @@ TEST_F(AcrossScenariosDialogModel, LongScenarioNamesAreReadBackWhole) {
 }
 
 TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
-  model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
   for (const std::function<void(frmCopyMoveAcrossScenarios&)>& close :
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),

@@ -7,6 +7,7 @@
 #include "copy/modify_data.h"
 #include "database/component_lookups.h"
 #include "library_copy_model.h"
+#include "support/missing_items.h"
 #include "support/table_digests.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_F(BulkCopy, LibraryProcessesComeWithTheirCommoditiesAndEveryStageIsTimed) {
             (Rows{"_LIBRARY 5", "REGION1 5", "REGION2 5"}));
   EXPECT_FALSE(Stamp().IsNullOrEmpty());
   copytest::ExpectGolden("bulk_copy_library_processes.log", log.Text());
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(BulkCopy, AFailureInTheThirdOfFourRegionsLeavesTheDatabaseAsItWas) {
@@ -134,6 +136,7 @@ TEST_F(BulkCopy, UpdatingLocalChildrenReadsTheOperatorValuesOfNow) {
   update.chosen.ItemList = {"PADD"};
   ASSERT_EQ(copyitems::RunBulkCopy(Db(), update, log, Ticking(), nullptr).outcome, BulkCopyOutcome::Committed);
   EXPECT_EQ(Child("REGION1", "PADD"), "+ 23 44");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(BulkCopy, TimeSlicesOfGlobalFollowOnlyACommittedCopy) {
@@ -158,6 +161,7 @@ TEST_F(BulkCopy, TimeSlicesOfGlobalFollowOnlyACommittedCopy) {
   prompt.Clear();
   ASSERT_EQ(copyitems::RunBulkCopy(Db(), request, log, Ticking(), nullptr).outcome, BulkCopyOutcome::Committed);
   EXPECT_EQ(global(), 1);
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(BulkCopy, GetModifyDataReadsAnOperatorParametersRowOfTheRegion) {

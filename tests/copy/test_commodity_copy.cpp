@@ -7,6 +7,7 @@
 #include "copy/commodity_copy.h"
 #include "copy_model.h"
 #include "database/component_lookups.h"
+#include "support/missing_items.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ TEST_F(CommodityCopy, AssociatedCommoditiesArriveInBaseOnlyWhereTheyAreNotDeclar
                 "set REGION3 BASE C 5", "set REGION3 BASE C'Q 5", "set REGION3 BASE CS1 7",
                 "row REGION2 C - - BASE COM_GLOB N 0 0", "row REGION2 C'Q - - BASE COM_PROJ N 5 6",
                 "row REGION2 CS1 - - BASE COM_PROJ N 11 12",
-                // The first of the two COM_PROJ rows of C, no BI_TRD(...) row, no S1 row.
-                "row REGION3 C - - BASE COM_GLOB N 3 4", "row REGION3 C SUMMER - BASE COM_IE N 7 8",
+                // The first of the two COM_PROJ rows of C, no BI_TRD(...) row, no S1 row, no row of the
+                // time slice SUMMER, which REGION3 does not hold.
+                "row REGION3 C - - BASE COM_GLOB N 3 4",
                 "row REGION3 C - - BASE COM_PROJ L 1 2", "row REGION3 C'Q - - BASE COM_PROJ N 5 6",
                 "row REGION3 CS1 - - BASE COM_PROJ N 11 12",
                 // Item rows come along and are refreshed, the component kept.
@@ -90,6 +92,7 @@ TEST_F(CommodityCopy, AssociatedCommoditiesArriveInBaseOnlyWhereTheyAreNotDeclar
   EXPECT_EQ(log.Lines(), (Rows{"    Copy/Update Commodities to/in region REGION2 = 0.25 secs",
                                "    Copy/Update Commodities to/in region REGION3 = 0.50 secs",
                                "  Total time for Copy/Update Commodities to/in all selected regions = 0.75 secs", ""}));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(CommodityCopy, TheOriginRegionItselfOrNoRegion) {
@@ -154,6 +157,7 @@ TEST_F(CommodityCopy, TheOtherFamilysTimeSlicesGetItemsAndMembershipsOnly) {
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblITEMSUNITS WHERE Region = 'REGION2' AND Item = 'SUMMER'").ToLong(), 0);
   EXPECT_EQ(log.Lines(), (Rows{"  Copy/Update Time Slices to/in region REGION2 = 0.50 secs",
                                "Total time for Copy/Update Time Slices to/in all selected regions = 0.50 secs", ""}));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 }  // namespace

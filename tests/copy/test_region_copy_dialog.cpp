@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 
@@ -31,13 +32,12 @@ class RegionCopyDialogModel : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramRecords();
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
-    database::Model().ItemNameWidth = 16;
     model.Region("REGION2").Region("REGION3").Scenario("S1").Scenario("_TMPSCEN");
     model.Item("REGION1", "T", "P", 1).Item("REGION2", "T", "P", 1).Item("REGION3", "T", "P", 1, "", "S1");
     model.Item("REGION2", "T", "X", 1);
     model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'Q')");
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }
   dao::Database& Db() { return database::ModelDatabase(); }

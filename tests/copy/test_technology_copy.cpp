@@ -5,6 +5,7 @@
 
 #include "copy/technology_copy.h"
 #include "library_copy_model.h"
+#include "support/missing_items.h"
 #include "support/table_digests.h"
 
 namespace {
@@ -93,6 +94,7 @@ TEST_F(TechnologyCopy, OperatorRulesFromTheLibraryIntoTwoRegions) {
             std::vector<std::string>{"      Warning: OPNOVAL('+') has no value for T2005 of REGION1, PNOVAL, BASE, "
                                      "NCAP_COST; the value is left unchanged."});
   copytest::ExpectGolden("technology_copy_two_regions.log", log.Text());
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 // An operator without a value for any column operates on nothing, so the row keeps its library tag
@@ -237,6 +239,7 @@ TEST_F(TechnologyCopy, TheMoveDeletesMembershipsAndRowsOfTheOriginScenarioOnly) 
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"  Total time to Complete Move of Technology Items across Scenarios "
                                                    "by Deleting from Origin Scenario = 0.50 secs",
                                                    ""}));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST(CopySeconds, AtLeastOneDigitBeforeThePointAndTwoAfter) {

@@ -11,18 +11,22 @@
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace coretest {
 
 class OpenModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetState(); }
-  void TearDown() override { ResetState(); }
+  void SetUp() override { core::State().EditScenarioName.clear(); }
+  void TearDown() override {
+    database::SetCurrentModel(nullptr);
+    core::State().EditScenarioName.clear();
+  }
 
   void OpenModel() {
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
 
   dao::Database& Db() { return database::ModelDatabase(); }
@@ -33,19 +37,6 @@ class OpenModelTest : public ::testing::Test {
 
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
-
- private:
-  static void ResetState() {
-    core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.Recordsets = {};
-    openModel.TblUniversalCache.Clear();
-    openModel.ComponentDescriptions.Clear();
-    openModel.ScenarioNameList.clear();
-    openModel.Flags = {};
-    state.EditScenarioName.clear();
-    openModel.ModelDatabase.reset();
-  }
 };
 
 }  // namespace coretest

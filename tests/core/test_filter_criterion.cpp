@@ -7,6 +7,7 @@
 #include "database/filter_criterion.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "support/opened_model.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,8 +29,7 @@ Names AllBut(const Names& excluded) {
 class FilterCriterion : public ::testing::Test {
  protected:
   void SetUp() override {
-    database::OpenModel& state = database::Model();
-    state.ModelDatabase = dao::Database::Create(dir_.File("model.mdb"));
+    database::OpenModel& state = testsupport::OpenModelOn(dao::Database::Create(dir_.File("model.mdb")));
     db().Execute("CREATE TABLE tblNames (Name VARCHAR(40) COLLATE NOCASE, GroupFlags INTEGER)");
     for (const auto& name : kAllNames) db().Execute("INSERT INTO tblNames (Name) VALUES (?)", {dao::Value(name)});
     db().Execute(
@@ -41,7 +41,7 @@ class FilterCriterion : public ::testing::Test {
     state.ComponentPlurals.Add("E", "Commodities");
     state.ComponentPlurals.Add("T", "Processes");
   }
-  void TearDown() override { database::Model().ModelDatabase.reset(); }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   dao::Database& db() { return *database::Model().ModelDatabase; }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "platform/settings/user_settings.h"
+#include "support/opened_model.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -11,10 +11,7 @@ namespace {
 class GridColumnWidths : public ::testing::Test {
  protected:
   void SetUp() override { core::State().gdColWidths = {}; }
-  void TearDown() override {
-    core::State().gdColWidths = {};
-    database::Model().Flags.IEColumn = false;
-  }
+  void TearDown() override { core::State().gdColWidths = {}; }
   testsupport::TempSettings store;
 };
 
@@ -22,13 +19,18 @@ TEST_F(GridColumnWidths, StandardWidthsWhenNothingIsStored) {
   ListUtils::LoadGridColumnWidths(1);
   const auto& widths = core::State().gdColWidths;
   EXPECT_EQ(widths[0], 4);
-  EXPECT_EQ(widths[1], database::Model().ScenarioNameWidth * 9.0 / 8.0);
+  EXPECT_EQ(widths[1], 0);  // the scenario column follows the open model's names: none is open
   EXPECT_EQ(widths[2], 15);
   EXPECT_EQ(widths[3], 2);
   EXPECT_EQ(widths[6], 10);
   EXPECT_EQ(widths[11], 10);
   EXPECT_EQ(widths[12], 9);
   EXPECT_EQ(widths[14], 6);
+
+  testsupport::OpenedModel model;
+  model->ScenarioNameWidth = 16;
+  ListUtils::LoadGridColumnWidths(1);
+  EXPECT_EQ(widths[1], 18);
 }
 
 TEST_F(GridColumnWidths, StoredWidthsAreReadByTheirLeadingNumberAndSavedAsDecimalText) {
@@ -58,10 +60,11 @@ TEST_F(GridColumnWidths, AWidthOfZeroNeverReplacesAGoodStoredWidth) {
   // The scenario column saved as 0 by a run that ended without a database: the standard width of
   // 12-character names.
   settings::SaveSetting("Columns", "SCENARIO_COL", "0");
-  database::Model().ScenarioNameWidth = 12;
+  testsupport::OpenedModel model;
+  model->ScenarioNameWidth = 12;
   ListUtils::LoadGridColumnWidths(1);
   EXPECT_EQ(core::State().gdColWidths[1], 13.5);
-  database::Model().Flags.IEColumn = true;
+  model->Flags.IEColumn = true;
   ListUtils::SaveGridColumnWidths();
   EXPECT_EQ(settings::GetSetting("Columns", "SCENARIO_COL"), "13.5");
   EXPECT_EQ(settings::GetSetting("Columns", "IEOPTCODE"), "6");
@@ -72,7 +75,8 @@ TEST_F(GridColumnWidths, StandardWidthsLeaveTheIEColumnAloneWhenThereIsNone) {
   ListUtils::LoadGridColumnWidths(0);
   EXPECT_EQ(core::State().gdColWidths[14], 7.5);
   EXPECT_EQ(core::State().gdColWidths[13], 9);
-  database::Model().Flags.IEColumn = true;
+  testsupport::OpenedModel model;
+  model->Flags.IEColumn = true;
   ListUtils::LoadGridColumnWidths(0);
   EXPECT_EQ(core::State().gdColWidths[14], 6);
 }

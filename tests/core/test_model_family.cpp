@@ -9,6 +9,7 @@
 #include "database/model_family.h"
 #include "open_model.h"
 #include "platform/settings/user_settings.h"
+#include "support/opened_model.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -124,13 +125,13 @@ TEST(FamilyClusterCondition, TrueInTimesAndTheFifthOrSixthClusterInTheOtherFamil
       {true, true, true, "(tblPARAMDATA.Cluster6 <> 0) "},
   };
   testsupport::TempSettings store("unset");
+  testsupport::OpenedModel model;
   for (const Case& c : cases) {
     modMARKAL_TIMES::SetModelFamily(c.otherFamily);
-    database::Model().Flags.BiTradeTabAware = c.biTrade;
+    model->Flags.BiTradeTabAware = c.biTrade;
     EXPECT_EQ(modMARKAL_TIMES::FamilyClusterCondition("tblPARAMDATA.", c.nonZero), c.expected);
   }
   modMARKAL_TIMES::SetModelFamily(false);
-  database::Model().Flags.BiTradeTabAware = false;
 }
 
 TEST_F(FamilyProcedures, ParameterItemsExistChecksEachPositionInItsRegion) {

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/scenario_dates.h"
 #include "platform/dao/database.h"
+#include "support/opened_model.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 TEST(GetScenarioModifyDate, ReadsTheDateAndRefusesAMissingOne) {
   testsupport::TempDir dir;
-  database::OpenModel& state = database::Model();
-  state.ModelDatabase = dao::Database::Create(dir.File("model.mdb"));
-  state.ModelDatabase->Execute(
+  testsupport::OpenedModel model(dao::Database::Create(dir.File("model.mdb")));
+  model.Db().Execute(
       "CREATE TABLE tblScenarios (ScenarioName VARCHAR(16) COLLATE NOCASE PRIMARY KEY, ModifyDate TEXT);"
       "INSERT INTO tblScenarios VALUES ('BASE', '2024-03-05 14:30:00'), ('S1', NULL);");
 
@@ -25,7 +23,6 @@ TEST(GetScenarioModifyDate, ReadsTheDateAndRefusesAMissingOne) {
       EXPECT_EQ(e.Number(), 13) << scenario;
     }
   }
-  state.ModelDatabase.reset();
 }
 
 }  // namespace

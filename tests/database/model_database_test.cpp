@@ -6,6 +6,7 @@
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"
+#include "support/opened_model.h"
 
 namespace databasetest {
 
@@ -91,7 +92,7 @@ std::vector<std::string> RelationTexts(dao::Database& db) {
 
 void ModelDatabaseTest::OpenModel() {
   model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  testsupport::OpenModelFile(model.Path());
 }
 
 void ModelDatabaseTest::Exec(std::initializer_list<std::string> statements) {
@@ -100,13 +101,6 @@ void ModelDatabaseTest::Exec(std::initializer_list<std::string> statements) {
 
 void ModelDatabaseTest::OpenTemplate(const std::string& templateFile) {
   database::Model().TemplateDatabase = dao::Database::Open(install.File(templateFile), dao::OpenMode::ReadOnly);
-}
-
-void ModelDatabaseTest::ResetState() {
-  database::OpenModel& state = database::Model();
-  state.TemplateDatabase.reset();
-  state.ModelDatabase.reset();
-  state.LibraryRegionDatabase = false;
 }
 
 }  // namespace databasetest

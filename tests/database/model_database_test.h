@@ -51,8 +51,7 @@ std::vector<std::string> FieldLayout(const dao::TableDef& def);
 class ModelDatabaseTest : public ::testing::Test {
  protected:
   explicit ModelDatabaseTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
-  void SetUp() override { ResetState(); }
-  void TearDown() override { ResetState(); }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   // Makes the fixture's file the open model database.
   void OpenModel();
@@ -65,9 +64,6 @@ class ModelDatabaseTest : public ::testing::Test {
   InstallFolder install;
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
-
- private:
-  static void ResetState();
 };
 
 }  // namespace databasetest

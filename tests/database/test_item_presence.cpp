@@ -39,6 +39,26 @@ TEST_F(ItemPresence, ARegionHoldsItsOwnItemsAndTheTemplatesRegionFreeOnes) {
     EXPECT_EQ(Present(c.item, c.region), c.present) << c.item << " " << c.region;
   }
 
+  // Taken at a position of a component: an item of it, or a commodity where a group is taken.
+  struct OfComponent {
+    const char* item;
+    const char* component;
+    bool present;
+  };
+  for (const OfComponent& c : {OfComponent{"ELC", "E", true}, OfComponent{"ELC", "D", true},
+                               OfComponent{"ELC", "T", false}, OfComponent{"PPCOAL", "T", true},
+                               OfComponent{"PPCOAL", "E", false}, OfComponent{"UP", "B", true}}) {
+    const bool present = demo.Db()
+                             .Scalar("SELECT " + database::ItemOfComponentPresentInRegionSql("?1", "?2", "?3"),
+                                     {dao::Value(c.item), dao::Value("REGION1"), dao::Value(c.component)})
+                             .ToBool();
+    EXPECT_EQ(present, c.present) << c.item << " as " << c.component;
+  }
+
+  // A stochastic item of _GLOBAL serves every region.
+  demo.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('S', '_GLOBAL', 'SW1')");
+  EXPECT_TRUE(Present("SW1", "REGION2"));
+
   // A time slice of "-" and _GLOBAL is no time slice of a region that has none of its own.
   demo.Db().Execute("DELETE FROM tblITEMS WHERE Region = 'REGION1' AND Item = 'S'");
   EXPECT_FALSE(Present("S", "REGION1"));

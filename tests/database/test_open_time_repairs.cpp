@@ -6,6 +6,7 @@
 #include "database/open_time_repairs.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -20,10 +21,10 @@ using testsupport::TextRow;
 class OpenTimeRepairs : public ::testing::Test {
  protected:
   void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override { database::Model().ModelDatabase.reset(); }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
   void Open() {
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
   dao::Database& Db() { return database::ModelDatabase(); }
   void AddCumulative(const std::string& parameter, const std::string& item1, const std::string& item4, double value) {

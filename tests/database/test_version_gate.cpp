@@ -76,14 +76,14 @@ TEST(MakeBackupCopy, ACopyCutShortLeavesTheOlderBackupAsItWas) {
 class VersionGate : public ModelDatabaseTest {
  protected:
   void SetVersion(const dao::Value& version) {
-    database::Model().ModelDatabase.reset();
+    database::SetCurrentModel(nullptr);
     model.Db().Execute("UPDATE tblUniversal SET [Value] = ? WHERE [Key] = 'DbValue'", {version});
   }
   bool Gate() { return modDatabase::UpdateDatabaseSystemTablesToLatestVersion(kSchemaVersion); }
   std::string Backup() const { return modDatabase::BackupFilePath(model.Path()); }
   // The model's tables as they are on disk.
   std::map<std::string, size_t> FileChecksums() {
-    database::Model().ModelDatabase.reset();
+    database::SetCurrentModel(nullptr);
     model.Close();
     auto db = dao::Database::Open(model.Path(), dao::OpenMode::ReadOnly);
     return databasetest::TableChecksums(*db);

@@ -19,6 +19,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -59,8 +60,7 @@ class DerivedEmissionsTest : public ::testing::Test {
   // Opens the model as the program's database, with its period columns.
   void Open() {
     model.Close();
-    database::OpenModel& state = database::Model();
-    state.ModelDatabase = dao::Database::Open(model.Path());
+    database::OpenModel& state = testsupport::OpenModelFile(model.Path());
     const bool ieColumn = state.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
     state.Periods = database::LoadPeriodColumns(*state.ModelDatabase, ieColumn, true);
   }

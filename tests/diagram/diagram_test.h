@@ -17,6 +17,7 @@
 #include "diagram/fixed_metric_surface.h"
 #include "diagram/res_diagram.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -69,8 +70,7 @@ class DiagramTest : public ::testing::Test {
   void Open(std::vector<std::string> scenarios = {"BASE"}) {
     model.Close();
     core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase = dao::Database::Open(model.Path());
+    database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
     const bool ieColumn = openModel.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
     openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily());
     state.SelectedScenarioNames = std::move(scenarios);

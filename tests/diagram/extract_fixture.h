@@ -18,6 +18,7 @@
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 
@@ -99,7 +100,7 @@ class ExtractTest : public ::testing::Test {
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Gigawatt' WHERE UnitID = 'GW'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Million Euro' WHERE UnitID = 'MEUR'");
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     core::State().DataMode = kBrowse;
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }

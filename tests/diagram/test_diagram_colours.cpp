@@ -6,6 +6,7 @@
 #include "diagram/diagram_colours.h"
 #include "diagram/display_settings.h"
 #include "platform/settings/user_settings.h"
+#include "support/opened_model.h"
 #include "support/temp_settings.h"
 
 namespace {
@@ -47,6 +48,7 @@ TEST(DiagramColours, DefaultsContrastAndTheWhiteBackgroundInTheirOrder) {
 
 TEST(DiagramDisplaySettings, ReadWithTheirDefaultsAndWrittenBack) {
   testsupport::TempSettings store;
+  testsupport::OpenedModel model;  // the diagram shows the open model's items
   settings::SaveSetting("RES", "ScrollLHSRHSTogether", "False");
   settings::SaveSetting("RES", "IncreaseColorContrast", "maybe");
   diagram::DisplaySettings settings;

@@ -1,9 +1,8 @@
 // The other family's diagram: time-series and time-independent rows, the side decided by the sign
 // of the value, Item2 before Item3, and its emission switches.
 
-#include "database/current_model.h"
 #include "diagram_test.h"
-#include "support/program_records.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -76,9 +75,9 @@ TEST_F(OtherFamily, EmissionParametersStayOutWhileExplicitEmissionsAreOff) {
 }
 
 TEST(BuildPeriodSumExpression, AddsEveryPeriodColumnWithNullsAsZero) {
-  database::Model().Periods.PeriodColumnNames = {"T2005", "T2010"};
+  testsupport::OpenedModel model;
+  model->Periods.PeriodColumnNames = {"T2005", "T2010"};
   EXPECT_EQ(diagram::BuildPeriodSumExpression("ResTemp"), "(IFNULL(ResTemp.`T2005`, 0) + IFNULL(ResTemp.`T2010`, 0))");
-  testsupport::ResetProgramRecords();
 }
 
 }  // namespace

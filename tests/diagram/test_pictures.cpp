@@ -9,6 +9,7 @@
 #include "diagram_test.h"
 #include "support/command_output.h"
 #include "support/environment.h"
+#include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
 
@@ -22,8 +23,7 @@ class Pictures : public DiagramTest {
   // Opens a database file as the program's database with BASE selected.
   void OpenFile(const std::string& path) {
     core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase = dao::Database::Open(path);
+    database::OpenModel& openModel = testsupport::OpenModelFile(path);
     state.SelectedScenarioNames = {"BASE"};
     basGlob::LoadComponentLookups();
     res = std::make_unique<diagram::ResDiagram>(database::ModelDatabase());

@@ -42,7 +42,7 @@ class ImportDialogTest : public sessiontest::OpenTest {
   }
   // Opens the model and the dialog as File, Import, "Model Data from Excel..." does.
   exchange::ImportDataXLDialog& Load() {
-    if (!database::Model().ModelDatabase) OpenModel();
+    if (!database::ModelDatabaseIsOpen()) OpenModel();
     dialog = std::make_unique<exchange::ImportDataXLDialog>(Db(), [] { return kImportTime; });
     dialog->Form_Load();
     return *dialog;

@@ -24,7 +24,7 @@ using exchangetest::ImportDialogTest;
 class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
-    if (!database::Model().ModelDatabase) OpenModel();
+    if (!database::ModelDatabaseIsOpen()) OpenModel();
     window = std::make_unique<frmImportDataXL>();
     window->Form_Load();
     return *window;

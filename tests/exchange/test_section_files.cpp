@@ -10,6 +10,7 @@
 #include "platform/workbook/sheet_builder.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 
@@ -33,6 +34,15 @@ class RecordingDisplay : public core::Progress {
 
 class SectionFiles : public ::testing::Test {
  protected:
+  // The model is open on the fixture's file, as the program has it while it imports.
+  void SetUp() override {
+    model.Close();
+    testsupport::OpenModelFile(model.Path());
+  }
+  void TearDown() override {
+    run.reset();
+    database::SetCurrentModel(nullptr);
+  }
   // A run over a file of the given bytes, with the section keywords given (the first two
   // compulsory).
   exchange::ImportRun& Run(const std::string& bytes, std::vector<std::string> keywords = {"SCENARIO", "REGIONS",

@@ -11,6 +11,7 @@
 #include "exchange/units_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -43,9 +44,8 @@ class UnitsFileTest : public ::testing::Test {
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
   void Open(testsupport::ModelFixture& model) {
-    database::Model().ModelDatabase.reset();
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
   dao::Database& Db() { return database::ModelDatabase(); }
   void Exec(const std::string& sql) { Db().Execute(sql); }

@@ -16,6 +16,7 @@
 #include "database/model_family.h"
 #include "filters/items_filter_commands.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -31,7 +32,7 @@ class DialogTest : public ::testing::Test {
     model.Item("R1", "C", "U1", 8192, "Rule one");
     model.TimeSeries({.region = "R1", .parameter = "UCRULE_ACT", .items = {"U1", "-", "F2"}}, {1});
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     basGlob::LoadComponentLookups();
     Db().Execute("CREATE TABLE tblMapOperatorParamsToTIMESParams (OperatorParameter VARCHAR(30) COLLATE NOCASE, "
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
@@ -45,11 +46,8 @@ class DialogTest : public ::testing::Test {
     core::State().CurrentNamedFilterName = "F1";
   }
   void TearDown() override {
-    core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase.reset();
-    openModel.ComponentDescriptions.Clear();
-    state.CurrentNamedFilterName.clear();
+    database::SetCurrentModel(nullptr);
+    core::State().CurrentNamedFilterName.clear();
     core::CurrentFilters() = {};
   }
 

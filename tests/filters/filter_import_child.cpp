@@ -14,12 +14,13 @@
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
+#include "support/opened_model.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
     modMARKAL_TIMES::SetModelFamily(false);
-    database::Model().ModelDatabase = dao::Database::Open(argv[1]);
+    testsupport::OpenModelFile(argv[1]);
     basGlob::LoadComponentLookups();
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");

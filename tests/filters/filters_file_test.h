@@ -17,6 +17,7 @@
 #include "filters/items_filter_commands.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -43,10 +44,7 @@ class FilterFileTest : public ::testing::Test {
     ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(all, {}, "_ALLPROC", "All Processes", ""));
     Db().Execute("UPDATE tblItemsFilters SET ModifyDate = '2024-05-06 07:08:09'");
   }
-  void TearDown() override {
-    database::Model().ModelDatabase.reset();
-    database::Model().ComponentDescriptions.Clear();
-  }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   static void Open(testsupport::ModelFixture& fixture) {
     fixture.Region("R1").Region("R2");
@@ -54,7 +52,7 @@ class FilterFileTest : public ::testing::Test {
   }
   void Reopen(testsupport::ModelFixture& fixture) {
     fixture.Close();
-    database::Model().ModelDatabase = dao::Database::Open(fixture.Path());
+    testsupport::OpenModelFile(fixture.Path());
     basGlob::LoadComponentLookups();
   }
   void SwitchToEmptyModel() {

@@ -17,6 +17,7 @@
 #include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -30,8 +31,10 @@ struct Cell {
 
 class FilterModelTest : public ::testing::Test {
  protected:
+  // The model is open on the fixture's file, as the program has it while filters are resolved.
   void SetUp() override {
-    database::Model().Flags.NewGroup = true;
+    model.Close();
+    testsupport::OpenModelFile(model.Path()).Flags.NewGroup = true;
     model.Region("R1").Region("R2").Scenario("S1").Scenario("S2");
     for (const char* region : {"R1", "R2"}) {
       model.Item(region, "T", "P1", 3, "Power plant one")
@@ -60,7 +63,7 @@ class FilterModelTest : public ::testing::Test {
       Db().Execute("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('C1', 'R1', ?, ?)",
                    {item, flags});
   }
-  void TearDown() override { database::Model().Flags = {}; }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   dao::Database& Db() { return model.Db(); }
 

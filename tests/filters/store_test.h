@@ -15,6 +15,7 @@
 #include "database/model_family.h"
 #include "filters/items_filter_commands.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -40,7 +41,7 @@ class StoreTest : public ::testing::Test {
                           .scenario = scenario},
                          {1});
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     basGlob::LoadComponentLookups();
     Db().Execute("CREATE TABLE tblMapOperatorParamsToTIMESParams (OperatorParameter VARCHAR(30) COLLATE NOCASE, "
                  "Parameter VARCHAR(30) COLLATE NOCASE, TechFilter VARCHAR(16) COLLATE NOCASE)");
@@ -49,10 +50,7 @@ class StoreTest : public ::testing::Test {
     ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Grid({{1, "= \"P1\""}}), {}, "F1", "Filter one", ""));
     ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Grid({{1, "= \"P2\""}}), {}, "F2", "Filter two", ""));
   }
-  void TearDown() override {
-    database::Model().ModelDatabase.reset();
-    database::Model().ComponentDescriptions.Clear();
-  }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> Column(const std::string& sql, const dao::Params& params = {}) {

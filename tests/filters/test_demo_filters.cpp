@@ -5,30 +5,29 @@
 #include <array>
 #include <string>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "filters/items_filter_cells.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 
 namespace {
 
 TEST(DemoItemsFilters, StoreTheTextsTheirCellsGive) {
-  const auto db = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly);
-  database::Model().Flags.NewGroup = true;
+  testsupport::OpenedModel model(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dao::OpenMode::ReadOnly);
+  model->Flags.NewGroup = true;
+  dao::Database& db = model.Db();
   const auto filters = testsupport::QueryRows(
-      *db, "SELECT Item, IncFilter1, IncFilter2, IncFilter3, IncFilter4, ExcFilter1, ExcFilter2, ExcFilter3, "
-           "ExcFilter4 FROM tblItemsFilters ORDER BY Item");
+      db, "SELECT Item, IncFilter1, IncFilter2, IncFilter3, IncFilter4, ExcFilter1, ExcFilter2, ExcFilter3, "
+          "ExcFilter4 FROM tblItemsFilters ORDER BY Item");
   ASSERT_EQ(filters.size(), 3u);
   for (const testsupport::TextRow& filter : filters) {
     SCOPED_TRACE(filter[0]);
     for (bool included : {true, false}) {
       std::array<std::string, 4> parts;
-      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(*db, "-", filter[0], included, parts));
+      ASSERT_TRUE(modRatRule::BuildFilter1_To_Filter4(db, "-", filter[0], included, parts));
       for (int part = 0; part < 4; ++part) EXPECT_EQ(parts[part], filter[(included ? 1 : 5) + part]);
     }
   }
-  database::Model().Flags = {};
 }
 
 }  // namespace

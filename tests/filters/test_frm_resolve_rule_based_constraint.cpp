@@ -112,6 +112,20 @@ TEST_F(ResolveDialog, ResolveFillsTheGridAndCountsThePinkRows) {
   for (const auto& t : tips) EXPECT_EQ(dialog.GetCellTextTip(t.col, t.row), t.tip) << t.col << "," << t.row;
 }
 
+// A scenario's name may hold a comma: the case's scenarios are resolved as names, not as a text.
+TEST_F(ResolveDialog, AScenarioNameWithACommaIsResolvedWhole) {
+  database::ModelDatabase().Execute("UPDATE tblScenarios SET ScenarioName = 'S,1' WHERE ScenarioName = 'S1'");
+  core::State().SelectedScenarioNames = {"BASE", "S,1"};
+  dialog.BeforeShow();
+  EXPECT_EQ(Text(Controls().txtCaseScenarios), "BASE,S,1");
+  prompt.Press(ui::Answer::OK);  // the pink row
+  dialog.cmdResolve_Click();
+  grid::SheetGrid& grid = dialog.Grid();
+  ASSERT_EQ(grid.MaxRows(), 3);
+  EXPECT_EQ(grid.CellText(1, 1), "S,1");
+  EXPECT_EQ(grid.CellValue(10, 1).ToDouble(), 1234.5);
+}
+
 TEST_F(ResolveDialog, ABlankCaseCannotBeResolved) {
   Controls().txtCaseName->setText(" ");
   prompt.Press(ui::Answer::OK);

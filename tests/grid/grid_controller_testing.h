@@ -24,6 +24,7 @@
 #include "grid/sheet_grid_numbering.h"
 #include "selector/selector_state.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -84,8 +85,7 @@ class GridControllerTest : public ::testing::Test {
     testsupport::ModelFixture& model = *model_;
     model.Close();
     core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase = dao::Database::Open(model.Path());
+    database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
     basGlob::OpenRecordsets();
     basGlob::LoadComponentLookups();
     openModel.Periods = {};

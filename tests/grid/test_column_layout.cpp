@@ -131,7 +131,7 @@ TEST_F(ColumnLayout, HideOptionsHoldAfterEveryReload) {
 TEST_F(ColumnLayout, AHundredPeriodColumnsReloadAndHide) {
   std::vector<int> years;
   for (int i = 0; i < 100; ++i) years.push_back(1951 + i);
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
   model_ = std::make_unique<testsupport::ModelFixture>(testsupport::FixtureOptions{.years = years});
   model_->TimeSeries({.parameter = "NCAP_COST", .items = {"P1"}}, {1.0});
   OpenAsProgramDatabase();

@@ -13,6 +13,7 @@
 #include "grid/sheet_grid_numbering.h"
 #include "grid/spread_filter_utils.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
@@ -253,7 +254,7 @@ class SaveDialog : public ::testing::Test {
         "INSERT INTO tblFilterNames (FilterName, FilterData, FilterResults) VALUES ('Gas plants', True, False), "
         "('Costs', False, True), ('Both', True, True)");
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     core::State().DataMode = 1;
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }

@@ -84,7 +84,7 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
 }
 
 TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
   model_ = std::make_unique<testsupport::ModelFixture>(testsupport::FixtureOptions{.years = {2005, 2010}});
   testsupport::ModelFixture& model = *model_;
   model.Scenario("S1").Scenario("S2");

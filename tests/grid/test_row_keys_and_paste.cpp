@@ -228,6 +228,8 @@ TEST_F(RowKeysTest, APasteNamingAParameterOrItemTheTabCannotShowIsRefusedWhole) 
        "item P9, which region REGION1 does not hold"},
       {"an item of another region", "\tS\tNCAP_COST\t4\tREGION2\t-\tP2\t-\t-\t-\t-\t-\t0\t7",
        "item P2, which region REGION2 does not hold"},
+      {"an item of another component", "\tS\tNCAP_COST\t4\tREGION1\t-\tUC1\t-\t-\t-\t-\t-\t0\t7",
+       "item UC1, which region REGION1 holds as no Process"},
       {"the first unknown name", "\tS\tACT_BND\t4\tREGION1\t-\tP2\t-\t-\tSUMMER\t-\tUPPER\t0\t7",
        "item SUMMER, which region REGION1 does not hold"},
       {"a region the model lacks", "\tS\tNCAP_COST\t4\tREGION9\t-\tP9\t-\t-\t-\t-\t-\t0\t7",

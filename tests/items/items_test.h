@@ -15,6 +15,7 @@
 #include "regions/region_collections.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -30,7 +31,7 @@ class ItemsTest : public ::testing::Test {
 
   // Hands the file to the program as its open database.
   void Open(const std::string& path) {
-    database::Model().ModelDatabase = dao::Database::Open(path);
+    testsupport::OpenModelFile(path);
     modMultiRegion::LoadRegionCollections();
   }
   void OpenFixture() {

@@ -7,6 +7,7 @@
 #include "database/current_model.h"
 #include "items/deletion_checks.h"
 #include "items_test.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST(DeletionChecksWithLibraryRegion, RowsOfScenariosThatDoNotDeclareTheItemStil
       .Item("REGION1", "E", "ELC", 5, "Electricity")
       .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "ELC"}, .scenario = "S2"}, {1, 2, 3, 4, 5, 6});
   model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  testsupport::OpenModelFile(model.Path());
   database::Model().LibraryRegionDatabase = true;
   basGlob::LoadComponentLookups();
   const std::optional<std::string> reason =

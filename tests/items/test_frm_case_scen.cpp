@@ -13,6 +13,7 @@
 #include "items/case_scen_entries.h"
 #include "items/forms/frm_case_scen.h"
 #include "items_test.h"
+#include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "widgets/list_views.h"
@@ -267,13 +268,13 @@ TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   testsupport::TempSettings settingsStore;
   testsupport::TempDir dir;
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dir.File("DemoModel.mdb"));
-  const std::unique_ptr<dao::Database> db = dao::Database::Open(dir.File("DemoModel.mdb"));
+  testsupport::OpenedModel model(dir.File("DemoModel.mdb"));
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   modCaseAndRunModelUtils::CaseScenarioList list;
   list.Append({"BASE", "Base scenario of the demonstration model", "", 15});
   Names offered;
   std::string caption;
-  ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(*db, list); },
+  ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(model.Db(), list); },
               [&] {
                 QDialog* window = frmCaseScen::Instance().Window();
                 caption = window->windowTitle().toStdString();

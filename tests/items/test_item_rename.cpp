@@ -30,6 +30,10 @@ class ItemRename : public coretest::OpenModelTest {
   void SetUp() override {
     OpenModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Case("C1", 0, {"BASE"}).Case("C2", 0, {"BASE"});
+    model.Item("REGION1", "T", "TRD", 1).Item("REGION1", "T", "PP1", 1).Item("REGION1", "E", "ELC", 1, "electricity");
+    model.Item("REGION2", "E", "ELC", 1, "electricity").Item("REGION2", "E", "GAS", 1).Item("_GLOBAL", "S", "SW1", 1);
+    // ACT_BND's position 6 takes a bound type: one named ELC, of the template region.
+    model.Db().Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('B', '-', 'ELC')");
     // TOP_IRE ties Item1 and Item2 to Region and Item6 to Region2; ACT_BND ties Item6 to no region;
     // S_COM_PROJ holds a stochastic item in position 6.
     model.TimeIndependent({.parameter = "TOP_IRE", .items = {"TRD", "ELC", "-", "-", "-", "ELC"}, .region2 = "REGION2"},
@@ -83,13 +87,15 @@ TEST_F(ItemRename, RenamesEveryPositionTiedToTheRegionInEveryScenarioAndCase) {
   EXPECT_EQ(Data()[3], "BASE REGION2 - COM_PROJ - ELC3 - - - -");
   EXPECT_EQ(CaseItems(), (std::vector<std::string>{"C1 REGION1 ELC2", "C1 REGION2 ELC3", "C2 REGION1 ELC2"}));
   EXPECT_TRUE(prompt.Messages().empty());
+  // The callers rename the item rows themselves; then no row names the old names.
+  Exec({"UPDATE tblITEMS SET Item = 'ELC2' WHERE Region = 'REGION1' AND Item = 'ELC'",
+        "UPDATE tblITEMS SET Item = 'ELC3' WHERE Region = 'REGION2' AND Item = 'ELC'"});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 // An item dialog renames the item row and then its rows elsewhere: the case's results stay listed
 // under the new name.
 TEST_F(ItemRename, TheResultsListShowsTheRenamedItem) {
-  Exec({"INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('E', 'REGION1', 'ELC', 'electricity'), "
-        "('E', 'REGION2', 'ELC', 'electricity')"});
   ASSERT_TRUE(modDatabase::EditTblItems(Db(), "ELC", "E", "ELC2", "REGION1", "electricity", false));
   ASSERT_TRUE(modDatabase::RenameRegionItemInAllTables(Db(), "E", "REGION1", "ELC", "ELC2"));
   selector::ItemListInputs inputs;
@@ -99,10 +105,7 @@ TEST_F(ItemRename, TheResultsListShowsTheRenamedItem) {
   inputs.cases = {"C1"};
   const dao::BoundSql list = selector::ItemListQuery(inputs);
   EXPECT_EQ(testsupport::QueryColumn(Db(), list.text, list.params), std::vector<std::string>{"ELC2"});
-  // The fixture declares no other item its data rows name: of the rows naming a missing item, none
-  // may be a case's.
-  for (const std::string& row : testsupport::RowsNamingMissingItems(Db()))
-    EXPECT_NE(row.rfind("tblCasesItems ", 0), 0u) << row;
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(ItemRename, AStochasticItemInPositionSixIsRenamedInEveryRegion) {

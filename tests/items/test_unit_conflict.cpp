@@ -99,7 +99,7 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
   Db().Execute("INSERT INTO tblUNITS (UnitID, UnitDesc) VALUES ('TWa', 'Terawatt-hours per year')");
   Db().Execute("INSERT INTO tblUNITGROUPS (UnitComponent, UnitID) VALUES ('TCAP', 'TWa')");
   Db().Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', 'TECH1', 'TCAP', 'GW')");
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
   model.Scenario("AHEAD")
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}, .scenario = "AHEAD"}, 1)
       .TimeIndependent({.parameter = "PRC_CAPACT", .items = {"TECH1"}}, 31.536);

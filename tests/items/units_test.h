@@ -13,6 +13,7 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
@@ -30,7 +31,7 @@ class UnitsTest : public ::testing::Test {
 
   void Open() {
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     core::State().EditScenarioName = "BASE";
   }
   dao::Database& Db() { return database::ModelDatabase(); }

@@ -69,15 +69,12 @@ class LibraryEditorTest : public LibraryModelTest {
       marks += ", ?";
       params.push_back(numbers[j]);
     }
-    Connection().Execute(
+    model().Db().Execute(
         "INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, "
         "Item3Library, Item4Library, ScenarioName, Region, Item1, Item2, Item3, Item4, Operation" + columns +
             ") VALUES (?, 'LIBTECH', ?, '-', '-', 'S1', 'REGION1', 'T1', ?, '-', '-', ?" + marks + ")",
         params);
   }
-
-  // The program's database once open, the model's before.
-  dao::Database& Connection() { return database::Model().ModelDatabase ? Db() : model().Db(); }
 
   // A new use of the editor in the mode, activated as the window does.
   void Load(int mode, const std::string& item = "T1", const std::string& region = "REGION1") {

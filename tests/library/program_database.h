@@ -13,14 +13,13 @@
 #include "database/open_recordsets.h"
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
+#include "support/opened_model.h"
 
 namespace librarytest {
 
 // Opens the file as the program's model database, loading what the library reads.
 inline void OpenAsProgramDatabase(const std::string& path) {
-  database::SetCurrentModel(std::make_unique<database::OpenModel>());
-  database::OpenModel& state = database::Model();
-  state.ModelDatabase = dao::Database::Open(path);
+  database::OpenModel& state = testsupport::OpenModelFile(path);
   dao::Database& db = database::ModelDatabase();
   database::LoadNameAndDescriptionWidths();
   state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");

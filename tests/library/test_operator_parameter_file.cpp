@@ -77,7 +77,7 @@ TEST_F(OperatorParameterFile, AFreshDatabaseImportsTheSameDefinitionsAndMapRows)
   const auto data = QueryRows(Db(), kDefinitionData);
   const auto map = QueryRows(Db(), kMapRows);
   basGlob::CloseRecordsets();
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
 
   Model({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   Open();

@@ -30,10 +30,7 @@ class GamsDDModelTest : public GamsDDTest {
   }
   ~GamsDDModelTest() override { session::CloseDatabase(home); }
 
-  void Open(const std::string& path) {
-    database::Model().ModelDatabasePath = path;
-    session::OpenDatabase(home, path);
-  }
+  void Open(const std::string& path) { session::OpenDatabase(home, path); }
 
   // The RUN file of a model: its time slices, milestone years and system settings.
   std::string RunFile(const std::filesystem::path& model) {

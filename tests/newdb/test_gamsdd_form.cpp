@@ -32,7 +32,6 @@ class GamsDDForm : public gamsddtest::GamsDDTest {
     modMARKAL_TIMES::SetModelFamily(false);
     core::State().MinDatabaseVersion = "6.3";
     model.Close();
-    database::Model().ModelDatabasePath = model.Path();
     prompt.Press(ui::Answer::OK);  // the status of a database opened the first time
     session::OpenDatabase(home, model.Path());
     prompt.Clear();

@@ -4,6 +4,7 @@
 #include "database/current_model.h"
 #include "newdb/ie_option_codes.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 
 namespace {
@@ -11,10 +12,12 @@ namespace {
 class IEOptCodes : public ::testing::Test {
  protected:
   void SetUp() override {
-    database::Model().Flags.IEColumn = true;
-    database::Model().IEOptCodes = {-1, 0, 1, 4, 5, 6};
+    opened->Flags.IEColumn = true;
+    opened->IEOptCodes = {-1, 0, 1, 4, 5, 6};
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }
+
+  testsupport::OpenedModel opened;  // the codes are checked against the open model's
 };
 
 TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
@@ -43,10 +46,10 @@ TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
 }
 
 TEST_F(IEOptCodes, ZeroIsNeverLookedUpAndNothingIsCheckedWithoutTheColumn) {
-  database::Model().IEOptCodes = {1};
+  opened->IEOptCodes = {1};
   std::string zero = "0";
   EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(zero), "");
-  database::Model().Flags.IEColumn = false;
+  opened->Flags.IEColumn = false;
   std::string seven = "7";
   EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(seven), "");
   EXPECT_EQ(seven, "7");
@@ -57,7 +60,7 @@ TEST_F(IEOptCodes, CodesAreLoadedWholeAndListedFromTheTable) {
   testsupport::ModelFixture model;
   model.Db().Execute("DELETE FROM tblInterExtrapolateOptions");
   model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  testsupport::OpenModelFile(model.Path());
   dao::Database& db = database::ModelDatabase();
   EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(), "");
   modInterExtrapolateOptions::LoadIEOptCodes();

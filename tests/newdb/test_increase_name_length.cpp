@@ -12,6 +12,7 @@
 #include "database/name_widening.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
@@ -26,7 +27,7 @@ class IncreaseNameLength : public ::testing::Test {
  protected:
   void SetUp() override {
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }
   dao::Database& Db() { return database::ModelDatabase(); }

@@ -9,6 +9,7 @@
 #include "newdb/milestone_rules.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -301,7 +302,7 @@ TEST(MilestoneDialog, ARuleClickGoesToTheFirstB) {
 TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
   testsupport::ModelFixture model;
   model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  testsupport::OpenModelFile(model.Path());
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
 
@@ -317,7 +318,7 @@ TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
   EXPECT_EQ(loading.MilestoneYearsBandE, saved);
   EXPECT_EQ(TickedEntries(loading), (List{"2010-2008-2015", "2020-2016-2024"}));
   EXPECT_EQ(loading.Grid().rule, BandERule::Halfway);
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
 }
 
 }  // namespace

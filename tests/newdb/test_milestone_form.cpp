@@ -10,11 +10,11 @@
 #include <QTest>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_numbering.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
+#include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -30,14 +30,11 @@ constexpr grid::Colour kEdit = 0x00F0FFFF;
 class MilestoneForm : public ::testing::Test {
  protected:
   void SetUp() override {
-    database::Model().Periods.ResultsPeriodYears = {2005, 2010, 2015, 2020};
+    model->Periods.ResultsPeriodYears = {2005, 2010, 2015, 2020};
     core::State().Options.BrowseColor = kBrowse;
     core::State().Options.EditColor = kEdit;
   }
-  void TearDown() override {
-    database::Model().Periods = {};
-    core::State().Options = {};
-  }
+  void TearDown() override { core::State().Options = {}; }
 
   void Show(int mode, List entries) {
     form.SetCallingMode(mode);
@@ -79,6 +76,7 @@ class MilestoneForm : public ::testing::Test {
 
   testsupport::TempSettings settings;
   testsupport::StrictPrompt prompt;
+  testsupport::OpenedModel model;  // the dialog is shown for the open model's cases
   frmSpecifyMilestoneYearsBandE form;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/qt_application.h"
 #include "support/strict_prompt.h"
@@ -43,10 +44,10 @@ class ClosingSession : public database::SessionPort {
     try {
       work();
     } catch (...) {
-      database::Model().ModelDatabase = dao::Database::Open(path);
+      testsupport::OpenModelFile(path);
       throw;
     }
-    database::Model().ModelDatabase = dao::Database::Open(path);
+    testsupport::OpenModelFile(path);
   }
   int runs = 0;
 };
@@ -269,8 +270,7 @@ TEST_F(ZorUpdateDialog, TheLogOfARunMixingEveryKindOfLine) {
 }
 
 TEST_F(ZorUpdateDialog, WithAnOpenDatabaseTheRunHappensWhileTheMainWindowHasItClosed) {
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
-  database::Model().ModelDatabasePath = model.Path();
+  testsupport::OpenModelFile(model.Path());
   ClosingSession session;
   dialog.show();
   EXPECT_EQ(Form().lblZorvelMDB1->text().toStdString(), "Current Database:");

@@ -21,14 +21,6 @@ namespace processestest {
 
 class SetTreeTest : public coretest::OpenModelTest {
  protected:
-  void SetUp() override {
-    OpenModelTest::SetUp();
-    database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
-  }
-  void TearDown() override {
-    database::Model().StorageProcessSetFlags = {};
-    OpenModelTest::TearDown();
-  }
   // Opens the model with the fixture's own tree for component C.
   void OpenWithFixtureTree() {
     dao::Database& db = model.Db();
@@ -53,6 +45,7 @@ class SetTreeTest : public coretest::OpenModelTest {
   }
   void Open() {
     OpenModel();
+    database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
     basGlob::LoadComponentLookups();
   }
 };

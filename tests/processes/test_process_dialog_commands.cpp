@@ -14,6 +14,7 @@
 #include "platform/settings/user_settings.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItemTIMES.h"
 
@@ -298,6 +299,7 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
   });
   database::Model().TechnologyLibraryLinked = false;
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
 }
 
 // With the library linked _DELETED is not offered as origin: a process listed there is copied from
@@ -326,6 +328,7 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
   EXPECT_EQ(dialog.Model().CopiedComment(),
             "(Copy of comment for Process OLDPP in region REGION1 in scenario _DELETED follows)\r\nkept");
   EXPECT_EQ(dialog.GetGridCommodityNames(kOutputGrid), std::vector<std::string>{"ELC"});
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
 }
 
 TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
@@ -364,6 +367,7 @@ TEST_F(ProcessDialogCommands, OKWritesTheProcessAndTheTabListsIt) {
             "None of the checkboxes in the PCG column are checked. At least one checkbox must be checked to indicate the "
             "PCG.");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(database::ModelDatabase())), "");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(database::ModelDatabase()), std::vector<std::string>{});
 }
 
 }  // namespace

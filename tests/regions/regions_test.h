@@ -13,6 +13,7 @@
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -30,8 +31,7 @@ class RegionsTest : public ::testing::Test {
   void Open(bool otherFamily = false) {
     model.Close();
     modMARKAL_TIMES::SetModelFamily(otherFamily);
-    database::OpenModel& state = database::Model();
-    state.ModelDatabase = dao::Database::Open(model.Path());
+    database::OpenModel& state = testsupport::OpenModelFile(model.Path());
     state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
     state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, !otherFamily);
     modMultiRegion::LoadRegionCollections();

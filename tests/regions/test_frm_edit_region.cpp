@@ -86,7 +86,7 @@ TEST_F(EditRegionDialog, ShowsTheModeInItsCaptionsAndBoxes) {
   ui.optExternalRegion->click();
   EXPECT_FALSE(ui.cmdOK->isEnabled());
 
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
   Open(true);
   dialog.Setup(false, "", "", "");
   EXPECT_EQ(ui.lblTitle->text(), "Enter name, description and optional comment for the new region");

@@ -74,7 +74,7 @@ TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
   EXPECT_TRUE(ui.cmdEdit->isEnabled());
   EXPECT_FALSE(dialog.RebuildLVsRequired() || dialog.RegionAdded());
 
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
   Open(true);
   frmRegion other;
   EXPECT_TRUE(other.Controls().lblToggleMessage->isHidden());

@@ -4,6 +4,7 @@
 #include "regions/item_region_key.h"
 #include "regions/region_lists.h"
 #include "regions_test.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 
 namespace {
@@ -52,8 +53,7 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     fresh.Close();
     modMARKAL_TIMES::SetModelFamily(c.otherFamily);
     core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase = dao::Database::Open(fresh.Path());
+    database::OpenModel& openModel = testsupport::OpenModelFile(fresh.Path());
     openModel.gcolExternalRegions.Add("STALE", "STALE");
     openModel.gcolSelectedRegions.Add("KEPT", "KEPT");
 

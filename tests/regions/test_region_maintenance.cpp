@@ -195,7 +195,7 @@ TEST_F(RegionMaintenance, TheSwitchMovesTheNameWithoutAReload) {
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblITEMS WHERE Region = 'REGION1' AND Item = '<ProcPCG>'").ToLong(), 1);
 
   // The other family has no kinds to switch.
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
   Open(true);
   EXPECT_FALSE(modMultiRegion::ToggleRegionStatus("REGION1", false));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'REGION1'").ToLong(), 3);

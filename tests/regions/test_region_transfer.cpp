@@ -9,6 +9,7 @@
 #include "region_transfer_test.h"
 #include "regions/region_transfer.h"
 #include "regions/region_transfer_dialog.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -87,6 +88,7 @@ TEST_F(RegionTransfer, ImportMergesTheRegionIntoTheOpenDatabase) {
              "SELECT Parameter FROM tblTDATA WHERE Region = ? AND (Region2 <> '-' OR ScenarioName <> 'BASE')",
              {}},
         });
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(RegionTransfer, ExportMergesAnOpenRegionIntoARegionOfTheOtherFile) {
@@ -113,6 +115,7 @@ TEST_F(RegionTransfer, ExportMergesAnOpenRegionIntoARegionOfTheOtherFile) {
   EXPECT_EQ(QueryColumn(other.Db(), "SELECT Description FROM tblITEMS WHERE Region = 'R1' AND Item = 'PP1'"),
             std::vector<std::string>{"Plant from A"})
       << "the other regions of the target stay as they were";
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(other.Db()), std::vector<std::string>{});
 }
 
 TEST_F(RegionTransfer, AnErrorRollsTheWholeTransferBack) {
@@ -153,6 +156,7 @@ TEST_F(RegionTransfer, TheLibraryMapCopiesRunLastInTheSameTransaction) {
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   EXPECT_EQ(prompt.Messages().at(0).text,
             "An unexpected error occurred during the Import process:\r\nError#3078 - The table is missing.");
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(RegionTransfer, CompletionMessagesNameTheRegionsAndTheFile) {

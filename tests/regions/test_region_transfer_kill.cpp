@@ -14,7 +14,7 @@ namespace {
 class RegionTransferKill : public regionstest::RegionTransferTest {};
 
 TEST_F(RegionTransferKill, AnExportKilledAtTheFifthTableLeavesTheOtherFileAsItWas) {
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
   model.Close();
   const testsupport::TableDigests before = testsupport::DigestTables(other.Path());
   {

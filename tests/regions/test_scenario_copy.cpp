@@ -7,6 +7,7 @@
 #include "core/open_model.h"
 #include "database/current_model.h"
 #include "regions/scenario_copy.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -33,6 +34,7 @@ class ItemDataCopy : public coretest::OpenModelTest {
   void SetUp() override {
     OpenModelTest::SetUp();
     model.Region("REGION2").Scenario("S1").Scenario("S2");
+    model.Item("REGION1", "T", "PP1", 1, "", "S1").Item("_GLOBAL", "S", "SW1", 1, "", "S1");
     // In S1: PP1 under ACT_BND and NCAP_BND (processes at position 1, cluster 31), under FLO_SHAR
     // (cluster 32); the stochastic SW1 at position 6 (cluster 81) in both regions. In S2: the ACT_BND
     // row with a library tag and a comment flag, and a row (NCAP_COST) only S2 has.
@@ -93,9 +95,12 @@ TEST_F(ItemDataCopy, AddsMissingRowsAndGivesExistingOnesTheSourcesValues) {
     EXPECT_EQ(Rows(c, "S2"), expected[i]) << c.name;
     EXPECT_EQ(Rows(c, "S1"), source) << c.name;
   }
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(ItemDataCopy, ANewNameAndRegionTakeThePlaceOfTheItemsOwn) {
+  // The copies the item dialog made before their rows are copied.
+  Exec({"INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', 'PP9'), ('T', 'REGION2', 'PP8')"});
   for (const ItemCopy& c : kCopies) {
     ASSERT_TRUE(c.copy("1", 31, "S1", "S1", "PP1", "PP9", "REGION1", "REGION1"));
     ASSERT_TRUE(c.copy("1", 32, "S1", "S1", "PP1", "PP8", "REGION1", "REGION2"));
@@ -104,6 +109,7 @@ TEST_F(ItemDataCopy, ANewNameAndRegionTakeThePlaceOfTheItemsOwn) {
               (std::vector<std::string>{"REGION1 PP9 ACT_BND", "REGION1 PP9 NCAP_BND", "REGION2 PP8 FLO_SHAR"}))
         << c.name;
   }
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
@@ -123,6 +129,7 @@ TEST_F(ItemDataCopy, ClusterEightyOneCopiesTheFilteredRegionsKeepingThem) {
               (std::vector<std::string>{"REGION1", "REGION2"}))
         << c.name;
   }
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), std::vector<std::string>{});
 }
 
 TEST_F(ItemDataCopy, AnItemCopiedOntoItselfLeavesItsRows) {

@@ -10,6 +10,7 @@
 #include "regions/region_transfer.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ class FifthTableKill : public core::Progress {
 int main(int argc, char** argv) {
   if (argc != 5) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    database::OpenModel& state = database::Model();
-    state.ModelDatabase = dao::Database::Open(argv[1]);
+    database::OpenModel& state = testsupport::OpenModelFile(argv[1]);
     dao::Database& open = *state.ModelDatabase;
     state.Periods = database::LoadPeriodColumns(open, open.FieldExists("tblTDATA", "IEOptCode"), true);
     auto other = dao::Database::Open(argv[2], dao::OpenMode::Shared);

@@ -15,6 +15,7 @@
 #include "database/period_columns.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 
 namespace ddtest {
@@ -22,8 +23,7 @@ namespace ddtest {
 // Opens the TIMES-family model database into the program-wide record.
 inline void OpenForRuns(const std::string& path) {
   core::ProgramState& state = core::State();
-  database::OpenModel& openModel = database::Model();
-  openModel.ModelDatabase = dao::Database::Open(path);
+  database::OpenModel& openModel = testsupport::OpenModelFile(path);
   openModel.ItemNameWidth = openModel.ModelDatabase->FieldSize("tblITEMS", "Item");
   openModel.Recordsets.ParamData.emplace(openModel.ModelDatabase->OpenTable("tblParamData"));
   basGlob::BuildDataParamArgCountCollection();

@@ -9,6 +9,7 @@
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace runstest {
@@ -17,15 +18,10 @@ class OpenModel {
  public:
   explicit OpenModel(std::vector<std::int32_t> resultsYears = {2005, 2010, 2015, 2020}) {
     model_.Close();
-    database::OpenModel& state = database::Model();
-    state.ModelDatabase = dao::Database::Open(model_.Path());
-    state.ModelDatabasePath = model_.Path();
+    testsupport::OpenModelFile(model_.Path());
     SetResultsYears(std::move(resultsYears));
   }
-  ~OpenModel() {
-    database::Model().ModelDatabase.reset();
-    database::Model().Periods = {};
-  }
+  ~OpenModel() { database::SetCurrentModel(nullptr); }
   OpenModel(const OpenModel&) = delete;
   OpenModel& operator=(const OpenModel&) = delete;
 

@@ -20,6 +20,7 @@
 #include "runs/results_lines.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/temp_dir.h"
 
@@ -45,7 +46,7 @@ class ResultsModel {
   }
 
   ~ResultsModel() {
-    if (open_) database::Model().ModelDatabase.reset();
+    if (open_) database::SetCurrentModel(nullptr);
   }
   ResultsModel(const ResultsModel&) = delete;
   ResultsModel& operator=(const ResultsModel&) = delete;
@@ -54,8 +55,7 @@ class ResultsModel {
   // Makes the database the program's open database until the object goes.
   void OpenAsProgramDatabase() {
     model_.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model_.Path());
-    database::Model().ModelDatabasePath = model_.Path();
+    testsupport::OpenModelFile(model_.Path());
     open_ = true;
   }
   testsupport::ModelFixture& Fixture() { return model_; }

@@ -11,6 +11,7 @@
 #include "platform/dao/database.h"
 #include "regions/region_collections.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/run_root.h"
 #include "support/strict_prompt.h"
 #include "support/temp_settings.h"
@@ -26,15 +27,13 @@ class RunDialogModel {
     core::State().Family.ModelFamilyName = core::kTimesFamilyName;
     build(*this);
     model_.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model_.Path());
-    database::Model().ModelDatabasePath = model_.Path();
+    testsupport::OpenModelFile(model_.Path());
     database::Model().Periods.ResultsPeriodYears = {2010, 2020};
     modMultiRegion::LoadRegionCollections();
     opened_ = true;
   }
   ~RunDialogModel() {
-    database::Model().ModelDatabase.reset();
-    database::Model().Periods = {};
+    database::SetCurrentModel(nullptr);
   }
   RunDialogModel(const RunDialogModel&) = delete;
   RunDialogModel& operator=(const RunDialogModel&) = delete;

@@ -101,8 +101,6 @@ class WatcherTest : public ::testing::Test {
   void TearDown() override {
     runs::CurrentRunState() = {};
     core::State().TextEditorPath.clear();
-    database::Model().BatchRunCount = 0;
-    database::Model().Periods.ResultsPeriodCount = 0;
   }
 
   // A case of the model at status 2 "GAMS Running...", with its row in the case list.

@@ -13,6 +13,7 @@
 #include "database/current_model.h"
 #include "runs/batch_case_list.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 
@@ -36,7 +37,7 @@ class BatchCaseListTest : public ::testing::Test {
     db.Execute("INSERT INTO tblCasesMilestoneYears (CaseName, MilestoneYear, BeginYear, EndYear) "
                "VALUES ('C2', '2010', '2008', '2012'), ('C2', '9901', '0000', '0000')");
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     core::State().GamsSaveFolder = "GAMS_SAVE";
     database::Model().Periods.ResultsPeriodYears = {2005, 2010};  // the default milestone years of C1 and others
     cases::SetCaseScenPicker([this](const cases::CaseScenPickerRequest& request) {

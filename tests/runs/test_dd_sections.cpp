@@ -13,6 +13,7 @@
 #include "support/environment.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -73,7 +74,7 @@ class DdSections : public ::testing::Test {
         1.0);
     AddData();
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     database::Model().ItemNameWidth = 16;
   }
 
@@ -103,7 +104,7 @@ class DdSections : public ::testing::Test {
 
   void TearDown() override {
     basGlob::CloseRecordsets();
-    database::Model().ModelDatabase.reset();
+    database::SetCurrentModel(nullptr);
   }
 
   // The context of the open database as the program keeps it, with two data years and the

@@ -33,9 +33,6 @@ class DefaultModelVariants : public ::testing::Test {
   }
   void TearDown() override {
     cases::SetModelVariantSpecDialog({});
-    database::Model().Recordsets = {};
-    database::Model().TblUniversalCache.Clear();
-    database::Model().DefaultModelDescription.clear();
   }
 
   void Store(const char* key, const Value& value) {

@@ -10,6 +10,7 @@
 #include "runs/flex_ts_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 
@@ -30,10 +31,10 @@ class FlexTsFile : public ::testing::Test {
     model.Item("R", "W", "N", 2048 + 8192, "Night").Item("R", "W", "S-D", 4096, "Summer day");
     model.Item("R", "W", "S-N", 4096, "Summer night").Item("Q", "W", "S", 1024, "Summer");
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     context.itemNameWidth = 8;
   }
-  void TearDown() override { database::Model().ModelDatabase.reset(); }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   std::string Written(const std::string& region) {
     EXPECT_TRUE(modRunModelUtils::CreateFlexTSDDSFile(database::ModelDatabase(), context, dir.File("F.DDS"), "RUN1",

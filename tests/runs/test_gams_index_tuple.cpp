@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "runs/gams_index_tuple.h"
@@ -13,21 +11,20 @@ namespace {
 
 class GamsIndexTuple : public ::testing::Test {
  protected:
+  static constexpr int kItemNameWidth = 8;  // the width labels are padded to
   void SetUp() override {
-    database::Model().ItemNameWidth = 8;
     db_ = dao::Database::Create(dir_.File("rows.mdb"));
     db_->Execute(
         "CREATE TABLE tblRows (Id INTEGER PRIMARY KEY, Region TEXT, Region2 TEXT, Item1 TEXT, Item2 TEXT, Item3 TEXT, "
         "Item4 TEXT, Item5 TEXT, Item6 TEXT, Cluster6 SMALLINT)");
   }
-  void TearDown() override { database::Model().ItemNameWidth = 16; }
 
   // The tuple of one row: region, second region, the six items and the cluster code of position 6.
   std::string Tuple(const dao::Params& row, bool withBothRegions, bool withRegion) {
     db_->Execute("DELETE FROM tblRows");
     db_->Execute("INSERT INTO tblRows VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row);
     auto rows = db_->OpenSnapshot("SELECT * FROM tblRows");
-    return basGlob::BuildGamsIndexTuple(rows, withBothRegions, withRegion, database::Model().ItemNameWidth);
+    return basGlob::BuildGamsIndexTuple(rows, withBothRegions, withRegion, kItemNameWidth);
   }
 
  private:

@@ -66,7 +66,7 @@ TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
   runs::ResolveCase opened = runs::InitialResolveCase(Db(), "R1");
   EXPECT_EQ(basGlob::GetTblUniversalValue(runs::kResolveCaseKey).TextOr(""), "_SELSCEN");
   EXPECT_EQ(opened.name, "_SELSCEN");
-  EXPECT_EQ(opened.scenarios, "BASE,S1");
+  EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
   // A stored case that does not involve the region falls back; one that does is used.
   basGlob::SetTblUniversalValue(runs::kResolveCaseKey, "K2");
   EXPECT_EQ(runs::InitialResolveCase(Db(), "R1").name, "_SELSCEN");
@@ -76,7 +76,7 @@ TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
   opened = runs::InitialResolveCase(Db(), "R1");
   EXPECT_EQ(opened.name, "K1");
   EXPECT_EQ(opened.description, "Case one");
-  EXPECT_EQ(opened.scenarios, "BASE,S1");
+  EXPECT_EQ(opened.scenarios, (Names{"BASE", "S1"}));
   // A leftover temporary case with rows is rebuilt, not doubled; BASE leads even when not selected.
   ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", {"S2", "S1"}));
   ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", {"S2", "S1"}));

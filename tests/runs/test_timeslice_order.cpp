@@ -9,6 +9,7 @@
 #include "runs/timeslice_order.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
@@ -23,9 +24,9 @@ class TimeSliceOrder : public ::testing::Test {
  protected:
   void SetUp() override {
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
-  void TearDown() override { database::Model().ModelDatabase.reset(); }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   static void AddOrderRows(const std::string& level, const Positions& positions) {
     for (const auto& [slice, position] : positions)
@@ -77,7 +78,7 @@ TEST_F(TimeSliceOrder, TheFileListsEachLevelInItsOrder) {
 }
 
 TEST_F(TimeSliceOrder, TheDemonstrationModelsSeasons) {
-  database::Model().ModelDatabase = dao::Database::Open(testsupport::BuiltDatabaseFile("DemoModel.mdb"),
+  testsupport::OpenModelFile(testsupport::BuiltDatabaseFile("DemoModel.mdb"),
                                                     dao::OpenMode::ReadOnly);
   EXPECT_EQ(modRunModelUtils::BuildOrderedTimeSliceCollection(database::ModelDatabase(), "TS_ORD_SEASON"), (Names{"S", "W"}));
   EXPECT_EQ(AllTsFile(), "SET ALL_TS /\r\n  'ANNUAL'\r\n  'S'\r\n  'W'\r\n/;\r\n");

@@ -8,6 +8,7 @@
 #include "runs/vdt_file.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 #include "support/temp_dir.h"
 
@@ -17,11 +18,11 @@ using Names = std::vector<std::string>;
 
 class VdtFile : public ::testing::Test {
  protected:
-  void TearDown() override { database::Model().ModelDatabase.reset(); }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   void Open() {
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
   }
   // A flow row of the process and commodity; a trade row names the commodity in Item6 as well.
   void Flow(const char* parameter, const char* region, const char* process, const char* commodity,

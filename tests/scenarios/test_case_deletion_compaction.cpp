@@ -40,7 +40,6 @@ TEST_F(CaseDeletionCompaction, LeavesTheFileCompactedReopenedAndTheListsRefilled
   model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"}).SelectCase("RUN3");
   model.Close();
   prompt.Press(ui::Answer::OK);  // the status message of the first open
-  database::Model().ModelDatabasePath = model.Path();
   session::OpenDatabase(window, model.Path());
   ASSERT_EQ(lists.cases.Keys(), (Strings{"RUN1", "RUN2", "RUN3"}));
   for (const char* name : {"RUN1", "RUN2"}) lists.cases.SetHighlighted(*lists.cases.list.Find(name), true);

@@ -10,6 +10,7 @@
 #include "scenarios/case_queries.h"
 #include "scenarios/case_records.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -26,15 +27,15 @@ CaseRecord Standard(const std::string& modelDesc = "Standard TIMES") {
 
 class CaseRecords : public ::testing::Test {
  protected:
+  // The model is open on the fixture's file, as the program has it while cases are edited.
   void SetUp() override {
-    database::Model().CaseMilestoneYearsInUse = true;
-    database::Model().Flags.GlobalRegion = true;
+    model.Close();
+    database::OpenModel& open = testsupport::OpenModelFile(model.Path());
+    open.CaseMilestoneYearsInUse = true;
+    open.Flags.GlobalRegion = true;
     model.Region("REGION2").Scenario("S1").Scenario("S2");
   }
-  void TearDown() override {
-    database::Model().CaseMilestoneYearsInUse = false;
-    database::Model().Flags = {};
-  }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
   dao::Database& Db() { return model.Db(); }
   // The values of one column, ", "-joined, in the order the query gives them ("<null>" for Null).
   std::string Column(const std::string& sql, const dao::Params& params = {}) {

@@ -11,6 +11,7 @@
 #include "scenarios/forms/frm_scenario_details.h"
 #include "scenarios/scenario_details.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
 #include "support/temp_settings.h"
@@ -38,7 +39,7 @@ TEST_F(FrmScenarioDetails, TheDemoRunListsItsScenariosInRunOrder) {
   testsupport::TempDir folder;
   const std::string demo = folder.File("DemoModel.mdb");
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-  database::Model().ModelDatabase = dao::Database::Open(demo);
+  testsupport::OpenModelFile(demo);
   frmScenarioDetails dialog("POLICY_RUN");
   EXPECT_EQ(dialog.windowTitle(), "Scenario Details for Case POLICY_RUN");
   EXPECT_EQ(Rows(dialog), (std::vector<std::pair<std::string, int>>{{"BASE", 15}, {"POLICY", 16}}));

@@ -212,6 +212,9 @@ TEST_F(DataPage, ToolbarAndToolsEntriesFollowThePage) {
                                                  "mnuToolsFilterByForm", "mnuToolsFilter", "mnuToolsExport"};
   const std::vector<std::string> homePageOnly = {"keyOpenDatabase", "mnuFileItem(3)", "mnuFileItem(4)",
                                                  "mnuFileItem(5)", "mnuFileAddRememberSettingsByScenario"};
+  // The window starts on the home page.
+  for (const std::string& entry : dataPageOnly) EXPECT_FALSE(Home().MenuEntry(entry)->isEnabled()) << entry;
+  EXPECT_FALSE(Home().MenuEntry("keySort")->isEnabled());
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     Click("cmdHomeDataBrowse");

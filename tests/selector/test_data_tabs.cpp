@@ -172,6 +172,7 @@ TEST_F(DataTabs, ATabWithoutClustersFailsTheOpen) {
   prompt.Press(ui::Answer::OK);
   session::OpenDatabase(home, model.Path());
   EXPECT_FALSE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::CurrentModel(), nullptr);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "I can't recognise this as an ZORVEL version 6.3 (or greater) database!");
 }

@@ -21,6 +21,7 @@
 #include "selector/grid_target.h"
 #include "selector/home_commands.h"
 #include "selector/selector_state.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/temp_settings.h"
 
@@ -143,13 +144,17 @@ class GridCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
+    model.emplace();  // the data page's commands work on the open model
     core::State().DataMode = selector::kEditData;
     page.ts = &ts;
     page.tid = &tid;
     selector::SetCurrentGridPage(&page);
     prompt.OnUnexpected([](const std::string& what) { ADD_FAILURE() << "unexpected " << what; });
   }
-  void TearDown() override { selector::SetCurrentGridPage(nullptr); }
+  void TearDown() override {
+    selector::SetCurrentGridPage(nullptr);
+    model.reset();
+  }
 
   void ClearCalls() {
     ts.calls.clear();
@@ -161,6 +166,7 @@ class GridCommands : public ::testing::Test {
   RecordingGrid tid{"vasTID"};
   FakePage page;
   ui::ScriptedPrompt prompt;
+  std::optional<testsupport::OpenedModel> model;
 };
 
 // --- Events ---

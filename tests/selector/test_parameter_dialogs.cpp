@@ -14,6 +14,7 @@
 #include "selector/forms/frm_parameter_info.h"
 #include "selector/param_properties.h"
 #include "shell/shell_testing.h"
+#include "support/opened_model.h"
 #include "ui_frmEditParam.h"
 #include "ui_frmParameterInfo.h"
 
@@ -110,6 +111,10 @@ TEST(ParamProperties, TheBoxesReadBack) {
 
 class EditParam : public ShellTest {
  protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    model.emplace();  // the grid's parameter properties are edited with a model open
+  }
   void Show(int dataMode, bool tid) {
     core::State().DataMode = dataMode;
     dialog.ShortName = "NCAP_COST";
@@ -122,6 +127,7 @@ class EditParam : public ShellTest {
     dialog.show();
   }
   Ui::frmEditParam& Ui() { return dialog.Controls(); }
+  std::optional<testsupport::OpenedModel> model;
   frmEditParam dialog;
 };
 

@@ -11,6 +11,7 @@
 #include "selector/item_info.h"
 #include "selector/parameter_information.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "support/strict_prompt.h"
 
@@ -26,7 +27,8 @@ class ParameterInformation : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProgramRecords();
-    database::Model().Flags.FlexTSLAware = true;
+    model.Close();
+    testsupport::OpenModelFile(model.Path()).Flags.FlexTSLAware = true;
     model.Scenario("S")
         .Item("REGION1", "T", "A1", 1, "a one")
         .Item("REGION1", "T", "A2", 1)

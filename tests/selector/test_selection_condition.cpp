@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/sql_text.h"
 #include "selector/item_buttons.h"
@@ -61,7 +60,7 @@ TEST_F(SelectionConditions, RunInAWhereAndALargeSelectionComesOutWhole) {
   testsupport::ModelFixture model;
   model.Region("REGION2");
   dao::Database& db = model.Db();
-  const int width = database::Model().ItemNameWidth;
+  const int width = db.FieldSize("tblITEMS", "Item");
   // 5000 item-regions whose text form would pass 65,000 characters: 2500 full-width names in each
   // of two regions, each with a data row.
   SelectorState processes("T", true, 2);

@@ -9,6 +9,7 @@
 #include "selector/set_membership_rows.h"
 #include "selector/set_tree.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 
 namespace {
@@ -136,7 +137,8 @@ TEST(SetEntries, OptionsAreChosenOneAtATimeAndAChosenOneUnchosen) {
 
 TEST(SetEntries, ASecondStorageProcessSetIsRefused) {
   testsupport::ResetProgramRecords();
-  database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
+  testsupport::OpenedModel model;
+  model->StorageProcessSetFlags = {2048, 524288, 1048576};
   std::vector<selector::SetEntry> entries = {{2048, "2048GF", "Time-slice storage", SetEntryState::Ticked},
                                              {524288, "524288GF", "Night storage", SetEntryState::Empty},
                                              {4096, "4096GF", "Renewable supply", SetEntryState::Empty}};

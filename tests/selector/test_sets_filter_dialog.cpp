@@ -13,6 +13,7 @@
 #include "selector/forms/sets_filter_dialog.h"
 #include "selector/set_membership_rows.h"
 #include "selector_testing.h"
+#include "support/opened_model.h"
 #include "ui_frmEnhanceSubsetItems.h"
 #include "widgets/list_views.h"
 
@@ -26,12 +27,12 @@ class SetsFilterDialog : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
+    testsupport::OpenModelFile(model.Path());
     database::Model().Flags.NewGroup = true;
     basGlob::LoadComponentLookups();
   }
   void TearDown() override {
-    database::Model().ModelDatabase.reset();
+    database::SetCurrentModel(nullptr);
     ShellTest::TearDown();
   }
   Ui::frmEnhanceSubsetItems& Ui() { return dialog.Controls(); }

@@ -31,7 +31,7 @@ class OpenGlobalsTest : public OpenModelTest {
 
   // Opens the model when it is not open yet.
   void Load() {
-    if (!database::Model().ModelDatabase) OpenModel();
+    if (!database::ModelDatabaseIsOpen()) OpenModel();
     database::Model().ItemNameWidth = 16;
     database::Model().ScenarioNameWidth = 12;
     basGlob::OpenRecordsets();

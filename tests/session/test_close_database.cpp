@@ -8,6 +8,7 @@
 #include "platform/settings/user_settings.h"
 #include "session/file_menu.h"
 #include "session/recent_files.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -76,12 +77,14 @@ TEST(RecentFiles, TheOpenedPathComesFirstAndTheOthersMoveDown) {
 }
 
 TEST_F(CloseDatabase, TheStatusMessageOfTheTimesFamily) {
-  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
+  model.Close();
+  testsupport::OpenedModel opened(model.Path());
+  opened->Flags.SameTimeSlicesInEveryRegion = true;
   EXPECT_EQ(database::DatabaseStatusText(false),
             "This ZORVEL-TIMES database has TradeProcess tab facilities, Process Items Filter and Rule-based "
             "Constraint facilities, and (being TIMES) has Flexible TimeSlice facilities.\n\n"
             "This database has the Same TimeSlices in Every Region.");
-  database::Model().Flags.SameTimeSlicesInEveryRegion = false;
+  opened->Flags.SameTimeSlicesInEveryRegion = false;
   EXPECT_TRUE(database::DatabaseStatusText(true).ends_with(
       "This database has Different TimeSlices in Different Regions.\n\n"
       "NOTE: This status information is displayed the first time a database is opened with ZORVEL version 6.\n"

@@ -5,6 +5,7 @@
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "open_test.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "support/unprivileged.h"
@@ -177,7 +178,9 @@ TEST_P(AbandonedOpen, LeavesNoDatabaseAndWritesNoStaleSettings) {
   home.failOn = c.failOn;
   home.logonGiven = c.logonGiven;
   home.stopUploadReply = c.stopUploadReply;
-  database::Model().TechnologyLibraryFile = "left from the database closed before";
+  testsupport::ModelFixture before;  // the database open until this one opens
+  before.Close();
+  testsupport::OpenModelFile(before.Path()).TechnologyLibraryFile = "left from the database closed before";
   core::State().MinDatabaseVersion = std::string(c.what) == "floor" ? "6.10" : "6.3";
   if (*c.message) prompt.Press(ui::Answer::OK);
   Open();

@@ -5,6 +5,7 @@
 #include "database/global_variables.h"
 #include "open_globals_test.h"
 #include "session/set_global_variables.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST(LibraryRegionDatabase, NeedsAllFiveLibraryRegionTables) {
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture library({.templateFile = "TemplateTIMESMultiV6-Library.mdb"});
   library.Close();
-  database::Model().ModelDatabase = dao::Database::Open(library.Path());
+  testsupport::OpenModelFile(library.Path());
   database::Model().RelatedCaseBatchesEnabled = database::Model().DerivedEmissionsEnabled = true;
   EXPECT_TRUE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans());
   EXPECT_TRUE(database::Model().LibraryRegionDatabase);
@@ -118,7 +119,7 @@ TEST(LibraryRegionDatabase, NeedsAllFiveLibraryRegionTables) {
   database::ModelDatabase().DropTable("tblTIMESToOperatorParameterTIDDataTemp");
   EXPECT_FALSE(basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans());
   EXPECT_FALSE(database::Model().LibraryRegionDatabase);
-  database::Model().ModelDatabase.reset();
+  database::SetCurrentModel(nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/frm_folder_select.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ class FolderLocations : public shelltest::ShellTest {
   void OpenModel() {
     model_.Close();
     core::ProgramState& state = core::State();
-    database::OpenModel& openModel = database::Model();
-    openModel.ModelDatabase = dao::Database::Open(model_.Path());
-    openModel.ModelDatabasePath = model_.Path();
+    database::OpenModel& openModel = testsupport::OpenModelFile(model_.Path());
     openModel.Recordsets.Universal = openModel.ModelDatabase->OpenTable("tblUniversal");
     state.GamsSourceFolder = "Gams_SrcTI";
     state.GamsWorkFolder = "Gams_WrkTI";

@@ -5,6 +5,7 @@
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 
@@ -19,8 +20,7 @@ class GlobalTimeSlicesCommand : public shelltest::ShellTest {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    database::Model().ModelDatabase = dao::Database::Open(demo);
-    database::Model().ModelDatabasePath = demo;
+    testsupport::OpenModelFile(demo);
     Db().Execute("DELETE FROM tblITEMS WHERE Region = '_GLOBAL' AND Item = 'W'");
     Db().Execute("DELETE FROM tblTIDDATA WHERE Region = '_GLOBAL' AND Item5 = 'W'");
   }

@@ -8,6 +8,7 @@
 #include "shell_testing.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "timeslices/forms/frm_edit_global_ts_order.h"
@@ -26,8 +27,7 @@ class GlobalTSOrderCommand : public shelltest::ShellTest {
     ShellTest::SetUp();
     const std::string demo = InRoot("DemoModel.mdb");
     std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
-    database::Model().ModelDatabase = dao::Database::Open(demo);
-    database::Model().ModelDatabasePath = demo;
+    testsupport::OpenModelFile(demo);
     Db().Execute("INSERT INTO tblITEMS (Component, Region, Item, Description, IsLibraryTechnology) "
                  "VALUES ('W', '_GLOBAL', 'DN', 'Day', 0)");
     Db().Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "

@@ -21,6 +21,7 @@
 #include "shell_testing.h"
 #include "support/modal_dialog.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "ui_frmManageBatchesOfRuns.h"
 #include "ui_frmParameterInfo.h"
 
@@ -32,8 +33,7 @@ class HomeCommands : public shelltest::ShellTest {
  protected:
   void OpenModel() {
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
-    database::Model().ModelDatabasePath = model.Path();
+    testsupport::OpenModelFile(model.Path());
   }
   void Run(frmHome& home, const char* entry) {
     home.UpdateMenus();

@@ -69,6 +69,7 @@ TEST_F(HomeDatabase, OpenedThroughFileOpenClosedThroughFileCloseAndOpenedAgainFr
 
   Choose(home, "mnuFileItem(2)");
   EXPECT_FALSE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::CurrentModel(), nullptr);
   EXPECT_EQ(home.windowTitle(), "ZORVEL-TIMES Energy Modelling");
   EXPECT_EQ(Text(home, "keyDatabase"), "");
   for (const char* entry : {"mnuFileItem(2)", "mnuFileItem(3)", "mnuFileExport", "mnuEditUnits", "mnuRunModel"})
@@ -141,6 +142,7 @@ TEST_F(HomeDatabase, ShutDownClosesTheDatabaseThroughItsOwnClose) {
   database::Model().AutoCompact.AutoDBCompactSize = 100;
   home.close();
   EXPECT_FALSE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::CurrentModel(), nullptr);
   EXPECT_TRUE(home.ProgramClosing());
   EXPECT_EQ(StoredSetting("AutoDBCompactSize").ToLong(), 100);
   EXPECT_EQ(settings::GetSetting("Spread Text Tip", "Enabled"), "True");

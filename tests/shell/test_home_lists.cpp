@@ -301,6 +301,7 @@ TEST_F(HomeLists, TheSelectionOfAClosedDatabaseShowsAtItsNextOpening) {
 
   home->MenuEntry("mnuFileItem(2)")->trigger();
   ASSERT_FALSE(database::ModelDatabaseIsOpen());
+  EXPECT_EQ(database::CurrentModel(), nullptr);
   prompt.Text(model.Path());  // no status message the second time
   home->MenuEntry("mnuFileItem(1)")->trigger();
   EXPECT_EQ(List("lvSelectedScenarios")->topLevelItemCount(), 2);

@@ -15,6 +15,7 @@
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ TEST_F(HomeMenus, AnOpenDatabaseNamesItselfAndTheListsOfTheHomePageFeedTheState)
   model.Close();
   frmHome home;
   core::ProgramState& state = core::State();
-  database::OpenModel& openModel = database::Model();
-  openModel.ModelDatabase = dao::Database::Open(model.Path());
+  database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
   openModel.ModelDatabasePath = "/models/Model001.mdb";
   state.EditScenarioName = "BASE";
   state.SelectedCasesPresent = true;

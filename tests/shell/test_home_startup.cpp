@@ -18,6 +18,7 @@
 #include "shell/frm_splash.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/program_records.h"
 #include "widgets/frm_show_progress.h"
 #include "widgets/twips.h"
@@ -218,7 +219,8 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   core::State().Options.SpreadTextTipDelay = 400;
   home.ApplySpreadTextTipSettings();
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
-  database::Model().AutoCompact.AutoDBCompactSize = 100;
+  testsupport::OpenedModel model;  // the Options entry is there while a model is open
+  model->AutoCompact.AutoDBCompactSize = 100;
   shelltest::WhenModalShows<frmOptions>([](frmOptions& dialog) { dialog.cmdCancel_Click(); });
   home.mnuToolsOptions_Click();
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{true, 400}, {true, 400}}));
@@ -230,7 +232,7 @@ TEST_F(HomeStartUp, OptionsTakenWithOKReachTheProgramAndTheGridTextTips) {
   });
   home.mnuToolsOptions_Click();
   EXPECT_FALSE(core::State().Options.SpreadTextTipEnabled);
-  EXPECT_EQ(database::Model().AutoCompact.AutoDBCompactSize, 100);
+  EXPECT_EQ(model->AutoCompact.AutoDBCompactSize, 100);
   EXPECT_EQ(tips(), (std::vector<std::pair<bool, int>>{{false, 250}, {false, 250}}));
 }
 

@@ -10,6 +10,7 @@
 #include "shell/frm_home.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/scripted_check_window.h"
 
 namespace {
@@ -46,8 +47,7 @@ class LibraryRefreshCommand : public shelltest::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
-    database::Model().ModelDatabasePath = model.Path();
+    testsupport::OpenModelFile(model.Path());
     database::Model().LibraryRegionDatabase = true;
     core::State().WorkFolder = "Zor_WrkTI";
     std::filesystem::create_directory(Root() / "Zor_WrkTI");

@@ -13,6 +13,7 @@
 #include "shell/frm_info_dlg.h"
 #include "shell_testing.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "widgets/frm_zoom.h"
 #include "widgets/twips.h"
 
@@ -104,7 +105,7 @@ TEST_F(SmallDialogs, TheAboutBoxTellsTheVersionOfTheOpenDatabase) {
 
   testsupport::ModelFixture model;
   model.Close();
-  database::Model().ModelDatabase = dao::Database::Open(model.Path());
+  testsupport::OpenModelFile(model.Path());
   database::Model().Recordsets.Universal = database::Model().ModelDatabase->OpenTable("tblUniversal");
   about.Form_Activate();
   EXPECT_EQ(text->text(),

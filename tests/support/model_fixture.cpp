@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "support/environment.h"
 
@@ -43,7 +44,12 @@ ModelFixture::ModelFixture(FixtureOptions options) : options_(std::move(options)
 }
 
 dao::Database& ModelFixture::Db() {
-  if (!db_) db_ = dao::Database::Open(path_);
+  if (db_) return *db_;
+  // The program's open model holds the file alone: its database is the one to work on.
+  if (const database::OpenModel* open = database::CurrentModel();
+      open && open->ModelDatabase && open->ModelDatabasePath == path_)
+    return *open->ModelDatabase;
+  db_ = dao::Database::Open(path_);
   return *db_;
 }
 

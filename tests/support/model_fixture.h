@@ -14,7 +14,8 @@
 //   long long rows = model.Db().Scalar("SELECT count(*) FROM tblTDATA").ToLong();
 //
 // A region gets the copy of the template region "-" that creating it in the program gives. Call
-// Close() before handing Path() to code that opens the file itself; Db() opens it again.
+// Close() before handing Path() to code that opens the file itself; Db() opens it again, or, while
+// the program's model is open on the file (testsupport::OpenedModel), is the model's database.
 
 #include <memory>
 #include <string>

@@ -10,7 +10,7 @@
 
 #include "built_files.h"
 #include "core/gams_value.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/recordset.h"
 #include "runs/gams_index_tuple.h"
 #include "support/query_rows.h"
@@ -272,7 +272,8 @@ TEST(TimesExamples, TheWritersTupleHoldsWhatTheTemplateReorders) {
     ASSERT_FALSE(rs.Eof());
     const bool withBothRegions = rs.Get("Cluster6").LongOr() == 41;
     const bool withRegion = rs.Get("RegionInDD").BoolOr();
-    auto written = TupleLabels(basGlob::BuildGamsIndexTuple(rs, withBothRegions, withRegion, database::Model().ItemNameWidth));
+    auto written =
+        TupleLabels(basGlob::BuildGamsIndexTuple(rs, withBothRegions, withRegion, database::kDefaultItemNameWidth));
     auto read = StoredLabelsOfTemplate(d, row);
     std::sort(written.begin(), written.end());
     std::sort(read.begin(), read.end());

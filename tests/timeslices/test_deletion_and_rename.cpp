@@ -1,3 +1,4 @@
+#include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "time_slice_test.h"
 #include "timeslices/time_slice_deletion.h"
@@ -26,6 +27,7 @@ class TimeSliceRows : public timeslicetest::TimeSliceTest {
     Slice("R1", "D", 16, "S");
     model.Item("R1", "W", "S", 5, "", "HIGH");
     model.Item("X", "E", "S", 5, "Steel");
+    for (const char* region : {"R1", "R2"}) model.Item(region, "T", "P1", 1);
     Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES ('BASE', 'R1', 'S', 'c')");
     model
         .TimeIndependent({.region = "R1",
@@ -104,12 +106,16 @@ TEST_F(TimeSliceRows, DeletingInOneRegion) {
                                "tblITEMS _GLOBAL W",
                            }));
   EXPECT_EQ(Column("SELECT Region FROM tblITEMS WHERE Item = 'D'"), Names{"R1"});
+  // The made-up parameter's position is tied to no region: its row stays and names the slice R1
+  // no longer holds.
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), Names{"tblTIDDATA BASE TS_UNTIED R1 Item5 S"});
 }
 
 TEST_F(TimeSliceRows, DeletingInEveryRegionSparesItemsOfOtherComponents) {
   EXPECT_TRUE(modNewTimeSliceTIMES::CarryOutDeleteOfTimeSliceItemsTIMESRegIndependent(Db(), {"S"}));
   EXPECT_EQ(Mentions("S"),
             (Names{"tblTDATA X/- COM_PROJ BASE", "tblSETS X BASE", "tblCasesItems X C1", "tblITEMS X E"}));
+  EXPECT_EQ(testsupport::RowsNamingMissingItems(Db()), Names{});
 }
 
 TEST_F(TimeSliceRows, AFailingStepLeavesEveryTableAsItWas) {

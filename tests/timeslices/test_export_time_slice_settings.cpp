@@ -22,17 +22,12 @@ class ExportTimeSliceSettings : public timeslicetest::TimeSliceTest {
   void SetUp() override {
     TimeSliceTest::SetUp();
     database::OpenModel& state = database::Model();
-    saved_ = state.ModelDatabasePath;
     state.ModelDatabasePath = "/models/DemoModel.v2.mdb";
     for (const char* region : {"_GLOBAL", "REGION1", "REGION2"}) state.gcolRegions.Add(region, region);
     for (const char* name : {"DemoModel_TS_REGION1.IMP", "other_ts_r.imp", "notes.txt"})
       testsupport::WriteFile(root.Work() / name, "x");
   }
-  void TearDown() override {
-    database::Model().ModelDatabasePath = saved_;
-    database::Model().gcolRegions.Clear();
-    TimeSliceTest::TearDown();
-  }
+
   static Names Listed(const QListWidget* list) {
     Names names;
     for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
@@ -40,7 +35,6 @@ class ExportTimeSliceSettings : public timeslicetest::TimeSliceTest {
   }
 
   testsupport::RunRoot root;
-  std::string saved_;
 };
 
 TEST_F(ExportTimeSliceSettings, ProposesTheNameAndListsTheFiles) {

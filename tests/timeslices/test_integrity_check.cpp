@@ -93,15 +93,6 @@ TEST_F(IntegrityCheck, AFailingNameCheck) {
 class IntegrityCommand : public IntegrityCheck {
  protected:
   fs::path LogPath() const { return root.Work() / "TimeSliceIntegrityCheck.log"; }
-  void SetUp() override {
-    IntegrityCheck::SetUp();
-    model.Close();
-    database::Model().ModelDatabase = dao::Database::Open(model.Path());
-  }
-  void TearDown() override {
-    database::Model().ModelDatabase.reset();
-    IntegrityCheck::TearDown();
-  }
   testsupport::RunRoot root;
   launcher::ScriptedLauncher launch;
 };

@@ -40,7 +40,6 @@ class SeasonTimeOfDay : public timeslicetest::TimeSliceTest {
   }
   void TearDown() override {
     modMARKAL_TIMES::SetModelFamily(false);
-    database::Model().OtherFamilyTimeSliceLevelFlags = {};
     TimeSliceTest::TearDown();
   }
   // "<Item> <Description>" of the time slices of the region.

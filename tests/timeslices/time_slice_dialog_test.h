@@ -86,8 +86,6 @@ class TimeSliceDialogTest : public TimeSliceTest {
     dialog.SetView(&view);
   }
   void TearDown() override {
-    database::Model().gcolSelectedRegions.Clear();
-    database::Model().ComponentDescriptions.Clear();
     core::State().EditScenarioName.clear();
     timeslices::RememberLastRegion("");
     TimeSliceTest::TearDown();

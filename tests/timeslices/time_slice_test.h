@@ -12,6 +12,7 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "support/model_fixture.h"
+#include "support/opened_model.h"
 #include "support/query_rows.h"
 #include "support/strict_prompt.h"
 
@@ -23,11 +24,13 @@ using Rows = std::vector<testsupport::TextRow>;
 class TimeSliceTest : public ::testing::Test {
  protected:
   explicit TimeSliceTest(testsupport::FixtureOptions options = {}) : model(std::move(options)) {}
-  void SetUp() override { modMARKAL_TIMES::SetModelFamily(false); }
-  void TearDown() override {
-    database::Model().Flags = {};
-    database::Model().gcolInternalRegions.Clear();
+  // The model is open on the fixture's file, as the program has it while the dialogs work.
+  void SetUp() override {
+    modMARKAL_TIMES::SetModelFamily(false);
+    model.Close();
+    testsupport::OpenModelFile(model.Path());
   }
+  void TearDown() override { database::SetCurrentModel(nullptr); }
 
   dao::Database& Db() { return model.Db(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) {

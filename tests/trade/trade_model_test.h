@@ -66,13 +66,13 @@ class TradeModelTest : public coretest::OpenModelTest {
 
   // A TOP_IRE row of the process; a differing Item4 makes a second row of the same link.
   void Link(const std::string& process, const modTradeProcessTIMES::TradeLink& link, const std::string& item4 = "-") {
-    Target().Execute(
+    model.Db().Execute(
         "INSERT INTO tblTIDData (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES (?, ?, ?, ?, '-', ?, '-', ?, 'BASE', 'TOP_IRE', 1)",
         {link.exportRegion, link.importRegion, process, link.exportCommodity, item4, link.importCommodity});
   }
   void ActivityUnit(const std::string& process, const std::string& region, const std::string& group) {
-    Target().Execute(
+    model.Db().Execute(
         "INSERT INTO tblTIDData (Region, Region2, Item1, Item2, Item3, ScenarioName, Parameter, Value) "
         "VALUES (?, '-', ?, '-', ?, 'BASE', 'PRC_ACTUNT', 1)",
         {region, process, group});
@@ -86,10 +86,6 @@ class TradeModelTest : public coretest::OpenModelTest {
     state.msIniItem = process;
     return state;
   }
-
-  // The program's database once it is open, the fixture's before.
-  dao::Database& Target() { return database::Model().ModelDatabase ? Db() : model.Db(); }
-
 };
 
 }  // namespace tradetest

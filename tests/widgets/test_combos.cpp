@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "widgets/combo_helpers.h"
 #include "widgets/control_arrays.h"
@@ -14,8 +14,8 @@ using namespace ListUtils;
 
 class ItemCombo : public ::testing::Test {
  protected:
-  void SetUp() override { database::Model().ItemNameWidth = 8; }
-  void TearDown() override { database::Model().ItemNameWidth = 16; }
+  void SetUp() override { model_->ItemNameWidth = 8; }
+  testsupport::OpenedModel model_;
   QComboBox combo_;
 };
 

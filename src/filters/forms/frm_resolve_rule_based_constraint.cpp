@@ -9,7 +9,6 @@
 
 #include "cases/case_scen_picker.h"
 #include "core/error_text.h"
-#include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
@@ -83,7 +82,10 @@ void frmResolveRuleBasedConstraint::InitialiseDialog() {
 void frmResolveRuleBasedConstraint::ShowCase(const runs::ResolveCase& resolveCase) {
   ui_->txtCaseName->setText(Q(resolveCase.name));
   ui_->txtCaseDesc->setText(Q(resolveCase.description));
-  ui_->txtCaseScenarios->setText(Q(resolveCase.scenarios));
+  caseScenarios_ = resolveCase.scenarios;
+  std::string shown;
+  for (const std::string& scenario : caseScenarios_) shown += (shown.empty() ? "" : ",") + scenario;
+  ui_->txtCaseScenarios->setText(Q(shown));
   // A long text shows from its start.
   for (QLineEdit* box : {ui_->txtCaseName, ui_->txtCaseDesc, ui_->txtCaseScenarios}) box->setCursorPosition(0);
 }
@@ -157,9 +159,8 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
     ui_->cmdSelectCase->setFocus();
     return;
   }
-  std::vector<std::string> scenarios;
-  ListUtils::SplitFields(ui_->txtCaseScenarios->text().toStdString(), scenarios, ',');
-  scenarios.erase(scenarios.begin());  // SplitFields keeps the count in front
+  // The names as a list: a scenario's name may hold a comma.
+  const std::vector<std::string>& scenarios = caseScenarios_;
   ui_->lblMessage->setText(Q(runs::MessageText(caseName)));
   try {
     const runs::Resolution resolved =

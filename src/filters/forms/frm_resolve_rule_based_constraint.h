@@ -57,6 +57,7 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
 
   std::unique_ptr<Ui::frmResolveRuleBasedConstraint> ui_;
   std::string item_;
+  std::vector<std::string> caseScenarios_;  // those of the case shown
   std::string region_;
   std::vector<runs::ResolvedRow> rows_;
   bool positioned_ = false;
