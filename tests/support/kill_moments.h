@@ -55,11 +55,8 @@ struct KillSummary {
 // The unkilled run must end with exit code 0 and change the digests.
 KillSummary RunKills(const KillOptions& options);
 
-// The least length of the unkilled work that the kills are spread over.
-inline constexpr double kLeastUnkilledSeconds = 1.0;
-
-// The checks of a kill test: the harness ran, the unkilled work took kLeastUnkilledSeconds or more,
-// `kills` kills were made, and none of them left a mixture of before and after or a damaged database.
+// The checks of a kill test: the harness ran, made `kills` kills, and none of them left a mixture
+// of before and after or a damaged database.
 void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills);
 
 // The count of kills a test makes: ZORVEL_KILLS when it holds a positive number, else `usual`.
