@@ -12,9 +12,15 @@ option(ZORVEL_PCH "Precompile the common headers (clang builds)" ON)
 # hash it and share nothing between clones or worktrees of the same sources.
 set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 
+# The database layer's headers are among them: nearly every file includes them, and their value
+# type's std::variant costs each file more to instantiate than the rest of its headers to parse.
 set(ZORVEL_PCH_HEADERS_std
-  <algorithm> <array> <cstdint> <exception> <filesystem> <functional> <map> <memory> <optional>
-  <set> <stdexcept> <string> <string_view> <utility> <vector>)
+  <algorithm> <array> <charconv> <cstdint> <deque> <exception> <filesystem> <functional> <map>
+  <memory> <optional> <set> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
+  <utility> <variant> <vector>
+  "${CMAKE_CURRENT_LIST_DIR}/../src/platform/dao/database.h"
+  "${CMAKE_CURRENT_LIST_DIR}/../src/platform/dao/keyed_collection.h"
+  "${CMAKE_CURRENT_LIST_DIR}/../src/platform/dao/recordset.h")
 set(ZORVEL_PCH_HEADERS_qt ${ZORVEL_PCH_HEADERS_std}
   <QCoreApplication> <QDir> <QFileInfo> <QObject> <QString> <QStringList> <QTimer> <QVariant>)
 set(ZORVEL_PCH_HEADERS_widgets ${ZORVEL_PCH_HEADERS_qt}
@@ -80,6 +86,7 @@ function(zorvel_precompile_headers)
   foreach(kind ${kinds})
     add_library(zorvel_pch_${kind} OBJECT EXCLUDE_FROM_ALL ${empty})
     target_link_libraries(zorvel_pch_${kind} PRIVATE ${owner_links_${kind}})
+    target_include_directories(zorvel_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     # Without its time stamps the header is the same file on every build, which ccache needs.
     target_compile_options(zorvel_pch_${kind} PRIVATE ${ZORVEL_WARNINGS} -Xclang -fno-pch-timestamp)
     target_precompile_headers(zorvel_pch_${kind} PRIVATE ${ZORVEL_PCH_HEADERS_${kind}})

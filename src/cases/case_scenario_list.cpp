@@ -43,7 +43,7 @@ void CaseScenarioList::Remove(size_t row) {
   current_ = rows_.empty() ? std::nullopt : std::optional<size_t>(std::min(row, rows_.size() - 1));
 }
 
-void AddScenariosToCaseScenarioList(dao::Database& db, CaseScenarioList& list) {
+std::vector<cases::CaseScenPickerRow> ScenariosToOffer(dao::Database& db, const CaseScenarioList& list) {
   std::vector<std::string> excluded = list.Names();
   excluded.insert(excluded.end(), {"_DELETED", "_TMPSCEN"});
   dao::Params params;
@@ -51,14 +51,19 @@ void AddScenariosToCaseScenarioList(dao::Database& db, CaseScenarioList& list) {
       "SELECT ScenarioName, Description, ModifyDate FROM tblScenarios WHERE ScenarioName NOT IN (" +
           dao::BindInList(excluded, params) + ") ORDER BY ScenarioName",
       params);
+  std::vector<cases::CaseScenPickerRow> rows;
+  for (; !scenarios.Eof(); scenarios.MoveNext())
+    rows.push_back({scenarios.Get("ScenarioName").TextOr(), scenarios.Get("Description").TextOr(),
+                    dao::FormatValue(scenarios.Get("ModifyDate"), "yyyy/mm/dd hh:nn")});
+  return rows;
+}
+
+void AddScenariosToCaseScenarioList(dao::Database& db, CaseScenarioList& list) {
   cases::CaseScenPickerRequest request{.calledForCase = false,
                                        .multiSelect = true,
                                        .caption = "Scenario Selection - multi-select allowed",
                                        .dateHeading = "Modified",
-                                       .rows = {}};
-  for (; !scenarios.Eof(); scenarios.MoveNext())
-    request.rows.push_back({scenarios.Get("ScenarioName").TextOr(), scenarios.Get("Description").TextOr(),
-                            dao::FormatValue(scenarios.Get("ModifyDate"), "yyyy/mm/dd hh:nn")});
+                                       .rows = ScenariosToOffer(db, list)};
   const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
   if (!picked) return;
   for (const std::string& name : *picked)

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/name_box_rule.h"
 #include "core/text_helpers.h"
 
 namespace cases {
@@ -9,6 +10,10 @@ namespace cases {
 bool IsNumericRunName(const std::string& name) {
   static const std::regex number("-?[0-9]+([EeDd]-?[0-9]+)?");
   return std::regex_match(modUtilities::TrimBlanks(name), number);
+}
+
+std::optional<std::string> RunNameRefusal(const std::string& name, int width) {
+  return core::NameBoxRefusal("run name", name, static_cast<size_t>(width));
 }
 
 }  // namespace cases

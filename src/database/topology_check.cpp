@@ -65,10 +65,19 @@ struct Scope {
 // Runs the check's scans; true when every one ran to its end.
 using Scans = std::function<bool(const Scope& scope, bool deleting, long long& count, TopologyLog& log)>;
 
+// The tables are rebuilt in one transaction, which costs the file one write rather than one per
+// statement; it is kept also when a table could not be built, which its builder left empty.
 bool BuildWorkTables(const CheckKind& kind, const Scope& scope) {
-  return BuildTblProcessesTemp(scope.scenarios, scope.regions) &&
-         BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() &&
-         (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp());
+  try {
+    dao::TransactionGuard rebuild(database::ModelDatabase());
+    const bool built = BuildTblProcessesTemp(scope.scenarios, scope.regions) &&
+                       BuildTblProcessIOCommOrPCGTempFromTblProcessesTemp() &&
+                       (!kind.needsTrueCGs || BuildTblProcessTrueCGTempFromTblProcessesTemp());
+    rebuild.Commit();
+    return built;
+  } catch (const std::exception&) {
+    return false;  // the work tables as they were; the caller warns that nothing was checked
+  }
 }
 
 void WarnLogNotWritten(const TopologyLog& log, bool deleting) {

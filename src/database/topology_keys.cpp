@@ -8,8 +8,10 @@ namespace modDatabase {
 namespace {
 
 void AppendName(std::string& key, std::string_view name) {
-  for (const char c : name) key += dao::FoldCase(c);
-  key += '\x1f';
+  const size_t at = key.size();
+  key.resize(at + name.size() + 1);
+  for (size_t i = 0; i < name.size(); ++i) key[at + i] = dao::FoldCase(name[i]);
+  key.back() = '\x1f';
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ const std::string& TopologyKey(std::string& buffer, std::initializer_list<std::s
 TopologyKeys ReadTopologyKeys(dao::Database& db, const std::string& sql);
 
 // Finds the processes of data rows, read one after another, among the keys of a set or map: a
-// process is looked up again only when its names differ from the row before's, as the rows of a
-// process mostly follow one another.
+// process is looked up (and its names folded) only when its names are not spelt as the row
+// before's, as the rows of a process mostly follow one another.
 template <class Processes>
 class RowProcessLookup {
  public:
@@ -31,16 +31,20 @@ class RowProcessLookup {
   // The process's entry, or the end of the processes.
   typename Processes::const_iterator Find(std::string_view scenario, std::string_view region,
                                           std::string_view process) {
-    if (TopologyKey(key_, {scenario, region, process}) != last_) {
-      last_ = key_;
-      found_ = processes_.find(key_);
-    }
+    if (started_ && scenario == names_[0] && region == names_[1] && process == names_[2]) return found_;
+    started_ = true;
+    names_[0] = scenario;
+    names_[1] = region;
+    names_[2] = process;
+    found_ = processes_.find(TopologyKey(key_, {scenario, region, process}));
     return found_;
   }
 
  private:
   const Processes& processes_;
-  std::string key_, last_;
+  bool started_ = false;
+  std::string names_[3];  // as the row before spelt them
+  std::string key_;
   typename Processes::const_iterator found_;
 };
 

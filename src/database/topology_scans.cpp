@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,58 +24,76 @@ namespace {
 constexpr const char* kKeyColumns[] = {"ScenarioName", "Parameter", "Region", "Region2", "Item1",
                                        "Item2",        "Item3",     "Item4",  "Item5",   "Item6"};
 
-// The key columns of a data row, in the order of a finding line, each after `prefix`.
-std::string KeyColumns(std::string_view prefix) {
+// The key columns of a data row, in the order of a finding line.
+std::string KeyColumns() {
   std::string columns;
-  for (const char* column : kKeyColumns) columns += (columns.empty() ? "" : ", ") + std::string(prefix) + column;
+  for (const char* column : kKeyColumns) columns += (columns.empty() ? "" : ", ") + std::string(column);
   return columns;
-}
-
-// True when the process has the commodity as a TOP-IN or TOP-OUT in the scenario and region of
-// the data row "d": two probes of the topology table's key.
-std::string HasTopology(std::string_view process, std::string_view commodity) {
-  return "EXISTS (SELECT 1 FROM tblProcessIOCommOrPCGTemp AS c WHERE c.ScenarioName = d.ScenarioName "
-         "AND c.Region = d.Region AND c.Process = " +
-         std::string(process) +
-         " AND c.TopologyParam IN ('TOP-IN', 'TOP-OUT') AND c.IOCommOrPCG = " + std::string(commodity) + ")";
-}
-
-// The failing rows "d" of a data table: `from` is the FROM and WHERE text that selects them, with
-// its parameters; each is read with its key and `extraColumns`, in `order`.
-struct FailingRows {
-  std::string table;
-  std::string from;
-  dao::Params params;
-  std::string order;
-  std::string extraColumns;
-};
-
-// Hands every failing row to `writeLine`, then, when deleting, deletes them by their key.
-template <class WriteLine>
-void ListAndDelete(const FailingRows& rows, bool deleting, WriteLine writeLine) {
-  dao::Database& db = database::ModelDatabase();
-  {
-    auto reader = db.OpenReader(
-        "SELECT " + KeyColumns("d.") + rows.extraColumns + " " + rows.from + " ORDER BY " + rows.order, rows.params);
-    while (reader.Next()) writeLine(reader);
-  }
-  if (deleting)
-    db.Execute("DELETE FROM " + rows.table + " WHERE (" + KeyColumns("") + ") IN (SELECT " + KeyColumns("d.") + " " +
-                   rows.from + ")",
-               rows.params);
-}
-
-// The key of a row read with the key columns first.
-ParamInstanceKey KeyOf(const dao::Reader& row) {
-  ParamInstanceKey key;
-  for (size_t c = 0; c < key.size(); ++c) key[c] = row.GetText(static_cast<int>(c));
-  return key;
 }
 
 bool ReportFailure(std::string_view procedure, const std::exception& error) {
   core::ShowWarning(
       core::UnexpectedErrorText("modDatabase::" + std::string(procedure), error, core::ContactNote::AfterDescription));
   return false;
+}
+
+void DeleteRows(const std::string& table, const std::vector<long long>& ids) {
+  database::ModelDatabase().Execute("DELETE FROM " + table + " WHERE rowid IN (SELECT value FROM json_each(?))",
+                                    {dao::JsonNumberArray(ids)});
+}
+
+// The processes in scope by the key of their scenario, region and name, each with its TOP-IN and
+// TOP-OUT commodities, folded.
+using Topologies = std::unordered_map<std::string, std::vector<std::string>>;
+
+Topologies ReadTopologies(dao::Database& db) {
+  Topologies topologies;
+  std::string key;
+  for (auto row = db.OpenReader("SELECT ScenarioName, Region, Process FROM tblProcessesTemp"); row.Next();)
+    topologies[TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)})];
+  for (auto row = db.OpenReader(
+           "SELECT ScenarioName, Region, Process, IOCommOrPCG FROM tblProcessIOCommOrPCGTemp "
+           "WHERE TopologyParam IN ('TOP-IN', 'TOP-OUT')");
+       row.Next();)
+    if (auto process = topologies.find(TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)}));
+        process != topologies.end())
+      process->second.push_back(dao::FoldedKey(row.GetText(3)));
+  return topologies;
+}
+
+bool InTopology(const std::vector<std::string>& topology, std::string_view commodity) {
+  return std::any_of(topology.begin(), topology.end(),
+                     [&](const std::string& folded) { return dao::EqualsNoCase(folded, commodity); });
+}
+
+// A failing data row, read with the rowid in column 0 and the key columns after it.
+struct FailingRow {
+  long long rowid = 0;
+  ParamInstanceKey key;
+  std::string process;  // of a membership row: the process whose topology lacks its commodity
+  // The names it is listed by, folded, each ended by a character below every other: compared as
+  // bytes, these sort as the database sorts the names one after another.
+  std::string order;
+
+  explicit FailingRow(const dao::Reader& row) : rowid(row.GetLong(0)) {
+    for (size_t c = 0; c < key.size(); ++c) key[c] = row.GetText(static_cast<int>(c) + 1);
+  }
+  void OrderBy(std::string_view name) {
+    for (const char letter : name) order += dao::FoldCase(letter);
+    order += '\0';
+  }
+};
+
+// The failing rows are sorted here rather than by the database's sorter, several times slower
+// over ten columns of text; their places are sorted first, so that each row moves once.
+void SortFailingRows(std::vector<FailingRow>& rows) {
+  std::vector<size_t> places(rows.size());
+  std::iota(places.begin(), places.end(), size_t{0});
+  std::sort(places.begin(), places.end(), [&rows](size_t a, size_t b) { return rows[a].order < rows[b].order; });
+  std::vector<FailingRow> sorted;
+  sorted.reserve(rows.size());
+  for (const size_t place : places) sorted.push_back(std::move(rows[place]));
+  rows.swap(sorted);
 }
 
 constexpr int kFirstPosition = 2, kLastPosition = 4;  // the items examined: Item2 .. Item4
@@ -101,63 +120,73 @@ ExaminedPositions PositionsOfParameters(ParamDataTable table) {
   return positions;
 }
 
-struct FailingRow {
-  long long rowid = 0;
-  ParamInstanceKey key;
-};
 using FailingRowsByPosition = std::array<std::vector<FailingRow>, kLastPosition + 1>;
 
 // The failing rows with their keys, by position, each position's in the order of the key columns
 // as the database sorts them: one pass over the table, each row checked against the work tables
 // and items held in memory, which takes a fraction of the time of probing their indexes for every
-// row, and the few failing rows sorted here rather than by the database's sorter, several times
-// slower over ten columns of text.
+// row.
 FailingRowsByPosition FailingRowsOf(const std::string& table, const ExaminedPositions& positions) {
   dao::Database& db = database::ModelDatabase();
-  // The processes in scope, each with its TOP-IN and TOP-OUT commodities, folded.
-  std::unordered_map<std::string, std::vector<std::string>> topologyOf;
-  std::string key;
-  for (auto row = db.OpenReader("SELECT ScenarioName, Region, Process FROM tblProcessesTemp"); row.Next();)
-    topologyOf[TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)})];
-  for (auto row = db.OpenReader(
-           "SELECT ScenarioName, Region, Process, IOCommOrPCG FROM tblProcessIOCommOrPCGTemp "
-           "WHERE TopologyParam IN ('TOP-IN', 'TOP-OUT')");
-       row.Next();)
-    if (auto process = topologyOf.find(TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)}));
-        process != topologyOf.end())
-      process->second.push_back(dao::FoldedKey(row.GetText(3)));
+  const Topologies topologies = ReadTopologies(db);
   const TopologyKeys commodities = ReadTopologyKeys(db, "SELECT Region, Item FROM tblITEMS WHERE Component = 'E'");
-  const auto inTopology = [](const std::vector<std::string>& topology, std::string_view commodity) {
-    return std::any_of(topology.begin(), topology.end(),
-                       [&](const std::string& folded) { return dao::EqualsNoCase(folded, commodity); });
-  };
+  std::string key;
 
   FailingRowsByPosition failing;
-  RowProcessLookup processes(topologyOf);
+  RowProcessLookup processes(topologies);
   // Column 0 the rowid, then the key columns: ScenarioName 1, Parameter 2, Region 3, Item<n> 4 + n.
-  auto row = db.OpenReader("SELECT rowid, " + KeyColumns("") + " FROM " + table);
+  auto row = db.OpenReader("SELECT rowid, " + KeyColumns() + " FROM " + table);
   while (row.Next()) {
     const auto examined = positions.find(row.GetText(2));
     if (examined == positions.end()) continue;
     const std::string_view scenario = row.GetText(1), region = row.GetText(3), process = row.GetText(5);
     const auto topology = processes.Find(scenario, region, process);
-    if (topology == topologyOf.end()) continue;
+    if (topology == topologies.end()) continue;
     for (int position = kFirstPosition; position <= kLastPosition; ++position) {
       if ((examined->second & (1 << position)) == 0) continue;
       const std::string_view commodity = row.GetText(position + 4);
       if (position != 2 && !commodities.contains(TopologyKey(key, {region, commodity}))) continue;
-      if (inTopology(topology->second, commodity)) continue;
-      FailingRow& found = failing[static_cast<size_t>(position)].emplace_back();
-      found.rowid = row.GetLong(0);
-      for (size_t c = 0; c < found.key.size(); ++c) found.key[c] = row.GetText(static_cast<int>(c) + 1);
+      if (InTopology(topology->second, commodity)) continue;
+      FailingRow& found = failing[static_cast<size_t>(position)].emplace_back(row);
+      for (const std::string& name : found.key) found.OrderBy(name);
     }
   }
-  for (std::vector<FailingRow>& rows : failing)
-    std::sort(rows.begin(), rows.end(), [](const FailingRow& a, const FailingRow& b) {
-      for (size_t c = 0; c < a.key.size(); ++c)
-        if (const int order = dao::CompareNoCase(a.key[c], b.key[c]); order != 0) return order < 0;
-      return false;
-    });
+  for (std::vector<FailingRow>& rows : failing) SortFailingRows(rows);
+  return failing;
+}
+
+// The membership rows (COM_GMAP) of the true commodity groups whose commodity (Item2) is no TOP-IN
+// or TOP-OUT of a process of the group (Item3), once for every such process, by scenario, region,
+// process, group, commodity and the other key columns.
+std::vector<FailingRow> FailingMemberships() {
+  dao::Database& db = database::ModelDatabase();
+  const Topologies topologies = ReadTopologies(db);
+  std::string key;
+  // The processes of each true group, as the work table names them, by scenario, region and group.
+  std::unordered_map<std::string, std::vector<std::string>> processesOf;
+  for (auto row = db.OpenReader("SELECT ScenarioName, Region, TrueCG, Process FROM tblProcessTrueCGTemp"); row.Next();)
+    processesOf[TopologyKey(key, {row.GetText(0), row.GetText(1), row.GetText(2)})].emplace_back(row.GetText(3));
+
+  std::vector<FailingRow> failing;
+  // Column 0 the rowid, then the key columns: ScenarioName 1, Parameter 2, Region 3, Region2 4,
+  // Item<n> 4 + n.
+  auto row = db.OpenReader("SELECT rowid, " + KeyColumns() + " FROM tblTIDDATA WHERE Parameter = 'COM_GMAP'");
+  while (row.Next()) {
+    const std::string_view scenario = row.GetText(1), region = row.GetText(3), commodity = row.GetText(6);
+    const auto group = processesOf.find(TopologyKey(key, {scenario, region, row.GetText(7)}));
+    if (group == processesOf.end()) continue;
+    for (const std::string& process : group->second) {
+      const auto topology = topologies.find(TopologyKey(key, {scenario, region, process}));
+      if (topology != topologies.end() && InTopology(topology->second, commodity)) continue;
+      FailingRow& found = failing.emplace_back(row);
+      found.process = process;
+      for (const std::string_view name : {scenario, region, std::string_view(process), row.GetText(7), commodity,
+                                          row.GetText(4), row.GetText(5), row.GetText(8), row.GetText(9),
+                                          row.GetText(10)})
+        found.OrderBy(name);
+    }
+  }
+  SortFailingRows(failing);
   return failing;
 }
 
@@ -185,8 +214,7 @@ bool DisplayParamsNotMatchingProcessTopology(ParamDataTable table, const std::ve
         ids.push_back(row.rowid);
       }
       if (deleting && !ids.empty()) {
-        database::ModelDatabase().Execute("DELETE FROM " + name + " WHERE rowid IN (SELECT value FROM json_each(?))",
-                                      {dao::JsonNumberArray(ids)});
+        DeleteRows(name, ids);
         // A row deleted here is not found again in the next section.
         deleted.insert(ids.begin(), ids.end());
       }
@@ -202,20 +230,14 @@ bool DeleteCOM_GMAPParamsNotMatchingProcessTopology(bool deleting, long long& co
     WriteTopologyLogSection(
         log,
         "COM_GMAP parameter instances where Item2 Commodity for Item3 TrueCG is not an I/O Commodity for the Process");
-    // A membership row is examined once for every process whose true commodity group it belongs to.
-    FailingRows rows;
-    rows.table = "tblTIDDATA";
-    rows.from =
-        "FROM tblTIDDATA AS d INNER JOIN tblProcessTrueCGTemp AS g ON d.ScenarioName = g.ScenarioName "
-        "AND d.Region = g.Region AND d.Item3 = g.TrueCG WHERE d.Parameter = 'COM_GMAP' AND NOT " +
-        HasTopology("g.Process", "d.Item2");
-    rows.order =
-        "d.ScenarioName, d.Region, g.Process, g.TrueCG, d.Item2, d.Region2, d.Item1, d.Item4, d.Item5, d.Item6";
-    rows.extraColumns = ", g.Process";
-    ListAndDelete(rows, deleting, [&](const dao::Reader& row) {
+    std::vector<long long> ids;
+    for (const FailingRow& row : FailingMemberships()) {
       ++count;
-      WriteParamInstanceLogLine(log, KeyOf(row), "(Process " + std::string(row.GetText(10)) + ")");
-    });
+      WriteParamInstanceLogLine(log, row.key, "(Process " + row.process + ")");
+      ids.push_back(row.rowid);
+    }
+    // A row that fails for several processes is listed for each and deleted once.
+    if (deleting && !ids.empty()) DeleteRows("tblTIDDATA", ids);
     return true;
   } catch (const std::exception& error) {
     return ReportFailure("DeleteCOM_GMAPParamsNotMatchingProcessTopology", error);

@@ -16,12 +16,14 @@ namespace modDatabase {
 
 namespace {
 
-// Empties the table, then fills it; a fill that fails leaves the table empty.
+// Empties the table, then fills it; a fill that fails is undone, leaving the table empty.
 bool Build(std::string_view procedure, const std::string& table, const std::function<void(dao::Database&)>& fill) {
   try {
     dao::Database& db = database::ModelDatabase();
     db.Execute("DELETE FROM " + table);
+    dao::TransactionGuard filling(db);
     fill(db);
+    filling.Commit();
     return true;
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("modDatabase::" + std::string(procedure), error,
@@ -73,26 +75,33 @@ bool BuildTblProcessTrueCGTempFromTblProcessesTemp() {
     std::string key;
     for (const char* table : {"tblTIDDATA", "tblTDATA"}) {
       RowProcessLookup inScope(processes);
+      auto before = processes.end();
+      std::string namesBefore[2];  // Item3 and Item4 of the row before
       auto row = db.OpenReader(std::string("SELECT ScenarioName, Region, Item1, Item3, Item4 FROM ") + table);
       while (row.Next()) {
         const std::string_view scenario = row.GetText(0), region = row.GetText(1), process = row.GetText(2);
-        if (inScope.Find(scenario, region, process) == processes.end()) continue;
+        const auto entry = inScope.Find(scenario, region, process);
+        if (entry == processes.end()) continue;
+        const bool sameProcess = entry == before;
+        before = entry;
         for (const int column : {3, 4}) {
           const std::string_view group = row.GetText(column);
+          // The process's rows mostly follow one another, many naming the same group.
+          std::string& groupBefore = namesBefore[column - 3];
+          if (sameProcess && group == groupBefore) continue;
+          groupBefore = group;
           if (groups.contains(TopologyKey(key, {region, group})) &&
               seen.insert(TopologyKey(key, {scenario, region, process, group})).second)
             found.push_back({std::string(scenario), std::string(region), std::string(process), std::string(group)});
         }
       }
     }
-    dao::TransactionGuard transaction(db);
     auto insert =
         db.Prepare("INSERT INTO tblProcessTrueCGTemp (ScenarioName, Region, Process, TrueCG) VALUES (?, ?, ?, ?)");
     for (const auto& names : found) {
       for (size_t i = 0; i < names.size(); ++i) insert.BindText(static_cast<int>(i) + 1, names[i]);
       insert.Run();
     }
-    transaction.Commit();
   });
 }
 

@@ -3,9 +3,9 @@
 //   tblProcessesTemp           the processes in scope, one row per scenario, region and process;
 //   tblProcessIOCommOrPCGTemp  their TOP-IN and TOP-OUT commodities and PRC_ACTUNT groups;
 //   tblProcessTrueCGTemp       the commodity groups their data rows name in Item3 or Item4.
-// Each builder empties its table and fills it in one statement or transaction, so a table is
-// either built whole or left empty; a repeated key is skipped. A builder reports its own failure with a warning
-// and returns False, and the check must then not trust the table.
+// Each builder empties its table and fills it in one transaction (nested in the caller's, if any),
+// so a table is either built whole or left empty; a repeated key is skipped. A builder reports its
+// own failure with a warning and returns False, and the check must then not trust the table.
 
 #include <string>
 #include <vector>

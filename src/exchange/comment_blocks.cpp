@@ -11,11 +11,6 @@ namespace ListUtils {
 
 namespace {
 
-bool IsClosingLine(const std::string& line) {
-  const auto stripped = WithoutEnclosingQuotes(line);
-  return stripped && modUtilities::TrimBlanks(*stripped) == "End Comment:";
-}
-
 void AddLine(std::string& comment, const std::string& line, long& lineCount) {
   ++lineCount;
   comment += comment.empty() ? line : "\r\n" + line;
@@ -23,11 +18,16 @@ void AddLine(std::string& comment, const std::string& line, long& lineCount) {
 
 }  // namespace
 
+bool ClosesCommentBlock(const std::string& line) {
+  const auto stripped = WithoutEnclosingQuotes(line);
+  return stripped && modUtilities::TrimBlanks(*stripped) == "End Comment:";
+}
+
 std::string ReadCommentLinesFromFile(exchange::ImportRun& run, long& lineCount) {
   lineCount = 0;
   std::string comment;
   std::string line;
-  while (run.ReadLine(line) && !IsClosingLine(line)) AddLine(comment, line, lineCount);
+  while (run.ReadLine(line) && !ClosesCommentBlock(line)) AddLine(comment, line, lineCount);
   return comment;
 }
 
@@ -48,7 +48,7 @@ std::string ReadCommentLinesFromSheet(exchange::ImportRun& run, const workbook::
       --run.GoodRecordCount;
       continue;
     }
-    if (IsClosingLine(line)) break;
+    if (ClosesCommentBlock(line)) break;
     AddLine(comment, line, lineCount);
   }
   return comment;

@@ -12,6 +12,10 @@
 
 namespace ListUtils {
 
+// Whether the readers take the line (or cell) for the closing "End Comment:": blanks around it and
+// enclosing double quotes aside.
+bool ClosesCommentBlock(const std::string& line);
+
 // Reads from the run's input, positioned after the "Comment:" line, up to and including the
 // closing line (or to the end of the file); RecordNumber counts every line. `lineCount` receives
 // the number of comment lines, the closing line not counted.

@@ -43,18 +43,27 @@ void FailDataRecord(ImportRun& run, const ImportRecord& record, std::string_view
   handOver.RecordFailed = true;
 }
 
-dao::Value ReadDataValue(ImportRun& run, const ImportRecord& record, int field) {
-  const std::string& text = record.Field(field);
-  if (text.empty() || text == "null" || text == "+INF") return dao::Value::Null();
-  bool whole = false;
-  const double value = dao::LeadingNumber(text, &whole);
-  if (!whole) {
-    run.Log.WriteRecordEntry("Warning: record " + std::to_string(run.RecordNumber) + ": value '" + text +
-                                 "' read as " + core::GeneralNumberText(value),
-                             record.Text);
-    ++run.BadRecordCount;
+std::vector<dao::Value> ReadDataValues(ImportRun& run, const ImportRecord& record, int firstField, int count) {
+  std::vector<dao::Value> values;
+  bool warned = false;
+  for (int field = firstField; field < firstField + count; ++field) {
+    const std::string& text = record.Field(field);
+    if (text.empty() || text == "null" || text == "+INF") {
+      values.push_back(dao::Value::Null());
+      continue;
+    }
+    bool whole = false;
+    const double value = dao::LeadingNumber(text, &whole);
+    if (!whole) {
+      run.Log.WriteRecordEntry("Warning: record " + std::to_string(run.RecordNumber) + ": value '" + text +
+                                   "' read as " + core::GeneralNumberText(value),
+                               record.Text);
+      warned = true;
+    }
+    values.emplace_back(value);
   }
-  return value;
+  if (warned) ++run.BadRecordCount;
+  return values;
 }
 
 dao::Recordset::Bookmark AddOrChangeDataRow(dao::Recordset& table, const DataRowFields& fields, const DataRowKey& key,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/data_record_checks.h"
 #include "exchange/data_record_writers.h"
@@ -30,9 +31,10 @@ std::optional<CheckedDataRecord> BeginDataRecord(ImportRun& run, ImportRecord& r
 // "Record <n> has error: <message>" with the record; the record moves from good to bad.
 void FailDataRecord(ImportRun& run, const ImportRecord& record, std::string_view message, DataRowHandOver& handOver);
 
-// A value field: Null for "", "null" and "+INF"; otherwise its leading number (0 when it has
-// none). A text that is not wholly a number is logged as a warning and counts one bad record.
-dao::Value ReadDataValue(ImportRun& run, const ImportRecord& record, int field);
+// The `count` value fields from `firstField` on: Null for "", "null" and "+INF"; otherwise the
+// leading number (0 when there is none). Each text that is not wholly a number is logged as a
+// warning; a record with any such text counts one bad record, however many it holds.
+std::vector<dao::Value> ReadDataValues(ImportRun& run, const ImportRecord& record, int firstField, int count);
 
 // The key of a data row; the items are written in upper case.
 struct DataRowKey {

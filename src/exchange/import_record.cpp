@@ -6,6 +6,11 @@
 
 namespace exchange {
 
+int ImportRecord::WrittenFieldCount() const {
+  const size_t last = Text.find_last_not_of(' ');
+  return last != std::string::npos && Text[last] == '\t' ? Count + 1 : Count;
+}
+
 const std::string& ImportRecord::Field(int k) const {
   static const std::string kNone;
   return k >= 1 && k < static_cast<int>(Fields.size()) ? Fields[static_cast<size_t>(k)] : kNone;

@@ -18,6 +18,9 @@ struct ImportRecord {
   int Count = 0;
   std::vector<int> MisplacedQuotes;  // numbers of the fields kept as read because of a quote
 
+  // The fields as the line writes them: Count, and one more when the line ends with a TAB (blanks
+  // after it aside), whose empty last field the cut does not count.
+  int WrittenFieldCount() const;
   // Field k, "" beyond the fields read.
   const std::string& Field(int k) const;
   void SetField(int k, std::string text);

@@ -87,6 +87,8 @@ class ImportRun {
   bool ReadRecord();
   // Why the input is no text in UTF-8 or Windows-1252 (folders::WhyNotText), or "".
   const std::string& InputNotText() const { return input_.WhyNotText(); }
+  // Why the input's lines end in a CR alone (folders::WhyNoLineEnds), or "".
+  const std::string& InputWithoutLineEnds() const { return input_.WhyNoLineEnds(); }
 
   // --- Progress -----------------------------------------------------------------------
   // Every caption and share of the run reach the display through here: a new caption keeps the

@@ -1,6 +1,8 @@
 #include "exchange/item_writer.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "core/error_text.h"
 #include "core/program_state.h"
@@ -9,6 +11,7 @@
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "exchange/item_unit_defaults.h"
+#include "platform/dao/nocase.h"
 
 namespace ListUtils {
 
@@ -64,11 +67,18 @@ bool HasRowOfItem(dao::Recordset& table, const dao::Params& key, bool itemIsNew)
   return !table.NoMatch();
 }
 
+// Where two entries name one unit component, the later one's unit holds.
 void WriteUnits(exchange::ImportRun& run, const exchange::ItemDeclaration& group, bool isNew) {
   dao::Recordset& itemsUnits = run.ItemsUnits();
+  std::vector<std::string_view> written;
   for (const exchange::ItemUnit& unit : group.Units.List) {
+    // A new item has no unit rows but those written here.
+    const bool writtenHere = std::any_of(written.begin(), written.end(), [&](std::string_view component) {
+      return dao::EqualsNoCase(component, unit.UnitComponent);
+    });
+    written.push_back(unit.UnitComponent);
     if (!HasRowOfItem(itemsUnits, {dao::Value(group.Region), dao::Value(group.Item), dao::Value(unit.UnitComponent)},
-                      isNew)) {
+                      isNew && !writtenHere)) {
       itemsUnits.AddNew();
       itemsUnits.Set("Region", dao::Value(UpperCase(group.Region)));
       itemsUnits.Set("Item", dao::Value(UpperCase(group.Item)));
@@ -151,8 +161,10 @@ void LogClash(exchange::ImportRun& run, const exchange::ItemDeclaration& group, 
                 "(If you get this message, do not proceed with Import until you have rectified the problem.)");
 }
 
-// Finds the group's item row; False after logging a clash that refuses the group.
-bool FindItemRow(exchange::ImportRun& run, exchange::ItemDeclaration& group, bool& isNew) {
+// Finds the group's item row; False after logging a clash that refuses the group. `stored` receives
+// the component the item has in the region once written: a suffixed name may belong to an item of
+// another component.
+bool FindItemRow(exchange::ImportRun& run, exchange::ItemDeclaration& group, bool& isNew, std::string& stored) {
   dao::Recordset& items = run.Items();
   items.Seek("=", {dao::Value(group.Region), dao::Value(group.Item)});
   if (!items.NoMatch()) {
@@ -168,6 +180,7 @@ bool FindItemRow(exchange::ImportRun& run, exchange::ItemDeclaration& group, boo
     }
   }
   isNew = items.NoMatch();
+  stored = isNew ? group.Component : items.Get("Component").TextOr();
   return true;
 }
 
@@ -204,13 +217,14 @@ void ProcessScenarioThisItemsInfoNew(exchange::ImportRun& run, bool augment, exc
   run.Db.BeginTrans();
   try {
     bool isNew = false;
-    const bool written = FindItemRow(run, group, isNew);
+    std::string stored;
+    const bool written = FindItemRow(run, group, isNew, stored);
     if (written)
       WriteGroup(run, augment, group, isNew);
     else
       ListUtils::LogSkippedRecordGroup(run, group.Item, group.Region);
     run.Db.CommitTrans();
-    if (written) run.NoteItemWritten(group.Region, group.Item, group.Component);
+    if (written) run.NoteItemWritten(group.Region, group.Item, stored);
   } catch (const std::exception& error) {
     run.CancelPendingEdits();
     run.Db.Rollback();

@@ -67,7 +67,7 @@ bool CheckRegionName(exchange::ImportRun& run, std::string_view region, const ex
 
 void ParseRegionRecord(exchange::ImportRun& run, exchange::RegionGroup& group, const exchange::ImportRecord& record) {
   group.RegionError = false;
-  if (record.Count != 3) {
+  if (record.WrittenFieldCount() != 3) {
     run.Log.WriteRecordEntry("Record " + std::to_string(run.RecordNumber) + " has wrong number of arguments",
                              record.Text);
     ++run.BadRecordCount;

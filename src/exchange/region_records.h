@@ -49,8 +49,8 @@ void ProcessRegionGroup(exchange::ImportRun& run, exchange::RegionGroup& group, 
 // checked and written when its region is selected; an unselected region is logged as skipped.
 void ProcessRegionLine(exchange::ImportRun& run, const exchange::ImportRecord& record);
 
-// A "Region:" record: name and description (a missing description named as such), the name
-// checked by the name rule.
+// A "Region:" record: name and description (a missing description named as such, an empty one at
+// the end of the line counted as a field), the name checked by the name rule.
 void ParseRegionRecord(exchange::ImportRun& run, exchange::RegionGroup& group, const exchange::ImportRecord& record);
 
 // False, after the entry "Record <n> for Region <R> has illegal Region Name, as follows:" with

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
+#include "exchange/comment_blocks.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/sql_text.h"
@@ -54,7 +57,8 @@ class ScenarioFileWriter {
         ie_(database::Model().Flags.IEColumn),
         groups_(db_.OpenDynaset("SELECT * FROM tblGROUPS ORDER BY Component, Flag")) {}
 
-  void Write() {
+  // Writes every section; gives where a comment line was written in parentheses.
+  std::vector<std::string> Write() {
     if (!workbook_) {
       Progress("Exporting Scenario Information");
       ScenarioInfo();
@@ -72,6 +76,7 @@ class ScenarioFileWriter {
     TradeSection(false);
     Progress("Exporting Trade TIDData");
     TradeSection(true);
+    return alteredComments_;
   }
 
  private:
@@ -112,10 +117,17 @@ class ScenarioFileWriter {
     workbook_->StartSheet(name);
     sheetRows_ = 0;
   }
-  // A comment block of the old layout: each line of the comment a line of its own in a text file.
-  void CommentLines(const std::string& comment) {
-    if (workbook_) return Row({comment});
-    for (const std::string& line : SplitAt(LineBreaksAsLF(comment), '\n')) Row({line});
+  // A comment block of the old layout: each line of the comment a line of its own in a text file,
+  // the whole comment one cell in a workbook. A line (or cell) that the import would take for the
+  // end of the block is written in parentheses, and `owner` is kept for the warning.
+  void CommentLines(const std::string& comment, const std::string& owner) {
+    const auto written = [&](const std::string& line) {
+      if (!ListUtils::ClosesCommentBlock(line)) return line;
+      if (alteredComments_.empty() || alteredComments_.back() != owner) alteredComments_.push_back(owner);
+      return "(" + line + ")";
+    };
+    if (workbook_) return Row({written(comment)});
+    for (const std::string& line : SplitAt(LineBreaksAsLF(comment), '\n')) Row({written(line)});
   }
   // Comments and descriptions of the new layout are escaped in a text file only.
   std::string Escaped(const std::string& text) const { return workbook_ ? text : EscapeComment(text); }
@@ -162,7 +174,7 @@ class ScenarioFileWriter {
     if (old_) {
       Row({"Comment:"});
       if (comment.empty()) Row();
-      else CommentLines(comment);
+      else CommentLines(comment, "scenario " + s_.ScenarioName);
       Row({"End Comment:"});
     }
     Row();
@@ -187,7 +199,8 @@ class ScenarioFileWriter {
       Fields(SplitAt(sets, '\t'));
       Row();
       Row({"Comment:"});
-      if (const std::string trimmed = modUtilities::TrimBlanks(comment); !trimmed.empty()) CommentLines(trimmed);
+      if (const std::string trimmed = modUtilities::TrimBlanks(comment); !trimmed.empty())
+        CommentLines(trimmed, "region " + region);
       Row({"End Comment:"});
       Row({"*"});
     }
@@ -256,7 +269,7 @@ class ScenarioFileWriter {
       Fields(SplitAt(units, '\t'));
       Row();
       Row({"Comment:"});
-      if (!comment.empty()) CommentLines(comment);
+      if (!comment.empty()) CommentLines(comment, "item " + item + " in region " + region);
       Row({"End Comment:"});
       Row({"*"});
     }
@@ -323,7 +336,11 @@ class ScenarioFileWriter {
       } else {
         Row();
         Row({"Comment:"});
-        CommentLines(comment);
+        const std::string regions = trade ? "regions " + ValueText(row.Get("Region")) + " and " +
+                                                ValueText(row.Get("Region2"))
+                                          : "region " + ValueText(row.Get("Region"));
+        CommentLines(comment, "parameter " + ValueText(row.Get("Parameter")) + " of " + ValueText(row.Get("Item1")) +
+                                  " in " + regions);
         Row({"End Comment:"});
       }
     }
@@ -366,16 +383,26 @@ class ScenarioFileWriter {
   std::vector<dao::Value> cells_;  // the workbook row being filled
   long sheetRows_ = 0;
   std::string progressText_;
+  std::vector<std::string> alteredComments_;  // the owners of comments written in parentheses
 };
+
+void WarnOfAlteredComments(const std::vector<std::string>& owners) {
+  if (owners.empty()) return;
+  std::string text = "Comment lines that read \"End Comment:\" would end their comment when the file is imported; "
+                     "they are written in parentheses in the comments of:";
+  for (const std::string& owner : owners) text += "\r\n" + owner;
+  ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Exclamation);
+}
 
 }  // namespace
 
 bool clsExportScenario::ExportScenario(const ExportScenarioSettings& settings) {
   const bool workbook = settings.Mode != 0;
   if (workbook && !settings.Workbook) throw std::invalid_argument("a workbook export needs a workbook writer");
+  std::vector<std::string> alteredComments;
   if (workbook) {
     try {
-      ScenarioFileWriter(settings, nullptr).Write();
+      alteredComments = ScenarioFileWriter(settings, nullptr).Write();
     } catch (const Cancelled&) {
       return false;
     }
@@ -389,7 +416,7 @@ bool clsExportScenario::ExportScenario(const ExportScenarioSettings& settings) {
     std::string error;
     if (!file.Open(settings.FilePath, error)) throw std::runtime_error(error);
     try {
-      ScenarioFileWriter(settings, &file).Write();
+      alteredComments = ScenarioFileWriter(settings, &file).Write();
     } catch (const Cancelled&) {
       return false;  // the unfinished temporary file goes with `file`
     }
@@ -399,6 +426,7 @@ bool clsExportScenario::ExportScenario(const ExportScenarioSettings& settings) {
     settings.Progress->Show("Finished exporting scenario " + settings.ScenarioName + " as " +
                                 folders::GetFileBaseNameToFirstDot(settings.FilePath) + (workbook ? ".xlsx" : ".IMP"),
                             1);
+  WarnOfAlteredComments(alteredComments);
   ui::CurrentPrompt().Say(std::string("Scenario information") +
                               (settings.LibraryOperatorInfo ? " (including Library Operator information)" : "") +
                               " for scenario " + settings.ScenarioName + " exported to disk as " +

@@ -46,9 +46,11 @@ struct ExportScenarioSettings {
 
 class clsExportScenario {
  public:
-  // Writes the file and shows the success message. False when cancelled (no message, nothing
-  // under the target name changed) or when a workbook could not be saved (a warning, no success
-  // message); an error removes a temporary text file and is thrown on.
+  // Writes the file and shows the success message, after a warning that names the comments whose
+  // lines reading "End Comment:" were written in parentheses, so that the import reads every
+  // comment whole. False when cancelled (no message, nothing under the target name changed) or
+  // when a workbook could not be saved (a warning, no success message); an error removes a
+  // temporary text file and is thrown on.
   bool ExportScenario(const ExportScenarioSettings& settings);
 };
 

@@ -201,6 +201,12 @@ bool MayImportInto(const std::string& scenario) {
 }
 
 bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target) {
+  // Each region the user agreed to create is created whole and stays, whatever comes after.
+  bool regionsCreated = true;
+  for (const std::string& region : command.RegionsToCreate)
+    regionsCreated = modMultiRegion::CreateRegion(region, region + " region", "", true) && regionsCreated;
+  if (!regionsCreated) return false;
+
   core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   const dao::KeyedCollection<std::string> selectedBefore = openModel.gcolSelectedRegions;
@@ -214,11 +220,6 @@ bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target
     if (scenarioCreated) scenarios::ShowScenarioGone(target);
   };
   try {
-    for (const std::string& region : command.RegionsToCreate)
-      if (!modMultiRegion::CreateRegion(region, region + " region", "", true)) {
-        undo();
-        return false;
-      }
     if (command.NewScenario) {
       if (!scenarios::NewScenario(command.Arguments.Scenario, command.Description)) {
         undo();

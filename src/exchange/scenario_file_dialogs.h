@@ -77,11 +77,12 @@ struct ScenarioImportCommand {
   std::string Description;   // proposed for a new scenario
 };
 
-// Creates the missing regions and the new scenario and runs the import, all in one transaction:
-// unless the import commits, the regions and the scenario go too, the region collections are
-// reloaded and the main window's lists show the database as it is. An unexpected error is shown.
-// True when the import committed; `target` is the scenario imported into (a new scenario's name as
-// the scenario dialog wrote it).
+// Creates the missing regions, each whole and for good (the user agreed to them): when one cannot
+// be created, the others still are and nothing more is done. Then creates the new scenario and runs
+// the import in one transaction: unless the import commits, the scenario goes too, the region
+// collections are reloaded and the main window's lists show the database as it is. An unexpected
+// error is shown. True when the import committed; `target` is the scenario imported into (a new
+// scenario's name as the scenario dialog wrote it).
 bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target);
 
 // --- The export command ---------------------------------------------------------------------------

@@ -16,9 +16,15 @@ int ReadSectionFileRecord(exchange::ImportRun& run) {
   return GetSectionIndex(run.Sections, run.Record.Field(1));
 }
 
-std::string MissingSectionProblem(const exchange::ImportRun& run, int compulsory) {
+std::string InputProblem(const exchange::ImportRun& run) {
   if (const std::string& notText = run.InputNotText(); !notText.empty())
     return "the file is not text in the expected encoding, UTF-8 or Windows-1252: " + notText + "!";
+  if (const std::string& lineEnds = run.InputWithoutLineEnds(); !lineEnds.empty()) return lineEnds + "!";
+  return {};
+}
+
+std::string MissingSectionProblem(const exchange::ImportRun& run, int compulsory) {
+  if (std::string problem = InputProblem(run); !problem.empty()) return problem;
   return "compulsory section '" + run.Sections.Keywords[static_cast<size_t>(compulsory)] + "' is missing!";
 }
 

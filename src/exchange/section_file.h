@@ -26,8 +26,12 @@ int ReadSectionFileRecord(exchange::ImportRun& run);
 // otherwise False, with `nextCompulsory` moved on past a section that was the one expected.
 bool CheckCompulsorySection(exchange::ImportRun& run, int index, int& nextCompulsory);
 
-// Why the compulsory section was not found: "compulsory section '<keyword>' is missing!", or, for
-// an input that is no text, that the file is not text in the expected encoding and why.
+// What of the input makes its sections unreadable, or "": that it is not text in the expected
+// encoding and why, or that its lines end in a CR alone.
+std::string InputProblem(const exchange::ImportRun& run);
+
+// Why the compulsory section was not found: the InputProblem, else "compulsory section '<keyword>'
+// is missing!".
 std::string MissingSectionProblem(const exchange::ImportRun& run, int compulsory);
 
 // Reads the records of a section up to the next line that begins with a keyword (its index, also

@@ -17,7 +17,7 @@ void ProcessScenarioThisTIDDataRecord(exchange::ImportRun& run, exchange::Import
   try {
     handOver.Parameter = definition.Parameter;
     handOver.Items = checked->Items;
-    const dao::Value value = exchange::ReadDataValue(run, record, checked->Layout.ItemField(6) + 1);
+    const dao::Value value = exchange::ReadDataValues(run, record, checked->Layout.ItemField(6) + 1, 1).front();
     const int operatorField = checked->Layout.LibraryOperatorField;
     const exchange::DataRowKey key{regions.Region, regions.Region2, checked->Items, run.TargetScenario,
                                    definition.Parameter};

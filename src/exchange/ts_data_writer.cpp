@@ -80,8 +80,7 @@ void ProcessScenarioThisTSDataRecord(exchange::ImportRun& run, exchange::ImportR
 
     const int periods = std::clamp(run.PeriodsToRead, 0, static_cast<int>(run.Periods().PeriodColumnNames.size()));
     const int firstValue = item6 + (run.FileHasIEOptCodes ? 1 : 0) + 1;
-    std::vector<dao::Value> values;
-    for (int k = 0; k < periods; ++k) values.push_back(exchange::ReadDataValue(run, record, firstValue + k));
+    std::vector<dao::Value> values = exchange::ReadDataValues(run, record, firstValue, periods);
 
     const bool isResid = definition.Parameter == "RESID";
     if (isResid && !values.empty()) {

@@ -257,10 +257,9 @@ bool ImportUnits(const UnitsImportOptions& options) {
     if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
     if (missing) {
       transaction.Rollback();
-      const std::string problem = run.InputNotText().empty()
-                                      ? "compulsory section " + UnitsFileSections()[static_cast<size_t>(expected)] +
-                                            " is missing!"
-                                      : MissingSectionProblem(run, expected);
+      std::string problem = InputProblem(run);
+      if (problem.empty())
+        problem = "compulsory section " + UnitsFileSections()[static_cast<size_t>(expected)] + " is missing!";
       core::ShowWarning("Fatal error: " + problem + "\r\nImport Units Settings will be cancelled.");
       return false;
     }

@@ -99,9 +99,12 @@ RowCache::Block RowCache::ReadByRowIds(long long first, long long count) {
     placeOf[id] = static_cast<size_t>(i);
   }
   if (ids.empty()) return block;
-  for (auto reader = db_.OpenReader(layout_->RowsByIdSql(), {dao::JsonNumberArray(ids)}); reader.Next();) {
-    auto it = placeOf.find(reader.GetLong(0));
-    if (it != placeOf.end()) block[it->second] = RowFromReader(reader);
+  const dao::Params params = {dao::JsonNumberArray(ids)};
+  if (byRowIds_) byRowIds_->Rerun(params);
+  else byRowIds_.emplace(db_.OpenReader(layout_->RowsByIdSql(), params));
+  while (byRowIds_->Next()) {
+    auto it = placeOf.find(byRowIds_->GetLong(0));
+    if (it != placeOf.end()) block[it->second] = RowFromReader(*byRowIds_);
   }
   return block;
 }

@@ -22,6 +22,7 @@
 
 #include "grid/row_order_file.h"
 #include "grid/sheet_grid_record_source.h"
+#include "platform/dao/recordset.h"
 
 namespace grid {
 
@@ -79,6 +80,7 @@ class RowCache {
   std::map<long long, FetchedRow> pinned_;
   std::unordered_set<long long> excluded_;  // rowids of pinned and inserted rows
   std::optional<RowOrderFile> order_;       // the snapshot: rowid by place, -1 for a place without a row
+  std::optional<dao::Reader> byRowIds_;      // the read of a block by its rowids, prepared once
   std::unordered_map<long long, Block> blocks_;
   std::list<long long> recent_;             // held blocks, the most recently used first
   FetchLog log_;

@@ -1,5 +1,7 @@
 #include "newdb/template_choices.h"
 
+#include <exception>
+
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
@@ -50,6 +52,26 @@ std::optional<std::string> ChooseNewDatabaseFile(const std::string& description)
 
 int TemplateItemWidth(const std::string& templatePath) {
   return static_cast<int>(dao::Database::Open(templatePath, dao::OpenMode::ReadOnly)->FieldSize("tblITEMS", "Item"));
+}
+
+int TemplateDescriptionWidth(const std::string& templatePath) {
+  try {
+    return static_cast<int>(
+        dao::Database::Open(templatePath, dao::OpenMode::ReadOnly)->FieldSize("tblScenarios", "Description"));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int DescriptionLimitOfChoice(int choice) {
+  if (choice < 0 || choice >= static_cast<int>(kModelChoices.size())) return 0;
+  const char* templateFile = kModelChoices[static_cast<size_t>(choice)].templateFile;
+  return templateFile ? TemplateDescriptionWidth(folders::ProgramPath(templateFile)) : 0;
+}
+
+std::string DescriptionTooLongText(int width, const std::string& templatePath) {
+  return "The description is longer than the " + std::to_string(width) + " characters that the template '" +
+         templatePath + "' takes. Please shorten it.";
 }
 
 int DescriptionLimitOfOpenModel() {

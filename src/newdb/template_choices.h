@@ -52,4 +52,12 @@ std::optional<std::string> ChooseNewDatabaseFile(const std::string& description)
 // scenarios, 0 (no limit) while no model is open.
 int DescriptionLimitOfOpenModel();
 
+// The width of scenario descriptions in the template, which the new database's BASE keeps; 0 when
+// the file cannot be read (its failure is then the creation's).
+int TemplateDescriptionWidth(const std::string& templatePath);
+// The same for a model-list entry's template in the program folder; 0 for "Other...".
+int DescriptionLimitOfChoice(int choice);
+// The warning of a description longer than the chosen template takes.
+std::string DescriptionTooLongText(int width, const std::string& templatePath);
+
 }  // namespace newdb

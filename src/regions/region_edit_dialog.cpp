@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/name_box_rule.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
@@ -24,14 +25,7 @@ bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 std::optional<std::string> RegionNameRefusal(const std::string& name) {
   if (name.empty() || !IsCapital(static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])))))
     return "Name for a Region must begin with an alphabetic character.";
-  for (const char c : name)
-    if (!IsCapital(c) && !(c >= '0' && c <= '9') && c != '-' && c != '_')
-      return "The region name '" + name + "' holds '" + std::string(1, c) +
-             "': a region name holds only capital letters, digits, \"-\" and \"_\".";
-  if (name.size() > kNameBoxLength)
-    return "The region name '" + name + "' has " + std::to_string(name.size()) +
-           " characters: a region name has at most " + std::to_string(kNameBoxLength) + ".";
-  return std::nullopt;
+  return core::NameBoxRefusal("region name", name, kNameBoxLength);
 }
 
 bool UpdateOKButton(bool editMode, const RegionBoxes& stored, const RegionBoxes& boxes, bool times) {

@@ -34,6 +34,12 @@ std::vector<RegionTable> TablesNamingRegions(const dao::Database& db) {
   return tables;
 }
 
+// A trade process's market region is held by no relation: it follows the region by hand.
+void ReplaceMarketRegion(dao::Database& db, const std::string& region, const std::string& replacement) {
+  if (db.FieldExists("tblTradeProcessAttributes", "MarketRegion"))
+    db.Execute("UPDATE tblTradeProcessAttributes SET MarketRegion = ? WHERE MarketRegion = ?", {replacement, region});
+}
+
 // The cascades from tblRegions do not fire when the names differ in letter case only, and do not
 // reach every table: this writes the new spelling wherever the old name still stands.
 void RenameRegionRows(dao::Database& db, const std::string& oldName, const std::string& newName) {
@@ -43,8 +49,7 @@ void RenameRegionRows(dao::Database& db, const std::string& oldName, const std::
       db.Execute("UPDATE " + dao::QuoteIdent(entry.table) + " SET " + column + " = ? WHERE " + column + " = ?",
                  {newName, oldName});
     }
-  if (db.FieldExists("tblTradeProcessAttributes", "MarketRegion"))
-    db.Execute("UPDATE tblTradeProcessAttributes SET MarketRegion = ? WHERE MarketRegion = ?", {newName, oldName});
+  ReplaceMarketRegion(db, oldName, newName);
 }
 
 void DeleteRegionRows(dao::Database& db, const std::string& region) {
@@ -57,6 +62,8 @@ void DeleteRegionRows(dao::Database& db, const std::string& region) {
     }
     db.Execute("DELETE FROM " + dao::QuoteIdent(entry.table) + " WHERE " + condition, params);
   }
+  // The trade process keeps its other attributes, with no market region, as when it has no links.
+  ReplaceMarketRegion(db, region, "");
 }
 
 void ReplaceSelectedRegion(const std::string& oldName, const std::string& newName) {

@@ -28,7 +28,8 @@ bool UpdateRegionDetailsQuietly(const std::string& region, const std::string& de
 // in the other family and on a failure, which is reported.
 bool ToggleRegionStatus(const std::string& region, bool internal);
 
-// Deletes the region with every row that names it in a Region or Region2 field. A failure is
+// Deletes the region with every row that names it in a Region or Region2 field; a trade attribute
+// whose market region it is keeps its row with an empty market region. A failure is
 // reported ("Error Attempting to Delete Region") and deletes nothing. Either way the region leaves
 // the selected regions and the collections are reloaded. True when deleted.
 bool DeleteRegion(const std::string& region);

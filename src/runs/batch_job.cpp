@@ -202,6 +202,7 @@ bool StartBatch(dao::Database& db, const std::vector<BatchCaseEntry>& entries,
 std::string NotRunReason(dao::Database& db, const BatchCaseEntry& entry) {
   if (const std::optional<std::string> unfit = ScenarioUnfitForFileNames(entry.ScenarioNames))
     return UnfitScenarioNameReason(*unfit) + ".";
+  if (!FitsFileNames(BatchRunName(entry))) return UnfitRunNameReason(BatchRunName(entry)) + ".";
   if (!entry.IsStochastic) return "";
   const std::optional<std::vector<std::string>> worlds = ListUtils::GetStatesOfWorld(db, ScenariosOf(entry));
   if (!worlds || !worlds->empty()) return "";

@@ -83,7 +83,7 @@ LabelGaps FindLabelGaps(dao::Database& db, const DdContext& context, const std::
     for (const std::string& region : fileRegions)
       for (const char* table : {"tblTIDData", "tblTData"}) {
         const BoundSql query = modRunModelUtils::BuildLabelCheckSQL(
-            table, BuildRegionCondition(context, region, regions), scenario, parameters);
+            table, BuildRegionCondition(context, region, regions), scenario, parameters, region != "TRADE");
         for (dao::Reader rows = db.OpenReader(query.text, query.params); rows.Next();)
           if (const auto layout = templates.find(std::string(rows.GetText(0))); layout != templates.end())
             CheckRow(context, layout->second, rows, gaps);

@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "platform/dao/sql_text.h"
+#include "runs/dd_indexes.h"
 
 namespace runs {
 
@@ -85,9 +86,11 @@ constexpr const char* kWrittenParameters =
 // be bound after the region condition's parameters. CROSS JOIN keeps the parameters the outer loop,
 // so that their conditions are tested once per parameter and each one's rows of the scenario and
 // region are read through the data table's (ScenarioName, Region, Parameter) index.
-std::string WrittenRowsSource(std::string_view dataTable, const runs::BoundSql& regionCondition) {
-  return "FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) +
-         " AS tblTorTIDData ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters + kNoNoneItems +
+// `index` names the data table's index to read through, "" leaving the choice to the planner.
+std::string WrittenRowsSource(std::string_view dataTable, const runs::BoundSql& regionCondition,
+                              std::string_view index = "") {
+  const std::string indexedBy = index.empty() ? "" : " INDEXED BY " + dao::QuoteIdent(std::string(index));
+  return "FROM tblPARAMDATA CROSS JOIN " + std::string(dataTable) + " AS tblTorTIDData" + indexedBy + " ON tblPARAMDATA.Parameter = tblTorTIDData.Parameter " + kWrittenParameters + kNoNoneItems +
          regionCondition.text + "AND ((tblTorTIDData.ScenarioName) = ?) ";
 }
 
@@ -124,10 +127,14 @@ runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view ex
 }
 
 runs::BoundSql BuildLabelCheckSQL(std::string_view dataTable, const runs::BoundSql& regionCondition,
-                                  std::string_view scenario, const std::vector<std::string>& parameters) {
+                                  std::string_view scenario, const std::vector<std::string>& parameters,
+                                  bool oneRegion) {
+  // The primary key holds every column this query reads, so that the planner would take it for the
+  // rows of one region and read all of them again for each parameter.
+  const std::string index = oneRegion ? std::string(dataTable) + "." + kScenarioRegionIndex : "";
   runs::BoundSql query = WithScenario(
       "SELECT tblPARAMDATA.Parameter, tblPARAMDATA.GAMSArgs, tblTorTIDData.Region, Item1, Item2, Item3, Item4, Item5, "
-      "Item6 " + WrittenRowsSource(dataTable, regionCondition),
+      "Item6 " + WrittenRowsSource(dataTable, regionCondition, index),
       regionCondition, scenario);
   const auto named = [&] {
     return parameters.empty() ? std::string("FALSE")

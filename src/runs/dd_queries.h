@@ -64,9 +64,11 @@ runs::BoundSql BuildParamDataSQL(std::string_view dataTable, std::string_view ex
 // Of the rows of the data query above, those that the label check of a run reads (FindLabelGaps):
 // the rows of the parameters named, and the rows of parameters with a commodity group (component
 // D) that have an item whose name begins with "<", as the placeholder group <ProcPCG>. Columns:
-// Parameter, GAMSArgs, Region, Item1 .. Item6.
+// Parameter, GAMSArgs, Region, Item1 .. Item6. `oneRegion`: the condition is that of one region's
+// file, whose rows are read through the data table's (ScenarioName, Region, Parameter) index.
 runs::BoundSql BuildLabelCheckSQL(std::string_view dataTable, const runs::BoundSql& regionCondition,
-                                  std::string_view scenario, const std::vector<std::string>& parameters);
+                                  std::string_view scenario, const std::vector<std::string>& parameters,
+                                  bool oneRegion);
 
 // The same for a region with rule-based constraints: leaves out the UCRULE_ parameters and the rows
 // whose Item1 is a rule-based constraint of the row's region (a component "C" item with the set

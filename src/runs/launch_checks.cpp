@@ -66,6 +66,11 @@ std::optional<LaunchInput> CheckLaunchInput(dao::Database& db, const RunDialogSt
     dialog.FocusName();
     return std::nullopt;
   }
+  if (!FitsFileNames(state.Name)) {
+    core::ShowWarning("This run cannot be made, because " + UnfitRunNameReason(state.Name) + ". Change the run name.");
+    dialog.FocusName();
+    return std::nullopt;
+  }
   if (core::IsTimesFamily() && state.RunMilestoneYears.empty()) {
     core::ShowWarning("You must have Milestone Years, and associated B and E specified!");
     dialog.SpecifyMilestoneYears();

@@ -271,6 +271,18 @@ void MarkCases(dao::Database& db, const std::vector<std::string>& cases, scenari
   db.Execute("UPDATE tblCases SET Status = ? WHERE CaseName IN (" + list + ")", params);
 }
 
+// The outcome of a file that replaces nothing: the cases keep their results and are marked "Not
+// Imported...". A file refused whole is told by its one reason, not by the lines read before it was
+// found out.
+ImportOutcome KeepEarlierResults(dao::Database& db, const std::string& file, const std::vector<std::string>& filled,
+                                 ImportOutcome outcome) {
+  if (!outcome.refusal.empty()) outcome.errorText = outcome.refusal + "\n";
+  else if (outcome.errorText.empty()) outcome.errorText = "The results file " + file + " holds no result line.\n";
+  MarkCases(db, filled, scenarios::CaseStatus::NotImported);
+  outcome.keptCases = filled;
+  return outcome;
+}
+
 }  // namespace
 
 std::string ImportTarget::Label() const {
@@ -327,8 +339,13 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
     outcome.errorText = outcome.refusal + "\n";
     return outcome;
   }
-  const dao::LargeWorkCache cache(db);
   const std::vector<std::string> filled = CasesFilledByStem(db, target);
+  if (!lines.WhyNotText().empty()) {
+    outcome.refusal = "The results file " + file + " is not text in the expected encoding, UTF-8 or Windows-1252: " +
+                      lines.WhyNotText() + ".";
+    return KeepEarlierResults(db, file, filled, std::move(outcome));
+  }
+  const dao::LargeWorkCache cache(db);
   const std::vector<std::string> deleted = target.Stochastic() ? CasesOfStem(db, target.stem) : filled;
   dao::TransactionGuard transaction(db);
   if (!DeleteResultsOfCase(db, deleted, target.Label(), progress) ||
@@ -340,12 +357,7 @@ ImportOutcome ImportResults(dao::Database& db, const std::string& file, const Im
   }
   if (!outcome.refusal.empty() || outcome.imported == 0) {
     transaction.Rollback();
-    // A file refused whole is told by its one reason, not by the lines read before it was found out.
-    if (!outcome.refusal.empty()) outcome.errorText = outcome.refusal + "\n";
-    else if (outcome.errorText.empty()) outcome.errorText = "The results file " + file + " holds no result line.\n";
-    MarkCases(db, filled, scenarios::CaseStatus::NotImported);
-    outcome.keptCases = filled;
-    return outcome;
+    return KeepEarlierResults(db, file, filled, std::move(outcome));
   }
   MarkCases(db, filled, scenarios::CaseStatus::Imported);
   transaction.Commit();

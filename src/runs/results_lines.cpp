@@ -7,12 +7,14 @@
 #include <stdexcept>
 
 #include "platform/folders/paths.h"
+#include "platform/folders/text_files.h"
 
 namespace runs {
 
 namespace {
 
 constexpr size_t kChunk = 1 << 20;
+constexpr size_t kTextCheckBytes = 1 << 16;  // as much as the other readers of text files check
 
 }  // namespace
 
@@ -34,6 +36,8 @@ bool ResultsLines::Open(const std::string& path, std::string& error) {
     return false;
   }
   buffer_.resize(kChunk);
+  Fill();
+  whyNotText_ = folders::WhyNotText(std::string_view(buffer_.data(), std::min<size_t>(end_, kTextCheckBytes)));
   return true;
 }
 

@@ -27,6 +27,9 @@ class ResultsLines {
   double Fraction() const;
   // True once the file's last line was handed out without a line end: the file was cut short.
   bool LastLineCut() const { return lastLineCut_; }
+  // Why the file's first 64 KiB show it is no text in UTF-8 or Windows-1252 (folders::WhyNotText),
+  // or "": known once the file is open.
+  const std::string& WhyNotText() const { return whyNotText_; }
 
  private:
   bool Fill();
@@ -38,6 +41,7 @@ class ResultsLines {
   size_t begin_ = 0, end_ = 0;
   bool eof_ = false;
   bool lastLineCut_ = false;
+  std::string whyNotText_;
 };
 
 // The words of a line: the line trimmed of blanks, then the texts between runs of blanks. Only the

@@ -1,7 +1,8 @@
 #pragma once
-// The run's scenarios in the names of its files: each data-dictionary file is named
-// "<scenario>+<region>", and the run control file includes it by that name on a line of its own,
-// so a scenario whose name such a file name cannot hold is refused before anything is written.
+// The run's names in the names of its files: each data-dictionary file is named
+// "<scenario>+<region>", the run control file and the others "<run>.<extension>", and the run
+// control file includes them by those names on lines of their own, so a scenario or run whose name
+// such a file name cannot hold is refused before anything is written.
 
 #include <optional>
 #include <string>
@@ -9,11 +10,16 @@
 
 namespace runs {
 
-// The first of the scenarios whose name holds a blank, a control character, the "+" that parts
-// scenario and region, or a character a Windows file name cannot hold; nothing when none does.
+// True when the name holds no blank, no control character, no "+" that parts scenario and region
+// and no character a Windows file name cannot hold (such as the "/" or "\" that leave a folder).
+bool FitsFileNames(const std::string& name);
+
+// The first of the scenarios whose name does not fit file names; nothing when all do.
 std::optional<std::string> ScenarioUnfitForFileNames(const std::vector<std::string>& scenarios);
 
 // Why such a scenario cannot be run, as a clause: "the name of scenario '<name>' cannot ...".
 std::string UnfitScenarioNameReason(const std::string& scenario);
+// Why a run of such a name cannot be made, as a clause: "the run name '<name>' cannot ...".
+std::string UnfitRunNameReason(const std::string& run);
 
 }  // namespace runs

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
+#include "core/name_box_rule.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
@@ -48,6 +49,10 @@ std::string OtherColumns(dao::Database& db, const char* table) {
 }
 
 }  // namespace
+
+std::optional<std::string> ScenarioNameRefusal(const std::string& name, int width) {
+  return core::NameBoxRefusal("scenario name", name, static_cast<size_t>(width));
+}
 
 ScenarioDialogOpening ScenarioDialogLogic::BeforeShow(ScenarioDialogMode nMode, const std::string& sScenario,
                                                       const std::string& sDescription) {

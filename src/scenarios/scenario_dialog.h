@@ -5,6 +5,7 @@
 // ScenarioBoxes and hands them here; the scenario commands open the window through the port below.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace scenarios {
@@ -32,6 +33,11 @@ struct ScenarioOkOutcome {
   bool close = false;  // written: the dialog closes
   ScenarioBox focus = ScenarioBox::None;
 };
+
+// Why the name box cannot hold the name, for a name that comes other than typed into it (the
+// headless tools): the box turns letters into capitals, takes digits, "_" and "-" besides and holds
+// at most `width` characters, the model's ScenarioNameWidth (core::NameBoxRefusal); nothing when it can.
+std::optional<std::string> ScenarioNameRefusal(const std::string& name, int width);
 
 class ScenarioDialogLogic {
  public:

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <string>
 
+#include "core/name_box_rule.h"
 #include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 
@@ -92,7 +93,8 @@ void IdentifierKeyPress(int& keyCode, bool keepCase) {
     if (!keepCase) keyCode -= kCaseOffset;
     return;
   }
-  if (IsUpper(keyCode) || IsDigit(keyCode) || keyCode == '_' || keyCode == '-' || keyCode == kBackspace) return;
+  const bool ascii = keyCode > 0 && keyCode < 128;
+  if (keyCode == kBackspace || (ascii && core::IsNameBoxCharacter(static_cast<char>(keyCode)))) return;
   DropWithBeep(keyCode);
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "platform/settings/user_settings.h"
 #include "support/opened_model.h"
@@ -20,13 +19,18 @@ TEST_F(GridColumnWidths, StandardWidthsWhenNothingIsStored) {
   ListUtils::LoadGridColumnWidths(1);
   const auto& widths = core::State().gdColWidths;
   EXPECT_EQ(widths[0], 4);
-  EXPECT_EQ(widths[1], database::Model().ScenarioNameWidth * 9.0 / 8.0);
+  EXPECT_EQ(widths[1], 0);  // the scenario column follows the open model's names: none is open
   EXPECT_EQ(widths[2], 15);
   EXPECT_EQ(widths[3], 2);
   EXPECT_EQ(widths[6], 10);
   EXPECT_EQ(widths[11], 10);
   EXPECT_EQ(widths[12], 9);
   EXPECT_EQ(widths[14], 6);
+
+  testsupport::OpenedModel model;
+  model->ScenarioNameWidth = 16;
+  ListUtils::LoadGridColumnWidths(1);
+  EXPECT_EQ(widths[1], 18);
 }
 
 TEST_F(GridColumnWidths, StoredWidthsAreReadByTheirLeadingNumberAndSavedAsDecimalText) {

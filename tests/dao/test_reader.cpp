@@ -36,6 +36,29 @@ TEST_F(Reader, StreamsRowsWithTypedFields) {
   db_->Execute("DROP TABLE tblCases");
 }
 
+// A rerun starts before the first row with only the new values bound, whether the run before was
+// read to its end or left on a row.
+TEST_F(Reader, RunsAgainWithOtherValues) {
+  db_->Execute("CREATE TABLE tblCases (CaseName VARCHAR(12), Status SMALLINT);"
+               "INSERT INTO tblCases VALUES ('C1', 1), ('C2', 2), ('C3', 3)");
+  auto r = db_->OpenReader("SELECT CaseName FROM tblCases WHERE Status >= ? OR CaseName = ? ORDER BY CaseName", {3, "C1"});
+  const auto names = [&r] {
+    std::string read;
+    while (r.Next()) read += std::string(r.GetText(0)) + " ";
+    return read;
+  };
+  EXPECT_EQ(names(), "C1 C3 ");
+  r.Rerun({2});
+  ASSERT_TRUE(r.Next());
+  EXPECT_EQ(r.GetText(0), "C2");
+  r.Rerun({1, "C1"});
+  EXPECT_EQ(names(), "C1 C2 C3 ");
+  r.Rerun({3});
+  EXPECT_EQ(ErrorOf([&] { r.Get(0); }), dao::err::kNoCurrentRecord);
+  EXPECT_EQ(names(), "C3 ");
+  db_->Execute("DROP TABLE tblCases");
+}
+
 TEST_F(Reader, ErrorsCarryTheEngineNumbers) {
   EXPECT_EQ(ErrorOf([&] { db_->OpenReader("SELECT * FROM tblMissing"); }), dao::err::kTableNotFound);
   auto r = db_->OpenReader("SELECT CLNG('x')");

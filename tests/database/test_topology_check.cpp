@@ -124,8 +124,13 @@ TEST_F(TopologyCheck, NamesMatchAndSortWhateverTheirLetterCase) {
   Exec({insert + "('region1', 'pp1', 'coal', 'x', '-', 'base', 'flo_cost')",   // PP1's own coal
         insert + "('Region1', 'Pp2', 'oil', 'x', '-', 'Base', 'Flo_Cost')",    // not PP2's
         insert + "('region1', 'pp1', '-', 'gas', 'x', 'base', 'act_eff')"});  // not PP1's, where a group belongs
+  const std::string membership =
+      "INSERT INTO tblTIDDATA (Region, Item1, Item2, Item3, Item4, ScenarioName, Parameter) VALUES ";
+  Exec({membership + "('region1', '-', 'elc', 'cg1', 'x', 'base', 'com_gmap')",   // both processes' own
+        membership + "('Region1', '-', 'oil', 'Cg1', 'x', 'Base', 'Com_Gmap')"});  // neither's
 
   ListParams();
+  ListMemberships();
 
   const std::string log = ReadLog(kLog);
   EXPECT_EQ(log.find("pp1  coal"), std::string::npos);
@@ -137,6 +142,14 @@ TEST_F(TopologyCheck, NamesMatchAndSortWhateverTheirLetterCase) {
                      "base  act_eff  region1  -  pp1  -  gas  x  -  -  \n"
                      "BASE  FLO_SHAR  "),
             std::string::npos);
+  const std::string memberships = ReadLog(kGmapLog);
+  EXPECT_EQ(memberships.find("  elc  cg1  "), std::string::npos);
+  for (const char* process : {"PP1", "PP2"})
+    EXPECT_NE(memberships.find(std::string("  CG1  -  -  -  (Process ") + process + ")\n" +
+                               "Base  Com_Gmap  Region1  -  -  oil  Cg1  x  -  -  (Process " + process + ")\n" +
+                               "BASE  COM_GMAP  REGION1  -  -  OIL  CG2  -  -  -  (Process " + process + ")\n"),
+              std::string::npos)
+        << process;
 }
 
 TEST_F(TopologyCheck, CancelledDeletionDoesNothing) {

@@ -353,6 +353,24 @@ TEST_F(DataSheetValues, ASheetOfTwoRegionsImportedForOne) {
   EXPECT_EQ(Written(), std::vector<std::string>{"C_TID REGION1 - ELC - = 2"});
 }
 
+// A column whose row-1 region is not selected for the import writes nothing into that region, nor
+// replaces its rows under merge option 1; its cells are named in the log, and they are no errors.
+TEST_F(DataSheetValues, AColumnOfAnUnselectedRegionWritesNothing) {
+  options.SelectedRegions = {"REGION1"};
+  options.MergeDeleteOption = DataImport::kDeleteDataForItemsOnSheets;
+  Exec("INSERT INTO tblTIDDATA (ScenarioName, Region, Region2, Parameter, Item1, Item2, Item3, Item4, Item5, Item6, "
+       "Value) VALUES ('NEWS', 'REGION2', '-', 'C_TID', '-', 'ELC', '-', '-', '-', '-', 9)");
+  const auto result = Import("CommData", {{{}, "C_TID", {}, {}, "TID"}, {"REGION2", "C_TID", {}, {}, "TID"}},
+                             {{"REGION1,REGION2", "ELC", "", "", 1, 2}});
+  EXPECT_EQ(result.ErrorCount, 0) << ImportLog();
+  EXPECT_EQ(Written(), (std::vector<std::string>{"C_TID REGION2 - ELC - = 9", "C_TID REGION1 - ELC - = 1"}))
+      << ImportLog();
+  EXPECT_NE(ImportLog().find("Entry in row 8 and column F ignored: region REGION2 of its column is not selected for "
+                             "the import."),
+            std::string::npos)
+      << ImportLog();
+}
+
 TEST(DataCellTexts, NumbersBoundsAndYears) {
   const struct {
     const char* text;

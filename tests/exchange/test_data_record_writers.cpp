@@ -405,6 +405,20 @@ TEST_F(DataRecordWriters, ValuesAndTextsThatAreNotWhollyNumbers) {
     }
 }
 
+// Each value that is not wholly a number is logged; the record written counts as one bad record.
+TEST_F(DataRecordWriters, ARecordOfSeveralValuesThatAreNotWhollyNumbersCountsOnce) {
+  exchange::ImportRun& r = NewRun();
+  exchange::ImportRecord record = Record("\tNCAP_TLIFE\tPP1\t-\t-\t-\t-\t-\t\tabc\t1,5\t7\t12.5xyz");
+  DataRowHandOver handOver;
+  ListUtils::ProcessScenarioThisTSDataRecord(r, record, {"REGION1"}, handOver);
+  EXPECT_EQ(Rows("tblTDATA"), RowList{"REGION1 - PP1 - - - - - NCAP_TLIFE N 0 null 0 1 7 12.5 null"});
+  EXPECT_EQ(r.GoodRecordCount, 1);
+  EXPECT_EQ(r.BadRecordCount, 1);
+  EXPECT_EQ(LogText(), Entry("Warning: record 7: value 'abc' read as 0", record.Text) +
+                           Entry("Warning: record 7: value '1,5' read as 1", record.Text) +
+                           Entry("Warning: record 7: value '12.5xyz' read as 12.5", record.Text));
+}
+
 TEST_F(DataRecordWriters, PeriodsToReadBelowOneWritesNoYear) {
   exchange::ImportRun& r = NewRun();
   r.PeriodsToRead = 0;

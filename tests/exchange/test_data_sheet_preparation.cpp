@@ -27,7 +27,7 @@ class DataSheetPreparation : public WorkbookImportTest {
     WorkbookBuilder builder;
     builder.Sheet("Data", std::move(sheet));
     DataImport::SheetReaders readers = DataImport::StandardSheetReaders();
-    readers.ProcessExcelCommTechConstrData = nullptr;  // the rows name no items to read
+    if (!readData) readers.ProcessExcelCommTechConstrData = nullptr;  // the rows name no items to read
     return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, readers);
   }
   // A row of each data table: scenario, region, Item1, Item2, Item3.
@@ -42,6 +42,7 @@ class DataSheetPreparation : public WorkbookImportTest {
          "Value) VALUES (?, ?, '-', 'P', ?, ?, ?, '-', '-', '-', 1)",
          key);
   }
+  bool readData = false;
   std::vector<std::string> Left(const std::string& table) {
     return testsupport::QueryColumn(Db(), "SELECT ScenarioName || ' ' || Region || ' ' || Item1 || ' ' || Item2 || ' ' || "
                                           "Item3 FROM " + table + " ORDER BY rowid");
@@ -169,6 +170,35 @@ TEST_F(DataSheetPreparation, TheCreateFlagAddsCompulsoryRowsForDeclaredItemsWith
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
       }
     }
+  }
+}
+
+// A cell holding an error value where the preparation looks for a name names nothing to delete or
+// create: the preparation passes over its row, and the data pass logs it as the workbook's one error.
+TEST_F(DataSheetPreparation, AnErrorValueCostsItsRowNotTheWorkbook) {
+  readData = true;
+  options.CreateCompulsoryParams = true;
+  const testsupport::BookCell kNA = testsupport::BookCell::Error("#N/A");
+  const struct {
+    const char* name;
+    std::vector<BookRow> rows;
+    std::string logged;
+  } cases[] = {
+      {"in the name column", {{"REGION1", "ELC"}, {"", kNA}}, "Record 9 has error: Cell B9 holds the error value #N/A"},
+      {"before any other value of its row", {{"REGION1", "ELC"}, {"", "", kNA}},
+       "Record 9 has error: Cell C9 holds the error value #N/A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Exec("DELETE FROM tblTIDDATA");
+    AddRow("NEWS", "REGION1", "-", "ELC");
+    const auto result = ImportSheet("CommData", "REGION1", c.rows);
+    const std::string log = ImportLog();
+    EXPECT_EQ(result.Outcome, "committed") << log;
+    EXPECT_EQ(result.ErrorCount, 1) << log;
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_NE(log.find("Created Compulsory Parameters for 1 Items."), std::string::npos) << log;
+    EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTIDDATA WHERE Parameter = 'P'").ToLong(), 0) << log;
   }
 }
 

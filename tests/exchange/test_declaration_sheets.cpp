@@ -56,8 +56,8 @@ TEST_F(DeclarationSheets, RowsToLogLinesCountsAndItems) {
        {"Error in row 8: Name is specified but RegionList or Description or Unit(s) or Set Memberships are missing."}},
       {"no units on the first row take the defaults", "Commodities", {{"REGION1", "NC1", "First", "", "COM,NRG"}},
        {"REGION1 E NC1 First [COMM=PJ]"}, 3, 0, {}},
-      {"two units of a process", "Processes", {{"REGION1", "NP1", "Plant", "PJ, PJa", "PRC"}},
-       {"REGION1 T NP1 Plant [TACT=PJ,TCAP=PJa]"}, 3, 0, {}},
+      {"two units of a process, and the commodity unit of a PRC process", "Processes",
+       {{"REGION1", "NP1", "Plant", "PJ, PJa", "PRC"}}, {"REGION1 T NP1 Plant [COMM=PJ,TACT=PJ,TCAP=PJa]"}, 3, 0, {}},
       {"a second unit of a commodity", "Commodities", {{"REGION1", "NC1", "First", "PJ,PJ", "COM,NRG"}}, {}, 0, 2,
        {"Record 8 does not have a valid Units specification.", "  'PJ,PJ' holds more than 1 unit(s).",
         "Error in row 8: Further processing not attempted because Item/Sets/Units error(s)."}},
@@ -114,7 +114,7 @@ TEST_F(DeclarationSheets, AWorkbookImportedForOneOfItsTwoRegions) {
   const auto good = DataImport::ImportExcelData(Db(), book("PJa"), options, lookups, DataImport::StandardSheetReaders());
   EXPECT_EQ(good.ErrorCount, 0) << ImportLog();
   EXPECT_TRUE(good.Committed);
-  EXPECT_EQ(Written(), (std::vector<std::string>{"REGION1 E NC1 First [COMM=PJ]", "REGION1 T NP1 Plant [TACT=PJ,TCAP=PJa]"}));
+  EXPECT_EQ(Written(), (std::vector<std::string>{"REGION1 E NC1 First [COMM=PJ]", "REGION1 T NP1 Plant [COMM=PJ,TACT=PJ,TCAP=PJa]"}));
 
   Exec("DELETE FROM tblITEMS WHERE Item GLOB 'N[CP][0-9]*'");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());

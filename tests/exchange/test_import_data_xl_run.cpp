@@ -259,15 +259,20 @@ TEST_F(Run, OneCommittedWorkbookKeepsEverythingTheRunDid) {
   EXPECT_EQ(Db().TransactionDepth(), 0);
 }
 
+// Only the settings remembered for an existing target stay: they are saved for a run that is rolled
+// back, as for any other; a target that the run created goes with the run.
 TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
   const struct {
     const char* name;
     std::string target;
     int option;
     std::vector<Answer> answers;  // before the summary question
+    std::string changed;
+    long remembered;  // workbooks
   } cases[] = {
-      {"the target's data deleted first", "S1", DataImport::kDeleteAllScenarioDataBeforeImport, {Answer::OK}},
-      {"a new scenario and region", "NEWS", DataImport::kMergeOverwrite, {Answer::OK}},
+      {"the target's data deleted first", "S1", DataImport::kDeleteAllScenarioDataBeforeImport, {Answer::OK},
+       "tblImportFromExcelFiles, tblImportFromExcelSettings", 3},
+      {"a new scenario and region", "NEWS", DataImport::kMergeOverwrite, {Answer::OK}, "", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -287,7 +292,14 @@ TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
     Import();
 
     EXPECT_EQ(calls.size(), 3u);
-    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), c.changed);
+    EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblImportFromExcelFiles WHERE ScenarioName = ?", {c.target}).ToLong(),
+              c.remembered);
+    EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblImportFromExcelSettings WHERE ScenarioName = ? AND "
+                          "DeleteAllInfoInTargetScenario = 1",
+                          {c.target})
+                  .ToLong(),
+              c.remembered ? 1 : 0);
     EXPECT_FALSE(modMultiRegion::RegionExists("R4"));
     EXPECT_TRUE(Shown().text.find("\r\nNothing was changed in the database.\r\n\r\n") != std::string::npos)
         << Shown().text;
@@ -331,7 +343,8 @@ TEST_F(Run, AnUnexpectedErrorRollsBackTheWholeRun) {
   EXPECT_EQ(Shown().text,
             "Unexpected error in frmImportDataXL::cmdOK_Click: Error No. 3035 - System resource exceeded.");
   EXPECT_EQ(Shown().icon, ui::Icon::Exclamation);
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())),
+            "tblImportFromExcelFiles, tblImportFromExcelSettings");
   EXPECT_EQ(Db().TransactionDepth(), 0);
 }
 

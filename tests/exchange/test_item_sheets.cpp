@@ -1,6 +1,8 @@
 // The item sheets read through the workbook import with the standard readers.
 
+#include "database/current_model.h"
 #include "exchange/excel_import/sheet_readers.h"
+#include "support/query_rows.h"
 #include "workbook_import_test.h"
 
 namespace exchangetest {
@@ -150,6 +152,23 @@ TEST_F(CompulsoryParameters, TheCapacityRowTakesTheDefaultOfTheItemsOwnComponent
               {{"Item:", "T", "NEWT", "t"}, {"Sets:", "PRC"}, {"Units:", "TACT=", "PJ", "TCAP=", "PJa"}});
   EXPECT_EQ(Db().Scalar("SELECT Value FROM tblTIDDATA WHERE Parameter = 'PRC_CAPACT' AND Item1 = 'NEWT' AND "
                         "ScenarioName = 'NEWS'").ToDouble(), 3) << ImportLog();
+}
+
+// COM_PROJ, compulsory for demand commodities, has no default: its row holds Null in every period,
+// as a run reads an absent value, and no empty text.
+TEST_F(CompulsoryParameters, ANullDefaultGivesNullValues) {
+  ImportSheet("*** ITEMS ***", "REGION1",
+              {{"Item:", "E", "NEWD", "demand"}, {"Sets:", "COM", "DEM"}, {"Units:", "COMM=", "PJ"}});
+  std::string types, nulls;
+  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
+    types += (types.empty() ? "typeof(\"" : " || ' ' || typeof(\"") + column + "\")";
+    nulls += nulls.empty() ? "null" : " null";
+  }
+  ASSERT_FALSE(nulls.empty());
+  EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT " + types + " FROM tblTDATA WHERE Parameter = 'COM_PROJ' AND "
+                                           "Item2 = 'NEWD' AND ScenarioName = 'NEWS'"),
+            std::vector<std::string>{nulls})
+      << ImportLog();
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ TEST_F(ItemWriter, NewAndExistingItems) {
        Group("E", "newc", 5, {{"COMM", "TWh"}}, "note"),
        {"item E REGION1 NEWC Described False", "unit COMM TWh", "sets NEWS NEWC 5", "comment NEWS note"},
        3},
+      {"a unit component named twice: the later unit holds",
+       Group("E", "NEWTWICE", 5, {{"COMM", "PJ"}, {"COMM", "TWh"}}),
+       {"item E REGION1 NEWTWICE Described False", "unit COMM TWh", "sets NEWS NEWTWICE 5"},
+       3},
       {"new process takes the defaults",
        Group("T", "PNEW", 1),
        {"item T REGION1 PNEW Described False", "unit TACT PJ", "unit TCAP PJa", "sets NEWS PNEW 1",
@@ -120,16 +124,17 @@ TEST_F(ItemWriter, NamesHeldByAProcess) {
     ItemDeclaration group;
     std::string handedBack;
     Lines rows;  // of the name handed back
+    std::string stored;  // the component the run remembers for that name
     std::string log = "";
   };
   const std::vector<Case> cases = {
       {Group("D", "PP1", 1, {{"COMM", "PJ"}}), "PP1-G",
-       {"item D REGION1 PP1-G Described False", "unit COMM PJ", "sets NEWS PP1-G 1"}},
+       {"item D REGION1 PP1-G Described False", "unit COMM PJ", "sets NEWS PP1-G 1"}, "D"},
       {Group("C", "PP1", 1, {{"USRCON", "none"}}), "PP1-U",
-       {"item C REGION1 PP1-U Described False", "unit USRCON none", "sets NEWS PP1-U 1"}},
-      {Group("D", "PP2", 1), "PP2-G", {"item E REGION1 PP2-G Described False", "sets NEWS PP2-G 1"}},
+       {"item C REGION1 PP1-U Described False", "unit USRCON none", "sets NEWS PP1-U 1"}, "C"},
+      {Group("D", "PP2", 1), "PP2-G", {"item E REGION1 PP2-G Described False", "sets NEWS PP2-G 1"}, "E"},
       {Group("E", "PP1", 5), "PP1",
-       {"item T REGION1 PP1  False", "sets BASE PP1 3", "sets NEWS PP1 3"},
+       {"item T REGION1 PP1  False", "sets BASE PP1 3", "sets NEWS PP1 3"}, "T",
        "Commodity PP1 in region REGION1 near record 5 has the same Item name as Process PP1 which is already in "
        "the database for this region.\nZORVEL does not allow the same Item name for different Components in the "
        "same region.\n(If you get this message, do not proceed with Import until you have rectified the problem.)\n"
@@ -138,11 +143,13 @@ TEST_F(ItemWriter, NamesHeldByAProcess) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group.Component + " " + c.group.Item);
     exchange::ImportRun& r = NewRun();
+    const exchange::ImportRun::ItemsRemembered remembered(r);
     ItemDeclaration group = c.group;
     group.CommentLineCount = 2;
     modNewImportExcel::ProcessScenarioThisItemsInfoNew(r, false, group);
     EXPECT_EQ(group.Item, c.handedBack);
     EXPECT_EQ(RowsOf(c.handedBack), c.rows);
+    EXPECT_EQ(r.ItemComponent("REGION1", c.handedBack), c.stored);
     EXPECT_EQ(LogText(), c.log);
     EXPECT_EQ(r.BadRecordCount, c.log.empty() ? 0 : 1);
     EXPECT_EQ(r.GoodRecordCount, c.log.empty() ? 3 : 0);

@@ -21,7 +21,7 @@ class RegionRecords : public ScenarioImportTest {
     r.Sections = exchange::ScenarioFileSections(r.Format);
     r.RecordNumber = 0;
     r.SelectedRegions = {"REGION1", "REGION2", "_GLOBAL", "NEWR", "newr7", "NEWS2", "NEWS3", "NEWS4",
-                         "NEWS5", "TOOLONGNAME", "NEWS6", "OLDR", "OLDR2"};
+                         "NEWS5", "TOOLONGNAME", "NEWS6", "OLDR", "OLDR2", "OLDR3"};
     Lines file = lines;
     file.push_back(oldLayout ? "*** ITEMS ***\tREGION1" : "ITEMS\tREGION1");
     std::string error;
@@ -82,6 +82,8 @@ TEST_F(RegionRecords, RecordsOfBothLayouts) {
        0, "", "OLDR", "OldR|Old region|5|line1\r\nline2"},
       {"old wrong field count", true, {"Region:\tOLDR2", "Sets:\tALL_REG", "Comment:", "End Comment:", "*"}, 0, 2,
        "Record 1 has wrong number of arguments", "OLDR2", "none"},
+      {"old empty description", true, {"Region:\tOLDR3\t", "Sets:\tALL_REG\tREG", "Comment:", "End Comment:", "*"}, 4,
+       0, "", "OLDR3", "OLDR3|Description missing for region OLDR3|3|<null>"},
       {"old _GLOBAL", true, {"Region:\t_GLOBAL\tx", "Sets:\tNOSUCHSET", "Comment:", "End Comment:", "*"}, 4, 0, "",
        "_GLOBAL", "_GLOBAL|Global region|1|<null>"},
   };

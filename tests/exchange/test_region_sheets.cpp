@@ -86,5 +86,31 @@ TEST_F(RegionSheets, AnOldRecordOutOfSequenceIsFatalAndRollsBackTheRegions) {
   EXPECT_FALSE(modMultiRegion::RegionExists("OLDR"));
 }
 
+// An error value in column A costs its row: the row is logged and counted, and the sheet goes on
+// with the records around it (the old layout's "Comment:" is optional, so nothing is out of sequence).
+TEST_F(RegionSheets, AnErrorValueInColumnACostsOnlyItsRow) {
+  const testsupport::BookCell kNA = testsupport::BookCell::Error("#N/A");
+  const struct {
+    const char* keyword;
+    std::vector<BookRow> rows;
+  } cases[] = {
+      {"*** REGIONS ***",
+       {{"Region:", "OLDR", "r"}, {"Sets:", "ALL_REG", "REG"}, {kNA, "x"}, {"Region:", "OLDS", "s"},
+        {"Sets:", "ALL_REG", "REG"}}},
+      {"REGIONS", {{"OLDR", "r", "ALL_REG,REG"}, {"* note"}, {kNA, "x", "ALL_REG,REG"}, {"OLDS", "s", "ALL_REG,REG"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keyword);
+    Exec("DELETE FROM tblRegions WHERE Region IN ('OLDR', 'OLDS')");
+    const auto result = ImportSheet(c.keyword, c.rows);
+    EXPECT_EQ(result.Outcome, "committed") << ImportLog();
+    EXPECT_EQ(result.ErrorCount, 1) << ImportLog();
+    EXPECT_NE(ImportLog().find("Record 4 has error: Cell A4 holds the error value #N/A\n"), std::string::npos)
+        << ImportLog();
+    EXPECT_EQ(Row("OLDR"), "OLDR|r|3|<null>");
+    EXPECT_EQ(Row("OLDS"), "OLDS|s|3|<null>");
+  }
+}
+
 }  // namespace
 }  // namespace exchangetest

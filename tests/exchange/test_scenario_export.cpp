@@ -23,13 +23,33 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The scenario's rows of a table without its scenario name, in key order; line breaks as LF.
+Lines ScenarioRows(dao::Database& db, const std::string& table, const std::string& scenario) {
+  Lines rows;
+  auto reader = db.OpenReader("SELECT * FROM " + table + " WHERE ScenarioName = ?", {dao::Value(scenario)});
+  while (reader.Next()) {
+    std::string row;
+    for (int i = 0; i < reader.FieldCount(); ++i) {
+      if (reader.FieldName(i) == "ScenarioName" || reader.FieldName(i) == "ID") continue;
+      const dao::Value value = reader.Get(i);
+      // The export trims comments (and the reader every field): outer blanks are not compared.
+      const std::string text = value.IsNull() ? "null" : value.ToText();
+      row += reader.FieldName(i) + "=" +
+             exchange::LineBreaksAsLF(reader.FieldName(i) == "Comment" ? modUtilities::TrimBlanks(text) : text) + ";";
+    }
+    rows.push_back(row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
 class ScenarioExport : public ScenarioImportTest {
  protected:
   void SetUp() override {
     ScenarioImportTest::SetUp();
     Exec("UPDATE tblScenarios SET Description = ?, Comment = ? WHERE ScenarioName = 'BASE'",
          {dao::Value("Base\tcase"), dao::Value("  first\r\nsecond\tpart  ")});
-    // The old layout's reader refuses an item record without a description.
+    // An item without a description comes back with the description of a missing one.
     Exec("UPDATE tblITEMS SET Description = Item WHERE Description IS NULL OR Description = ''");
     Exec("UPDATE tblITEMS SET Description = ? WHERE Item = 'PP1'", {dao::Value("Power\nplant")});
     Exec("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES "
@@ -78,26 +98,7 @@ class ScenarioExport : public ScenarioImportTest {
     return lines;
   }
 
-  // The scenario's rows of a table without its scenario name, in key order; line breaks as LF.
-  Lines Keyed(const std::string& table, const std::string& scenario) { return Keyed(Db(), table, scenario); }
-  static Lines Keyed(dao::Database& db, const std::string& table, const std::string& scenario) {
-    Lines rows;
-    auto reader = db.OpenReader("SELECT * FROM " + table + " WHERE ScenarioName = ?", {dao::Value(scenario)});
-    while (reader.Next()) {
-      std::string row;
-      for (int i = 0; i < reader.FieldCount(); ++i) {
-        if (reader.FieldName(i) == "ScenarioName" || reader.FieldName(i) == "ID") continue;
-        const dao::Value value = reader.Get(i);
-        // The export trims comments (and the reader every field): outer blanks are not compared.
-        const std::string text = value.IsNull() ? "null" : value.ToText();
-        row += reader.FieldName(i) + "=" +
-               exchange::LineBreaksAsLF(reader.FieldName(i) == "Comment" ? modUtilities::TrimBlanks(text) : text) + ";";
-      }
-      rows.push_back(row);
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  }
+  Lines Keyed(const std::string& table, const std::string& scenario) { return ScenarioRows(Db(), table, scenario); }
 };
 
 bool Has(const Lines& lines, const std::string& line) {
@@ -315,6 +316,42 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
   }
 }
 
+// A comment line that the import would take for the end of its comment is written in parentheses,
+// and a warning names where it stands: the old layout's file is imported back whole.
+TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses) {
+  Exec("UPDATE tblItemsComments SET Comment = ? WHERE Item = 'PP1'", {dao::Value("before\r\nEnd Comment:\r\nafter")});
+  Exec("UPDATE tblTDataComments SET Comment = ? WHERE Item1 = 'PP1'", {dao::Value(" \"End Comment:\" ")});
+  Exec("INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('COPYO', 'COPYO')");
+  exchange::ExportScenarioSettings settings = Settings(exchange::kOldLayout, logFolder.File("copyo.imp"));
+  settings.FinalPeriod = database::Model().Periods.PeriodCount;
+  prompt.Press(ui::Answer::OK);
+  const Lines lines = Export(settings);
+  EXPECT_TRUE(Has(lines, "(End Comment:)"));
+  EXPECT_TRUE(Has(lines, "(\"End Comment:\")"));
+  ASSERT_EQ(prompt.Messages().size(), 2u);
+  EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Exclamation);
+  EXPECT_EQ(prompt.Texts()[0],
+            "Comment lines that read \"End Comment:\" would end their comment when the file is imported; they are "
+            "written in parentheses in the comments of:\r\nitem PP1 in region REGION1\r\nparameter NCAP_TLIFE of PP1 "
+            "in region REGION1");
+
+  ListUtils::ImportScenarioArguments arguments;
+  arguments.Format = exchange::kOldLayout;
+  arguments.FilePath = settings.FilePath;
+  arguments.LogPath = logFolder.File("copyo.log");
+  arguments.Scenario = "COPYO";
+  arguments.Regions = settings.Regions;
+  arguments.NoDescriptionQuestion = true;
+  prompt.Press(ui::Answer::OK);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+  ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
+  EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
+  EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblItemsComments WHERE ScenarioName = 'COPYO' AND Item = 'PP1'").TextOr(),
+            "before\r\n(End Comment:)\r\nafter");
+  EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblTDataComments WHERE ScenarioName = 'COPYO' AND Item1 = 'PP1'").TextOr(),
+            "(\"End Comment:\")");
+}
+
 // Rows as a worksheet keeps them: no empty cells after a row's last value, no empty rows after a
 // sheet's last value.
 Lines AsStored(Lines rows) {
@@ -443,8 +480,61 @@ TEST_F(ScenarioExport, RoundTripIntoAFreshDatabase) {
     ASSERT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find("\nbad: 0\n"), std::string::npos) << run.out;
     for (const std::string& table : tables)
-      EXPECT_EQ(Keyed(fresh.Db(), table, "COPY"), Keyed(table, "BASE")) << table;
+      EXPECT_EQ(ScenarioRows(fresh.Db(), table, "COPY"), Keyed(table, "BASE")) << table;
     fresh.Close();
+  }
+}
+
+// The demonstration model's BASE, exported in each layout with every region and imported into a
+// new scenario, comes back whole: no record refused and the same rows.
+class DemoScenarioRoundTrip : public sessiontest::OpenTest {
+ protected:
+  void SetUp() override {
+    OpenTest::SetUp();
+    demo.Scenario("COPYN").Scenario("COPYO");
+    demo.Close();
+    prompt.Press(ui::Answer::OK);
+    Open(demo.Path());
+    ASSERT_TRUE(database::ModelDatabaseIsOpen());
+    prompt.Clear();
+  }
+
+  testsupport::ModelFixture demo{{.templateFile = "DemoModel.mdb", .years = {}}};
+  testsupport::TempDir work;
+};
+
+TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
+  const std::vector<std::string> regions = database::Model().gcolRegions.Items();
+  std::string regionList;
+  for (const std::string& region : regions) regionList += (regionList.empty() ? "'" : ", '") + region + "'";
+  for (const int format : {exchange::kNewLayout, exchange::kOldLayout}) {
+    const std::string target = format == exchange::kNewLayout ? "COPYN" : "COPYO";
+    SCOPED_TRACE(target);
+    exchange::ExportScenarioSettings settings;
+    settings.Format = format;
+    settings.ScenarioName = "BASE";
+    settings.FilePath = work.File(target + ".imp");
+    settings.Regions = regions;
+    settings.StartPeriod = 1;
+    settings.FinalPeriod = database::Model().Periods.PeriodCount;
+    prompt.Press(ui::Answer::OK);
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+
+    ListUtils::ImportScenarioArguments arguments;
+    arguments.Format = format;
+    arguments.FilePath = settings.FilePath;
+    arguments.LogPath = work.File(target + ".log");
+    arguments.Scenario = target;
+    arguments.Regions = regions;
+    arguments.NoDescriptionQuestion = true;
+    prompt.Press(ui::Answer::OK);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
+    EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
+    for (const char* table : {"tblTDATA", "tblTIDDATA", "tblTDataComments", "tblTIDDataComments", "tblItemsComments"}) {
+      const std::string exported = std::string("(SELECT * FROM ") + table + " WHERE Region IN (" + regionList + "))";
+      EXPECT_EQ(ScenarioRows(Db(), exported, target), ScenarioRows(Db(), exported, "BASE")) << table;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "../scenarios/home_page_double.h"
@@ -55,6 +56,9 @@ Lines NewLayoutFile(const std::string& regions, const Strings& sections, const s
     lines = Join(lines, {"ITEMS\t" + region, "", "", "TS DATA\t" + region, "", "", "TID DATA\t" + region, "", ""});
   return lines;
 }
+
+// The tables that the creation of a region writes, its template copy included.
+const char* const kTablesOfANewRegion = "tblITEMS, tblITEMSUNITS, tblRegions, tblSETS, tblTIDDATA";
 
 class ScenarioFileDialogs : public ExportDialogTest {
  protected:
@@ -240,6 +244,8 @@ TEST_F(ScenarioFileDialogs, AFileNamedInCapitalsIsImportedIntoANewScenarioNamedA
   EXPECT_EQ(dialog.Controls().lblProgress->text(), "Finished processing Scen1.IMP for region REGION1");
 }
 
+// Cancelling the new scenario imports nothing and creates no scenario; the region the user agreed to
+// create before stays, made whole.
 TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   WriteImp("fresh.imp", NewLayoutFile("REGION1,B", {"REGION1", "B"}, "FRESH", "Fresh words"));
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
@@ -250,8 +256,9 @@ TEST_F(ScenarioFileDialogs, ACancelledNewScenarioImportsNothing) {
   prompt.Press(ui::Answer::OK);  // create B
   dialog.cmdOK_Click();
   EXPECT_EQ(scenarioDialog.proposed, Strings{"FRESH / Fresh words"});
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(database::Model().gcolRegions.Contains("B"));
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), kTablesOfANewRegion);
+  EXPECT_EQ(Column("SELECT Description FROM tblRegions WHERE Region = 'B'"), Strings{"B region"});
+  EXPECT_TRUE(database::Model().gcolRegions.Contains("B"));
   EXPECT_EQ(page.scenarios.Keys(), listed);
 }
 
@@ -276,22 +283,27 @@ TEST_F(ScenarioFileDialogs, MissingRegionsAreCreatedOnRequestAndTheImportCoversT
   EXPECT_TRUE(database::Model().gcolRegions.Contains("B"));
 }
 
-TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsRegionsAndScenarioAlong) {
+// The regions the user agreed to create stay, each made whole, when a later step fails or is
+// declined; the new scenario goes with the import that does not commit.
+TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsScenarioAlongAndKeepsTheCreatedRegions) {
   const struct {
     const char* name;
     Lines file;
     std::vector<ui::Answer> answers;
     const char* trigger;  // planted for the test, none when empty
+    Strings created;      // the regions that stay
   } cases[] = {
       {"second region refused",
        NewLayoutFile("REGION1,B,C", {"REGION1"}, "FRESH", "Fresh words"),
        {ui::Answer::OK, ui::Answer::OK},
        "CREATE TEMP TRIGGER NoC BEFORE INSERT ON tblRegions WHEN NEW.Region = 'C' BEGIN SELECT RAISE(ABORT, 'region "
-       "refused'); END"},
+       "refused'); END",
+       {"B"}},
       {"answered No at the end",
-       Join(NewLayoutFile("B,C", {}, "FRESH", "Fresh words"), {"REGIONS", "REGION1\ta\tb\tc\td\te\tf\tg\th\ti", ""}),
+       Join(NewLayoutFile("D,E", {}, "FRESH", "Fresh words"), {"REGIONS", "REGION1\ta\tb\tc\td\te\tf\tg\th\ti", ""}),
        {ui::Answer::OK, ui::Answer::No, ui::Answer::No, ui::Answer::OK},
-       ""},
+       "",
+       {"D", "E"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,13 +312,22 @@ TEST_F(ScenarioFileDialogs, AnImportThatDoesNotCommitTakesItsRegionsAndScenarioA
     WriteImp("fresh.imp", c.file);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());
     const Strings listed = page.scenarios.Keys();
-    const Strings selected = database::Model().gcolSelectedRegions.Items();
+    Strings selected = database::Model().gcolSelectedRegions.Items();
+    Strings stored = Column("SELECT Region FROM tblRegions");
     frmImportScenario dialog;
     Prepare(dialog, "fresh.imp", "FRESH");
     for (ui::Answer answer : c.answers) prompt.Press(answer);
     dialog.cmdOK_Click();
-    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-    EXPECT_FALSE(database::Model().gcolRegions.Contains("B"));
+    EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), kTablesOfANewRegion);
+    for (const std::string& region : c.created) {
+      EXPECT_TRUE(database::Model().gcolRegions.Contains(region)) << region;
+      selected.push_back(region);
+      stored.push_back(region);
+    }
+    Strings after = Column("SELECT Region FROM tblRegions");
+    std::sort(stored.begin(), stored.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, stored);
     EXPECT_EQ(database::Model().gcolSelectedRegions.Items(), selected);
     EXPECT_EQ(page.scenarios.Keys(), listed);
     EXPECT_EQ(dialog.Controls().cboScenario->findText("FRESH", Qt::MatchExactly), -1);

@@ -282,6 +282,21 @@ TEST_F(ScenarioSections, ItemGroupsOfTheOldLayout) {
   EXPECT_EQ(written.region, "REG1");
   EXPECT_EQ(Text("SELECT Component || Description FROM tblITEMS WHERE Item = 'NEWE'"), "ENew one");
 
+  // An empty description is the record's empty last field, as the export writes it: the item is
+  // written with the description of a missing one.
+  for (const bool library : {false, true}) {
+    SCOPED_TRACE(library ? "library column" : "no library column");
+    const SectionResult empty = Read(kItems, OldGroup(library ? "Item:\tN\tE\tNODESC\t" : "Item:\tE\tNODESC\t"),
+                                     {.oldLayout = true, .library = library});
+    EXPECT_EQ(empty.bad, 0) << empty.log;
+    EXPECT_EQ(empty.good, 3);
+    EXPECT_EQ(Text("SELECT Description FROM tblITEMS WHERE Item = 'NODESC'"),
+              "Description missing for NODESC in region REGION1");
+    Exec("DELETE FROM tblSETS WHERE Item = 'NODESC'");
+    Exec("DELETE FROM tblITEMSUNITS WHERE Item = 'NODESC'");
+    Exec("DELETE FROM tblITEMS WHERE Item = 'NODESC'");
+  }
+
   prompt.Press(ui::Answer::OK);
   const SectionResult outOfOrder = Read(kItems, {"Item:\tE\tNEWF\tx", "Units:\tCOMM=\tPJ"}, old);
   EXPECT_TRUE(outOfOrder.fatal);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "creation_test.h"
+#include "database/current_model.h"
 #include "newdb/forms/frm_new_database_times.h"
 #include "newdb/forms/period_side_widget.h"
 #include "platform/settings/user_settings.h"
@@ -311,6 +312,37 @@ TEST_F(NewDatabaseDialog, ACancelledFileBoxOrATargetThatIsTheTemplateKeepsTheDia
   EXPECT_EQ(prompt.FileDialogs().back().title, "New Database");
   EXPECT_TRUE(dialog.Cancel());
   EXPECT_TRUE(prompt.Messages().size() == 1u);
+}
+
+// With no model open, the description box takes as many characters as the chosen template's
+// scenarios do; a template chosen at OK that takes fewer than the description keeps the dialog open.
+TEST_F(NewDatabaseDialog, TheDescriptionTakesWhatTheChosenTemplateTakes) {
+  InstallTemplate();
+  const std::string narrow = root.File("Narrow.mdb");
+  fs::copy_file(root.File("TemplateTIMESMultiV6-Library.mdb"), narrow);
+  {
+    const auto db = dao::Database::Open(narrow);
+    db->Execute("UPDATE tblScenarios SET Description = ScenarioName");
+    db->ResizeTextField("tblScenarios", "Description", 20);
+  }
+  database::SetCurrentModel(nullptr);  // as the program starts
+  dialog.BeforeShow();
+  FillLists();
+  EXPECT_EQ(Form().txtDescription->maxLength(), 100);
+  Form().txtDescription->setText(QString(101, 'd'));
+  EXPECT_EQ(Text(Form().txtDescription), std::string(100, 'd'));
+
+  Form().txtDescription->setText(QString(21, 'd'));
+  Form().lstModel->setCurrentRow(4);  // Other...
+  prompt.Text(narrow).Press(ui::Answer::OK);
+  dialog.cmdOK_Click();
+  EXPECT_EQ(prompt.Messages().back().title, "New Database");
+  EXPECT_EQ(prompt.Messages().back().text,
+            "The description is longer than the 20 characters that the template '" + narrow +
+                "' takes. Please shorten it.");
+  EXPECT_EQ(prompt.FileDialogs().size(), 1u);  // no new file asked for
+  EXPECT_TRUE(dialog.Cancel());
+  EXPECT_EQ(Text(Form().txtDescription), std::string(21, 'd'));
 }
 
 }  // namespace

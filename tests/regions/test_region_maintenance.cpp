@@ -10,6 +10,7 @@
 #include "regions/region_creation.h"
 #include "regions/region_maintenance.h"
 #include "regions_test.h"
+#include "support/missing_items.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -133,11 +134,17 @@ TEST_F(RegionMaintenance, ARenameReachesEveryTable) {
 
 TEST_F(RegionMaintenance, ADeleteRemovesEveryRowNamingTheRegionAndNoOther) {
   const auto others = regionstest::RowsNamingNone(Db(), {"REGION2"});
+  const auto missingBefore = testsupport::RowsNamingMissingItems(Db());
   prompt.Clear();
   ASSERT_TRUE(modMultiRegion::DeleteRegion("REGION2"));
   for (const auto& [field, count] : regionstest::CountsSpelled(Db(), "REGION2")) EXPECT_EQ(count, 0) << field;
   EXPECT_EQ(regionstest::RowsNamingNone(Db(), {"REGION2"}), others);
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblRegions WHERE Region = 'REGION2'").ToLong(), 0);
+  // The trade attributes whose market region it was keep the rest of their row.
+  EXPECT_EQ(MarketRegion(), "");
+  // The fixture's rows name items it never declares; the delete adds no row naming what is gone.
+  for (const std::string& missing : testsupport::RowsNamingMissingItems(Db()))
+    EXPECT_TRUE(std::ranges::find(missingBefore, missing) != missingBefore.end()) << missing;
   EXPECT_FALSE(database::Model().gcolSelectedRegions.Contains("REGION2"));
   EXPECT_FALSE(database::Model().gcolRegions.Contains("REGION2"));
 }

@@ -210,13 +210,16 @@ TEST(ResultsImport, AFailureOrACancelKeepsTheEarlierResultsAndStatus) {
 }
 
 // A file that its run did not write whole is refused whole: cut in the middle of a line, or ending
-// without the closing line. The earlier results stay, and the case is marked not imported with the
-// reason.
+// without the closing line; so is a file that is no text (a binary file, UTF-16 text), before a line
+// of it is read. The earlier results stay, and the case is marked not imported with the reason.
 TEST(ResultsImport, AFileTheRunDidNotWriteWholeReplacesNothing) {
   const std::string lines = "GB REG1 NEW 1\r\nGT REG1 NEW 1 2 3\r\nGB REG2 NEW 5751.182\r\n";
   const std::string end = std::string(runs::kResultsEndLine) + "\r\n";
   const std::string cut = "ends in the middle of a line: it was cut short before the run wrote it whole.";
   const std::string unmarked = "does not end with the line \"*** END OF RESULTS\" that a complete run writes last.";
+  const std::string notText = "is not text in the expected encoding, UTF-8 or Windows-1252: ";
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : lines + end) utf16 += std::string{c, '\0'};
   struct Case {
     const char* name;
     std::string text;
@@ -229,6 +232,9 @@ TEST(ResultsImport, AFileTheRunDidNotWriteWholeReplacesNothing) {
       {"whole lines without the closing line", lines, unmarked},
       {"an empty file", "", unmarked},
       {"a line after the closing line", lines + end + "GB REG2 LATE 1\r\n", unmarked},
+      {"UTF-16 text", utf16, notText + "it begins with the byte-order mark of UTF-16 or UTF-32 text."},
+      {"a NUL byte among whole lines", lines + std::string("GB\0", 3) + " REG2 X 1\r\n" + end,
+       notText + "byte " + std::to_string(lines.size() + 3) + " is the control character 0, which no text holds."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -124,6 +124,10 @@ TEST_F(RunLaunch, RefusalsWriteNothing) {
        "A Run Name that comprises only numeric characters is not allowed! Please change the Run Name.", {"name"}},
       {"1E5", [](auto& s, auto&) { s.Name = "1E5"; }, {OK},
        "A Run Name that comprises only numeric characters is not allowed! Please change the Run Name.", {"name"}},
+      {"a run name that leaves the work folder", [](auto& s, auto&) { s.Name = "../R"; }, {OK},
+       "This run cannot be made, because the run name '../R' cannot stand in a GAMS file name: it holds a blank, a "
+       "control character or one of the characters + \\ / : * ? \" < > |. Change the run name.",
+       {"name"}},
       {"no milestone years", [](auto& s, auto&) { s.RunMilestoneYears.clear(); }, {OK},
        "You must have Milestone Years, and associated B and E specified!", {"milestone years"}},
       {"no region", [](auto& s, auto&) { s.RunRegions.clear(); }, {OK},

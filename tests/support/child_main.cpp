@@ -1,12 +1,9 @@
 #include "support/child_main.h"
 
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 
-#include "database/current_model.h"
 #include "support/command_output.h"
 #include "support/files.h"
 #include "support/temp_dir.h"
@@ -15,9 +12,6 @@ namespace testsupport {
 
 int RunChild(const char* program, const std::function<int()>& work) {
   try {
-    // The child sets up the model it works on as a test does, on an empty model object.
-    if (!std::getenv("ZORVEL_TESTS_OPEN_THEIR_MODEL"))
-      database::SetCurrentModel(std::make_unique<database::OpenModel>());
     return work();
   } catch (const std::exception& error) {
     std::cerr << program << ": " << error.what() << '\n';

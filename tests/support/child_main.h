@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-// The work starts with an empty model object, as each test does.
+// The work starts with no model open, as the tools do: it opens the model it works on.
 int RunChild(const char* program, const std::function<int()>& work);
 
 // Runs the child program with each database it must refuse (missing, a folder, an empty file, a

@@ -176,7 +176,10 @@ TEST_F(Driver, UnitsFilesExportedAndImported) {
        {"outcome: fatal", "reason: Fatal error: " + NotText(binary), "log: Fatal error: " + NotText(binary),
         "dialog:  | Fatal error: " + NotText(binary) + "\\nImport Units Settings will be cancelled. | ok"},
        {"is missing"}},
-      {"missing.unt", "", xchg::kNotCommitted, {"outcome: rolled back", "records: 0"}, {}},
+      {"missing.unt", "", xchg::kNotCommitted,
+       {"outcome: refused",
+        "reason: Could not open the file " + folder.File("missing.unt") + ": No such file or directory", "records: 0"},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + c.options);
@@ -209,7 +212,7 @@ TEST_F(Driver, ADatabaseThatDoesNotOpenIsRefusedWithItsCause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.database);
     const ToolRun run = Tool("xchg", c.database + " export-units " + folder.File("u.unt") + " --in-place");
-    EXPECT_EQ(run.code, xchg::kUnexpected) << run.out;
+    EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
     EXPECT_TRUE(Has(run.out, "reason: " + c.reason)) << run.out;
   }
 }

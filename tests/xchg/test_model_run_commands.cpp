@@ -12,6 +12,7 @@
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "support/temp_dir.h"
+#include "support/workbook_builder.h"
 #include "xchg/driver.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ModelRunCommands, NewScenarioTakesTheDialogsRules) {
   const Case refused[] = {
       {"new-scenario BASE", xchg::kNotCommitted, "dialog:  | This Name is already being used.\\nEnter another Name. | ok"},
       {"new-scenario ABCDEFGHIJKLM", xchg::kNotCommitted,
-       "reason: the name ABCDEFGHIJKLM is longer than the 12 characters of a scenario name"},
+       "reason: The scenario name 'ABCDEFGHIJKLM' has 13 characters: a scenario name has at most 12."},
       {"new-scenario ''", xchg::kNotCommitted, "reason: a scenario needs a name and a description"},
       {"new-scenario", xchg::kUsage, ""},
   };
@@ -99,6 +100,24 @@ TEST_F(ModelRunCommands, RunFilesAreWrittenAndTheirResultsImported) {
   const testsupport::CommandOutput absent = Xchg("import-results NORUN");
   EXPECT_EQ(absent.code, xchg::kNotCommitted) << absent.out;
   EXPECT_TRUE(Has(absent.out, "reason: there is no case NORUN")) << absent.out;
+}
+
+// A workbook's new demand commodity gets the compulsory COM_PROJ row, whose parameter has no
+// default: the scenario's run files are written all the same.
+TEST_F(ModelRunCommands, RunFilesTakeCompulsoryRowsWithoutADefault) {
+  const std::string book = folder.File("items.xlsx");
+  testsupport::WorkbookBuilder()
+      .Sheet("Items", {{"*** ITEMS ***", "REGION1"}, {"Item:", "E", "NEWDEM", "New demand"}, {"Sets:", "COM", "DEM"},
+                       {"Units:", "COMM=", "PJ"}})
+      .Save(book);
+  const testsupport::CommandOutput imported =
+      Xchg("import-excel " + book + " --scenario POLICY --regions REGION1 --compulsory");
+  ASSERT_EQ(imported.code, xchg::kCommitted) << imported.out;
+  EXPECT_EQ(Column("SELECT count(*) FROM tblTDATA WHERE Parameter = 'COM_PROJ' AND Item2 = 'NEWDEM'"),
+            std::vector<std::string>{"1"});
+  const testsupport::CommandOutput files = Xchg("run-files RUN1 --scenarios BASE,POLICY --milestones default");
+  EXPECT_EQ(files.code, xchg::kCommitted) << files.out;
+  EXPECT_TRUE(fs::exists(GamsWork() / "POLICY+REGION1.DDS")) << files.out;
 }
 
 // A results file cut short, as a full disk or a killed run leaves it, or ending without the closing

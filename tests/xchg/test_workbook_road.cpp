@@ -128,7 +128,8 @@ TEST_F(WorkbookRoad, EachSecondNewFormatVariantGivesItsEntriesAndCounts) {
   EXPECT_GT(planted, 0);
 }
 
-// Under error option 1 a workbook whose only fault is one refused cell is rolled back whole.
+// Under error option 1 a workbook whose only fault is one refused cell is rolled back whole; only
+// the import settings remembered for the scenario stay.
 TEST_F(WorkbookRoad, OneBadCellRollsBackAWorkbookThatMustBeFreeOfErrors) {
   const std::string model = folder.File("model.mdb");
   std::filesystem::copy_file(Demo(), model);
@@ -140,7 +141,8 @@ TEST_F(WorkbookRoad, OneBadCellRollsBackAWorkbookThatMustBeFreeOfErrors) {
 
   EXPECT_EQ(run.code, xchg::kNotCommitted) << run.out;
   EXPECT_TRUE(Has(run.out, "bad: 1")) << run.out;
-  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(model)), "");
+  EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(model)),
+            "tblImportFromExcelFiles, tblImportFromExcelSettings");
 }
 
 TEST_F(WorkbookRoad, TheListingOfAWorkbook) {

@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "core/text_helpers.h"
 #include "platform/prompt/scripted_prompt.h"
 
 namespace dbinfo {
 
 ui::Answer ConsolePrompt::Show(const ui::Message& message) {
-  std::cerr << "message" << (message.title.empty() ? "" : " [" + message.title + "]") << ": " << message.text << "\n";
+  const std::string text = copy_.empty() ? message.text : modUtilities::ReplaceAll(message.text, copy_, original_);
+  std::cerr << "message" << (message.title.empty() ? "" : " [" + message.title + "]") << ": " << text << "\n";
   return ui::DefaultAnswer(message.buttons, message.defaultButton);
 }
 

@@ -11,6 +11,8 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/folders/file_copy.h"
+#include "platform/folders/not_a_file.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/root_folder_check.h"
 #include "platform/settings/user_settings.h"
@@ -35,6 +37,10 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
     std::cerr << tool << ": " << problem << "\n";
     return;
   }
+  if (folders::FolderExists(database)) {
+    std::cerr << tool << ": " << folders::FolderNotFileText(database) << "\n";
+    return;
+  }
   fs::create_directories(work_.path);
   std::string path = database;
   if (!inPlace) {
@@ -44,6 +50,7 @@ ToolDatabase::ToolDatabase(const std::string& tool, const std::string& database,
       std::cerr << tool << ": could not copy " << database << ": " << copyError.message() << "\n";
       return;
     }
+    prompt_.ShowPathAs(path, database);
   }
   copied_ = true;
   modMARKAL_TIMES::SetModelFamily(false);

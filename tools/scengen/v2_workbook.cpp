@@ -32,7 +32,15 @@ std::string TypeOf(std::int32_t flags) {
 
 struct Declared {
   std::string name, description, units, sets, comment, type;
+  int unitRows = 1;  // the item's rows of tblITEMSUNITS in each region
 };
+
+// The flag of the component's set of that name; 0 when the database has none.
+std::int32_t SetFlag(const ModelFacts& facts, const std::string& component, const std::string& name) {
+  for (const auto& [key, names] : facts.SetNames)
+    if (key.first == component && names.first == name) return key.second;
+  return 0;
+}
 
 // What fills a position of a data row: the row's item, the row's CommIN or CommOUT, or a qualifier.
 enum class Role { Name, Commodity, Q1, Q2 };
@@ -180,6 +188,7 @@ bool V2Writer::Declare(std::string& error) {
     return false;
   }
   const int count = std::max(options_.items, 2);
+  const std::int32_t prc = SetFlag(facts_, "T", "PRC");
   for (int n = 0; n < count; ++n) {
     Declared commodity;
     commodity.name = FreshName(kCommodityPrefix);
@@ -199,8 +208,11 @@ bool V2Writer::Declare(std::string& error) {
     const SetLeaf& leaf = processLeaves[random_.Below(processLeaves.size())];
     std::int32_t flags = DrawMemberships(leaf, random_);
     for (int again = 0; again < 10 && (flags & kTradeProcess); ++again) flags = DrawMemberships(leaf, random_);
-    process.sets = facts_.SetList("T", flags & kTradeProcess ? leaf.Flags : flags, true, ',');
+    if (flags & kTradeProcess) flags = leaf.Flags;
+    process.sets = facts_.SetList("T", flags, true, ',');
     process.units = (*tact)[random_.Below(tact->size())] + "," + (*tcap)[random_.Below(tcap->size())];
+    // A process of the set PRC also gets a COMM unit, that of its activity.
+    process.unitRows = flags & prc ? 3 : 2;
     process.comment = Comment();
     processes_.push_back(process);
   }
@@ -210,14 +222,15 @@ bool V2Writer::Declare(std::string& error) {
   if (options_.variant == "conflict") commodities_.push_back({FreshName(kCommodityPrefix), "Planted", (*comm)[0],
                                                               commodities_[0].sets, "", commodities_[0].type});
   if (options_.variant == "actunt-without-commin")
-    processes_.push_back({FreshName(kProcessPrefix), "Planted", processes_[0].units, processes_[0].sets, "", ""});
+    processes_.push_back({FreshName(kProcessPrefix), "Planted", processes_[0].units, processes_[0].sets, "", "",
+                          processes_[0].unitRows});
   for (const std::vector<Declared>* items : {&commodities_, &processes_})
     for (const Declared& item : *items) {
       const long regions = static_cast<long>(regions_.size());
       sidecar_.goodBySection["ITEMS"] += 3 * regions;
       sidecar_.tables["tblITEMS"] += regions;
       sidecar_.tables["tblSETS"] += regions;
-      sidecar_.tables["tblITEMSUNITS"] += regions * (items == &commodities_ ? 1 : 2);
+      sidecar_.tables["tblITEMSUNITS"] += regions * item.unitRows;
       if (!item.comment.empty()) sidecar_.tables["tblItemsComments"] += regions;
     }
   return true;

@@ -13,6 +13,7 @@
 
 #include "core/collections.h"
 #include "core/program_state.h"
+#include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "exchange/scenario_file_format.h"
@@ -20,6 +21,8 @@
 #include "platform/dao/database.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/file_copy.h"
+#include "platform/folders/not_a_file.h"
+#include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/root_folder_check.h"
 #include "platform/launcher/scripted_launcher.h"
@@ -28,6 +31,7 @@
 #include "session/close_database.h"
 #include "session/open_database.h"
 #include "xchg/answers_prompt.h"
+#include "xchg/command_checks.h"
 #include "xchg/excel_commands.h"
 #include "xchg/fuzz.h"
 #include "xchg/model_run_commands.h"
@@ -132,6 +136,7 @@ std::vector<std::string> Differences(const scengen::Sidecar& expected, const Com
 CommandResult SectionsCommand(Context& context, const std::vector<std::string>& operands) {
   CommandResult result;
   if (operands.size() != 1) throw std::invalid_argument("sections takes one FILE");
+  if (const auto refused = InputFileRefusal(operands[0])) return Refused(*refused);
   const std::string logPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
   exchange::ImportRun run(context.db, {.Format = format, .TargetScenario = "BASE",
@@ -196,6 +201,11 @@ std::string WhyNotADatabase(const std::string& path) {
   }
 }
 
+// The file the open is given: the database itself in place, else its copy in the work folder.
+std::string WorkingFile(const std::string& database, bool inPlace, const std::string& workFolder) {
+  return inPlace ? database : (fs::path(workFolder) / fs::path(database).filename()).string();
+}
+
 }  // namespace
 
 bool OpenModel(const std::string& database, bool inPlace, const std::string& workFolder, std::ostream& out) {
@@ -203,10 +213,12 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
     out << "reason: " << problem << "\n";
     return false;
   }
-  const fs::path work(workFolder);
-  std::string path = database;
+  if (folders::FolderExists(database)) {
+    out << "reason: " << folders::FolderNotFileText(database) << "\n";
+    return false;
+  }
+  const std::string path = WorkingFile(database, inPlace, workFolder);
   if (!inPlace) {
-    path = (work / fs::path(database).filename()).string();
     std::error_code error;
     if (!folders::CopyAsNewFile(database, path, error)) {
       out << "reason: could not copy " << database << ": " << error.message() << "\n";
@@ -214,13 +226,14 @@ bool OpenModel(const std::string& database, bool inPlace, const std::string& wor
     }
   }
   modMARKAL_TIMES::SetModelFamily(false);
-  settings::UseFolder(work.string());
+  settings::UseFolder(workFolder);
   core::State().MinDatabaseVersion = "6.3";
   QuietPort home;
   session::OpenDatabase(home, path);
   if (session::DatabaseIsOpen()) return true;
   const std::string why = WhyNotADatabase(path);
-  out << "reason: " << (why.empty() ? "the database was refused by its open (its messages follow)" : why) << "\n";
+  const std::string reason = why.empty() ? "the database was refused by its open (its messages follow)" : why;
+  out << "reason: " << modUtilities::ReplaceAll(reason, path, database) << "\n";
   return false;
 }
 
@@ -323,7 +336,11 @@ int Main(const std::vector<std::string>& argumentList, std::ostream& out) {
     QuietPort home;
     session::CloseDatabase(home);
   } else {
-    for (const std::string& line : openPrompt.DialogLines()) out << line << "\n";
+    code = kNotCommitted;
+    // The open's messages name the copy it was given; the user knows the file by its own name.
+    const std::string copy = WorkingFile(arguments.database, arguments.inPlace, work.string());
+    for (const std::string& line : openPrompt.DialogLines())
+      out << modUtilities::ReplaceAll(line, copy, arguments.database) << "\n";
   }
   ui::SetCurrentPrompt(nullptr);
   std::error_code ignored;

@@ -17,6 +17,7 @@
 #include "platform/folders/text_files.h"
 #include "scenarios/scenario_combo_entries.h"
 #include "xchg/answers_prompt.h"
+#include "xchg/command_checks.h"
 #include "xchg/fuzz.h"
 #include "xchg/fuzz_checks.h"
 #include "xchg/headless_home.h"
@@ -67,7 +68,7 @@ bool OptionFlag(const std::string& operand, exchange::ImportDataXLOptions& optio
 // The import dialog's state for the workbooks and options of the command line, every workbook
 // "Added"; `logFile` is the --log value, empty when not given.
 exchange::ImportDataXLState DialogState(Context& context, const std::vector<std::string>& operands,
-                                        std::optional<std::vector<std::string>>& regions, std::string& logFile) {
+                                        std::optional<std::string>& regions, std::string& logFile) {
   exchange::ImportDataXLState state;
   state.RememberSettingsAware = database::Model().Flags.ExcelImportSettings;
   state.ScenarioNames = scenarios::ScenarioComboEntriesOf(context.db, "BASE", {}, false, false).texts;
@@ -84,7 +85,7 @@ exchange::ImportDataXLState DialogState(Context& context, const std::vector<std:
     if (i + 1 >= operands.size()) throw std::invalid_argument(operand + " takes a value");
     const std::string& value = operands[++i];
     if (operand == "--scenario") state.ScenarioText = value;
-    else if (operand == "--regions") regions = ListUtils::SplitCommaList(value);
+    else if (operand == "--regions") regions = value;
     else if (operand == "--merge") state.Options.MergeDeleteOption = OptionNumber(operand, value);
     else if (operand == "--errors") state.Options.ErrorOption = OptionNumber(operand, value);
     else if (operand == "--log") logFile = value;
@@ -95,10 +96,19 @@ exchange::ImportDataXLState DialogState(Context& context, const std::vector<std:
   return state;
 }
 
+// Why the workbooks cannot be read or the log cannot be written, before anything is imported.
+std::optional<std::string> FilesRefusal(const exchange::ImportDataXLState& state, const std::string& logFile) {
+  for (const exchange::ImportWorkbook& workbook : state.Workbooks)
+    if (const auto refused = InputFileRefusal(workbook.path)) return refused;
+  if (!logFile.empty()) return OutputFileRefusal(logFile);
+  return std::nullopt;
+}
+
 CommandResult ImportExcelCommand(Context& context, const std::vector<std::string>& operands) {
-  std::optional<std::vector<std::string>> regions;
+  std::optional<std::string> regions;
   std::string logFile;
   exchange::ImportDataXLState state = DialogState(context, operands, regions, logFile);
+  if (const auto refused = FilesRefusal(state, logFile)) return Refused(*refused);
   // The logs go to the work folder under the driver's own folder.
   folders::SetProgramRoot(context.workFolder);
   fs::create_directories(exchange::WorkFolderPath());
@@ -106,10 +116,13 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   exchange::ImportDataXLDialog dialog(context.db);
   dialog.SetState(state);
   if (regions) {
-    // Regions... narrowing the examined regions.
+    // Regions... narrowing the examined regions to some the workbooks name.
     if (!dialog.ExamineExcelFiles()) throw std::runtime_error("the workbooks could not be examined");
     state = dialog.State();
-    state.SelectedRegions = *regions;
+    state.SelectedRegions = ListUtils::SplitCommaList(*regions);
+    const auto unnamed = [](const std::string& name) { return "the workbooks name no region " + name; };
+    if (const auto refused = ChoiceRefusal(*regions, state.SelectedRegions, state.FoundRegions, unnamed))
+      return Refused(*refused);
     dialog.SetState(state);
   }
   exchange::ImportDataXLRun run(context.db, dialog, {.Progress = &context.progress});
@@ -134,10 +147,11 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   result.log = ReadWholeFile(folders::JoinPath(exchange::WorkFolderPath(),
                                            several ? exchange::kSummaryLogName : "ImportDataExcel.log"));
   if (!logFile.empty()) {
+    // Its folder was checked before the import; the outcome stands whatever happens to the copy.
     std::string error;
-    if (!folders::WriteWholeFile(logFile, result.log, error))
-      throw std::runtime_error("the log could not be written to " + logFile + ": " + error);
-    result.lines.push_back("log file: " + logFile);
+    result.lines.push_back(folders::WriteWholeFile(logFile, result.log, error)
+                               ? "log file: " + logFile
+                               : "log file not written: " + error);
   }
   return result;
 }

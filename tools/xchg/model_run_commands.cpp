@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "cases/case_scenario_list.h"
+#include "cases/run_names.h"
 #include "core/collections.h"
 #include "core/gams_source_files.h"
 #include "core/program_state.h"
@@ -19,6 +21,7 @@
 #include "runs/run_folders.h"
 #include "runs/run_launch.h"
 #include "scenarios/scenario_dialog.h"
+#include "xchg/command_checks.h"
 #include "xchg/driver.h"
 #include "xchg/headless_home.h"
 
@@ -57,15 +60,12 @@ CommandResult NewScenarioCommand(Context&, const std::vector<std::string>& opera
   if (split.positional.size() != 1) throw std::invalid_argument("new-scenario takes NAME [--description TEXT]");
   const std::string& name = split.positional[0];
   const auto description = split.options.find("--description");
-  // The dialog's name box takes no more characters than a scenario name holds.
-  const size_t width = static_cast<size_t>(database::Model().ScenarioNameWidth);
-  if (name.size() > width)
-    return Refused("the name " + name + " is longer than the " + std::to_string(width) +
-                   " characters of a scenario name");
   scenarios::ScenarioDialogLogic dialog;
   dialog.BeforeShow(scenarios::ScenarioDialogMode::New, name, "");
   const scenarios::ScenarioBoxes boxes{name, description == split.options.end() ? name : description->second, ""};
   if (!dialog.EnableOK(boxes)) return Refused("a scenario needs a name and a description");
+  if (const auto refused = scenarios::ScenarioNameRefusal(name, database::Model().ScenarioNameWidth))
+    return Refused(*refused);
   dialog.cmdOK_Click(boxes);
   if (dialog.m_bCancelled) return Refused("the scenario dialog did not accept " + name);
   CommandResult result;
@@ -88,15 +88,32 @@ class RefusingDialog : public runs::RunDialogPort {
   std::string asked;
 };
 
-// The first of the names that no scenario of the database has, or "".
-std::string UnknownScenario(dao::Database& db, const std::vector<std::string>& names) {
-  for (const std::string& name : names)
-    if (db.Scalar("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = ?", {name}).ToLong() == 0) return name;
-  return {};
+// Why the scenarios cannot make the run's list as the run dialog builds it: BASE first, then the
+// scenarios its picker offers, each once.
+std::optional<std::string> ScenariosRefusal(dao::Database& db, const std::string& list,
+                                            const std::vector<std::string>& names) {
+  modCaseAndRunModelUtils::CaseScenarioList base;
+  base.Append({"BASE", "", "", modCaseAndRunModelUtils::kBaseScenarioIcon});
+  std::vector<std::string> offered{"BASE"};
+  for (const cases::CaseScenPickerRow& row : modCaseAndRunModelUtils::ScenariosToOffer(db, base))
+    offered.push_back(row.name);
+  return ChoiceRefusal(list, names, offered, [&](const std::string& name) {
+    return TableHolds(db, "tblScenarios", "ScenarioName", name) ? "the scenario " + name + " is never part of a run"
+                                                           : "there is no scenario " + name;
+  });
+}
+
+// Why the regions cannot be chosen in the run dialog's Regions..., which offers the run regions.
+std::optional<std::string> RegionsRefusal(dao::Database& db, const std::string& list,
+                                          const std::vector<std::string>& names) {
+  return ChoiceRefusal(list, names, runs::OfferedRunRegions(), [&](const std::string& name) {
+    return TableHolds(db, "tblRegions", "Region", name)
+               ? "the region " + name + " is no internal region, which a run takes"
+               : "there is no region " + name;
+  });
 }
 
 modCaseAndRunModelUtils::CaseScenarioList ScenarioList(dao::Database& db, const std::vector<std::string>& names) {
-  if (names.empty() || names.front() != "BASE") throw std::invalid_argument("run-files: --scenarios begins with BASE");
   modCaseAndRunModelUtils::CaseScenarioList list;
   for (const std::string& name : names) {
     const dao::Value description = db.Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = ?", {name});
@@ -132,8 +149,18 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
       milestones != split.options.end() && milestones->second != "default")
     throw std::invalid_argument("run-files: --milestones takes default");
   const std::vector<std::string> scenarioNames = ListUtils::SplitCommaList(scenarios->second);
-  if (const std::string unknown = UnknownScenario(context.db, scenarioNames); !unknown.empty())
-    return Refused("there is no scenario " + unknown);
+  if (scenarioNames.empty() || scenarioNames.front() != "BASE")
+    throw std::invalid_argument("run-files: --scenarios begins with BASE");
+  // What the run dialog would never let through is refused before anything is written.
+  if (const auto refused = cases::RunNameRefusal(split.positional[0], database::Model().ScenarioNameWidth))
+    return Refused(*refused);
+  if (const auto refused = ScenariosRefusal(context.db, scenarios->second, scenarioNames)) return Refused(*refused);
+  const auto regions = split.options.find("--regions");
+  const std::vector<std::string> regionNames = regions != split.options.end()
+                                                   ? ListUtils::SplitCommaList(regions->second)
+                                                   : modMultiRegion::GetInternalRegions(true);
+  if (regions != split.options.end())
+    if (const auto refused = RegionsRefusal(context.db, regions->second, regionNames)) return Refused(*refused);
 
   const HeadlessHome home;
   runs::RunDialogState state;
@@ -142,9 +169,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   state.Name = split.positional[0];
   state.Description = state.Name;
   state.Scenarios = ScenarioList(context.db, scenarioNames);
-  const auto regions = split.options.find("--regions");
-  state.RunRegions = regions != split.options.end() ? ListUtils::SplitCommaList(regions->second)
-                                                    : modMultiRegion::GetInternalRegions(true);
+  state.RunRegions = regionNames;
   state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE();
   state.DoNotRun = true;
   state.EditGams = false;

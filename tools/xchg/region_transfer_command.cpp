@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/folders/not_a_file.h"
+#include "platform/folders/paths.h"
 #include "regions/region_creation.h"
 #include "regions/region_edit_dialog.h"
 #include "regions/region_transfer_dialog.h"
@@ -60,6 +62,7 @@ regions::ExternalRegionDetails NewRegionDetails(const TransferArguments& argumen
 
 CommandResult TransferRegionCommand(Context& context, const std::vector<std::string>& operands) {
   const TransferArguments arguments = ParseTransfer(operands);
+  if (folders::FolderExists(arguments.file)) return Refused(folders::FolderNotFileText(arguments.file));
   const regions::ExternalDatabaseCheck check = regions::ValidateExternalDatabase(arguments.file, arguments.importMode);
   if (check.outcome != regions::ExternalCheck::Passed) {
     if (!check.message) return Refused("no file given");

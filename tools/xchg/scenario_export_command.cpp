@@ -1,6 +1,7 @@
 #include "xchg/scenario_export_command.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
@@ -11,8 +12,8 @@
 #include "exchange/export_workbook_file.h"
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_file_format.h"
-#include "platform/folders/not_a_file.h"
-#include "platform/folders/paths.h"
+#include "scenarios/scenario_combo_entries.h"
+#include "xchg/command_checks.h"
 
 namespace xchg {
 
@@ -21,14 +22,32 @@ namespace {
 // The 1-based index of a model year of the open database.
 int PeriodIndex(const std::string& year) {
   const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
-  const auto found = std::find(years.begin(), years.end(), std::stoi(year));
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(year.data(), year.data() + year.size(), number);
+  const auto found = error == std::errc() && end == year.data() + year.size()
+                         ? std::find(years.begin(), years.end(), number)
+                         : years.end();
   if (found == years.end()) throw std::invalid_argument("export-scenario: " + year + " is no model year");
   return static_cast<int>(found - years.begin()) + 1;
 }
 
-CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& operands) {
+// Why the dialog could not be set to export the scenario of these regions: its scenario box
+// offers every scenario but _DELETED and _TMPSCEN, its region picker every region but "-".
+std::optional<std::string> ChoicesRefusal(dao::Database& db, const std::string& scenario, const std::string& regions) {
+  const std::vector<std::string> scenarios = scenarios::ScenarioComboEntriesOf(db, "", {}, false, false).names;
+  if (const auto refused = ChoiceRefusal(scenario, {scenario}, scenarios, [&](const std::string& name) {
+        return TableHolds(db, "tblScenarios", "ScenarioName", name) ? "the scenario " + name + " is never exported"
+                                                           : "there is no scenario " + name;
+      }))
+    return refused;
+  return ChoiceRefusal(regions, ListUtils::SplitCommaList(regions), database::Model().gcolRegions.Items(),
+                       [](const std::string& name) { return "there is no region " + name; });
+}
+
+CommandResult ExportScenarioCommand(Context& context, const std::vector<std::string>& operands) {
   exchange::ExportScenarioSettings settings;
   settings.FinalPeriod = database::Model().Periods.PeriodCount;
+  std::string regionList;
   for (size_t i = 0; i < operands.size(); ++i) {
     const std::string& operand = operands[i];
     const auto value = [&]() -> const std::string& {
@@ -36,7 +55,7 @@ CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& op
       return operands[++i];
     };
     if (operand == "--scenario") settings.ScenarioName = value();
-    else if (operand == "--regions") settings.Regions = ListUtils::CommaListToCollection(value());
+    else if (operand == "--regions") settings.Regions = ListUtils::CommaListToCollection(regionList = value());
     else if (operand == "--layout") settings.Format = value() == "old" ? exchange::kOldLayout : exchange::kNewLayout;
     else if (operand == "--library") settings.LibraryOperatorInfo = true;
     else if (operand == "--workbook") settings.Mode = 1;
@@ -52,7 +71,8 @@ CommandResult ExportScenarioCommand(Context&, const std::vector<std::string>& op
   if (settings.FilePath.empty() || settings.ScenarioName.empty() || settings.Regions.empty())
     throw std::invalid_argument("export-scenario takes FILE --scenario S --regions R1,R2");
   if (settings.FinalPeriod < settings.StartPeriod) throw std::invalid_argument("export-scenario: years out of order");
-  if (folders::FolderExists(settings.FilePath)) return Refused(folders::FolderNotFileText(settings.FilePath));
+  if (const auto refused = ChoicesRefusal(context.db, settings.ScenarioName, regionList)) return Refused(*refused);
+  if (const auto refused = OutputFileRefusal(settings.FilePath)) return Refused(*refused);
   settings.Clock = std::time(nullptr);
   settings.DatabaseFileName = database::Model().ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;

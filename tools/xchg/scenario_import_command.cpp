@@ -7,7 +7,10 @@
 #include <stdexcept>
 
 #include "core/collections.h"
+#include "database/current_model.h"
+#include "exchange/scenario_file_dialogs.h"
 #include "exchange/scenario_import.h"
+#include "xchg/command_checks.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"
 #include "xchg/fuzz_checks.h"
@@ -32,7 +35,8 @@ std::string FileText(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-ListUtils::ImportScenarioArguments ParseArguments(const Context& context, const std::vector<std::string>& operands) {
+// `regionList` gets the text of --regions.
+ListUtils::ImportScenarioArguments ParseArguments(const std::vector<std::string>& operands, std::string& regionList) {
   ListUtils::ImportScenarioArguments arguments;
   for (size_t i = 0; i < operands.size(); ++i) {
     const std::string& operand = operands[i];
@@ -41,7 +45,7 @@ ListUtils::ImportScenarioArguments ParseArguments(const Context& context, const 
       return operands[++i];
     };
     if (operand == "--scenario") arguments.Scenario = value();
-    else if (operand == "--regions") arguments.Regions = ListUtils::CommaListToCollection(value());
+    else if (operand == "--regions") arguments.Regions = ListUtils::CommaListToCollection(regionList = value());
     else if (operand == "--regions-from-first-line") arguments.RegionsFromFirstLine = true;
     else if (operand == "--single-region") arguments.SingleRegion = true;
     else if (operand == "--strong") arguments.StrongChecking = true;
@@ -53,14 +57,30 @@ ListUtils::ImportScenarioArguments ParseArguments(const Context& context, const 
   }
   if (arguments.FilePath.empty() || arguments.Scenario.empty())
     throw std::invalid_argument("import-scenario takes FILE --scenario S");
-  const bool layoutGiven = std::find(operands.begin(), operands.end(), "--layout") != operands.end();
-  if (!layoutGiven)
-    arguments.Format = context.layout != 0 ? context.layout : LayoutOfFirstLine(arguments.FilePath);
   return arguments;
 }
 
+// Why the regions cannot be chosen in the import dialog's Regions..., which offers the regions the
+// file names (every region of the database when it names none).
+std::optional<std::string> RegionsRefusal(const ListUtils::ImportScenarioArguments& arguments,
+                                          const std::string& regionList) {
+  if (!arguments.Regions) return std::nullopt;
+  const exchange::ScenarioFileExamination examination =
+      exchange::ExamineScenarioFile(arguments.FilePath, database::Model().gcolRegions.Items());
+  if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) return std::nullopt;  // the import tells
+  const auto unnamed = [&](const std::string& name) {
+    return "the file " + arguments.FilePath + " names no region " + name;
+  };
+  return ChoiceRefusal(regionList, ListUtils::SplitCommaList(regionList), examination.FileRegions, unnamed);
+}
+
 CommandResult ImportScenarioCommand(Context& context, const std::vector<std::string>& operands) {
-  ListUtils::ImportScenarioArguments arguments = ParseArguments(context, operands);
+  std::string regionList;
+  ListUtils::ImportScenarioArguments arguments = ParseArguments(operands, regionList);
+  if (const auto refused = InputFileRefusal(arguments.FilePath)) return Refused(*refused);
+  if (std::find(operands.begin(), operands.end(), "--layout") == operands.end())
+    arguments.Format = context.layout != 0 ? context.layout : LayoutOfFirstLine(arguments.FilePath);
+  if (const auto refused = RegionsRefusal(arguments, regionList)) return Refused(*refused);
   arguments.LogPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   arguments.Progress = &context.progress;
   CommandResult result;
@@ -76,7 +96,8 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   result.log = FileText(outcome.LogPath);
   result.lines.push_back("regions: " + ListUtils::JoinWithCommas(outcome.Regions));
   result.reason = outcome.Reason;
-  if (const size_t fatal = result.log.find("Fatal error"); outcome.Reason == "fatal" && fatal != std::string::npos)
+  // A fatal error of the file is the cause also when the run found no region to import first.
+  if (const size_t fatal = result.log.find("Fatal error"); !outcome.Committed && fatal != std::string::npos)
     result.reason = result.log.substr(fatal, result.log.find('\n', fatal) - fatal);
   return result;
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "exchange/units_file.h"
+#include "xchg/command_checks.h"
 
 namespace xchg {
 
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 // no text), else committed or rolled back.
 CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string>& operands) {
   if (operands.size() != 1) throw std::invalid_argument("import-units takes one FILE");
+  if (const auto refused = InputFileRefusal(operands[0])) return Refused(*refused);
   CommandResult result;
   result.counts = true;
   ListUtils::UnitsImportCounts counts;
@@ -43,6 +45,7 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
 // export-units FILE: the database's unit tables written to FILE.
 CommandResult ExportUnitsCommand(Context&, const std::vector<std::string>& operands) {
   if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
+  if (const auto refused = OutputFileRefusal(operands[0])) return Refused(*refused);
   CommandResult result;
   result.committed = ListUtils::ExportUnits(3, operands[0], {});
   result.outcome = result.committed ? "complete" : "failed";

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace zotgen {
 
@@ -17,7 +18,7 @@ const char* const kUsage =
     "  --tid-params N            time-independent parameters (default 2)\n"
     "  --numargs MIN:MAX         highest index position per parameter, 0 to 6 (default 1:3)\n"
     "  --total-frac F            share of time-series parameters with a total word (default 0)\n"
-    "  --regions N               region names (default 2)\n"
+    "  --regions N               region names, at most 9999 (default 2)\n"
     "  --items N                 item names (default 10)\n"
     "  --global-frac F           share of lines with the region word - (default 0)\n"
     "  --lines N                 data lines (default 100)\n"
@@ -30,14 +31,24 @@ const char* const kUsage =
 
 namespace {
 
+constexpr std::int64_t kMaxRegions = 9999;
+
+// A bound as the user would write it: 0 and 1, not 0.000000 and 1.000000.
+template <class Number>
+std::string NumberText(Number value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
 template <class Number>
 Number ParseNumber(const std::string& option, const std::string& text, Number low, Number high) {
   Number value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty())
     throw UsageError(option + ": not a number: " + text);
-  if (value < low || value > high)
-    throw UsageError(option + ": " + text + " is outside " + std::to_string(low) + " to " + std::to_string(high));
+  if (!(value >= low && value <= high))  // so that a NaN is outside too
+    throw UsageError(option + ": " + text + " is outside " + NumberText(low) + " to " + NumberText(high));
   return value;
 }
 
@@ -112,7 +123,8 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
          o.maxArgs = ParseNumber(n, parts[1], o.minArgs, 6);
        }},
       {"--total-frac", [&](auto& n, auto& v) { o.totalFraction = ParseNumber(n, v, 0.0, 1.0); }},
-      {"--regions", [&](auto& n, auto& v) { o.regions = ParseNumber<std::int64_t>(n, v, 1, 99999999); }},
+      // Every region is a row of case.sql: a bound that keeps the file small.
+      {"--regions", [&](auto& n, auto& v) { o.regions = ParseNumber<std::int64_t>(n, v, 1, kMaxRegions); }},
       {"--items", [&](auto& n, auto& v) { o.items = ParseNumber<std::int64_t>(n, v, 1, 999999999); }},
       {"--global-frac", [&](auto& n, auto& v) { o.globalFraction = ParseNumber(n, v, 0.0, 1.0); }},
       {"--lines", [&](auto& n, auto& v) { o.lines = ParseNumber<std::int64_t>(n, v, 0, INT64_MAX / 4); }},

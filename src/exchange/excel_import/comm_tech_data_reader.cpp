@@ -30,6 +30,7 @@ std::string Trimmed(const workbook::Sheet& array, int row, int column) {
 struct DataColumn {
   int Column = 0;
   std::string Region, Header, Qualifier1, Qualifier2;
+  bool Selected = true;  // no row-1 region, or a region selected for the import
   bool TimeIndependent = false;
   std::vector<bool> Years;  // the value positions a time-series cell fills
   int TechParamType = 0;
@@ -99,6 +100,7 @@ class CommTechDataReader {
         DataColumn column;
         column.Column = c;
         column.Region = modUtilities::UpperCase(Trimmed(array_, 1, c));
+        column.Selected = column.Region.empty() || ListUtils::IsInCollection(column.Region, run_.SelectedRegions);
         column.Header = workbook::CellTextAt(array_, 4, c);
         column.Qualifier1 = Trimmed(array_, 5, c);
         column.Qualifier2 = Trimmed(array_, 6, c);
@@ -150,6 +152,13 @@ class CommTechDataReader {
   void ReadCell(int row, const DataColumn& column) {
     const workbook::Cell cell = array_.At(row, column.Column);
     const std::string letters = workbook::ColumnLetters(column.Column);
+    // A region the user did not choose takes nothing, as in every other sheet; no error either.
+    if (!column.Selected) {
+      if (cell.kind == workbook::CellKind::Error || !workbook::CellText(cell).empty())
+        run_.Log.Write("Entry in row " + std::to_string(row) + " and column " + letters + " ignored: region " +
+                       column.Region + " of its column is not selected for the import.\r\n");
+      return;
+    }
     if (cell.kind == workbook::CellKind::Error) {
       LogError("Cell error in row " + std::to_string(row) + " and column " + letters +
                ": Perhaps error such as '#DIV/0!'. This invalid numeric entry will be ignored.");

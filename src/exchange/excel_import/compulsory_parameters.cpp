@@ -19,8 +19,9 @@ constexpr const char* kDefinitionColumns =
     "GroupFlagsExcl2, GroupFlags4, TID, [Default] FROM tblParamData ";
 
 struct Definition {
-  std::string Parameter, Component[5], Default;
+  std::string Parameter, Component[5];
   dao::Value GroupFlags[3], GroupFlagsExcl[3], GroupFlags4;
+  dao::Value Default;  // a Null default stays Null in the rows made from it
   bool TID = false;
 };
 
@@ -38,7 +39,7 @@ std::vector<Definition> ReadDefinitions(exchange::ImportRun& run, bool technolog
     d.GroupFlagsExcl[2] = row.Get(8);
     d.GroupFlags4 = row.Get(9);
     d.TID = !row.Get(10).IsNullOrEmpty() && row.Get(10).ToLong() != 0;
-    d.Default = row.Get(11).TextOr();
+    d.Default = row.Get(11);
     definitions.push_back(std::move(d));
   }
   return definitions;
@@ -52,7 +53,7 @@ bool Applies(const Definition& d, int n, std::int64_t groupFlags) {
 
 // Raises when the row cannot be built or stored; a duplicate key keeps the stored row.
 void AddRow(exchange::ImportRun& run, const Definition& d, int n, const std::string& region, const std::string& item,
-            const std::string& timeSlice, const std::string& value) {
+            const std::string& timeSlice, const dao::Value& value) {
   std::string items[7] = {"", "-", "-", "-", "-", "-", "-"};
   items[n] = item;
   items[4] = timeSlice;
@@ -67,13 +68,13 @@ void AddRow(exchange::ImportRun& run, const Definition& d, int n, const std::str
     sql += "tblTIDDATA";
     columns += ", Value";
     marks += ", ?";
-    params.push_back(dao::Value(value));
+    params.push_back(value);
   } else {
     sql += "tblTDATA";
     for (const std::string& period : database::Model().Periods.PeriodColumnNames) {
       columns += ", \"" + period + "\"";
       marks += ", ?";
-      params.push_back(dao::Value(value));
+      params.push_back(value);
     }
   }
   try {
@@ -131,10 +132,11 @@ void AddCompulsoryParameters(exchange::ImportRun& run, const TimeSliceLists& lis
         if (!list) throw std::runtime_error("no time-slice list for its GroupFlags4");
         slices = *list;
       }
-      std::string value = d.Default;
+      dao::Value value = d.Default;
       if (d.TID && d.Parameter == core::State().Family.CapacityParameter) {
-        value = LookupCapUnitDefault(run, component, groupFlags);
-        if (value.empty()) throw std::runtime_error("no capacity-unit default");
+        const std::string capUnit = LookupCapUnitDefault(run, component, groupFlags);
+        if (capUnit.empty()) throw std::runtime_error("no capacity-unit default");
+        value = dao::Value(capUnit);
       }
       for (const std::string& slice : slices) AddRow(run, d, n, region, item, slice, value);
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "exchange/excel_import/data_sheet_preparation.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/collections.h"
 #include "core/error_text.h"
@@ -32,7 +33,12 @@ class DataSheetPreparation {
         modNewImportExcel::SelectedRegionsInList(modNewImportExcel::ArrayCellB1(array_), &run_.SelectedRegions);
     for (int row = kFirstItemRow; row <= array_.Rows(); ++row) {
       row_ = row;
-      if (!modNewImportExcel::RowHasData(array_, row, array_.Columns())) continue;
+      if (!modNewImportExcel::RowHasData(array_, row, array_.Columns(), modNewImportExcel::ErrorValue::CountsAsData))
+        continue;
+      // A name cell holding an error value names nothing: the row is passed over here as the data
+      // pass passes it over, which logs it. (The region checks refuse a sheet with one in column A.)
+      const std::optional<std::string> name = modNewImportExcel::TrimmedCellText(array_, row, 2);
+      if (!name) continue;
       const std::string columnA = modUtilities::TrimBlanks(workbook::CellTextAt(array_, row, 1));
       if (!columnA.empty()) {
         const std::string regions = modNewImportExcel::SelectedRegionsInList(columnA, &run_.SelectedRegions);
@@ -42,8 +48,7 @@ class DataSheetPreparation {
           groupRegions_ = regions;
         }
       }
-      const std::string name = modUtilities::TrimBlanks(workbook::CellTextAt(array_, row, 2));
-      if (!name.empty()) items_.push_back(name);
+      if (!name->empty()) items_.push_back(*name);
     }
     EndGroup();
     if (create_) run_.Log.Write("Created Compulsory Parameters for " + std::to_string(total_) + " Items.");

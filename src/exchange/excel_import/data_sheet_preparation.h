@@ -3,7 +3,8 @@
 // over the data sheets, taken when the merge/delete option is 1 or compulsory parameters are to be
 // created): its rows, from row 8 on, are grouped by their selected regions (column A, carried down
 // from B1), and each group's item names (column B) have the target scenario's data deleted and/or
-// their compulsory parameter rows created. A failure is logged against the row and cancels the
+// their compulsory parameter rows created. A row whose name cell holds an error value is passed
+// over (the data pass logs it); any other failure is logged against the row and cancels the
 // workbook.
 
 #include <string>

@@ -119,10 +119,11 @@ class DeclarationSheetReader {
     if (item.ItemError || item.SetsError || item.UnitsError)
       return "Further processing not attempted because Item/Sets/Units error(s).";
 
+    // Checked above: the writer adds the units the kind of item needs besides those of the row.
     for (const std::string& region : ListUtils::CommaListToCollection(regions_)) {
       exchange::ItemDeclaration declaration = item;
       declaration.Region = region;
-      modNewImportExcel::ProcessScenarioThisItemsInfoNew(run_, false, declaration);
+      modNewImportExcel::ProcessScenarioThisItemsInfoNew(run_, true, declaration);
     }
     return "";
   }

@@ -78,7 +78,7 @@ void ImportDataXLRun::ShowProgress(const std::string& text) {
 void ImportDataXLRun::cmdOK_Click() {
   counts_ = {};
   results_.clear();
-  committed_ = anyCommitted_ = scenarioCreated_ = casesDeleted_ = listChanged_ = false;
+  committed_ = anyCommitted_ = scenarioCreated_ = settingsSaved_ = casesDeleted_ = listChanged_ = false;
   summary_.reset();
   lastResult_.clear();
   const dao::KeyedCollection<std::string> selectedRegionsBefore = database::Model().gcolSelectedRegions;
@@ -90,6 +90,9 @@ void ImportDataXLRun::cmdOK_Click() {
     transaction.Rollback();
     database::Model().gcolSelectedRegions = selectedRegionsBefore;
     Undo();
+    // A run remembers its settings even when it keeps nothing else; the rollback took them with
+    // it, so they are written again, unless the target went with the run.
+    if (settingsSaved_ && !scenarioCreated_) dialog_.SaveLastSettingsForScenario(target_);
   };
   try {
     // The other family's data sheets are read by its time slices: without any, nothing is read.
@@ -312,7 +315,10 @@ ImportDataXLRun::Step ImportDataXLRun::StartLogs() {
           db_, [this](const std::string& caption) { ShowProgress(caption); },
           [this](const std::string& line) { summary_->PrintToSummaryLog(line); }, target_, state.SelectedRegions);
   }
-  if (state.RememberSettingsAware) dialog_.SaveLastSettingsForScenario(target_);
+  if (state.RememberSettingsAware) {
+    dialog_.SaveLastSettingsForScenario(target_);
+    settingsSaved_ = true;
+  }
   return Step::Go;
 }
 

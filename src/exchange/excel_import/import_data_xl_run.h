@@ -10,8 +10,9 @@
 // The run is one transaction, begun when Import is pressed: each workbook's own transaction nests
 // in it and commits or rolls back by itself, and the run keeps everything only when at least one
 // workbook committed. A run stopped before its first workbook, or whose workbooks all rolled back,
-// leaves the database as it was; so does an unexpected error, which is shown. The progress sink
-// shows the run's texts, and its cancel stops the run as an abort does.
+// leaves the database as it was; so does an unexpected error, which is shown. Only the import
+// settings remembered for an existing target, saved once the run's checks have passed, stay all
+// the same. The progress sink shows the run's texts, and its cancel stops the run as an abort does.
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,7 @@ class ImportDataXLRun {
   std::string target_;
   bool base_ = false;
   bool scenarioCreated_ = false;
+  bool settingsSaved_ = false;  // the target's import settings were remembered
   std::string onlineCases_;
   bool casesDeleted_ = false;
   int mergeDeleteOption_ = 0;

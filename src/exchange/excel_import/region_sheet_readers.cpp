@@ -23,7 +23,7 @@ constexpr const char* kKeywords[] = {"Region:", "Sets:", "Comment:"};
 enum Keyword { kRegion, kSets, kComment };
 
 // The row's record (cells A to D, up to the first empty one after A); False for a comment row or
-// a row without fields. Cells holding an error value are logged; `errorInA` tells of column A's.
+// a row without fields. Each cell holding an error value is logged and counted as the record's error.
 bool ReadRecord(exchange::ImportRun& run, const workbook::Sheet& array, int row, exchange::ImportRecord& record,
                 bool& errorValue) {
   errorValue = false;
@@ -54,8 +54,10 @@ class OldRegionSheetReader {
   void ReadRow(long& row) {
     bool errorValue = false;
     const bool hasFields = ReadRecord(run_, array_, static_cast<int>(row), record_, errorValue);
+    // A row whose keyword cell holds an error value cannot be read at all: logged and counted
+    // above, it is passed over as a failed record and the sheet goes on.
     if (array_.At(static_cast<int>(row), 1).kind == workbook::CellKind::Error) {
-      Fatal(expected_ > kComment ? kRegion : expected_);
+      --run_.GoodRecordCount;
       return;
     }
     if (!hasFields) return;

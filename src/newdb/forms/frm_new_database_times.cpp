@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QListWidget>
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,7 @@ using newdb::PeriodBox;
 namespace {
 
 constexpr PeriodBox kPeriodBoxes[] = {PeriodBox::Start, PeriodBox::Period, PeriodBox::NumberOfPeriods};
+constexpr int kUnlimitedText = 32767;  // a text box's own maximum
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
@@ -45,6 +47,7 @@ frmNewDatabaseTIMES::frmNewDatabaseTIMES(QWidget* parent)
   widgets::InstallNoQuotesFilter(ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtDescription);
   connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmNewDatabaseTIMES::EnableOK);
+  connect(ui_->lstModel, &QListWidget::currentRowChanged, this, &frmNewDatabaseTIMES::LimitDescription);
   connect(ui_->cmdOK, &QPushButton::clicked, this, &frmNewDatabaseTIMES::cmdOK_Click);
   connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmNewDatabaseTIMES::cmdCancel_Click);
 }
@@ -102,8 +105,6 @@ void frmNewDatabaseTIMES::BeforeShow() {
   ui_->lstModel->setCurrentRow(calledForImport_ && maxItemLen_ > newdb::kNarrowItemLength ? newdb::kWideLibraryModelChoice
                                                                                           : newdb::kDefaultModelChoice);
   ui_->opt12->setChecked(true);
-  const int descriptionWidth = newdb::DescriptionLimitOfOpenModel();
-  if (descriptionWidth > 0) ui_->txtDescription->setMaxLength(descriptionWidth);
 
   for (int side : {kDataSide, kResultsSide}) Side(side).Show(choices.sides[static_cast<size_t>(side)]);
   ui_->chkCreateInitialRegion->setChecked(choices.createInitialRegion);
@@ -212,6 +213,11 @@ void frmNewDatabaseTIMES::cmdAddSelectedToOther_Click(int side) {
 
 int frmNewDatabaseTIMES::ChosenModel() const { return ui_->lstModel->currentRow(); }
 
+void frmNewDatabaseTIMES::LimitDescription() {
+  const int width = newdb::DescriptionLimitOfChoice(ChosenModel());
+  ui_->txtDescription->setMaxLength(width > 0 ? width : kUnlimitedText);
+}
+
 void frmNewDatabaseTIMES::cmdOK_Click() {
   try {
     CreateDatabase();
@@ -253,6 +259,12 @@ void frmNewDatabaseTIMES::CreateDatabase() {
   const std::optional<std::string> templatePath = newdb::ChooseTemplate(ChosenModel(), isLibraryDatabase_);
   if (!templatePath) return;
   if (templateCheck_ && !templateCheck_(*templatePath)) return;
+  const int descriptionWidth = newdb::TemplateDescriptionWidth(*templatePath);
+  if (descriptionWidth > 0 &&
+      QString::fromStdString(modUtilities::TrimBlanks(description)).size() > descriptionWidth) {
+    core::ShowWarning(newdb::DescriptionTooLongText(descriptionWidth, *templatePath), "New Database");
+    return;
+  }
   const std::optional<std::string> target = newdb::ChooseNewDatabaseFile(description);
   if (!target) return;
   if (newdb::IsSameFile(*target, *templatePath)) {

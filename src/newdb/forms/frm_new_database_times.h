@@ -81,6 +81,8 @@ class frmNewDatabaseTIMES : public QDialog {
   QLineEdit* Box(int side, newdb::PeriodBox box);
   newdb::PeriodSides Sides() const;
   int ChosenModel() const;
+  // The description box takes what the chosen entry's template takes ("Other...": checked at OK).
+  void LimitDescription();
   void CreateDatabase();
 
   std::unique_ptr<Ui::frmNewDatabaseTIMES> ui_;

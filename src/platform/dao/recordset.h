@@ -110,6 +110,8 @@ class Reader {
   ~Reader();
 
   bool Next();  // moves to the next row; false at the end
+  // Runs the statement again with other values, before its first row, without preparing it again.
+  void Rerun(const std::vector<Value>& params);
   int FieldCount() const;
   std::string FieldName(int index) const;
   int FieldIndex(std::string_view name) const;  // -1 when absent

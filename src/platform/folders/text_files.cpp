@@ -91,6 +91,12 @@ std::string WhyNotText(std::string_view bytes) {
   return {};
 }
 
+std::string WhyNoLineEnds(std::string_view bytes) {
+  const size_t cr = bytes.find('\r');
+  if (cr == std::string_view::npos || cr + 1 == bytes.size() || bytes.find('\n') != std::string_view::npos) return {};
+  return "the lines of the file end in a CR alone, where a line ends in LF or CR LF";
+}
+
 bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
   if (FolderExists(path)) {
     error = FolderNotFileText(path);

@@ -22,6 +22,11 @@ std::string DecodeText(std::string_view bytes);
 // byte-order mark or of a binary file).
 std::string WhyNotText(std::string_view firstBytes);
 
+// Why the first bytes of a file show that its lines end in a CR alone, which no reader takes for a
+// line end (the whole file would read as one line), or "": they hold a CR before another byte and no
+// LF at all.
+std::string WhyNoLineEnds(std::string_view firstBytes);
+
 // The lines of a text without their line ends (CR LF or LF), as views into the text. A last line
 // without a line end counts; the end of the last line does not begin another.
 std::vector<std::string_view> SplitLines(std::string_view text);

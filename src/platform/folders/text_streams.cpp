@@ -28,6 +28,7 @@ bool LineReader::Open(const std::string& path, std::string& error) {
   in_.read(first.data(), static_cast<std::streamsize>(first.size()));
   first.resize(static_cast<size_t>(in_.gcount()));
   whyNotText_ = folders::WhyNotText(first);
+  whyNoLineEnds_ = folders::WhyNoLineEnds(first);
   in_.clear();
   in_.seekg(first.starts_with("\xEF\xBB\xBF") ? 3 : 0);
   return true;

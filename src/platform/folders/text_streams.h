@@ -26,10 +26,13 @@ class LineReader {
   double Fraction();
   // Why the file's first 64 KiB show it is no text in UTF-8 or Windows-1252 (WhyNotText), or "".
   const std::string& WhyNotText() const { return whyNotText_; }
+  // Why the file's first 64 KiB show its lines end in a CR alone (WhyNoLineEnds), or "".
+  const std::string& WhyNoLineEnds() const { return whyNoLineEnds_; }
 
  private:
   std::ifstream in_;
   std::string whyNotText_;
+  std::string whyNoLineEnds_;
   std::uintmax_t size_ = 0;
   std::string bytes_;
 };
