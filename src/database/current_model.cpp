@@ -46,10 +46,15 @@ dao::Database& ModelDatabase() {
   return DatabaseOf(*model);
 }
 
+dao::Recordset& ParamDataOf(OpenModel& model) {
+  if (!model.Recordsets.ParamData) ObjectNotSet("tblParamData");
+  return *model.Recordsets.ParamData;
+}
+
 dao::Recordset& ParamDataRecordset() {
   OpenModel* model = CurrentModel();
-  if (!model || !model->Recordsets.ParamData) ObjectNotSet("tblParamData");
-  return *model->Recordsets.ParamData;
+  if (!model) ObjectNotSet("tblParamData");
+  return ParamDataOf(*model);
 }
 
 }  // namespace database

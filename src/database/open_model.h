@@ -143,5 +143,7 @@ struct OpenModel {
 
 // The model's database; raises error 91 when it is not open.
 dao::Database& DatabaseOf(const OpenModel& model);
+// The model's long-lived tblParamData recordset; raises error 91 when it is not open.
+dao::Recordset& ParamDataOf(OpenModel& model);
 
 }  // namespace database

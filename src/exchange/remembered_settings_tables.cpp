@@ -1,7 +1,6 @@
 #include "exchange/remembered_settings_tables.h"
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/template_upgrade.h"
 #include "platform/prompt/prompt.h"
 
@@ -11,15 +10,16 @@ namespace {
 
 constexpr const char* kUpgrade = "modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario";
 
-// Makes the table as the template defines it, its scenario names as wide as the open database's.
-void CreateFromTemplate(const char* table, const char* creator, bool& ok, std::string& errorText) {
+// Makes the table as the template defines it, its scenario names as wide as the model's.
+void CreateFromTemplate(const database::OpenModel& model, const char* table, const char* creator, bool& ok,
+                        std::string& errorText) {
   try {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = database::DatabaseOf(model);
     if (!db.TableExists(table)) {
       const auto source = dao::Database::Open(modDatabase::UpgradeTemplatePath(), dao::OpenMode::ReadOnly);
       dao::TableDef definition = source->GetTableDef(table);
       for (dao::FieldDef& field : definition.fields)
-        if (field.name == "ScenarioName") field.size = database::Model().ScenarioNameWidth;
+        if (field.name == "ScenarioName") field.size = model.ScenarioNameWidth;
       definition.relations.clear();
       db.CreateTable(definition);
     }
@@ -34,23 +34,23 @@ void CreateFromTemplate(const char* table, const char* creator, bool& ok, std::s
 
 }  // namespace
 
-void CreateTblImportFromExcelFiles(bool& ok, std::string& errorText) {
-  CreateFromTemplate("tblImportFromExcelFiles", "CreateTblImportFromExcelFiles", ok, errorText);
+void CreateTblImportFromExcelFiles(const database::OpenModel& model, bool& ok, std::string& errorText) {
+  CreateFromTemplate(model, "tblImportFromExcelFiles", "CreateTblImportFromExcelFiles", ok, errorText);
 }
 
-void CreateTblImportFromExcelSettings(bool& ok, std::string& errorText) {
-  CreateFromTemplate("tblImportFromExcelSettings", "CreateTblImportFromExcelSettings", ok, errorText);
+void CreateTblImportFromExcelSettings(const database::OpenModel& model, bool& ok, std::string& errorText) {
+  CreateFromTemplate(model, "tblImportFromExcelSettings", "CreateTblImportFromExcelSettings", ok, errorText);
 }
 
-bool UpdateDatabaseForRememberSettingsByScenario() {
-  bool& aware = database::Model().Flags.ExcelImportSettings;
+bool UpdateDatabaseForRememberSettingsByScenario(database::OpenModel& model) {
+  bool& aware = model.Flags.ExcelImportSettings;
   aware = false;
   bool ok = false;
   std::string errorText;
   try {
-    dao::TransactionGuard transaction(database::ModelDatabase());
-    CreateTblImportFromExcelFiles(ok, errorText);
-    if (ok) CreateTblImportFromExcelSettings(ok, errorText);
+    dao::TransactionGuard transaction(database::DatabaseOf(model));
+    CreateTblImportFromExcelFiles(model, ok, errorText);
+    if (ok) CreateTblImportFromExcelSettings(model, ok, errorText);
     if (!ok) {
       transaction.Rollback();
       core::ShowWarning("Abnormal exit from " + std::string(kUpgrade) + " - " + errorText + " Please contact Veltrane!");

@@ -1,20 +1,21 @@
 #pragma once
 // The two tables in which the Excel import dialog remembers its settings per scenario, added to
 // a database that lacks them. Their definitions are the template database's, with the scenario
-// names as wide as the open database's.
+// names as wide as the model's.
 
 #include <string>
-#include "database/current_model.h"
+
+#include "database/open_model.h"
 
 namespace modNewImportExcel {
 
 // Creates whichever of the two tables is missing, both in one transaction, and tells the user the
-// outcome. Sets database::Model().Flags.ExcelImportSettings to the result: True when both exist.
-bool UpdateDatabaseForRememberSettingsByScenario();
+// outcome. Sets the model's Flags.ExcelImportSettings to the result: True when both exist.
+bool UpdateDatabaseForRememberSettingsByScenario(database::OpenModel& model);
 
 // Each leaves an existing table of its name as it is and reports ok; on a failure ok is False and
 // errorText says why.
-void CreateTblImportFromExcelFiles(bool& ok, std::string& errorText);
-void CreateTblImportFromExcelSettings(bool& ok, std::string& errorText);
+void CreateTblImportFromExcelFiles(const database::OpenModel& model, bool& ok, std::string& errorText);
+void CreateTblImportFromExcelSettings(const database::OpenModel& model, bool& ok, std::string& errorText);
 
 }  // namespace modNewImportExcel

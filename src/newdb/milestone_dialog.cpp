@@ -98,15 +98,15 @@ bool MilestoneYearsDialog::cmdOK_Click() {
   return true;
 }
 
-void MilestoneYearsDialog::cmdSaveAsDefaultMYears_Click() {
+void MilestoneYearsDialog::cmdSaveAsDefaultMYears_Click(const database::OpenModel& model) {
   if (!RuleSelected() || !AutoGenerateSucceeded()) return;
   MilestoneYearsBandE = BuildEntriesFromGrid(grid_);
-  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(MilestoneYearsBandE))
+  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(database::DatabaseOf(model), MilestoneYearsBandE))
     Inform("Current Milestone Years, B and E have been saved as Defaults for this database.");
 }
 
-void MilestoneYearsDialog::cmdLoadDefaultMYears_Click() {
-  MilestoneYearsBandE = modRunModelUtils::GetDefaultMilestoneYearsBandE();
+void MilestoneYearsDialog::cmdLoadDefaultMYears_Click(const database::OpenModel& model) {
+  MilestoneYearsBandE = modRunModelUtils::GetDefaultMilestoneYearsBandE(model);
   LoadGridFromEntries(grid_, MilestoneYearsBandE);
 }
 

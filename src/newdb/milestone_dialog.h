@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/open_model.h"
 #include "newdb/milestone_grid.h"
 
 namespace newdb {
@@ -56,8 +57,9 @@ class MilestoneYearsDialog {
   bool AutoGenerateSucceeded();
   // True when the dialog closes: a rule is selected and its generation succeeded.
   bool cmdOK_Click();
-  void cmdSaveAsDefaultMYears_Click();
-  void cmdLoadDefaultMYears_Click();
+  // The model's default list: stored, and loaded into the grid.
+  void cmdSaveAsDefaultMYears_Click(const database::OpenModel& model);
+  void cmdLoadDefaultMYears_Click(const database::OpenModel& model);
   void cmdClearBandE_Click() { ClearBandE(grid_); }
   // A click on a rule option: the rule is chosen and B of the first ticked year made active.
   void RuleClicked(BandERule rule);

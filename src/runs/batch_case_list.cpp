@@ -8,7 +8,6 @@
 #include "cases/home_commands.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -32,10 +31,11 @@ std::vector<BatchCaseEntry>& Entries() {
   return entries;
 }
 
-void CountChanged() { database::Model().BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
+void CountChanged(database::OpenModel& model) { model.BatchRunCount = static_cast<std::int16_t>(Entries().size()); }
 
-std::optional<size_t> Move(std::optional<size_t> selected, int step, const char* refusal) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList();
+std::optional<size_t> Move(const database::OpenModel& model, std::optional<size_t> selected, int step,
+                           const char* refusal) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (!selected || *selected >= list.size()) return selected;
   const size_t row = *selected;
   if ((step < 0 && row == 0) || (step > 0 && row + 1 == list.size())) {
@@ -49,15 +49,16 @@ std::optional<size_t> Move(std::optional<size_t> selected, int step, const char*
 
 }  // namespace
 
-std::vector<BatchCaseEntry>& BatchCaseList() {
+std::vector<BatchCaseEntry>& BatchCaseList(const database::OpenModel& model) {
   // A database open sets the count to 0, which empties the list.
   std::vector<BatchCaseEntry>& entries = Entries();
-  const auto count = static_cast<size_t>(std::max<std::int16_t>(database::Model().BatchRunCount, 0));
+  const auto count = static_cast<size_t>(std::max<std::int16_t>(model.BatchRunCount, 0));
   if (entries.size() > count) entries.resize(count);
   return entries;
 }
 
-BatchCaseEntry MakeBatchCaseEntry(dao::Database& db, const std::string& caseName) {
+BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const std::string& caseName) {
+  dao::Database& db = database::DatabaseOf(model);
   dao::Recordset row = db.OpenSnapshot("SELECT * FROM tblCases WHERE CaseName = ?", {caseName});
   if (row.Eof()) throw dao::DbError(3021, "No current record.");
   BatchCaseEntry entry;
@@ -65,7 +66,7 @@ BatchCaseEntry MakeBatchCaseEntry(dao::Database& db, const std::string& caseName
   entry.Description = row.Get("Description").TextOr();
   entry.ScenarioList = ListUtils::GetCaseScenarioList(db, entry.CaseName, "+");
   entry.ScenarioNames = ListUtils::GetCaseScenarioNames(db, entry.CaseName);
-  entry.MilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(entry.CaseName);
+  entry.MilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(model, entry.CaseName);
   for (const auto& [field, text] : {std::pair{"Comment", &entry.Comment}, std::pair{"ModelName", &entry.ModelName},
                                     std::pair{"ModelDesc", &entry.ModelDesc}, std::pair{"FIXBOH", &entry.FIXBOH},
                                     std::pair{"FIXBOHRestartFile", &entry.FIXBOHRestartFile},
@@ -83,9 +84,9 @@ BatchCaseEntry MakeBatchCaseEntry(dao::Database& db, const std::string& caseName
   return entry;
 }
 
-std::optional<size_t> AddCasesToBatchList(dao::Database& db, const std::vector<std::string>& caseNames,
+std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const std::vector<std::string>& caseNames,
                                           std::optional<size_t> selected) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList();
+  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   const size_t placesLeft = kBatchRunLimit - std::min<size_t>(list.size(), kBatchRunLimit);
   if (caseNames.size() > placesLeft)
     Inform("Only the first " + std::to_string(placesLeft) +
@@ -93,15 +94,15 @@ std::optional<size_t> AddCasesToBatchList(dao::Database& db, const std::vector<s
            std::to_string(kBatchRunLimit) + kLimitText);
   for (const std::string& name : caseNames) {
     if (list.size() >= static_cast<size_t>(kBatchRunLimit)) break;
-    list.push_back(MakeBatchCaseEntry(db, name));
-    CountChanged();
+    list.push_back(MakeBatchCaseEntry(model, name));
+    CountChanged(model);
     selected = list.size() - 1;
   }
   return selected;
 }
 
-std::optional<size_t> cmdAddCase_Click(dao::Database& db, std::optional<size_t> selected) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList();
+std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.size() >= static_cast<size_t>(kBatchRunLimit)) {
     Inform("You cannot add any more Cases to the list on the Batch Run form, because ZORVEL has an internal limit of " +
            std::to_string(kBatchRunLimit) + kLimitText);
@@ -111,7 +112,7 @@ std::optional<size_t> cmdAddCase_Click(dao::Database& db, std::optional<size_t> 
   for (const BatchCaseEntry& entry : list) listed.push_back(entry.CaseName);
   dao::Params params;
   const std::string notListed = listed.empty() ? "" : "CaseName NOT IN (" + dao::BindInList(listed, params) + ") AND ";
-  dao::Recordset offered = db.OpenSnapshot("SELECT CaseName, Description, CreateDate FROM tblCases WHERE " + notListed +
+  dao::Recordset offered = database::DatabaseOf(model).OpenSnapshot("SELECT CaseName, Description, CreateDate FROM tblCases WHERE " + notListed +
                                                "((StateOfWorld Is Null) OR (StateOfWorld = '01')) ORDER BY CaseName",
                                            params);
   cases::CaseScenPickerRequest request{.calledForCase = true,
@@ -124,44 +125,45 @@ std::optional<size_t> cmdAddCase_Click(dao::Database& db, std::optional<size_t> 
                             dao::FormatValue(offered.Get(2), "yyyy/mm/dd hh:nn")});
   const std::optional<std::vector<std::string>> picked = cases::PickCasesOrScenarios(request);
   if (!picked) return selected;
-  return AddCasesToBatchList(db, *picked, selected);
+  return AddCasesToBatchList(model, *picked, selected);
 }
 
-std::optional<size_t> cmdRemoveCase_Click(std::optional<size_t> selected) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList();
+std::optional<size_t> cmdRemoveCase_Click(database::OpenModel& model, std::optional<size_t> selected) {
+  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (!selected || *selected >= list.size()) return selected;
   const size_t row = *selected;
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
-  CountChanged();
+  CountChanged(model);
   if (list.empty()) return std::nullopt;
   return std::min(row, list.size() - 1);
 }
 
-void cmdRemoveAllCases_Click() {
-  BatchCaseList().clear();
-  CountChanged();
+void cmdRemoveAllCases_Click(database::OpenModel& model) {
+  BatchCaseList(model).clear();
+  CountChanged(model);
 }
 
-std::optional<size_t> cmdMoveUp_Click(std::optional<size_t> selected) {
-  return Move(selected, -1, "You cannot move this Case any higher in the order.");
+std::optional<size_t> cmdMoveUp_Click(const database::OpenModel& model, std::optional<size_t> selected) {
+  return Move(model, selected, -1, "You cannot move this Case any higher in the order.");
 }
 
-std::optional<size_t> cmdMoveDown_Click(std::optional<size_t> selected) {
-  return Move(selected, 1, "You cannot move this Case any lower in the order.");
+std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::optional<size_t> selected) {
+  return Move(model, selected, 1, "You cannot move this Case any lower in the order.");
 }
 
-std::optional<size_t> cmdLoadBatch_Click(dao::Database& db, std::optional<size_t> selected) {
+std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, std::optional<size_t> selected) {
+  dao::Database& db = database::DatabaseOf(model);
   if (modBatchManagement::CountBatches(db) < 1) {
     Inform("There are no stored Batches of Cases to Load.");
     return selected;
   }
   const cases::BatchManagementResult chosen = cases::ManageBatches(1);
   if (chosen.SelectedBatchForLoad.empty()) return selected;
-  return AddCasesToBatchList(db, modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
+  return AddCasesToBatchList(model, modBatchManagement::GetCasesOfBatch(db, chosen.SelectedBatchForLoad), selected);
 }
 
-void cmdSaveBatch_Click() {
-  const std::vector<BatchCaseEntry>& list = BatchCaseList();
+void cmdSaveBatch_Click(const database::OpenModel& model) {
+  const std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   if (list.empty()) {
     Inform("There are no Cases on the Batch Run form to Save.");
     return;
@@ -173,12 +175,13 @@ void cmdSaveBatch_Click() {
   if (!cases::ManageBatches(2, names).BatchAdded) Inform("The Cases on the Batch Run form were not Saved.");
 }
 
-void DropDeletedCases(dao::Database& db) {
-  std::vector<BatchCaseEntry>& list = BatchCaseList();
+void DropDeletedCases(database::OpenModel& model) {
+  dao::Database& db = database::DatabaseOf(model);
+  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   std::erase_if(list, [&db](const BatchCaseEntry& entry) {
     return db.Scalar("SELECT Count(*) FROM tblCases WHERE CaseName = ?", {entry.CaseName}).ToLong() == 0;
   });
-  CountChanged();
+  CountChanged(model);
 }
 
 }  // namespace runs

@@ -2,7 +2,7 @@
 // The cases of the next batch run in run order (BatchCaseList): at most 100 entries, each with
 // what its run needs of its case, taken when the case was listed. The list lives for the whole
 // program run, outlives the batch run dialog and is emptied whenever a database opens (its count
-// is database::Model().BatchRunCount, which the open sets to 0). The batch job reads it, and hands the
+// is the open model's BatchRunCount, which the open sets to 0). The batch job reads it, and hands the
 // run watcher a copy of what it needs (runs::RunState::BatchRunTables); the dialog's list commands
 // below change it.
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
 
@@ -49,32 +49,32 @@ struct BatchCaseEntry {
 };
 
 // The entries in use, in run order. Changing the vector through the functions below keeps the
-// count in step.
-std::vector<BatchCaseEntry>& BatchCaseList();
+// model's count in step.
+std::vector<BatchCaseEntry>& BatchCaseList(const database::OpenModel& model);
 
 // The entry of a stored case as the dialog lists it; raises when the case cannot be read.
-BatchCaseEntry MakeBatchCaseEntry(dao::Database& db, const std::string& caseName);
+BatchCaseEntry MakeBatchCaseEntry(const database::OpenModel& model, const std::string& caseName);
 
 // The list commands of the batch run dialog. Each takes the selected row (0-based; nothing when
 // none is selected) and answers the row to select afterwards; a refusal is told.
 //
 // Add...: the cases not listed whose StateOfWorld is Null or '01', picked in the case picker, are
 // appended in the picker's order; refused at once with 100 entries.
-std::optional<size_t> cmdAddCase_Click(dao::Database& db, std::optional<size_t> selected);
+std::optional<size_t> cmdAddCase_Click(database::OpenModel& model, std::optional<size_t> selected);
 // Appends the cases in order while places are left, after telling how many fit when not all do.
-std::optional<size_t> AddCasesToBatchList(dao::Database& db, const std::vector<std::string>& caseNames,
+std::optional<size_t> AddCasesToBatchList(database::OpenModel& model, const std::vector<std::string>& caseNames,
                                           std::optional<size_t> selected);
-std::optional<size_t> cmdRemoveCase_Click(std::optional<size_t> selected);
-void cmdRemoveAllCases_Click();
+std::optional<size_t> cmdRemoveCase_Click(database::OpenModel& model, std::optional<size_t> selected);
+void cmdRemoveAllCases_Click(database::OpenModel& model);
 // The entry swaps places whole with its neighbour.
-std::optional<size_t> cmdMoveUp_Click(std::optional<size_t> selected);
-std::optional<size_t> cmdMoveDown_Click(std::optional<size_t> selected);
+std::optional<size_t> cmdMoveUp_Click(const database::OpenModel& model, std::optional<size_t> selected);
+std::optional<size_t> cmdMoveDown_Click(const database::OpenModel& model, std::optional<size_t> selected);
 // Load Batch: a stored batch chosen in the batch management dialog is appended (a listed case
 // again too).
-std::optional<size_t> cmdLoadBatch_Click(dao::Database& db, std::optional<size_t> selected);
+std::optional<size_t> cmdLoadBatch_Click(database::OpenModel& model, std::optional<size_t> selected);
 // Save Batch: the listed names, each once, stored through the batch management dialog.
-void cmdSaveBatch_Click();
+void cmdSaveBatch_Click(const database::OpenModel& model);
 // Drops the entries whose case is no longer stored; the others keep their order.
-void DropDeletedCases(dao::Database& db);
+void DropDeletedCases(database::OpenModel& model);
 
 }  // namespace runs

@@ -7,7 +7,6 @@
 #include "core/import_fields.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
@@ -125,8 +124,9 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 // Everything inside the transaction: the cases, the run files and the master files. False after
 // the failure's messages.
-bool WriteBatch(dao::Database& db, std::vector<BatchCaseEntry>& entries, core::Progress& progress,
+bool WriteBatch(database::OpenModel& model, std::vector<BatchCaseEntry>& entries, core::Progress& progress,
                 std::vector<BatchCaseChange>& changes) {
+  dao::Database& db = database::DatabaseOf(model);
   for (BatchCaseEntry& entry : entries) {
     if (!HandleBatchCase(db, entry, &progress, changes.emplace_back())) {
       Say("Exiting frmBatchRun because of unexpected error in frmBatchRun.HandleBatchCase!", ui::Icon::Critical);
@@ -136,14 +136,14 @@ bool WriteBatch(dao::Database& db, std::vector<BatchCaseEntry>& entries, core::P
   std::vector<DdRun> ddRuns;
   for (const BatchCaseEntry& entry : entries)
     ddRuns.push_back({BatchRunName(entry), entry.IsStochastic, entry.Description, entry.ScenarioList, entry.Regions});
-  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(model, core::State().NullMaps, true, ddRuns, DdRegenerateOptions{true, true, true}, &progress)) {
     Say(std::string("Exiting ") + kJob + " because of unexpected error in modRunModelUtils::CreateDDSFilesNew!",
         ui::Icon::Critical);
     return false;
   }
   for (size_t index = 0; index < entries.size(); ++index) {
     const BatchCaseEntry& entry = entries[index];
-    if (!modRunModelUtils::CreateTIMESGenFile(RunControlInputs(entry))) {
+    if (!modRunModelUtils::CreateTIMESGenFile(model, RunControlInputs(entry))) {
       Say(std::string("Exiting ") + kJob + " because of error in CreateTIMESGenFile!", ui::Icon::Exclamation);
       return false;
     }
@@ -300,9 +300,9 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
   return text;
 }
 
-bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress) {
-  dao::Database& db = database::ModelDatabase();
-  std::vector<BatchCaseEntry>& list = BatchCaseList();
+bool CreateAndSubmitBatchJob(database::OpenModel& model, bool doNotRun, core::Progress& progress) {
+  dao::Database& db = database::DatabaseOf(model);
+  std::vector<BatchCaseEntry>& list = BatchCaseList(model);
   std::vector<BatchCaseEntry> entries;  // those the batch runs, in list order
   std::vector<size_t> places;           // their places in the list
   std::vector<BatchCaseChange> changes;
@@ -321,7 +321,7 @@ bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress) {
     if (entries.empty()) return false;
     ui::BusyCursor busy;
     dao::TransactionGuard transaction(db);
-    if (!WriteBatch(db, entries, progress, changes)) return false;
+    if (!WriteBatch(model, entries, progress, changes)) return false;
     transaction.Commit();
     for (size_t index = 0; index < entries.size(); ++index) list[places[index]].CreateDate = entries[index].CreateDate;
   } catch (const std::exception& error) {

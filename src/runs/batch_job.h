@@ -51,6 +51,6 @@ std::string MasterShellText(const std::vector<BatchCaseEntry>& entries, const st
 // A stochastic case whose scenarios hold no states of the world is kept as it is and left out of
 // the batch, named with that reason. True when the files were written and, unless `doNotRun`, the
 // batch started.
-bool CreateAndSubmitBatchJob(bool doNotRun, core::Progress& progress);
+bool CreateAndSubmitBatchJob(database::OpenModel& model, bool doNotRun, core::Progress& progress);
 
 }  // namespace runs

@@ -68,11 +68,12 @@ class LineProgress : public core::Progress {
 
 class Driver {
  public:
-  Driver(dao::Database& db, const runs::DdCacheRule& rule, const runs::DdContext& context,
+  Driver(database::OpenModel& model, const runs::DdCacheRule& rule, const runs::DdContext& context,
          const runs::DdPresence& presence, runs::DdProgressLine& progressLine, core::Progress* progress)
-      : batch_(rule.batchStart.has_value()),
+      : model_(model),
+        batch_(rule.batchStart.has_value()),
         rule_(rule),
-        scope_{db, context, presence, progressLine},
+        scope_{database::DatabaseOf(model), context, presence, progressLine},
         progress_(progress) {}
 
   // False when a file failed or the user asked to stop.
@@ -133,7 +134,7 @@ class Driver {
     const std::string caseName = plan.run.name + (plan.run.stochastic ? "-001" : "");
     for (size_t r : due) {
       const runs::RulesRun rules{caseName, plan.scenarios, plan.run.regions[r], ruleConstraints[r]};
-      if (!CreateSingleRulesDDSFile(scope_.db, scope_.context, RulesFile(plan, r), rules, scope_.progress)) return false;
+      if (!CreateSingleRulesDDSFile(model_, scope_.context, RulesFile(plan, r), rules, scope_.progress)) return false;
     }
     return true;
   }
@@ -142,6 +143,7 @@ class Driver {
     return GamsWorkFile(plan.run.name + "_RULES+" + plan.run.regions[region] + ".DDS");
   }
 
+  database::OpenModel& model_;
   bool batch_;
   runs::DdCacheRule rule_;
   runs::DdWriteScope scope_;
@@ -174,7 +176,7 @@ bool CreateDDSFilesNew(database::OpenModel& model, const core::NullMappings& nul
       }
     const runs::DdPresence presence = runs::DdPresence::Load(db);
     runs::DdProgressLine progressLine(progress, fileCount);
-    Driver driver(db, rule, context, presence, progressLine, progress);
+    Driver driver(model, rule, context, presence, progressLine, progress);
     for (const RunPlan& plan : plans) {
       // A flow takes its direction from the topology of the run's own scenarios.
       if (context.timesFamily) runs::ReadFlowDirections(db, plan.scenarios, context);

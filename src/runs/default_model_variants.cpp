@@ -3,7 +3,6 @@
 
 #include "cases/model_variant_spec.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "runs/home_commands.h"
 
@@ -14,11 +13,11 @@ namespace {
 std::string Stored(const char* key) { return modUtilities::NullToEmpty(basGlob::GetTblUniversalValue(key)); }
 
 // The stored defaults; without a model description, the base model's with the standard objective.
-cases::ModelVariantValues StoredDefaults() {
+cases::ModelVariantValues StoredDefaults(const database::OpenModel& model) {
   cases::ModelVariantValues values;
   values.ModelDesc = Stored("DefaultModelDesc");
   if (values.ModelDesc.empty()) {
-    values.ModelDesc = database::Model().DefaultModelDescription;
+    values.ModelDesc = model.DefaultModelDescription;
     values.ObjSetting = "AUTO";
     values.DiscountSetting = "0";
     return values;
@@ -34,11 +33,11 @@ cases::ModelVariantValues StoredDefaults() {
 
 }  // namespace
 
-void mnuDefaultModelVariants_Click() {
+void mnuDefaultModelVariants_Click(const database::OpenModel& model) {
   cases::ModelVariantSpecRequest request;
   request.CallingMode = cases::kDefaultsVariantMode;
   request.CaseName = "_DEFAULT";
-  request.Values = StoredDefaults();
+  request.Values = StoredDefaults(model);
   request.DatabaseDefaultMode = true;
   const std::optional<cases::ModelVariantValues> chosen = cases::ShowModelVariantSpec(request);
   if (!chosen) return;

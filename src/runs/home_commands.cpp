@@ -4,7 +4,6 @@
 
 #include "cases/home_commands.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "runs/run_state.h"
 #include "runs/run_watcher.h"
@@ -26,8 +25,8 @@ RunDialogOpener& InstalledOpener() {
 bool IsDeleted(const std::string& scenario) { return modUtilities::UpperCase(scenario) == "_DELETED"; }
 
 // The warning of a database without results periods, naming the command; false after it.
-bool HasResultsPeriods(const std::string& command) {
-  if (database::Model().Periods.ResultsPeriodCount > 0) return true;
+bool HasResultsPeriods(const database::OpenModel& model, const std::string& command) {
+  if (model.Periods.ResultsPeriodCount > 0) return true;
   ui::CurrentPrompt().Say("You cannot carry out " + command +
                               " because this database does not have any Results Time Periods specified.\r\n"
                               "You should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",
@@ -37,15 +36,15 @@ bool HasResultsPeriods(const std::string& command) {
 
 }  // namespace
 
-void cmdHomeRunModel_Click() {
-  if (!HasResultsPeriods("Run Model")) return;
+void cmdHomeRunModel_Click(database::OpenModel& model) {
+  if (!HasResultsPeriods(model, "Run Model")) return;
   if (CurrentRunWatcher().PollingGams()) {
     AskToStopWatchedRun();
     return;
   }
   CurrentRunState().BatchRun = false;
   const std::optional<std::string> scenario = ChooseRunScenario();
-  if (scenario && InstalledOpener()) InstalledOpener()(*scenario);
+  if (scenario && InstalledOpener()) InstalledOpener()(model, *scenario);
 }
 
 std::optional<std::string> ChooseRunScenario() {
@@ -77,8 +76,8 @@ std::optional<std::string> ChooseRunScenario() {
 
 void SetRunDialogOpener(RunDialogOpener opener) { InstalledOpener() = std::move(opener); }
 
-void cmdHomeBatchRun_Click() {
-  if (!HasResultsPeriods("Batch Run")) return;
+void cmdHomeBatchRun_Click(const database::OpenModel& model) {
+  if (!HasResultsPeriods(model, "Batch Run")) return;
   if (CurrentRunWatcher().PollingGams()) {
     AskToStopWatchedRun();
     return;

@@ -5,26 +5,29 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
+
 namespace runs {
 
 // "Run Model..." (button and Run menu): the warning of a database without results periods; while a
 // run is watched, the question whether to stop it; else a fresh run dialog for the scenario chosen
-// in lvSelectedScenarios, or proposed from it.
-void cmdHomeRunModel_Click();
+// in lvSelectedScenarios, or proposed from it, on the model.
+void cmdHomeRunModel_Click(database::OpenModel& model);
 // The scenario the run dialog opens with: the current row of lvSelectedScenarios unless it is
 // _DELETED, else the most recently modified one (the upper one of equal dates), asked about when
 // there is more than one. The chosen row becomes the list's selected row. Nothing when the user
 // says No or the list holds no scenario.
 std::optional<std::string> ChooseRunScenario();
-// Shows a freshly loaded run dialog for the scenario, modally. Installed by the main window.
-using RunDialogOpener = std::function<void(const std::string& scenario)>;
+// Shows a freshly loaded run dialog on the model for the scenario, modally. Installed by the main
+// window.
+using RunDialogOpener = std::function<void(database::OpenModel& model, const std::string& scenario)>;
 void SetRunDialogOpener(RunDialogOpener opener);
 // "Batch Run..." (button and Run menu): the same warning and question, else the batch run dialog.
-void cmdHomeBatchRun_Click();
+void cmdHomeBatchRun_Click(const database::OpenModel& model);
 // "Batch Management": the stored-batches dialog, opened from the main window.
 void cmdBatchManagement_Click();
 // The database's default model variant and objective function options, edited in the
 // model-variant dialog; OK stores them in one transaction.
-void mnuDefaultModelVariants_Click();
+void mnuDefaultModelVariants_Click(const database::OpenModel& model);
 
 }  // namespace runs

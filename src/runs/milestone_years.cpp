@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
@@ -30,8 +29,8 @@ std::int16_t HalfOfSum(std::int16_t a, std::int16_t b) {
 bool IsEven(long value) { return value % 2 == 0; }
 
 // The entries of the rows of one case, in MilestoneYear order.
-void ReadRows(const char* table, const std::string& caseName, MilestoneYearList& list) {
-  dao::Recordset rows = database::ModelDatabase().OpenSnapshot(
+void ReadRows(dao::Database& db, const char* table, const std::string& caseName, MilestoneYearList& list) {
+  dao::Recordset rows = db.OpenSnapshot(
       std::string("SELECT MilestoneYear, BeginYear, EndYear FROM ") + table +
           " WHERE CaseName = ? ORDER BY MilestoneYear",
       {caseName});
@@ -48,25 +47,26 @@ void Report(const char* procedure, const std::exception& error) {
 
 }  // namespace
 
-MilestoneYearList GetMilestoneYearsBandE(const std::string& caseName) {
+MilestoneYearList GetMilestoneYearsBandE(const database::OpenModel& model, const std::string& caseName) {
   MilestoneYearList list;
   try {
-    ReadRows("tblCasesMilestoneYears", caseName, list);
+    ReadRows(database::DatabaseOf(model), "tblCasesMilestoneYears", caseName, list);
   } catch (const std::exception& error) {
     Report("GetMilestoneYearsBandE", error);
     return list;
   }
-  return list.empty() ? GetDefaultMilestoneYearsBandE() : list;
+  return list.empty() ? GetDefaultMilestoneYearsBandE(model) : list;
 }
 
-MilestoneYearList GetDefaultMilestoneYearsBandE() {
+MilestoneYearList GetDefaultMilestoneYearsBandE(const database::OpenModel& model) {
   MilestoneYearList list;
   try {
-    ReadRows("tblDefaultMilestoneYears", kDefaultMilestoneCase, list);
+    dao::Database& db = database::DatabaseOf(model);
+    ReadRows(db, "tblDefaultMilestoneYears", kDefaultMilestoneCase, list);
     // Without results years there is nothing to compute; the callers tell of missing milestone years.
-    if (list.empty() && !database::Model().Periods.ResultsPeriodYears.empty()) {
-      list = ComputeDefaultMilestoneYearsBandE();
-      SaveDefaultMilestoneYearsBandE(list);
+    if (list.empty() && !model.Periods.ResultsPeriodYears.empty()) {
+      list = ComputeDefaultMilestoneYearsBandE(model.Periods);
+      SaveDefaultMilestoneYearsBandE(db, list);
     }
   } catch (const std::exception& error) {
     Report("GetDefaultMilestoneYearsBandE", error);
@@ -74,8 +74,8 @@ MilestoneYearList GetDefaultMilestoneYearsBandE() {
   return list;
 }
 
-MilestoneYearList ComputeDefaultMilestoneYearsBandE() {
-  const std::vector<std::int32_t>& years = database::Model().Periods.ResultsPeriodYears;
+MilestoneYearList ComputeDefaultMilestoneYearsBandE(const database::PeriodColumns& periods) {
+  const std::vector<std::int32_t>& years = periods.ResultsPeriodYears;
   if (years.empty()) throw dao::DbError(9, "Subscript out of range");
   const size_t n = years.size();
   std::vector<std::int16_t> m, b(n), e(n);
@@ -101,9 +101,8 @@ MilestoneYearList ComputeDefaultMilestoneYearsBandE() {
   return list;
 }
 
-bool SaveDefaultMilestoneYearsBandE(const MilestoneYearList& list) {
+bool SaveDefaultMilestoneYearsBandE(dao::Database& db, const MilestoneYearList& list) {
   try {
-    dao::Database& db = database::ModelDatabase();
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblDefaultMilestoneYears WHERE CaseName = ?", {kDefaultMilestoneCase});
     for (const std::string& entry : list)

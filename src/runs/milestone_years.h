@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
+
 namespace modRunModelUtils {
 
 using MilestoneYearList = std::vector<std::string>;
@@ -20,21 +22,21 @@ inline constexpr const char* kDefaultMilestoneCase = "_DEFAULT";
 
 // The case's list; a case without rows gets the database default. A failing read is reported and
 // gives the entries read so far.
-MilestoneYearList GetMilestoneYearsBandE(const std::string& caseName);
+MilestoneYearList GetMilestoneYearsBandE(const database::OpenModel& model, const std::string& caseName);
 
 // The database default. When there is none yet it is computed from the results years and stored;
 // a database without results years gets an empty list. A failing read or computation is reported;
 // the computation's failure gives an empty list and stores nothing.
-MilestoneYearList GetDefaultMilestoneYearsBandE();
+MilestoneYearList GetDefaultMilestoneYearsBandE(const database::OpenModel& model);
 
-// The default from the results years of the open database: every results year a milestone year,
+// The default from the model's results years: every results year a milestone year,
 // inner boundaries halfway between neighbours, the first and last periods mirrored around their
 // years, and the option entry of 9901. Raises error 9 without a results year and error 6 when a
 // value leaves the 16-bit range.
-MilestoneYearList ComputeDefaultMilestoneYearsBandE();
+MilestoneYearList ComputeDefaultMilestoneYearsBandE(const database::PeriodColumns& periods);
 
 // Replaces the stored default by the list, in one transaction: a failure is reported once and
 // leaves the old default. True when the list was stored.
-bool SaveDefaultMilestoneYearsBandE(const MilestoneYearList& list);
+bool SaveDefaultMilestoneYearsBandE(dao::Database& db, const MilestoneYearList& list);
 
 }  // namespace modRunModelUtils

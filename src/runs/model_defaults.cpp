@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace modRunModelUtils {
@@ -17,9 +16,9 @@ void Warn(const std::string& text) {
 
 }  // namespace
 
-void GetTIMESModelDefaults() {
+void GetTIMESModelDefaults(database::OpenModel& model) {
   try {
-    dao::Database& database = database::ModelDatabase();
+    dao::Database& database = database::DatabaseOf(model);
     if (!database.TableExists("tblSingleVariants")) {
       Warn("The current database does not contain tblSingleVariants.");
       return;
@@ -30,10 +29,9 @@ void GetTIMESModelDefaults() {
       Warn("tblSingleVariants does not contain TIMESModel information.");
       return;
     }
-    database::OpenModel& state = database::Model();
-    state.DefaultModelName = variants.Get("VariantName").TextOr("");
-    state.DefaultModelDescription = variants.Get("VariantDesc").TextOr("");
-    state.DefaultModelOptimizer = variants.Get("Optimizer").TextOr("");
+    model.DefaultModelName = variants.Get("VariantName").TextOr("");
+    model.DefaultModelDescription = variants.Get("VariantDesc").TextOr("");
+    model.DefaultModelOptimizer = variants.Get("Optimizer").TextOr("");
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     Warn(std::to_string(info.number) + " " + info.description);

@@ -7,7 +7,6 @@
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/key_column_captions.h"
 #include "database/model_family.h"
@@ -150,9 +149,9 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
   return filters;
 }
 
-bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRows, const std::string& region) {
-  const database::OpenModel& state = database::Model();
-  RuleWorkTable work = OpenEmptyRuleWorkTable(db, true, state.Periods.PeriodYears, state.Flags.IEColumn);
+bool ResolveConstraintRows(database::OpenModel& model, const dao::BoundSql& constraintRows, const std::string& region) {
+  dao::Database& db = database::DatabaseOf(model);
+  RuleWorkTable work = OpenEmptyRuleWorkTable(db, true, model.Periods.PeriodYears, model.Flags.IEColumn);
   dao::Recordset sets = db.OpenTable("tblSETS");
   ListUtils::LoadScenarioNames();
   const RuleFilterProcesses processes(db, region);
@@ -176,9 +175,9 @@ bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRow
     if (modRunModelUtils::IsRHSParameter(p, core::IsTimesFamily()))
       complete &= modRunModelUtils::AddNewOrReplace(row, work);
     else if (modUtilities::ReplaceAll(dao::FoldedKey(p), "ucrule_", "") != dao::FoldedKey(p))
-      complete &= modRunModelUtils::ResolveRatRuleRecordNew(row, sets, work, processes);
+      complete &= modRunModelUtils::ResolveRatRuleRecordNew(model, row, sets, work, processes);
     else
-      complete &= modRunModelUtils::AddNewOrEditAdding(row, sets, row.items[2], work);
+      complete &= modRunModelUtils::AddNewOrEditAdding(model, row, sets, row.items[2], work);
   }
   // The summing routine tests the sets of the item in position 3 as a process; a parameter with
   // no process there (the constraint-wide ones among them) is written by the rules file whatever
@@ -188,15 +187,15 @@ bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRow
   return complete;
 }
 
-std::vector<ResolvedRow> ShowResolvedRows(dao::Database& db, const std::string& region) {
+std::vector<ResolvedRow> ShowResolvedRows(const database::OpenModel& model, const std::string& region) {
   std::vector<ResolvedRow> resolved;
-  dao::Reader rows = db.OpenReader(
+  dao::Reader rows = database::DatabaseOf(model).OpenReader(
       "SELECT tblPARAMDATA.Parameter AS Parameter, tblPARAMDATA.GAMSArgs, tblPARAMDATA.Bound, tblTDataTemp.* "
       "FROM tblPARAMDATA INNER JOIN tblTDataTemp ON tblPARAMDATA.Parameter = tblTDataTemp.Parameter "
       "WHERE ((tblPARAMDATA.Parameter) LIKE 'UC_*') AND (tblTDataTemp.Region = ?) ORDER BY Item1, "
       "tblPARAMDATA.Parameter, tblTDataTemp.Region, Region2, Item2, Item3, Item4, Item5, Item6",
       {region});
-  const std::vector<std::string>& years = database::Model().Periods.PeriodColumnNames;
+  const std::vector<std::string>& years = model.Periods.PeriodColumnNames;
   while (rows.Next()) {
     ResolvedRow row;
     row.scenario = rows.Get("ScenarioName").ToText();
@@ -235,8 +234,10 @@ std::array<std::string, 6> ResolvedItemCaptions(dao::Database& db, const std::ve
   return captions;
 }
 
-Resolution ResolveRuleBasedConstraint(dao::Database& db, const std::string& constraint, const std::string& region,
-                                      const std::string& caseName, const std::vector<std::string>& scenarios) {
+Resolution ResolveRuleBasedConstraint(database::OpenModel& model, const std::string& constraint,
+                                      const std::string& region, const std::string& caseName,
+                                      const std::vector<std::string>& scenarios) {
+  dao::Database& db = database::DatabaseOf(model);
   Resolution resolution;
   const dao::BoundSql constraintRows = BuildConstraintDataSql(constraint, region, caseName, scenarios);
   if (!db.OpenReader(constraintRows.text, constraintRows.params).Next()) {
@@ -250,8 +251,8 @@ Resolution ResolveRuleBasedConstraint(dao::Database& db, const std::string& cons
     resolution.outcome = Resolution::Outcome::Failed;
     return resolution;
   }
-  ResolveConstraintRows(db, constraintRows, region);
-  resolution.rows = ShowResolvedRows(db, region);
+  ResolveConstraintRows(model, constraintRows, region);
+  resolution.rows = ShowResolvedRows(model, region);
   if (resolution.rows.empty()) resolution.outcome = Resolution::Outcome::NoParameters;
   for (const ResolvedRow& row : resolution.rows) resolution.leftOutCount += row.leftOut ? 1 : 0;
   return resolution;

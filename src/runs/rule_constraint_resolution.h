@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cases/case_scen_picker.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
 
@@ -63,7 +64,7 @@ std::vector<std::string> BuildRuleFilterList(dao::Database& db, const std::strin
 // scenario's rows only; a right-hand side taken over, a rule row expanded over tblRulesTemp, any
 // other row through the summing routine. A row whose parameter has no process in position 3
 // (Component3 "X") is never marked left out. False when a row routine failed (after its warning).
-bool ResolveConstraintRows(dao::Database& db, const dao::BoundSql& constraintRows, const std::string& region);
+bool ResolveConstraintRows(database::OpenModel& model, const dao::BoundSql& constraintRows, const std::string& region);
 
 // A row of the grid.
 struct ResolvedRow {
@@ -75,7 +76,7 @@ struct ResolvedRow {
   bool leftOut = false;           // the rules file leaves it out
 };
 // The UC_ rows of tblTDataTemp in the region, in the grid's order.
-std::vector<ResolvedRow> ShowResolvedRows(dao::Database& db, const std::string& region);
+std::vector<ResolvedRow> ShowResolvedRows(const database::OpenModel& model, const std::string& region);
 
 // The captions of the six item columns: what the rows' parameters hold in each index position
 // (core/key_column_captions.h), or, without rows, what the constraint parameters of time series
@@ -91,8 +92,9 @@ struct Resolution {
 };
 // Resolves the constraint for the case: the filters of its rule rows resolved into tblRulesTemp
 // (when there are any), the rows into tblTDataTemp, read back.
-Resolution ResolveRuleBasedConstraint(dao::Database& db, const std::string& constraint, const std::string& region,
-                                      const std::string& caseName, const std::vector<std::string>& scenarios);
+Resolution ResolveRuleBasedConstraint(database::OpenModel& model, const std::string& constraint,
+                                      const std::string& region, const std::string& caseName,
+                                      const std::vector<std::string>& scenarios);
 
 // The message texts of the dialog.
 std::string DialogCaption(const std::string& constraint, const std::string& region);

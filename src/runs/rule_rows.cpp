@@ -5,7 +5,6 @@
 
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
 #include "runs/run_file_error.h"
@@ -132,12 +131,12 @@ bool AddNewOrReplace(const ConstraintDataRow& row, RuleWorkTable& work) {
   });
 }
 
-bool AddNewOrEditAdding(const ConstraintDataRow& row, dao::Recordset& sets, const std::string& technology,
-                        RuleWorkTable& work) {
+bool AddNewOrEditAdding(database::OpenModel& model, const ConstraintDataRow& row, dao::Recordset& sets,
+                        const std::string& technology, RuleWorkTable& work) {
   return Reported("AddNewOrEditAdding", [&] {
     const std::string parameter = RuleParamToConstraintParam(row.parameter);
     if (EditOrAdd(work, row, technology, parameter)) {
-      work.rows.Set("HasComment", !ItemSetMembershipsOKForParam(sets, row.region, technology, parameter));
+      work.rows.Set("HasComment", !ItemSetMembershipsOKForParam(model, sets, row.region, technology, parameter));
       CopyValues(work, row);
     } else {
       if (work.ieColumn) work.rows.Set("IEOptCode", row.ieOptCode);
@@ -148,12 +147,12 @@ bool AddNewOrEditAdding(const ConstraintDataRow& row, dao::Recordset& sets, cons
   });
 }
 
-bool ResolveRatRuleRecordNew(const ConstraintDataRow& row, dao::Recordset& sets, RuleWorkTable& work,
-                             const runs::RuleFilterProcesses& processes) {
+bool ResolveRatRuleRecordNew(database::OpenModel& model, const ConstraintDataRow& row, dao::Recordset& sets,
+                             RuleWorkTable& work, const runs::RuleFilterProcesses& processes) {
   bool complete = true;
   const bool started = Reported("ResolveRatRuleRecordNew", [&] {
     for (const std::string& technology : processes.Of(row.items[2]))
-      if (!AddNewOrEditAdding(row, sets, technology, work)) {
+      if (!AddNewOrEditAdding(model, row, sets, technology, work)) {
         complete = false;
         return;
       }
@@ -165,11 +164,12 @@ std::string RuleParamToConstraintParam(std::string_view parameter) {
   return modUtilities::ReplaceAll(std::string(parameter), "UCRULE_", "UC_");
 }
 
-std::int32_t FindGroupFlagsAnyScenario(dao::Recordset& sets, const std::string& region, const std::string& item) {
+std::int32_t FindGroupFlagsAnyScenario(const std::vector<std::string>& scenarioNames, dao::Recordset& sets,
+                                       const std::string& region, const std::string& item) {
   try {
     sets.Seek("=", {"BASE", region, item});
     if (!sets.NoMatch()) return SetWord(sets.Get("GroupFlags"));
-    for (const std::string& scenario : database::Model().ScenarioNameList) {
+    for (const std::string& scenario : scenarioNames) {
       if (dao::EqualsNoCase(scenario, "_TMPSCEN") || dao::EqualsNoCase(scenario, "BASE")) continue;
       sets.Seek("=", {scenario, region, item});
       if (!sets.NoMatch()) return SetWord(sets.Get("GroupFlags"));
@@ -181,15 +181,15 @@ std::int32_t FindGroupFlagsAnyScenario(dao::Recordset& sets, const std::string& 
   }
 }
 
-bool ItemSetMembershipsOKForParam(dao::Recordset& sets, const std::string& region, const std::string& item,
-                                  const std::string& parameter) {
+bool ItemSetMembershipsOKForParam(database::OpenModel& model, dao::Recordset& sets, const std::string& region,
+                                  const std::string& item, const std::string& parameter) {
   try {
-    dao::Recordset& parameters = database::ParamDataRecordset();
+    dao::Recordset& parameters = database::ParamDataOf(model);
     parameters.Seek("=", {parameter});
     if (parameters.NoMatch()) return false;
     const std::int32_t required = SetWord(parameters.Get("GroupFlags3"));
     const std::int32_t excluded = SetWord(parameters.Get("GroupFlagsExcl3"));
-    const std::int32_t flags = FindGroupFlagsAnyScenario(sets, region, item);
+    const std::int32_t flags = FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, region, item);
     return (required & flags) > 0 && !((excluded & flags) > 0);
   } catch (const std::exception& error) {
     runs::ShowRunFileError("ItemSetMembershipsOKForParam", error);

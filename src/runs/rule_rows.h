@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 
@@ -79,25 +79,27 @@ bool AddNewOrReplace(const runs::ConstraintDataRow& row, runs::RuleWorkTable& wo
 // gets the left-out mark when the technology's sets do not suit the parameter; a row of that key
 // already there gets the values added (modUtilities::AddNullable) and the row's I/E code.
 // `sets` is tblSETS on "PrimaryKey".
-bool AddNewOrEditAdding(const runs::ConstraintDataRow& row, dao::Recordset& sets, const std::string& technology,
-                        runs::RuleWorkTable& work);
+bool AddNewOrEditAdding(database::OpenModel& model, const runs::ConstraintDataRow& row, dao::Recordset& sets,
+                        const std::string& technology, runs::RuleWorkTable& work);
 
 // Adds the rule row once per process of the items filter in its Item3 (AddNewOrEditAdding); a
 // filter without processes adds nothing.
-bool ResolveRatRuleRecordNew(const runs::ConstraintDataRow& row, dao::Recordset& sets, runs::RuleWorkTable& work,
-                             const runs::RuleFilterProcesses& processes);
+bool ResolveRatRuleRecordNew(database::OpenModel& model, const runs::ConstraintDataRow& row, dao::Recordset& sets,
+                             runs::RuleWorkTable& work, const runs::RuleFilterProcesses& processes);
 
 // The parameter name with every "UCRULE_" replaced by "UC_".
 std::string RuleParamToConstraintParam(std::string_view parameter);
 
 // The item's set memberships: its BASE row of tblSETS, else its row in the first other scenario
-// by name (database::Model().ScenarioNameList, which the caller has loaded) but _TMPSCEN; 0 when none.
-std::int32_t FindGroupFlagsAnyScenario(dao::Recordset& sets, const std::string& region, const std::string& item);
+// of `scenarioNames` (the model's, in name order, which the caller has loaded) but _TMPSCEN; 0 when
+// none.
+std::int32_t FindGroupFlagsAnyScenario(const std::vector<std::string>& scenarioNames, dao::Recordset& sets,
+                                       const std::string& region, const std::string& item);
 
 // Whether the item may stand in index position 3 of the parameter: its memberships share a bit
 // with the parameter's GroupFlags3 and none with its GroupFlagsExcl3 (signed 32-bit words). False
-// for an unknown parameter.
-bool ItemSetMembershipsOKForParam(dao::Recordset& sets, const std::string& region, const std::string& item,
-                                  const std::string& parameter);
+// for an unknown parameter. The parameters are read through the model's tblParamData recordset.
+bool ItemSetMembershipsOKForParam(database::OpenModel& model, dao::Recordset& sets, const std::string& region,
+                                  const std::string& item, const std::string& parameter);
 
 }  // namespace modRunModelUtils

@@ -80,18 +80,19 @@ bool IsConstraintWide(const std::string& parameter) {
 // process to check there: its rows are written unchanged, as those of the right-hand sides.
 class TimeSeriesRows {
  public:
-  TimeSeriesRows(dao::Database& db, const std::string& region)
-      : sets_(db.OpenTable("tblSETS")), processes_(db, region) {}
+  TimeSeriesRows(database::OpenModel& model, dao::Database& db, const std::string& region)
+      : model_(model), sets_(db.OpenTable("tblSETS")), processes_(db, region) {}
 
   bool Add(const ConstraintDataRow& row, const std::string& component3, runs::RuleWorkTable& work) {
     const std::string& p = row.parameter;
     if (Contains(p, "UC__RHS") || IsConstraintWide(p)) return AddNewOrReplace(row, work);
-    if (Contains(p, "UCRULE")) return ResolveRatRuleRecordNew(row, sets_, work, processes_);
+    if (Contains(p, "UCRULE")) return ResolveRatRuleRecordNew(model_, row, sets_, work, processes_);
     if (component3 == "X") return AddNewOrReplace(row, work);
-    return AddNewOrEditAdding(row, sets_, row.items[2], work);
+    return AddNewOrEditAdding(model_, row, sets_, row.items[2], work);
   }
 
  private:
+  database::OpenModel& model_;
   dao::Recordset sets_;
   runs::RuleFilterProcesses processes_;
 };
@@ -99,11 +100,12 @@ class TimeSeriesRows {
 void WriteComment(DdFile& file, const std::string& text) { file.lines.Tab(1).Write(text).EndLine(); }
 
 // The gathering pass; false when a row routine failed.
-bool Gather(DdFile& file, const Section& section, const RulesRun& run, runs::RuleWorkTable& work) {
+bool Gather(database::OpenModel& model, DdFile& file, const Section& section, const RulesRun& run,
+            runs::RuleWorkTable& work) {
   std::optional<TimeSeriesRows> timeSeries;
   if (section.timeSeries) {
     ListUtils::LoadScenarioNames();
-    timeSeries.emplace(file.db, run.region);
+    timeSeries.emplace(model, file.db, run.region);
   }
   const dao::BoundSql query = GatheringQuery(section, run);
   dao::Reader rows = file.db.OpenReader(query.text, query.params);
@@ -169,11 +171,12 @@ void WriteRows(DdFile& file, const Section& section, const RulesRun& run, Layout
 }
 
 template <class Layout>
-bool WriteSection(const char* procedure, DdFile& file, const Section& section, const RulesRun& run) {
+bool WriteSection(const char* procedure, database::OpenModel& model, DdFile& file, const Section& section,
+                  const RulesRun& run) {
   try {
     runs::RuleWorkTable work =
         runs::OpenEmptyRuleWorkTable(file.db, section.timeSeries, file.context.dataYears, file.context.ieColumn);
-    if (!Gather(file, section, run, work)) return false;
+    if (!Gather(model, file, section, run, work)) return false;
     work.rows.Close();
     Layout layout(file.lines, file.context);
     WriteRows(file, section, run, layout);
@@ -186,12 +189,12 @@ bool WriteSection(const char* procedure, DdFile& file, const Section& section, c
 
 }  // namespace
 
-bool CreateSingleRulesDDSFileTSNew(DdFile& file, const RulesRun& run) {
-  return WriteSection<runs::TsLayout>("CreateSingleRulesDDSFileTSNew", file, kTimeSeries, run);
+bool CreateSingleRulesDDSFileTSNew(database::OpenModel& model, DdFile& file, const RulesRun& run) {
+  return WriteSection<runs::TsLayout>("CreateSingleRulesDDSFileTSNew", model, file, kTimeSeries, run);
 }
 
-bool CreateSingleRulesDDSFileTIDNew(DdFile& file, const RulesRun& run) {
-  return WriteSection<runs::TidLayout>("CreateSingleRulesDDSFileTIDNew", file, kTimeIndependent, run);
+bool CreateSingleRulesDDSFileTIDNew(database::OpenModel& model, DdFile& file, const RulesRun& run) {
+  return WriteSection<runs::TidLayout>("CreateSingleRulesDDSFileTIDNew", model, file, kTimeIndependent, run);
 }
 
 }  // namespace modRunModelUtils

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "runs/dd_file.h"
 
 namespace runs {
@@ -27,8 +28,8 @@ namespace modRunModelUtils {
 
 // Each writes its section into the open rules file; false after its warning (or the warning of a
 // row routine), the section then ending where it failed. The items filters must have been resolved
-// into tblRulesTemp for the region and the run's scenarios.
-bool CreateSingleRulesDDSFileTSNew(runs::DdFile& file, const runs::RulesRun& run);
-bool CreateSingleRulesDDSFileTIDNew(runs::DdFile& file, const runs::RulesRun& run);
+// into tblRulesTemp for the region and the run's scenarios. `file` writes to the model's database.
+bool CreateSingleRulesDDSFileTSNew(database::OpenModel& model, runs::DdFile& file, const runs::RulesRun& run);
+bool CreateSingleRulesDDSFileTIDNew(database::OpenModel& model, runs::DdFile& file, const runs::RulesRun& run);
 
 }  // namespace modRunModelUtils

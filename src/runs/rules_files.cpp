@@ -84,12 +84,12 @@ bool CreateSingleRulesDDSFileSets(runs::DdFile& file, const runs::RulesRun& run)
   }
 }
 
-bool CreateSingleRulesDDSFile(dao::Database& db, const runs::DdContext& context, const std::string& path,
+bool CreateSingleRulesDDSFile(database::OpenModel& model, const runs::DdContext& context, const std::string& path,
                               const runs::RulesRun& run, runs::DdProgressLine& progress) {
   bool written = false;
   try {
     runs::WholeRunFile file(path);
-    runs::DdFile rules{file.Lines(), db, context, {}};
+    runs::DdFile rules{file.Lines(), database::DatabaseOf(model), context, {}};
     const std::string lead = "Generation of Rule-based ADRATIOs DDS File " + path + ":\n";
     if (run.constraints.empty()) {
       file.Lines().Write("* There are no Rule-based constraints for region " + run.region).EndLine();
@@ -99,9 +99,9 @@ bool CreateSingleRulesDDSFile(dao::Database& db, const runs::DdContext& context,
       written = CreateSingleRulesDDSFileSets(rules, run) && !progress.CancelRequested();
       if (written) {
         progress.Caption(lead + "Creating Time Series Data");
-        written = CreateSingleRulesDDSFileTSNew(rules, run) && !progress.CancelRequested();
+        written = CreateSingleRulesDDSFileTSNew(model, rules, run) && !progress.CancelRequested();
       }
-      if (written && context.timesFamily) written = CreateSingleRulesDDSFileTIDNew(rules, run);
+      if (written && context.timesFamily) written = CreateSingleRulesDDSFileTIDNew(model, rules, run);
     }
     if (written) file.Commit();
   } catch (const std::exception& error) {

@@ -21,7 +21,7 @@ std::vector<std::string> BuildRuleConstraintList(dao::Database& db, const runs::
 // Writes the region's rules file whole, with captions on `progress`; tblRulesTemp must hold the
 // region's processes of the run's scenarios. False, the file left as it was, after a warning of
 // the file or of one of its sections, or when the user asked to stop.
-bool CreateSingleRulesDDSFile(dao::Database& db, const runs::DdContext& context, const std::string& path,
+bool CreateSingleRulesDDSFile(database::OpenModel& model, const runs::DdContext& context, const std::string& path,
                               const runs::RulesRun& run, runs::DdProgressLine& progress);
 
 // The sets section: every set of component "C" with a GAMSArgs that holds one of the region's

@@ -54,14 +54,15 @@ void TellError(const std::string& where, const std::exception& error, ui::Icon i
 
 // The replacement texts in placeholder order; nothing once a text could not be computed (its
 // failure has been told).
-std::optional<Replacements> ComputeReplacements(const RunInputs& run, const std::string& outputPath) {
+std::optional<Replacements> ComputeReplacements(const database::OpenModel& model, const RunInputs& run,
+                                                const std::string& outputPath) {
   Replacements texts;
   texts[0] = run.runName;
   texts[1] = run.runDescription;
   std::optional<std::string> ddLines = GetDDLinesTIMES(run.scenarios, run.regions);
   if (!ddLines) return std::nullopt;
   texts[2] = *ddLines;
-  const ModelVariantLines variants = GetModelVariantLinesTIMES(run.modelDescription);
+  const ModelVariantLines variants = GetModelVariantLinesTIMES(model, run.modelDescription);
   if (!variants.unknownPart.empty())
     Say("The model variant '" + variants.unknownPart + "' of the model description '" + run.modelDescription +
             "' is not in tblSingleVariants. The run control file " + outputPath + " was not written.",
@@ -82,7 +83,7 @@ std::optional<Replacements> ComputeReplacements(const RunInputs& run, const std:
   } else {
     texts[11] = "* ** WARNING: PARAMETER B and PARAMETER E may not be specified **";
   }
-  texts[12] = GetG_DYEARValue();
+  texts[12] = GetG_DYEARValue(database::DatabaseOf(model));
   texts[13] = run.timeStep;
   texts[14] = run.fixboh;
   texts[15] = run.overlap.empty() ? "0" : run.overlap;
@@ -112,13 +113,14 @@ void WriteLines(runs::RunFileWriter& out, std::string_view text) {
 
 }  // namespace
 
-bool CreateFileFromTemplate(const std::string& templatePath, const std::string& outputPath, const RunInputs& run) {
+bool CreateFileFromTemplate(const database::OpenModel& model, const std::string& templatePath,
+                            const std::string& outputPath, const RunInputs& run) {
   try {
     if (!folders::FileExists(templatePath)) {
       Say("Missing template file " + templatePath + " in modRunModelUtils::CreateFileFromTemplate", ui::Icon::Critical);
       return false;
     }
-    const std::optional<Replacements> texts = ComputeReplacements(run, outputPath);
+    const std::optional<Replacements> texts = ComputeReplacements(model, run, outputPath);
     if (!texts) return false;
 
     folders::LineReader reader;
@@ -146,11 +148,11 @@ bool CreateFileFromTemplate(const std::string& templatePath, const std::string& 
   }
 }
 
-bool CreateTIMESGenFile(const RunInputs& run) {
+bool CreateTIMESGenFile(const database::OpenModel& model, const RunInputs& run) {
   try {
     std::string templatePath;
     if (!ListUtils::CreateMissingTemplateFromDefault("Template.GEN", templatePath)) return false;
-    return CreateFileFromTemplate(templatePath, runs::GamsWorkFile(run.runName + ".GEN"), run);
+    return CreateFileFromTemplate(model, templatePath, runs::GamsWorkFile(run.runName + ".GEN"), run);
   } catch (const std::exception& error) {
     TellError("CreateTIMESGenFile", error, ui::Icon::None);
     return false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "runs/milestone_years.h"
 
 namespace modRunModelUtils {
@@ -33,13 +34,14 @@ struct RunInputs {
 
 // Makes <run>.GEN in the GAMS work folder from Template.GEN, which is first made again from its
 // default twin when missing. False, after a message, when the file was not made.
-bool CreateTIMESGenFile(const RunInputs& run);
+bool CreateTIMESGenFile(const database::OpenModel& model, const RunInputs& run);
 
 // Makes the output file from the template. Every replacement text is computed first (their
 // messages come before the template is read); a text that could not be computed, a template
 // without an upper-case "$TITLE" line or a failure to read or write gives a message and False.
 // The file is written whole, with CR LF line ends and single-byte text: after a failure nothing
 // new stands under its name.
-bool CreateFileFromTemplate(const std::string& templatePath, const std::string& outputPath, const RunInputs& run);
+bool CreateFileFromTemplate(const database::OpenModel& model, const std::string& templatePath,
+                            const std::string& outputPath, const RunInputs& run);
 
 }  // namespace modRunModelUtils

@@ -5,7 +5,6 @@
 #include "core/error_text.h"
 #include "core/import_fields.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -55,15 +54,15 @@ std::optional<std::string> GetDDLinesTIMES(const std::vector<std::string>& scena
   }
 }
 
-ModelVariantLines GetModelVariantLinesTIMES(const std::string& modelDesc) {
+ModelVariantLines GetModelVariantLinesTIMES(const database::OpenModel& model, const std::string& modelDesc) {
   ModelVariantLines lines;
   try {
     std::vector<std::string> parts;
     const int count = ListUtils::SplitFields(modelDesc, parts, '+', true);
     for (int i = 1; i <= count; ++i) {
       const std::string& part = parts[i];
-      if (part == database::Model().DefaultModelDescription) continue;
-      dao::Recordset variant = database::ModelDatabase().OpenSnapshot(
+      if (part == model.DefaultModelDescription) continue;
+      dao::Recordset variant = database::DatabaseOf(model).OpenSnapshot(
           "SELECT GamsDollarSetLines FROM tblSingleVariants WHERE VariantDesc = ? ORDER BY VariantNo, VariantPos "
           "LIMIT 1",
           {part});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "runs/milestone_years.h"
 
 namespace modRunModelUtils {
@@ -29,7 +30,7 @@ struct ModelVariantLines {
   bool readFailed = false;  // the table could not be read; the failure has been told
   bool Ok() const { return unknownPart.empty() && !readFailed; }
 };
-ModelVariantLines GetModelVariantLinesTIMES(const std::string& modelDesc);
+ModelVariantLines GetModelVariantLinesTIMES(const database::OpenModel& model, const std::string& modelDesc);
 
 // "$SET OBJ '<objective>'", a line break, then, unless the discount setting is "0", the
 // discount-shift line "SET DISCSHIFT <discount>" (both settings trimmed).

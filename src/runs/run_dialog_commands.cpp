@@ -43,13 +43,14 @@ std::optional<std::string> PickCase(dao::Database& db, const std::string& runNam
 
 }  // namespace
 
-void cmdChangeCase_Click(dao::Database& db, RunDialogState& state) {
+void cmdChangeCase_Click(const database::OpenModel& model, RunDialogState& state) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     const std::optional<std::string> picked = PickCase(db, state.Name);
     if (!picked) return;
     CaseFields fields;
     ReadCaseFields(db, *picked, fields);
-    state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(*picked);
+    state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(model, *picked);
     state.RunRegions = RunRegionsOfCase(db, *picked);
     PopulateRunScenarios(db, state.Scenario, *picked, state.Scenarios);
     state.Name = *picked;
@@ -105,8 +106,8 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state) {
 
 void SetRunDialogLaunch(RunDialogLaunch launch) { InstalledLaunch() = std::move(launch); }
 
-bool LaunchRun(RunDialogState& state, LaunchPorts& ports) {
-  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(state, ports);
+bool LaunchRun(database::OpenModel& model, RunDialogState& state, LaunchPorts& ports) {
+  return InstalledLaunch() ? InstalledLaunch()(state, ports) : LaunchModelRun(model, state, ports);
 }
 
 }  // namespace runs

@@ -15,7 +15,7 @@ namespace runs {
 // picker; the case picked becomes the starting point: its texts, model settings, milestone years,
 // regions and scenarios, with the restart option its FIXBOH restart file asks for. Cancel changes
 // nothing; an error shows "Error in frmGAMS cmdChangeCase_Click: " with its number and description.
-void cmdChangeCase_Click(dao::Database& db, RunDialogState& state);
+void cmdChangeCase_Click(const database::OpenModel& model, RunDialogState& state);
 
 // "Specify Model Variant...": the model-variant dialog for the run, whose OK sets the restart
 // option and gives the model description and the held settings. The objective and discounting
@@ -27,6 +27,6 @@ bool cmdSpecifyModelVariant_Click(RunDialogState& state);
 using RunDialogLaunch = std::function<bool(RunDialogState& state, LaunchPorts& ports)>;
 // Puts another launch in place of LaunchModelRun; an empty one restores it.
 void SetRunDialogLaunch(RunDialogLaunch launch);
-bool LaunchRun(RunDialogState& state, LaunchPorts& ports);
+bool LaunchRun(database::OpenModel& model, RunDialogState& state, LaunchPorts& ports);
 
 }  // namespace runs

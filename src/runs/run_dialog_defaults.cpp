@@ -6,7 +6,6 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
@@ -83,17 +82,17 @@ void FillNewCase(dao::Database& db, const std::string& scenario, CaseScenarioLis
 
 }  // namespace
 
-std::vector<std::string> OfferedRunRegions() {
-  const database::OpenModel& state = database::Model();
+std::vector<std::string> OfferedRunRegions(const database::OpenModel& model) {
   std::vector<std::string> offered;
   for (const std::string& region :
-       (core::IsTimesFamily() ? state.gcolInternalRegions : state.gcolRegions).Items())
+       (core::IsTimesFamily() ? model.gcolInternalRegions : model.gcolRegions).Items())
     if (region != modMultiRegion::kGlobalRegion && region != modMultiRegion::kLibraryRegion)
       offered.push_back(region);
   return offered;
 }
 
-RunDefaults GetRunDefaults(dao::Database& db, const std::string& scenario, RunDialogState& state) {
+RunDefaults GetRunDefaults(const database::OpenModel& model, const std::string& scenario, RunDialogState& state) {
+  dao::Database& db = database::DatabaseOf(model);
   RunDefaults defaults;
   try {
     dao::Recordset cases = db.OpenSnapshot(
@@ -103,7 +102,7 @@ RunDefaults GetRunDefaults(dao::Database& db, const std::string& scenario, RunDi
     if (!cases.Eof()) {
       defaults.CaseName = cases.Get("CaseName").TextOr();
       ReadCaseFields(db, defaults.CaseName, defaults.Fields);
-      state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(defaults.CaseName);
+      state.RunMilestoneYears = modRunModelUtils::GetMilestoneYearsBandE(model, defaults.CaseName);
       state.RunRegions = RunRegionsOfCase(db, defaults.CaseName);
       return defaults;
     }
@@ -114,7 +113,7 @@ RunDefaults GetRunDefaults(dao::Database& db, const std::string& scenario, RunDi
       defaults.Fields.Description = own.Get("Description").ToText();
       defaults.Fields.Comment = CopiedComment(scenario, own.Get("Comment"));
     }
-    state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE();
+    state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(model);
     defaults.Fields.Model = {.ModelName = Universal(db, "DefaultModelName"),
                       .FIXBOH = Universal(db, "DefaultFIXBOH"),
                       .FIXBOHRestartFile = Universal(db, "DefaultFIXBOHRestartFile"),
@@ -146,9 +145,9 @@ void PopulateRunScenarios(dao::Database& db, const std::string& scenario, const 
   }
 }
 
-void LoadRunDefaults(dao::Database& db, RunDialogState& state) {
-  const RunDefaults defaults = GetRunDefaults(db, state.Scenario, state);
-  PopulateRunScenarios(db, state.Scenario, defaults.CaseName, state.Scenarios);
+void LoadRunDefaults(const database::OpenModel& model, RunDialogState& state) {
+  const RunDefaults defaults = GetRunDefaults(model, state.Scenario, state);
+  PopulateRunScenarios(database::DatabaseOf(model), state.Scenario, defaults.CaseName, state.Scenarios);
   state.Name = defaults.CaseName;
   RunNameChanged(state);
   state.Description = defaults.Fields.Description;
@@ -157,16 +156,16 @@ void LoadRunDefaults(dao::Database& db, RunDialogState& state) {
   state.Model = defaults.Fields.Model;
 }
 
-void LoadRunDialog(dao::Database& db, RunDialogState& state) {
+void LoadRunDialog(const database::OpenModel& model, RunDialogState& state) {
   const RememberedRunOptions remembered = ReadRunOptions();
   SetRunOptionBoxes(state, remembered.flags);
-  state.OfferedRegions = OfferedRunRegions();
+  state.OfferedRegions = OfferedRunRegions(model);
   state.RunRegions = state.OfferedRegions;
   state.EditGams = false;
   state.EditRunRptInc = false;
   state.DoNotRun = false;
   modRunModelUtils::SetRunModeExtensions();
-  LoadRunDefaults(db, state);
+  LoadRunDefaults(model, state);
   ChooseBasisOptionsAtLoad(state, remembered);
 }
 

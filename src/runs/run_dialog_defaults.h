@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cases/case_scenario_list.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "runs/run_dialog_record.h"
 #include "runs/run_dialog_state.h"
@@ -21,13 +22,14 @@ struct RunDefaults {
   CaseFields Fields;
 };
 
-// The regions a run may use: the internal regions in their order, without _GLOBAL and _LIBRARY.
-std::vector<std::string> OfferedRunRegions();
+// The regions a run may use: the model's internal regions in their order, without _GLOBAL and
+// _LIBRARY.
+std::vector<std::string> OfferedRunRegions(const database::OpenModel& model);
 
 // Proposes the case for the scenario and sets the state's RunMilestoneYears and RunRegions (for a
 // new case all of OfferedRegions). An error shows "Error in frmGAMS GetRunDefaults: " with its
 // number and description and ends the proposal; what was read stays.
-RunDefaults GetRunDefaults(dao::Database& db, const std::string& scenario, RunDialogState& state);
+RunDefaults GetRunDefaults(const database::OpenModel& model, const std::string& scenario, RunDialogState& state);
 
 // Fills the list with the case's scenarios at their run order, or for a case not stored with BASE
 // and the scenario. The row of the scenario becomes current, else the last row (row 1 for a new
@@ -38,11 +40,11 @@ void PopulateRunScenarios(dao::Database& db, const std::string& scenario, const 
 
 // The proposal put into the state: the run name (with its effect on the basis file boxes), the
 // texts, the scenario list and the model settings.
-void LoadRunDefaults(dao::Database& db, RunDialogState& state);
+void LoadRunDefaults(const database::OpenModel& model, RunDialogState& state);
 
 // The whole load of the dialog for state.Scenario: the remembered options and their boxes, the
 // offered regions, the run mode's file extensions, the proposal, then the basis file options.
-void LoadRunDialog(dao::Database& db, RunDialogState& state);
+void LoadRunDialog(const database::OpenModel& model, RunDialogState& state);
 
 // The scenarios of the list from the top, each between two quotes, joined by the separator:
 // 'BASE','S1' with "," and "'"; BASE+S1 with "+" and no quote.

@@ -7,7 +7,6 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
@@ -124,9 +123,9 @@ bool EditReportDirectives(LaunchPorts& ports, bool& doNotRun) {
 
 // What is written inside the transaction: the case, the run files, the edits and the options.
 // False when the launch stops (after its message); the caller rolls back.
-bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& ports, bool& doNotRun,
-              dao::DateTime& created, std::string& shellRelay) {
-  dao::Database& db = database::ModelDatabase();
+bool WriteRun(database::OpenModel& model, RunDialogState& state, const LaunchInput& input, LaunchPorts& ports,
+              bool& doNotRun, dao::DateTime& created, std::string& shellRelay) {
+  dao::Database& db = database::DatabaseOf(model);
   for (const std::string& caseName : input.overwritten) scenarios::DeleteCaseRows(db, caseName, false, &ports.progress);
 
   ports.progress.Show("Please wait: Adding records for new Case " + input.caseNames.front(), -1);
@@ -137,17 +136,17 @@ bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& port
   if (state.Flag(RunOption::ImportResultsIntoZorvel))
     ListUtils::AddNewCaseItems(db, input.caseNames, state.RunRegions, input.scenarioNames);
 
-  if (state.Flag(RunOption::DerivedEmissionsInDDFile) && database::Model().DerivedEmissionsEnabled)
+  if (state.Flag(RunOption::DerivedEmissionsInDDFile) && model.DerivedEmissionsEnabled)
     FillDerivedEmissionsForRun(state.RunRegions);
   const DdRun ddRun{input.runName, input.stochastic, state.Description, BuildScenarioList(state.Scenarios, "+", ""),
                     state.RunRegions};
   const DdRegenerateOptions regenerate{state.Flag(RunOption::RegenerateBaseDD), state.Flag(RunOption::RegenerateNonBaseDDs),
                                        state.Flag(RunOption::RegenerateRuleBasedDDs)};
-  if (!modRunModelUtils::CreateDDSFilesNew(database::Model(), core::State().NullMaps, false, {ddRun}, regenerate, &ports.progress)) {
+  if (!modRunModelUtils::CreateDDSFilesNew(model, core::State().NullMaps, false, {ddRun}, regenerate, &ports.progress)) {
     ShowError("Exiting frmGams::cmdOK_Click because of unexpected error in modRunModelUtils::CreateDDSFilesNew!");
     return false;
   }
-  if (!modRunModelUtils::CreateTIMESGenFile(RunControlInputs(state, input))) {
+  if (!modRunModelUtils::CreateTIMESGenFile(model, RunControlInputs(state, input))) {
     ShowError("Exiting frmGAMS::cmdOK_Click because of serious error attempting to create file needed for running model!");
     return false;
   }
@@ -169,7 +168,7 @@ bool WriteRun(RunDialogState& state, const LaunchInput& input, LaunchPorts& port
 // Starts the run whose files are committed: the old end marker goes, the relay is started, the
 // cases become "GAMS Running..." and the watcher is switched on. False, after the message, when
 // the run could not be started; the cases then stay "Run Pending...".
-bool StartRun(const RunDialogState& state, const LaunchInput& input, const std::string& shellRelay) {
+bool StartRun(dao::Database& db, const RunDialogState& state, const LaunchInput& input, const std::string& shellRelay) {
   try {
     RemoveIgnoringCase(GamsWorkPath(), EndMarkerName(0));
     RunState& run = CurrentRunState();
@@ -184,7 +183,7 @@ bool StartRun(const RunDialogState& state, const LaunchInput& input, const std::
     run.RunInTerminal = !settings::GetSetting("File Locations", "TerminalCommand").empty();
     dao::Params params;
     const std::string cases = dao::BindInList(input.caseNames, params);
-    database::ModelDatabase().Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + cases + ")", params);
+    db.Execute("UPDATE tblCases SET Status = 2 WHERE CaseName IN (" + cases + ")", params);
     CurrentRunWatcher().SetPollingGams(true);
     return true;
   } catch (const std::exception& error) {
@@ -205,8 +204,8 @@ bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun) {
   return false;
 }
 
-bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports) {
-  dao::Database& db = database::ModelDatabase();
+bool LaunchModelRun(database::OpenModel& model, RunDialogState& state, LaunchPorts& ports) {
+  dao::Database& db = database::DatabaseOf(model);
   std::optional<LaunchInput> input;
   bool doNotRun = state.DoNotRun;
   dao::DateTime created;
@@ -216,13 +215,13 @@ bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports) {
     if (!input) return false;
     ui::BusyCursor busy;
     dao::TransactionGuard transaction(db);
-    if (!WriteRun(state, *input, ports, doNotRun, created, shellRelay)) return false;
+    if (!WriteRun(model, state, *input, ports, doNotRun, created, shellRelay)) return false;
     transaction.Commit();
   } catch (const std::exception& error) {
     ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
     return false;
   }
-  const bool started = !doNotRun && StartRun(state, *input, shellRelay);
+  const bool started = !doNotRun && StartRun(db, state, *input, shellRelay);
   try {
     ShowLaunchedCases(input->overwritten, {{input->caseNames, state.Description, created}}, started);
   } catch (const std::exception& error) {

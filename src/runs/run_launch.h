@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "runs/gen_editor_files.h"
 #include "runs/run_dialog_state.h"
@@ -53,6 +54,6 @@ bool ApplyEditorOutcome(const GenEditorDecision& decision, bool& doNotRun);
 
 // OK of the run dialog. True when the run was launched (or its files generated) and the dialog
 // closes; false keeps it open.
-bool LaunchModelRun(RunDialogState& state, LaunchPorts& ports);
+bool LaunchModelRun(database::OpenModel& model, RunDialogState& state, LaunchPorts& ports);
 
 }  // namespace runs

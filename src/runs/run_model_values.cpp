@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 
@@ -19,10 +18,10 @@ void Inform(const std::string& text, const std::string& title) {
 
 }  // namespace
 
-std::string GetG_DYEARValue() {
+std::string GetG_DYEARValue(dao::Database& db) {
   try {
     // Ordered, so that rows of several regions always give the same value.
-    dao::Recordset rows = database::ModelDatabase().OpenSnapshot(
+    dao::Recordset rows = db.OpenSnapshot(
         "SELECT Value AS G_DYEARValue FROM tblTIDDATA WHERE Parameter = 'G_DYEAR' AND ScenarioName = 'BASE' "
         "ORDER BY Region");
     if (rows.Eof()) {

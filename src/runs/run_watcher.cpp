@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "runs/end_marker.h"
 #include "runs/run_end_status.h"
@@ -99,7 +98,7 @@ void RunWatcher::HandleTick() {
 
   const scenarios::CaseStatus status = failed ? scenarios::CaseStatus::Failed : scenarios::CaseStatus::NotImported;
   const std::vector<std::string> cases =
-      StoreRunStatus(database::ModelDatabase(), finished.caseName, finished.stem, status);
+      StoreRunStatus(window_.OpenModelDatabase(), finished.caseName, finished.stem, status);
   ShowRunStatus(cases, scenarios::LookOf(status));
   // A case gone while its run was watched: a batch counts the run as failed and goes on, a single
   // run only shows its end message.

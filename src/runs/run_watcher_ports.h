@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/dao/database.h"
+
 namespace runs {
 
 class RunWatcherWindow {
@@ -18,6 +20,8 @@ class RunWatcherWindow {
   virtual void BringForward() = 0;
   // The "Import..." command on the case highlighted first, as the run state's flags ask.
   virtual void ImportSelectedCase() = 0;
+  // The database of the open model, in which a run's case statuses are stored.
+  virtual dao::Database& OpenModelDatabase() = 0;
 };
 
 class BatchRunWindow {

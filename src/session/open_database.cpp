@@ -126,7 +126,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   if (!modDatabase::UpdateDatabaseSystemTablesToLatestVersion(modDatabase::kSchemaVersion)) return false;
 
   modDatabase::UpdateIndexOrderForCOM_CUMNETandPRD_Instances();
-  modRunModelUtils::GetTIMESModelDefaults();
+  modRunModelUtils::GetTIMESModelDefaults(openModel);
   database::LoadNameAndDescriptionWidths();
   AddMissingFacilities();
   openModel.Flags.IsGlobalParam = basGlob::FieldExists("tblParamData", "IsGlobalParam");

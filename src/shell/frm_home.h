@@ -176,6 +176,7 @@ class frmHome : public QMainWindow,
   void EnableFolderLocations(bool enabled) override;
   void BringForward() override;
   void ImportSelectedCase() override;
+  dao::Database& OpenModelDatabase() override;
 
   Hooks hooks;
 

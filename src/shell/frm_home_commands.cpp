@@ -136,7 +136,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings", timeslices::ShowExportTimeSliceSettings);
   On("mnuFileExportUnits", items::ShowExportUnits);
-  On("mnuFileImportCase", runs::cmdHomeImportCase_Click);
+  On("mnuFileImportCase", [] { runs::cmdHomeImportCase_Click(database::Model()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -212,17 +212,17 @@ void frmHome::ConnectCommands() {
     On(pageButtons[i], pages[i]);
   }
   for (const char* name : {"mnuViewRESGraphics", "cmdRES"}) On(name, [this] { ShowRESForCurrentItem(); });
-  for (const char* name : {"mnuViewLstFile", "cmdViewLst"}) On(name, runs::cmdViewLst_Click);
+  for (const char* name : {"mnuViewLstFile", "cmdViewLst"}) On(name, [] { runs::cmdViewLst_Click(database::ModelDatabase()); });
   for (const char* name : {"mnuViewQC", "cmdViewQC"}) On(name, runs::cmdViewQC_Click);
-  On("mnuViewCaseFile", runs::mnuViewCaseFile_Click);
+  On("mnuViewCaseFile", [] { runs::mnuViewCaseFile_Click(database::ModelDatabase()); });
   for (const char* name : {"mnuViewRefresh", "mnuPopupRefresh"}) On(name, selector::mnuViewRefresh_Click);
   On("mnuPopupSize", [] {
     if (CSelector* current = items::CurrentSelector()) current->ToggleSize();
   });
 
   // Run.
-  for (const char* name : {"mnuRunModel", "cmdHomeRunModel"}) On(name, runs::cmdHomeRunModel_Click);
-  for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"}) On(name, runs::cmdHomeBatchRun_Click);
+  for (const char* name : {"mnuRunModel", "cmdHomeRunModel"}) On(name, [] { runs::cmdHomeRunModel_Click(database::Model()); });
+  for (const char* name : {"mnuBatchRun", "cmdHomeBatchRun"}) On(name, [] { runs::cmdHomeBatchRun_Click(database::Model()); });
   On("mnuEditGenTemplate", [this] { EditTemplate("Template.GEN"); });
   On("mnuEditRegionGenTemplate", [this] { EditTemplate("RegionTemplate.GEN"); });
   On("mnuCheckIntegrityOfTimeSlices", [this] { mnuCheckIntegrityOfTimeSlices_Click(); });
@@ -235,8 +235,8 @@ void frmHome::ConnectCommands() {
   On("mnuRunVersionOld", [this] { mnuRunVersionOld_Click(); });
   On("mnuRunNameModelVariantsNew", [this] { mnuRunNameModelVariantsNew_Click(); });
   On("mnuRunNameModelVariantsOld", [this] { mnuRunNameModelVariantsOld_Click(); });
-  On("mnuRunDefaultMilestoneYearsBandE", runs::mnuRunDefaultMilestoneYearsBandE_Click);
-  On("mnuDefaultModelVariants", runs::mnuDefaultModelVariants_Click);
+  On("mnuRunDefaultMilestoneYearsBandE", [] { runs::mnuRunDefaultMilestoneYearsBandE_Click(database::Model()); });
+  On("mnuDefaultModelVariants", [] { runs::mnuDefaultModelVariants_Click(database::Model()); });
 
   // Tools, the grid toolbar buttons and Functions.
   for (int i : {0, 1, 4}) On(Member("mnuToolsItem", i).c_str(), [this, i] { mnuToolsItem_Click(i); });
@@ -263,7 +263,7 @@ void frmHome::ConnectCommands() {
 
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
-  On("cmdHomeImportCase", runs::cmdHomeImportCase_Click);
+  On("cmdHomeImportCase", [] { runs::cmdHomeImportCase_Click(database::Model()); });
   const std::pair<const char*, void (*)()> moves[] = {
       {"cmdAddScen", scenarios::cmdAddScen_Click},       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
       {"cmdRemoveScen", scenarios::cmdRemoveScen_Click}, {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click},
@@ -394,7 +394,7 @@ void frmHome::mnuFileAddRememberSettingsByScenario_Click() {
         "Model Data from Excel'.",
         "Database already has Remember Settings by Scenario enhancement");
   else
-    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario();
+    modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(database::Model());
 }
 
 void frmHome::mnuFileUpdateSysTables_Click() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "database/current_model.h"
 #include "runs/forms/import_case_command.h"
 #include "shell/frm_home.h"
 
@@ -20,4 +21,6 @@ void frmHome::BringForward() {
   activateWindow();
 }
 
-void frmHome::ImportSelectedCase() { runs::cmdHomeImportCase_Click(); }
+void frmHome::ImportSelectedCase() { runs::cmdHomeImportCase_Click(database::Model()); }
+
+dao::Database& frmHome::OpenModelDatabase() { return database::ModelDatabase(); }

@@ -40,6 +40,7 @@ class QuietMainWindow : public runs::RunWatcherWindow {
   void EnableFolderLocations(bool) override {}
   void BringForward() override {}
   void ImportSelectedCase() override {}
+  dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
 };
 
 class BatchRunWindow : public ::testing::Test {
@@ -49,7 +50,7 @@ class BatchRunWindow : public ::testing::Test {
     settings::SaveSetting("Batch Run Option", "AutoRepairAndCompact", "False");
   }
   void TearDown() override { runstest::CloseBatchWorld(); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(database::ModelDatabase(), names, std::nullopt); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), names, std::nullopt); }
   Strings Rows() {
     Strings rows;
     for (int i = 0; i < ui.lvCases->topLevelItemCount(); ++i) rows.push_back(ui.lvCases->topLevelItem(i)->text(0).toStdString());
@@ -113,7 +114,7 @@ TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
   EXPECT_EQ(Selected(), 1);
   ui.cmdMoveUp->click();
   EXPECT_EQ(Rows(), (Strings{"C2", "C1"}));
-  EXPECT_EQ(runs::BatchCaseList()[0].ScenarioList, "BASE+S1");
+  EXPECT_EQ(runs::BatchCaseList(database::Model())[0].ScenarioList, "BASE+S1");
   prompt.Press(ui::Answer::OK);
   ui.cmdMoveUp->click();
   EXPECT_EQ(prompt.Messages().back().text, "You cannot move this Case any higher in the order.");

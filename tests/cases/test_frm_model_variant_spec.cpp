@@ -208,7 +208,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     RowBox(0)->click();
     ui().cmdCancel->click();
   });
-  runs::mnuDefaultModelVariants_Click();
+  runs::mnuDefaultModelVariants_Click(database::Model());
   EXPECT_EQ(table(), before);
 
   testsupport::WhenModalShows<frmModelVariantSpec>([this](frmModelVariantSpec&) {
@@ -220,7 +220,7 @@ TEST_F(ModelVariantWindow, TheDefaultsCommandStoresTheChoiceOnOkAndNothingOnCanc
     Option("optDISC", 1)->click();
     ui().cmdOK->click();
   });
-  runs::mnuDefaultModelVariants_Click();
+  runs::mnuDefaultModelVariants_Click(database::Model());
   const std::map<std::string, std::string> stored = table();
   const std::map<std::string, std::string> expected = {
       {"DefaultModelName", "DSC+TSTEP"},

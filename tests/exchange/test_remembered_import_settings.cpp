@@ -150,7 +150,7 @@ class RememberedSettingsUpgrade : public ImportDialogTest {
  protected:
   bool Upgrade() {
     prompt.Press(Answer::OK);
-    return modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario();
+    return modNewImportExcel::UpdateDatabaseForRememberSettingsByScenario(database::Model());
   }
   bool Has(const char* table) { return Db().TableExists(table); }
 };

@@ -268,7 +268,8 @@ TEST(MilestoneDialog, WithoutARuleOKAndSaveAsDefaultAskForOne) {
   MilestoneYearsDialog dialog = DialogWith(BandERule::None, {{2010, "2008", "2012"}});
   dialog.MilestoneYearsBandE = {"handed in"};
   EXPECT_FALSE(dialog.cmdOK_Click());
-  dialog.cmdSaveAsDefaultMYears_Click();
+  const database::OpenModel untouched;  // the refusal comes before the model is read
+  dialog.cmdSaveAsDefaultMYears_Click(untouched);
   EXPECT_EQ(prompt.Texts(), List(2, "Please select one of the Beginning Year and Ending Year options."));
   EXPECT_EQ(dialog.MilestoneYearsBandE, List{"handed in"});
   EXPECT_TRUE(dialog.Cancel);
@@ -301,19 +302,19 @@ TEST(MilestoneDialog, ARuleClickGoesToTheFirstB) {
 TEST(MilestoneDialog, SaveAsDefaultStoresTheGridAndLoadDefaultReadsItBack) {
   testsupport::ModelFixture model;
   model.Close();
-  testsupport::OpenModelFile(model.Path());
+  const database::OpenModel& opened = testsupport::OpenModelFile(model.Path());
   testsupport::StrictPrompt prompt;
   prompt.Press(ui::Answer::OK);
 
   MilestoneYearsDialog saving = DialogWith(BandERule::Halfway, {{2010, "2008"}, {2020, "", "2024"}});
-  saving.cmdSaveAsDefaultMYears_Click();
+  saving.cmdSaveAsDefaultMYears_Click(opened);
   EXPECT_EQ(prompt.Texts(), List{"Current Milestone Years, B and E have been saved as Defaults for this database."});
   const List saved = {"201020082015", "202020162024", "990100000000"};
   EXPECT_EQ(saving.MilestoneYearsBandE, saved);
   EXPECT_TRUE(saving.Cancel);
 
   MilestoneYearsDialog loading = DialogWith(BandERule::ETSAP, {{2005, "2003", "2007"}});
-  loading.cmdLoadDefaultMYears_Click();
+  loading.cmdLoadDefaultMYears_Click(opened);
   EXPECT_EQ(loading.MilestoneYearsBandE, saved);
   EXPECT_EQ(TickedEntries(loading), (List{"2010-2008-2015", "2020-2016-2024"}));
   EXPECT_EQ(loading.Grid().rule, BandERule::Halfway);

@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
     runstest::OpenBatchModel(argv[1]);
     scenariotest::HomePageDouble home;
     ui::ScriptedPrompt prompt;
-    runs::AddCasesToBatchList(database::ModelDatabase(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
+    runs::AddCasesToBatchList(database::Model(), {"C1", "C2", "C3", "STEM-001"}, std::nullopt);
     PhaseProgress progress(phase);
     testsupport::TellPhase("begin");
-    const bool written = runs::CreateAndSubmitBatchJob(true, progress);
+    const bool written = runs::CreateAndSubmitBatchJob(database::Model(), true, progress);
     if (phase == "committed") testsupport::TellPhaseAndWait(phase);
     return written && prompt.Messages().empty() ? 0 : 1;
   });

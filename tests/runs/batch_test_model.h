@@ -82,7 +82,7 @@ inline void OpenBatchWorld(testsupport::ModelFixture& model, const testsupport::
 }
 
 inline void CloseBatchWorld() {
-  runs::cmdRemoveAllCases_Click();
+  runs::cmdRemoveAllCases_Click(database::Model());
   runs::CurrentRunState() = {};
   ddtest::CloseForRuns();
 }

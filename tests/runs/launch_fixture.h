@@ -56,7 +56,7 @@ class LaunchTest : public ::testing::Test {
     core::State().TextEditorPath = "/usr/bin/editor";
     modRunModelUtils::SetRunModeExtensions();
     state.Scenario = "S1";
-    runs::LoadRunDialog(database::ModelDatabase(), state);
+    runs::LoadRunDialog(database::Model(), state);
     state.Name = "RUN1";
     state.Description = "Run one";
   }
@@ -76,7 +76,7 @@ class LaunchTest : public ::testing::Test {
                               return decision;
                             },
                             progress};
-    return runs::LaunchModelRun(state, ports);
+    return runs::LaunchModelRun(database::Model(), state, ports);
   }
   dao::Database& Db() { return database::ModelDatabase(); }
   std::vector<std::string> Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }

@@ -1,6 +1,7 @@
 #pragma once
-// A model database that is the program's open database for the life of the object, with its
-// results years in the program's period lists, and a strict prompt.
+// A model database that is the program's open model for the life of the object, with its results
+// years in the model's period lists, and a strict prompt. Model() is the model to hand to the code
+// under test.
 
 #include <cstdint>
 #include <vector>
@@ -16,18 +17,17 @@ namespace runstest {
 class OpenModel {
  public:
   explicit OpenModel(std::vector<std::int32_t> resultsYears = {2005, 2010, 2015, 2020}) {
-    model_.Close();
-    testsupport::OpenModelFile(model_.Path());
+    fixture_.Close();
+    model_ = &testsupport::OpenModelFile(fixture_.Path());
     SetResultsYears(std::move(resultsYears));
   }
   ~OpenModel() { database::SetCurrentModel(nullptr); }
   OpenModel(const OpenModel&) = delete;
   OpenModel& operator=(const OpenModel&) = delete;
 
-  static void SetResultsYears(std::vector<std::int32_t> years) {
-    database::Model().Periods.ResultsPeriodYears = std::move(years);
-  }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  void SetResultsYears(std::vector<std::int32_t> years) { model_->Periods.ResultsPeriodYears = std::move(years); }
+  database::OpenModel& Model() { return *model_; }
+  dao::Database& Db() { return database::DatabaseOf(*model_); }
   std::vector<std::string> StoredDefault() {
     std::vector<std::string> entries;
     dao::Recordset rows = Db().OpenSnapshot(
@@ -40,7 +40,8 @@ class OpenModel {
   testsupport::StrictPrompt prompt;
 
  private:
-  testsupport::ModelFixture model_;
+  testsupport::ModelFixture fixture_;
+  database::OpenModel* model_ = nullptr;
 };
 
 }  // namespace runstest

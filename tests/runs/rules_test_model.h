@@ -86,7 +86,7 @@ class RulesModel : public ::testing::Test {
   // Writes the rules file of the run into `path`; false when it failed.
   static bool Write(const std::string& path, const runs::DdContext& context, const runs::RulesRun& run = Run()) {
     runs::DdProgressLine progress(nullptr, 0);
-    return modRunModelUtils::CreateSingleRulesDDSFile(database::ModelDatabase(), context, path, run, progress);
+    return modRunModelUtils::CreateSingleRulesDDSFile(database::Model(), context, path, run, progress);
   }
 
   testsupport::ModelFixture model{TwoYears()};

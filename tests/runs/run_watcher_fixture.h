@@ -39,8 +39,9 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click();
+    runs::cmdHomeImportCase_Click(database::Model());
   }
+  dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
 
   std::vector<std::string> captions;
   bool folderLocations = false;

@@ -43,7 +43,7 @@ class BatchJob : public ::testing::Test {
     runs::CurrentRunState().BatchWindow = &batch;
   }
   void TearDown() override { runstest::CloseBatchWorld(); }
-  void List(const Strings& names) { runs::AddCasesToBatchList(Db(), names, std::nullopt); }
+  void List(const Strings& names) { runs::AddCasesToBatchList(database::Model(), names, std::nullopt); }
   dao::Database& Db() { return database::ModelDatabase(); }
   Strings Column(const std::string& sql) { return testsupport::QueryColumn(Db(), sql); }
   // A run file with the program root written <ROOT>.
@@ -67,14 +67,14 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
   for (const bool bat : {false, true}) {
     const std::string ext = bat ? "BAT" : "CMD";
     SCOPED_TRACE(ext);
-    runs::cmdRemoveAllCases_Click();
+    runs::cmdRemoveAllCases_Click(database::Model());
     ddtest::CloseForRuns();
     runstest::OpenBatchModel(model.Path(), bat);
     Db().Execute("UPDATE tblCases SET CreateDate = '2020-01-01 00:00:00'");
     List({"C1", "C2", "C3"});
     WriteFile(root.GamsWork() / "END_GAMS.7", "an earlier batch");
     launcher::ScriptedRunStarter starter;
-    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+    ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
     for (const std::string& name : {"MASTER." + ext, std::string("MASTER.sh"), "ZORRUN1." + ext, "ZORRUN2." + ext,
                                     "ZORRUN3." + ext, std::string("ZORRUN1.sh"), std::string("ZORRUN2.sh"),
                                     std::string("ZORRUN3.sh"), std::string("C2.GEN")})
@@ -92,7 +92,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
     EXPECT_EQ(Column("SELECT Region FROM tblCasesRegions WHERE CaseName = 'C3' ORDER BY Region"),
               (Strings{"REGION1", "REGION2"}));
     EXPECT_EQ(Column("SELECT count(*) FROM tblCasesMilestoneYears WHERE CaseName = 'C2'"), Strings{"3"});
-    EXPECT_EQ(runs::BatchCaseList()[1].CreateDate.ToDate(),
+    EXPECT_EQ(runs::BatchCaseList(database::Model())[1].CreateDate.ToDate(),
               Db().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = 'C2'").ToDate());
     const scenarios::ListSnapshot cases = home.cases.Snapshot();
     ASSERT_EQ(cases.Size(), 3);
@@ -108,7 +108,7 @@ TEST_F(BatchJob, DoNotRunWritesTheGoldenFilesAndStartsNothing) {
 
 TEST_F(BatchJob, AStochasticEntryStoresTheStemsCasesAndNoOthers) {
   List({"STEM-001"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Nz(StateOfWorld, '') || ' ' || Status FROM tblCases "
                    "WHERE CaseName LIKE 'STEM*' ORDER BY CaseName"),
             (Strings{"STEM-001 01 4", "STEM-002 02 4", "STEM-003 03 4", "STEM-1  0", "STEM-HIGH  0"}));
@@ -131,7 +131,7 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
   const Strings before = Column(stemCases);
   List({"C1", "STEM-001"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text, "These cases are kept as they are and not run:\r\nSTEM-001: it is stochastic, but none of "
                          "its scenarios (BASE+S1) holds states of the world.");
@@ -151,7 +151,7 @@ void RenameS1(const std::string& name) {
 TEST_F(BatchJob, AScenarioNameWithACommaAndAQuoteRunsUnderItsName) {
   RenameS1("O'NEIL,X");
   List({"C2"});
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
   EXPECT_EQ(Column("SELECT ScenarioName FROM tblCasesScenarios WHERE CaseName = 'C2' ORDER BY ScenarioOrder"),
             (Strings{"BASE", "O'NEIL,X"}));
   const std::string gen = WorkFile("C2.GEN");
@@ -173,7 +173,7 @@ TEST_F(BatchJob, AScenarioNameThatCannotNameAFileKeepsItsCaseFromTheBatch) {
   const Strings before = Column(c2);
   List({"C1", "C2"});
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(true, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), true, progress));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(Last().text,
             "These cases are kept as they are and not run:\r\nC2: the name of scenario 'POLICY A' cannot stand in a "
@@ -193,7 +193,7 @@ TEST_F(BatchJob, AFailedRunControlFileLeavesTheDatabaseAsBefore) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   launcher::ScriptedRunStarter starter;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
   EXPECT_EQ(Last().text, "Exiting frmBatchRun::CreateAndSubmitBatchJob because of error in CreateTIMESGenFile!");
   EXPECT_EQ(Last().icon, ui::Icon::Exclamation);
   EXPECT_EQ(testsupport::DigestTables(Db()), before);
@@ -212,7 +212,7 @@ TEST_F(BatchJob, AStartFailureLeavesTheCasesPendingAndTheWatcherOff) {
   launcher::ScriptedRunStarter starter;
   starter.Answer({.pid = 0, .error = "The program /bin/sh was not found."});
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(false, progress));
+  EXPECT_FALSE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
   EXPECT_EQ(Last().text, "Error occurred trying to run the batch file:\r\nThe program /bin/sh was not found.");
   EXPECT_EQ(Last().icon, ui::Icon::Critical);
   ASSERT_EQ(starter.Requests().size(), 1u);
@@ -242,13 +242,13 @@ class StandInBatch : public BatchJob {
 TEST_F(StandInBatch, RunsFollowOneAnotherAndAreImported) {
   List({"C1", "C2", "C3"});
   prompt.Press(ui::Answer::No);  // the summary log is not shown
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   EXPECT_TRUE(watcher.PollingGams());
   EXPECT_EQ(Column("SELECT Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY CaseName"), (Strings{"2", "2", "2"}));
   EXPECT_EQ(home.cases.Snapshot().rows.at(0).Column(4), "GAMS Running...");
   // The watcher follows the batch as it was started, whatever becomes of the list.
-  runs::cmdRemoveAllCases_Click();
+  runs::cmdRemoveAllCases_Click(database::Model());
   ASSERT_TRUE(WaitUntilOff());
   EXPECT_EQ(Column("SELECT CaseName || ' ' || Status FROM tblCases WHERE CaseName LIKE 'C?' ORDER BY 1"),
             (Strings{"C1 0", "C2 0", "C3 0"}));
@@ -268,7 +268,7 @@ TEST_F(StandInBatch, ARunThatFailsLeavesItsLogAndTheOthersGoOn) {
   List({"C1", "C2", "C3"});
   WriteFile(root.GamsWork() / "FAKE_GAMS.C2.mode", "error");
   prompt.Press(ui::Answer::No);
-  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(false, progress));
+  ASSERT_TRUE(runs::CreateAndSubmitBatchJob(database::Model(), false, progress));
   testsupport::RunGroup group(runs::CurrentRunState().RunProcessGroup);
   ASSERT_TRUE(WaitUntilOff());
   const fs::path log = root.Work() / "BATCH2.LOG";

@@ -23,8 +23,8 @@ constexpr const char* kKeys[] = {"DefaultModelName", "DefaultModelDesc",      "D
 class DefaultModelVariants : public ::testing::Test {
  protected:
   void SetUp() override {
-    database::Model().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
-    database::Model().DefaultModelDescription = "TIMES base model";
+    model.Model().Recordsets.Universal.emplace(model.Db().OpenTable("tblUniversal"));
+    model.Model().DefaultModelDescription = "TIMES base model";
     cases::SetModelVariantSpecDialog([this](const cases::ModelVariantSpecRequest& request) {
       requests.push_back(request);
       return answer;
@@ -53,13 +53,13 @@ class DefaultModelVariants : public ::testing::Test {
 TEST_F(DefaultModelVariants, WithoutAStoredDescriptionTheBaseModelsIsHandedOverAndCancelWritesNothing) {
   for (const Value& description : {Value(), Value::Null(), Value("")}) {
     SCOPED_TRACE(description.IsEmpty() ? "absent" : description.IsNull() ? "Null" : "empty");
-    database::Model().TblUniversalCache.Clear();
+    model.Model().TblUniversalCache.Clear();
     Store("DefaultModelDesc", description);
     Store("DefaultFIXBOH", Value("2010"));
     Store("DefaultObjSetting", Value("MOD"));
     const auto before = Table();
     requests.clear();
-    runs::mnuDefaultModelVariants_Click();
+    runs::mnuDefaultModelVariants_Click(model.Model());
     ASSERT_EQ(requests.size(), 1u);
     const cases::ModelVariantSpecRequest& request = requests[0];
     EXPECT_EQ(request.CallingMode, 5);
@@ -81,7 +81,7 @@ TEST_F(DefaultModelVariants, StoredDefaultsAreHandedOverWithNullAsEmptyText) {
   Store("DefaultOverLap", Value("2"));
   Store("DefaultObjSetting", Value("MOD"));
   Store("DefaultDiscountSetting", Value("1"));
-  runs::mnuDefaultModelVariants_Click();
+  runs::mnuDefaultModelVariants_Click(model.Model());
   ASSERT_EQ(requests.size(), 1u);
   const cases::ModelVariantValues& v = requests[0].Values;
   EXPECT_EQ(v.ModelDesc, "Standard TIMES+Fix Initial Periods (FIXBOH)");
@@ -95,7 +95,7 @@ TEST_F(DefaultModelVariants, StoredDefaultsAreHandedOverWithNullAsEmptyText) {
 
 TEST_F(DefaultModelVariants, OKStoresTheNineKeysOrNoneOfThem) {
   answer = cases::ModelVariantValues{"TIMES", "Standard TIMES", "2010", "base", "5", "2", "MOD", "1", "NLP"};
-  runs::mnuDefaultModelVariants_Click();
+  runs::mnuDefaultModelVariants_Click(model.Model());
   const std::vector<std::string> chosen = {"TIMES", "Standard TIMES", "2010", "base", "5", "2", "MOD", "1", "NLP"};
   for (size_t i = 0; i < chosen.size(); ++i) {
     EXPECT_EQ(Table()[kKeys[i]], chosen[i]) << kKeys[i];
@@ -108,7 +108,7 @@ TEST_F(DefaultModelVariants, OKStoresTheNineKeysOrNoneOfThem) {
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   answer = cases::ModelVariantValues{"T2", "Other", "2015", "other", "1", "1", "STD", "0", "MIP"};
   model.prompt.Press(ui::Answer::OK);
-  runs::mnuDefaultModelVariants_Click();
+  runs::mnuDefaultModelVariants_Click(model.Model());
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_TRUE(model.prompt.Messages()[0].text.starts_with("Unexpected error in basGlob::SetTblUniversalValue: "))
       << model.prompt.Messages()[0].text;

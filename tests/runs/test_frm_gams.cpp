@@ -45,7 +45,7 @@ class RunDialogWindow : public ::testing::Test {
   void SelectRow(int row) { ui().lvCaseScenarios->setCurrentItem(ui().lvCaseScenarios->topLevelItem(row)); }
 
   RunDialogModel model{BuildModel};
-  frmGAMS form;
+  frmGAMS form{database::Model()};
 };
 
 TEST_F(RunDialogWindow, ScenarioButtonsRefuseToMovePastBaseAndTheEnd) {

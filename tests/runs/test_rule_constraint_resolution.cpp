@@ -86,7 +86,7 @@ TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
 // K1's rows come from S1 alone: the rule row expanded over F's processes (P3 marked), the
 // right-hand side taken over and the UC_COMCON row summed but never marked.
 TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
-  const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"});
+  const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"});
   ASSERT_EQ(resolved.outcome, runs::Resolution::Outcome::Rows);
   std::vector<std::string> rows;
   for (const runs::ResolvedRow& row : resolved.rows)
@@ -103,7 +103,7 @@ TEST_F(ResolveRuleConstraint, ResolvingForACaseExpandsTheLatestScenarioRows) {
 TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
   basGlob::LoadComponentLookups();
   const std::vector<runs::ResolvedRow> resolved =
-      runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"}).rows;
+      runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"}).rows;
   std::vector<runs::ResolvedRow> activity;
   for (const runs::ResolvedRow& row : resolved)
     if (row.parameter == "UC_ACT") activity.push_back(row);
@@ -126,23 +126,23 @@ TEST_F(ResolveRuleConstraint, ItemColumnsAreCaptionedByWhatTheRowsHold) {
 }
 
 TEST_F(ResolveRuleConstraint, ACaseWithoutTheRowsOrFiltersSelectingNothing) {
-  EXPECT_EQ(runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K2", {"S2"}).outcome,
+  EXPECT_EQ(runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K2", {"S2"}).outcome,
             runs::Resolution::Outcome::NoConstraintRows);
   EXPECT_EQ(runs::NoConstraintRowsText("C1", "R1", {"S2"}, "K2"),
             "The Constraint C1 in region R1 does not occur in any of the Scenario(s) 'S2' associated with the "
             "selected Case K2.");
   Db().Execute("DELETE FROM tblTDATA WHERE Parameter <> 'UCRULE_ACT'");
   Db().Execute("UPDATE tblItemsFiltersCells SET Text = '= \"NOTHING\"'");
-  EXPECT_EQ(runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"}).outcome,
+  EXPECT_EQ(runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"}).outcome,
             runs::Resolution::Outcome::NoParameters);
 }
 
 TEST_F(ResolveRuleConstraint, AFailedResolutionShowsNoRowsOfAnEarlierOne) {
-  ASSERT_EQ(runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"}).outcome,
+  ASSERT_EQ(runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"}).outcome,
             runs::Resolution::Outcome::Rows);
   Db().Execute("CREATE TEMP TRIGGER planted BEFORE DELETE ON tblRulesTemp BEGIN SELECT RAISE(ABORT, 'planted'); END");
   prompt.Press(ui::Answer::OK);
-  const runs::Resolution failed = runs::ResolveRuleBasedConstraint(Db(), "C1", "R1", "K1", {"BASE", "S1"});
+  const runs::Resolution failed = runs::ResolveRuleBasedConstraint(database::Model(), "C1", "R1", "K1", {"BASE", "S1"});
   EXPECT_EQ(failed.outcome, runs::Resolution::Outcome::Failed);
   EXPECT_TRUE(failed.rows.empty());
   ASSERT_EQ(prompt.Texts().size(), 1u);

@@ -106,9 +106,10 @@ TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {
   dao::Recordset sets = Db().OpenTable("tblSETS");
   using modRunModelUtils::FindGroupFlagsAnyScenario;
   using modRunModelUtils::ItemSetMembershipsOKForParam;
-  EXPECT_EQ(FindGroupFlagsAnyScenario(sets, "R1", "C"), 8193);    // BASE first
-  EXPECT_EQ(FindGroupFlagsAnyScenario(sets, "R1", "P9"), 16);     // then by scenario name
-  EXPECT_EQ(FindGroupFlagsAnyScenario(sets, "R1", "NONE"), 0);
+  database::OpenModel& model = database::Model();
+  EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "C"), 8193);  // BASE first
+  EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "P9"), 16);   // then by scenario name
+  EXPECT_EQ(FindGroupFlagsAnyScenario(model.ScenarioNameList, sets, "R1", "NONE"), 0);
   const struct {
     const char* item;
     const char* parameter;
@@ -119,7 +120,7 @@ TEST_F(RulesFile, SetMembershipsOfAnItemAndTheParameterCheck) {
       {"P1", "NO_SUCH", false},   {"C", "UC_UCN", true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ItemSetMembershipsOKForParam(sets, "R1", c.item, c.parameter), c.ok) << c.item << " " << c.parameter;
+    EXPECT_EQ(ItemSetMembershipsOKForParam(model, sets, "R1", c.item, c.parameter), c.ok) << c.item << " " << c.parameter;
   EXPECT_EQ(modRunModelUtils::RuleParamToConstraintParam("UCRULE_ACT"), "UC_ACT");
   EXPECT_EQ(modRunModelUtils::RuleParamToConstraintParam("UC_ACT"), "UC_ACT");
 }

@@ -51,7 +51,7 @@ class RunControlFile : public ::testing::Test {
     model.Db().Execute(
         "INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', '-', '-', 'BASE', 'G_DYEAR', 2005)");
-    modRunModelUtils::GetTIMESModelDefaults();
+    modRunModelUtils::GetTIMESModelDefaults(model.Model());
     fs::copy_file(FakeGams("Template.GEN"), root.GamsSource() / "Template.GEN");
   }
   fs::path Gen() const { return root.GamsWork() / "RUN1.GEN"; }
@@ -64,17 +64,17 @@ TEST_F(RunControlFile, TheTemplateGivesTheGoldenFiles) {
   for (const char* discount : {"0", "1"}) {
     modRunModelUtils::RunInputs run = GoldenRun();
     run.discountSetting = discount;
-    ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(run)) << discount;
+    ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), run)) << discount;
     EXPECT_EQ(ReadFile(Gen()), ReadFile(Golden(std::string("RUN1_discount") + discount + ".GEN"))) << discount;
   }
 }
 
 TEST_F(RunControlFile, MakingTheFileAgainReplacesIt) {
   WriteFile(Gen(), std::string(10000, 'x'));
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(GoldenRun()));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), GoldenRun()));
   modRunModelUtils::RunInputs other = GoldenRun();
   other.runDescription = "Second";
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(other));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), other));
   const std::string text = ReadFile(Gen());
   EXPECT_EQ(text.find('x'), std::string::npos);
   EXPECT_NE(text.find("$TITLE TIMES run RUN1 -- Second\r\n"), std::string::npos);
@@ -83,7 +83,7 @@ TEST_F(RunControlFile, MakingTheFileAgainReplacesIt) {
 TEST_F(RunControlFile, AMissingTemplateIsMadeFromItsDefaultTwinOrTheRunStops) {
   fs::rename(root.GamsSource() / "Template.GEN", root.GamsSource() / "DefaultTemplate.GEN");
   model.prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(GoldenRun()));
+  ASSERT_TRUE(modRunModelUtils::CreateTIMESGenFile(model.Model(), GoldenRun()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Your Template.GEN file was missing from the current Gams Source folder Gams_SrcTI! A new version has "
@@ -96,7 +96,7 @@ TEST_F(RunControlFile, AMissingTemplateIsMadeFromItsDefaultTwinOrTheRunStops) {
   fs::remove(root.GamsSource() / "DefaultTemplate.GEN");
   model.prompt.Clear();
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(GoldenRun()));
+  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), GoldenRun()));
   ASSERT_EQ(model.prompt.Messages().size(), 1u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Your Template.GEN and default Template.GEN files are both missing from the current Gams Source folder "
@@ -109,7 +109,7 @@ TEST_F(RunControlFile, ATemplateWithoutAnUpperCaseTitleIsRefusedAndAnOlderFileSt
   WriteFile(root.GamsSource() / "Template.GEN", "* no title\r\n$title lower case\r\n$SET RUN <Run>\r\n");
   WriteFile(Gen(), "older\r\n");
   model.prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(GoldenRun()));
+  EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), GoldenRun()));
   const std::string templatePath = (root.GamsSource() / "Template.GEN").string();
   EXPECT_EQ(model.prompt.Texts(), std::vector<std::string>{"Corrupt template file " + templatePath +
                                                            ": $TITLE is missing! Cannot create output file " +
@@ -147,7 +147,7 @@ TEST_F(RunControlFile, ATextThatCannotBeMadeStopsTheFileAfterItsMessage) {
     c.change(run);
     model.prompt.Clear();
     model.prompt.Press(ui::Answer::OK);
-    EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(run));
+    EXPECT_FALSE(modRunModelUtils::CreateTIMESGenFile(model.Model(), run));
     std::string expected = c.message;
     if (const size_t at = expected.find("<gen>"); at != std::string::npos) expected.replace(at, 5, Gen().string());
     ASSERT_EQ(model.prompt.Messages().size(), 1u);
@@ -158,30 +158,30 @@ TEST_F(RunControlFile, ATextThatCannotBeMadeStopsTheFileAfterItsMessage) {
 }
 
 TEST_F(RunControlFile, ModelVariantLinesComeFromTheVariantsTable) {
-  EXPECT_EQ(modRunModelUtils::GetModelVariantLinesTIMES("Standard TIMES").text, "");
-  const modRunModelUtils::ModelVariantLines discrete = modRunModelUtils::GetModelVariantLinesTIMES(
+  EXPECT_EQ(modRunModelUtils::GetModelVariantLinesTIMES(model.Model(), "Standard TIMES").text, "");
+  const modRunModelUtils::ModelVariantLines discrete = modRunModelUtils::GetModelVariantLinesTIMES(model.Model(),
       "Standard TIMES+DiscreteInvest");
   EXPECT_TRUE(discrete.Ok());
   EXPECT_EQ(discrete.text, "$SET DSC YES");
-  EXPECT_EQ(modRunModelUtils::GetModelVariantLinesTIMES("Standard TIMES + DiscreteInvest + ETL").text,
+  EXPECT_EQ(modRunModelUtils::GetModelVariantLinesTIMES(model.Model(), "Standard TIMES + DiscreteInvest + ETL").text,
             "$SET DSC YES\r\n$SET ETL YES");
   const modRunModelUtils::ModelVariantLines unknown =
-      modRunModelUtils::GetModelVariantLinesTIMES("Standard TIMES+DiscreteInvest+Quantum");
+      modRunModelUtils::GetModelVariantLinesTIMES(model.Model(), "Standard TIMES+DiscreteInvest+Quantum");
   EXPECT_EQ(unknown.unknownPart, "Quantum");
   EXPECT_EQ(unknown.text, "");
 }
 
 TEST_F(RunControlFile, TheStandardModelsDefaultsAreReadOrTheirAbsenceTold) {
-  EXPECT_EQ(database::Model().DefaultModelName, "TIMES");
-  EXPECT_EQ(database::Model().DefaultModelDescription, "Standard TIMES");
-  EXPECT_EQ(database::Model().DefaultModelOptimizer, "LP");
+  EXPECT_EQ(model.Model().DefaultModelName, "TIMES");
+  EXPECT_EQ(model.Model().DefaultModelDescription, "Standard TIMES");
+  EXPECT_EQ(model.Model().DefaultModelOptimizer, "LP");
 
   model.Db().Execute("DELETE FROM tblSingleVariants WHERE VariantName = 'TIMES'");
   model.prompt.Press(ui::Answer::OK);
-  modRunModelUtils::GetTIMESModelDefaults();
+  modRunModelUtils::GetTIMESModelDefaults(model.Model());
   model.Db().Execute("DROP TABLE tblSingleVariants");
   model.prompt.Press(ui::Answer::OK);
-  modRunModelUtils::GetTIMESModelDefaults();
+  modRunModelUtils::GetTIMESModelDefaults(model.Model());
   ASSERT_EQ(model.prompt.Messages().size(), 2u);
   EXPECT_EQ(model.prompt.Messages()[0].text,
             "Error in modRunModelUtils::GetTIMESModelDefaults: tblSingleVariants does not contain TIMESModel "
@@ -190,7 +190,7 @@ TEST_F(RunControlFile, TheStandardModelsDefaultsAreReadOrTheirAbsenceTold) {
             "Error in modRunModelUtils::GetTIMESModelDefaults: The current database does not contain "
             "tblSingleVariants.");
   for (const ui::Message& message : model.prompt.Messages()) EXPECT_EQ(message.icon, ui::Icon::Exclamation);
-  EXPECT_EQ(database::Model().DefaultModelDescription, "Standard TIMES");  // kept
+  EXPECT_EQ(model.Model().DefaultModelDescription, "Standard TIMES");  // kept
 }
 
 TEST(RunControlTexts, IncludeLinesYearsAndPeriodBounds) {

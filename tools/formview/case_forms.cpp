@@ -38,7 +38,7 @@ void ShowModelVariantSpec(const std::string& argument) {
   cases::SetModelVariantSpecDialog([&dialog](cases::ModelVariantSpecRequest& request) { return dialog.Show(request); });
   const std::string caseName = argument.empty() ? kDefaultCase : argument;
   if (caseName == kDefaultsCase) {
-    runs::mnuDefaultModelVariants_Click();
+    runs::mnuDefaultModelVariants_Click(database::Model());
   } else {
     try {
       runs::CaseFields fields;
@@ -100,8 +100,8 @@ void ShowBatchRun(const std::string&) {
              "SELECT CaseName FROM tblCases WHERE StateOfWorld Is Null OR StateOfWorld = '01' ORDER BY CaseName");
          !rows.Eof(); rows.MoveNext())
       cases.push_back(rows.Get(0).ToText());
-    runs::cmdRemoveAllCases_Click();
-    runs::AddCasesToBatchList(db, cases, std::nullopt);
+    runs::cmdRemoveAllCases_Click(database::Model());
+    runs::AddCasesToBatchList(database::Model(), cases, std::nullopt);
     frmBatchRun dialog;
     dialog.Show();
   } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/text_helpers.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "platform/folders/paths.h"
 #include "runs/forms/frm_editor.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kDefaultScenario = "POLICY";
 
 void ShowRunDialog(const std::string& argument) {
-  frmGAMS dialog;
+  frmGAMS dialog(database::Model());
   dialog.SetScenario(argument.empty() ? kDefaultScenario : argument);
   dialog.exec();
 }
@@ -50,7 +51,7 @@ modRunModelUtils::RunInputs RunControlInputs(const frmGAMS& dialog) {
 // the tool's own, so that the GAMS work folder stays as it was, and shown in the editor as the
 // launch shows it. A file that cannot be written has been told, and nothing is shown.
 void ShowEditor(const std::string& argument) {
-  frmGAMS dialog;
+  frmGAMS dialog(database::Model());
   dialog.SetScenario(kDefaultScenario);
   dialog.Form_Load();
   const modRunModelUtils::RunInputs run = RunControlInputs(dialog);
@@ -60,7 +61,7 @@ void ShowEditor(const std::string& argument) {
   const QTemporaryDir folder;
   if (!folder.isValid()) return;
   const std::string gen = folders::JoinPath(folder.path().toStdString(), run.runName + ".GEN");
-  if (!modRunModelUtils::CreateFileFromTemplate(templatePath, gen, run)) return;
+  if (!modRunModelUtils::CreateFileFromTemplate(database::Model(), templatePath, gen, run)) return;
   frmEditor editor;
   editor.EditMacro(gen, dialog.State().DoNotRun, 1);
 }

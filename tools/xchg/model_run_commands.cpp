@@ -106,7 +106,7 @@ std::optional<std::string> ScenariosRefusal(dao::Database& db, const std::string
 // Why the regions cannot be chosen in the run dialog's Regions..., which offers the run regions.
 std::optional<std::string> RegionsRefusal(dao::Database& db, const std::string& list,
                                           const std::vector<std::string>& names) {
-  return ChoiceRefusal(list, names, runs::OfferedRunRegions(), [&](const std::string& name) {
+  return ChoiceRefusal(list, names, runs::OfferedRunRegions(database::Model()), [&](const std::string& name) {
     return TableHolds(db, "tblRegions", "Region", name)
                ? "the region " + name + " is no internal region, which a run takes"
                : "there is no region " + name;
@@ -165,12 +165,12 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   const HeadlessHome home;
   runs::RunDialogState state;
   state.Scenario = scenarioNames.back();
-  runs::LoadRunDialog(context.db, state);
+  runs::LoadRunDialog(database::Model(), state);
   state.Name = split.positional[0];
   state.Description = state.Name;
   state.Scenarios = ScenarioList(context.db, scenarioNames);
   state.RunRegions = regionNames;
-  state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE();
+  state.RunMilestoneYears = modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model());
   state.DoNotRun = true;
   state.EditGams = false;
 
@@ -181,7 +181,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   runs::LaunchPorts ports{dialog, [](const std::string&, bool) { return runs::GenEditorDecision{true, true}; },
                           context.progress};
   context.progress.Event("begin");
-  const bool launched = runs::LaunchModelRun(state, ports);
+  const bool launched = runs::LaunchModelRun(database::Model(), state, ports);
   context.progress.Event("end");
 
   CommandResult result;
@@ -208,7 +208,7 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
                                : modMultiRegion::GetCaseFileName(target.caseName, "", runs::kResultsExtension, false);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
-      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(target.caseName), &context.progress);
+      context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(database::Model(), target.caseName), &context.progress);
   context.progress.Event("end");
   if (!outcome.Verdict())
     runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(target.caseName, "", "ERR", false), outcome.errorText);

@@ -50,26 +50,34 @@ void frmBatchRun::ConnectControls() {
   Ui::frmBatchRun& ui = *ui_;
   connect(ui.cmdAddCase, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdAddCase_Click",
-                   [](std::optional<size_t> row) { return runs::cmdAddCase_Click(database::ModelDatabase(), row); });
+                   [](std::optional<size_t> row) { return runs::cmdAddCase_Click(database::Model(), row); });
   });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
-          [this] { RunListCommand("cmdRemoveCase_Click", runs::cmdRemoveCase_Click); });
+          [this] {
+            RunListCommand("cmdRemoveCase_Click",
+                           [](std::optional<size_t> row) { return runs::cmdRemoveCase_Click(database::Model(), row); });
+          });
   connect(ui.cmdRemoveAllCases, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdRemoveAllCases_Click", [](std::optional<size_t>) {
-      runs::cmdRemoveAllCases_Click();
+      runs::cmdRemoveAllCases_Click(database::Model());
       return std::optional<size_t>();
     });
   });
-  connect(ui.cmdMoveUp, &QPushButton::clicked, this, [this] { RunListCommand("cmdMoveUp_Click", runs::cmdMoveUp_Click); });
+  connect(ui.cmdMoveUp, &QPushButton::clicked, this, [this] {
+    RunListCommand("cmdMoveUp_Click", [](std::optional<size_t> row) { return runs::cmdMoveUp_Click(database::Model(), row); });
+  });
   connect(ui.cmdMoveDown, &QPushButton::clicked, this,
-          [this] { RunListCommand("cmdMoveDown_Click", runs::cmdMoveDown_Click); });
+          [this] {
+            RunListCommand("cmdMoveDown_Click",
+                           [](std::optional<size_t> row) { return runs::cmdMoveDown_Click(database::Model(), row); });
+          });
   connect(ui.cmdLoadBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdLoadBatch_Click",
-                   [](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(database::ModelDatabase(), row); });
+                   [](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(database::Model(), row); });
   });
   connect(ui.cmdSaveBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdSaveBatch_Click", [](std::optional<size_t> row) {
-      runs::cmdSaveBatch_Click();
+      runs::cmdSaveBatch_Click(database::Model());
       return row;
     });
   });
@@ -106,7 +114,7 @@ std::optional<size_t> frmBatchRun::SelectedRow() const {
 void frmBatchRun::ShowRows(std::optional<size_t> selected) {
   QTreeWidget* list = ui_->lvCases;
   list->clear();
-  for (const runs::BatchCaseEntry& entry : runs::BatchCaseList()) {
+  for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(database::Model())) {
     auto* item = new QTreeWidgetItem(list, {Text(entry.CaseName), Text(entry.Description), Text(entry.ScenarioList),
                                             Text(folders::GetFileBaseNameToFirstDot(entry.RestartFile)),
                                             Text(folders::GetFileBaseNameToFirstDot(entry.SaveFile))});
@@ -138,9 +146,9 @@ void frmBatchRun::Form_Load() {
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
   modRunModelUtils::SetRunModeExtensions();
-  widgets::RunTellingFailure("frmBatchRun::Form_Load", [] { runs::DropDeletedCases(database::ModelDatabase()); });
+  widgets::RunTellingFailure("frmBatchRun::Form_Load", [] { runs::DropDeletedCases(database::Model()); });
   runIcons_.clear();
-  const size_t count = runs::BatchCaseList().size();
+  const size_t count = runs::BatchCaseList(database::Model()).size();
   ShowRows(count == 0 ? std::nullopt : std::optional<size_t>(count - 1));
   ui_->lblProgress->clear();
   SetRunning(false);
@@ -169,13 +177,13 @@ void frmBatchRun::cmdRun_Click() {
     return;
   }
   widgets::RunTellingFailure("frmBatchRun::cmdRun_Click", [this] { runs::SaveBatchRunOptions(options_); });
-  std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList();
+  std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(database::Model());
   for (size_t index = 0; index < entries.size(); ++index) entries[index].BatchRunNumber = static_cast<int>(index + 1);
   runIcons_.clear();
   for (int row = 0; row < ui_->lvCases->topLevelItemCount(); ++row)
     ListUtils::SetItemIcon(ui_->lvCases->topLevelItem(row), runs::kBatchCaseIcon);
   const bool doNotRun = ui_->chkDoNotRun->isChecked();
-  runs::CreateAndSubmitBatchJob(doNotRun, *progress_);
+  runs::CreateAndSubmitBatchJob(database::Model(), doNotRun, *progress_);
   ShowRows(SelectedRow());
   cancel_ = false;
   ui_->cmdCancel->setFocus();
@@ -201,7 +209,7 @@ void frmBatchRun::SetProgress(const std::string& text) { progress_->Show(text, -
 
 void frmBatchRun::SetRunIcon(int run, int icon) {
   runIcons_[run] = icon;
-  const std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList();
+  const std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(database::Model());
   for (size_t index = 0; index < entries.size(); ++index)
     if (QTreeWidgetItem* item = ui_->lvCases->topLevelItem(static_cast<int>(index));
         item && entries[index].BatchRunNumber == run)

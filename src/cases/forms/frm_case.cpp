@@ -93,8 +93,8 @@ void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCa
   const int mode = static_cast<int>(nMode);
   try {
     const modRunModelUtils::MilestoneYearList years = mode == cases::kNewCaseMode
-                                                          ? modRunModelUtils::GetDefaultMilestoneYearsBandE()
-                                                          : modRunModelUtils::GetMilestoneYearsBandE(sCaseName);
+                                                          ? modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model())
+                                                          : modRunModelUtils::GetMilestoneYearsBandE(database::Model(), sCaseName);
     if (!state_.BeforeShow(database::ModelDatabase(), mode, sCaseName, years)) return;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

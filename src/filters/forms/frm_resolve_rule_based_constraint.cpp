@@ -164,7 +164,7 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
   ui_->lblMessage->setText(Q(runs::MessageText(caseName)));
   try {
     const runs::Resolution resolved =
-        runs::ResolveRuleBasedConstraint(database::ModelDatabase(), item_, region_, caseName, scenarios);
+        runs::ResolveRuleBasedConstraint(database::Model(), item_, region_, caseName, scenarios);
     rows_ = resolved.rows;
     LayoutGrid(rows_.empty() ? 1 : static_cast<int>(rows_.size()));
     for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);

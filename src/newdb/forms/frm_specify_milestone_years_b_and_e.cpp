@@ -181,11 +181,11 @@ void frmSpecifyMilestoneYearsBandE::cmdClearBandE_Click() {
 }
 
 void frmSpecifyMilestoneYearsBandE::cmdLoadDefaultMYears_Click() {
-  Run([this] { dialog_.cmdLoadDefaultMYears_Click(); });
+  Run([this] { dialog_.cmdLoadDefaultMYears_Click(database::Model()); });
 }
 
 void frmSpecifyMilestoneYearsBandE::cmdSaveAsDefaultMYears_Click() {
-  Run([this] { dialog_.cmdSaveAsDefaultMYears_Click(); });
+  Run([this] { dialog_.cmdSaveAsDefaultMYears_Click(database::Model()); });
 }
 
 void frmSpecifyMilestoneYearsBandE::RuleClicked(BandERule rule) {

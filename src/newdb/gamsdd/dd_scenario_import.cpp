@@ -28,7 +28,7 @@ bool KeepModelCalendar(dao::Database& db, const DDScenarioImport& import) {
   if (import.scenario != "BASE" || import.calendar.milestoneYearsBandE.empty() ||
       !std::equal(milestoneYears.begin(), milestoneYears.end(), resultsYears.begin(), resultsYears.end()))
     return true;
-  return modRunModelUtils::SaveDefaultMilestoneYearsBandE(import.calendar.milestoneYearsBandE);
+  return modRunModelUtils::SaveDefaultMilestoneYearsBandE(db, import.calendar.milestoneYearsBandE);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "newdb/milestone_dialog.h"
 #include "platform/prompt/prompt.h"
@@ -11,8 +10,8 @@
 
 namespace runs {
 
-void mnuRunDefaultMilestoneYearsBandE_Click() {
-  if (database::Model().Periods.ResultsPeriodYears.empty()) {
+void mnuRunDefaultMilestoneYearsBandE_Click(const database::OpenModel& model) {
+  if (model.Periods.ResultsPeriodYears.empty()) {
     core::ShowWarning(
         "You cannot specify Default Milestone Years, B and E because this database does not have any Results Time "
         "Periods specified.\nYou should invoke 'File, Add New Time Periods to Database' and add Results Time Periods!",
@@ -22,10 +21,10 @@ void mnuRunDefaultMilestoneYearsBandE_Click() {
   frmSpecifyMilestoneYearsBandE dialog(QApplication::activeWindow());
   dialog.SetCallingMode(newdb::kDefaultMilestoneYearsMode);
   dialog.SetCaseName(modRunModelUtils::kDefaultMilestoneCase);
-  dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE());
+  dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE(model));
   dialog.exec();
   if (dialog.Cancel()) return;
-  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(dialog.MilestoneYearsBandE()))
+  if (modRunModelUtils::SaveDefaultMilestoneYearsBandE(database::DatabaseOf(model), dialog.MilestoneYearsBandE()))
     ui::CurrentPrompt().Say("Default Milestone Years, B and E for this database have been updated.", ui::Buttons::OK,
                             ui::Icon::Information);
 }

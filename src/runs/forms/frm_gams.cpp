@@ -11,7 +11,6 @@
 #include "cases/case_scenario_list.h"
 #include "core/progress.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "regions/forms/frm_select_regions.h"
 #include "regions/regions_with_data.h"
@@ -35,7 +34,8 @@ constexpr int kDescriptionWidthWhenUnread = 255;
 
 }  // namespace
 
-frmGAMS::frmGAMS(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmGAMS>()) {
+frmGAMS::frmGAMS(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmGAMS>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   widgets::InstallIdentifierFilter(ui_->txtName);
@@ -113,7 +113,6 @@ void frmGAMS::ConnectControls() {
 
 void frmGAMS::Form_Load() {
   loaded_ = true;
-  const database::OpenModel& program = database::Model();
   Ui::frmGAMS& ui = *ui_;
   ui.chkEditGams->setEnabled(true);
   ui.chkEditRunRptInc->setEnabled(false);
@@ -122,12 +121,12 @@ void frmGAMS::Form_Load() {
   ui.chkDoNotRun->setEnabled(true);
   ui.chkDoNotRun->setChecked(false);
   setWindowTitle("Run Model");
-  const int descriptionWidth = program.DescriptionWidths[1];
+  const int descriptionWidth = model_.DescriptionWidths[1];
   ui.txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kDescriptionWidthWhenUnread);
-  ui.txtName->setMaxLength(program.ScenarioNameWidth);
+  ui.txtName->setMaxLength(model_.ScenarioNameWidth);
   ui.lblProgress->clear();
   ui.cmdCancel->setText("Cancel");
-  runs::LoadRunDialog(database::ModelDatabase(), state_);
+  runs::LoadRunDialog(model_, state_);
   ShowScenarioList();
   ShowState();
 }
@@ -225,8 +224,8 @@ std::string frmGAMS::SavepointLoadpointLines() const { return runs::SavepointLoa
 
 std::string frmGAMS::DefaultBasisFileName() const { return runs::DefaultBasisFileName(state_.Name); }
 
-void frmGAMS::ShowForScenario(const std::string& scenario) {
-  frmGAMS dialog(QApplication::activeWindow());
+void frmGAMS::ShowForScenario(database::OpenModel& model, const std::string& scenario) {
+  frmGAMS dialog(model, QApplication::activeWindow());
   dialog.SetScenario(scenario);
   dialog.exec();
 }
@@ -239,7 +238,7 @@ void frmGAMS::cmdOK_Click() {
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   runs::LaunchPorts ports{*this, [this](const std::string& path, bool doNotRun) { return EditRunFile(path, doNotRun); },
                           progress};
-  const bool launched = runs::LaunchRun(state_, ports);
+  const bool launched = runs::LaunchRun(model_, state_, ports);
   launching_ = false;
   ui_->lblProgress->clear();
   ShowState();
@@ -284,7 +283,7 @@ runs::GenEditorDecision frmGAMS::EditRunFile(const std::string& path, bool doNot
 }
 
 void frmGAMS::cmdAddScen_Click() {
-  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::ModelDatabase(), state_.Scenarios);
+  modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::DatabaseOf(model_), state_.Scenarios);
   ShowScenarioList();
 }
 
@@ -304,7 +303,7 @@ void frmGAMS::cmdMoveDown_Click() {
 }
 
 void frmGAMS::cmdChangeCase_Click() {
-  Apply([&] { runs::cmdChangeCase_Click(database::ModelDatabase(), state_); });
+  Apply([&] { runs::cmdChangeCase_Click(model_, state_); });
   ShowScenarioList();
 }
 

@@ -8,7 +8,6 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/session_port.h"
 #include "database/universal_settings.h"
 #include "platform/dao/value_format.h"
@@ -48,14 +47,13 @@ class StepProgress {
 
 // The case's row of lvCases shows its status (its picture, its creation date and its status text)
 // and becomes the current row.
-void ShowCaseStatus(const std::string& caseName, scenarios::CaseStatus status) {
+void ShowCaseStatus(dao::Database& db, const std::string& caseName, scenarios::CaseStatus status) {
   scenarios::ListView& cases = scenarios::CurrentHomePage().lvCases();
   const std::optional<int> row = cases.Snapshot().Find(caseName);
   if (!row) return;
   cases.SetCurrentRow(row);
   const scenarios::CaseStatusLook look = scenarios::LookOf(status);
-  const dao::Value created =
-      database::ModelDatabase().Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {caseName});
+  const dao::Value created = db.Scalar("SELECT CreateDate FROM tblCases WHERE CaseName = ?", {caseName});
   cases.SetIcon(*row, look.icon);
   cases.SetColumnText(*row, kCreatedColumn, dao::FormatValue(created, "yyyy/mm/dd hh:nn"));
   cases.SetColumnText(*row, scenarios::kCaseStatusColumn, look.text);
@@ -63,9 +61,9 @@ void ShowCaseStatus(const std::string& caseName, scenarios::CaseStatus status) {
 
 // The home page after the import: each filled case imported, highlighted alone, clicked, and added
 // to the selected cases.
-void ShowCasesImported(const std::vector<std::string>& cases) {
+void ShowCasesImported(dao::Database& db, const std::vector<std::string>& cases) {
   for (const std::string& caseName : cases) {
-    ShowCaseStatus(caseName, scenarios::CaseStatus::Imported);
+    ShowCaseStatus(db, caseName, scenarios::CaseStatus::Imported);
     scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
     scenarios::EnableCaseMoveButtons(true);
     scenarios::cmdAddCase_Click();
@@ -85,9 +83,9 @@ struct CaseImport {
 };
 
 // Steps 3 to 9: false when the user's import ends at a missing file.
-bool ImportSelectedCase(const std::string& caseName, CaseImport& result) {
+bool ImportSelectedCase(const database::OpenModel& model, const std::string& caseName, CaseImport& result) {
   RunState& run = CurrentRunState();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model);
   bool multiRegion = false;
   const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, caseName, true, multiRegion);
   ImportTarget target{caseName, {}};
@@ -107,7 +105,7 @@ bool ImportSelectedCase(const std::string& caseName, CaseImport& result) {
   if (!core::IsTimesFamily()) MarkalResultsPeriods();
 
   const modRunModelUtils::MilestoneYearList years =
-      modRunModelUtils::GetMilestoneYearsBandE(target.Stochastic() ? target.stem + "-001" : caseName);
+      modRunModelUtils::GetMilestoneYearsBandE(model, target.Stochastic() ? target.stem + "-001" : caseName);
   const std::string file = modMultiRegion::GetCaseFileName(target.RunName(), "", kResultsExtension, multiRegion);
   ImportOutcome outcome;
   {
@@ -124,8 +122,8 @@ bool ImportSelectedCase(const std::string& caseName, CaseImport& result) {
     if (WriteImportErrorLog(errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
   }
   run.ImportMessage += kLineBreak + outcome.Message();
-  ShowCasesImported(outcome.filledCases);
-  for (const std::string& caseName : outcome.keptCases) ShowCaseStatus(caseName, scenarios::CaseStatus::NotImported);
+  ShowCasesImported(db, outcome.filledCases);
+  for (const std::string& caseName : outcome.keptCases) ShowCaseStatus(db, caseName, scenarios::CaseStatus::NotImported);
   return true;
 }
 
@@ -141,7 +139,7 @@ bool RepairAndCompact() {
 
 }  // namespace
 
-void cmdHomeImportCase_Click() {
+void cmdHomeImportCase_Click(const database::OpenModel& model) {
   RunState& run = CurrentRunState();
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
@@ -150,7 +148,7 @@ void cmdHomeImportCase_Click() {
     try {
       if (scenarios::CurrentHomePage().CaseFlags().mbCaseSelected) {
         const std::vector<std::string> selected = scenarios::GetSelectedCaseNames();
-        if (!selected.empty() && !ImportSelectedCase(selected.front(), result)) return;
+        if (!selected.empty() && !ImportSelectedCase(model, selected.front(), result)) return;
       }
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);

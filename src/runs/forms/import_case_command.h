@@ -4,8 +4,10 @@
 // them to the selected cases and reports, with the offer to view the error file when lines were
 // rejected. The run watcher calls it too, through the run state's flags.
 
+#include "database/open_model.h"
+
 namespace runs {
 
-void cmdHomeImportCase_Click();
+void cmdHomeImportCase_Click(const database::OpenModel& model);
 
 }  // namespace runs

@@ -8,7 +8,6 @@
 #include "core/error_text.h"
 #include "core/external_viewers.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
@@ -78,23 +77,22 @@ void Viewing(const std::string& failureText, Body body) {
 
 }  // namespace
 
-void mnuViewCaseFile_Click() {
-  Viewing("Error Displaying the GAMS output file: ", [] {
+void mnuViewCaseFile_Click(dao::Database& db) {
+  Viewing("Error Displaying the GAMS output file: ", [&db] {
     const std::optional<std::string> caseName = ChosenCase();
     if (!caseName) return;
     bool multiRegion = false;
     const std::vector<std::string> regions =
-        modMultiRegion::GetCaseRegions(database::ModelDatabase(), *caseName, false, multiRegion);
+        modMultiRegion::GetCaseRegions(db, *caseName, false, multiRegion);
     OpenCaseFiles(*caseName, regions, multiRegion,
                   {"OUT", "Display Case Results for Case ", "Select .OUT files for case ", false});
   });
 }
 
-void cmdViewLst_Click() {
-  Viewing("Error Displaying the GAMS Listing file: ", [] {
+void cmdViewLst_Click(dao::Database& db) {
+  Viewing("Error Displaying the GAMS Listing file: ", [&db] {
     const std::optional<std::string> caseName = ChosenCase();
     if (!caseName) return;
-    dao::Database& db = database::ModelDatabase();
     bool multiRegion = false;
     const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, *caseName, true, multiRegion);
     const bool stochastic =
