@@ -64,7 +64,8 @@ ExcelExportStop CheckExcelExport(const ExcelExportChoices& choices, const std::s
   return ExcelExportStop::None;
 }
 
-ExportScenarioSettings ExcelExportSettings(const ExcelExportChoices& choices, const std::string& path) {
+ExportScenarioSettings ExcelExportSettings(const database::OpenModel& model, const ExcelExportChoices& choices,
+                                           const std::string& path) {
   ExportScenarioSettings settings;
   settings.Mode = ExcelExportMode(choices.ModeIndex);
   settings.Format = ExcelExportFormatCode(choices.OldLayout);
@@ -75,7 +76,7 @@ ExportScenarioSettings ExcelExportSettings(const ExcelExportChoices& choices, co
   settings.FinalPeriod = choices.FinalIndex + 1;
   settings.LibraryOperatorInfo = choices.LibraryOperatorInfo;
   settings.Clock = std::time(nullptr);
-  settings.DatabaseFileName = database::Model().ModelDatabasePath;
+  settings.DatabaseFileName = model.ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;
   return settings;
 }

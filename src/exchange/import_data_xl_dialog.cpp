@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "platform/dao/nocase.h"
 #include "platform/folders/paths.h"
@@ -30,11 +29,11 @@ std::string WorkbookModifiedText(const std::string& path) {
   return file.lastModified().toString("yyyy/MM/dd HH:mm:ss").toStdString();
 }
 
-ImportDataXLDialog::ImportDataXLDialog(dao::Database& db, std::function<dao::DateTime()> now)
-    : db_(db), now_(std::move(now)) {}
+ImportDataXLDialog::ImportDataXLDialog(database::OpenModel& model, std::function<dao::DateTime()> now)
+    : model_(model), db_(database::DatabaseOf(model)), now_(std::move(now)) {}
 
 std::string ImportDataXLDialog::DatabaseFolder() const {
-  return folders::GetFolderOfPath(database::Model().ModelDatabasePath);
+  return folders::GetFolderOfPath(model_.ModelDatabasePath);
 }
 
 std::vector<std::string> ImportDataXLDialog::WorkbookPaths() const {
@@ -45,7 +44,7 @@ std::vector<std::string> ImportDataXLDialog::WorkbookPaths() const {
 
 void ImportDataXLDialog::Form_Load() {
   state_ = {};
-  const bool aware = database::Model().Flags.ExcelImportSettings;
+  const bool aware = model_.Flags.ExcelImportSettings;
   state_.RememberSettingsAware = aware;
   try {
     const scenarios::ScenarioComboEntries entries = scenarios::ScenarioComboEntriesOf(db_, "BASE", {}, false, false);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "exchange/excel_import_choices.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
@@ -132,7 +133,7 @@ using ImportRegionPicker = std::function<std::optional<std::vector<std::string>>
 
 class ImportDataXLDialog {
  public:
-  explicit ImportDataXLDialog(dao::Database& db, std::function<dao::DateTime()> now = dao::DateTime::Now);
+  explicit ImportDataXLDialog(database::OpenModel& model, std::function<dao::DateTime()> now = dao::DateTime::Now);
 
   const ImportDataXLState& State() const { return state_; }
   const ImportDataXLCaptions& Captions() const { return captions_; }
@@ -216,6 +217,7 @@ class ImportDataXLDialog {
   void ApplyListedFiles(const std::string& scenario);
   void ApplyRememberedOptions(const std::string& scenario);
 
+  database::OpenModel& model_;
   dao::Database& db_;
   std::function<dao::DateTime()> now_;
   ImportDataXLState state_;

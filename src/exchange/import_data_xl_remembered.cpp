@@ -3,7 +3,6 @@
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "exchange/import_data_xl_dialog.h"
 #include "platform/dao/recordset.h"
@@ -131,7 +130,7 @@ void ImportDataXLDialog::SaveLastSettingsForScenario(const std::string& scenario
     return;
   }
   // The row was written past the cache; the next read takes it from the table.
-  auto& cache = database::Model().TblUniversalCache;
+  auto& cache = model_.TblUniversalCache;
   if (!dependency.empty() && cache.Contains(kDependencyXLSFilename)) cache.Remove(kDependencyXLSFilename);
 }
 

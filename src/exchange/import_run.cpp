@@ -1,6 +1,5 @@
 #include "exchange/import_run.h"
 
-#include "database/current_model.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/nocase.h"
 
@@ -19,17 +18,18 @@ std::vector<std::string> ScenarioNamesOf(dao::Database& db) {
 
 }  // namespace
 
-ImportRun::ImportRun(dao::Database& db, ImportRunOptions options)
-    : Db(db),
+ImportRun::ImportRun(const database::OpenModel& model, ImportRunOptions options)
+    : Model(model),
+      Db(database::DatabaseOf(model)),
       Format(options.Format),
       TargetScenario(std::move(options.TargetScenario)),
       SelectedRegions(std::move(options.SelectedRegions)),
       StrongChecking(options.StrongChecking),
       Log(std::move(options.LogPath)),
-      parameters_(ParameterDefinitions::Read(db)),
-      scenarioNames_(ScenarioNamesOf(db)),
-      periods_(database::Model().Periods),
-      ieColumn_(database::Model().Flags.IEColumn),
+      parameters_(ParameterDefinitions::Read(Db)),
+      scenarioNames_(ScenarioNamesOf(Db)),
+      periods_(model.Periods),
+      ieColumn_(model.Flags.IEColumn),
       progress_(options.Progress) {
   PeriodsToRead = periods_.PeriodCount;
 }

@@ -52,11 +52,11 @@ struct ImportRunOptions {
 
 class ImportRun {
  public:
-  // Reads the parameter definitions and scenario names of `db`, and takes the period columns and
-  // capability flags of the open model database from the program-wide record. Raises when the
-  // log cannot be created.
-  ImportRun(dao::Database& db, ImportRunOptions options);
+  // Reads the parameter definitions and scenario names of the model's database, and takes its
+  // period columns and capability flags. Raises when the log cannot be created.
+  ImportRun(const database::OpenModel& model, ImportRunOptions options);
 
+  const database::OpenModel& Model;
   dao::Database& Db;
   int Format;  // a workbook's is known once its sheets are classified
   const std::string TargetScenario;

@@ -98,7 +98,7 @@ exchange::ItemDeclaration CheckItemDeclarationRecord(exchange::ImportRun& run, s
   declaration.Region = std::string(region);
   declaration.Item = modUtilities::TrimBlanks(record.Field(3));
   std::string rules;
-  if (!modNewImportExcel::IsValidItemName(declaration.Item, rules, false) &&
+  if (!modNewImportExcel::IsValidItemName(declaration.Item, rules, false, run.Model.ItemNameWidth) &&
       !(declaration.Item == "-" && declaration.Component == "X")) {
     LogProblem(run, record,
                ItemHeading(run, region, declaration.Item, false) + " has illegal Item Name, as follows:" + kLineBreak +

@@ -5,7 +5,6 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "exchange/item_writer.h"
 
 namespace ListUtils {
@@ -15,9 +14,9 @@ namespace {
 constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kGlobalComponents = "CWS";
 
-std::string AdmittedComponents(bool excelImport) {
+std::string AdmittedComponents(const database::OpenModel& model, bool excelImport) {
   if (!excelImport) return "CDESTWX@5";
-  return database::Model().Flags.RATRULEAware ? "CDESTW51" : "CDESTW5";
+  return model.Flags.RATRULEAware ? "CDESTW51" : "CDESTW5";
 }
 
 bool IsOneOf(const std::string& component, std::string_view letters) {
@@ -38,7 +37,7 @@ void LogRefusal(exchange::ImportRun& run, const exchange::ImportRecord& record, 
 bool CheckItemComponent(exchange::ImportRun& run, std::string& component, std::string_view region,
                         const exchange::ImportRecord& record, bool excelImport) {
   component = modUtilities::UpperCase(modUtilities::TrimBlanks(component));
-  const std::string admitted = AdmittedComponents(excelImport);
+  const std::string admitted = AdmittedComponents(run.Model, excelImport);
   bool allowed = true;
   if (!IsOneOf(component, admitted) && (excelImport || component != "G")) {
     LogRefusal(run, record, component, excelImport ? "Import Model Data from Excel" : "Import Scenario", admitted);

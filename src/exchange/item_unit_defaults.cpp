@@ -163,7 +163,7 @@ int AugmentUnitsByAddingUnusualUnits(exchange::ImportRun& run, exchange::ItemUni
                                      std::string_view region, std::string_view item, std::int32_t groupFlags) {
   int added = 0;
   try {
-    const database::OtherFamilySetFlags& sets = database::Model().OtherFamilyFlags;
+    const database::OtherFamilySetFlags& sets = run.Model.OtherFamilyFlags;
     if (IsElectricityCarrier(component, groupFlags))
       return AddCarrierUnits(run, units, component, region, item, sets.ELC, "Electric");
     if (IsDistrictHeatCarrier(component, groupFlags))

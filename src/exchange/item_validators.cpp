@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/windows1252.h"
-#include "database/current_model.h"
 #include "exchange/set_lists.h"
 
 namespace modNewImportExcel {
@@ -63,7 +62,6 @@ bool IsValidItemName(std::string_view name, std::string& rules, bool admitPseudo
                        ". The second and subsequent characters of an Item Name must be alphanumeric, else one of "
                        "'_', '-', '&', '.'.");
   const std::size_t length = core::CharacterCount(name);
-  if (width == 0) width = database::Model().ItemNameWidth;
   if (length > static_cast<std::size_t>(width))
     AddRule(rules, "This Item Name comprises " + std::to_string(length) +
                        " characters. An Item Name must not exceed " + std::to_string(width) + " characters.");
@@ -90,7 +88,7 @@ void CheckItemNameAndDescription(bool& wrong, std::string_view name, std::string
                                  exchange::ImportRun& run) {
   wrong = false;
   std::string rules;
-  if (!IsValidItemName(name, rules, false)) {
+  if (!IsValidItemName(name, rules, false, run.Model.ItemNameWidth)) {
     LogRefusal(run, "has an Item Name that does not obey ZORVEL conventions.", rules);
     wrong = true;
   }

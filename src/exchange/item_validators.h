@@ -19,9 +19,9 @@ namespace modNewImportExcel {
 
 // True when the name obeys the item-name rules; else the broken rules, one per line (CR LF
 // between). With `admitPseudoRegions`, "_GLOBAL" and "_LIBRARY" pass as they are. An empty name
-// passes: callers test for missing names themselves. `width` 0 is the database's item-name width;
-// region names give theirs.
-bool IsValidItemName(std::string_view name, std::string& rules, bool admitPseudoRegions, int width = 0);
+// passes: callers test for missing names themselves. `width` is the model's item-name width, or the
+// region names' own.
+bool IsValidItemName(std::string_view name, std::string& rules, bool admitPseudoRegions, int width);
 
 // True when the description holds no quote and at most 100 characters; else the broken rules.
 bool IsValidItemDescription(std::string_view description, std::string& rules);

@@ -33,7 +33,7 @@ using modUtilities::UpperCase;
 
 // The description as stored: cut to the column's width, with a warning, when longer.
 std::string StoredDescription(exchange::ImportRun& run, const exchange::ItemDeclaration& group) {
-  const int width = database::Model().DescriptionWidths[kItemDescriptionWidthIndex];
+  const int width = run.Model.DescriptionWidths[kItemDescriptionWidthIndex];
   if (core::CharacterCount(group.Description) <= static_cast<std::size_t>(width)) return group.Description;
   const std::string cut = core::LeadingCharacters(group.Description, static_cast<std::size_t>(width));
   run.Log.Write("Warning: truncated Description for " + group.Item + " in region " + group.Region + " to " +

@@ -9,7 +9,6 @@
 
 #include "core/number_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "exchange/comment_blocks.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/set_lists.h"
@@ -50,10 +49,12 @@ std::string JoinedRegions(const std::vector<std::string>& regions) {
 
 class ScenarioFileWriter {
  public:
-  ScenarioFileWriter(const ExportScenarioSettings& settings, folders::SavedTextFile* file)
-      : s_(settings), file_(file), workbook_(file ? nullptr : settings.Workbook), db_(database::ModelDatabase()),
+  ScenarioFileWriter(const database::OpenModel& model, const ExportScenarioSettings& settings,
+                     folders::SavedTextFile* file)
+      : s_(settings), file_(file), workbook_(file ? nullptr : settings.Workbook), db_(database::DatabaseOf(model)),
+        periods_(model.Periods),
         old_(settings.Format == kOldLayout),
-        ie_(database::Model().Flags.IEColumn),
+        ie_(model.Flags.IEColumn),
         groups_(db_.OpenDynaset("SELECT * FROM tblGROUPS ORDER BY Component, Flag")) {}
 
   // Writes every section; gives where a comment line was written in parentheses.
@@ -166,7 +167,7 @@ class ScenarioFileWriter {
     Row(s_.LibraryOperatorInfo ? std::vector<std::string>{kLibraryOperatorInfo} : std::vector<std::string>{});
     Fields({"Time Periods:"});
     if (ie_) Fields({"0"});
-    const database::PeriodColumns& periods = database::Model().Periods;
+    const database::PeriodColumns& periods = periods_;
     for (int index = s_.StartPeriod; index <= s_.FinalPeriod; ++index)
       Fields({std::to_string(periods.PeriodYears.at(index - 1))});
     Row();
@@ -289,7 +290,7 @@ class ScenarioFileWriter {
     if (ie_) names.push_back("IEOptCode");
     names.front().insert(0, "*");
     Fields(names);
-    const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
+    const std::vector<std::int32_t>& years = periods_.PeriodYears;
     for (int index = s_.StartPeriod; index <= s_.FinalPeriod; ++index)
       Cell(dao::Value(static_cast<double>(years.at(index - 1))));
     Row(old_ ? std::vector<std::string>{} : std::vector<std::string>{"Comment"});
@@ -299,7 +300,7 @@ class ScenarioFileWriter {
   void DataLines(const std::string& sql, const dao::Params& params, bool tid, bool trade) {
     if (workbook_ && !tid) HeadingRow(trade);
     const std::string commentTable = tid ? "tblTIDDataComments" : "tblTDataComments";
-    const std::vector<std::string>& periodNames = database::Model().Periods.PeriodColumnNames;
+    const std::vector<std::string>& periodNames = periods_.PeriodColumnNames;
     for (auto row = db_.OpenReader(sql, params); row.Next();) {
       if (!trade && !old_) Fields({""});
       if (s_.LibraryOperatorInfo) Fields({ValueText(row.Get("LibraryOperator"))});
@@ -375,6 +376,7 @@ class ScenarioFileWriter {
   folders::SavedTextFile* file_;
   ExportWorkbook* workbook_;
   dao::Database& db_;
+  const database::PeriodColumns& periods_;
   const bool old_;
   const bool ie_;
   dao::Recordset groups_;
@@ -395,13 +397,13 @@ void WarnOfAlteredComments(const std::vector<std::string>& owners) {
 
 }  // namespace
 
-bool clsExportScenario::ExportScenario(const ExportScenarioSettings& settings) {
+bool clsExportScenario::ExportScenario(const database::OpenModel& model, const ExportScenarioSettings& settings) {
   const bool workbook = settings.Mode != 0;
   if (workbook && !settings.Workbook) throw std::invalid_argument("a workbook export needs a workbook writer");
   std::vector<std::string> alteredComments;
   if (workbook) {
     try {
-      alteredComments = ScenarioFileWriter(settings, nullptr).Write();
+      alteredComments = ScenarioFileWriter(model, settings, nullptr).Write();
     } catch (const Cancelled&) {
       return false;
     }
@@ -415,7 +417,7 @@ bool clsExportScenario::ExportScenario(const ExportScenarioSettings& settings) {
     std::string error;
     if (!file.Open(settings.FilePath, error)) throw std::runtime_error(error);
     try {
-      alteredComments = ScenarioFileWriter(settings, &file).Write();
+      alteredComments = ScenarioFileWriter(model, settings, &file).Write();
     } catch (const Cancelled&) {
       return false;  // the unfinished temporary file goes with `file`
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "database/open_model.h"
 #include "platform/dao/value.h"
 
 namespace exchange {
@@ -51,7 +52,7 @@ class clsExportScenario {
   // comment whole. False when cancelled (no message, nothing under the target name changed) or
   // when a workbook could not be saved (a warning, no success message); an error removes a
   // temporary text file and is thrown on.
-  bool ExportScenario(const ExportScenarioSettings& settings);
+  bool ExportScenario(const database::OpenModel& model, const ExportScenarioSettings& settings);
 };
 
 }  // namespace exchange

@@ -200,7 +200,7 @@ bool MayImportInto(const std::string& scenario) {
   return false;
 }
 
-bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target) {
+bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand command, std::string& target) {
   // Each region the user agreed to create is created whole and stays, whatever comes after.
   bool regionsCreated = true;
   for (const std::string& region : command.RegionsToCreate)
@@ -208,14 +208,13 @@ bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target
   if (!regionsCreated) return false;
 
   core::ProgramState& state = core::State();
-  database::OpenModel& openModel = database::Model();
-  const dao::KeyedCollection<std::string> selectedBefore = openModel.gcolSelectedRegions;
+  const dao::KeyedCollection<std::string> selectedBefore = model.gcolSelectedRegions;
   bool scenarioCreated = false;
   target = command.Arguments.Scenario;
-  dao::TransactionGuard transaction(database::ModelDatabase());
+  dao::TransactionGuard transaction(database::DatabaseOf(model));
   const auto undo = [&] {
     transaction.Rollback();
-    openModel.gcolSelectedRegions = selectedBefore;
+    model.gcolSelectedRegions = selectedBefore;
     modMultiRegion::LoadRegionCollections();
     if (scenarioCreated) scenarios::ShowScenarioGone(target);
   };
@@ -229,7 +228,7 @@ bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target
       if (!state.CurrentScenarioName.empty()) target = state.CurrentScenarioName;  // as the dialog wrote it
       command.Arguments.Scenario = target;
     }
-    if (!ListUtils::ImportScenario(command.Arguments).Committed) {
+    if (!ListUtils::ImportScenario(model, command.Arguments).Committed) {
       undo();
       return false;
     }
@@ -242,17 +241,17 @@ bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target
   }
 }
 
-ExportCommandResult RunScenarioExportCommand(const ExportScenarioSettings& settings) {
+ExportCommandResult RunScenarioExportCommand(const database::OpenModel& model, const ExportScenarioSettings& settings) {
   if (folders::FileExists(settings.FilePath) &&
       ui::CurrentPrompt().Say("The file '" + settings.FilePath + "' already exists. Do you wish to overwrite it?",
                               ui::Buttons::YesNo, ui::Icon::Question, "Overwrite Existing File?", 2) != ui::Answer::Yes)
     return ExportCommandResult::Declined;
-  return RunExport(settings);
+  return RunExport(model, settings);
 }
 
-ExportCommandResult RunExport(const ExportScenarioSettings& settings) {
+ExportCommandResult RunExport(const database::OpenModel& model, const ExportScenarioSettings& settings) {
   try {
-    return clsExportScenario().ExportScenario(settings) ? ExportCommandResult::Written : ExportCommandResult::NotWritten;
+    return clsExportScenario().ExportScenario(model, settings) ? ExportCommandResult::Written : ExportCommandResult::NotWritten;
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("clsExportScenario::ExportScenario", error));
     return ExportCommandResult::NotWritten;

@@ -83,14 +83,14 @@ struct ScenarioImportCommand {
 // collections are reloaded and the main window's lists show the database as it is. An unexpected
 // error is shown. True when the import committed; `target` is the scenario imported into (a new
 // scenario's name as the scenario dialog wrote it).
-bool RunScenarioImportCommand(ScenarioImportCommand command, std::string& target);
+bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand command, std::string& target);
 
 // --- The export command ---------------------------------------------------------------------------
 enum class ExportCommandResult { Declined, Written, NotWritten };
 // Asks before replacing an existing file (Declined: nothing done), then runs the export; an
 // unexpected error is shown and leaves any earlier file as it was.
-ExportCommandResult RunScenarioExportCommand(const ExportScenarioSettings& settings);
+ExportCommandResult RunScenarioExportCommand(const database::OpenModel& model, const ExportScenarioSettings& settings);
 // The export alone: Written or NotWritten; an unexpected error is shown.
-ExportCommandResult RunExport(const ExportScenarioSettings& settings);
+ExportCommandResult RunExport(const database::OpenModel& model, const ExportScenarioSettings& settings);
 
 }  // namespace exchange

@@ -7,7 +7,6 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "exchange/refused_records.h"
 #include "exchange/region_records.h"
@@ -156,10 +155,10 @@ std::vector<std::string> RegionsOfFirstLine(const exchange::ImportRecord& record
   return regions;
 }
 
-ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments) {
-  dao::Database& db = database::ModelDatabase();
+ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportScenarioArguments& arguments) {
+  dao::Database& db = database::DatabaseOf(model);
   const dao::LargeWorkCache cache(db);
-  exchange::ImportRun run(db, {.Format = arguments.Format,
+  exchange::ImportRun run(model, {.Format = arguments.Format,
                                .TargetScenario = arguments.Scenario,
                                .LogPath = arguments.LogPath,
                                .Progress = arguments.Progress,

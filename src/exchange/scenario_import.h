@@ -42,7 +42,7 @@ struct ImportScenarioOutcome {
   std::vector<std::string> Regions;  // the selected regions the run used
 };
 
-ImportScenarioOutcome ImportScenario(const ImportScenarioArguments& arguments);
+ImportScenarioOutcome ImportScenario(database::OpenModel& model, const ImportScenarioArguments& arguments);
 
 // The regions that a scenario file's first record names: old layout one per field from field 2,
 // new layout field 2 split at commas, each trimmed.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
+
 namespace ListUtils {
 
 // What a reading of the file came to, for a caller that keeps it.
@@ -24,7 +26,7 @@ const std::vector<std::string>& UnitsFileSections();
 // stays until then), then confirms it, with the note after an empty line. A failure is shown as
 // "Unexpected error in ListUtils::ExportUnits: ..." in place of the confirmation. True when written.
 // `format` 3 names sets by NewGroup where the database has it, 2 by Group.
-bool ExportUnits(int format, const std::string& path, const std::string& note);
+bool ExportUnits(dao::Database& db, int format, const std::string& path, const std::string& note);
 
 struct UnitsImportOptions {
   int format = 3;
@@ -40,10 +42,10 @@ struct UnitsImportOptions {
   UnitsImportCounts* counts = nullptr;
 };
 
-// Reads the file into the open database in one transaction: components, units, groups and defaults
+// Reads the file into the model's database in one transaction: components, units, groups and defaults
 // found by their key are edited (added only, in the add-only form) or added, never deleted.
 // Rejected lines go to the log; the user decides on a partly rejected import and on taking over
 // the file's money units. True when the import was committed.
-bool ImportUnits(const UnitsImportOptions& options);
+bool ImportUnits(const database::OpenModel& model, const UnitsImportOptions& options);
 
 }  // namespace ListUtils

@@ -2,7 +2,6 @@
 
 #include "core/error_text.h"
 #include "core/number_text.h"
-#include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/set_lists.h"
 #include "exchange/units_file.h"
@@ -66,12 +65,12 @@ const std::vector<std::string>& UnitsFileSections() {
   return headers;
 }
 
-bool ExportUnits(int format, const std::string& path, const std::string& note) {
+bool ExportUnits(dao::Database& db, int format, const std::string& path, const std::string& note) {
   try {
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
-    WriteSections(database::ModelDatabase(), format, file);
+    WriteSections(db, format, file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
     core::ShowWarning(core::UnexpectedErrorText("ListUtils::ExportUnits", failure));

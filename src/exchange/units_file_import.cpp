@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/money_units.h"
 #include "exchange/import_run.h"
 #include "exchange/refused_records.h"
@@ -231,12 +230,12 @@ bool Conclude(exchange::ImportRun& run, const UnitsImportOptions& options) {
 
 }  // namespace
 
-bool ImportUnits(const UnitsImportOptions& options) {
-  dao::Database& db = database::ModelDatabase();
+bool ImportUnits(const database::OpenModel& model, const UnitsImportOptions& options) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(db, {.Format = options.format, .LogPath = options.logPath});
+    exchange::ImportRun run(model, {.Format = options.format, .LogPath = options.logPath});
     for (const std::string& header : UnitsFileSections()) {
       run.Sections.Keywords.push_back(header);
       run.Sections.Compulsory.push_back(true);

@@ -119,7 +119,7 @@ void ImportOperatorParameters(const std::string& path, const std::string& logPat
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(db, {.LogPath = logPath});
+    exchange::ImportRun run(database::Model(), {.LogPath = logPath});
     run.Sections.Keywords = {kParamOperatorParamsSection, kMapOperatorParamsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

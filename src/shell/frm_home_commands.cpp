@@ -131,8 +131,8 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 5; ++i)
     On(Member("mnuFileCheckRefreshTimeSliceOrLibDB", i).c_str(), [this, i] { mnuFileCheckRefreshTimeSliceOrLibDB_Click(i); });
   On("mnuFileExportOperatorParameters", [this] { mnuFileExportOperatorParameters_Click(); });
-  On("mnuFileExportScenario", exchange::ShowExportScenario);
-  On("mnuFileExportDataXL", exchange::ShowExportDataXL);
+  On("mnuFileExportScenario", [] { exchange::ShowExportScenario(database::Model()); });
+  On("mnuFileExportDataXL", [] { exchange::ShowExportDataXL(database::Model()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings", timeslices::ShowExportTimeSliceSettings);
   On("mnuFileExportUnits", items::ShowExportUnits);
@@ -323,7 +323,7 @@ void frmHome::mnuFileImportGAMSDD_Click() {
 }
 
 void frmHome::mnuFileImportDataXL_Click() {
-  exchange::ShowImportDataXL();
+  exchange::ShowImportDataXL(database::Model());
   selector::MarkAllSelectorsDirty();
 }
 
@@ -344,7 +344,7 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
 }
 
 void frmHome::mnuFileImportScenario_Click() {
-  exchange::ShowImportScenario();
+  exchange::ShowImportScenario(database::Model());
   selector::MarkAllSelectorsDirty();
 }
 

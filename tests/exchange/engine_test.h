@@ -46,7 +46,7 @@ class EngineTest : public sessiontest::OpenTest {
   exchange::ImportRun& NewRun(int format = exchange::kNewLayout, bool strongChecking = false) {
     run.reset();
     run = std::make_unique<exchange::ImportRun>(
-        Db(), exchange::ImportRunOptions{.Format = format,
+        database::Model(), exchange::ImportRunOptions{.Format = format,
                                          .TargetScenario = kTarget,
                                          .LogPath = logFolder.File("import.log"),
                                          .StrongChecking = strongChecking,

@@ -43,7 +43,7 @@ class ImportDialogTest : public sessiontest::OpenTest {
   // Opens the model and the dialog as File, Import, "Model Data from Excel..." does.
   exchange::ImportDataXLDialog& Load() {
     if (!database::ModelDatabaseIsOpen()) OpenModel();
-    dialog = std::make_unique<exchange::ImportDataXLDialog>(Db(), [] { return kImportTime; });
+    dialog = std::make_unique<exchange::ImportDataXLDialog>(database::Model(), [] { return kImportTime; });
     dialog->Form_Load();
     return *dialog;
   }

@@ -13,6 +13,7 @@
 
 #include "../scenarios/home_page_double.h"
 #include "core/progress.h"
+#include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "exchange/excel_import/workbook_import_run.h"
@@ -102,7 +103,7 @@ class ImportRunTest : public ImportDialogTest {
                             modNewImportExcel::ImportLookups& lookups) {
       calls.push_back({path, options});
       if (static_cast<int>(calls.size()) == failingCall) throw dao::DbError(3035, "System resource exceeded.");
-      return DataImport::ImportExcelData(Db(), path, options, lookups, FakeReaders());
+      return DataImport::ImportExcelData(database::Model(), path, options, lookups, FakeReaders());
     };
     return ports;
   }
@@ -123,7 +124,7 @@ class ImportRunTest : public ImportDialogTest {
     return readers;
   }
   // Import pressed.
-  void Import() { exchange::ImportDataXLRun(Db(), *dialog, Ports()).cmdOK_Click(); }
+  void Import() { exchange::ImportDataXLRun(database::Model(), *dialog, Ports()).cmdOK_Click(); }
 
   // The message shown `back` places before the last.
   const ui::Message& Shown(size_t back = 0) const {

@@ -70,7 +70,7 @@ class DataSheetValues : public WorkbookImportTest {
     }
     WorkbookBuilder builder;
     builder.Sheet("Data", sheet);
-    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
 
   // NEWS's data rows: parameter, region, Item1 to Item3, then the I/E code and years (tblTDATA) or
@@ -331,7 +331,7 @@ TEST_F(DataSheetValues, ProgressEveryHundredRowsAndACancelRollsBackTheWorkbook) 
   WorkbookBuilder builder;
   builder.Sheet("Data", sheet);
 
-  const auto result = DataImport::ImportExcelData(Db(), Book(builder), options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, readers);
 
   EXPECT_EQ(result.Outcome, "cancelled");
   EXPECT_EQ(testsupport::DigestTables(Db()), before);

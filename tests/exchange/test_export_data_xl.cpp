@@ -120,7 +120,7 @@ TEST_F(ExportDataXL, PathsCodesAndModes) {
 TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
   testsupport::WriteFile(WorkFile("Demo.V2.XLSX"), "");
   testsupport::WriteFile(WorkFile("old.imp"), "");
-  frmExportDataXL dialog;
+  frmExportDataXL dialog{database::Model()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -162,7 +162,7 @@ TEST_F(ExportDataXL, TheDialogKeepsNameLabelAndExportButtonInStep) {
 
   // A database with the library-region tables offers the library operators.
   database::Model().LibraryRegionDatabase = true;
-  frmExportDataXL library;
+  frmExportDataXL library{database::Model()};
   library.FormLoad();
   library.show();
   EXPECT_TRUE(library.Controls().chkExportLibraryOperatorInfo->isVisible());
@@ -206,7 +206,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   // Through the dialog: the focus goes to the control to mend, and nothing is written.
   database::Model().gcolRegions.Clear();
   {
-    frmExportDataXL dialog;
+    frmExportDataXL dialog{database::Model()};
     Open(dialog);
     dialog.show();
     prompt.Clear();
@@ -215,7 +215,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   modMultiRegion::LoadRegionCollections();
-  frmExportDataXL dialog;
+  frmExportDataXL dialog{database::Model()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -226,7 +226,7 @@ TEST_F(ExportDataXL, ChecksComeInOrderAndTheLayoutIsStoredBeforeTheYears) {
   dialog.cmdOK_Click();
   EXPECT_EQ(dialog.focusWidget(), ui.cboFinalYear);
   EXPECT_EQ(WorkFiles(), Strings{});
-  frmExportDataXL again;
+  frmExportDataXL again{database::Model()};
   again.FormLoad();
   EXPECT_TRUE(again.Controls().optOldFormat->isChecked());
 }
@@ -235,7 +235,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
   Exec("INSERT INTO tblRegions (Region, Description, Component, GroupFlags) VALUES ('REGION3', 'R3', '@', 3), "
        "('REGION4', 'R4', '@', 3)");
   modMultiRegion::LoadRegionCollections();
-  frmExportDataXL dialog;
+  frmExportDataXL dialog{database::Model()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();
@@ -270,7 +270,7 @@ TEST_F(ExportDataXL, ChosenRegionsAndYearsAreWrittenThenAllRegionsAreOfferedAgai
 TEST_F(ExportDataXL, AnExistingWorkbookChangesOnlyWhenANewOneIsWhole) {
   const std::string path = WorkFile("news.xlsx");
   const std::string older = "older workbook bytes";
-  frmExportDataXL dialog;
+  frmExportDataXL dialog{database::Model()};
   Open(dialog);
   dialog.show();
   Ui::frmExportDataXL& ui = dialog.Controls();

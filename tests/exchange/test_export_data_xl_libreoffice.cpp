@@ -62,7 +62,7 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
   if (soffice.empty()) GTEST_SKIP() << "soffice is not on the PATH, so LibreOffice cannot read the workbooks back";
   for (const bool oldLayout : {false, true}) {
     SCOPED_TRACE(oldLayout ? "old" : "new");
-    frmExportDataXL dialog;
+    frmExportDataXL dialog{database::Model()};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));
@@ -79,11 +79,11 @@ TEST_F(ExportDataXLLibreOffice, EverySheetHoldsTheRowsWritten) {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = ui.cboFinalYear->currentIndex();
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(choices, book);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), choices, book);
     RecordedWorkbook written;
     settings.Workbook = &written;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
 
     const std::string csvFolder = (programFolder.Path() / (oldLayout ? "csv-old" : "csv-new")).string();
     ASSERT_EQ(testsupport::ConvertSheetsToCsv(soffice, {book}, csvFolder), "");

@@ -80,7 +80,7 @@ class ExportDataXLRoundTrip : public ExportDialogTest {
 
   // BASE exported from the dialog with every region and year; the workbook's path.
   std::string ExportFromDialog(bool oldLayout) {
-    frmExportDataXL dialog;
+    frmExportDataXL dialog{database::Model()};
     dialog.FormLoad();
     Ui::frmExportDataXL& ui = dialog.Controls();
     ui.cboScenario->setCurrentIndex(ui.cboScenario->findText("BASE"));

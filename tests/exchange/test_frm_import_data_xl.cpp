@@ -25,7 +25,7 @@ class ImportDataXLWindow : public ImportDialogTest {
  protected:
   frmImportDataXL& LoadWindow() {
     if (!database::ModelDatabaseIsOpen()) OpenModel();
-    window = std::make_unique<frmImportDataXL>();
+    window = std::make_unique<frmImportDataXL>(database::Model());
     window->Form_Load();
     return *window;
   }

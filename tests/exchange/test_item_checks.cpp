@@ -63,7 +63,7 @@ TEST_F(ItemChecks, ItemNameRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string rules = "left over";
-    EXPECT_EQ(modNewImportExcel::IsValidItemName(c.name, rules, c.admitPseudoRegions), c.rules.empty());
+    EXPECT_EQ(modNewImportExcel::IsValidItemName(c.name, rules, c.admitPseudoRegions, width), c.rules.empty());
     EXPECT_EQ(rules, c.rules);
   }
 }

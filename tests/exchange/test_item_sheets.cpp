@@ -18,7 +18,7 @@ class ItemSheets : public WorkbookImportTest {
     rows.insert(rows.begin(), BookRow{keyword, b1});
     WorkbookBuilder builder;
     builder.Sheet("Items", std::move(rows));
-    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
   // "<region> <component> <item>: <description>" of the items whose name begins with NEW.
   std::vector<std::string> NewItems() {

@@ -1,5 +1,6 @@
 // The region sheets read through the workbook import with the standard readers.
 
+#include "database/current_model.h"
 #include "exchange/excel_import/sheet_readers.h"
 #include "regions/region_collections.h"
 #include "support/query_rows.h"
@@ -24,7 +25,7 @@ class RegionSheets : public WorkbookImportTest {
     // A sheet that makes the workbook the new layout's, REGIONS being in both layouts.
     if (keyword == "REGIONS") builder.Sheet("Empty", {{"TS DATA", "REGION1"}});
     builder.Sheet("Regions", std::move(rows));
-    return DataImport::ImportExcelData(Db(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
+    return DataImport::ImportExcelData(database::Model(), Book(builder), options, lookups, DataImport::StandardSheetReaders());
   }
   std::string Row(const std::string& region) {
     const auto rows = testsupport::QueryRows(

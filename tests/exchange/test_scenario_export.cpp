@@ -90,7 +90,7 @@ class ScenarioExport : public ScenarioImportTest {
   // Exports and gives the file's lines.
   Lines Export(const exchange::ExportScenarioSettings& settings) {
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
     Lines lines;
     std::string text = FileBytes(settings.FilePath);
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -159,8 +159,8 @@ TEST_F(ScenarioExport, AnUnfinishedExportLeavesTheEarlierFile) {
     interrupting.fail = fail;
     exchange::ExportScenarioSettings settings = Settings(exchange::kNewLayout, path);
     settings.Progress = &interrupting;
-    if (fail) EXPECT_THROW(exchange::clsExportScenario().ExportScenario(settings), std::runtime_error);
-    else EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+    if (fail) EXPECT_THROW(exchange::clsExportScenario().ExportScenario(database::Model(), settings), std::runtime_error);
+    else EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
     EXPECT_EQ(FileBytes(path), "earlier\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logFolder.Path()), {}), 1);
     EXPECT_TRUE(prompt.Texts().empty());
@@ -242,7 +242,7 @@ TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
   settings.Mode = 2;
   settings.Workbook = &workbook;
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+  ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
   EXPECT_EQ(workbook.sheets, (Lines{"RegionInfo", "REGION1-Items", "REGION1-TSData", "REGION1-TIDData", "REGION2-Items",
                                    "REGION2-TSData", "REGION2-TIDData", "Trade-TSData", "Trade-TIDData"}));
   EXPECT_EQ(workbook.shown, 1);
@@ -267,7 +267,7 @@ TEST_F(ScenarioExport, WorkbookSheetsCellsAndRowProgress) {
   settings.Workbook = &failing;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
   EXPECT_EQ(prompt.Texts()[0], "An error occurred whilst saving the Excel Workbook:\r\nError 1004 - cannot save");
@@ -291,7 +291,7 @@ TEST_F(ScenarioExport, RoundTripThroughTheImportInBothLayouts) {
     arguments.Regions = settings.Regions;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
     ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
     EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
     // Known differences, made in the source before comparing: values of more than 15 significant
@@ -343,7 +343,7 @@ TEST_F(ScenarioExport, ACommentLineThatWouldEndItsCommentIsWrittenInParentheses)
   arguments.Regions = settings.Regions;
   arguments.NoDescriptionQuestion = true;
   prompt.Press(ui::Answer::OK);
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
   ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
   EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
   EXPECT_EQ(Db().Scalar("SELECT Comment FROM tblItemsComments WHERE ScenarioName = 'COPYO' AND Item = 'PP1'").TextOr(),
@@ -401,11 +401,11 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
     RecordingWorkbook recording;
     settings.Workbook = &recording;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
     exchange::ExportWorkbookFile file(settings.FilePath);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
     std::vector<std::string> sheets;
     EXPECT_EQ(ReadBack(settings.FilePath, sheets), AsStored(recording.rows));
     EXPECT_EQ(sheets, recording.sheets);
@@ -418,7 +418,7 @@ TEST_F(ScenarioExport, WorkbookFileHoldsWhatTheRecordingWriterIsGiven) {
   settings.Workbook = &file;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(settings));
+  EXPECT_FALSE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Error Saving Excel Workbook");
   const std::string text = prompt.Texts()[0];
@@ -518,7 +518,7 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     settings.StartPeriod = 1;
     settings.FinalPeriod = database::Model().Periods.PeriodCount;
     prompt.Press(ui::Answer::OK);
-    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    ASSERT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
 
     ListUtils::ImportScenarioArguments arguments;
     arguments.Format = format;
@@ -528,7 +528,7 @@ TEST_F(DemoScenarioRoundTrip, BaseImportsBackWholeInBothLayouts) {
     arguments.Regions = regions;
     arguments.NoDescriptionQuestion = true;
     prompt.Press(ui::Answer::OK);
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
     ASSERT_TRUE(outcome.Committed) << outcome.Reason << FileBytes(arguments.LogPath);
     EXPECT_EQ(outcome.Bad, 0) << FileBytes(arguments.LogPath);
     for (const char* table : {"tblTDATA", "tblTIDDATA", "tblTDataComments", "tblTIDDataComments", "tblItemsComments"}) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "database/current_model.h"
 #include "exchange/comment_blocks.h"
 #include "exchange/import_log.h"
 #include "exchange/import_run.h"
@@ -50,7 +51,7 @@ class SectionFiles : public ::testing::Test {
     const std::string input = folder.File("input.imp");
     testsupport::WriteFile(input, bytes);
     run = std::make_unique<exchange::ImportRun>(
-        model.Db(), exchange::ImportRunOptions{.TargetScenario = "BASE", .LogPath = LogPath(), .Progress = &display,
+        database::Model(), exchange::ImportRunOptions{.TargetScenario = "BASE", .LogPath = LogPath(), .Progress = &display,
                                                 .SelectedRegions = {}});
     run->Sections.Keywords = std::move(keywords);
     run->Sections.Compulsory.assign(run->Sections.Keywords.size(), false);

@@ -61,7 +61,7 @@ class UnitsFileTest : public ::testing::Test {
   }
   bool Import(const std::string& text, bool addOnly = false, const std::string& note = "") {
     testsupport::WriteFile(folder.File("units.unt"), text);
-    return ListUtils::ImportUnits({3, folder.File("units.unt"), LogPath(), note, addOnly});
+    return ListUtils::ImportUnits(database::Model(), {3, folder.File("units.unt"), LogPath(), note, addOnly});
   }
   std::string LogPath() const { return folder.File("ImportUnits.log"); }
   std::string Log() const { return testsupport::ReadFile(LogPath()); }
@@ -90,7 +90,7 @@ class UnitsExport : public UnitsFileTest {
   std::string Export(const std::string& note = "") {
     const std::string path = folder.File("export.unt");
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(ListUtils::ExportUnits(3, path, note));
+    EXPECT_TRUE(ListUtils::ExportUnits(database::ModelDatabase(), 3, path, note));
     return testsupport::ReadFile(path);
   }
 };
@@ -123,7 +123,7 @@ TEST_F(UnitsExport, AFailedExportLeavesTheEarlierFileAndSaysWhy) {
   EXPECT_EQ(prompt.Texts().back().substr(prompt.Texts().back().size() - 37), "\r\n\r\nNote that this file is the first.");
   Exec("ALTER TABLE tblCAPUNITDEFAULTS RENAME TO tblCAPUNITDEFAULTS_gone");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::ExportUnits(3, folder.File("export.unt"), ""));
+  EXPECT_FALSE(ListUtils::ExportUnits(database::ModelDatabase(), 3, folder.File("export.unt"), ""));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in ListUtils::ExportUnits: 3078 ", 0), 0u) << prompt.Texts().back();
   EXPECT_EQ(testsupport::ReadFile(folder.File("export.unt")), earlier);
   EXPECT_EQ(testsupport::FilesIn(folder.Path()), (std::set<std::string>{"export.unt"}));
@@ -307,7 +307,7 @@ TEST_F(UnitsImport, MoneyUnitsChangeTogetherOrNotAtAll) {
 TEST_F(UnitsImport, AFileThatCannotBeOpenedChangesNothing) {
   const auto before = UnitTables();
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(ListUtils::ImportUnits({3, folder.File("missing.unt"), LogPath(), "", false}));
+  EXPECT_FALSE(ListUtils::ImportUnits(database::Model(), {3, folder.File("missing.unt"), LogPath(), "", false}));
   EXPECT_EQ(prompt.Texts()[0].rfind("Unexpected error in ListUtils::ImportUnits: 53 ", 0), 0u) << prompt.Texts()[0];
   EXPECT_EQ(UnitTables(), before);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "database/current_model.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "workbook_import_test.h"
 
@@ -154,7 +155,7 @@ TEST_F(WorkbookImportRun, ACancelRollsBackAndSaysWhere) {
   prompt.Press(ui::Answer::OK);
   const std::string book = BookOf(Kind::Clean);
 
-  const auto result = DataImport::ImportExcelData(Db(), book, options, lookups, readers);
+  const auto result = DataImport::ImportExcelData(database::Model(), book, options, lookups, readers);
 
   ASSERT_TRUE(seen);
   EXPECT_EQ(result.Outcome, "cancelled");
@@ -207,7 +208,7 @@ TEST_F(WorkbookImportRun, EachSheetIsVisitedOnceAndCommDataIsPreparedBeforeItIsR
                                     .Sheet("CD", {{"CommData", "REGION1"}}));
     const std::string newFormat =
         Book(WorkbookBuilder().Sheet("Items", {{"ITEMS", "REGION1"}}).Sheet("TS", {{"TS DATA", "REGION1"}}));
-    for (const std::string& book : {newFormat, v2}) DataImport::ImportExcelData(Db(), book, options, lookups, readers);
+    for (const std::string& book : {newFormat, v2}) DataImport::ImportExcelData(database::Model(), book, options, lookups, readers);
 
     std::vector<std::string> expected = c.calls;
     // The new-format book's calls come first.

@@ -75,11 +75,11 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     choices.Regions = database::Model().gcolRegions.Items();
     choices.OldLayout = oldLayout;
     choices.FinalIndex = static_cast<int>(database::Model().Periods.PeriodYears.size()) - 1;
-    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(choices, path);
+    exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(database::Model(), choices, path);
     exchange::ExportWorkbookFile file(path);
     settings.Workbook = &file;
     prompt.Press(ui::Answer::OK);
-    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(settings));
+    EXPECT_TRUE(exchange::clsExportScenario().ExportScenario(database::Model(), settings));
     return path;
   }
 
@@ -118,7 +118,7 @@ class WorkbookYearColumns : public sessiontest::OpenTest {
     modNewImportExcel::ImportLookups lookups;
     lookups.OpenImportLookupRecordsets(Db());
     DataImport::ExcelImportResult result =
-        DataImport::ImportExcelData(Db(), path, options, lookups, DataImport::StandardSheetReaders());
+        DataImport::ImportExcelData(database::Model(), path, options, lookups, DataImport::StandardSheetReaders());
     lookups.CloseImportLookupRecordsets();
     return result;
   }

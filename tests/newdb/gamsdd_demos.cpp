@@ -356,7 +356,7 @@ class GamsDDDemo : public gamsddtest::GamsDDModelTest, public ::testing::WithPar
     const auto converted = testsupport::RunCommand(command + " 2>&1");
     ASSERT_EQ(converted.code, 0) << converted.out;
 
-    frmImportScenario dialog;
+    frmImportScenario dialog{database::Model()};
     dialog.FormLoad();
     const auto listed = dialog.Controls().filScenarios->findItems(QString::fromStdString(imp), Qt::MatchExactly);
     ASSERT_EQ(listed.size(), 1);

@@ -139,7 +139,7 @@ CommandResult SectionsCommand(Context& context, const std::vector<std::string>& 
   if (const auto refused = InputFileRefusal(operands[0])) return Refused(*refused);
   const std::string logPath = (fs::path(context.workFolder) / "ImportScenario.log").string();
   const int format = context.layout != 0 ? context.layout : LayoutOfFile(operands[0]);
-  exchange::ImportRun run(context.db, {.Format = format, .TargetScenario = "BASE",
+  exchange::ImportRun run(database::Model(), {.Format = format, .TargetScenario = "BASE",
                                        .LogPath = logPath, .Progress = &context.progress});
   run.Sections = exchange::ScenarioFileSections(run.Format);
   std::string error;

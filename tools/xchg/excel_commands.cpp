@@ -46,7 +46,7 @@ DataImport::ExcelImportResult ImportOneWorkbook(dao::Database& db, const std::st
   modNewImportExcel::ImportLookups lookups;
   lookups.OpenImportLookupRecordsets(db);
   const DataImport::ExcelImportResult result =
-      DataImport::ImportExcelData(db, book, options, lookups, DataImport::StandardSheetReaders());
+      DataImport::ImportExcelData(database::Model(), book, options, lookups, DataImport::StandardSheetReaders());
   lookups.CloseImportLookupRecordsets();
   return result;
 }
@@ -112,7 +112,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
   folders::SetProgramRoot(context.workFolder);
   fs::create_directories(exchange::WorkFolderPath());
   const HeadlessHome home;
-  exchange::ImportDataXLDialog dialog(context.db);
+  exchange::ImportDataXLDialog dialog(database::Model());
   dialog.SetState(state);
   if (regions) {
     // Regions... narrowing the examined regions to some the workbooks name.
@@ -124,7 +124,7 @@ CommandResult ImportExcelCommand(Context& context, const std::vector<std::string
       return Refused(*refused);
     dialog.SetState(state);
   }
-  exchange::ImportDataXLRun run(context.db, dialog, {.Progress = &context.progress});
+  exchange::ImportDataXLRun run(database::Model(), dialog, {.Progress = &context.progress});
 
   context.progress.Event("begin");
   run.cmdOK_Click();

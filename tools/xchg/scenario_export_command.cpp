@@ -82,7 +82,7 @@ CommandResult ExportScenarioCommand(Context& context, const std::vector<std::str
     settings.Workbook = workbook.get();
   }
   CommandResult result;
-  result.committed = exchange::clsExportScenario().ExportScenario(settings);
+  result.committed = exchange::clsExportScenario().ExportScenario(database::Model(), settings);
   result.outcome = result.committed ? "complete" : "cancelled";
   result.lines.push_back("file: " + settings.FilePath);
   return result;

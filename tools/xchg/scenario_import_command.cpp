@@ -85,7 +85,7 @@ CommandResult ImportScenarioCommand(Context& context, const std::vector<std::str
   arguments.Progress = &context.progress;
   CommandResult result;
   context.progress.Event("begin");
-  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+  const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
   context.progress.Event("end");
   result.committed = outcome.Committed;
   result.outcome = outcome.Committed ? "committed" : outcome.Reason == "fatal" ? "fatal" : outcome.Reason;
@@ -114,7 +114,7 @@ int ImportScenarioFuzzTarget(const std::uint8_t* data, std::size_t size) {
     arguments.LogPath = (folder / "ImportScenario.log").string();
     arguments.Scenario = "BASE";
     arguments.RegionsFromFirstLine = true;
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
     if (outcome.Good < 0 || outcome.Bad < 0) throw std::logic_error("broken invariant: counts are not negative");
     if (!fs::exists(arguments.LogPath)) throw std::logic_error("broken invariant: the log is put under its name");
   });

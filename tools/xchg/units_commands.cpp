@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "database/current_model.h"
 #include "exchange/units_file.h"
 #include "xchg/command_checks.h"
 
@@ -28,7 +29,7 @@ CommandResult ImportUnitsCommand(Context& context, const std::vector<std::string
   fs::remove(logPath, ignored);
   context.progress.Event("begin");
   result.committed = ListUtils::ImportUnits(
-      {.filePath = operands[0], .logPath = logPath, .addOnly = context.addOnly, .counts = &counts});
+      database::Model(), {.filePath = operands[0], .logPath = logPath, .addOnly = context.addOnly, .counts = &counts});
   context.progress.Event("end");
   result.good = counts.good;
   result.bad = counts.bad;
@@ -47,7 +48,7 @@ CommandResult ExportUnitsCommand(Context&, const std::vector<std::string>& opera
   if (operands.size() != 1) throw std::invalid_argument("export-units takes one FILE");
   if (const auto refused = OutputFileRefusal(operands[0])) return Refused(*refused);
   CommandResult result;
-  result.committed = ListUtils::ExportUnits(3, operands[0], {});
+  result.committed = ListUtils::ExportUnits(database::ModelDatabase(), 3, operands[0], {});
   result.outcome = result.committed ? "complete" : "failed";
   result.lines.push_back("file: " + operands[0]);
   return result;

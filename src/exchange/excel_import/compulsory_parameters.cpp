@@ -71,7 +71,7 @@ void AddRow(exchange::ImportRun& run, const Definition& d, int n, const std::str
     params.push_back(value);
   } else {
     sql += "tblTDATA";
-    for (const std::string& period : database::Model().Periods.PeriodColumnNames) {
+    for (const std::string& period : run.Periods().PeriodColumnNames) {
       columns += ", \"" + period + "\"";
       marks += ", ?";
       params.push_back(value);

@@ -109,7 +109,7 @@ void DeleteTargetScenarioDataForSheetItems(exchange::ImportRun& run, std::string
   std::vector<std::string> names;
   for (const std::string& item : items) {
     std::string rules;
-    if (IsValidItemName(item, rules, false)) names.push_back(item);
+    if (IsValidItemName(item, rules, false, run.Model.ItemNameWidth)) names.push_back(item);
   }
   std::vector<std::string> regionNames;
   for (const std::string& region : ListUtils::SplitCommaList(regions))

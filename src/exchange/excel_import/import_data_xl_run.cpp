@@ -61,12 +61,12 @@ const std::string& ErrorOptionCaption(const ImportDataXLCaptions& captions, int 
 
 }  // namespace
 
-ImportDataXLRun::ImportDataXLRun(dao::Database& db, ImportDataXLDialog& dialog, ImportDataXLRunPorts ports)
-    : db_(db), dialog_(dialog), ports_(std::move(ports)) {
+ImportDataXLRun::ImportDataXLRun(database::OpenModel& model, ImportDataXLDialog& dialog, ImportDataXLRunPorts ports)
+    : model_(model), db_(database::DatabaseOf(model)), dialog_(dialog), ports_(std::move(ports)) {
   if (!ports_.Importer)
-    ports_.Importer = [&db](const std::string& path, const DataImport::ExcelImportOptions& options,
-                            modNewImportExcel::ImportLookups& lookups) {
-      return DataImport::ImportExcelData(db, path, options, lookups, DataImport::StandardSheetReaders());
+    ports_.Importer = [&model](const std::string& path, const DataImport::ExcelImportOptions& options,
+                               modNewImportExcel::ImportLookups& lookups) {
+      return DataImport::ImportExcelData(model, path, options, lookups, DataImport::StandardSheetReaders());
     };
 }
 
@@ -81,14 +81,14 @@ void ImportDataXLRun::cmdOK_Click() {
   committed_ = anyCommitted_ = scenarioCreated_ = settingsSaved_ = casesDeleted_ = listChanged_ = false;
   summary_.reset();
   lastResult_.clear();
-  const dao::KeyedCollection<std::string> selectedRegionsBefore = database::Model().gcolSelectedRegions;
+  const dao::KeyedCollection<std::string> selectedRegionsBefore = model_.gcolSelectedRegions;
   dao::TransactionGuard transaction(db_);
   bool ended = false;  // committed or rolled back
   const auto undo = [&] {
     if (ended) return;
     ended = true;
     transaction.Rollback();
-    database::Model().gcolSelectedRegions = selectedRegionsBefore;
+    model_.gcolSelectedRegions = selectedRegionsBefore;
     Undo();
     // A run remembers its settings even when it keeps nothing else; the rollback took them with
     // it, so they are written again, unless the target went with the run.

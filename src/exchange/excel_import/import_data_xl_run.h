@@ -52,7 +52,7 @@ struct ImportDataXLCounts {
 
 class ImportDataXLRun {
  public:
-  ImportDataXLRun(dao::Database& db, ImportDataXLDialog& dialog, ImportDataXLRunPorts ports = {});
+  ImportDataXLRun(database::OpenModel& model, ImportDataXLDialog& dialog, ImportDataXLRunPorts ports = {});
 
   void cmdOK_Click();
 
@@ -79,6 +79,7 @@ class ImportDataXLRun {
   void Undo();
   void ShowProgress(const std::string& text);
 
+  database::OpenModel& model_;
   dao::Database& db_;
   ImportDataXLDialog& dialog_;
   ImportDataXLRunPorts ports_;

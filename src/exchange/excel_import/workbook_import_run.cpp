@@ -48,10 +48,10 @@ struct Cancel {
 
 class WorkbookImport {
  public:
-  WorkbookImport(dao::Database& db, const std::string& path, const ExcelImportOptions& options,
+  WorkbookImport(const database::OpenModel& model, const std::string& path, const ExcelImportOptions& options,
                  modNewImportExcel::ImportLookups& lookups, const SheetReaders& readers)
-      : db_(db), path_(path), options_(options), lookups_(lookups), readers_(readers),
-        run_(db, {.Format = options.Format,
+      : db_(database::DatabaseOf(model)), path_(path), options_(options), lookups_(lookups), readers_(readers),
+        run_(model, {.Format = options.Format,
                   .TargetScenario = options.TargetScenario,
                   .LogPath = options.LogPath,
                   .Progress = options.Progress,
@@ -517,11 +517,11 @@ void WorkbookImport::DecideOutcome() {
 
 }  // namespace
 
-ExcelImportResult ImportExcelData(dao::Database& db, const std::string& workbookPath,
+ExcelImportResult ImportExcelData(const database::OpenModel& model, const std::string& workbookPath,
                                   const ExcelImportOptions& options, modNewImportExcel::ImportLookups& lookups,
                                   const SheetReaders& readers) {
-  const dao::LargeWorkCache cache(db);
-  return WorkbookImport(db, workbookPath, options, lookups, readers).Run();
+  const dao::LargeWorkCache cache(database::DatabaseOf(model));
+  return WorkbookImport(model, workbookPath, options, lookups, readers).Run();
 }
 
 }  // namespace DataImport

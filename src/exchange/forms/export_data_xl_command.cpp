@@ -6,8 +6,8 @@
 
 namespace exchange {
 
-void ShowExportDataXL() {
-  frmExportDataXL dialog(QApplication::activeWindow());
+void ShowExportDataXL(database::OpenModel& model) {
+  frmExportDataXL dialog(model, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

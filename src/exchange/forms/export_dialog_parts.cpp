@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "database/current_model.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "regions/forms/frm_select_regions.h"
 
@@ -35,8 +34,8 @@ void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<st
   if (picker.OKPressed()) selected = picker.RegionsSelected().Items();
 }
 
-void OfferAllPeriods(QComboBox& start, QComboBox& final) {
-  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
+void OfferAllPeriods(const database::PeriodColumns& periods, QComboBox& start, QComboBox& final) {
+  const std::vector<std::int32_t>& years = periods.PeriodYears;
   for (QComboBox* combo : {&start, &final}) {
     combo->clear();
     for (size_t position = 0; position < years.size(); ++position)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +21,6 @@ void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name);
 // The region picker over `offered` with `selected` ticked; OK replaces `selected`.
 void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<std::string>& selected);
 // Both boxes list the model's periods (each with its position as data); the range is the whole.
-void OfferAllPeriods(QComboBox& start, QComboBox& final);
+void OfferAllPeriods(const database::PeriodColumns& periods, QComboBox& start, QComboBox& final);
 
 }  // namespace exchange

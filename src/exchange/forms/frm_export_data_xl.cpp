@@ -33,7 +33,8 @@ bool StoredLayoutIsOld() {
 
 }  // namespace
 
-frmExportDataXL::frmExportDataXL(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmExportDataXL>()) {
+frmExportDataXL::frmExportDataXL(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExportDataXL>()) {
   ui_->setupUi(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(32, 32));
   for (int index = 0; index < 3; ++index)
@@ -60,13 +61,13 @@ void frmExportDataXL::FormLoad() {
   modFormUtilities::CentreForm(this);
   ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
   cboScenario_Click();
-  exchange::OfferAllPeriods(*ui_->cboStartYear, *ui_->cboFinalYear);
+  exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
   ShowExportFilePath();
   RefreshFileList();
   OfferAllRegions();
   (StoredLayoutIsOld() ? ui_->optOldFormat : ui_->optNewFormat)->setChecked(true);
   ui_->lblProgress->clear();
-  ui_->chkExportLibraryOperatorInfo->setVisible(database::Model().LibraryRegionDatabase);
+  ui_->chkExportLibraryOperatorInfo->setVisible(model_.LibraryRegionDatabase);
 }
 
 void frmExportDataXL::UpdateExportButton() {
@@ -84,7 +85,7 @@ void frmExportDataXL::RefreshFileList() {
 }
 
 void frmExportDataXL::OfferAllRegions() {
-  offeredRegions_ = database::Model().gcolRegions.Items();
+  offeredRegions_ = model_.gcolRegions.Items();
   selectedRegions_ = offeredRegions_;
 }
 
@@ -122,7 +123,7 @@ void frmExportDataXL::cmdOK_Click() {
   choices.FinalIndex = ui_->cboFinalYear->currentIndex();
   choices.ModeIndex = ui_->optExportMode->checkedId();
   choices.LibraryOperatorInfo =
-      database::Model().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
+      model_.LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
   const std::string path = exchange::ExcelExportPath(exchange::WorkFolderPath(), choices.TypedName);
   switch (exchange::CheckExcelExport(choices, path)) {
     case exchange::ExcelExportStop::None: break;
@@ -130,7 +131,7 @@ void frmExportDataXL::cmdOK_Click() {
     case exchange::ExcelExportStop::FinalBeforeStart: ui_->cboFinalYear->setFocus(); return;
     default: return;
   }
-  exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(choices, path);
+  exchange::ExportScenarioSettings settings = exchange::ExcelExportSettings(model_, choices, path);
   exchange::ExportWorkbookFile workbook(path);
   widgets::LabelProgress progress(ui_->lblProgress, cancelRequested_);
   settings.Workbook = &workbook;
@@ -138,7 +139,7 @@ void frmExportDataXL::cmdOK_Click() {
   SetRunning(true);
   {
     ui::BusyCursor busy;
-    exchange::RunExport(settings);
+    exchange::RunExport(model_, settings);
   }
   SetRunning(false);
   RefreshFileList();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
+
 namespace Ui {
 class frmExportDataXL;
 }
@@ -18,7 +20,8 @@ class frmExportDataXL : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmExportDataXL(QWidget* parent = nullptr);
+  // A dialog on the model.
+  explicit frmExportDataXL(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmExportDataXL() override;
 
   void FormLoad();
@@ -42,6 +45,7 @@ class frmExportDataXL : public QDialog {
   void OfferAllRegions();
   void SetRunning(bool running);
 
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmExportDataXL> ui_;
   std::vector<std::string> offeredRegions_;
   std::vector<std::string> selectedRegions_;

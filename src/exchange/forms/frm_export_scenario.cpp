@@ -18,8 +18,8 @@
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
 
-frmExportScenario::frmExportScenario(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmExportScenario>()) {
+frmExportScenario::frmExportScenario(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExportScenario>()) {
   ui_->setupUi(this);
   widgets::InstallItemNameFilter(ui_->txtScenarioDisk, "", "an Item");
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtScenarioDisk);
@@ -40,7 +40,7 @@ void frmExportScenario::FormLoad() {
   modFormUtilities::CentreForm(this);
   ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
   cboScenario_Click();
-  exchange::OfferAllPeriods(*ui_->cboStartYear, *ui_->cboFinalYear);
+  exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
   txtScenarioDisk_Change();
   RefreshFileList();
   OfferAllRegions();
@@ -48,7 +48,7 @@ void frmExportScenario::FormLoad() {
   if (layout == "0") ui_->optNewFormat->setChecked(true);
   else if (layout == "1") ui_->optOldFormat->setChecked(true);
   ui_->lblProgress->clear();
-  ui_->chkExportLibraryOperatorInfo->setVisible(database::Model().LibraryRegionDatabase);
+  ui_->chkExportLibraryOperatorInfo->setVisible(model_.LibraryRegionDatabase);
 }
 
 void frmExportScenario::UpdateExportButton() {
@@ -63,7 +63,7 @@ void frmExportScenario::RefreshFileList() {
 }
 
 void frmExportScenario::OfferAllRegions() {
-  offeredRegions_ = database::Model().gcolRegions.Items();
+  offeredRegions_ = model_.gcolRegions.Items();
   selectedRegions_ = offeredRegions_;
 }
 
@@ -122,16 +122,16 @@ void frmExportScenario::cmdOK_Click() {
   settings.StartPeriod = startPeriod;
   settings.FinalPeriod = finalPeriod;
   settings.LibraryOperatorInfo =
-      database::Model().LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
+      model_.LibraryRegionDatabase && ui_->chkExportLibraryOperatorInfo->isChecked();
   settings.Progress = &progress;
   settings.Clock = std::time(nullptr);
-  settings.DatabaseFileName = database::Model().ModelDatabasePath;
+  settings.DatabaseFileName = model_.ModelDatabasePath;
   settings.ProgramVersion = core::State().ProgramVersion;
   SetRunning(true);
   exchange::ExportCommandResult result;
   {
     ui::BusyCursor busy;
-    result = exchange::RunScenarioExportCommand(settings);
+    result = exchange::RunScenarioExportCommand(model_, settings);
   }
   SetRunning(false);
   if (result == exchange::ExportCommandResult::Declined) return;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
+
 namespace Ui {
 class frmExportScenario;
 }
@@ -17,7 +19,8 @@ class frmExportScenario : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmExportScenario(QWidget* parent = nullptr);
+  // A dialog on the model.
+  explicit frmExportScenario(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmExportScenario() override;
 
   void FormLoad();
@@ -41,6 +44,7 @@ class frmExportScenario : public QDialog {
   void OfferAllRegions();
   void SetRunning(bool running);
 
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmExportScenario> ui_;
   std::vector<std::string> offeredRegions_;
   std::vector<std::string> selectedRegions_;

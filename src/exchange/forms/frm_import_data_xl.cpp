@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "regions/forms/frm_select_regions.h"
 #include "ui_frmImportDataXL.h"
@@ -33,8 +32,8 @@ std::string Text(const QAbstractButton* control) { return control->text().toStdS
 
 }  // namespace
 
-frmImportDataXL::frmImportDataXL(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmImportDataXL>()), dialog_(database::ModelDatabase()) {
+frmImportDataXL::frmImportDataXL(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmImportDataXL>()), dialog_(model) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   // The design size is the smallest: widths follow the window, the list takes the height.
@@ -344,7 +343,7 @@ void frmImportDataXL::cmdOK_Click() {
   LabelProgress progress(ui_->lblProgress, closePressed_);
   exchange::ImportDataXLRunPorts ports;
   ports.Progress = &progress;
-  exchange::ImportDataXLRun(database::ModelDatabase(), dialog_, ports).cmdOK_Click();
+  exchange::ImportDataXLRun(model_, dialog_, ports).cmdOK_Click();
   running_ = false;
   for (QWidget* control : turnedOff) control->setEnabled(true);
   ShowState();
@@ -382,8 +381,8 @@ void frmImportDataXL::done(int result) {
 
 namespace exchange {
 
-void ShowImportDataXL() {
-  frmImportDataXL dialog(QApplication::activeWindow());
+void ShowImportDataXL(database::OpenModel& model) {
+  frmImportDataXL dialog(model, QApplication::activeWindow());
   dialog.Form_Load();
   dialog.exec();
 }

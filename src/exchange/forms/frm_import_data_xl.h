@@ -19,7 +19,8 @@ class frmImportDataXL : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmImportDataXL(QWidget* parent = nullptr);
+  // Imports into the model.
+  explicit frmImportDataXL(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmImportDataXL() override;
 
   // Opening: the dialog's state is loaded and shown.
@@ -61,6 +62,7 @@ class frmImportDataXL : public QDialog {
   void MoveFocus();
   std::optional<std::vector<std::string>> PickRegions(const exchange::ImportRegionChoice& choice);
 
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmImportDataXL> ui_;
   exchange::ImportDataXLDialog dialog_;
   bool showing_ = false;
@@ -71,7 +73,7 @@ class frmImportDataXL : public QDialog {
 
 namespace exchange {
 
-// File, Import, "Model Data from Excel...": a new dialog, shown modally.
-void ShowImportDataXL();
+// File, Import, "Model Data from Excel...": a new dialog on the model, shown modally.
+void ShowImportDataXL(database::OpenModel& model);
 
 }  // namespace exchange

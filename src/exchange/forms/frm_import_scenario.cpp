@@ -20,8 +20,8 @@
 #include "widgets/key_filters.h"
 #include "widgets/label_progress.h"
 
-frmImportScenario::frmImportScenario(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmImportScenario>()) {
+frmImportScenario::frmImportScenario(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmImportScenario>()) {
   ui_->setupUi(this);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
   widgets::InstallComboItemNameFilter(ui_->cboScenario);
@@ -108,7 +108,7 @@ bool frmImportScenario::Examine() {
   if (row >= 0 && row == examinedRow_) return true;
   const std::string file = SelectedFile();
   exchange::ScenarioFileExamination examination = exchange::ExamineScenarioFile(
-      folders::JoinPath(exchange::WorkFolderPath(), file), database::Model().gcolRegions.Items());
+      folders::JoinPath(exchange::WorkFolderPath(), file), model_.gcolRegions.Items());
   if (examination.Outcome != exchange::ScenarioFileExamination::Result::Valid) {
     exchange::ShowExaminationFailure(examination, ShownPath());
     return false;
@@ -174,7 +174,7 @@ void frmImportScenario::cmdOK_Click() {
   std::string target;
   {
     ui::BusyCursor busy;
-    exchange::RunScenarioImportCommand(std::move(command), target);
+    exchange::RunScenarioImportCommand(model_, std::move(command), target);
   }
   SetRunning(false);
   if (newScenario) FillScenarioCombo();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "database/open_model.h"
 #include "exchange/scenario_file_dialogs.h"
 
 namespace Ui {
@@ -18,7 +19,8 @@ class frmImportScenario : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmImportScenario(QWidget* parent = nullptr);
+  // A dialog on the model.
+  explicit frmImportScenario(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmImportScenario() override;
 
   void FormLoad();
@@ -47,6 +49,7 @@ class frmImportScenario : public QDialog {
   void ChooseRegions();
   void SetRunning(bool running);
 
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmImportScenario> ui_;
   int examinedRow_ = -1;
   std::string examinedFile_;

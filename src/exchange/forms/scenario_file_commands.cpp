@@ -7,14 +7,14 @@
 
 namespace exchange {
 
-void ShowImportScenario() {
-  frmImportScenario dialog(QApplication::activeWindow());
+void ShowImportScenario(database::OpenModel& model) {
+  frmImportScenario dialog(model, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }
 
-void ShowExportScenario() {
-  frmExportScenario dialog(QApplication::activeWindow());
+void ShowExportScenario(database::OpenModel& model) {
+  frmExportScenario dialog(model, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -157,7 +157,7 @@ ImportOutcome ImportTechFilters(const std::string& path, const std::string& logP
       transaction.Rollback();
       return ImportOutcome::DeletionFailed;
     }
-    exchange::ImportRun run(db, {.LogPath = logPath});
+    exchange::ImportRun run(database::Model(), {.LogPath = logPath});
     run.Sections.Keywords = {kItemsFiltersSection, kItemsFiltersCellsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

@@ -86,7 +86,7 @@ void frmImportUnits::cmdOK_Click() {
   {
     ui::BusyCursor busy;
     const std::string folder = items::WorkFolderPath();
-    ListUtils::ImportUnits({items::UnitsFileFormat(), folders::JoinPath(folder, SelectedFile()),
+    ListUtils::ImportUnits(database::Model(), {items::UnitsFileFormat(), folders::JoinPath(folder, SelectedFile()),
                             folders::JoinPath(folder, "ImportUnits.log"), *note});
     modUnits::DeleteUnitsWithoutGroup();
   }
@@ -145,7 +145,7 @@ void frmExportUnits::cmdOK_Click() {
     return;
   {
     ui::BusyCursor busy;
-    ListUtils::ExportUnits(items::UnitsFileFormat(), path, *note);
+    ListUtils::ExportUnits(database::ModelDatabase(), items::UnitsFileFormat(), path, *note);
   }
   accept();
 }

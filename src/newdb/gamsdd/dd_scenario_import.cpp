@@ -41,7 +41,7 @@ bool ImportDDScenarioFile(const DDScenarioImport& import) {
   units.filePath = folders::ChangeExtension(import.impFile, ".UNT");
   units.logPath = folders::JoinPath(import.logFolder, "ImportUnits.log");
   units.addOnly = true;
-  ListUtils::ImportUnits(units);
+  ListUtils::ImportUnits(database::Model(), units);
   if (!import.moneyUnit.empty()) {
     dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
     modUnits::SetMoneyUnit(groups, false, import.moneyUnit);
@@ -55,7 +55,7 @@ bool ImportDDScenarioFile(const DDScenarioImport& import) {
   arguments.NoDescriptionQuestion = true;
   arguments.RegionsFromFirstLine = true;
   try {
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
     if (import.outcome) *import.outcome = outcome;
     if (outcome.Committed && KeepModelCalendar(db, import)) {
       transaction.Commit();
