@@ -10,6 +10,7 @@
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -94,7 +95,6 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
                                                 const dao::BoundSql& overrideCondition) const {
   // A grid that was never given its cluster has no rows to show.
   if (!OnParameterTab() && m_sClusterItemPos.empty()) return {};
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   const bool results = InResults();
   const std::string dataTable = m_sTablePrefix + modeWord;
@@ -139,13 +139,14 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
     if (!itemRegions.text.empty()) conditions.push_back(itemRegions);
   }
   if (!results && !m_sOperatorFilter.empty()) AddCondition(conditions, "LibraryOperator = ?", {m_sOperatorFilter});
-  const std::vector<std::string>& names = results ? state.SelectedCaseNames : state.SelectedScenarioNames;
-  if (state.ParamsDisplayMode == kBaseOnly) {
+  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  const std::vector<std::string>& names = results ? selection.SelectedCaseNames() : selection.SelectedScenarioNames();
+  if (selection.ParamsDisplayMode() == kBaseOnly) {
     AddCondition(conditions, caseOrScenario + " = 'BASE'");
   } else {
     dao::BoundSql in;
     in.text = caseOrScenario + " IN (" +
-              dao::BindInList(state.ParamsDisplayMode == kNonBase ? NonBase(names) : names, in.params) + ")";
+              dao::BindInList(selection.ParamsDisplayMode() == kNonBase ? NonBase(names) : names, in.params) + ")";
     conditions.push_back(std::move(in));
   }
   if (OnParameterTab()) {
