@@ -40,6 +40,7 @@ KillSummary RunKills(const KillOptions& options) {
   summary.unkilledSeconds = std::chrono::duration<double>(length).count();
   const TableDigests after = options.digests(full);
   if (ChangedTables(before, after).empty()) return {.failure = "the unkilled run changed nothing"};
+  summary.unkilledRows = RowsChanged(before, after);
 
   std::mt19937 random(options.seed);
   for (int kill = 0; kill < options.kills; ++kill) {
@@ -107,11 +108,19 @@ std::string ProgramOpen(const std::string& database) {
   return run.code == 0 ? std::string() : "exit " + std::to_string(run.code) + ": " + run.out;
 }
 
-void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills) {
+void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills, long long leastRows) {
   ASSERT_EQ(summary.failure, "");
   ::testing::Test::RecordProperty("unkilled_seconds", std::to_string(summary.unkilledSeconds));
+  ::testing::Test::RecordProperty("unkilled_rows", std::to_string(summary.unkilledRows));
+  EXPECT_GE(summary.unkilledRows, leastRows) << "the work shrank: give it back its rows";
   EXPECT_EQ(summary.kills, kills);
   EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+}
+
+void ExpectWorkOfAtLeast(const TableDigests& before, const TableDigests& after, long long leastRows) {
+  const long long rows = RowsChanged(before, after);
+  ::testing::Test::RecordProperty("unkilled_rows", std::to_string(rows));
+  EXPECT_GE(rows, leastRows) << "the work shrank: give it back its rows";
 }
 
 }  // namespace testsupport
