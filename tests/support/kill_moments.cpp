@@ -47,8 +47,11 @@ KillSummary RunKills(const KillOptions& options) {
     const std::string database = (folder / "killed.mdb").string();
     fs::copy_file(options.database, database, fs::copy_options::overwrite_existing);
     const fs::path own = folder / ("own-" + std::to_string(kill));
+    // Each kill at a random moment of its own share of the length, so that a few kills reach both
+    // the early work and the late, whatever the seed.
+    const double share = 1.0 / options.kills;
     const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(length) *
-                      std::uniform_real_distribution<double>(0, 1)(random);
+                      std::uniform_real_distribution<double>(kill * share, (kill + 1) * share)(random);
     {
       KilledChild child = options.start(database, own);
       if (!child.WaitForPhase(options.beginPhase)) return {.failure = "run " + std::to_string(kill) + " did not begin"};

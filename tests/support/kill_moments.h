@@ -1,10 +1,10 @@
 #pragma once
 // Kill tests at random moments: a child program does a piece of work on a copy of a database; one
 // unkilled run gives the length of the work after the child's begin phase and the digests it
-// leaves; then each kill comes at a random moment within that length. After each, the file must
-// pass PRAGMA integrity_check and the program's own open (when the caller gives it), and hold the
-// digests of before or of after the work (or of a state the caller names between them), never a
-// mixture, and what the child left beside the database must pass the caller's check.
+// leaves; then each of n kills comes at a random moment of its own nth of that length. After each,
+// the file must pass PRAGMA integrity_check and the program's own open (when the caller gives it),
+// and hold the digests of before or of after the work (or of a state the caller names between
+// them), never a mixture, and what the child left beside the database must pass the caller's check.
 //
 // The number of kills: a test names a few, which CI runs; ZORVEL_KILLS=20 (any count) runs that
 // many in every test that takes its count from KillCount().
