@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cases/batch_failure.h"
-#include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace copyitems {

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "copy/copy_failures.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/sql_text.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/schema_queries.h"

@@ -1,6 +1,5 @@
 #include "database/component_lookups.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace basGlob {

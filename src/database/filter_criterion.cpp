@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/like_pattern.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/set_flags.h"
 #include "database/current_model.h"
 #include "database/schema_queries.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace basGlob {

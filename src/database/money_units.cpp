@@ -1,6 +1,5 @@
 #include "database/money_units.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/sql_text.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/program_state.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"
 #include "database/schema_queries.h"

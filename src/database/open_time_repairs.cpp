@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 

@@ -1,6 +1,5 @@
 #include "database/passwords.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace database {

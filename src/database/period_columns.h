@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/progress.h"
 #include "database/open_model.h"
 #include "platform/dao/database.h"

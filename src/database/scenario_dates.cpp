@@ -1,6 +1,5 @@
 #include "database/scenario_dates.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace basGlob {

@@ -1,7 +1,6 @@
 #include "database/schema_queries.h"
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace basGlob {

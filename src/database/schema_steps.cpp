@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/relationships.h"

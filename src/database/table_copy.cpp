@@ -1,6 +1,5 @@
 #include "database/table_copy.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace modDatabase {

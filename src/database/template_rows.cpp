@@ -1,6 +1,5 @@
 #include "database/template_rows.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/error_words.h"
 #include "database/schema_queries.h"

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"
 #include "database/error_words.h"

@@ -8,7 +8,6 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/topology_scans.h"
 #include "database/topology_work_tables.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/topology_keys.h"
 #include "platform/dao/nocase.h"

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/topology_keys.h"
 #include "platform/dao/recordset.h"

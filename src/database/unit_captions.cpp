@@ -1,6 +1,5 @@
 #include "database/unit_captions.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/nocase.h"

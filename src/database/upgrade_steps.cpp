@@ -1,6 +1,5 @@
 #include "database/upgrade_steps.h"
 
-#include "core/program_state.h"
 #include "database/cases_restructure.h"
 #include "database/current_model.h"
 #include "database/schema_queries.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/sql_lookups.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/value.h"
 #include "platform/settings/user_settings.h"

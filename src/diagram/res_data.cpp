@@ -1,6 +1,5 @@
 #include "diagram/res_data.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"

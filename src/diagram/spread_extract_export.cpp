@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "database/open_model.h"
 #include "diagram/spread_extract.h"

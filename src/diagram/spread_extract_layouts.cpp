@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "diagram/spread_extract.h"
 

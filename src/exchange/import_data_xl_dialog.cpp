@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"

@@ -2,7 +2,6 @@
 // import into a scenario, its date, and the dependency workbook of the database.
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"

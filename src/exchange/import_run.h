@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/progress.h"
 #include "database/open_model.h"
 #include "exchange/data_row_fields.h"

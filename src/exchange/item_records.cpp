@@ -4,7 +4,6 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "exchange/item_writer.h"

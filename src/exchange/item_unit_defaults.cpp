@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace ListUtils {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/program_state.h"
 #include "core/windows1252.h"
 #include "database/current_model.h"
 #include "exchange/set_lists.h"

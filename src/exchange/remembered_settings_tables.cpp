@@ -1,7 +1,6 @@
 #include "exchange/remembered_settings_tables.h"
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/template_upgrade.h"
 #include "platform/prompt/prompt.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "exchange/comment_blocks.h"

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/import_fields.h"
-#include "core/program_state.h"
 #include "core/set_flags.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"

@@ -2,7 +2,6 @@
 
 #include "core/error_text.h"
 #include "core/number_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/set_lists.h"

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/money_units.h"
 #include "exchange/import_run.h"

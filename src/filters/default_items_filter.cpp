@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"

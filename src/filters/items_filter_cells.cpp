@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "database/filter_criterion.h"

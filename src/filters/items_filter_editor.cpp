@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "platform/dao/recordset.h"

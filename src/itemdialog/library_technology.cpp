@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/item_dialog_mode.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "database/current_model.h"
 #include "database/library_work_scenario.h"

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"

@@ -1,6 +1,5 @@
 #include "items/rule_constraint_command.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"

@@ -1,6 +1,5 @@
 #include "items/units_settings.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "database/model_family.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/value_compare.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/value_format.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"
 #include "database/sql_lookups.h"

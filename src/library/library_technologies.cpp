@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "database/current_model.h"
 #include "database/library_work_scenario.h"

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/refused_records.h"

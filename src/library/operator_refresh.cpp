@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "library/child_items.h"

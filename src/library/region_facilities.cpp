@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "database/current_model.h"
 #include "database/table_copy.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/value.h"
 

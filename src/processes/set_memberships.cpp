@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "exchange/set_lists.h"

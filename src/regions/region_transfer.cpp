@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 

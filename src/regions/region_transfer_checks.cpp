@@ -4,7 +4,6 @@
 #include <cctype>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/windows1252.h"
 #include "database/current_model.h"
 

@@ -1,6 +1,5 @@
 #include "regions/regions_combo.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"

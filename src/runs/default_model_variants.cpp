@@ -2,7 +2,6 @@
 // variant, edited in the model-variant dialog and kept in tblUniversal.
 
 #include "cases/model_variant_spec.h"
-#include "core/program_state.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"

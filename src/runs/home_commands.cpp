@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cases/home_commands.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"

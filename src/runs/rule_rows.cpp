@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"

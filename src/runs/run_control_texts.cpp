@@ -4,7 +4,6 @@
 
 #include "core/error_text.h"
 #include "core/import_fields.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/db_error.h"

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "runs/end_marker.h"

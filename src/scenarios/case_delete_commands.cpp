@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/item_data_move.h"
 #include "platform/dao/recordset.h"

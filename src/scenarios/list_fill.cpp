@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/db_error.h"

@@ -1,6 +1,5 @@
 #include "scenarios/list_upkeep.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/db_error.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"

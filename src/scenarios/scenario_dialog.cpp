@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "core/name_box_rule.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "database/sql_lookups.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/open_model.h"
 #include "platform/dao/value.h"
 

@@ -1,6 +1,5 @@
 // The TS and TID filter of the current tab from the toolbar, the Tools menu and the grid popup,
 // its form, and the Tools entries on the grids' columns and add rows.
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "platform/prompt/prompt.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace modNewTimeSlice {

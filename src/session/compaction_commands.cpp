@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/compaction.h"
 #include "database/current_model.h"
 #include "database/temp_tables.h"

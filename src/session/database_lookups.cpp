@@ -1,6 +1,5 @@
 #include "session/database_lookups.h"
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "regions/region_collections.h"

@@ -1,6 +1,5 @@
 #include "session/main_window_session.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "session/close_database.h"
 #include "session/compaction_commands.h"

@@ -1,6 +1,5 @@
 #include "session/technology_library_relink.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "library/library_link.h"

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "scenarios/home_events.h"
 #include "selector/forms/c_selector.h"

@@ -15,6 +15,7 @@
 
 #include <variant>
 
+#include "core/program_state.h"
 #include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"

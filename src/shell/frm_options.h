@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/open_model.h"
 #include "shell/options_checks.h"
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/global_region.h"

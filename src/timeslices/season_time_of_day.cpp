@@ -4,7 +4,6 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/filter_criterion.h"

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/attribute_rows.h"

@@ -1,6 +1,5 @@
 #include "timeslices/time_slice_items.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/prompt/prompt.h"

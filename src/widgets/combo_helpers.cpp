@@ -1,6 +1,5 @@
 #include "widgets/combo_helpers.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "widgets/twips.h"
 

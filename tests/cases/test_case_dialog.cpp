@@ -9,7 +9,6 @@
 
 #include "cases/case_dialog.h"
 #include "cases/model_variant_spec.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"

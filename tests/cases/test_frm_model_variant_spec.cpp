@@ -17,7 +17,6 @@
 
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "platform/qtprompt/dialog_values.h"

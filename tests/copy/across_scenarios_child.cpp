@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "copy/across_scenarios.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/command_transaction.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "copy/copy_tables.h"
-#include "core/program_state.h"
 #include "platform/dao/sql_text.h"
 #include "support/model_fixture.h"
 

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "platform/dao/database.h"

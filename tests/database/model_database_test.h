@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <functional>
 
-#include "core/program_state.h"
 #include "database/backup_copy.h"
 #include "database/current_model.h"
 #include "database/model_database_test.h"

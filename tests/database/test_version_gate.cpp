@@ -7,7 +7,6 @@
 #include <functional>
 #include <set>
 
-#include "core/program_state.h"
 #include "database/backup_copy.h"
 #include "database/current_model.h"
 #include "database/model_database_test.h"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/import_record.h"
 #include "exchange/import_run.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "engine_test.h"

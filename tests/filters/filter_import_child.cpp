@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"

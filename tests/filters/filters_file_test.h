@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"

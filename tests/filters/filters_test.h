@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "support/model_fixture.h"

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"

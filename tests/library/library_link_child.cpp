@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/check_dialog_port.h"

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/name_widths.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"

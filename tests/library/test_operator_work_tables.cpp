@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "library/operator_work_tables.h"
 #include "support/model_fixture.h"
 #include "support/program_records.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "newdb/ie_option_codes.h"
 #include "support/model_fixture.h"

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/name_widening.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"

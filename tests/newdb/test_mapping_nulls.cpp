@@ -5,7 +5,7 @@
 
 #include <QRadioButton>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/model_family.h"
 #include "newdb/forms/frm_mapping_nulls_in_dd.h"
 #include "newdb/forms/mapping_nulls_command.h"

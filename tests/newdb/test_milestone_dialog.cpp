@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "newdb/milestone_dialog.h"
 #include "newdb/milestone_rules.h"

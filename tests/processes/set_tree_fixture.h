@@ -13,7 +13,6 @@
 #include <string>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 

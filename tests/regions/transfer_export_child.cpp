@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/period_columns.h"
 #include "regions/region_transfer.h"

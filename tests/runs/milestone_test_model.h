@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "runs/milestone_years.h"
 #include "runs/results_lines.h"

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "cases/model_variant_spec.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "milestone_test_model.h"

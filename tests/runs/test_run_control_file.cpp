@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "milestone_test_model.h"

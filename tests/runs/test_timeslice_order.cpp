@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "runs/timeslice_order.h"
 #include "support/files.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "runs/vdt_file.h"
 #include "support/files.h"

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "selector/cluster_marks.h"
 #include "selector/item_info.h"

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/model_family.h"
 #include "platform/dao/sql_text.h"
 #include "selector/item_buttons.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "selector/set_membership_rows.h"
 #include "selector/set_tree.h"

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/model_family.h"
 #include "platform/folders/program_folders.h"
 #include "support/modal_dialog.h"

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "diagram/forms/frm_chart_form.h"

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"

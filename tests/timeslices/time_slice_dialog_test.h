@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/item_dialog_mode.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "regions/regions_combo.h"
 #include "time_slice_test.h"

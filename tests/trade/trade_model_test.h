@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "regions/region_collections.h"

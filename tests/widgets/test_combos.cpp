@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "core/program_state.h"
 #include "support/opened_model.h"
 #include "support/qt_application.h"
 #include "widgets/combo_helpers.h"

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/passwords.h"
 

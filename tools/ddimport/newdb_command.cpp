@@ -6,7 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "core/windows1252.h"
 #include "database/current_model.h"

@@ -18,7 +18,6 @@
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"

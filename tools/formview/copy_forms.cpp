@@ -8,7 +8,6 @@
 #include "copy/forms/copy_dialogs.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/across_scenarios_setup.h"

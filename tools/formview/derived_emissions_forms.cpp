@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"

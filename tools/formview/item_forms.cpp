@@ -6,7 +6,6 @@
 
 #include "cases/case_scen_picker.h"
 #include "cases/case_scenario_list.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/forms/frm_case_scen.h"

@@ -3,7 +3,6 @@
 #include <exception>
 #include <iostream>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "library/attached_tables.h"

@@ -1,6 +1,5 @@
 // The two dialogs that change the periods of the open database, as the File menu shows them.
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "newdb/add_periods.h"

@@ -10,7 +10,6 @@
 
 #include <unistd.h>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "core/collections.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "exchange/excel_import/workbook_import_run.h"

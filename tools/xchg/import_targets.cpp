@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "filters/file/items_filter_file.h"
 #include "library/operator_parameter_definitions.h"
 #include "library/operator_parameter_file.h"

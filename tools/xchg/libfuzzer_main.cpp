@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "xchg/driver.h"
 #include "xchg/fuzz.h"

@@ -8,7 +8,7 @@
 #include "cases/run_names.h"
 #include "core/collections.h"
 #include "core/gams_source_files.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/program_folders.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"

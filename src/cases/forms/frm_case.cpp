@@ -13,7 +13,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "regions/forms/frm_select_regions.h"

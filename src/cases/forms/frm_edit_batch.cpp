@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "ui_frmEditBatch.h"
 #include "widgets/event_guard.h"

@@ -4,7 +4,6 @@
 #include <QTreeWidget>
 
 #include "cases/forms/frm_edit_batch.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "ui_frmManageBatchesOfRuns.h"
 #include "widgets/event_guard.h"

@@ -9,7 +9,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "runs/run_folders.h"

@@ -7,7 +7,6 @@
 #include "copy/forms/frm_copy_move_across_scenarios.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "database/current_model.h"
 #include "items/forms/item_popup_entry_points.h"

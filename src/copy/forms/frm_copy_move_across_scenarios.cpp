@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyWithSelectRegions.h"

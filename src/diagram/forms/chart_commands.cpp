@@ -1,6 +1,5 @@
 #include "diagram/forms/chart_commands.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "diagram/excel_chart.h"
 #include "diagram/forms/frm_chart_form.h"

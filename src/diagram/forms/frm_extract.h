@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "core/program_state.h"
 #include "database/open_model.h"
 
 namespace Ui {

@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "regions/forms/frm_select_regions.h"

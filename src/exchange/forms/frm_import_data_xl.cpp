@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/excel_import/import_data_xl_run.h"
 #include "regions/forms/frm_select_regions.h"

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "filters/file/items_filter_file.h"

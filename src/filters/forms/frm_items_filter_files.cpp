@@ -2,7 +2,6 @@
 
 #include <QListWidget>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/forms/export_dialog_parts.h"
 #include "exchange/scenario_file_dialogs.h"

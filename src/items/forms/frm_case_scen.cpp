@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "items/case_scen_entries.h"

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "ui_frm_select_items.h"
 #include "widgets/form_placement.h"

@@ -1,7 +1,6 @@
 #include "items/forms/frm_unit.h"
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "items/units_catalogue.h"
 #include "ui_frmUnit.h"

@@ -6,7 +6,6 @@
 #include <map>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/money_units.h"
 #include "items/forms/frm_unit.h"

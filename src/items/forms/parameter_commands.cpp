@@ -4,7 +4,6 @@
 #include <QTreeWidget>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "items/item_command_rules.h"

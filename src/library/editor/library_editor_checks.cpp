@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"

@@ -1,6 +1,5 @@
 #include "newdb/forms/frm_delete_periods_from_database.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/period_columns.h"
 #include "newdb/forms/period_change_progress.h"

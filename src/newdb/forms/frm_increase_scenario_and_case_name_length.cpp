@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/name_widening.h"
 #include "database/schema_queries.h"

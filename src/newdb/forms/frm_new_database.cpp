@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "newdb/other_family_choices.h"
 #include "newdb/period_sides.h"

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "newdb/dialog_settings.h"

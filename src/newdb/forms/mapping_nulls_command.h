@@ -1,7 +1,7 @@
 #pragma once
 // Run, "Mapping of Nulls to GAMS DD..." of the main window.
 
-#include "core/program_state.h"
+#include "core/settings.h"
 
 namespace newdb {
 

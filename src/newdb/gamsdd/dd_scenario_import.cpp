@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/money_units.h"
 #include "exchange/scenario_file_format.h"

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "newdb/forms/frm_specify_milestone_years_b_and_e.h"
 #include "newdb/milestone_dialog.h"

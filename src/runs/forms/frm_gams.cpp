@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "cases/case_scenario_list.h"
-#include "core/program_state.h"
 #include "core/progress.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "ui_frmScenario.h"
 #include "widgets/form_placement.h"

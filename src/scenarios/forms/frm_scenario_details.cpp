@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "scenarios/scenario_details.h"
 #include "ui_frmScenarioDetails.h"

@@ -3,7 +3,6 @@
 #include <QSignalBlocker>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/scenario_combo_entries.h"

@@ -10,7 +10,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/home_commands.h"
 #include "platform/prompt/prompt.h"

@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QSignalBlocker>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"

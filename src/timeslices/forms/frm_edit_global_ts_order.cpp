@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "timeslices/forms/order_list_view.h"
 #include "ui_frmEditGlobalTSOrder.h"

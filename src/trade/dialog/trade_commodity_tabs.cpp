@@ -5,7 +5,6 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"

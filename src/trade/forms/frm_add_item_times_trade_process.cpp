@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QStyle>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
