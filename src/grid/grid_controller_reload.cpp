@@ -275,8 +275,12 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   try {
     m_vasTable->SetRecordSource(database::ModelDatabase(), std::move(source));
     m_vasTable->Refresh();
-    // The refresh only counts; the first row is read here, so that a query the database refuses
-    // fails now rather than when the rows are painted.
+    // The refresh only counts. The parameters of the records are read first (reading the grid row
+    // by row would read every row whole): with them comes the order of the rows, which then serves
+    // every block, the first included. The first row is read here, so that a query the database
+    // refuses fails now rather than when the rows are painted.
+    std::vector<dao::Value> parameters;
+    if (m_iNumItemsSelected != 0 && m_vasTable->RecordCount() > 0) parameters = m_vasTable->DistinctRecordValues(2);
     if (m_vasTable->RecordCount() > 0) m_vasTable->CellValue(1, 1);
     long long rows = 0;
     if (m_iNumItemsSelected != 0) rows = m_vasTable->RecordCount() + (state.DataMode == kEditData ? 1 : 0);
@@ -286,9 +290,9 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     FormatDataRows();
     if (state.DataMode == kEditData && m_iNumItemsSelected != 0) SetUpAddRow();
     if (OnParameterTab() || (OnTradeTab() && core::IsTimesFamily()))
-      SetKeyColumnCaptions(paramTable, false);
+      SetKeyColumnCaptions(paramTable, false, parameters);
     else
-      SetKeyColumnCaptions(paramTable, std::nullopt);
+      SetKeyColumnCaptions(paramTable, std::nullopt, parameters);
   } catch (const std::exception& error) {
     ShowReloadError(error);
     m_vasTable->ClearRecordSource();
