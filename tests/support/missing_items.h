@@ -3,9 +3,10 @@
 // - the data and results tables (tblTDATA, tblTIDDATA, tblTRESULTS, tblTIDRESULTS): every index
 //   value at a position that the row's parameter definition gives an item (its Component<n> is
 //   not "X"), other than "-", that is not present in the position's region (Region or Region2, as
-//   Component<n>RegionNum says): that region holds no such item, and it is no item of a
-//   region-free component in the template region "-" (database::ItemPresentInRegionSql). An item
-//   of "-" or _GLOBAL counts for no other region, so a time slice deleted in one region is found;
+//   Component<n>RegionNum says): that region holds no such item, it is no item of a region-free
+//   component in the template region "-" and no stochastic item of _GLOBAL
+//   (database::ItemPresentInRegionSql). Any other item of "-" or _GLOBAL counts for no other
+//   region, so a time slice deleted in one region is found;
 // - tblItemsComments: a comment on an item-region that its scenario does not declare;
 // - tblCasesItems: an item-region of a case that tblITEMS no longer holds (an item stays there
 //   while a case lists it);
