@@ -195,8 +195,8 @@ bool CheckImportRegions(ScenarioFileExamination& examination, const std::functio
   return true;
 }
 
-bool MayImportInto(const std::string& scenario) {
-  if (scenario != "BASE" || ListUtils::MayChangeBase()) return true;
+bool MayImportInto(dao::Database& db, const scenarios::Selection& selection, const std::string& scenario) {
+  if (scenario != "BASE" || ListUtils::MayChangeBase(db, selection)) return true;
   core::ShowWarning("Importing into BASE scenario is not permitted if you do not know the password.");
   return false;
 }
@@ -216,11 +216,13 @@ bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand 
     transaction.Rollback();
     model.gcolSelectedRegions = selectedBefore;
     modMultiRegion::LoadRegionCollections();
-    if (scenarioCreated) scenarios::ShowScenarioGone(target);
+    if (scenarioCreated)
+      scenarios::ShowScenarioGone(database::DatabaseOf(model), scenarios::CurrentSelection(), target);
   };
   try {
     if (command.NewScenario) {
-      if (!scenarios::NewScenario(command.Arguments.Scenario, command.Description)) {
+      if (!scenarios::NewScenario(model, scenarios::CurrentSelection(), command.Arguments.Scenario,
+                                  command.Description)) {
         undo();
         return false;
       }

@@ -12,6 +12,8 @@
 
 #include "exchange/scenario_export.h"
 #include "exchange/scenario_import.h"
+#include "platform/dao/database.h"
+#include "scenarios/selection/selection.h"
 
 namespace exchange {
 
@@ -65,9 +67,9 @@ void ShowExaminationFailure(const ScenarioFileExamination& examination, const st
 bool CheckImportRegions(ScenarioFileExamination& examination, const std::function<void()>& chooseRegion,
                         std::vector<std::string>& toCreate);
 
-// True when BASE may be imported into: the target is not "BASE", BASE is the editable scenario, or
-// the Base Model Edit password was given; else the message has been shown.
-bool MayImportInto(const std::string& scenario);
+// True when BASE may be imported into: the target is not "BASE", BASE is the selection's editable
+// scenario, or the Base Model Edit password (in `db`) was given; else the message has been shown.
+bool MayImportInto(dao::Database& db, const scenarios::Selection& selection, const std::string& scenario);
 
 // --- The import command --------------------------------------------------------------------------
 struct ScenarioImportCommand {

@@ -67,7 +67,7 @@ std::optional<std::string> CannotDeleteReason(dao::Database& db, const selector:
   if (!dao::EqualsNoCase(candidate.rowScenario, editScenario))
     return ForeignRowReason(item, region, candidate.rowScenario, editScenario);
   if (dao::EqualsNoCase(candidate.rowScenario, ListUtils::kDeletedScenario)) {
-    if (ListUtils::IsItemUsedOnlyByCases(ListUtils::kDeletedScenario, item, region))
+    if (ListUtils::IsItemUsedOnlyByCases(db, ListUtils::kDeletedScenario, item, region))
       return OnlineResultsReason(desc, item, region, candidate.description);
     return std::nullopt;
   }

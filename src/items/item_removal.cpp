@@ -41,12 +41,13 @@ std::vector<std::string> PartnerComponents(dao::Database& db, const selector::Se
 
 // On the process tab of a TIMES database: the process's group item "<process>-G" of the region
 // leaves the scenario (or every scenario) with all its rows, and tblITEMS once nothing refers to it.
-void DeleteProcessGroupItem(const selector::SelectorState& tab, TabLists& lists, const std::string& scenario,
-                            const std::string& process, const std::string& region, bool allScenarios) {
+void DeleteProcessGroupItem(dao::Database& db, const selector::SelectorState& tab, TabLists& lists,
+                            const std::string& scenario, const std::string& process, const std::string& region,
+                            bool allScenarios) {
   if (!core::IsTimesFamily() || !tab.IsOnTechnologyTab()) return;
   const std::string groupItem = process + "-G";
-  ListUtils::DeleteItemFromScenario(scenario, groupItem, region, false, allScenarios);
-  ListUtils::DeleteItemIfUnused(groupItem, region);
+  ListUtils::DeleteItemFromScenario(db, scenario, groupItem, region, false, allScenarios);
+  ListUtils::DeleteItemIfUnused(db, groupItem, region);
   MarkCommodityGroupTabDirty(lists);
 }
 
@@ -60,20 +61,20 @@ void DeleteItem(dao::Database& db, const selector::SelectorState& tab, TabLists&
   if (!dao::EqualsNoCase(scenario, "BASE") && !tab.IsOnTradeTab())
     for (const std::string& component : PartnerComponents(db, tab, item, region)) lists.ClearItems(component);
   if (!dao::EqualsNoCase(scenario, ListUtils::kDeletedScenario) &&
-      ListUtils::IsItemUsedOnlyByCases(scenario, item, region))
-    ListUtils::MoveItemToDeletedScenario(selector::ReadTabClusters(db, tab.Component()), scenario, item, region,
+      ListUtils::IsItemUsedOnlyByCases(db, scenario, item, region))
+    ListUtils::MoveItemToDeletedScenario(db, selector::ReadTabClusters(db, tab.Component()), scenario, item, region,
                                          isLibraryTechnology);
-  ListUtils::DeleteItemFromScenario(scenario, item, region, isLibraryTechnology, false);
-  DeleteProcessGroupItem(tab, lists, scenario, item, region, false);
-  ListUtils::DeleteItemIfUnused(item, region);
+  ListUtils::DeleteItemFromScenario(db, scenario, item, region, isLibraryTechnology, false);
+  DeleteProcessGroupItem(db, tab, lists, scenario, item, region, false);
+  ListUtils::DeleteItemIfUnused(db, item, region);
 }
 
 void DeleteTradeProcessItem(dao::Database& db, const std::string& scenario, const std::string& item) {
   std::vector<std::string> regions;
   if (!modTradeProcessTIMES::GetRegionsForTradeProcessItem(db, scenario, item, regions)) throw core::ReportedFailure();
   for (const std::string& region : regions) {
-    ListUtils::DeleteItemFromScenario(scenario, item, region, false, false);
-    ListUtils::DeleteItemIfUnused(item, region);
+    ListUtils::DeleteItemFromScenario(db, scenario, item, region, false, false);
+    ListUtils::DeleteItemIfUnused(db, item, region);
   }
   if (!modTradeProcessTIMES::DeleteItemFromTblTradeProcessAttributes(db, scenario, item)) throw core::ReportedFailure();
 }
@@ -87,8 +88,8 @@ void DeleteParentAndChildItems(dao::Database& db, const selector::SelectorState&
        rows.Next();)
     regions.emplace_back(rows.Get(0).ToText(), rows.Get(1).BoolOr());
   for (const auto& [region, libraryTechnology] : regions) {
-    ListUtils::DeleteItemFromScenario("", item, region, libraryTechnology, true);
-    DeleteProcessGroupItem(tab, lists, "", item, region, true);
+    ListUtils::DeleteItemFromScenario(db, "", item, region, libraryTechnology, true);
+    DeleteProcessGroupItem(db, tab, lists, "", item, region, true);
   }
   db.Execute("DELETE FROM tblITEMS WHERE (Item = ?) AND (Component = ?)", key);
 }

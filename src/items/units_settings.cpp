@@ -5,6 +5,7 @@
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/folders/paths.h"
 #include "scenarios/base_model_password.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace items {
 
@@ -31,6 +32,6 @@ std::string MoneyAbortQuestion(const std::string& advice, const std::string& ope
          "' so you can (manually) invoke 'Edit, Units...' to fix the Money/Macro Money unit problem(s)?";
 }
 
-bool MayImportUnits() { return ListUtils::MayChangeBase(); }
+bool MayImportUnits() { return ListUtils::MayChangeBase(database::ModelDatabase(), scenarios::CurrentSelection()); }
 
 }  // namespace items

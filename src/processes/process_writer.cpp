@@ -242,8 +242,8 @@ class Writer {
                         " in its place exist already. " + oldGroup + " is kept; merge or delete these rows.");
       return;
     }
-    ListUtils::DeleteItemFromScenario(r_.scenario, oldGroup, r_.region, false, false);
-    ListUtils::DeleteItemIfUnused(oldGroup, r_.region);
+    ListUtils::DeleteItemFromScenario(db_, r_.scenario, oldGroup, r_.region, false, false);
+    ListUtils::DeleteItemIfUnused(db_, oldGroup, r_.region);
     MarkCommodityGroupTabDirty();
   }
 

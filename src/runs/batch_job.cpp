@@ -338,7 +338,7 @@ bool CreateAndSubmitBatchJob(database::OpenModel& model, bool doNotRun, core::Pr
       deleted.insert(deleted.end(), changes[index].deleted.begin(), changes[index].deleted.end());
       runs.push_back({changes[index].created, entries[index].Description, entries[index].CreateDate.ToDate()});
     }
-    ShowLaunchedCases(deleted, runs, started);
+    ShowLaunchedCases(db, deleted, runs, started);
   } catch (const std::exception& error) {
     Say(core::UnexpectedErrorText(kJob, error), ui::Icon::Exclamation);
   }

@@ -30,12 +30,13 @@ void SortCaseList() {
 
 }  // namespace
 
-void ShowLaunchedCases(const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running) {
+void ShowLaunchedCases(dao::Database& db, const std::vector<std::string>& deleted,
+                       const std::vector<LaunchedCases>& runs, bool running) {
   for (const std::string& caseName : deleted) scenarios::UpdateListsAfterCaseDeleted(caseName, false);
   const scenarios::CaseStatusLook look =
       scenarios::LookOf(running ? scenarios::CaseStatus::GamsRunning : scenarios::CaseStatus::RunPending);
   for (const LaunchedCases& run : runs)
-    ListUtils::AddCasesToCasesListView(run.names, run.description, run.created, look.icon, look.text);
+    ListUtils::AddCasesToCasesListView(db, run.names, run.description, run.created, look.icon, look.text);
   SortCaseList();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The home page after a launch (a single run or a batch) has committed its cases: the cases it
-// deleted leave the case lists, the cases it stored join lvCases with the picture and status text
-// of a pending or running case, and lvCases is sorted by case name.
+// deleted leave the case lists, the cases it stored join lvCases (their scenarios read from the
+// model database) with the picture and status text of a pending or running case, and lvCases is
+// sorted by case name.
 
 #include <string>
 #include <vector>
 
+#include "platform/dao/database.h"
 #include "platform/dao/value.h"
 
 namespace runs {
@@ -17,6 +19,7 @@ struct LaunchedCases {
   dao::DateTime created;
 };
 
-void ShowLaunchedCases(const std::vector<std::string>& deleted, const std::vector<LaunchedCases>& runs, bool running);
+void ShowLaunchedCases(dao::Database& db, const std::vector<std::string>& deleted,
+                       const std::vector<LaunchedCases>& runs, bool running);
 
 }  // namespace runs

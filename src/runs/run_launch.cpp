@@ -223,7 +223,7 @@ bool LaunchModelRun(database::OpenModel& model, RunDialogState& state, LaunchPor
   }
   const bool started = !doNotRun && StartRun(db, state, *input, shellRelay);
   try {
-    ShowLaunchedCases(input->overwritten, {{input->caseNames, state.Description, created}}, started);
+    ShowLaunchedCases(db, input->overwritten, {{input->caseNames, state.Description, created}}, started);
   } catch (const std::exception& error) {
     ShowError(core::UnexpectedErrorText("frmGAMS::cmdOK_Click", error));
   }

@@ -4,9 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "database/current_model.h"
 #include "database/passwords.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace scenarios {
 
@@ -20,15 +18,14 @@ void SetBaseModelEditLogon(BaseModelEditLogon asker) { logon = std::move(asker);
 
 namespace ListUtils {
 
-bool CheckBaseModelEditPassword() {
-  const std::optional<std::string> password =
-      database::StoredPassword(database::kBaseModelEditPassword, database::ModelDatabase());
+bool CheckBaseModelEditPassword(dao::Database& db) {
+  const std::optional<std::string> password = database::StoredPassword(database::kBaseModelEditPassword, db);
   if (!password || password->empty()) return true;
   return scenarios::logon && scenarios::logon();
 }
 
-bool MayChangeBase() {
-  return scenarios::CurrentSelection().EditScenarioName() == "BASE" || CheckBaseModelEditPassword();
+bool MayChangeBase(dao::Database& db, const scenarios::Selection& selection) {
+  return selection.EditScenarioName() == "BASE" || CheckBaseModelEditPassword(db);
 }
 
 }  // namespace ListUtils

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "platform/dao/database.h"
+#include "scenarios/selection/selection.h"
+
 namespace scenarios {
 
 // Asks for the Base Model Edit password (the logon dialog of that kind); true when the right one
@@ -16,10 +19,10 @@ void SetBaseModelEditLogon(BaseModelEditLogon logon);
 
 namespace ListUtils {
 
-// True when BASE may be changed: BASE of the open database has no Base Model Edit password (none
+// True when BASE may be changed: BASE of the database has no Base Model Edit password (none
 // stored, Null or empty), or the installed logon accepted it.
-bool CheckBaseModelEditPassword();
-// True when BASE is the editable scenario, or else CheckBaseModelEditPassword.
-bool MayChangeBase();
+bool CheckBaseModelEditPassword(dao::Database& db);
+// True when BASE is the selection's editable scenario, or else CheckBaseModelEditPassword.
+bool MayChangeBase(dao::Database& db, const scenarios::Selection& selection);
 
 }  // namespace ListUtils

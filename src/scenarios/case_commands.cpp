@@ -36,10 +36,11 @@ std::optional<std::string> HighlightedCase() {
 // After the dialog stored the case `name` (edited from `editedCase`): the case list is read again
 // with the case its current, only highlighted row as if clicked; after an edit its selected copy
 // follows it while it is imported; then the case selection and the move buttons.
-void CaseStored(const std::string& name, const std::optional<std::string>& editedCase = std::nullopt) {
+void CaseStored(dao::Database& db, Selection& selection, const std::string& name,
+                const std::optional<std::string>& editedCase = std::nullopt) {
   HomePage& home = CurrentHomePage();
   ListView& cases = home.lvCases();
-  ListUtils::PopulateCasesListView(cases);
+  ListUtils::PopulateCasesListView(db, cases);
   const std::optional<int> row = cases.Snapshot().Find(name);
   if (row) {
     cases.SetCurrentRow(row);
@@ -53,27 +54,29 @@ void CaseStored(const std::string& name, const std::optional<std::string>& edite
       home.lvSelectedCases().RemoveRow(*selected);
     }
   }
-  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   EnableCaseMoveButtons(true);
 }
 
 }  // namespace
 
-void NewCaseCommand() {
-  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::New, "")) CaseStored(*stored);
+void NewCaseCommand(dao::Database& db, Selection& selection) {
+  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::New, ""))
+    CaseStored(db, selection, *stored);
 }
 
-void CopyCaseCommand() {
+void CopyCaseCommand(dao::Database& db, Selection& selection) {
   const std::optional<std::string> source = HighlightedCase();
   if (!source) return;
-  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::Copy, *source)) CaseStored(*stored);
+  if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::Copy, *source))
+    CaseStored(db, selection, *stored);
 }
 
-void EditCaseCommand() {
+void EditCaseCommand(dao::Database& db, Selection& selection) {
   const std::optional<std::string> oldName = HighlightedCase();
   if (!oldName) return;
   if (const std::optional<std::string> stored = RunCaseDialog(CaseDialogMode::Edit, *oldName))
-    CaseStored(*stored, oldName);
+    CaseStored(db, selection, *stored, oldName);
 }
 
 void ReplaceCaseInSelectedCases(ListView& cases, ListView& selectedCases, const std::string& oldName) {

@@ -5,7 +5,6 @@
 #include "core/error_text.h"
 #include "core/quoted_sql_list.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/session_port.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/case_deletion.h"
@@ -43,7 +42,7 @@ std::string ConfirmationOf(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void DeleteCases() {
+void DeleteCases(dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
   RefreshCaseSelectionFlags();
   const std::vector<std::string> names = GetSelectedCaseNames();
@@ -52,7 +51,7 @@ void DeleteCases() {
     return;
   }
   if (static_cast<int>(names.size()) == home.lvCases().Snapshot().Size()) {
-    DeleteAllCases();
+    DeleteAllCases(db, selection);
     return;
   }
   DeleteCaseRequest request{"Confirm Deletion of Case(s)", ConfirmationOf(names), true, true};
@@ -66,8 +65,8 @@ void DeleteCases() {
   if (choice.Cancel) return;
 
   ui::BusyCursor busy;
-  if (!ListUtils::DeleteCasesInList(names, choice.RememberCaseDefn)) return;
-  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  if (!ListUtils::DeleteCasesInList(db, names, choice.RememberCaseDefn)) return;
+  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   EnableCaseMoveButtons(true);
   if (!choice.AutoRepairAndCompact) return;
   const std::string compacted = RepairAndCompact();
@@ -75,8 +74,8 @@ void DeleteCases() {
          (choice.RememberCaseDefn ? kRememberedWords : "") + "." + compacted);
 }
 
-void DeleteAllCases() {
-  if (database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
+void DeleteAllCases(dao::Database& db, Selection& selection) {
+  if (db.Scalar("SELECT COUNT(*) FROM tblCases").ToLong() < 1) {
     core::ShowWarning("There are no Cases to delete!", "No Cases to delete");
     return;
   }
@@ -88,8 +87,8 @@ void DeleteAllCases() {
   std::string text;
   {
     ui::BusyCursor busy;
-    if (!ListUtils::DeleteAllCases(choice.RememberCaseDefn)) return;
-    UpdateAllCasesInLvCases(choice.RememberCaseDefn);
+    if (!ListUtils::DeleteAllCases(db, choice.RememberCaseDefn)) return;
+    UpdateAllCasesInLvCases(db, selection, choice.RememberCaseDefn);
     text = std::string("All Cases have been Deleted") + (choice.RememberCaseDefn ? kRememberedWords : "") + ".";
     if (choice.AutoRepairAndCompact) text += RepairAndCompact();
   }

@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "scenarios/case_status.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_commands.h"
@@ -42,8 +41,8 @@ void ShowCaseDeleteError(const std::exception& error) {
 }
 
 // The database parts of the cases in one transaction: false, with the message, when one failed.
-bool DeleteCasesInOneTransaction(const std::vector<std::string>& caseNames, bool remember, core::Progress* progress) {
-  dao::Database& db = database::ModelDatabase();
+bool DeleteCasesInOneTransaction(dao::Database& db, const std::vector<std::string>& caseNames, bool remember,
+                                 core::Progress* progress) {
   try {
     dao::TransactionGuard transaction(db);
     for (const std::string& caseName : caseNames) DeleteCaseRows(db, caseName, remember, progress);
@@ -112,8 +111,8 @@ void UpdateListsAfterCaseDeleted(const std::string& caseName, bool remember) {
   lvCases_ItemClick(next);
 }
 
-bool DeleteCase(const std::string& caseName, bool remember, core::Progress* progress) {
-  if (!DeleteCasesInOneTransaction({caseName}, remember, progress)) return false;
+bool DeleteCase(dao::Database& db, const std::string& caseName, bool remember, core::Progress* progress) {
+  if (!DeleteCasesInOneTransaction(db, {caseName}, remember, progress)) return false;
   UpdateListsAfterCaseDeleted(caseName, remember);
   return true;
 }
@@ -127,7 +126,7 @@ void UpdateIconAndStatusToRememberCaseDefn() {
   }
 }
 
-void UpdateAllCasesInLvCases(bool bRememberCaseDefn) {
+void UpdateAllCasesInLvCases(dao::Database& db, Selection& selection, bool bRememberCaseDefn) {
   if (bRememberCaseDefn) {
     UpdateIconAndStatusToRememberCaseDefn();
   } else {
@@ -135,21 +134,20 @@ void UpdateAllCasesInLvCases(bool bRememberCaseDefn) {
     CurrentHomePage().lvCases().SetCurrentRow(std::nullopt);
     CurrentHomePage().lvCases().RemoveAllRows();
   }
-  cmdRemoveAllCase_Click();
+  cmdRemoveAllCase_Click(db, selection);
 }
 
 }  // namespace scenarios
 
 namespace ListUtils {
 
-bool DeleteCasesInList(const std::vector<std::string>& caseNames, bool remember) {
-  if (!scenarios::DeleteCasesInOneTransaction(caseNames, remember, nullptr)) return false;
+bool DeleteCasesInList(dao::Database& db, const std::vector<std::string>& caseNames, bool remember) {
+  if (!scenarios::DeleteCasesInOneTransaction(db, caseNames, remember, nullptr)) return false;
   for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(caseName, remember);
   return true;
 }
 
-bool DeleteAllCases(bool remember) {
-  dao::Database& db = database::ModelDatabase();
+bool DeleteAllCases(dao::Database& db, bool remember) {
   try {
     dao::TransactionGuard transaction(db);
     scenarios::DeleteAllCaseRows(db, remember);

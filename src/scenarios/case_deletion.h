@@ -12,6 +12,7 @@
 
 #include "core/progress.h"
 #include "platform/dao/database.h"
+#include "scenarios/selection/selection.h"
 
 namespace scenarios {
 
@@ -31,25 +32,26 @@ void UpdateListsAfterCaseDeleted(const std::string& caseName, bool remember);
 
 // One case: deleted in one transaction (a savepoint inside the caller's), then the lists. A
 // failure is shown as "Case Delete Error: ..." and changes nothing: false.
-bool DeleteCase(const std::string& caseName, bool remember = false, core::Progress* progress = nullptr);
+bool DeleteCase(dao::Database& db, const std::string& caseName, bool remember = false,
+                core::Progress* progress = nullptr);
 
 }  // namespace scenarios
 
 namespace ListUtils {
 
 // The cases in order, all in one transaction, then the lists. Failures as DeleteCase.
-bool DeleteCasesInList(const std::vector<std::string>& caseNames, bool remember = false);
+bool DeleteCasesInList(dao::Database& db, const std::vector<std::string>& caseNames, bool remember = false);
 // Every case, in one transaction; the lists are left to the caller (UpdateAllCasesInLvCases). A
 // failure is shown as "Unexpected error in ListUtils::DeleteAllCases - ..." and changes nothing.
-bool DeleteAllCases(bool remember);
+bool DeleteAllCases(dao::Database& db, bool remember);
 
 }  // namespace ListUtils
 
 namespace scenarios {
 
 // After every case was deleted: each row of lvCases shows a remembered definition, or lvCases is
-// emptied; the selected cases are emptied either way.
+// emptied; the selected cases are emptied either way, and so is the selection's.
 void UpdateIconAndStatusToRememberCaseDefn();
-void UpdateAllCasesInLvCases(bool bRememberCaseDefn);
+void UpdateAllCasesInLvCases(dao::Database& db, Selection& selection, bool bRememberCaseDefn);
 
 }  // namespace scenarios

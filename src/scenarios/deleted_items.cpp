@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "scenarios/item_deletion.h"
 
 namespace ListUtils {
 
-bool EmptyDeletedScenario() {
-  dao::Database& db = database::ModelDatabase();
+bool EmptyDeletedScenario(dao::Database& db) {
   try {
     dao::TransactionGuard savepoint(db);
     // The item-regions that no case lists (but "-none-"), and those that another scenario declares
@@ -36,10 +34,10 @@ bool EmptyDeletedScenario() {
       purged.push_back({rows.Get(0).ToText(), rows.Get(1).ToText(), rows.Get(2).BoolOr(), rows.Get(3).BoolOr()});
     for (const Purged& each : purged)
       if (each.declaredElsewhere)
-        DeleteItemKeepingRowsOfDeclaredItems(kDeletedScenario, each.item, each.region, each.libraryTechnology);
+        DeleteItemKeepingRowsOfDeclaredItems(db, kDeletedScenario, each.item, each.region, each.libraryTechnology);
       else
-        DeleteItemFromScenario(kDeletedScenario, each.item, each.region, each.libraryTechnology, false);
-    if (!DeleteOrphanedItems()) return false;
+        DeleteItemFromScenario(db, kDeletedScenario, each.item, each.region, each.libraryTechnology, false);
+    if (!DeleteOrphanedItems(db)) return false;
     savepoint.Commit();
     return true;
   } catch (const std::exception& error) {
@@ -48,8 +46,7 @@ bool EmptyDeletedScenario() {
   }
 }
 
-bool DeleteOrphanedItems(long long* deleted) {
-  dao::Database& db = database::ModelDatabase();
+bool DeleteOrphanedItems(dao::Database& db, long long* deleted) {
   if (deleted) *deleted = 0;
   try {
     dao::TransactionGuard savepoint(db);

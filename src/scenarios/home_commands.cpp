@@ -8,7 +8,6 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
 #include "scenarios/row_copies.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -26,14 +25,14 @@ void CopyAllRows(ListView& source, ListView& target, Take take) {
 
 // After a move of scenarios: the selection, the move buttons and, when `caption`, the caption
 // (a removed row may have been the editable scenario).
-void ScenariosMoved(HomePage& home, bool caption) {
-  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+void ScenariosMoved(HomePage& home, Selection& selection, bool caption) {
+  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
   SelectScenControlEnable(true);
   if (caption) home.SetCaption("");
 }
 
-void CasesMoved(HomePage& home) {
-  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+void CasesMoved(dao::Database& db, Selection& selection, HomePage& home) {
+  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   EnableCaseMoveButtons(true);
 }
 
@@ -48,20 +47,20 @@ bool RemoveCurrentRow(ListView& list) {
 
 }  // namespace
 
-void cmdAddScen_Click() {
+void cmdAddScen_Click(Selection& selection) {
   HomePage& home = CurrentHomePage();
   ListUtils::CopySelectedRowToList(home.lvScenarios(), home.lvSelectedScenarios(),
                                    "This scenario has already been selected!");
-  ScenariosMoved(home, false);
+  ScenariosMoved(home, selection, false);
 }
 
-void cmdAddAllScen_Click() {
+void cmdAddAllScen_Click(Selection& selection) {
   HomePage& home = CurrentHomePage();
   CopyAllRows(home.lvScenarios(), home.lvSelectedScenarios(), [](const ListRow&) { return true; });
-  ScenariosMoved(home, false);
+  ScenariosMoved(home, selection, false);
 }
 
-void cmdRemoveScen_Click() {
+void cmdRemoveScen_Click(Selection& selection) {
   HomePage& home = CurrentHomePage();
   ListView& selected = home.lvSelectedScenarios();
   const ListSnapshot rows = selected.Snapshot();
@@ -71,10 +70,10 @@ void cmdRemoveScen_Click() {
     return;
   }
   RemoveCurrentRow(selected);
-  ScenariosMoved(home, true);
+  ScenariosMoved(home, selection, true);
 }
 
-void cmdRemoveAllScen_Click() {
+void cmdRemoveAllScen_Click(Selection& selection) {
   HomePage& home = CurrentHomePage();
   ListView& selected = home.lvSelectedScenarios();
   const ListSnapshot rows = selected.Snapshot();
@@ -84,7 +83,7 @@ void cmdRemoveAllScen_Click() {
   selected.SetCurrentRow(std::nullopt);
   ListUtils::CopyBaseRowToList(home.lvScenarios(), selected);
   if (const std::optional<int> copied = selected.Snapshot().Find("BASE")) selected.SetIcon(*copied, baseIcon);
-  ScenariosMoved(home, true);
+  ScenariosMoved(home, selection, true);
 }
 
 void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, const std::string& duplicateMessage) {
@@ -95,33 +94,33 @@ void AddSelectedCaseToSelectedCases(ListView& cases, ListView& selectedCases, co
   ListUtils::TidyUpTarget(selectedCases);
 }
 
-void cmdAddCase_Click() {
+void cmdAddCase_Click(dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
   AddSelectedCaseToSelectedCases(home.lvCases(), home.lvSelectedCases(), "This case has already been selected!");
-  CasesMoved(home);
+  CasesMoved(db, selection, home);
 }
 
-void cmdAddAllCase_Click() {
+void cmdAddAllCase_Click(dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
   CopyAllRows(home.lvCases(), home.lvSelectedCases(),
               [](const ListRow& row) { return row.Column(kCaseStatusColumn) == "Imported..."; });
-  CasesMoved(home);
+  CasesMoved(db, selection, home);
 }
 
-void cmdRemoveCase_Click() {
+void cmdRemoveCase_Click(dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
   RemoveCurrentRow(home.lvSelectedCases());
-  CasesMoved(home);
+  CasesMoved(db, selection, home);
 }
 
-void cmdRemoveAllCase_Click() {
+void cmdRemoveAllCase_Click(dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
   home.lvSelectedCases().SetCurrentRow(std::nullopt);
   home.lvSelectedCases().RemoveAllRows();
-  CasesMoved(home);
+  CasesMoved(db, selection, home);
 }
 
-void cmdHomeSyncScen_Click() {
+void cmdHomeSyncScen_Click(Selection& selection) {
   HomePage& home = CurrentHomePage();
   ListView& selected = home.lvSelectedScenarios();
   std::optional<ListRow> editable;
@@ -131,9 +130,9 @@ void cmdHomeSyncScen_Click() {
       break;
     }
 
-  cmdRemoveAllScen_Click();
+  cmdRemoveAllScen_Click(selection);
   const ListSnapshot all = home.lvScenarios().Snapshot();
-  for (const std::string& name : scenarios::CurrentSelection().SelectedCasesScenarioNames()) {
+  for (const std::string& name : selection.SelectedCasesScenarioNames()) {
     if (dao::EqualsNoCase(name, "_DELETED") || selected.Snapshot().HasKey(name)) continue;
     if (const std::optional<int> row = all.Find(name)) ListUtils::AddCopyOfRow(selected, SelectedCopyOf(all.rows[*row]), {});
   }
@@ -141,31 +140,31 @@ void cmdHomeSyncScen_Click() {
     if (const std::optional<int> row = selected.Snapshot().Find(editable->key)) selected.SetIcon(*row, editable->icon);
 
   ListUtils::TidyUpTarget(selected);
-  ScenariosMoved(home, true);  // the editable scenario, out of the list meanwhile, is back in the caption
+  ScenariosMoved(home, selection, true);  // the editable scenario, out of the list meanwhile, is back in the caption
   ui::CurrentPrompt().Say("Selected Scenarios are synchronised with Selected Cases.", ui::Buttons::OK,
                           ui::Icon::Information, "Scenarios Synchronised");
 }
 
-void FillScenarioAndCaseLists() {
+void FillScenarioAndCaseLists(dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
-  ListUtils::PopulateScenariosListView(home.lvScenarios());
-  ListUtils::PopulateScenariosListView(home.lvSelectedScenarios());
-  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  ListUtils::PopulateScenariosListView(db, home.lvScenarios());
+  ListUtils::PopulateScenariosListView(db, home.lvSelectedScenarios());
+  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
   if (const std::optional<int> base = home.lvScenarios().Snapshot().Find("BASE")) {
     home.lvScenarios().SetHighlighted(*base, true);
     home.lvScenarios().SetCurrentRow(base);
-    lvScenarios_ItemClick(*base);
+    lvScenarios_ItemClick(selection, *base);
   }
-  ListUtils::PopulateCasesListView(home.lvCases());
-  ListUtils::PopulateCasesListView(home.lvSelectedCases());
-  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  ListUtils::PopulateCasesListView(db, home.lvCases());
+  ListUtils::PopulateCasesListView(db, home.lvSelectedCases());
+  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   home.lvCases().SetCurrentRow(std::nullopt);
 }
 
-void SaveSelectedScenariosAndCases() {
+void SaveSelectedScenariosAndCases(dao::Database& db) {
   HomePage& home = CurrentHomePage();
-  ListUtils::SaveSelectedScenariosAndCases(home.lvSelectedScenarios());
-  ListUtils::SaveSelectedScenariosAndCases(home.lvSelectedCases());
+  ListUtils::SaveSelectedScenariosAndCases(db, home.lvSelectedScenarios());
+  ListUtils::SaveSelectedScenariosAndCases(db, home.lvSelectedCases());
 }
 
 }  // namespace scenarios

@@ -10,7 +10,6 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_page.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -31,10 +30,10 @@ ScenarioIcons IconsOf(const ListRow& row) {
 
 // Moves the editable mark to the current row, or takes it off that row; false when BASE was to be
 // marked and its password was refused.
-bool ToggleEditableMark(ListView& list, const ListSnapshot& rows, int current) {
+bool ToggleEditableMark(dao::Database& db, ListView& list, const ListSnapshot& rows, int current) {
   const ScenarioIcons icons = IconsOf(rows.rows[current]);
   const bool mark = rows.rows[current].icon != icons.editable;
-  if (mark && icons.editable == icon::kEditableBase && !ListUtils::CheckBaseModelEditPassword()) return false;
+  if (mark && icons.editable == icon::kEditableBase && !ListUtils::CheckBaseModelEditPassword(db)) return false;
   for (int row = 0; row < rows.Size(); ++row) {
     const ScenarioIcons other = IconsOf(rows.rows[row]);
     if (row != current && rows.rows[row].icon == other.editable) list.SetIcon(row, other.plain);
@@ -126,8 +125,7 @@ void SetRunCommands(bool button, bool menu, bool options) {
   CurrentHomePage().SetEnabled(enabling::SetRunCommands(button, menu, options));
 }
 
-void lvScenarios_ItemClick(int row) {
-  scenarios::Selection& selection = scenarios::CurrentSelection();
+void lvScenarios_ItemClick(Selection& selection, int row) {
   selection.SetCurrentScenarioName(CurrentHomePage().lvScenarios().Snapshot().rows.at(row).key);
   EnableScenarioCommandsForScenario(selection.CurrentScenarioName());
   SelectScenControlEnable(true);
@@ -165,15 +163,15 @@ void lvCases_MouseUp(std::optional<int> rowUnderMouse) {
 
 void lvSelectedCases_ItemClick() { EnableCaseMoveButtons(true); }
 
-void lvSelectedScenarios_DblClick() {
+void lvSelectedScenarios_DblClick(dao::Database& db, Selection& selection) {
   HomePage& home = CurrentHomePage();
   ListView& list = home.lvSelectedScenarios();
   const ListSnapshot rows = list.Snapshot();
   if (!rows.current)
     ui::CurrentPrompt().Beep();
-  else if (!ToggleEditableMark(list, rows, *rows.current))
+  else if (!ToggleEditableMark(db, list, rows, *rows.current))
     return;
-  ListUtils::BuildSelectedScenariosSqlLists(list);
+  ListUtils::BuildSelectedScenariosSqlLists(selection, list);
   SelectScenControlEnable(true);
   home.SetCaption("");
 }

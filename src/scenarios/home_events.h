@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/dao/database.h"
+#include "scenarios/selection/selection.h"
+
 namespace scenarios {
 
 // Runs a handler of lvCases: a failure is shown as "Unexpected error in frmHome::<handler> - ..."
@@ -37,8 +40,9 @@ void SetBrowseDataCommands(bool button, bool menu);
 void SetEditDataCommands(bool button, bool menu);
 void SetRunCommands(bool button, bool menu, bool options);
 
-// The clicks of the four lists. The two of lvCases report a failure themselves.
-void lvScenarios_ItemClick(int row);
+// The clicks of the four lists. The two of lvCases report a failure themselves. A click in
+// lvScenarios makes the row the selection's current scenario.
+void lvScenarios_ItemClick(Selection& selection, int row);
 void lvSelectedScenarios_ItemClick();
 void lvCases_ItemClick(int row);
 // A mouse button released over lvCases, over the row given or over no row.
@@ -46,8 +50,8 @@ void lvCases_MouseUp(std::optional<int> rowUnderMouse);
 void lvSelectedCases_ItemClick();
 // A double-click in lvSelectedScenarios: its current row becomes the editable scenario, or plain
 // again when it was the editable one; any other editable row becomes plain. BASE becomes editable
-// only once its Base Model Edit password is given; a refusal changes nothing. Without a current
-// row the list beeps. Ends with the scenario selection rebuilt and the caption set again.
-void lvSelectedScenarios_DblClick();
+// only once its Base Model Edit password (in `db`) is given; a refusal changes nothing. Without a
+// current row the list beeps. Ends with the scenario selection rebuilt and the caption set again.
+void lvSelectedScenarios_DblClick(dao::Database& db, Selection& selection);
 
 }  // namespace scenarios

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "database/current_model.h"
 #include "database/item_data_move.h"
 #include "platform/dao/recordset.h"
 
@@ -10,8 +9,8 @@ namespace ListUtils {
 
 namespace {
 
-void Run(const std::string& sql, const dao::Params& params) {
-  database::ModelDatabase().Execute(sql, params, dao::ExecOption::NoFail);
+void Run(dao::Database& db, const std::string& sql, const dao::Params& params) {
+  db.Execute(sql, params, dao::ExecOption::NoFail);
 }
 
 // "(ScenarioName = ?) AND (Region = ?) AND (<itemField> = ?)", the scenario left out when empty.
@@ -42,9 +41,10 @@ std::string PositionsOfRegion(int regionNumber, const std::string& regionField, 
   return text + "))";
 }
 
-void DeleteData(const char* table, const BoundCondition& condition) {
+void DeleteData(dao::Database& db, const char* table, const BoundCondition& condition) {
   const std::string t(table);
-  Run("DELETE FROM " + t + " WHERE rowid IN (SELECT " + t + ".rowid FROM " + t + " INNER JOIN tblParamData ON " + t +
+  Run(db,
+      "DELETE FROM " + t + " WHERE rowid IN (SELECT " + t + ".rowid FROM " + t + " INNER JOIN tblParamData ON " + t +
           ".Parameter = tblParamData.Parameter WHERE " + condition.text + ")",
       condition.params);
 }
@@ -58,10 +58,10 @@ BoundCondition BuildItemPositionWhereClause(std::string_view item, std::string_v
   return clause;
 }
 
-bool IsGlobalStochasticItem(std::string_view region, std::string_view item) {
+bool IsGlobalStochasticItem(dao::Database& db, std::string_view region, std::string_view item) {
   if (region != "_GLOBAL") return false;
-  const dao::Value component = database::ModelDatabase().Scalar(
-      "SELECT Component FROM tblITEMS WHERE Region = ? AND Item = ?", {dao::Value(region), dao::Value(item)});
+  const dao::Value component =
+      db.Scalar("SELECT Component FROM tblITEMS WHERE Region = ? AND Item = ?", {dao::Value(region), dao::Value(item)});
   return !component.IsNullOrEmpty() && component.ToText() == "S";
 }
 
@@ -81,8 +81,8 @@ std::string NamesItemDeclaredIn(const std::string& t, dao::Params& params, std::
   return text + ")";
 }
 
-void RemoveItem(std::string_view scenario, std::string_view item, std::string_view region, bool libraryTechnology,
-                bool allScenarios, bool keepRowsOfDeclaredItems) {
+void RemoveItem(dao::Database& db, std::string_view scenario, std::string_view item, std::string_view region,
+                bool libraryTechnology, bool allScenarios, bool keepRowsOfDeclaredItems) {
   const std::string_view owner = allScenarios ? std::string_view() : scenario;
   const BoundCondition itemCondition = ItemCondition(owner, item, region);
   BoundCondition dataCondition;
@@ -90,7 +90,7 @@ void RemoveItem(std::string_view scenario, std::string_view item, std::string_vi
     dataCondition.text = "(ScenarioName = ?) AND ";
     dataCondition.params.push_back(dao::Value(owner));
   }
-  if (IsGlobalStochasticItem(region, item)) {
+  if (IsGlobalStochasticItem(db, region, item)) {
     dataCondition.text += "((Component6 = 'S') AND (Item6 = ?))";
     dataCondition.params.push_back(dao::Value(item));
   } else {
@@ -99,46 +99,47 @@ void RemoveItem(std::string_view scenario, std::string_view item, std::string_vi
     dataCondition.params.insert(dataCondition.params.end(), positions.params.begin(), positions.params.end());
   }
 
-  dao::TransactionGuard savepoint(database::ModelDatabase());
-  Run("DELETE FROM tblSETS WHERE " + itemCondition.text, itemCondition.params);
-  Run("DELETE FROM tblItemsComments WHERE " + itemCondition.text, itemCondition.params);
+  dao::TransactionGuard savepoint(db);
+  Run(db, "DELETE FROM tblSETS WHERE " + itemCondition.text, itemCondition.params);
+  Run(db, "DELETE FROM tblItemsComments WHERE " + itemCondition.text, itemCondition.params);
   for (const char* table : {"tblTDATA", "tblTIDDATA"}) {
     BoundCondition condition = dataCondition;
     if (keepRowsOfDeclaredItems)
       condition.text += " AND NOT " + NamesItemDeclaredIn(table, condition.params, scenario);
-    DeleteData(table, condition);
+    DeleteData(db, table, condition);
   }
   if (libraryTechnology) {
     const BoundCondition technology = ItemCondition(owner, item, region, "Technology");
-    Run("DELETE FROM tblMapLibraryTechnologyToDatabase WHERE " + technology.text, technology.params);
+    Run(db, "DELETE FROM tblMapLibraryTechnologyToDatabase WHERE " + technology.text, technology.params);
     const BoundCondition parameters = ItemCondition(owner, item, region, "Item1");
-    Run("DELETE FROM tblMapLibraryTechnologyParametersToDatabase WHERE " + parameters.text, parameters.params);
+    Run(db, "DELETE FROM tblMapLibraryTechnologyParametersToDatabase WHERE " + parameters.text, parameters.params);
   }
   savepoint.Commit();
 }
 
 }  // namespace
 
-void DeleteItemFromScenario(std::string_view scenario, std::string_view item, std::string_view region,
-                            bool libraryTechnology, bool allScenarios) {
-  RemoveItem(scenario, item, region, libraryTechnology, allScenarios, false);
+void DeleteItemFromScenario(dao::Database& db, std::string_view scenario, std::string_view item,
+                            std::string_view region, bool libraryTechnology, bool allScenarios) {
+  RemoveItem(db, scenario, item, region, libraryTechnology, allScenarios, false);
 }
 
-void DeleteItemKeepingRowsOfDeclaredItems(std::string_view scenario, std::string_view item, std::string_view region,
-                                          bool libraryTechnology) {
-  RemoveItem(scenario, item, region, libraryTechnology, false, true);
+void DeleteItemKeepingRowsOfDeclaredItems(dao::Database& db, std::string_view scenario, std::string_view item,
+                                          std::string_view region, bool libraryTechnology) {
+  RemoveItem(db, scenario, item, region, libraryTechnology, false, true);
 }
 
-void DeleteItemIfUnused(std::string_view item, std::string_view region) {
-  Run("DELETE FROM tblITEMS WHERE (Item = ?) AND (Region = ?) "
+void DeleteItemIfUnused(dao::Database& db, std::string_view item, std::string_view region) {
+  Run(db,
+      "DELETE FROM tblITEMS WHERE (Item = ?) AND (Region = ?) "
       "AND NOT EXISTS (SELECT 1 FROM tblSETS WHERE tblSETS.Item = tblITEMS.Item AND tblSETS.Region = tblITEMS.Region) "
       "AND NOT EXISTS (SELECT 1 FROM tblCasesItems WHERE tblCasesItems.Item = tblITEMS.Item "
       "AND tblCasesItems.Region = tblITEMS.Region)",
       {dao::Value(item), dao::Value(region)});
 }
 
-bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std::string_view region) {
-  dao::Database& db = database::ModelDatabase();
+bool IsItemUsedOnlyByCases(dao::Database& db, std::string_view scenario, std::string_view item,
+                           std::string_view region) {
   if (db.Scalar("SELECT 1 FROM tblCasesItems WHERE (Region = ?) AND (Item = ?)", {dao::Value(region), dao::Value(item)})
           .IsNullOrEmpty())
     return false;
@@ -147,14 +148,15 @@ bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std
       .IsNullOrEmpty();
 }
 
-void MoveItemToDeletedScenario(const std::vector<selector::TabCluster>& tabClusters, std::string_view scenario,
-                               std::string_view item, std::string_view region, bool libraryTechnology) {
-  dao::TransactionGuard savepoint(database::ModelDatabase());
-  DeleteItemFromScenario(kDeletedScenario, item, region, libraryTechnology, false);
+void MoveItemToDeletedScenario(dao::Database& db, const std::vector<selector::TabCluster>& tabClusters,
+                               std::string_view scenario, std::string_view item, std::string_view region,
+                               bool libraryTechnology) {
+  dao::TransactionGuard savepoint(db);
+  DeleteItemFromScenario(db, kDeletedScenario, item, region, libraryTechnology, false);
   const auto move = [&](const char* table, std::string_view itemField) {
     BoundCondition condition = ItemCondition(scenario, item, region, itemField);
     condition.params.insert(condition.params.begin(), dao::Value(kDeletedScenario));
-    Run("UPDATE " + std::string(table) + " SET ScenarioName = ? WHERE " + condition.text, condition.params);
+    Run(db, "UPDATE " + std::string(table) + " SET ScenarioName = ? WHERE " + condition.text, condition.params);
   };
   move("tblSETS", "Item");
   move("tblItemsComments", "Item");
@@ -171,12 +173,11 @@ void MoveItemToDeletedScenario(const std::vector<selector::TabCluster>& tabClust
   savepoint.Commit();
 }
 
-void MoveCaseItemsOfScenarioToDeleted(std::string_view scenario, const TabItemPositions& tabs) {
+void MoveCaseItemsOfScenarioToDeleted(dao::Database& db, std::string_view scenario, const TabItemPositions& tabs) {
   struct CaseItem {
     std::string component, item, region;
     bool libraryTechnology;
   };
-  dao::Database& db = database::ModelDatabase();
   std::vector<CaseItem> caseItems;
   for (auto rows = db.OpenReader(
            "SELECT DISTINCT Component, tblITEMS.Item AS Item, tblITEMS.Region AS Region, IsLibraryTechnology "
@@ -191,8 +192,8 @@ void MoveCaseItemsOfScenarioToDeleted(std::string_view scenario, const TabItemPo
   dao::TransactionGuard savepoint(db);
   for (const CaseItem& row : caseItems) {
     const std::vector<selector::TabCluster>* tabClusters = tabs.Find(row.component);
-    if (!tabClusters || !IsItemUsedOnlyByCases(scenario, row.item, row.region)) continue;
-    MoveItemToDeletedScenario(*tabClusters, scenario, row.item, row.region, row.libraryTechnology);
+    if (!tabClusters || !IsItemUsedOnlyByCases(db, scenario, row.item, row.region)) continue;
+    MoveItemToDeletedScenario(db, *tabClusters, scenario, row.item, row.region, row.libraryTechnology);
   }
   savepoint.Commit();
 }

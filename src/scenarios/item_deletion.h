@@ -30,32 +30,34 @@ struct BoundCondition {
 BoundCondition BuildItemPositionWhereClause(std::string_view item, std::string_view region);
 
 // True for an item of the pseudo-region _GLOBAL whose component is S.
-bool IsGlobalStochasticItem(std::string_view region, std::string_view item);
+bool IsGlobalStochasticItem(dao::Database& db, std::string_view region, std::string_view item);
 
 // Removes the item-region's set row, comment, data rows (a stochastic _GLOBAL item: the rows with
 // it in position 6 of any region) and, with `libraryTechnology`, its library map rows, from the
 // scenario or, with `allScenarios`, from every scenario, _DELETED included. tblITEMS stays.
-void DeleteItemFromScenario(std::string_view scenario, std::string_view item, std::string_view region,
-                            bool libraryTechnology, bool allScenarios);
+void DeleteItemFromScenario(dao::Database& db, std::string_view scenario, std::string_view item,
+                            std::string_view region, bool libraryTechnology, bool allScenarios);
 
 // The same from one scenario, but a data row in which an item-region that the scenario still
 // declares stands too is kept: it is that item's row, which names this one.
-void DeleteItemKeepingRowsOfDeclaredItems(std::string_view scenario, std::string_view item, std::string_view region,
-                                          bool libraryTechnology);
+void DeleteItemKeepingRowsOfDeclaredItems(dao::Database& db, std::string_view scenario, std::string_view item,
+                                          std::string_view region, bool libraryTechnology);
 
 // Deletes the tblITEMS row when no scenario declares the item-region and no case lists it.
-void DeleteItemIfUnused(std::string_view item, std::string_view region);
+void DeleteItemIfUnused(dao::Database& db, std::string_view item, std::string_view region);
 
 // True when some case lists the item-region and no scenario other than `scenario` and _DELETED
 // declares it.
-bool IsItemUsedOnlyByCases(std::string_view scenario, std::string_view item, std::string_view region);
+bool IsItemUsedOnlyByCases(dao::Database& db, std::string_view scenario, std::string_view item,
+                           std::string_view region);
 
 // Moves the item-region's rows of the scenario into _DELETED, replacing the copy there: its set
 // row, comment, the data rows holding it under a parameter of any of its tab's clusters at that
 // cluster's item position and, with `libraryTechnology`, its library map rows. Rows of the item
 // outside those clusters stay in the scenario.
-void MoveItemToDeletedScenario(const std::vector<selector::TabCluster>& tabClusters, std::string_view scenario,
-                               std::string_view item, std::string_view region, bool libraryTechnology);
+void MoveItemToDeletedScenario(dao::Database& db, const std::vector<selector::TabCluster>& tabClusters,
+                               std::string_view scenario, std::string_view item, std::string_view region,
+                               bool libraryTechnology);
 
 // The clusters of each data tab, by component letter; the caller fills it from the data tabs.
 using TabItemPositions = dao::KeyedCollection<std::vector<selector::TabCluster>>;
@@ -63,6 +65,6 @@ using TabItemPositions = dao::KeyedCollection<std::vector<selector::TabCluster>>
 // Before the scenario is deleted: moves into _DELETED each of its item-regions (but "-none-" and
 // those of region "-") that only cases still need. An item of a component without a tab in
 // `tabs` stays with the scenario.
-void MoveCaseItemsOfScenarioToDeleted(std::string_view scenario, const TabItemPositions& tabs);
+void MoveCaseItemsOfScenarioToDeleted(dao::Database& db, std::string_view scenario, const TabItemPositions& tabs);
 
 }  // namespace ListUtils

@@ -7,7 +7,6 @@
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
@@ -52,10 +51,10 @@ RowStep DateColumn(size_t column, const char* dateField) {
 // Reads the rows of `sql`, sets the columns, and adds a row for each record that `startRow` takes
 // (giving it key, text and picture), with the columns that `columnSteps` write. Every step under
 // its own guard, so that a row whose column failed is still added with the others.
-void Fill(scenarios::ListView& list, const char* prefix, const std::string& sql,
+void Fill(dao::Database& db, scenarios::ListView& list, const char* prefix, const std::string& sql,
           const std::function<bool(dao::Recordset&, ListRow&)>& startRow, const std::vector<RowStep>& columnSteps) {
   std::optional<dao::Recordset> records;
-  Guarded(prefix, [&] { records = database::ModelDatabase().OpenSnapshot(sql); });
+  Guarded(prefix, [&] { records = db.OpenSnapshot(sql); });
   Guarded(prefix, [&] { list.SetColumns(scenarios::ColumnsOf(list.Name())); });
   if (!records) return;
   const size_t columns = scenarios::ColumnsOf(list.Name()).size();
@@ -87,14 +86,14 @@ std::string Joined(const std::vector<std::string>& names, std::string_view separ
 
 }  // namespace
 
-void PopulateScenariosListView(scenarios::ListView& list) {
+void PopulateScenariosListView(dao::Database& db, scenarios::ListView& list) {
   constexpr const char* kPrefix = "Scenario Error:";
   const bool selectedKind = list.Name() == scenarios::kSelectedScenarioList;
   const char* sql = selectedKind
                         ? "SELECT * FROM tblScenarios WHERE Selected = True OR ScenarioName = 'BASE' ORDER BY ScenarioName"
                         : "SELECT * FROM tblScenarios ORDER BY ScenarioName";
   Fill(
-      list, kPrefix, sql,
+      db, list, kPrefix, sql,
       [](dao::Recordset& record, ListRow& row) {
         const std::string name = record.Get("ScenarioName").TextOr();
         if (name == "_TMPSCEN") return false;
@@ -106,13 +105,13 @@ void PopulateScenariosListView(scenarios::ListView& list) {
                    : std::vector<RowStep>{Description, DateColumn(2, "CreateDate"), DateColumn(3, "ModifyDate")});
 }
 
-void PopulateCasesListView(scenarios::ListView& list) {
+void PopulateCasesListView(dao::Database& db, scenarios::ListView& list) {
   constexpr const char* kPrefix = "Case Error:";
   const bool selectedKind = list.Name() == scenarios::kSelectedCaseList;
   const char* sql = selectedKind ? "SELECT * FROM tblCases WHERE Selected = True ORDER BY CaseName"
                                  : "SELECT * FROM tblCases ORDER BY CaseName";
   Fill(
-      list, kPrefix, sql,
+      db, list, kPrefix, sql,
       [](dao::Recordset& record, ListRow& row) {
         row.key = row.columns[0] = record.Get("CaseName").TextOr();
         row.icon = scenarios::LookOfStoredStatus(record.Get("Status")).icon;
@@ -120,8 +119,8 @@ void PopulateCasesListView(scenarios::ListView& list) {
       },
       selectedKind ? std::vector<RowStep>{Description, DateColumn(2, "CreateDate")}
                    : std::vector<RowStep>{Description,
-                                          [](dao::Recordset&, ListRow& row) {
-                                            row.columns[2] = GetCaseScenarioList(database::ModelDatabase(), row.key, "+");
+                                          [&db](dao::Recordset&, ListRow& row) {
+                                            row.columns[2] = GetCaseScenarioList(db, row.key, "+");
                                           },
                                           DateColumn(3, "CreateDate"),
                                           [](dao::Recordset& record, ListRow& row) {

@@ -1,5 +1,5 @@
 #pragma once
-// The fill of the home page's lists from the open model database, and two queries on the
+// The fill of the home page's lists from the model database, and two queries on the
 // scenarios that cases run.
 
 #include <string>
@@ -14,10 +14,10 @@ namespace ListUtils {
 // Refills lvScenarios (every scenario but _TMPSCEN) or, for the list named lvSelectedScenarios,
 // the scenarios stored as selected and BASE. A failing step is reported with "Scenario Error:" and
 // the fill goes on with the next.
-void PopulateScenariosListView(scenarios::ListView& list);
+void PopulateScenariosListView(dao::Database& db, scenarios::ListView& list);
 // Refills lvCases (every case) or, for the list named lvSelectedCases, the cases stored as
 // selected. A failing step is reported with "Case Error:" and the fill goes on with the next.
-void PopulateCasesListView(scenarios::ListView& list);
+void PopulateCasesListView(dao::Database& db, scenarios::ListView& list);
 
 // The case's scenarios in run order.
 std::vector<std::string> GetCaseScenarioNames(dao::Database& db, std::string_view caseName);

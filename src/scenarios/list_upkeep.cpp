@@ -1,7 +1,6 @@
 #include "scenarios/list_upkeep.h"
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/value_format.h"
 #include "scenarios/home_events.h"
@@ -31,15 +30,14 @@ void UpdateSelectedScenarioRow(ListView& scenarios, ListView& selectedScenarios,
     CopySelectedRowToList(scenarios, selectedScenarios, {}, noted.icon, noted.highlighted);
 }
 
-void UpdateCaseListsForScenario(ListView& cases, ListView& selectedCases, const std::string& scenarioName,
-                                ScenarioChange change) {
+void UpdateCaseListsForScenario(dao::Database& db, ListView& cases, ListView& selectedCases,
+                                const std::string& scenarioName, ScenarioChange change) {
   const ListSnapshot rows = cases.Snapshot();
   std::vector<std::string> removed;
   for (int row = rows.Size() - 1; row >= 0; --row) {
     if (!RunsScenarioAfterFirst(rows.rows[row].Column(scenarios::kCaseScenarioColumn), scenarioName)) continue;
     if (change == ScenarioChange::Renamed) {
-      cases.SetColumnText(row, scenarios::kCaseScenarioColumn,
-                          GetCaseScenarioList(database::ModelDatabase(), rows.rows[row].key, "+"));
+      cases.SetColumnText(row, scenarios::kCaseScenarioColumn, GetCaseScenarioList(db, rows.rows[row].key, "+"));
     } else {
       cases.RemoveRow(row);
       removed.push_back(rows.rows[row].key);
@@ -49,27 +47,27 @@ void UpdateCaseListsForScenario(ListView& cases, ListView& selectedCases, const 
     if (const std::optional<int> selected = selectedCases.Snapshot().FindExactly(key)) selectedCases.RemoveRow(*selected);
 }
 
-void RefreshScenarioListsAndSelect(const std::string& scenarioName) {
+void RefreshScenarioListsAndSelect(dao::Database& db, scenarios::Selection& selection,
+                                   const std::string& scenarioName) {
   scenarios::HomePage& home = scenarios::CurrentHomePage();
   ListView& all = home.lvScenarios();
-  PopulateScenariosListView(all);
+  PopulateScenariosListView(db, all);
   const std::optional<int> row = all.Snapshot().Find(scenarioName);
   if (!row)
     throw dao::DbError(dao::err::kNotInCollection, "No row of the scenario list has the key " + scenarioName + ".");
   all.SetHighlighted(*row, true);
   all.SetCurrentRow(row);
-  scenarios::lvScenarios_ItemClick(*row);
+  scenarios::lvScenarios_ItemClick(selection, *row);
   UpdateSelectedScenarioRow(all, home.lvSelectedScenarios(), scenarioName, ScenarioChange::Renamed);
 }
 
-void AddCasesToCasesListView(const std::vector<std::string>& caseNames, const std::string& description,
-                             const dao::DateTime& createDate, int icon, const std::string& statusText) {
+void AddCasesToCasesListView(dao::Database& db, const std::vector<std::string>& caseNames,
+                             const std::string& description, const dao::DateTime& createDate, int icon,
+                             const std::string& statusText) {
   ListView& cases = scenarios::CurrentHomePage().lvCases();
   const std::string created = dao::FormatValue(dao::Value(createDate), "yyyy/mm/dd hh:nn");
   for (const std::string& name : caseNames) {
-    const ListRow row{name,
-                      {name, description, GetCaseScenarioList(database::ModelDatabase(), name, "+"), created, statusText},
-                      icon};
+    const ListRow row{name, {name, description, GetCaseScenarioList(db, name, "+"), created, statusText}, icon};
     if (!cases.AddRow(row)) return;
     scenarios::SetCaseAsSingleSelectedCaseInCasesListview(name);
   }

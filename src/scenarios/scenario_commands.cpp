@@ -7,7 +7,6 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
@@ -23,7 +22,6 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
 #include "scenarios/scenario_dialog.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -36,11 +34,12 @@ constexpr int kSelectedScenarioModifiedColumn = 2;
 
 // Opens the scenario dialog inside one transaction that `afterOK` still belongs to: false, with
 // nothing kept, when the dialog was cancelled. The dialog's own transaction is a savepoint in it.
-bool RunScenarioDialog(ScenarioDialogMode mode, const std::string& scenario, const std::string& description,
-                       const std::function<void(const std::string& written)>& afterOK, std::string& written) {
-  dao::TransactionGuard transaction(database::ModelDatabase());
+bool RunScenarioDialog(database::OpenModel& model, ScenarioDialogMode mode, const std::string& scenario,
+                       const std::string& description, const std::function<void(const std::string& written)>& afterOK,
+                       std::string& written) {
+  dao::TransactionGuard transaction(database::DatabaseOf(model));
   ScenarioDialog& dialog = CurrentScenarioDialog();
-  dialog.BeforeShow(mode, scenario, description);
+  dialog.BeforeShow(model, mode, scenario, description);
   dialog.Show();
   if (dialog.m_bCancelled()) return false;
   written = dialog.m_sNewScenario();
@@ -51,41 +50,42 @@ bool RunScenarioDialog(ScenarioDialogMode mode, const std::string& scenario, con
 
 // The written scenario becomes the current, highlighted row of the refilled scenario list, as if
 // clicked; the scenario selection is rebuilt and the move buttons set.
-void ShowWrittenScenario(const std::string& written) {
+void ShowWrittenScenario(dao::Database& db, Selection& selection, const std::string& written) {
   HomePage& home = CurrentHomePage();
-  ListUtils::RefreshScenarioListsAndSelect(written);
-  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  ListUtils::RefreshScenarioListsAndSelect(db, selection, written);
+  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
   SelectScenControlEnable(true);
 }
 
 // The scenario's description as stored, for the confirmation of its deletion.
-std::string DescriptionOf(const std::string& scenario) {
-  return database::ModelDatabase().Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = ?", {scenario}).TextOr();
+std::string DescriptionOf(dao::Database& db, const std::string& scenario) {
+  return db.Scalar("SELECT Description FROM tblScenarios WHERE ScenarioName = ?", {scenario}).TextOr();
 }
 
-std::string DeleteConfirmation(const std::string& scenario, const std::string& cases) {
-  std::string text = "Confirm deletion of Scenario\n\n    " + scenario + ": " + DescriptionOf(scenario) + "\n";
+std::string DeleteConfirmation(dao::Database& db, const std::string& scenario, const std::string& cases) {
+  std::string text = "Confirm deletion of Scenario\n\n    " + scenario + ": " + DescriptionOf(db, scenario) + "\n";
   if (!cases.empty())
     text += "\nNOTE: The following Cases involving this Scenario will also be deleted:\n\n        " + cases;
   return text;
 }
 
 // Step 4 of the deletion, in one transaction: false when it failed (reported) and nothing changed.
-bool DeleteScenarioRows(const std::string& scenario, const std::vector<std::string>& cases) {
-  dao::Database& db = database::ModelDatabase();
+bool DeleteScenarioRows(database::OpenModel& model, const std::string& scenario,
+                        const std::vector<std::string>& cases) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
     for (const std::string& caseName : cases) DeleteCaseRows(db, caseName, false, nullptr);
-    ListUtils::MoveCaseItemsOfScenarioToDeleted(scenario, CurrentHomePage().DataTabItemPositions());
+    ListUtils::MoveCaseItemsOfScenarioToDeleted(db, scenario, CurrentHomePage().DataTabItemPositions());
     // The scenario's set memberships, comments and data rows go by the cascades of its row.
     std::vector<const char*> tables = {"tblScenarios", "tblTradeProcessAttributes"};
-    if (database::Model().Flags.ExcelImportSettings) {
+    if (model.Flags.ExcelImportSettings) {
       tables.push_back("tblImportFromExcelSettings");
       tables.push_back("tblImportFromExcelFiles");
     }
     for (const char* table : tables)
       db.Execute(std::string("DELETE FROM ") + table + " WHERE ScenarioName = ?", {scenario});
-    if (!ListUtils::EmptyDeletedScenario()) return false;
+    if (!ListUtils::EmptyDeletedScenario(db)) return false;
     transaction.Commit();
     return true;
   } catch (const std::exception& error) {
@@ -97,24 +97,25 @@ bool DeleteScenarioRows(const std::string& scenario, const std::vector<std::stri
 
 // Step 5 of the deletion: the neighbour of the deleted row (or the new last row) as if clicked, the
 // scenario and its cases out of every list, the selections rebuilt.
-void ShowScenarioDeleted(const std::string& scenario, const std::vector<std::string>& cases) {
+void ShowScenarioDeleted(dao::Database& db, Selection& selection, const std::string& scenario,
+                         const std::vector<std::string>& cases) {
   HomePage& home = CurrentHomePage();
   ListView& all = home.lvScenarios();
   const int position = all.Snapshot().current.value_or(0);
-  ListUtils::PopulateScenariosListView(all);
+  ListUtils::PopulateScenariosListView(db, all);
   if (const int size = all.Snapshot().Size(); size > 0) {
     const int row = std::min(position, size - 1);
     all.SetHighlighted(row, true);
     all.SetCurrentRow(row);
-    lvScenarios_ItemClick(row);
+    lvScenarios_ItemClick(selection, row);
   }
   for (const std::string& caseName : cases) UpdateListsAfterCaseDeleted(caseName, false);
   ListUtils::UpdateSelectedScenarioRow(all, home.lvSelectedScenarios(), scenario, ListUtils::ScenarioChange::Deleted);
-  ListUtils::UpdateCaseListsForScenario(home.lvCases(), home.lvSelectedCases(), scenario,
+  ListUtils::UpdateCaseListsForScenario(db, home.lvCases(), home.lvSelectedCases(), scenario,
                                         ListUtils::ScenarioChange::Deleted);
-  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
+  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
   SelectScenControlEnable(true);
-  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   EnableCaseMoveButtons(true);
   // The deleted scenario may have been the editable one: the status bar no longer names it.
   home.SetCaption("");
@@ -122,73 +123,80 @@ void ShowScenarioDeleted(const std::string& scenario, const std::vector<std::str
 
 }  // namespace
 
-bool NewScenario(const std::string& sScenario, const std::string& sDescription) {
+bool NewScenario(database::OpenModel& model, Selection& selection, const std::string& sScenario,
+                 const std::string& sDescription) {
   std::string written;
-  if (!RunScenarioDialog(ScenarioDialogMode::New, sScenario, sDescription, {}, written)) return false;
-  ShowWrittenScenario(written);
+  if (!RunScenarioDialog(model, ScenarioDialogMode::New, sScenario, sDescription, {}, written)) return false;
+  ShowWrittenScenario(database::DatabaseOf(model), selection, written);
   CurrentHomePage().FocusCommand("cmdAddScen");
   return true;
 }
 
-void ShowScenarioGone(const std::string& scenario) { ShowScenarioDeleted(scenario, {}); }
+void ShowScenarioGone(dao::Database& db, Selection& selection, const std::string& scenario) {
+  ShowScenarioDeleted(db, selection, scenario, {});
+}
 
-void cmdHomeCreateScen_Click() { NewScenario("", ""); }
+void cmdHomeCreateScen_Click(database::OpenModel& model, Selection& selection) {
+  NewScenario(model, selection, "", "");
+}
 
-void cmdHomeCopyScen_Click() {
-  const std::string source = scenarios::CurrentSelection().CurrentScenarioName();
+void cmdHomeCopyScen_Click(database::OpenModel& model, Selection& selection) {
+  const std::string source = selection.CurrentScenarioName();
   if (source == "BASE") {
     core::ShowWarning("You cannot copy the BASE scenario!");
     return;
   }
   std::string written;
-  if (!RunScenarioDialog(ScenarioDialogMode::Copy, source, "", {}, written)) return;
-  ShowWrittenScenario(written);
+  if (!RunScenarioDialog(model, ScenarioDialogMode::Copy, source, "", {}, written)) return;
+  ShowWrittenScenario(database::DatabaseOf(model), selection, written);
   CurrentHomePage().FocusCommand("cmdAddScen");
 }
 
-void cmdHomeEditScen_Click() {
-  const std::string former = scenarios::CurrentSelection().CurrentScenarioName();
+void cmdHomeEditScen_Click(database::OpenModel& model, Selection& selection) {
+  const std::string former = selection.CurrentScenarioName();
   std::string written;
   const auto stamp = [](const std::string& name) {
     if (!basGlob::StampScenarioModified(name))
       throw dao::DbError(dao::err::kNotInCollection, "The modify date of " + name + " could not be stamped.");
   };
-  if (!RunScenarioDialog(ScenarioDialogMode::Edit, former, "", stamp, written)) return;
+  if (!RunScenarioDialog(model, ScenarioDialogMode::Edit, former, "", stamp, written)) return;
+  dao::Database& db = database::DatabaseOf(model);
   HomePage& home = CurrentHomePage();
-  ListUtils::RefreshScenarioListsAndSelect(written);
+  ListUtils::RefreshScenarioListsAndSelect(db, selection, written);
   ListUtils::UpdateSelectedScenarioRow(home.lvScenarios(), home.lvSelectedScenarios(), former,
                                        ListUtils::ScenarioChange::Renamed);
-  ListUtils::UpdateCaseListsForScenario(home.lvCases(), home.lvSelectedCases(), former,
+  ListUtils::UpdateCaseListsForScenario(db, home.lvCases(), home.lvSelectedCases(), former,
                                         ListUtils::ScenarioChange::Renamed);
-  ListUtils::BuildSelectedScenariosSqlLists(home.lvSelectedScenarios());
-  ListUtils::BuildSelectedCasesSqlLists(home.lvSelectedCases());
+  ListUtils::BuildSelectedScenariosSqlLists(selection, home.lvSelectedScenarios());
+  ListUtils::BuildSelectedCasesSqlLists(db, selection, home.lvSelectedCases());
   SelectScenControlEnable(true);
   home.SetCaption("");
 }
 
-void cmdHomeDeleteScen_Click() {
-  const std::string scenario = scenarios::CurrentSelection().CurrentScenarioName();
+void cmdHomeDeleteScen_Click(database::OpenModel& model, Selection& selection) {
+  const std::string scenario = selection.CurrentScenarioName();
   if (scenario.empty()) return;
   if (dao::EqualsNoCase(scenario, "BASE") || dao::EqualsNoCase(scenario, "_DELETED")) {
     core::ShowWarning("You cannot delete the " + scenario + " scenario!");
     return;
   }
-  const std::string caseList = ListUtils::GetCasesOfScenario(database::ModelDatabase(), scenario, ",");
-  if (ui::CurrentPrompt().Say(DeleteConfirmation(scenario, caseList), ui::Buttons::OKCancel, ui::Icon::Exclamation) !=
-      ui::Answer::OK)
+  dao::Database& db = database::DatabaseOf(model);
+  const std::string caseList = ListUtils::GetCasesOfScenario(db, scenario, ",");
+  if (ui::CurrentPrompt().Say(DeleteConfirmation(db, scenario, caseList), ui::Buttons::OKCancel,
+                              ui::Icon::Exclamation) != ui::Answer::OK)
     return;
   const std::vector<std::string> cases = ListUtils::SplitCommaList(caseList);
   {
     ui::BusyCursor busy;
-    if (!DeleteScenarioRows(scenario, cases)) return;
+    if (!DeleteScenarioRows(model, scenario, cases)) return;
   }
-  ShowScenarioDeleted(scenario, cases);
+  ShowScenarioDeleted(db, selection, scenario, cases);
 }
 
-void RefreshModifyDates() {
+void RefreshModifyDates(dao::Database& db) {
   HomePage& home = CurrentHomePage();
   try {
-    dao::Reader rows = database::ModelDatabase().OpenReader("SELECT ScenarioName, ModifyDate FROM tblScenarios");
+    dao::Reader rows = db.OpenReader("SELECT ScenarioName, ModifyDate FROM tblScenarios");
     const ListSnapshot all = home.lvScenarios().Snapshot();
     const ListSnapshot selected = home.lvSelectedScenarios().Snapshot();
     while (rows.Next()) {

@@ -6,7 +6,6 @@
 #include "core/error_text.h"
 #include "core/name_box_rule.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/sql_lookups.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/sql_text.h"
@@ -53,8 +52,9 @@ std::optional<std::string> ScenarioNameRefusal(const std::string& name, int widt
   return core::NameBoxRefusal("scenario name", name, static_cast<size_t>(width));
 }
 
-ScenarioDialogOpening ScenarioDialogLogic::BeforeShow(ScenarioDialogMode nMode, const std::string& sScenario,
-                                                      const std::string& sDescription) {
+ScenarioDialogOpening ScenarioDialogLogic::BeforeShow(database::OpenModel& model, ScenarioDialogMode nMode,
+                                                      const std::string& sScenario, const std::string& sDescription) {
+  model_ = &model;
   mode_ = nMode;
   m_bCancelled = true;
   openingName_ = ScenarioField(sScenario, "ScenarioName");
@@ -127,7 +127,7 @@ ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(const ScenarioBoxes& boxes) {
   }
 
   try {
-    dao::TransactionGuard transaction(database::ModelDatabase());
+    dao::TransactionGuard transaction(database::DatabaseOf(*model_));
     WriteScenario(name, description, boxes.comment, newName);
     if (edit && newName) RenameOutsideCascades(name);
     if (mode_ == ScenarioDialogMode::Copy) CopyScenarioRows(name);
@@ -145,7 +145,7 @@ ScenarioOkOutcome ScenarioDialogLogic::cmdOK_Click(const ScenarioBoxes& boxes) {
 
 void ScenarioDialogLogic::WriteScenario(const std::string& name, const std::string& description,
                                         const std::string& comment, bool writeName) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(*model_);
   if (mode_ != ScenarioDialogMode::Edit) {
     db.Execute("INSERT INTO tblSCENARIOS (ScenarioName, Description, Comment) VALUES (?, ?, ?)",
                {dao::Value(name), dao::Value(description), dao::Value(comment)});
@@ -161,10 +161,10 @@ void ScenarioDialogLogic::WriteScenario(const std::string& name, const std::stri
 }
 
 void ScenarioDialogLogic::RenameOutsideCascades(const std::string& name) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(*model_);
   if (!modTradeProcessTIMES::UpdateScenarioNameInTblTradeProcessAttributes(db, openingName_, name))
     throw AlreadyReported();
-  if (!database::Model().Flags.ExcelImportSettings) return;
+  if (!model_->Flags.ExcelImportSettings) return;
   for (const char* table : {"tblImportFromExcelSettings", "tblImportFromExcelFiles"})
     db.Execute(std::string("UPDATE ") + table + " SET ScenarioName = ? WHERE ScenarioName = ?",
                {dao::Value(name), dao::Value(openingName_)});
@@ -177,8 +177,8 @@ void ScenarioDialogLogic::CopyScenarioRows(const std::string& name) {
   basGlob::CopyScenarioTIDDataComments(openingName_, name);
   basGlob::CopyScenarioTDataRows(openingName_, name);
   basGlob::CopyScenarioTDataComments(openingName_, name);
-  if (!database::Model().Flags.ExcelImportSettings) return;
-  dao::Database& db = database::ModelDatabase();
+  if (!model_->Flags.ExcelImportSettings) return;
+  dao::Database& db = database::DatabaseOf(*model_);
   for (const char* table : {"tblImportFromExcelSettings", "tblImportFromExcelFiles"}) {
     const std::string columns = OtherColumns(db, table);
     db.Execute(std::string("INSERT INTO ") + table + " (ScenarioName" + columns + ") SELECT ?" + columns + " FROM " +
@@ -191,7 +191,7 @@ namespace {
 
 class CancellingScenarioDialog : public ScenarioDialog {
  public:
-  void BeforeShow(ScenarioDialogMode, const std::string&, const std::string&) override {}
+  void BeforeShow(database::OpenModel&, ScenarioDialogMode, const std::string&, const std::string&) override {}
   void Show() override {}
   bool m_bCancelled() const override { return true; }
   std::string m_sNewScenario() const override { return {}; }

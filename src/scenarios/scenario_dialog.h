@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "database/open_model.h"
+
 namespace scenarios {
 
 enum class ScenarioDialogMode : std::int16_t { New = 1, Edit = 4, Copy = 5 };
@@ -43,8 +45,9 @@ class ScenarioDialogLogic {
  public:
   // Reads the source scenario's name, description and comment (trimmed) and prepares the boxes for
   // the mode: in New sScenario and sDescription are proposed values, in Edit and Copy sScenario is
-  // the source scenario. The dialog counts as cancelled until OK has written.
-  ScenarioDialogOpening BeforeShow(ScenarioDialogMode nMode, const std::string& sScenario,
+  // the source scenario. OK then writes into `model`, which must stay open while the dialog is
+  // shown. The dialog counts as cancelled until OK has written.
+  ScenarioDialogOpening BeforeShow(database::OpenModel& model, ScenarioDialogMode nMode, const std::string& sScenario,
                                    const std::string& sDescription);
 
   // OK needs a name and a description; Edit also a change of any box, Copy a new name and a new
@@ -68,6 +71,7 @@ class ScenarioDialogLogic {
   void RenameOutsideCascades(const std::string& name);
   void CopyScenarioRows(const std::string& name);
 
+  database::OpenModel* model_ = nullptr;  // the model of the last BeforeShow
   ScenarioDialogMode mode_ = ScenarioDialogMode::New;
   std::string openingName_;
   std::string openingDescription_;
@@ -79,7 +83,8 @@ class ScenarioDialogLogic {
 class ScenarioDialog {
  public:
   virtual ~ScenarioDialog() = default;
-  virtual void BeforeShow(ScenarioDialogMode nMode, const std::string& sScenario, const std::string& sDescription) = 0;
+  virtual void BeforeShow(database::OpenModel& model, ScenarioDialogMode nMode, const std::string& sScenario,
+                          const std::string& sDescription) = 0;
   virtual void Show() = 0;
   virtual bool m_bCancelled() const = 0;
   virtual std::string m_sNewScenario() const = 0;

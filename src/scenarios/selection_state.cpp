@@ -4,11 +4,9 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_page.h"
-#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_values.h"
 
 namespace ListUtils {
@@ -24,30 +22,26 @@ void Apply(const scenarios::CommandStates& buttons) {
 
 }  // namespace
 
-void BuildSelectedScenariosSqlLists(scenarios::ListView& selectedScenarios) {
-  scenarios::ScenarioSelection selection = scenarios::ScenarioSelectionOf(selectedScenarios.Snapshot());
-  scenarios::CurrentSelection().SetScenarios(std::move(selection.editScenarioName), std::move(selection.names),
-                                             selection.selected);
-  Apply(selection.buttons);
+void BuildSelectedScenariosSqlLists(scenarios::Selection& selection, scenarios::ListView& selectedScenarios) {
+  scenarios::ScenarioSelection rebuilt = scenarios::ScenarioSelectionOf(selectedScenarios.Snapshot());
+  selection.SetScenarios(std::move(rebuilt.editScenarioName), std::move(rebuilt.names), rebuilt.selected);
+  Apply(rebuilt.buttons);
 }
 
-void BuildSelectedCasesSqlLists(scenarios::ListView& selectedCases) {
+void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selection,
+                                scenarios::ListView& selectedCases) {
   const scenarios::ListSnapshot rows = selectedCases.Snapshot();
   std::vector<std::string> scenariosOfCases;
-  if (rows.Size() > 0)
-    scenariosOfCases = GetScenariosOfSelectedCasesSqlList(database::ModelDatabase(), scenarios::RowTexts(rows));
-  scenarios::CaseSelection selection = scenarios::CaseSelectionOf(rows, scenariosOfCases);
-  scenarios::CurrentSelection().SetCases(std::move(selection.names), std::move(selection.scenarioNames),
-                                         selection.selected);
-  Apply(selection.buttons);
+  if (rows.Size() > 0) scenariosOfCases = GetScenariosOfSelectedCasesSqlList(db, scenarios::RowTexts(rows));
+  scenarios::CaseSelection rebuilt = scenarios::CaseSelectionOf(rows, scenariosOfCases);
+  selection.SetCases(std::move(rebuilt.names), std::move(rebuilt.scenarioNames), rebuilt.selected);
+  Apply(rebuilt.buttons);
 }
 
-void SaveSelectedScenariosAndCases(const scenarios::ListView& selectedList) {
-  if (!database::ModelDatabaseIsOpen()) return;
+void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView& selectedList) {
   const bool cases = selectedList.Name() == scenarios::kSelectedCaseList;
   const std::string table = cases ? "tblCases" : "tblScenarios";
   try {
-    dao::Database& db = database::ModelDatabase();
     dao::TransactionGuard transaction(db);
     db.Execute("UPDATE " + table + " SET Selected = False");
     const std::vector<std::string> names = scenarios::RowTexts(selectedList.Snapshot());

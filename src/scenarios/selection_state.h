@@ -3,20 +3,22 @@
 // cases and of the scenarios those cases run, their flags, the editable scenario), rebuilt from the selected lists after
 // every change of them, and the selection stored in the model database at close.
 
+#include "platform/dao/database.h"
 #include "scenarios/list_view.h"
+#include "scenarios/selection/selection.h"
 
 namespace ListUtils {
 
-// Rebuild the values of the list into the program state, set the data buttons (scenarios) or the
+// Rebuild the values of the list into the selection, set the data buttons (scenarios) or the
 // results buttons (cases) of the installed home page, then empty the item lists of every data tab
-// and update the menus. The case rebuild reads the scenarios of the selected cases from the open
-// model database.
-void BuildSelectedScenariosSqlLists(scenarios::ListView& selectedScenarios);
-void BuildSelectedCasesSqlLists(scenarios::ListView& selectedCases);
+// and update the menus. The case rebuild reads the scenarios of the selected cases from the
+// database.
+void BuildSelectedScenariosSqlLists(scenarios::Selection& selection, scenarios::ListView& selectedScenarios);
+void BuildSelectedCasesSqlLists(dao::Database& db, scenarios::Selection& selection, scenarios::ListView& selectedCases);
 
 // Stores the Selected flags of tblCases (for the list named lvSelectedCases) or tblScenarios (any
 // other list): True for the list's rows, False for the others, in one transaction. A failure is
-// shown as a warning and leaves the stored flags as they were. Nothing without an open database.
-void SaveSelectedScenariosAndCases(const scenarios::ListView& selectedList);
+// shown as a warning and leaves the stored flags as they were.
+void SaveSelectedScenariosAndCases(dao::Database& db, const scenarios::ListView& selectedList);
 
 }  // namespace ListUtils

@@ -282,7 +282,7 @@ frmHome::~frmHome() {
 
 bool frmHome::EditableScenarioMarked() { return scenarios::HasEditableMark(lvSelectedScenarios_->Snapshot()); }
 
-void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(); }
+void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::ModelDatabase()); }
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);

@@ -137,7 +137,7 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings", timeslices::ShowExportTimeSliceSettings);
   On("mnuFileExportUnits", items::ShowExportUnits);
-  On("mnuFileImportCase", [] { runs::cmdHomeImportCase_Click(database::Model()); });
+  On("mnuFileImportCase", [] { runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
@@ -152,21 +152,28 @@ void frmHome::ConnectCommands() {
 
   // Edit, and the home-page and item-panel buttons that the Edit entries run.
   for (const char* name : {"mnuEditRegionManagement", "cmdRegionManagement"}) On(name, mnuEditRegionManagement_Click);
-  const std::pair<const char*, void (*)()> scenarioCommands[] = {{"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
-                                                                 {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
-                                                                 {"cmdHomeDeleteScen", scenarios::cmdHomeDeleteScen_Click},
-                                                                 {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
+  using ScenarioCommand = void (*)(database::OpenModel&, scenarios::Selection&);
+  const std::pair<const char*, ScenarioCommand> scenarioCommands[] = {
+      {"cmdHomeCreateScen", scenarios::cmdHomeCreateScen_Click},
+      {"cmdHomeCopyScen", scenarios::cmdHomeCopyScen_Click},
+      {"cmdHomeDeleteScen", scenarios::cmdHomeDeleteScen_Click},
+      {"cmdHomeEditScen", scenarios::cmdHomeEditScen_Click}};
   for (int i = 0; i < 4; ++i) {
-    On(scenarioCommands[i].first, scenarioCommands[i].second);
-    On(Member("mnuEditScenario", i).c_str(), scenarioCommands[i].second);
+    const auto command = [run = scenarioCommands[i].second] { run(database::Model(), scenarios::CurrentSelection()); };
+    On(scenarioCommands[i].first, command);
+    On(Member("mnuEditScenario", i).c_str(), command);
   }
   On("mnuEmptyDeletedScenario", [this] { mnuEmptyDeletedScenario_Click(); });
-  void (*caseMenu[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
-                          scenarios::DeleteAllCases, scenarios::EditCaseCommand};
-  for (int i = 0; i < 5; ++i) On(Member("mnuEditCase", i).c_str(), caseMenu[i]);
-  void (*caseButtons[])() = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
-                             scenarios::EditCaseCommand};
-  for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), caseButtons[i]);
+  using CaseCommand = void (*)(dao::Database&, scenarios::Selection&);
+  const auto onModel = [](CaseCommand run) {
+    return [run] { run(database::ModelDatabase(), scenarios::CurrentSelection()); };
+  };
+  CaseCommand caseMenu[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
+                            scenarios::DeleteAllCases, scenarios::EditCaseCommand};
+  for (int i = 0; i < 5; ++i) On(Member("mnuEditCase", i).c_str(), onModel(caseMenu[i]));
+  CaseCommand caseButtons[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
+                               scenarios::EditCaseCommand};
+  for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), onModel(caseButtons[i]));
   const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
                                                              {"cmdCopy", items::cmdCopy_Click},
                                                              {"cmdDelete", items::cmdDelete_Click},
@@ -199,7 +206,7 @@ void frmHome::ConnectCommands() {
   for (const char* name : {"mnuNavigateHome", "keyHome"}) On(name, selector::mnuNavigateHome_Click);
   void (*pages[])() = {selector::cmdHomeDataEdit_Click, selector::cmdHomeDataBrowse_Click,
                        selector::cmdHomeResults_Click, selector::cmdHomeResultsData_Click,
-                       scenarios::cmdHomeSyncScen_Click};
+                       [] { scenarios::cmdHomeSyncScen_Click(scenarios::CurrentSelection()); }};
   const char* pageButtons[] = {"cmdHomeDataEdit", "cmdHomeDataBrowse", "cmdHomeResults", "cmdHomeResultsData",
                                "cmdHomeSyncScen"};
   for (int i = 0; i < 5; ++i) {
@@ -264,13 +271,19 @@ void frmHome::ConnectCommands() {
 
   // The rest of the home page and the data page.
   On("cmdBatchManagement", runs::cmdBatchManagement_Click);
-  On("cmdHomeImportCase", [] { runs::cmdHomeImportCase_Click(database::Model()); });
-  const std::pair<const char*, void (*)()> moves[] = {
-      {"cmdAddScen", scenarios::cmdAddScen_Click},       {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
-      {"cmdRemoveScen", scenarios::cmdRemoveScen_Click}, {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click},
-      {"cmdAddCase", scenarios::cmdAddCase_Click},       {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
-      {"cmdRemoveCase", scenarios::cmdRemoveCase_Click}, {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
-  for (const auto& [name, command] : moves) On(name, command);
+  On("cmdHomeImportCase", [] { runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection()); });
+  const std::pair<const char*, void (*)(scenarios::Selection&)> scenarioMoves[] = {
+      {"cmdAddScen", scenarios::cmdAddScen_Click},
+      {"cmdAddAllScen", scenarios::cmdAddAllScen_Click},
+      {"cmdRemoveScen", scenarios::cmdRemoveScen_Click},
+      {"cmdRemoveAllScen", scenarios::cmdRemoveAllScen_Click}};
+  for (const auto& [name, move] : scenarioMoves)
+    On(name, [run = move] { run(scenarios::CurrentSelection()); });
+  const std::pair<const char*, CaseCommand> caseMoves[] = {{"cmdAddCase", scenarios::cmdAddCase_Click},
+                                                           {"cmdAddAllCase", scenarios::cmdAddAllCase_Click},
+                                                           {"cmdRemoveCase", scenarios::cmdRemoveCase_Click},
+                                                           {"cmdRemoveAllCase", scenarios::cmdRemoveAllCase_Click}};
+  for (const auto& [name, move] : caseMoves) On(name, onModel(move));
   On("cmdEnhanceSubsetItems", selector::cmdEnhanceSubsetItems_Click);
   On("cmdEditNamedFilter", selector::cmdEditNamedFilter_Click);
   On("cmdRegionsSubset", [this] { cmdRegionsSubset_Click(); });
@@ -411,7 +424,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
           " scenario of all Items except those needed for on-line Results?",
       ui::Buttons::OKCancel, ui::Icon::Question, "Empty Deleted Scenario?");
   if (answer != ui::Answer::OK) return;
-  if (!ListUtils::EmptyDeletedScenario()) return;
+  if (!ListUtils::EmptyDeletedScenario(database::ModelDatabase())) return;
   const long long stillNeeded =
       database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblSETS WHERE ScenarioName = ?", {kDeletedScenario}).ToLong();
   if (stillNeeded > 0)

@@ -57,7 +57,9 @@ void frmHome::ResetDataPage() {
   dataPage_->SuppressControlEvents = false;
 }
 
-void frmHome::FillScenarioAndCaseLists() { scenarios::FillScenarioAndCaseLists(); }
+void frmHome::FillScenarioAndCaseLists() {
+  scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), scenarios::CurrentSelection());
+}
 
 void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& commands) {
   for (const char* entry : {"mnuFileExport", "mnuFileExportScenario", "mnuFileExportDataXL", "mnuFileExportTechFilters",
@@ -87,7 +89,9 @@ void frmHome::EnableDatabaseCommands(const session::DatabaseCommandState& comman
 
 void frmHome::SetupTabsAndCsels() { selector::SetupTabsAndCsels(); }
 
-void frmHome::SaveSelectedScenariosAndCases() { scenarios::SaveSelectedScenariosAndCases(); }
+void frmHome::SaveSelectedScenariosAndCases() {
+  if (database::ModelDatabaseIsOpen()) scenarios::SaveSelectedScenariosAndCases(database::ModelDatabase());
+}
 
 void frmHome::CloseGridDataControls() {
   // The diagram reads the database at every resize, scroll and click: it goes with it, and so do

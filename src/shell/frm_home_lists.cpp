@@ -10,6 +10,7 @@
 
 #include "database/current_model.h"
 #include "scenarios/home_events.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/tab_clusters.h"
@@ -24,7 +25,8 @@ void frmHome::ConnectListEvents() {
       widgets::RunTellingFailure(std::string("frmHome::") + handler, [&] { click(view->indexOfTopLevelItem(item)); });
     });
   };
-  onClick(*lvScenarios_, "lvScenarios_ItemClick", scenarios::lvScenarios_ItemClick);
+  onClick(*lvScenarios_, "lvScenarios_ItemClick",
+          [](int row) { scenarios::lvScenarios_ItemClick(scenarios::CurrentSelection(), row); });
   onClick(*lvSelectedScenarios_, "lvSelectedScenarios_ItemClick", [](int) { scenarios::lvSelectedScenarios_ItemClick(); });
   onClick(*lvCases_, "lvCases_ItemClick", scenarios::lvCases_ItemClick);
   onClick(*lvSelectedCases_, "lvSelectedCases_ItemClick", [](int) { scenarios::lvSelectedCases_ItemClick(); });
@@ -71,7 +73,12 @@ bool frmHome::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonDblClick && watched == lvSelectedScenarios_->View()->viewport()) {
     // The first click of the two has made the row under the mouse the current row.
     QMetaObject::invokeMethod(
-        this, [] { widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", scenarios::lvSelectedScenarios_DblClick); },
+        this,
+        [] {
+          widgets::RunTellingFailure("frmHome::lvSelectedScenarios_DblClick", [] {
+            scenarios::lvSelectedScenarios_DblClick(database::ModelDatabase(), scenarios::CurrentSelection());
+          });
+        },
         Qt::QueuedConnection);
   }
   return QMainWindow::eventFilter(watched, event);

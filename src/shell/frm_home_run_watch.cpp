@@ -5,6 +5,7 @@
 
 #include "database/current_model.h"
 #include "runs/forms/import_case_command.h"
+#include "scenarios/selection/current_selection.h"
 #include "shell/frm_home.h"
 
 void frmHome::SetRunButtonCaptions(const std::string& runModel, const std::string& batchRun) {
@@ -21,6 +22,6 @@ void frmHome::BringForward() {
   activateWindow();
 }
 
-void frmHome::ImportSelectedCase() { runs::cmdHomeImportCase_Click(database::Model()); }
+void frmHome::ImportSelectedCase() { runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection()); }
 
 dao::Database& frmHome::OpenModelDatabase() { return database::ModelDatabase(); }

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenario_import_test.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace exchangetest {
 
@@ -17,7 +19,7 @@ class ExportDialogTest : public ScenarioImportTest {
     ScenarioImportTest::SetUp();
     core::State().WorkFolder = "Work";
     std::filesystem::create_directories(Work());
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(database::ModelDatabase(), scenarios::CurrentSelection());
   }
 
   std::string Work() const { return (programFolder.Path() / "Work").string(); }

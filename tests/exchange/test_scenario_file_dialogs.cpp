@@ -373,7 +373,7 @@ TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword
       return c.passwordRight;
     });
     if (!c.allowed) prompt.Press(ui::Answer::OK);
-    EXPECT_EQ(exchange::MayImportInto(c.target), c.allowed);
+    EXPECT_EQ(exchange::MayImportInto(Db(), scenarios::CurrentSelection(), c.target), c.allowed);
     EXPECT_EQ(asked, c.target == "BASE" && c.editable != "BASE" ? 1 : 0);
     EXPECT_EQ(prompt.Texts(), c.allowed ? Strings{}
                                         : Strings{"Importing into BASE scenario is not permitted if you do not know "
@@ -455,7 +455,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(prompt.Messages()[0].title, "No Regions Selected");
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
-  scenarios::FillScenarioAndCaseLists();
+  scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   modMultiRegion::LoadRegionCollections();
   prompt.Clear();
   frmExportScenario dialog{database::Model()};

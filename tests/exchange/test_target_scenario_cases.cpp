@@ -29,7 +29,7 @@ class TargetScenarioCases : public EngineTest {
            {dao::Value(name)});
     }
     Exec("INSERT INTO tblCasesItems (CaseName, Region, Item, GroupFlags) VALUES ('RUN2', 'REGION1', 'DEMT', 3)");
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
     tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
   }
 
@@ -42,7 +42,8 @@ class TargetScenarioCases : public EngineTest {
 };
 
 TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsItemsToDeleted) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), kTarget, {"RUN1"}, tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), scenarios::CurrentSelection(), kTarget, {"RUN1"},
+                                                            tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{"RUN2"});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 0"}));
@@ -51,7 +52,7 @@ TEST_F(TargetScenarioCases, AnotherTargetLosesTheResultsOfItsCasesAndLendsItsIte
 }
 
 TEST_F(TargetScenarioCases, BaseLosesTheResultsOfEveryCase) {
-  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), "BASE", {}, tabs);
+  modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), scenarios::CurrentSelection(), "BASE", {}, tabs);
 
   EXPECT_EQ(CasesWithResults(), Strings{});
   EXPECT_EQ(Statuses(), (Strings{"RUN1 5", "RUN2 5"}));
@@ -67,7 +68,8 @@ TEST_F(TargetScenarioCases, AFailureOnTheLastStepLeavesEveryTableAsBefore) {
     SCOPED_TRACE(target);
     prompt.Press(ui::Answer::OK);  // the purge's own warning
 
-    EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), target, {"RUN1"}, tabs),
+    EXPECT_THROW(modNewImportExcel::DeleteCasesAndResultsForTargetScenario(Db(), scenarios::CurrentSelection(), target,
+                                                                           {"RUN1"}, tabs),
                  std::runtime_error);
 
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");

@@ -39,7 +39,7 @@ class RecordingWindow : public runs::RunWatcherWindow {
   void ImportSelectedCase() override {
     ++imports;
     if (beforeImport) beforeImport();
-    runs::cmdHomeImportCase_Click(database::Model());
+    runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection());
   }
   dao::Database& OpenModelDatabase() override { return database::ModelDatabase(); }
 

@@ -144,7 +144,7 @@ TEST_F(BatchJob, AStochasticCaseWithoutStatesOfTheWorldIsKeptAndNotRun) {
 // S1 renamed as the scenario dialog renames it: its rows and the cases that run it follow.
 void RenameS1(const std::string& name) {
   scenarios::ScenarioDialogLogic dialog;
-  dialog.BeforeShow(scenarios::ScenarioDialogMode::Edit, "S1", "");
+  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "S1", "");
   ASSERT_TRUE(dialog.cmdOK_Click({name, "S1 renamed", ""}).close);
 }
 

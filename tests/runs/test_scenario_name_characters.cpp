@@ -110,7 +110,7 @@ TEST_F(ScenarioNameCharacters, AQuoteAndACommaInTheNameFindTheSameRows) {
   ASSERT_NE(ordinary.topologyLog.find("PPWIND"), std::string::npos);
 
   scenarios::ScenarioDialogLogic dialog;
-  dialog.BeforeShow(scenarios::ScenarioDialogMode::Edit, "POLICY", "");
+  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "POLICY", "");
   ASSERT_TRUE(dialog.cmdOK_Click({kOddName, "Policy scenario renamed", ""}).close);
   ASSERT_EQ(database::ModelDatabase().Scalar("SELECT COUNT(*) FROM tblTDATA WHERE ScenarioName = ?", {kOddName}).ToLong(), 6);
 

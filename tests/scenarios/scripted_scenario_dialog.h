@@ -13,9 +13,10 @@ class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
  public:
   ScriptedScenarioDialog() { scenarios::SetScenarioDialog(this); }
   ~ScriptedScenarioDialog() override { scenarios::SetScenarioDialog(nullptr); }
-  void BeforeShow(scenarios::ScenarioDialogMode mode, const std::string& name, const std::string& description) override {
+  void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode mode, const std::string& name,
+                  const std::string& description) override {
     proposed.push_back(name + " / " + description);
-    logic.BeforeShow(mode, name, description);
+    logic.BeforeShow(model, mode, name, description);
     boxes = {name, description, ""};
   }
   void Show() override {

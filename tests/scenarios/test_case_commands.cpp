@@ -56,7 +56,7 @@ class CaseCommands : public coretest::OpenModelTest {
     model.Case("IMP", 0, {"BASE", "S1"}).Case("PEND", 4, {"BASE"}).Case("OTHER", 0, {"BASE"});
     model.SelectCase("IMP").SelectCase("PEND");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   }
   // Highlights the case as a click does.
   void Click(const std::string& name) {
@@ -85,7 +85,7 @@ class CaseCommands : public coretest::OpenModelTest {
 
 TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
   dialog.store = Add("NEW1");
-  scenarios::NewCaseCommand();
+  scenarios::NewCaseCommand(Db(), scenarios::CurrentSelection());
   ASSERT_EQ(dialog.prepared.size(), 1u);
   EXPECT_EQ(dialog.prepared[0], std::make_pair(CaseDialogMode::New, std::string()));
   EXPECT_EQ(home.cases.Keys(), (Strings{"IMP", "NEW1", "OTHER", "PEND"}));
@@ -100,8 +100,8 @@ TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
 
 TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::CopyCaseCommand();
-  scenarios::EditCaseCommand();
+  scenarios::CopyCaseCommand(Db(), scenarios::CurrentSelection());
+  scenarios::EditCaseCommand(Db(), scenarios::CurrentSelection());
   EXPECT_EQ(prompt.Texts(), (Strings{"There is no Case selected!", "There is no Case selected!"}));
   EXPECT_TRUE(dialog.prepared.empty());
 }
@@ -109,7 +109,7 @@ TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
 TEST_F(CaseCommands, CopyPreparesTheDialogWithTheHighlightedCase) {
   Click("OTHER");
   dialog.store = Add("COPY1");
-  scenarios::CopyCaseCommand();
+  scenarios::CopyCaseCommand(Db(), scenarios::CurrentSelection());
   EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Copy, std::string("OTHER")));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"COPY1"});
 }
@@ -128,11 +128,11 @@ TEST_F(CaseCommands, AnEditedCaseStaysSelectedOnlyWhileItIsImported) {
   };
   for (const Edit& edit : edits) {
     SCOPED_TRACE(edit.name);
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
     Click(edit.edited);
     dialog.prepared.clear();
     dialog.store = Rename(edit.edited, edit.newName);
-    scenarios::EditCaseCommand();
+    scenarios::EditCaseCommand(Db(), scenarios::CurrentSelection());
     EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Edit, std::string(edit.edited)));
     EXPECT_EQ(home.cases.Highlighted(), Strings{edit.newName});
     EXPECT_EQ(home.selectedCases.Keys(), edit.selected);
@@ -151,7 +151,7 @@ TEST_F(CaseCommands, ARefusalOrACancelChangesNothing) {
     dialog.store = nullptr;
     dialog.shown = 0;
     home.itemClears = 0;
-    scenarios::EditCaseCommand();
+    scenarios::EditCaseCommand(Db(), scenarios::CurrentSelection());
     EXPECT_EQ(dialog.shown, refuse ? 0 : 1);
     EXPECT_EQ(home.cases.Highlighted(), Strings{"IMP"});
     EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));

@@ -56,7 +56,7 @@ class CaseDeletion : public coretest::OpenModelTest {
     }
     model.Case("DEFN", 5, {"BASE"}, "DEFN description").SelectCase("RUN1").SelectCase("RUN2");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   }
 
   // `series` time-series results and the case's other rows.
@@ -104,7 +104,7 @@ TEST_P(OneCaseDeletion, RemovesTheRowsOfItsKindAndUpdatesTheLists) {
   const bool remember = GetParam();
   const auto before = AllRows();
   const long long kept = remember ? 1 : 0;
-  EXPECT_TRUE(scenarios::DeleteCase("RUN1", remember));
+  EXPECT_TRUE(scenarios::DeleteCase(Db(), "RUN1", remember));
   EXPECT_EQ(RowsOf("RUN1"), (std::map<std::string, long long>{{"tblTRESULTS", 0},
                                                                {"tblTIDRESULTS", 0},
                                                                {"tblCasesItems", 0},
@@ -131,9 +131,9 @@ TEST_P(OneCaseDeletion, RemovesTheRowsOfItsKindAndUpdatesTheLists) {
 INSTANTIATE_TEST_SUITE_P(RememberOrNot, OneCaseDeletion, ::testing::Bool());
 
 TEST_F(CaseDeletion, DeletingTheLastRowSelectsTheNewLastAndTheOnlyCaseLeavesOnlyNew) {
-  ASSERT_TRUE(ListUtils::DeleteCasesInList({"RUN3"}));
+  ASSERT_TRUE(ListUtils::DeleteCasesInList(Db(), {"RUN3"}));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"RUN2"});
-  ASSERT_TRUE(ListUtils::DeleteCasesInList({"RUN1", "RUN2", "DEFN"}));
+  ASSERT_TRUE(ListUtils::DeleteCasesInList(Db(), {"RUN1", "RUN2", "DEFN"}));
   EXPECT_TRUE(home.cases.Keys().empty());
   EXPECT_TRUE(home.On("cmdEditCase(0)") && home.On("mnuEditCase(0)"));
   for (const char* off : {"cmdEditCase(1)", "cmdEditCase(2)", "cmdEditCase(3)", "mnuEditCase(1)", "mnuEditCase(2)",
@@ -149,7 +149,7 @@ TEST_F(CaseDeletion, TimeSeriesResultsGoInBlocksWithTheCountAfterEachFullOne) {
                  "Item6) VALUES ('RUN2', 'VAR_ACT', 'REGION1', '-', ?, '-', '-', '-', '-', '-')",
                  {"P" + std::to_string(i)});
   RecordedProgress progress;
-  EXPECT_TRUE(scenarios::DeleteCase("RUN2", false, &progress));
+  EXPECT_TRUE(scenarios::DeleteCase(Db(), "RUN2", false, &progress));
   const std::string step = "Please wait: Deleting TS Results records for Case RUN2";
   EXPECT_EQ(progress.texts,
             (Strings{step, step + "\nNo. of records deleted so far = 500", step + "\nNo. of records deleted so far = 1000",
@@ -165,7 +165,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
   Highlight({"RUN1", "RUN2"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases();
+  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Case Delete Error: ")) << prompt.Texts()[0];
   EXPECT_NE(prompt.Texts()[0].find("planted"), std::string::npos);
@@ -175,7 +175,7 @@ TEST_F(CaseDeletion, AFailureOnTheLastDeleteLeavesEveryTableAndListAsItWas) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases();
+  scenarios::DeleteAllCases(Db(), scenarios::CurrentSelection());
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Unexpected error in ListUtils::DeleteAllCases - "));
   EXPECT_EQ(AllRows(), before);
@@ -198,7 +198,7 @@ TEST_F(CaseDeletion, TheDialogIsPresetForWhatIsHighlighted) {
     scenarios::SelectOnlyCase(std::nullopt);
     Highlight(c.highlighted);
     dialog.requests.clear();
-    scenarios::DeleteCases();
+    scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
     ASSERT_EQ(dialog.requests.size(), 1u);
     const scenarios::DeleteCaseRequest& request = dialog.requests[0];
     EXPECT_EQ(request.FormCaption, "Confirm Deletion of Case(s)");
@@ -213,7 +213,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
   Highlight({"DEFN", "RUN1", "RUN2", "RUN3"});
   dialog.answer = {false, false, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases();
+  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
   ASSERT_EQ(dialog.requests.size(), 1u);
   EXPECT_EQ(dialog.requests[0].FormCaption, "Confirm Deletion of All Cases");
   EXPECT_EQ(dialog.requests[0].Message,
@@ -227,7 +227,7 @@ TEST_F(CaseDeletion, EveryCaseHighlightedIsDeleteAllWithItsTexts) {
 TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
   dialog.answer = {false, true, false};
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteAllCases();
+  scenarios::DeleteAllCases(Db(), scenarios::CurrentSelection());
   EXPECT_EQ(prompt.Texts(), Strings{"All Cases have been Deleted and Case Definitions have been remembered."});
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 4);
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblTRESULTS").ToLong() + Scalar("SELECT COUNT(*) FROM tblCasesItems").ToLong(),
@@ -238,12 +238,12 @@ TEST_F(CaseDeletion, DeleteAllRememberingKeepsEveryDefinition) {
 
 TEST_F(CaseDeletion, NothingToDeleteIsTold) {
   prompt.Press(ui::Answer::OK);
-  scenarios::DeleteCases();
+  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
   EXPECT_EQ(prompt.Texts(), Strings{"You have not selected a Case to delete!"});
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
   Exec({"DELETE FROM tblCases"});
-  scenarios::DeleteAllCases();
+  scenarios::DeleteAllCases(Db(), scenarios::CurrentSelection());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "There are no Cases to delete!");
   EXPECT_EQ(prompt.Messages()[0].title, "No Cases to delete");
@@ -253,7 +253,7 @@ TEST_F(CaseDeletion, NothingToDeleteIsTold) {
 TEST_F(CaseDeletion, DeletingSelectedCasesWithoutCompactionEndsSilently) {
   Highlight({"RUN1", "RUN3"});
   dialog.answer = {false, true, false};
-  scenarios::DeleteCases();
+  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
   EXPECT_TRUE(prompt.Texts().empty());
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblCases WHERE Status = 5").ToLong(), 3);
   EXPECT_EQ(home.selectedCases.Keys(), Strings{"RUN2"});

@@ -192,7 +192,7 @@ class ListClicks : public ::testing::Test {
 
 TEST_F(ListClicks, AScenarioClickRemembersTheScenarioForItsCommands) {
   home.scenarios.SetCurrentRow(2);  // as the click leaves the list
-  scenarios::lvScenarios_ItemClick(2);
+  scenarios::lvScenarios_ItemClick(scenarios::CurrentSelection(), 2);
   EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "_DELETED");
   EXPECT_TRUE(home.On("cmdHomeCopyScen"));
   EXPECT_FALSE(home.On("cmdHomeDeleteScen"));

@@ -24,7 +24,7 @@ class FrmDeleteCase : public coretest::OpenModelTest {
     modMARKAL_TIMES::SetModelFamily(false);
     model.Case("RUN1", 0, {"BASE"}).Case("RUN2", 0, {"BASE"}).Case("RUN3", 0, {"BASE"});
     OpenModel();
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
     scenarios::SetDeleteCaseDialog(&dialog);
   }
   void TearDown() override {
@@ -65,12 +65,12 @@ TEST_F(FrmDeleteCase, ShowsTheRequestAndGivesTheChoice) {
 TEST_F(FrmDeleteCase, TheCloseBoxAfterAnEarlierOkDeletesNothing) {
   Highlight("RUN1");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.Controls().cmdOK->click(); });
-  scenarios::DeleteCases();
+  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
   ASSERT_EQ(RunCases(), 2);
 
   Highlight("RUN2");
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { dialog.close(); });
-  scenarios::DeleteCases();
+  scenarios::DeleteCases(Db(), scenarios::CurrentSelection());
   EXPECT_EQ(RunCases(), 2);
 }
 

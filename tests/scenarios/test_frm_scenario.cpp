@@ -28,7 +28,7 @@ class FrmScenario : public coretest::OpenModelTest {
 TEST_F(FrmScenario, ShowsTheModeAndLetsOkFollowTheBoxes) {
   frmScenario dialog;
   Ui::frmScenario& ui = dialog.Controls();
-  dialog.BeforeShow(scenarios::ScenarioDialogMode::Edit, "S1", "");
+  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "S1", "");
   EXPECT_EQ(dialog.windowTitle(), "Edit Scenario");
   EXPECT_EQ(ui.lblTitle->text(), "Edit name, description or comment for scenario\nS1: First");
   EXPECT_EQ(ui.txtName->maxLength(), database::Model().ScenarioNameWidth);
@@ -43,14 +43,14 @@ TEST_F(FrmScenario, ShowsTheModeAndLetsOkFollowTheBoxes) {
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_TRUE(dialog.m_bCancelled());
 
-  dialog.BeforeShow(scenarios::ScenarioDialogMode::Edit, "BASE", "");
+  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::Edit, "BASE", "");
   EXPECT_FALSE(ui.txtName->isEnabled());
 }
 
 TEST_F(FrmScenario, OkWritesAndCloses) {
   frmScenario dialog;
   Ui::frmScenario& ui = dialog.Controls();
-  dialog.BeforeShow(scenarios::ScenarioDialogMode::New, "S9", "Ninth");
+  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::New, "S9", "Ninth");
   ASSERT_TRUE(ui.cmdOK->isEnabled());
   ui.cmdOK->click();
   EXPECT_FALSE(dialog.m_bCancelled());

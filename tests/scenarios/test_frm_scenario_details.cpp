@@ -40,7 +40,7 @@ TEST_F(FrmScenarioDetails, TheDemoRunListsItsScenariosInRunOrder) {
   const std::string demo = folder.File("DemoModel.mdb");
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), demo);
   testsupport::OpenModelFile(demo);
-  frmScenarioDetails dialog("POLICY_RUN");
+  frmScenarioDetails dialog(Db(), "POLICY_RUN");
   EXPECT_EQ(dialog.windowTitle(), "Scenario Details for Case POLICY_RUN");
   EXPECT_EQ(Rows(dialog), (std::vector<std::pair<std::string, int>>{{"BASE", 15}, {"POLICY", 16}}));
   EXPECT_EQ(dialog.Controls().lvScenarios->topLevelItem(0)->text(2).size(), 16);  // yyyy/mm/dd hh:nn
@@ -57,7 +57,7 @@ TEST_F(FrmScenarioDetails, AnUnknownCaseIsEmptyAndLowerCaseBaseIsAnyScenario) {
   model.Scenario("S1").Case("RUN1", 0, {"BASE", "S1"});
   OpenModel();
   Exec({"UPDATE tblScenarios SET ScenarioName = 'base' WHERE ScenarioName = 'BASE'"});
-  frmScenarioDetails unknown("NOSUCH");
+  frmScenarioDetails unknown(Db(), "NOSUCH");
   EXPECT_EQ(unknown.windowTitle(), "Scenario Details for Case NOSUCH");
   EXPECT_EQ(unknown.Controls().lvScenarios->topLevelItemCount(), 0);
   const std::vector<scenarios::ScenarioDetailsRow> rows = scenarios::ScenarioDetailsRows(Db(), "RUN1");

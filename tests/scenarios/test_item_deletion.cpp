@@ -78,7 +78,7 @@ TEST_F(ItemDeletion, DeletingFromAScenarioRemovesSetCommentAndDataRowsThere) {
   model.Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES ('S1', 'REGION1', "
                      "'ELC', 'note')");
   OpenModel();
-  ListUtils::DeleteItemFromScenario("S1", "ELC", "REGION1", false, false);
+  ListUtils::DeleteItemFromScenario(Db(), "S1", "ELC", "REGION1", false, false);
   EXPECT_EQ(Sets("ELC"), (std::vector<std::string>{"BASE REGION1 ELC"}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblItemsComments").ToLong(), 0);
   // The TOP_IRE row of REGION2 imports ELC of REGION1; ELC of REGION2 is another item.
@@ -94,9 +94,9 @@ TEST_F(ItemDeletion, AStochasticGlobalItemGoesByPositionSixInEveryRegion) {
                   {2})
       .TimeSeries({.parameter = "S_COM_PROJ", .items = {"-", "ELC", "-", "-", "-", "SW1"}}, {3});
   OpenModel();
-  EXPECT_TRUE(ListUtils::IsGlobalStochasticItem("_GLOBAL", "SW1"));
-  EXPECT_FALSE(ListUtils::IsGlobalStochasticItem("REGION1", "SW1"));
-  ListUtils::DeleteItemFromScenario("S1", "SW1", "_GLOBAL", false, false);
+  EXPECT_TRUE(ListUtils::IsGlobalStochasticItem(Db(), "_GLOBAL", "SW1"));
+  EXPECT_FALSE(ListUtils::IsGlobalStochasticItem(Db(), "REGION1", "SW1"));
+  ListUtils::DeleteItemFromScenario(Db(), "S1", "SW1", "_GLOBAL", false, false);
   EXPECT_EQ(DataOf("SW1"), (std::vector<std::string>{"BASE REGION1 S_COM_PROJ 3.0"}));
   EXPECT_EQ(Sets("SW1"), (std::vector<std::string>{"BASE _GLOBAL SW1"}));
 }
@@ -116,16 +116,16 @@ TEST_F(ItemDeletion, AllScenariosIncludesDeletedAndMapRowsGoOnlyWithTheLibraryFl
                   "(SELECT COUNT(*) FROM tblMapLibraryTechnologyParametersToDatabase)")
         .ToLong();
   };
-  ListUtils::DeleteItemFromScenario("S1", "PP1", "REGION1", false, false);
+  ListUtils::DeleteItemFromScenario(Db(), "S1", "PP1", "REGION1", false, false);
   EXPECT_EQ(mapRows(), 2);
-  ListUtils::DeleteItemFromScenario("S1", "PP1", "REGION1", true, false);
+  ListUtils::DeleteItemFromScenario(Db(), "S1", "PP1", "REGION1", true, false);
   EXPECT_EQ(mapRows(), 0);
 
-  ListUtils::DeleteItemFromScenario("S1", "PP1", "REGION1", false, true);
+  ListUtils::DeleteItemFromScenario(Db(), "S1", "PP1", "REGION1", false, true);
   EXPECT_TRUE(Sets("PP1").empty());
   EXPECT_TRUE(DataOf("PP1").empty());
   EXPECT_TRUE(Declared("REGION1", "PP1"));
-  ListUtils::DeleteItemIfUnused("PP1", "REGION1");
+  ListUtils::DeleteItemIfUnused(Db(), "PP1", "REGION1");
   EXPECT_FALSE(Declared("REGION1", "PP1"));
 }
 
@@ -136,7 +136,7 @@ TEST_F(ItemDeletion, AnItemIsDroppedFromTblItemsOnlyWhenNoScenarioOrCaseRefersTo
   model.Item("REGION1", "E", "SET", 5);
   OpenModel();
   CaseListing("C1", "REGION1", "RUN");
-  for (const char* item : {"OLD", "RUN", "SET"}) ListUtils::DeleteItemIfUnused(item, "REGION1");
+  for (const char* item : {"OLD", "RUN", "SET"}) ListUtils::DeleteItemIfUnused(Db(), item, "REGION1");
   EXPECT_FALSE(Declared("REGION1", "OLD"));
   EXPECT_TRUE(Declared("REGION1", "RUN"));
   EXPECT_TRUE(Declared("REGION1", "SET"));
@@ -174,11 +174,11 @@ class DeletedScenario : public ItemDeletion {
 };
 
 TEST_F(DeletedScenario, OnlyWhatCasesAloneStillNeedMovesIntoDeleted) {
-  EXPECT_TRUE(ListUtils::IsItemUsedOnlyByCases("S1", "ONLY", "REGION1"));
-  EXPECT_FALSE(ListUtils::IsItemUsedOnlyByCases("S1", "SHARED", "REGION1"));
-  EXPECT_FALSE(ListUtils::IsItemUsedOnlyByCases("S1", "FREE", "REGION1"));
+  EXPECT_TRUE(ListUtils::IsItemUsedOnlyByCases(Db(), "S1", "ONLY", "REGION1"));
+  EXPECT_FALSE(ListUtils::IsItemUsedOnlyByCases(Db(), "S1", "SHARED", "REGION1"));
+  EXPECT_FALSE(ListUtils::IsItemUsedOnlyByCases(Db(), "S1", "FREE", "REGION1"));
 
-  ListUtils::MoveCaseItemsOfScenarioToDeleted("S1", tabs);
+  ListUtils::MoveCaseItemsOfScenarioToDeleted(Db(), "S1", tabs);
   EXPECT_EQ(Sets("ONLY"), (std::vector<std::string>{"_DELETED REGION1 ONLY"}));
   EXPECT_EQ(DataOf("ONLY"), (std::vector<std::string>{"_DELETED REGION1 COM_PROJ 1.0"}));
   EXPECT_EQ(Scalar("SELECT ScenarioName FROM tblItemsComments WHERE Item = 'ONLY'").ToText(), "_DELETED");
@@ -190,13 +190,13 @@ TEST_F(DeletedScenario, OnlyWhatCasesAloneStillNeedMovesIntoDeleted) {
   // Without a tab for its component an item stays with the scenario.
   Exec({"UPDATE tblSETS SET ScenarioName = 'S1' WHERE Item = 'ONLY'",
         "UPDATE tblTDATA SET ScenarioName = 'S1' WHERE Item2 = 'ONLY'"});
-  ListUtils::MoveCaseItemsOfScenarioToDeleted("S1", {});
+  ListUtils::MoveCaseItemsOfScenarioToDeleted(Db(), "S1", {});
   EXPECT_EQ(Sets("ONLY"), (std::vector<std::string>{"S1 REGION1 ONLY"}));
 }
 
 TEST_F(DeletedScenario, AProcessTakesTheRowsOfEveryClusterOfItsTabIntoDeleted) {
   tabs.Add("T", selector::ReadTabClusters(Db(), "T"));
-  ListUtils::MoveCaseItemsOfScenarioToDeleted("S1", tabs);
+  ListUtils::MoveCaseItemsOfScenarioToDeleted(Db(), "S1", tabs);
   EXPECT_EQ(DataOf("PRC"), (std::vector<std::string>{"_DELETED REGION1 NCAP_COST 2.0", "_DELETED REGION1 TOP-IN 3.0",
                                                      "_DELETED REGION1 UC_CAP 4.0"}));
 }
@@ -205,20 +205,20 @@ TEST_F(DeletedScenario, ASecondMoveReplacesTheFirstCopy) {
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', 'ONLY', 5)",
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "T2005) VALUES ('REGION1', '-', '-', 'ONLY', '-', '-', '-', '-', 'S2', 'COM_PROJ', 2)"});
-  ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", "ONLY", "REGION1", false);
-  ListUtils::MoveItemToDeletedScenario(commodityTab, "S2", "ONLY", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(Db(), commodityTab, "S1", "ONLY", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(Db(), commodityTab, "S2", "ONLY", "REGION1", false);
   EXPECT_EQ(Sets("ONLY"), (std::vector<std::string>{"_DELETED REGION1 ONLY"}));
   EXPECT_EQ(DataOf("ONLY"), (std::vector<std::string>{"_DELETED REGION1 COM_PROJ 2.0"}));
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tblItemsComments WHERE Item = 'ONLY'").ToLong(), 0);  // S1's went
 }
 
 TEST_F(DeletedScenario, AFailingMoveLeavesTheItemWhereItWas) {
-  ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", "ONLY", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(Db(), commodityTab, "S1", "ONLY", "REGION1", false);
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', 'ONLY', 5)",
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "T2005) VALUES ('REGION1', '-', '-', 'ONLY', '-', '-', '-', '-', 'S2', 'COM_PROJ', 2)",
         "CREATE TEMP TRIGGER planted BEFORE UPDATE ON tblTDATA BEGIN SELECT RAISE(ABORT, 'planted failure'); END"});
-  EXPECT_THROW(ListUtils::MoveItemToDeletedScenario(commodityTab, "S2", "ONLY", "REGION1", false), dao::DbError);
+  EXPECT_THROW(ListUtils::MoveItemToDeletedScenario(Db(), commodityTab, "S2", "ONLY", "REGION1", false), dao::DbError);
   // The first copy is still in _DELETED, the item still in S2.
   EXPECT_EQ(Sets("ONLY"), (std::vector<std::string>{"_DELETED REGION1 ONLY", "S2 REGION1 ONLY"}));
   EXPECT_EQ(DataOf("ONLY"), (std::vector<std::string>{"S2 REGION1 COM_PROJ 2.0", "_DELETED REGION1 COM_PROJ 1.0"}));
@@ -227,9 +227,9 @@ TEST_F(DeletedScenario, AFailingMoveLeavesTheItemWhereItWas) {
 TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   for (const char* item : {"ONLY", "FREE", "-none-", "TPL"}) {
     const std::string region = std::string(item) == "TPL" ? "-" : "REGION1";
-    ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", item, region, false);
+    ListUtils::MoveItemToDeletedScenario(Db(), commodityTab, "S1", item, region, false);
   }
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario());
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"-none-", "ONLY", "TPL"}));
   EXPECT_FALSE(Declared("REGION1", "FREE"));
@@ -239,7 +239,7 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   EXPECT_TRUE(Declared("REGION1", "<ProcPCG>"));  // an orphan that is never purged
 
   Exec({"DELETE FROM tblCases WHERE CaseName = 'C1'"});
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario());
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
   // "-none-" survives the first purge and region "-" every purge.
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"-none-", "TPL"}));
@@ -250,10 +250,10 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
   // Declared again by another scenario, "-none-" leaves _DELETED.
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S2', 'REGION1', '-none-', 1)"});
   long long deleted = -1;
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario());
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
   EXPECT_EQ(QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED' ORDER BY Item"),
             (std::vector<std::string>{"TPL"}));
-  ASSERT_TRUE(ListUtils::DeleteOrphanedItems(&deleted));
+  ASSERT_TRUE(ListUtils::DeleteOrphanedItems(Db(), &deleted));
   EXPECT_EQ(deleted, 0);
   EXPECT_TRUE(prompt.Messages().empty());
 }
@@ -262,11 +262,11 @@ TEST_F(DeletedScenario, EmptyingKeepsWhatACaseListsUntilTheCaseIsGone) {
 // own rows leave _DELETED, PRC's row that names it stays.
 TEST_F(DeletedScenario, AnItemDeclaredAgainLeavesWithoutTheRowsOfTheItemsKept) {
   tabs.Add("T", selector::ReadTabClusters(Db(), "T"));
-  ListUtils::MoveCaseItemsOfScenarioToDeleted("S1", tabs);
+  ListUtils::MoveCaseItemsOfScenarioToDeleted(Db(), "S1", tabs);
   Exec({"INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('_DELETED', 'REGION1', 'GAS', 5)",
         "INSERT INTO tblTDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, Parameter, "
         "T2005) VALUES ('REGION1', '-', '-', 'GAS', '-', '-', '-', '-', '_DELETED', 'COM_PROJ', 7)"});
-  ASSERT_TRUE(ListUtils::EmptyDeletedScenario());
+  ASSERT_TRUE(ListUtils::EmptyDeletedScenario(Db()));
   EXPECT_EQ(Sets("GAS"), std::vector<std::string>{"BASE REGION1 GAS"});
   EXPECT_EQ(DataOf("PRC"), (std::vector<std::string>{"_DELETED REGION1 NCAP_COST 2.0", "_DELETED REGION1 TOP-IN 3.0",
                                                      "_DELETED REGION1 UC_CAP 4.0"}));
@@ -275,13 +275,13 @@ TEST_F(DeletedScenario, AnItemDeclaredAgainLeavesWithoutTheRowsOfTheItemsKept) {
 }
 
 TEST_F(DeletedScenario, AFailingOrphanPurgeLeavesDeletedAndTheItemsAsTheyWere) {
-  ListUtils::MoveItemToDeletedScenario(commodityTab, "S1", "FREE", "REGION1", false);
+  ListUtils::MoveItemToDeletedScenario(Db(), commodityTab, "S1", "FREE", "REGION1", false);
   const auto deletedSets = QueryColumn(Db(), "SELECT Item FROM tblSETS WHERE ScenarioName = '_DELETED'");
   const long long items = Scalar("SELECT COUNT(*) FROM tblITEMS").ToLong();
   Exec({"CREATE TEMP TRIGGER planted BEFORE DELETE ON tblITEMS BEGIN SELECT RAISE(ABORT, 'planted failure'); END"});
   prompt.Press(ui::Answer::OK);
 
-  EXPECT_FALSE(ListUtils::EmptyDeletedScenario());
+  EXPECT_FALSE(ListUtils::EmptyDeletedScenario(Db()));
   ASSERT_EQ(prompt.Messages().size(), 1u);
   const std::string& text = prompt.Messages()[0].text;
   EXPECT_EQ(text.rfind("Unexpected error in ListUtils::DeleteOrphanedItems: ", 0), 0u) << text;

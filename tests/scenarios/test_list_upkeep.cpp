@@ -24,11 +24,11 @@ class ListUpkeep : public coretest::OpenModelTest {
     model.Case("RUN1", 0, {"BASE", "S1"}).Case("RUN2", 0, {"BASE", "S2", "S1"}).Case("BASEONLY", 1, {"BASE"});
     model.SelectScenario("S1").SelectScenario("S2").SelectCase("RUN1").SelectCase("RUN2").SelectCase("BASEONLY");
     OpenModel();
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   }
   // As the scenario commands call the upkeep: the scenario list refilled, the scenario current.
   void RefillWithCurrent(const std::string& scenario) {
-    ListUtils::PopulateScenariosListView(home.scenarios);
+    ListUtils::PopulateScenariosListView(Db(), home.scenarios);
     home.scenarios.SetCurrentRow(home.scenarios.list.Find(scenario));
   }
 
@@ -47,7 +47,7 @@ TEST_F(ListUpkeep, ARenamedSelectedScenarioKeepsItsHighlightAndItsPicture) {
   EXPECT_EQ(home.selectedScenarios.Highlighted(), Strings{"S9"});
   EXPECT_EQ(home.selectedScenarios.CurrentKey(), "S9");
 
-  ListUtils::UpdateCaseListsForScenario(home.cases, home.selectedCases, "S1", ScenarioChange::Renamed);
+  ListUtils::UpdateCaseListsForScenario(Db(), home.cases, home.selectedCases, "S1", ScenarioChange::Renamed);
   EXPECT_EQ(home.cases.list.rows[*home.cases.list.Find("RUN2")].columns[2], "BASE+S2+S9");
   EXPECT_EQ(home.cases.list.rows[*home.cases.list.Find("RUN1")].columns[2], "BASE+S9");
 }
@@ -62,14 +62,14 @@ TEST_F(ListUpkeep, ADeletedScenarioTakesItsCasesOutOfBothCaseLists) {
   Exec({"DELETE FROM tblScenarios WHERE ScenarioName = 'S1'"});
   RefillWithCurrent("S2");
   ListUtils::UpdateSelectedScenarioRow(home.scenarios, home.selectedScenarios, "s1", ScenarioChange::Deleted);
-  ListUtils::UpdateCaseListsForScenario(home.cases, home.selectedCases, "s1", ScenarioChange::Deleted);
+  ListUtils::UpdateCaseListsForScenario(Db(), home.cases, home.selectedCases, "s1", ScenarioChange::Deleted);
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S2"}));
   EXPECT_EQ(home.cases.Keys(), Strings{"BASEONLY"});
   EXPECT_EQ(home.selectedCases.Keys(), Strings{"BASEONLY"});
 }
 
 TEST_F(ListUpkeep, BaseIsNeverFoundInACaseScenarioList) {
-  ListUtils::UpdateCaseListsForScenario(home.cases, home.selectedCases, "BASE", ScenarioChange::Deleted);
+  ListUtils::UpdateCaseListsForScenario(Db(), home.cases, home.selectedCases, "BASE", ScenarioChange::Deleted);
   EXPECT_EQ(home.cases.Keys(), (Strings{"BASEONLY", "RUN1", "RUN2"}));
   EXPECT_FALSE(ListUtils::RunsScenarioAfterFirst("BASE+S1", "BASE"));
   EXPECT_TRUE(ListUtils::RunsScenarioAfterFirst("BASE+S1+S2", "s1"));
@@ -78,7 +78,7 @@ TEST_F(ListUpkeep, BaseIsNeverFoundInACaseScenarioList) {
 
 TEST_F(ListUpkeep, AnImportRefreshesTheScenarioAndSelectsIt) {
   Exec({"UPDATE tblScenarios SET ModifyDate = '2031-02-03 04:05:06' WHERE ScenarioName = 'S2'"});
-  ListUtils::RefreshScenarioListsAndSelect("S2");
+  ListUtils::RefreshScenarioListsAndSelect(Db(), scenarios::CurrentSelection(), "S2");
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{"S2"});
   EXPECT_EQ(home.scenarios.CurrentKey(), "S2");
   EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "S2");
@@ -91,14 +91,14 @@ TEST_F(ListUpkeep, NewCasesAreAppendedAndTheLastOneIsTheHighlightedCase) {
         "INSERT INTO tblCasesScenarios (CaseName, ScenarioName, ScenarioOrder) VALUES ('NEW2', 'BASE', 1), "
         "('NEW2', 'S2', 2)"});
   const dao::DateTime created{2030, 1, 2, 3, 4, 5};
-  ListUtils::AddCasesToCasesListView({"NEW1", "RUN1", "NEW2"}, "Batch", created, 14, "GAMS Running...");
+  ListUtils::AddCasesToCasesListView(Db(), {"NEW1", "RUN1", "NEW2"}, "Batch", created, 14, "GAMS Running...");
   EXPECT_EQ(home.cases.Keys(), (Strings{"BASEONLY", "RUN1", "RUN2", "NEW1"}));  // stops at a case listed already
   EXPECT_EQ(home.cases.list.rows[3].columns, (Strings{"NEW1", "Batch", "", "2030/01/02 03:04", "GAMS Running..."}));
   EXPECT_EQ(home.cases.Highlighted(), Strings{"NEW1"});
   EXPECT_EQ(home.flags, (scenarios::CaseSelectionFlags{.mbCaseSelected = true}));
   EXPECT_TRUE(home.On("cmdHomeImportCase"));
 
-  ListUtils::AddCasesToCasesListView({"NEW2"}, "Batch", created, 14, "GAMS Running...");
+  ListUtils::AddCasesToCasesListView(Db(), {"NEW2"}, "Batch", created, 14, "GAMS Running...");
   EXPECT_EQ(home.cases.list.rows[4].columns[2], "BASE+S2");
   EXPECT_EQ(home.cases.Highlighted(), Strings{"NEW2"});
 }

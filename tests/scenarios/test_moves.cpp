@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "database/current_model.h"
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/selection/current_selection.h"
@@ -43,6 +44,16 @@ void Click(RowList& list, const std::string& key) {
 
 void Icon(RowList& list, const std::string& key, int icon) { list.SetIcon(*list.list.Find(key), icon); }
 
+// A move as the main window runs it, on the program's selection and, for cases, the open model.
+template <void (*Move)(scenarios::Selection&)>
+void OnSelection() {
+  Move(scenarios::CurrentSelection());
+}
+template <void (*Move)(dao::Database&, scenarios::Selection&)>
+void OnModel() {
+  Move(database::ModelDatabase(), scenarios::CurrentSelection());
+}
+
 struct Move {
   std::string name;
   std::function<void(HomePageDouble&)> setUp;
@@ -69,13 +80,13 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
   const Move moves[] = {
       {"> copies the current scenario",
        [](HomePageDouble& h) { Click(h.scenarios, "S2"); },
-       scenarios::cmdAddScen_Click,
+       OnSelection<scenarios::cmdAddScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE", "S1", "S2"},
        {15, 16, 16}},
       {"> of a selected scenario",
        [](HomePageDouble& h) { Click(h.scenarios, "S1"); },
-       scenarios::cmdAddScen_Click,
+       OnSelection<scenarios::cmdAddScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE", "S1"},
        {15, 16},
@@ -83,13 +94,13 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        1},
       {">> copies _DELETED too",
        [](HomePageDouble&) {},
-       scenarios::cmdAddAllScen_Click,
+       OnSelection<scenarios::cmdAddAllScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE", "S1", "S2", "_DELETED"},
        {15, 16, 16, 16}},
       {"< on BASE",
        [](HomePageDouble& h) { Click(h.selectedScenarios, "BASE"); },
-       scenarios::cmdRemoveScen_Click,
+       OnSelection<scenarios::cmdRemoveScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE", "S1"},
        {15, 16},
@@ -97,19 +108,19 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        1},
       {"< on S1",
        [](HomePageDouble& h) { Click(h.selectedScenarios, "S1"); },
-       scenarios::cmdRemoveScen_Click,
+       OnSelection<scenarios::cmdRemoveScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE"},
        {15}},
       {"<< while BASE is editable",
        [](HomePageDouble& h) { Icon(h.selectedScenarios, "BASE", 17); },
-       scenarios::cmdRemoveAllScen_Click,
+       OnSelection<scenarios::cmdRemoveAllScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE"},
        {17}},
       {"<< while S1 is editable",
        [](HomePageDouble& h) { Icon(h.selectedScenarios, "S1", 18); },
-       scenarios::cmdRemoveAllScen_Click,
+       OnSelection<scenarios::cmdRemoveAllScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE"},
        {15}},
@@ -118,7 +129,7 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
          Icon(h.selectedScenarios, "S1", 18);
          scenarios::CurrentSelection().SetSelectedCasesScenarioNames({"BASE", "S2", "_DELETED", "GONE"});
        },
-       scenarios::cmdHomeSyncScen_Click,
+       OnSelection<scenarios::cmdHomeSyncScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE", "S2"},
        {15, 16},
@@ -128,21 +139,21 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
          Icon(h.selectedScenarios, "S1", 18);
          scenarios::CurrentSelection().SetSelectedCasesScenarioNames({"BASE", "s1"});
        },
-       scenarios::cmdHomeSyncScen_Click,
+       OnSelection<scenarios::cmdHomeSyncScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE", "S1"},
        {15, 18},
        {kSynchronised}},
       {"Sync without selected cases",
        [](HomePageDouble&) {},
-       scenarios::cmdHomeSyncScen_Click,
+       OnSelection<scenarios::cmdHomeSyncScen_Click>,
        &HomePageDouble::selectedScenarios,
        {"BASE"},
        {15},
        {kSynchronised}},
       {"case > copies a failed case",
        [](HomePageDouble& h) { Click(h.cases, "FAIL"); },
-       scenarios::cmdAddCase_Click,
+       OnModel<scenarios::cmdAddCase_Click>,
        &HomePageDouble::selectedCases,
        {"FAIL"},
        {1}},
@@ -151,7 +162,7 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
          h.selectedCases.AddRow(scenarios::SelectedCopyOf(CaseRow("IMP", "Imported...", 12)));
          Click(h.cases, "IMP");
        },
-       scenarios::cmdAddCase_Click,
+       OnModel<scenarios::cmdAddCase_Click>,
        &HomePageDouble::selectedCases,
        {"IMP"},
        {12},
@@ -159,28 +170,28 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
        1},
       {"case > without a current case",
        [](HomePageDouble& h) { h.cases.SetHighlighted(0, true); },
-       scenarios::cmdAddCase_Click,
+       OnModel<scenarios::cmdAddCase_Click>,
        &HomePageDouble::selectedCases,
        {},
        {}},
       {"case >> copies the imported cases only",
        [](HomePageDouble&) {},
-       scenarios::cmdAddAllCase_Click,
+       OnModel<scenarios::cmdAddAllCase_Click>,
        &HomePageDouble::selectedCases,
        {"IMP", "IMP2"},
        {12, 12}},
       {"case < removes the current selected case",
        [](HomePageDouble& h) {
-         scenarios::cmdAddAllCase_Click();
+         OnModel<scenarios::cmdAddAllCase_Click>();
          Click(h.selectedCases, "IMP2");
        },
-       scenarios::cmdRemoveCase_Click,
+       OnModel<scenarios::cmdRemoveCase_Click>,
        &HomePageDouble::selectedCases,
        {"IMP"},
        {12}},
       {"case << removes all",
-       [](HomePageDouble&) { scenarios::cmdAddAllCase_Click(); },
-       scenarios::cmdRemoveAllCase_Click,
+       [](HomePageDouble&) { OnModel<scenarios::cmdAddAllCase_Click>(); },
+       OnModel<scenarios::cmdRemoveAllCase_Click>,
        &HomePageDouble::selectedCases,
        {},
        {}},
@@ -190,8 +201,8 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
     HomePageDouble home;
     testsupport::StrictPrompt prompt;
     Standard(home);
-    ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
-    ListUtils::BuildSelectedCasesSqlLists(home.selectedCases);
+    ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
+    ListUtils::BuildSelectedCasesSqlLists(Db(), scenarios::CurrentSelection(), home.selectedCases);
     move.setUp(home);
     for (size_t i = 0; i < move.messages.size(); ++i) prompt.Press(ui::Answer::OK);
     move.command();
@@ -200,7 +211,7 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
     EXPECT_EQ(list.Icons(), move.icons);
     EXPECT_EQ(prompt.Texts(), move.messages);
     EXPECT_EQ(prompt.BeepCount(), move.beeps);
-    if (move.command == scenarios::cmdHomeSyncScen_Click)
+    if (move.command == OnSelection<scenarios::cmdHomeSyncScen_Click>)
       EXPECT_EQ(prompt.Messages().back().title, "Scenarios Synchronised");
     if (list.list.current) EXPECT_TRUE(list.list.rows[*list.list.current].highlighted);  // the tidy-up
     // The move ends with the program's selection in step with the list, and the caption, when it
@@ -217,20 +228,20 @@ TEST_F(Moves, ACopiedRowTakesItsColumnsFromTheSourceAndTheButtonsFollow) {
   HomePageDouble home;
   Standard(home);
   Click(home.scenarios, "S2");
-  scenarios::cmdAddScen_Click();
+  OnSelection<scenarios::cmdAddScen_Click>();
   EXPECT_EQ(home.selectedScenarios.list.rows[2].columns, (Strings{"S2", "S2 description", "2024/05/06 07:08"}));
   EXPECT_FALSE(home.On("cmdAddScen"));
   EXPECT_TRUE(home.On("cmdAddAllScen"));
 
   Click(home.cases, "IMP");
-  scenarios::cmdAddCase_Click();
+  OnModel<scenarios::cmdAddCase_Click>();
   EXPECT_EQ(home.selectedCases.list.rows[0].columns, (Strings{"IMP", "IMP description", "2024/03/04 05:06"}));
   EXPECT_FALSE(home.On("cmdRemoveCase"));
   EXPECT_TRUE(home.On("cmdRemoveAllCase"));
   EXPECT_TRUE(home.On("cmdAddAllCase"));
 
   Click(home.selectedScenarios, "S1");
-  scenarios::cmdRemoveScen_Click();
+  OnSelection<scenarios::cmdRemoveScen_Click>();
   EXPECT_FALSE(home.selectedScenarios.list.current);
   EXPECT_EQ(home.captions, 1);  // the removed row may have been the editable scenario
 }

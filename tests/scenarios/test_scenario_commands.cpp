@@ -36,10 +36,10 @@ class ScriptedScenarioDialog : public scenarios::ScenarioDialog {
  public:
   ScriptedScenarioDialog() { scenarios::SetScenarioDialog(this); }
   ~ScriptedScenarioDialog() override { scenarios::SetScenarioDialog(nullptr); }
-  void BeforeShow(scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
+  void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
                   const std::string& sDescription) override {
     opened.push_back({nMode, sScenario});
-    logic.BeforeShow(nMode, sScenario, sDescription);
+    logic.BeforeShow(model, nMode, sScenario, sDescription);
   }
   void Show() override {
     if (boxes) logic.cmdOK_Click(*boxes);
@@ -64,13 +64,13 @@ class ScenarioCommands : public coretest::OpenModelTest {
                        "'ELC', 5)");
     OpenModel();
     home.tabs.Add("E", selector::ReadTabClusters(Db(), "E"));
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   }
   // The scenario as the user clicks it in lvScenarios.
   void Click(const std::string& name) {
     const int row = *home.scenarios.list.Find(name);
     home.scenarios.SetCurrentRow(row);
-    scenarios::lvScenarios_ItemClick(row);
+    scenarios::lvScenarios_ItemClick(scenarios::CurrentSelection(), row);
   }
   long long Count(const std::string& sql) { return Scalar(sql).ToLong(); }
   // Row counts of the tables a scenario deletion touches.
@@ -89,11 +89,11 @@ class ScenarioCommands : public coretest::OpenModelTest {
 TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
   Click("BASE");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeCopyScen_Click();
+  scenarios::cmdHomeCopyScen_Click(database::Model(), scenarios::CurrentSelection());
   EXPECT_EQ(prompt.Texts(), Strings{"You cannot copy the BASE scenario!"});
   EXPECT_TRUE(dialog.opened.empty());
   Click("_DELETED");
-  scenarios::cmdHomeCopyScen_Click();
+  scenarios::cmdHomeCopyScen_Click(database::Model(), scenarios::CurrentSelection());
   ASSERT_EQ(dialog.opened.size(), 1u);
   EXPECT_EQ(dialog.opened[0], std::make_pair(scenarios::ScenarioDialogMode::Copy, std::string("_DELETED")));
 }
@@ -101,12 +101,12 @@ TEST_F(ScenarioCommands, CopyRefusesBaseButNotDeleted) {
 TEST_F(ScenarioCommands, EditRenamingTheEditableScenarioKeepsItsMarkAndStampsIt) {
   const int s1 = *home.selectedScenarios.list.Find("S1");
   home.selectedScenarios.SetIcon(s1, scenarios::icon::kEditableScenario);
-  ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
   Exec({"UPDATE tblScenarios SET ModifyDate = NULL WHERE ScenarioName = 'S1'"});
   Click("S1");
   const int captions = home.captions;
   dialog.boxes = scenarios::ScenarioBoxes{"S1NEW", "First", ""};
-  scenarios::cmdHomeEditScen_Click();
+  scenarios::cmdHomeEditScen_Click(database::Model(), scenarios::CurrentSelection());
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S1NEW"}));
   EXPECT_EQ(home.selectedScenarios.Icons()[1], scenarios::icon::kEditableScenario);
   EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "S1NEW");
@@ -129,14 +129,14 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
       {"NOCASE", "Confirm deletion of Scenario\n\n    NOCASE: Unused\n"},
   };
   Exec({"INSERT INTO tblScenarios (ScenarioName, Description) VALUES ('NOCASE', 'Unused')"});
-  ListUtils::PopulateScenariosListView(home.scenarios);
+  ListUtils::PopulateScenariosListView(Db(), home.scenarios);
   for (const Case& c : cases) {
     Click(c.clicked);
     home.scenarios.SetCurrentRow(*home.scenarios.list.Find("S1"));  // the list's row differs from the click
     prompt.Clear();
     prompt.Press(ui::Answer::Cancel);
     const auto before = Counts();
-    scenarios::cmdHomeDeleteScen_Click();
+    scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].text, c.text);
     EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OKCancel);
@@ -147,7 +147,7 @@ TEST_F(ScenarioCommands, DeleteConfirmsTheClickedScenarioWithItsOwnDescription) 
 TEST_F(ScenarioCommands, DeleteTakesTheScenarioAndItsCasesAndKeepsWhatOtherCasesNeed) {
   Click("S1");
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click();
+  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCases WHERE CaseName = 'C1'"), 0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblCasesScenarios WHERE CaseName = 'C1'"), 0);
@@ -165,7 +165,7 @@ TEST_F(ScenarioCommands, DeletingTheLastRowMakesTheNewLastCurrent) {
   ASSERT_TRUE(last != "BASE" && last != "_DELETED") << last;
   Click(last);
   prompt.Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click();
+  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
   EXPECT_EQ(home.scenarios.CurrentKey(), home.scenarios.Keys().back());
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{home.scenarios.Keys().back()});
 }
@@ -180,7 +180,7 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
   const Strings scenarios = home.scenarios.Keys(), cases = home.cases.Keys();
   Click("S1");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  scenarios::cmdHomeDeleteScen_Click();
+  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
   ASSERT_EQ(prompt.Texts().size(), 2u);
   EXPECT_TRUE(prompt.Texts()[1].starts_with("Error deleting the scenario: ")) << prompt.Texts()[1];
   EXPECT_EQ(Counts(), before);
@@ -190,19 +190,19 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
 
 TEST_F(ScenarioCommands, BaseDeletedAndNoClickAreRefusedOrIgnored) {
   scenarios::CurrentSelection().SetCurrentScenarioName({});
-  scenarios::cmdHomeDeleteScen_Click();
+  scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
   EXPECT_TRUE(prompt.Texts().empty());
   for (const char* name : {"BASE", "_DELETED"}) {
     Click(name);
     prompt.Press(ui::Answer::OK);
-    scenarios::cmdHomeDeleteScen_Click();
+    scenarios::cmdHomeDeleteScen_Click(database::Model(), scenarios::CurrentSelection());
   }
   EXPECT_EQ(prompt.Texts(), (Strings{"You cannot delete the BASE scenario!", "You cannot delete the _DELETED scenario!"}));
 }
 
 TEST_F(ScenarioCommands, RefreshModifyDatesRewritesBothDateColumns) {
   Exec({"UPDATE tblScenarios SET ModifyDate = '2031-02-03 04:05:06'"});
-  scenarios::RefreshModifyDates();
+  scenarios::RefreshModifyDates(Db());
   for (const scenarios::ListRow& row : home.scenarios.list.rows) EXPECT_EQ(row.Column(3), "2031/02/03 04:05") << row.key;
   for (const scenarios::ListRow& row : home.selectedScenarios.list.rows)
     EXPECT_EQ(row.Column(2), "2031/02/03 04:05") << row.key;
@@ -217,12 +217,12 @@ TEST_F(ScenarioCommands, NewWithProposedValuesOpensWithOkAndCancelGivesFalse) {
     okEnabled = window.Controls().cmdOK->isEnabled();
     window.Controls().cmdCancel->click();
   });
-  EXPECT_FALSE(scenarios::NewScenario("S9", "Ninth"));
+  EXPECT_FALSE(scenarios::NewScenario(database::Model(), scenarios::CurrentSelection(), "S9", "Ninth"));
   EXPECT_TRUE(okEnabled);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM tblScenarios WHERE ScenarioName = 'S9'"), 0);
 
   testsupport::WhenModalShows<QDialog>([&](QDialog&) { window.Controls().cmdOK->click(); });
-  EXPECT_TRUE(scenarios::NewScenario("S9", "Ninth"));
+  EXPECT_TRUE(scenarios::NewScenario(database::Model(), scenarios::CurrentSelection(), "S9", "Ninth"));
   EXPECT_EQ(home.scenarios.CurrentKey(), "S9");
   EXPECT_EQ(home.focused, "cmdAddScen");
   scenarios::SetScenarioDialog(&dialog);

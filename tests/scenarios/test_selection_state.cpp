@@ -86,7 +86,7 @@ class SelectionState : public coretest::OpenModelTest {
     model.Scenario("S1").Scenario("S2");
     model.Case("ONLYBASE", 0, {"BASE"}).Case("RUN1", 0, {"BASE", "S2", "S1"}).Case("RUN2", 0, {"base", "S1"});
     OpenModel();
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   }
   void TearDown() override {
     scenarios::SetBaseModelEditLogon({});
@@ -116,7 +116,7 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   int notices = 0;
   const scenarios::Selection::ListenerId listener = scenarios::CurrentSelection().AddListener([&] { ++notices; });
   Select(home.selectedCases, {"ONLYBASE", "RUN2"});
-  ListUtils::BuildSelectedCasesSqlLists(home.selectedCases);
+  ListUtils::BuildSelectedCasesSqlLists(Db(), scenarios::CurrentSelection(), home.selectedCases);
   EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), (Strings{"ONLYBASE", "RUN2"}));
   EXPECT_EQ(scenarios::CurrentSelection().SelectedCasesScenarioNames(), (Strings{"BASE", "S1"}));
   EXPECT_TRUE(scenarios::CurrentSelection().SelectedCasesPresent());
@@ -127,12 +127,12 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
   Select(home.selectedScenarios, {"BASE", "S1"});
   home.selectedScenarios.SetIcon(1, 18);
   notices = 0;
-  ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
   EXPECT_EQ(notices, 1);  // the editable scenario and the names change together
   EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "S1");
   EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), (Strings{"BASE", "S1"}));
   Select(home.selectedScenarios, {});
-  ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
+  ListUtils::BuildSelectedScenariosSqlLists(scenarios::CurrentSelection(), home.selectedScenarios);
   EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "");
   EXPECT_TRUE(scenarios::CurrentSelection().SelectedScenarioNames().empty());
   EXPECT_FALSE(scenarios::CurrentSelection().SelectedScenariosPresent());
@@ -144,31 +144,31 @@ TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLis
 TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
   Select(home.selectedScenarios, {"S2"});
   Select(home.selectedCases, {"RUN1", "RUN2"});
-  scenarios::SaveSelectedScenariosAndCases();
+  scenarios::SaveSelectedScenariosAndCases(Db());
   EXPECT_EQ(Selected("tblScenarios", "ScenarioName"), "S2");
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1,RUN2");
 
-  scenarios::FillScenarioAndCaseLists();
+  scenarios::FillScenarioAndCaseLists(Db(), scenarios::CurrentSelection());
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S2"}));  // BASE always
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"RUN1", "RUN2"}));
   EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), (Strings{"BASE", "S2"}));
 
   Select(home.selectedCases, {});
-  scenarios::SaveSelectedScenariosAndCases();
+  scenarios::SaveSelectedScenariosAndCases(Db());
   EXPECT_EQ(Selected("tblCases", "CaseName"), "");
 }
 
 TEST_F(SelectionState, AFailureInTheSecondStatementKeepsTheStoredSelection) {
   Select(home.selectedScenarios, {"BASE", "S1"});
   Select(home.selectedCases, {"RUN1"});
-  scenarios::SaveSelectedScenariosAndCases();
+  scenarios::SaveSelectedScenariosAndCases(Db());
   Exec({"CREATE TRIGGER refuse AFTER UPDATE OF Selected ON tblCases WHEN NEW.Selected "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"});
 
   Select(home.selectedScenarios, {"BASE", "S2"});
   Select(home.selectedCases, {"RUN2"});
   prompt.Press(ui::Answer::OK);
-  scenarios::SaveSelectedScenariosAndCases();
+  scenarios::SaveSelectedScenariosAndCases(Db());
   ASSERT_EQ(prompt.Texts().size(), 1u);
   EXPECT_TRUE(prompt.Texts()[0].starts_with("Error updating the selected cases or scenarios: ")) << prompt.Texts()[0];
   EXPECT_EQ(Selected("tblCases", "CaseName"), "RUN1");              // as before
@@ -185,17 +185,17 @@ TEST_F(SelectionState, BaseIsAskedForOnlyWhenItHasAPassword) {
   });
   for (const char* none : {"NULL", "''"}) {
     Exec({std::string("UPDATE tblScenarios SET Password = ") + none + " WHERE ScenarioName = 'BASE'"});
-    EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword());
+    EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword(Db()));
   }
   EXPECT_EQ(asked, 0);
 
   Exec({"UPDATE tblScenarios SET Password = 'secret' WHERE ScenarioName = 'BASE'"});
-  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword());
+  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword(Db()));
   answer = true;
-  EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword());
+  EXPECT_TRUE(ListUtils::CheckBaseModelEditPassword(Db()));
   EXPECT_EQ(asked, 2);
   scenarios::SetBaseModelEditLogon({});
-  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword());  // nobody to ask
+  EXPECT_FALSE(ListUtils::CheckBaseModelEditPassword(Db()));  // nobody to ask
 }
 
 }  // namespace

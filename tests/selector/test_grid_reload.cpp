@@ -87,7 +87,7 @@ TEST_F(GridReload, TheDemonstrationModelShowsTheRowsOfTheSelectedScenarios) {
 
   Home().MenuEntry("mnuNavigateHome")->trigger();
   page.lvSelectedScenarios().SetCurrentRow(1);
-  scenarios::cmdRemoveScen_Click();
+  scenarios::cmdRemoveScen_Click(scenarios::CurrentSelection());
   ShowProcesses().SelectSingleLVItem("CHPBIO!REGION1", false);
   EXPECT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 CHPBIO"});
 }

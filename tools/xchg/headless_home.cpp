@@ -30,9 +30,9 @@ HeadlessHome::~HeadlessHome() {
   scenarios::ForgetHomePage(this);
 }
 
-void HeadlessHome::BeforeShow(scenarios::ScenarioDialogMode mode, const std::string& name,
+void HeadlessHome::BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode mode, const std::string& name,
                               const std::string& description) {
-  logic_.BeforeShow(mode, name, description);
+  logic_.BeforeShow(model, mode, name, description);
   boxes_ = {name, description.empty() ? name : description, ""};
 }
 

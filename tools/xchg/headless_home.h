@@ -48,7 +48,8 @@ class HeadlessHome : public scenarios::HomePage, public scenarios::ScenarioDialo
   void FocusCommand(const std::string&) override {}
   ListUtils::TabItemPositions DataTabItemPositions() override { return {}; }
 
-  void BeforeShow(scenarios::ScenarioDialogMode mode, const std::string& name, const std::string& description) override;
+  void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode mode, const std::string& name,
+                  const std::string& description) override;
   void Show() override;
   bool m_bCancelled() const override { return logic_.m_bCancelled; }
   std::string m_sNewScenario() const override { return logic_.m_sNewScenario; }

@@ -61,7 +61,7 @@ CommandResult NewScenarioCommand(Context&, const std::vector<std::string>& opera
   const std::string& name = split.positional[0];
   const auto description = split.options.find("--description");
   scenarios::ScenarioDialogLogic dialog;
-  dialog.BeforeShow(scenarios::ScenarioDialogMode::New, name, "");
+  dialog.BeforeShow(database::Model(), scenarios::ScenarioDialogMode::New, name, "");
   const scenarios::ScenarioBoxes boxes{name, description == split.options.end() ? name : description->second, ""};
   if (!dialog.EnableOK(boxes)) return Refused("a scenario needs a name and a description");
   if (const auto refused = scenarios::ScenarioNameRefusal(name, database::Model().ScenarioNameWidth))

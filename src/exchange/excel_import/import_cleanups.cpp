@@ -13,9 +13,10 @@ namespace {
 
 // The orphaned items; raises when their deletion failed (it has shown why), so that the caller's
 // savepoint undoes the rest.
-long long DeleteOrphanedItems() {
+long long DeleteOrphanedItems(dao::Database& db) {
   long long deleted = 0;
-  if (!ListUtils::DeleteOrphanedItems(&deleted)) throw std::runtime_error("the orphaned items could not be deleted");
+  if (!ListUtils::DeleteOrphanedItems(db, &deleted))
+    throw std::runtime_error("the orphaned items could not be deleted");
   return deleted;
 }
 
@@ -50,8 +51,8 @@ void DeleteAllTargetScenarioData(dao::Database& db, const std::function<void(con
   deleteFrom("tblTDATA", " AND (Item2 <> '_')", false);
   deleteFrom("tblTIDDATA", " AND (Item2 <> '_')", false);
 
-  writeLog("Deleted " + std::to_string(DeleteOrphanedItems()) +
-            " records from tblITEMS that are no longer needed for Data (or Results).");
+  writeLog("Deleted " + std::to_string(DeleteOrphanedItems(db)) +
+           " records from tblITEMS that are no longer needed for Data (or Results).");
 }
 
 void DeleteIgnoreTechnologyWhereFPRESID0(exchange::ImportRun& run) {
@@ -68,7 +69,7 @@ void DeleteIgnoreTechnologyWhereFPRESID0(exchange::ImportRun& run) {
       run.Db.Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = ? AND Region = ? AND Item1 = ?", params);
     }
   }
-  DeleteOrphanedItems();
+  DeleteOrphanedItems(run.Db);
 }
 
 void DeleteAFWhereAFZYInDataBase(exchange::ImportRun& run, const std::function<double()>& seconds) {

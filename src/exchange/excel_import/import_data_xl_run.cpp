@@ -133,9 +133,9 @@ void ImportDataXLRun::cmdOK_Click() {
 void ImportDataXLRun::Undo() {
   modMultiRegion::LoadRegionCollections();
   if (casesDeleted_ || listChanged_)
-    scenarios::FillScenarioAndCaseLists();
+    scenarios::FillScenarioAndCaseLists(db_, scenarios::CurrentSelection());
   else if (scenarioCreated_)
-    scenarios::ShowScenarioGone(target_);
+    scenarios::ShowScenarioGone(db_, scenarios::CurrentSelection(), target_);
 }
 
 ImportDataXLRun::Step ImportDataXLRun::Prepare() {
@@ -155,7 +155,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
   base_ = dao::EqualsNoCase(target_, "BASE");
   if (base_) {
     target_ = "BASE";
-    if (!ListUtils::MayChangeBase()) {
+    if (!ListUtils::MayChangeBase(db_, scenarios::CurrentSelection())) {
       ui::CurrentPrompt().Say("Importing into BASE scenario is not permitted if you do not know the password.",
                               ui::Buttons::OK, ui::Icon::Exclamation);
       return Step::Stop;
@@ -170,7 +170,7 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
     }
   onlineCases_.clear();
   if (!exists) {
-    if (!scenarios::NewScenario(target_, "")) return Step::Stop;
+    if (!scenarios::NewScenario(model_, scenarios::CurrentSelection(), target_, "")) return Step::Stop;
     scenarioCreated_ = true;
     if (!scenarios::CurrentSelection().CurrentScenarioName().empty())
       target_ = scenarios::CurrentSelection().CurrentScenarioName();
@@ -247,7 +247,8 @@ ImportDataXLRun::Step ImportDataXLRun::AskOnlineCases() {
               "Delete Online Results involving Target Scenario?")) {
     case ui::Answer::Yes: {
       const ui::BusyCursor busy;
-      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(db_, target_, ListUtils::SplitCommaList(onlineCases_),
+      modNewImportExcel::DeleteCasesAndResultsForTargetScenario(db_, scenarios::CurrentSelection(), target_,
+                                                                ListUtils::SplitCommaList(onlineCases_),
                                                                 scenarios::CurrentHomePage().DataTabItemPositions());
       casesDeleted_ = true;
       return Step::Go;
@@ -399,7 +400,7 @@ std::string ImportDataXLRun::ResultText(const std::string& fileName, const DataI
   }
   anyCommitted_ = true;
   basGlob::StampScenarioModified(target_);
-  ListUtils::RefreshScenarioListsAndSelect(target_);
+  ListUtils::RefreshScenarioListsAndSelect(db_, scenarios::CurrentSelection(), target_);
   listChanged_ = true;
   if (result.ErrorCount != 0 || result.SkippedSheets != 0) {
     ++counts_.ImportedWithProblems;

@@ -13,8 +13,8 @@ constexpr bool kRememberCaseDefinitions = true;
 
 }  // namespace
 
-void DeleteCasesAndResultsForTargetScenario(dao::Database& db, const std::string& target,
-                                            const std::vector<std::string>& caseNames,
+void DeleteCasesAndResultsForTargetScenario(dao::Database& db, scenarios::Selection& selection,
+                                            const std::string& target, const std::vector<std::string>& caseNames,
                                             const ListUtils::TabItemPositions& tabs) {
   const bool base = target == "BASE";
   {
@@ -24,13 +24,13 @@ void DeleteCasesAndResultsForTargetScenario(dao::Database& db, const std::string
     } else {
       for (const std::string& caseName : caseNames)
         scenarios::DeleteCaseRows(db, caseName, kRememberCaseDefinitions, nullptr);
-      ListUtils::MoveCaseItemsOfScenarioToDeleted(target, tabs);
+      ListUtils::MoveCaseItemsOfScenarioToDeleted(db, target, tabs);
     }
-    if (!ListUtils::EmptyDeletedScenario()) throw std::runtime_error("the scenario _DELETED could not be emptied");
+    if (!ListUtils::EmptyDeletedScenario(db)) throw std::runtime_error("the scenario _DELETED could not be emptied");
     transaction.Commit();
   }
   if (base) {
-    scenarios::UpdateAllCasesInLvCases(kRememberCaseDefinitions);
+    scenarios::UpdateAllCasesInLvCases(db, selection, kRememberCaseDefinitions);
   } else {
     for (const std::string& caseName : caseNames) scenarios::UpdateListsAfterCaseDeleted(caseName, kRememberCaseDefinitions);
   }

@@ -8,15 +8,16 @@
 
 #include "platform/dao/database.h"
 #include "scenarios/item_deletion.h"
+#include "scenarios/selection/selection.h"
 
 namespace modNewImportExcel {
 
 // All or nothing, in one transaction (a savepoint inside the caller's): a failure undoes every
 // step and reaches the caller. `tabs` are the item positions of the data tabs, as
-// MoveCaseItemsOfScenarioToDeleted takes them. The home page's case lists follow after the work is
-// kept.
-void DeleteCasesAndResultsForTargetScenario(dao::Database& db, const std::string& target,
-                                            const std::vector<std::string>& caseNames,
+// MoveCaseItemsOfScenarioToDeleted takes them. The home page's case lists and the selection follow
+// after the work is kept.
+void DeleteCasesAndResultsForTargetScenario(dao::Database& db, scenarios::Selection& selection,
+                                            const std::string& target, const std::vector<std::string>& caseNames,
                                             const ListUtils::TabItemPositions& tabs);
 
 }  // namespace modNewImportExcel

@@ -154,7 +154,7 @@ void frmImportScenario::cmdOK_Click() {
   exchange::ScenarioImportCommand command;
   if (!exchange::CheckImportRegions(examination_, [this] { ChooseRegions(); }, command.RegionsToCreate)) return;
   const std::string scenario = modUtilities::TrimBlanks(ui_->cboScenario->currentText().toStdString());
-  if (!exchange::MayImportInto(scenario)) return;
+  if (!exchange::MayImportInto(database::DatabaseOf(model_), scenarios::CurrentSelection(), scenario)) return;
   const bool newScenario =
       ui_->cboScenario->findText(QString::fromStdString(scenario), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0;
   command.NewScenario = newScenario;
@@ -170,7 +170,9 @@ void frmImportScenario::cmdOK_Click() {
   arguments.Regions = examination_.SelectedRegions;
   arguments.StrongChecking = ui_->chkStrongChecking->isChecked();
   arguments.Progress = &progress;
-  arguments.RefreshScenarioLists = ListUtils::RefreshScenarioListsAndSelect;
+  arguments.RefreshScenarioLists = [this](const std::string& imported) {
+    ListUtils::RefreshScenarioListsAndSelect(database::DatabaseOf(model_), scenarios::CurrentSelection(), imported);
+  };
   SetRunning(true);
   std::string target;
   {

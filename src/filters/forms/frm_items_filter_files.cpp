@@ -10,6 +10,7 @@
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/base_model_password.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmExpTechItemsFilters.h"
 #include "ui_frmImpTechItemsFilters.h"
 #include "widgets/form_placement.h"
@@ -119,7 +120,7 @@ void frmImpTechItemsFilters::filTechFilterFiles_Click() {
 
 void frmImpTechItemsFilters::cmdOK_Click() {
   ui::Prompt& prompt = ui::CurrentPrompt();
-  if (!ListUtils::MayChangeBase()) {
+  if (!ListUtils::MayChangeBase(database::ModelDatabase(), scenarios::CurrentSelection())) {
     prompt.Beep();
     prompt.Say(std::string("Importing ") + kKind + " Items Filters is not permitted if you do not know the password.",
                ui::Buttons::OK, ui::Icon::Exclamation);

@@ -151,7 +151,7 @@ void frmResolveRuleBasedConstraint::cmdCaseScenarioDetails_Click() {
     ui_->cmdSelectCase->setFocus();
     return;
   }
-  scenarios::ShowScenarioDetails(caseName);
+  scenarios::ShowScenarioDetails(database::ModelDatabase(), caseName);
 }
 
 void frmResolveRuleBasedConstraint::cmdResolve_Click() {

@@ -79,7 +79,7 @@ class frmCaseScen::View : public QDialog {
       ui.lvScenariosOrCases->setFocus();
       return;
     }
-    scenarios::ShowScenarioDetails(name);
+    scenarios::ShowScenarioDetails(database::ModelDatabase(), name);
   }
 
   void OK() {

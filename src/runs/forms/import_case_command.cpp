@@ -61,12 +61,12 @@ void ShowCaseStatus(dao::Database& db, const std::string& caseName, scenarios::C
 
 // The home page after the import: each filled case imported, highlighted alone, clicked, and added
 // to the selected cases.
-void ShowCasesImported(dao::Database& db, const std::vector<std::string>& cases) {
+void ShowCasesImported(dao::Database& db, scenarios::Selection& selection, const std::vector<std::string>& cases) {
   for (const std::string& caseName : cases) {
     ShowCaseStatus(db, caseName, scenarios::CaseStatus::Imported);
     scenarios::SetCaseAsSingleSelectedCaseInCasesListview(caseName);
     scenarios::EnableCaseMoveButtons(true);
-    scenarios::cmdAddCase_Click();
+    scenarios::cmdAddCase_Click(db, selection);
   }
 }
 
@@ -83,7 +83,8 @@ struct CaseImport {
 };
 
 // Steps 3 to 9: false when the user's import ends at a missing file.
-bool ImportSelectedCase(const database::OpenModel& model, const std::string& caseName, CaseImport& result) {
+bool ImportSelectedCase(const database::OpenModel& model, scenarios::Selection& selection, const std::string& caseName,
+                        CaseImport& result) {
   RunState& run = CurrentRunState();
   dao::Database& db = database::DatabaseOf(model);
   bool multiRegion = false;
@@ -122,7 +123,7 @@ bool ImportSelectedCase(const database::OpenModel& model, const std::string& cas
     if (WriteImportErrorLog(errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
   }
   run.ImportMessage += kLineBreak + outcome.Message();
-  ShowCasesImported(db, outcome.filledCases);
+  ShowCasesImported(db, selection, outcome.filledCases);
   for (const std::string& caseName : outcome.keptCases) ShowCaseStatus(db, caseName, scenarios::CaseStatus::NotImported);
   return true;
 }
@@ -139,7 +140,7 @@ bool RepairAndCompact() {
 
 }  // namespace
 
-void cmdHomeImportCase_Click(const database::OpenModel& model) {
+void cmdHomeImportCase_Click(const database::OpenModel& model, scenarios::Selection& selection) {
   RunState& run = CurrentRunState();
   run.ImportMessage.clear();
   CaseImport result{"Manual Import of Results for Case ", {}};
@@ -148,7 +149,7 @@ void cmdHomeImportCase_Click(const database::OpenModel& model) {
     try {
       if (scenarios::CurrentHomePage().CaseFlags().mbCaseSelected) {
         const std::vector<std::string> selected = scenarios::GetSelectedCaseNames();
-        if (!selected.empty() && !ImportSelectedCase(model, selected.front(), result)) return;
+        if (!selected.empty() && !ImportSelectedCase(model, selection, selected.front(), result)) return;
       }
     } catch (const std::exception& error) {
       const core::ErrorInfo info = core::ErrorOf(error);

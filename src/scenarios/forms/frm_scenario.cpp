@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "database/current_model.h"
 #include "ui_frmScenario.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
@@ -28,12 +27,11 @@ frmScenario::frmScenario(QWidget* parent) : QDialog(parent), ui_(std::make_uniqu
 
 frmScenario::~frmScenario() = default;
 
-void frmScenario::BeforeShow(scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
-                             const std::string& sDescription) {
-  const database::OpenModel& state = database::Model();
-  ui_->txtName->setMaxLength(state.ScenarioNameWidth);
-  ui_->txtDescription->setMaxLength(state.DescriptionWidths[0] > 0 ? state.DescriptionWidths[0] : 100);
-  const scenarios::ScenarioDialogOpening opening = logic_.BeforeShow(nMode, sScenario, sDescription);
+void frmScenario::BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode nMode,
+                             const std::string& sScenario, const std::string& sDescription) {
+  ui_->txtName->setMaxLength(model.ScenarioNameWidth);
+  ui_->txtDescription->setMaxLength(model.DescriptionWidths[0] > 0 ? model.DescriptionWidths[0] : 100);
+  const scenarios::ScenarioDialogOpening opening = logic_.BeforeShow(model, nMode, sScenario, sDescription);
   setWindowTitle(QString::fromStdString(opening.caption));
   ui_->lblTitle->setText(QString::fromStdString(opening.title));
   ui_->txtName->setEnabled(opening.nameEnabled);

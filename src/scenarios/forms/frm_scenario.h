@@ -18,7 +18,7 @@ class frmScenario : public QDialog, public scenarios::ScenarioDialog {
   explicit frmScenario(QWidget* parent = nullptr);
   ~frmScenario() override;
 
-  void BeforeShow(scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
+  void BeforeShow(database::OpenModel& model, scenarios::ScenarioDialogMode nMode, const std::string& sScenario,
                   const std::string& sDescription) override;
   // Modal, at the position saved in section "frmScenario", OK taking the focus when both boxes are
   // filled and it is enabled; returns when the dialog has closed.

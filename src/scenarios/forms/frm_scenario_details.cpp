@@ -7,14 +7,13 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "scenarios/scenario_details.h"
 #include "ui_frmScenarioDetails.h"
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
 #include "widgets/twips.h"
 
-frmScenarioDetails::frmScenarioDetails(std::string caseName, QWidget* parent)
+frmScenarioDetails::frmScenarioDetails(dao::Database& db, std::string caseName, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmScenarioDetails>()), caseName_(std::move(caseName)) {
   ui_->setupUi(this);
   setMinimumSize(size());
@@ -26,18 +25,18 @@ frmScenarioDetails::frmScenarioDetails(std::string caseName, QWidget* parent)
           [this](int column) { ListUtils::SortListViewByColumn(ui_->lvScenarios, column, sortColumn_, sortOrder_); });
   list->installEventFilter(this);
   connect(ui_->cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-  FillScenarioList();
+  FillScenarioList(db);
 }
 
 frmScenarioDetails::~frmScenarioDetails() = default;
 
-void frmScenarioDetails::FillScenarioList() {
+void frmScenarioDetails::FillScenarioList(dao::Database& db) {
   QTreeWidget* list = ui_->lvScenarios;
   list->setColumnWidth(0, widgets::Pixels(scenarios::kDetailsNameTwips));
   list->setColumnWidth(2, widgets::Pixels(scenarios::kDetailsModifiedTwips));
   SizeDescriptionColumn();
   list->clear();
-  for (const scenarios::ScenarioDetailsRow& row : scenarios::ScenarioDetailsRows(database::ModelDatabase(), caseName_)) {
+  for (const scenarios::ScenarioDetailsRow& row : scenarios::ScenarioDetailsRows(db, caseName_)) {
     auto* item = new QTreeWidgetItem(list, {QString::fromStdString(row.name), QString::fromStdString(row.description),
                                             QString::fromStdString(row.modified)});
     ListUtils::SetItemIcon(item, row.icon);

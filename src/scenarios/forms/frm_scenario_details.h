@@ -1,13 +1,15 @@
 #pragma once
 // The scenario details dialog: the scenarios of one case in run order, with their descriptions and
-// modify dates. Filled once, when made; each opening makes a new one. It cannot be made smaller
-// than designed; the list and its "Description" column follow a larger size. Its position is kept
-// in section "frmScenarioDetails".
+// modify dates, read from the model database. Filled once, when made; each opening makes a new one.
+// It cannot be made smaller than designed; the list and its "Description" column follow a larger
+// size. Its position is kept in section "frmScenarioDetails".
 
 #include <QDialog>
 
 #include <memory>
 #include <string>
+
+#include "platform/dao/database.h"
 
 namespace Ui {
 class frmScenarioDetails;
@@ -15,7 +17,7 @@ class frmScenarioDetails;
 
 class frmScenarioDetails : public QDialog {
  public:
-  explicit frmScenarioDetails(std::string caseName, QWidget* parent = nullptr);
+  frmScenarioDetails(dao::Database& db, std::string caseName, QWidget* parent = nullptr);
   ~frmScenarioDetails() override;
 
   const std::string& CaseName() const { return caseName_; }
@@ -27,7 +29,7 @@ class frmScenarioDetails : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FillScenarioList();
+  void FillScenarioList(dao::Database& db);
   void SizeDescriptionColumn();
 
   std::unique_ptr<Ui::frmScenarioDetails> ui_;

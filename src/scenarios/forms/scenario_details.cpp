@@ -6,8 +6,8 @@
 
 namespace scenarios {
 
-void ShowScenarioDetails(const std::string& caseName) {
-  frmScenarioDetails dialog(caseName, QApplication::activeWindow());
+void ShowScenarioDetails(dao::Database& db, const std::string& caseName) {
+  frmScenarioDetails dialog(db, caseName, QApplication::activeWindow());
   dialog.exec();
 }
 

@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "platform/dao/database.h"
+
 namespace scenarios {
 
 // Shows, modally, the scenarios of the case in their run order.
-void ShowScenarioDetails(const std::string& caseName);
+void ShowScenarioDetails(dao::Database& db, const std::string& caseName);
 
 }  // namespace scenarios

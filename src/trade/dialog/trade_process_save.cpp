@@ -59,9 +59,9 @@ void DeclareInRegion(dao::Database& db, const TradeDialogState& state, const pro
 // comments and data rows there, the links importing into it, and its item row where nothing else
 // uses it.
 bool CleanOutDroppedRegion(dao::Database& db, const TradeDialogState& state, const std::string& region) {
-  ListUtils::DeleteItemFromScenario(EditScenario(), state.msIniItem, region, false, false);
+  ListUtils::DeleteItemFromScenario(db, EditScenario(), state.msIniItem, region, false, false);
   if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db, EditScenario(), state.msIniItem, region)) return false;
-  ListUtils::DeleteItemIfUnused(state.msIniItem, region);
+  ListUtils::DeleteItemIfUnused(db, state.msIniItem, region);
   return true;
 }
 
