@@ -16,6 +16,7 @@
 #include "regions/case_files.h"
 #include "runs/import_error_log.h"
 #include "runs/results_import.h"
+#include "runs/run_folders.h"
 #include "runs/run_state.h"
 #include "runs/stem_cases.h"
 #include "scenarios/case_status.h"
@@ -97,7 +98,8 @@ bool ImportSelectedCase(const database::OpenModel& model, scenarios::Selection& 
 
   std::vector<std::string> found;
   std::string missing;
-  if (!modMultiRegion::CheckCaseFilesExist(target.RunName(), regions, kResultsExtension, found, multiRegion,
+  const std::string workPath = GamsWorkPath();
+  if (!modMultiRegion::CheckCaseFilesExist(workPath, target.RunName(), regions, kResultsExtension, found, multiRegion,
                                            !run.AutomaticImport, missing)) {
     run.ImportMessage += kLineBreak + std::string("The *.ZOT file associated with Case ") + caseName +
                          " is missing!  Import not attempted.";
@@ -107,7 +109,8 @@ bool ImportSelectedCase(const database::OpenModel& model, scenarios::Selection& 
 
   const modRunModelUtils::MilestoneYearList years =
       modRunModelUtils::GetMilestoneYearsBandE(model, target.Stochastic() ? target.stem + "-001" : caseName);
-  const std::string file = modMultiRegion::GetCaseFileName(target.RunName(), "", kResultsExtension, multiRegion);
+  const std::string file =
+      modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", kResultsExtension, multiRegion);
   ImportOutcome outcome;
   {
     StepProgress progress("Importing Results for " + target.Label() + "." + kLineBreak + "Please wait ...", true);
@@ -119,7 +122,7 @@ bool ImportSelectedCase(const database::OpenModel& model, scenarios::Selection& 
     return true;
   }
   if (!outcome.Verdict()) {
-    const std::string errorFile = modMultiRegion::GetCaseFileName(target.RunName(), "", "ERR", multiRegion);
+    const std::string errorFile = modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", "ERR", multiRegion);
     if (WriteImportErrorLog(errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
   }
   run.ImportMessage += kLineBreak + outcome.Message();
