@@ -119,7 +119,7 @@ class AddPeriodsDialog : public newdbtest::PeriodDialogTest {
                                 "unset");
   }
 
-  frmAddPeriodsToDatabase dialog;
+  frmAddPeriodsToDatabase dialog{database::Model()};
 };
 
 TEST_F(AddPeriodsDialog, LoadingShowsTheCurrentPeriodsTheCandidatesAndTheRememberedYears) {
@@ -231,7 +231,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing listed, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmAddPeriodsToDatabase form;
+    frmAddPeriodsToDatabase form{database::Model()};
     form.show();
     if (c.listed) {
       Select(form.Side(kDataSide).Controls().lstSource, {"2012"});

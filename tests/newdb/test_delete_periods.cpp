@@ -28,7 +28,7 @@ void Tick(PeriodGridWidget& side, std::initializer_list<const char*> years) {
 
 class DeletePeriodsDialog : public newdbtest::PeriodDialogTest {
  protected:
-  frmDeletePeriodsFromDatabase dialog;
+  frmDeletePeriodsFromDatabase dialog{database::Model()};
 };
 
 TEST_F(DeletePeriodsDialog, LoadingShowsOneClearedCheckCellPerPeriod) {
@@ -89,7 +89,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing ticked, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmDeletePeriodsFromDatabase form;
+    frmDeletePeriodsFromDatabase form{database::Model()};
     form.show();
     if (c.ticked) Tick(form.Side(kResultsSide), {"2005"});
     prompt.Clear();
