@@ -33,7 +33,7 @@ TEST(AcrossScenariosKill, AKilledCopyOrMoveLeavesTheScenariosBeforeOrAfter) {
          .digests = testsupport::DigestsWithoutStamps,
          .open = testsupport::ProgramOpen,
          .kills = kills});
-    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 80000);
   }
 }
 

@@ -31,7 +31,7 @@ TEST(BulkCopyKill, AKillAtARandomMomentLeavesTheRegionsBeforeOrAfter) {
                    const fs::path&) { return testsupport::KilledChild(BULK_COPY_CHILD, {database}); },
        .digests = testsupport::DigestsWithoutStamps,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 63000);
 }
 
 TEST(BulkCopyChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

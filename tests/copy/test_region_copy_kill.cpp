@@ -51,7 +51,7 @@ TEST(RegionCopyKill, AKilledMoveOrLibraryCopyLeavesTheRegionsBeforeOrAfter) {
          .digests = testsupport::DigestsWithoutStamps,
          .open = testsupport::ProgramOpen,
          .kills = kills});
-    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 80000);
   }
 }
 

@@ -36,7 +36,7 @@ TEST(NameWideningKill, AKilledWideningLeavesEveryTableBeforeOrAfter) {
        .digests = testsupport::DigestTablesAndSchema,
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 200);
 }
 
 TEST(NameLengthChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -51,7 +51,7 @@ TEST(ItemsFilterFileKill, AKilledImportLeavesTheFiltersBeforeOrAfter) {
        .digests = testsupport::DigestsWithoutStamps,
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 72000);
 }
 
 TEST(FilterImportChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -67,7 +67,7 @@ TEST_F(LibraryLinkKill, AKillAtARandomMomentLeavesTheChildrenAndTheStampAsBefore
        .digests = Digests,
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 40000);
 }
 
 // The moment between the update of the children and the check after it, which random kills

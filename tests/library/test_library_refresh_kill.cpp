@@ -38,7 +38,7 @@ TEST_F(LibraryRefreshKill, AKillAtARandomMomentLeavesTheLocalRegionsAsBeforeOrAs
            },
        .digests = [](const std::string& database) { return WithoutWorkTables(testsupport::DigestTables(database)); },
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 40000);
 }
 
 TEST(LibraryRefreshChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -54,7 +54,7 @@ TEST(OperatorParameterKill, AKilledImportLeavesTheDefinitionsBeforeOrAfter) {
        .digests = testsupport::DigestsWithoutStamps,
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 16000);
 }
 
 TEST(OperatorImportChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

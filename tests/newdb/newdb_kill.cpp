@@ -70,6 +70,7 @@ TEST(NewdbKill, AKilledRunLeavesNothingOrTheWholeDatabase) {
   }
   RecordProperty("unkilled_seconds", std::to_string(std::chrono::duration<double>(length).count()));
   const testsupport::TableDigests whole = Digests(unkilled / "model.mdb", work.Path() / "scratch.mdb");
+  testsupport::ExpectWorkOfAtLeast({}, whole, 4700);
 
   const fs::path target = killed / "model.mdb";
   std::mt19937 random(7);

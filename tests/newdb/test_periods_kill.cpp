@@ -61,7 +61,7 @@ TEST_F(PeriodsKill, AKilledAdditionOrDeletionLeavesEveryTableBeforeOrAfter) {
   for (const std::string change : {"add", "delete"}) {
     SCOPED_TRACE(change);
     const testsupport::KillSummary summary = Kill(change, kills);
-    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+    testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 200000);
   }
 }
 

@@ -50,7 +50,7 @@ TEST(SystemUpdateKill, AKilledUpdateLeavesTheTablesBeforeOrAfter) {
        .digests = [](const std::string& database) { return testsupport::DigestTablesAndSchema(database); },
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 4000);
 }
 
 TEST(SystemUpdateChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

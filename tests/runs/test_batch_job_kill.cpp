@@ -92,7 +92,7 @@ TEST_F(BatchJobKill, AKillAtARandomMomentLeavesTheCasesBeforeOrAfter) {
        .start = [](const std::string& database, const fs::path& own) { return StartJob(database, own); },
        .digests = CaseDigests,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 48000);
 }
 
 TEST_F(BatchJobKill, TheChildNeedsNoSourceFolderAndRefusesADatabaseItCannotOpen) {

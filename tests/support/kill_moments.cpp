@@ -40,14 +40,18 @@ KillSummary RunKills(const KillOptions& options) {
   summary.unkilledSeconds = std::chrono::duration<double>(length).count();
   const TableDigests after = options.digests(full);
   if (ChangedTables(before, after).empty()) return {.failure = "the unkilled run changed nothing"};
+  summary.unkilledRows = RowsChanged(before, after);
 
   std::mt19937 random(options.seed);
   for (int kill = 0; kill < options.kills; ++kill) {
     const std::string database = (folder / "killed.mdb").string();
     fs::copy_file(options.database, database, fs::copy_options::overwrite_existing);
     const fs::path own = folder / ("own-" + std::to_string(kill));
+    // Each kill at a random moment of its own share of the length, so that a few kills reach both
+    // the early work and the late, whatever the seed.
+    const double share = 1.0 / options.kills;
     const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(length) *
-                      std::uniform_real_distribution<double>(0, 1)(random);
+                      std::uniform_real_distribution<double>(kill * share, (kill + 1) * share)(random);
     {
       KilledChild child = options.start(database, own);
       if (!child.WaitForPhase(options.beginPhase)) return {.failure = "run " + std::to_string(kill) + " did not begin"};
@@ -107,11 +111,19 @@ std::string ProgramOpen(const std::string& database) {
   return run.code == 0 ? std::string() : "exit " + std::to_string(run.code) + ": " + run.out;
 }
 
-void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills) {
+void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills, long long leastRows) {
   ASSERT_EQ(summary.failure, "");
   ::testing::Test::RecordProperty("unkilled_seconds", std::to_string(summary.unkilledSeconds));
+  ::testing::Test::RecordProperty("unkilled_rows", std::to_string(summary.unkilledRows));
+  EXPECT_GE(summary.unkilledRows, leastRows) << "the work shrank: give it back its rows";
   EXPECT_EQ(summary.kills, kills);
   EXPECT_EQ(summary.mixtures + summary.damaged, 0) << summary.firstFault;
+}
+
+void ExpectWorkOfAtLeast(const TableDigests& before, const TableDigests& after, long long leastRows) {
+  const long long rows = RowsChanged(before, after);
+  ::testing::Test::RecordProperty("unkilled_rows", std::to_string(rows));
+  EXPECT_GE(rows, leastRows) << "the work shrank: give it back its rows";
 }
 
 }  // namespace testsupport

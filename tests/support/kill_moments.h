@@ -1,10 +1,10 @@
 #pragma once
 // Kill tests at random moments: a child program does a piece of work on a copy of a database; one
 // unkilled run gives the length of the work after the child's begin phase and the digests it
-// leaves; then each kill comes at a random moment within that length. After each, the file must
-// pass PRAGMA integrity_check and the program's own open (when the caller gives it), and hold the
-// digests of before or of after the work (or of a state the caller names between them), never a
-// mixture, and what the child left beside the database must pass the caller's check.
+// leaves; then each of n kills comes at a random moment of its own nth of that length. After each,
+// the file must pass PRAGMA integrity_check and the program's own open (when the caller gives it),
+// and hold the digests of before or of after the work (or of a state the caller names between
+// them), never a mixture, and what the child left beside the database must pass the caller's check.
 //
 // The number of kills: a test names a few, which CI runs; ZORVEL_KILLS=20 (any count) runs that
 // many in every test that takes its count from KillCount().
@@ -42,6 +42,7 @@ struct KillOptions {
 struct KillSummary {
   std::string failure;         // why the harness could not run ("" when it ran)
   double unkilledSeconds = 0;  // the unkilled run from its begin phase to its end
+  long long unkilledRows = 0;  // the rows the unkilled run changed (RowsChanged)
   int kills = 0;
   int before = 0;          // kills that left the database as it was
   int after = 0;           // kills that left it as the whole work does
@@ -55,9 +56,14 @@ struct KillSummary {
 // The unkilled run must end with exit code 0 and change the digests.
 KillSummary RunKills(const KillOptions& options);
 
-// The checks of a kill test: the harness ran, made `kills` kills, and none of them left a mixture
-// of before and after or a damaged database.
-void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills);
+// The checks of a kill test: the harness ran, the unkilled work changed `leastRows` rows or more,
+// `kills` kills were made, and none of them left a mixture of before and after or a damaged
+// database. The floor keeps the work as large as the test was made for, so that the kills keep
+// finding it under way: a kill test whose work shrank to little would kill nothing.
+void ExpectEveryKillBeforeOrAfter(const KillSummary& summary, int kills, long long leastRows);
+
+// The same floor for a kill test of its own making: the rows between before and after.
+void ExpectWorkOfAtLeast(const TableDigests& before, const TableDigests& after, long long leastRows);
 
 // The count of kills a test makes: ZORVEL_KILLS when it holds a positive number, else `usual`.
 int KillCount(int usual);

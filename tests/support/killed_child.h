@@ -26,8 +26,9 @@ class KilledChild {
   KilledChild(const KilledChild&) = delete;
   KilledChild& operator=(const KilledChild&) = delete;
 
-  // True once the child has told the phase; false when it ended or the time passed first.
-  bool WaitForPhase(const std::string& phase, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  // True once the child has told the phase; false when it ended or the time passed first. The
+  // time only guards against a child that hangs: a sanitized build on a busy machine needs minutes.
+  bool WaitForPhase(const std::string& phase, std::chrono::milliseconds timeout = std::chrono::seconds(300));
   // Reads and drops what the child tells for the duration, so that a child that tells much never
   // waits on a full pipe; returns early when the child ended.
   void ReadFor(std::chrono::microseconds duration);

@@ -1,6 +1,7 @@
 #include "support/table_digests.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "platform/dao/recordset.h"
@@ -33,7 +34,12 @@ TableDigest DigestRows(dao::Database& db, const std::string& sql) {
   for (auto row = db.OpenReader(sql); row.Next();) rows.push_back(RowText(row));
   std::sort(rows.begin(), rows.end());
   TableDigest digest{.rows = static_cast<long long>(rows.size()), .hash = kOffsetBasis};
-  for (const std::string& row : rows) digest.hash = Hash(row + '\x1e', digest.hash);
+  digest.rowHashes.reserve(rows.size());
+  for (const std::string& row : rows) {
+    digest.hash = Hash(row + '\x1e', digest.hash);
+    digest.rowHashes.push_back(Hash(row, kOffsetBasis));
+  }
+  std::sort(digest.rowHashes.begin(), digest.rowHashes.end());
   return digest;
 }
 
@@ -55,6 +61,24 @@ TableDigests DigestTablesAndSchema(const std::string& databasePath) {
 TableDigests DigestTables(const std::string& databasePath) {
   auto db = dao::Database::Open(databasePath, dao::OpenMode::ReadOnly);
   return DigestTables(*db);
+}
+
+long long RowsChanged(const TableDigests& before, const TableDigests& after) {
+  static const TableDigest kNone;
+  long long changed = 0;
+  const auto count = [&changed](const TableDigest& one, const TableDigest& other) {
+    std::vector<std::uint64_t> differing;
+    std::set_symmetric_difference(one.rowHashes.begin(), one.rowHashes.end(), other.rowHashes.begin(),
+                                  other.rowHashes.end(), std::back_inserter(differing));
+    changed += static_cast<long long>(differing.size());
+  };
+  for (const auto& [table, digest] : before) {
+    const auto found = after.find(table);
+    count(digest, found == after.end() ? kNone : found->second);
+  }
+  for (const auto& [table, digest] : after)
+    if (!before.contains(table)) count(kNone, digest);
+  return changed;
 }
 
 std::string ChangedTables(const TableDigests& before, const TableDigests& after) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/dao/database.h"
 
@@ -17,7 +18,8 @@ namespace testsupport {
 struct TableDigest {
   long long rows = 0;
   std::uint64_t hash = 0;
-  bool operator==(const TableDigest&) const = default;
+  std::vector<std::uint64_t> rowHashes;  // each row's, sorted: what RowsChanged compares
+  bool operator==(const TableDigest& other) const { return rows == other.rows && hash == other.hash; }
 };
 
 using TableDigests = std::map<std::string, TableDigest>;
@@ -30,6 +32,10 @@ TableDigests DigestTables(const std::string& databasePath);
 // The same with one entry more, "schema", for the definition of every table, index and trigger:
 // for work that changes fields and their sizes.
 TableDigests DigestTablesAndSchema(const std::string& databasePath);
+
+// The rows that one state holds and the other does not, counted in both directions over every
+// table: the size of the work that turned one into the other.
+long long RowsChanged(const TableDigests& before, const TableDigests& after);
 
 // The tables whose digests differ, joined by ", " (for failure messages).
 std::string ChangedTables(const TableDigests& before, const TableDigests& after);

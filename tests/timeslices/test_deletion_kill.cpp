@@ -60,7 +60,7 @@ TEST(TimeSliceDeletionKill, AKilledDeletionInEveryRegionLeavesEveryTableBeforeOr
        .digests = [](const std::string& database) { return testsupport::DigestTables(database); },
        .open = testsupport::ProgramOpen,
        .kills = kills});
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 160000);
 }
 
 TEST(TimeSliceDeletionChild, ADatabaseItCannotOpenGetsAMessageAndExitCode1) {

@@ -16,6 +16,7 @@
 #include "../exchange/engine_test.h"
 #include "support/files.h"
 #include "support/import_kill.h"
+#include "support/kill_moments.h"
 #include "support/killed_child.h"
 #include "support/model_fixture.h"
 #include "support/table_digests.h"
@@ -198,6 +199,7 @@ TEST(ImportExcel, AKilledImportLeavesTheTargetAsBeforeOrAsAfter) {
   const auto took = std::chrono::steady_clock::now() - began;
   const testsupport::TableDigests after = testsupport::DigestsWithoutStamps(finished);
   ASSERT_NE(after, before);
+  testsupport::ExpectWorkOfAtLeast(before, after, 50000);
 
   const KillCounts killed = KillAtRandomMoments(model.Path(), dir, command, took, before, after, 68, [&] {
     for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {

@@ -54,7 +54,7 @@ testsupport::ImportKillSummary KillTransfers(const std::string& importOptions, i
 TEST(RegionTransferKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixture) {
   const int kills = testsupport::KillCount(3);
   const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REGION1", kills);
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 40000);
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 
@@ -62,7 +62,7 @@ TEST(RegionTransferKill, AKilledImportLeavesTheDatabaseBeforeOrAfterNeverAMixtur
 TEST(RegionTransferKill, AKilledImportIntoANewRegionLeavesNeitherTheRegionNorItsData) {
   const int kills = testsupport::KillCount(3);
   const testsupport::ImportKillSummary summary = KillTransfers("--from REGION1 --into REG3", kills);
-  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills);
+  testsupport::ExpectEveryKillBeforeOrAfter(summary, kills, 40000);
   EXPECT_GT(summary.before, 0) << "no kill came before the commit";
 }
 
