@@ -36,6 +36,7 @@
 #include "platform/prompt/scripted_prompt.h"
 #include "program_model.h"
 #include "raw_rows.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -109,10 +110,9 @@ int main(int argc, char** argv) {
 
   ui::ScriptedPrompt prompt;
   bench::ProgramModel opened(model.string(), folder.string());
-  core::ProgramState& state = core::State();
-  state.SelectedScenarioNames = {"BASE"};
-  state.ParamsDisplayMode = 1;
-  state.DataMode = 2;  // Browse Data
+  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+  scenarios::CurrentSelection().SetParamsDisplayMode(1);
+  core::State().DataMode = 2;  // Browse Data
 
   selector::SelectorState processes("T", false, 2);
   std::vector<std::string>& selected = processes.GetOrAddRegionCollection("REGION1");

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "core/program_state.h"
 #include "regions/region_collections.h"
 #include "regions/region_lists.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace copyitems {
 
@@ -133,7 +133,7 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
 }
 
 void RememberCopyDestinations(std::int32_t mode, const std::vector<std::string>& regionsSelected) {
-  if (mode != 3) core::State().gcolLastCopyDestinationRegions = regionsSelected;
+  if (mode != 3) scenarios::CurrentSelection().SetLastCopyDestinationRegions(regionsSelected);
 }
 
 }  // namespace copyitems

@@ -5,11 +5,11 @@
 
 #include "copy/copy_failures.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace copyitems {
 
@@ -54,7 +54,7 @@ void RegionCopyDialog::Activate(dao::Database& db) {
   okPressed_ = false;
   picker_.Shown();
   if (allFramesDisplayed_) {
-    const std::vector<std::string>& selected = core::State().SelectedScenarioNames;
+    const std::vector<std::string>& selected = scenarios::CurrentSelection().SelectedScenarioNames();
     originScenarios_ = scenarios::ScenarioComboEntriesOf(db, InitialOriginScenarioSelected, selected, true, false);
     if (originScenarios_.selected) ClickOriginScenario(*originScenarios_.selected);
     destinationScenarios_ =

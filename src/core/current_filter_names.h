@@ -1,7 +1,8 @@
 #pragma once
 // The named items filters current on the parameter tab (in the data modes and in results mode) and
 // in the operator-parameter dialog: program-wide texts that the items filter list reads to refuse
-// deletions and renames after an edit. The technology tab's is ProgramState::CurrentNamedFilterName.
+// deletions and renames after an edit. The technology tab's is the selection's
+// CurrentNamedFilterName.
 
 #include <string>
 

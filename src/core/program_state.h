@@ -1,14 +1,13 @@
 #pragma once
-// The program-wide record, reached through State(): the settings and the selection, each a record
-// of its own, and the data page's mode. The open model is an object of its own
-// (database/current_model.h).
+// The program-wide record, reached through State(): the settings and the data page's mode. The
+// open model (database/current_model.h) and the user's selection
+// (scenarios/selection/current_selection.h) are objects of their own.
 
-#include "core/selection_record.h"
 #include "core/settings.h"
 
 namespace core {
 
-struct ProgramState : Settings, SelectionRecord {
+struct ProgramState : Settings {
   int DataMode = 0;  // the data page's: 0 none shown, 1 Edit Data, 2 Browse Data, 3 Results
 };
 

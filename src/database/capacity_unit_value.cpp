@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace basGlob {
 
@@ -30,7 +31,7 @@ void SaveCapUnitValueInScenario(std::string_view scenario, std::string_view item
 void SaveCapacityUnitValue(bool add, std::string_view item, std::string_view region, std::string_view value) {
   // The database would keep a text that is no number as text; the old engine refused it.
   const double number = dao::Value(value).ToDouble();
-  const std::string& scenario = core::State().EditScenarioName;
+  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
   if (add)
     AddCapacityRow(scenario, item, region, number);
   else

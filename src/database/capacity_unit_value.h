@@ -12,7 +12,7 @@ namespace basGlob {
 void SaveCapUnitValueInScenario(std::string_view scenario, std::string_view item, std::string_view region,
                                 double value);
 
-// Sets the value of the item's capacity row in core::State().EditScenarioName, adding the row
+// Sets the value of the item's capacity row in the editable scenario of the selection, adding the row
 // when `add` is true or the item has none. `value` must read as a number (else error 13).
 void SaveCapacityUnitValue(bool add, std::string_view item, std::string_view region, std::string_view value);
 

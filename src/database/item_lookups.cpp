@@ -1,9 +1,9 @@
 #include "database/item_lookups.h"
 
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "platform/dao/sql_text.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace ListUtils {
 
@@ -40,7 +40,7 @@ std::int32_t GetItemGroupFlagsInEditScenario(std::string_view item, std::string_
       "SELECT GroupFlags FROM tblSETS WHERE (Item = ?) AND (Region = ?) "
       "AND (ScenarioName = ? OR ScenarioName = 'BASE') "
       "ORDER BY CASE WHEN ScenarioName = 'BASE' THEN 1 ELSE 0 END",
-      {dao::Value(item), dao::Value(region), dao::Value(core::State().EditScenarioName)});
+      {dao::Value(item), dao::Value(region), dao::Value(scenarios::CurrentSelection().EditScenarioName())});
   return flags.IsEmpty() ? 0 : flags.ToInt32();
 }
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/table_definitions.h"
 #include "database/current_model.h"
 #include "database/schema_queries.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace modEnv_EntUtils {
 
@@ -67,7 +67,7 @@ void CreateAllTblTDataENV_ENTTemp() {
 }
 
 std::string DerivedEmissionsScenario() {
-  const std::string& editable = core::State().EditScenarioName;
+  const std::string& editable = scenarios::CurrentSelection().EditScenarioName();
   return editable.empty() ? "BASE" : editable;
 }
 

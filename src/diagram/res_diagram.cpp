@@ -7,6 +7,7 @@
 #include "diagram/env_ent_tables.h"
 #include "platform/dao/recordset.h"
 #include "regions/item_region_key.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace diagram {
 
@@ -15,8 +16,8 @@ namespace {
 constexpr const char* kBreak = "\r\n";
 
 std::vector<std::string> DiagramScenarios(bool forData) {
-  const core::ProgramState& state = core::State();
-  return forData ? state.SelectedScenarioNames : state.SelectedCasesScenarioNames;
+  return forData ? scenarios::CurrentSelection().SelectedScenarioNames()
+                 : scenarios::CurrentSelection().SelectedCasesScenarioNames();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "regions/region_creation.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace exchange {
 
@@ -207,7 +208,6 @@ bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand 
     regionsCreated = modMultiRegion::CreateRegion(region, region + " region", "", true) && regionsCreated;
   if (!regionsCreated) return false;
 
-  core::ProgramState& state = core::State();
   const dao::KeyedCollection<std::string> selectedBefore = model.gcolSelectedRegions;
   bool scenarioCreated = false;
   target = command.Arguments.Scenario;
@@ -225,7 +225,8 @@ bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand 
         return false;
       }
       scenarioCreated = true;
-      if (!state.CurrentScenarioName.empty()) target = state.CurrentScenarioName;  // as the dialog wrote it
+      if (!scenarios::CurrentSelection().CurrentScenarioName().empty())
+        target = scenarios::CurrentSelection().CurrentScenarioName();  // as the dialog wrote it
       command.Arguments.Scenario = target;
     }
     if (!ListUtils::ImportScenario(model, command.Arguments).Committed) {

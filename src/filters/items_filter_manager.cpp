@@ -5,12 +5,12 @@
 
 #include "core/current_filter_names.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace filters {
 
@@ -30,8 +30,8 @@ struct CurrentPlaces {
 
 CurrentPlaces PlacesOf(const std::string& name) {
   const core::CurrentFilterNames& current = core::CurrentFilters();
-  return {core::State().CurrentNamedFilterName == name, current.CurrentParameterDataFilterName == name,
-          current.CurrentParameterResultsFilterName == name};
+  return {scenarios::CurrentSelection().CurrentNamedFilterName() == name,
+          current.CurrentParameterDataFilterName == name, current.CurrentParameterResultsFilterName == name};
 }
 
 std::string JoinPlaces(const std::string& first, const std::string& second) {
@@ -142,9 +142,9 @@ std::string ItemsFilterManager::BuildFilterElsewhereText(const std::string& name
 
 void ItemsFilterManager::RenameCurrentFilters(const std::string& oldName, const std::string& newName,
                                               bool contentsChanged, const SelectorRefresh& refresh) {
-  std::string& technology = core::State().CurrentNamedFilterName;
-  if (technology == oldName) {
-    technology = newName;
+  scenarios::Selection& selection = scenarios::CurrentSelection();
+  if (selection.CurrentNamedFilterName() == oldName) {
+    selection.SetCurrentNamedFilterName(newName);
     if (contentsChanged && refresh.MarkTechnologyTabDirty) refresh.MarkTechnologyTabDirty();
   }
   core::CurrentFilterNames& names = core::CurrentFilters();

@@ -380,10 +380,12 @@ class CTable : public selector::GridTarget {
   void SetAddRowCapacityValue(const std::string& scenario);
   // The first non-empty tblCAPUNITDEFAULTS value for the sets of the add row's process.
   std::string GetCapUnitDefault(const std::string& scenario) const;
-  // Captions each key column by what the shown parameters (and the add row's list) hold there,
-  // hides the key columns none uses unless filtered, then applies the hide options. byCluster
-  // False: the parameters of every cluster of the grid kind.
-  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster);
+  // Captions each key column by what the shown parameters (the records' `recordParameters`, the
+  // rows after them and the add row's list) hold there, hides the key columns none uses unless
+  // filtered, then applies the hide options. byCluster False: the parameters of every cluster of
+  // the grid kind.
+  void SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
+                            const std::vector<dao::Value>& recordParameters);
   bool ColumnHasNoFilter(int position) const;
 
   selector::SelectorState* m_cselParent = nullptr;

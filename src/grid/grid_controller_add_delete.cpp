@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/range_list.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
@@ -12,6 +11,7 @@
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -50,7 +50,6 @@ std::string CTable::DescribeRow(int Row) const {
 
 bool CTable::RemoveRecord() {
   grid::SheetGrid& sheet = *m_vasTable;
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   const int returnRow = sheet.SelBlock().row1;
   const std::vector<grid::Block> blocks = sheet.SelectedBlocks();
@@ -93,11 +92,12 @@ bool CTable::RemoveRecord() {
     return true;
   }
   const std::string question =
-      rows.size() == 1 ? "You have selected 1 editable row. Are you sure you want to delete parameter " +
-                             DescribeRow(*rows.begin()) + "\nfrom scenario " + state.EditScenarioName + "?"
-                       : "You have selected " + std::to_string(rows.size()) +
-                             " editable rows. Are you sure you want to delete these parameters from scenario " +
-                             state.EditScenarioName + "?";
+      rows.size() == 1
+          ? "You have selected 1 editable row. Are you sure you want to delete parameter " +
+                DescribeRow(*rows.begin()) + "\nfrom scenario " + scenarios::CurrentSelection().EditScenarioName() + "?"
+          : "You have selected " + std::to_string(rows.size()) +
+                " editable rows. Are you sure you want to delete these parameters from scenario " +
+                scenarios::CurrentSelection().EditScenarioName() + "?";
   if (ui::CurrentPrompt().Say(question, ui::Buttons::YesNo, ui::Icon::Question) != ui::Answer::Yes) return true;
 
   struct Deleted {
@@ -123,7 +123,7 @@ bool CTable::RemoveRecord() {
     }
   }
   for (const Deleted& row : deleted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(state.EditScenarioName);
+  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
   m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   m_cselParent->UpdateCombo2(true);
@@ -137,7 +137,6 @@ bool CTable::RemoveRecord() {
 }
 
 bool CTable::AddRecord2(const std::vector<std::string>& Values) {
-  const core::ProgramState& state = core::State();
   const auto valueAt = [&](int c) { return c < static_cast<int>(Values.size()) ? Values[static_cast<size_t>(c)] : ""; };
   grid::NamedValues values;
   for (int c = 1; c <= m_nDataCols; ++c) {
@@ -145,7 +144,7 @@ bool CTable::AddRecord2(const std::vector<std::string>& Values) {
     const std::string text = valueAt(c);
     values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
   }
-  values.front().second = state.EditScenarioName;
+  values.front().second = scenarios::CurrentSelection().EditScenarioName();
   std::vector<std::string> items;
   for (int c = kFirstItemColumn; c <= kLastItemColumn; ++c) items.push_back(valueAt(c));
   try {
@@ -154,7 +153,7 @@ bool CTable::AddRecord2(const std::vector<std::string>& Values) {
     ReportNewRecordRefusal(error, valueAt(2), items, "AddRecord2");
     return false;
   }
-  if (state.EditScenarioName != "BASE") RegisterNewRecord(valueAt(2), valueAt(4), items);
+  if (scenarios::CurrentSelection().EditScenarioName() != "BASE") RegisterNewRecord(valueAt(2), valueAt(4), items);
   m_cselParent->UpdateCombo2(true);
   return true;
 }

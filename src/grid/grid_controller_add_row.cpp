@@ -14,6 +14,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -43,7 +44,7 @@ void CTable::InitAddRow() {
   const int row = m_vasTable->MaxRows();
   const grid::Colour add = state.Options.AddColor;
   SetAddRowCaption();
-  m_vasTable->SetCellText(1, row, state.EditScenarioName);
+  m_vasTable->SetCellText(1, row, scenarios::CurrentSelection().EditScenarioName());
   m_vasTable->SetLock({1, row, 1, row}, true);
   m_vasTable->SetBackColour({1, row, 1, row}, add);
   m_vasTable->SetCellKind({kParameterColumn, row, kParameterColumn, row}, grid::CellKind::ComboList);
@@ -204,7 +205,7 @@ void CTable::ChangeAddRow(int Col, int Row, bool bAdjustCol) {
     if (m_vasTable->CellKindAt(grid::ColumnOfKey(position), Row) == grid::CellKind::ComboList)
       complete = FillKeyColumnList(position);
   if (complete) {
-    if (state.EditScenarioName != "BASE")
+    if (scenarios::CurrentSelection().EditScenarioName() != "BASE")
       SetAddRowValuesFromBase();
     else if (m_sAddRowParam == state.Family.CapacityParameter)
       SetAddRowCapacityValue("BASE");
@@ -280,7 +281,7 @@ void CTable::SetAddRowValuesFromBase() {
   const int firstValue = ieColumn ? 13 : 12;
   if (!base.Next()) {
     std::string value = m_sAddRowParam == state.Family.CapacityParameter
-                            ? GetCapUnitDefault(state.EditScenarioName)
+                            ? GetCapUnitDefault(scenarios::CurrentSelection().EditScenarioName())
                             : basGlob::LookupValue("tblPARAMDATA", "Parameter", m_sAddRowParam, "Default").TextOr();
     if (ieColumn) m_vasTable->SetCellText(12, row, "0");
     for (int c = m_bTID ? 12 : firstValue; c <= (m_bTID ? 12 : m_nDataCols); ++c)

@@ -9,6 +9,7 @@
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/applicability.h"
 #include "timeslices/time_slice_items.h"
 
@@ -103,7 +104,7 @@ bool CTable::IncompleteRowMissing(const std::string& dataTable, const std::strin
     existing.params.emplace_back(items[static_cast<size_t>(k)]);
   }
   existing.text += " AND (ScenarioName = ?) AND (Parameter = ?) LIMIT 1";
-  existing.params.emplace_back(core::State().EditScenarioName);
+  existing.params.emplace_back(scenarios::CurrentSelection().EditScenarioName());
   existing.params.emplace_back(parameter);
   return database::ModelDatabase().Scalar(existing.text, existing.params).IsEmpty();
 }
@@ -114,8 +115,8 @@ void CTable::InsertCompulsoryRow(const dao::Recordset& definition, const std::st
   const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   std::vector<std::string> fields = {"Region", "Region2", "ScenarioName", "Parameter"};
-  dao::Params values = {dao::Value(region), dao::Value(kUnused), dao::Value(state.EditScenarioName),
-                        dao::Value(parameter)};
+  dao::Params values = {dao::Value(region), dao::Value(kUnused),
+                        dao::Value(scenarios::CurrentSelection().EditScenarioName()), dao::Value(parameter)};
   for (int k = 0; k < kItemPositions; ++k) {
     fields.push_back(m_asItemCols[static_cast<size_t>(k)]);
     values.emplace_back(items[static_cast<size_t>(k)]);
@@ -160,10 +161,10 @@ void CTable::DeleteIllegalParams(int nCluster, const std::string& sAddedItem, co
   const std::string q = std::to_string(position.ToLong());
   const std::string dataTable = m_sTablePrefix + "DATA";
   dao::Recordset rows = db.OpenSnapshot(
-      "SELECT " + dataTable + ".rowid AS DataRow, tblPARAMDATA.* FROM " + dataTable +
-          " INNER JOIN tblPARAMDATA ON " + dataTable + ".Parameter = tblPARAMDATA.Parameter WHERE Item" + q +
+      "SELECT " + dataTable + ".rowid AS DataRow, tblPARAMDATA.* FROM " + dataTable + " INNER JOIN tblPARAMDATA ON " +
+          dataTable + ".Parameter = tblPARAMDATA.Parameter WHERE Item" + q +
           " = ? AND Region = ? AND ScenarioName = ? ORDER BY " + dataTable + ".Parameter",
-      {dao::Value(sAddedItem), dao::Value(sRegion), dao::Value(state.EditScenarioName)});
+      {dao::Value(sAddedItem), dao::Value(sRegion), dao::Value(scenarios::CurrentSelection().EditScenarioName())});
   std::vector<long long> illegal;
   for (; !rows.Eof(); rows.MoveNext()) {
     const bool kept = InSetsOf(rows, "GroupFlags", q, lFlags) &&

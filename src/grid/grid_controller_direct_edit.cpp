@@ -16,6 +16,7 @@
 #include "newdb/ie_option_codes.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCu
 
 void CTable::DataFill(int Col, int Row, int /*DataType*/, bool fGetData, bool& /*Cancel*/) {
   if (Col != m_lMarkCol || Row != m_lMarkRow || !m_bMarkPending || fGetData) return;
-  basGlob::StampScenarioModified(core::State().EditScenarioName);
+  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
   m_bDirectEditWritten = true;
 }
 
@@ -167,7 +168,8 @@ void CTable::AfterDirectEditSave(int Col, int Row) {
     region2 = sheet.CellText(5, Row);
     for (int j = 0; j < kPositions; ++j) items[static_cast<size_t>(j)] = sheet.CellText(kFirstItemColumn + j, Row);
   }
-  if (FilterApplied() && !RowMatchesFilter(core::State().EditScenarioName, parameter, region, region2, items))
+  if (FilterApplied() &&
+      !RowMatchesFilter(scenarios::CurrentSelection().EditScenarioName(), parameter, region, region2, items))
     Inform("The record created by this direct cell edit has been saved to the database.\n\nNote: It does not "
            "satisfy the current multiple-row Filter, and so will not be displayed if you re-apply the current Filter.");
   if (Col == kFirstItemColumn || Col == kFirstItemColumn + 1) UnitConflictCheck(parameter, region, items);

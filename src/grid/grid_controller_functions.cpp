@@ -11,6 +11,7 @@
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void CTable::ApplyFunctionToSelection(int Code) {
   }
 
   for (int r : added) AfterNewRecord(r);
-  if (written) basGlob::StampScenarioModified(state.EditScenarioName);
+  if (written) basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
   if (failed > 0) Inform(grid::UnfittedRowsMessage(Code, failed));
   if (!added.empty() || refused) ChangeItem();
 }

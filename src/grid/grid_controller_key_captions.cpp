@@ -27,14 +27,14 @@ bool CTable::ColumnHasNoFilter(int position) const {
   return BuildFilterRowsWhere(key, key).text.empty();
 }
 
-void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster) {
+void CTable::SetKeyColumnCaptions(const std::string& paramTable, std::optional<bool> byCluster,
+                                  const std::vector<dao::Value>& recordParameters) {
   const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
-  // The parameters of the records with one query (reading the grid row by row would read every
-  // row whole), then those of the rows after them.
+  // The parameters of the records, then those of the rows after them.
   std::string considered;
   if (m_vasTable->MaxRows() > 0)
-    for (const dao::Value& parameter : m_vasTable->DistinctRecordValues(2)) considered += parameter.TextOr() + '\t';
+    for (const dao::Value& parameter : recordParameters) considered += parameter.TextOr() + '\t';
   for (int r = static_cast<int>(m_vasTable->RecordCount()) + 1; r <= m_vasTable->MaxRows(); ++r)
     considered += m_vasTable->CellText(2, r) + '\t';
   if (state.DataMode == kEditData && m_vasTable->MaxRows() > 0)

@@ -13,6 +13,7 @@
 #include "grid/tab_list.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -70,7 +71,6 @@ bool CTable::FillKeyColumnList(int position) {
 }
 
 dao::BoundSql CTable::BuildKeyListSQL(int position) const {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   dao::BoundSql sql;
   auto regionScope = [&] {
@@ -118,7 +118,7 @@ dao::BoundSql CTable::BuildKeyListSQL(int position) const {
     sql.params.emplace_back(component);
   }
   sql.text += "AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ";
-  sql.params.emplace_back(state.EditScenarioName);
+  sql.params.emplace_back(scenarios::CurrentSelection().EditScenarioName());
   const std::string region = modMARKAL_TIMES::GetRegionForIndexPosition(
       "tblParamData", m_sAddRowParam, m_asAddRowKeys[0], m_asAddRowKeys[1], static_cast<std::int16_t>(position));
   const bool itemPosition = std::to_string(position) == m_sClusterItemPos;
@@ -161,7 +161,7 @@ std::vector<std::string> CTable::GetSelectedTradeRegions() const {
   sql.text += dao::BindInList(items, sql.params) +
               ")) AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) ORDER BY "
               "tblITEMS.Region";
-  sql.params.emplace_back(core::State().EditScenarioName);
+  sql.params.emplace_back(scenarios::CurrentSelection().EditScenarioName());
   std::vector<std::string> regions;
   for (auto row = database::ModelDatabase().OpenReader(sql.text, sql.params); row.Next();)
     regions.push_back(row.Get(0).TextOr());

@@ -9,6 +9,7 @@
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_key_codes.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void CTable::SpreadDblClick(int Col, int Row) {
   if (Row == 0) return;
   const std::string scenario = sheet.CellText(1, Row);
   if (!IsEditableScenario(scenario)) {
-    Inform("You cannot delete data for scenario " + scenario + " while editing scenario " + state.EditScenarioName +
-           ".");
+    Inform("You cannot delete data for scenario " + scenario + " while editing scenario " +
+           scenarios::CurrentSelection().EditScenarioName() + ".");
     return;
   }
   RemoveRecord();

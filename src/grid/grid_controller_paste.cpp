@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/item_presence.h"
 #include "database/scenario_lookups.h"
@@ -13,6 +12,7 @@
 #include "platform/dao/db_error.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -91,7 +91,6 @@ void CTable::PasteClipboard() {
     core::ShowWarning("You can only paste text into the these rows", "Clipboard does not contain text");
     return;
   }
-  const core::ProgramState& state = core::State();
   // The hidden LibraryOperator and HasComment cells of copied rows are read past, not written:
   // a pasted row is a new row of the edited scenario without a comment.
   const int fieldsOfRow = m_nDataCols + 2;
@@ -135,7 +134,7 @@ void CTable::PasteClipboard() {
           const std::string& field = fields[static_cast<size_t>(c - 1)];
           values.emplace_back(FieldOfDataColumn(c), field.empty() ? dao::Value::Null() : dao::Value(field));
         }
-        values.front().second = state.EditScenarioName;
+        values.front().second = scenarios::CurrentSelection().EditScenarioName();
         try {
           m_vasTable->AddNew(values);
         } catch (const std::exception& error) {
@@ -162,9 +161,9 @@ void CTable::PasteClipboard() {
     return;
   }
   if (pasted.empty()) return;
-  if (state.EditScenarioName != "BASE")
+  if (scenarios::CurrentSelection().EditScenarioName() != "BASE")
     for (const Pasted& row : pasted) RegisterNewRecord(row.parameter, row.region, row.items);
-  basGlob::StampScenarioModified(state.EditScenarioName);
+  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
   m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   m_cselParent->UpdateCombo2(true);

@@ -25,6 +25,7 @@
 #include "platform/folders/text_files.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_lists.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -110,7 +111,6 @@ void CTable::CopyLocalParamsToRegions() {
     return;
   }
 
-  const core::ProgramState& state = core::State();
   const std::vector<std::string> localRegions = modMultiRegion::GetRegionsForCopy(true);
   copyitems::RegionCopySetup setup{
       .CopyOrUpdateMode = 7,
@@ -121,7 +121,7 @@ void CTable::CopyLocalParamsToRegions() {
       .initialOriginRegion = originRegion,
       .originRegions = localRegions,
       .destinationScenarioFrameDesc = "Select Destination Scenario for Copy",
-      .initialDestinationScenario = state.EditScenarioName,
+      .initialDestinationScenario = scenarios::CurrentSelection().EditScenarioName(),
       // The rows always go into the edited scenario: the dialog shows it and offers no other.
       .destinationScenarioFrameEnabled = false,
       .description = "Select Destination Regions",
@@ -180,7 +180,7 @@ void CTable::CopyLocalParamsToRegions() {
     SaveLog(log.text, log.errors);
     return;
   }
-  basGlob::StampScenarioModified(state.EditScenarioName);
+  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
   if (m_cselParent) m_cselParent->DisplayModifiedItemIndicators();
   ChangeItem();
   SaveLog(log.text, log.errors);
@@ -189,7 +189,6 @@ void CTable::CopyLocalParamsToRegions() {
 void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& items, dao::Recordset& data, int row,
                                             const std::vector<std::string>& regions) {
   const grid::SheetGrid& sheet = *m_vasTable;
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   const std::string parameter = sheet.CellValue(kParameterColumn, row).TextOr();
   const std::string region2 = sheet.CellValue(kRegion2Column, row).TextOr();
@@ -223,7 +222,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
       continue;
     }
     data.AddNew();
-    data.Set("ScenarioName", state.EditScenarioName);
+    data.Set("ScenarioName", scenarios::CurrentSelection().EditScenarioName());
     data.Set("Parameter", parameter);
     data.Set("Region", region);
     data.Set("Region2", region2);
@@ -240,7 +239,7 @@ void CTable::CopyParameterInstanceToRegions(RegionCopyLog& log, dao::Recordset& 
       if (error.Number() != dao::err::kDuplicateKey) throw;
       std::vector<dao::Value> key = {region, region2};
       key.insert(key.end(), itemNames.begin(), itemNames.end());
-      key.insert(key.end(), {state.EditScenarioName, parameter});
+      key.insert(key.end(), {scenarios::CurrentSelection().EditScenarioName(), parameter});
       data.Seek("=", key);
       const std::string tag = data.Get("LibraryOperator").TextOr();
       if (tag == "N") {
@@ -263,7 +262,7 @@ void CTable::ChangeUtoLforLibParams() {
   std::vector<int> starts, ends;
   if (!WholeRowRanges(starts, ends)) return;
   grid::SheetGrid& sheet = *m_vasTable;
-  const std::string& edited = core::State().EditScenarioName;
+  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
   std::vector<int> rows;
   for (size_t k = 0; k < starts.size(); ++k)
     for (int r = starts[k]; r <= ends[k]; ++r) {

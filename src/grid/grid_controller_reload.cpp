@@ -10,6 +10,7 @@
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -94,7 +95,6 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
                                                 const dao::BoundSql& overrideCondition) const {
   // A grid that was never given its cluster has no rows to show.
   if (!OnParameterTab() && m_sClusterItemPos.empty()) return {};
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   const bool results = InResults();
   const std::string dataTable = m_sTablePrefix + modeWord;
@@ -139,13 +139,14 @@ grid::RecordSource CTable::BuildRecordSourceSQL(const std::string& modeWord, con
     if (!itemRegions.text.empty()) conditions.push_back(itemRegions);
   }
   if (!results && !m_sOperatorFilter.empty()) AddCondition(conditions, "LibraryOperator = ?", {m_sOperatorFilter});
-  const std::vector<std::string>& names = results ? state.SelectedCaseNames : state.SelectedScenarioNames;
-  if (state.ParamsDisplayMode == kBaseOnly) {
+  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  const std::vector<std::string>& names = results ? selection.SelectedCaseNames() : selection.SelectedScenarioNames();
+  if (selection.ParamsDisplayMode() == kBaseOnly) {
     AddCondition(conditions, caseOrScenario + " = 'BASE'");
   } else {
     dao::BoundSql in;
     in.text = caseOrScenario + " IN (" +
-              dao::BindInList(state.ParamsDisplayMode == kNonBase ? NonBase(names) : names, in.params) + ")";
+              dao::BindInList(selection.ParamsDisplayMode() == kNonBase ? NonBase(names) : names, in.params) + ")";
     conditions.push_back(std::move(in));
   }
   if (OnParameterTab()) {
@@ -274,8 +275,12 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
   try {
     m_vasTable->SetRecordSource(database::ModelDatabase(), std::move(source));
     m_vasTable->Refresh();
-    // The refresh only counts; the first row is read here, so that a query the database refuses
-    // fails now rather than when the rows are painted.
+    // The refresh only counts. The parameters of the records are read first (reading the grid row
+    // by row would read every row whole): with them comes the order of the rows, which then serves
+    // every block, the first included. The first row is read here, so that a query the database
+    // refuses fails now rather than when the rows are painted.
+    std::vector<dao::Value> parameters;
+    if (m_iNumItemsSelected != 0 && m_vasTable->RecordCount() > 0) parameters = m_vasTable->DistinctRecordValues(2);
     if (m_vasTable->RecordCount() > 0) m_vasTable->CellValue(1, 1);
     long long rows = 0;
     if (m_iNumItemsSelected != 0) rows = m_vasTable->RecordCount() + (state.DataMode == kEditData ? 1 : 0);
@@ -285,9 +290,9 @@ bool CTable::ChangeItem(const dao::Value&, bool keepWorkTables, bool) {
     FormatDataRows();
     if (state.DataMode == kEditData && m_iNumItemsSelected != 0) SetUpAddRow();
     if (OnParameterTab() || (OnTradeTab() && core::IsTimesFamily()))
-      SetKeyColumnCaptions(paramTable, false);
+      SetKeyColumnCaptions(paramTable, false, parameters);
     else
-      SetKeyColumnCaptions(paramTable, std::nullopt);
+      SetKeyColumnCaptions(paramTable, std::nullopt, parameters);
   } catch (const std::exception& error) {
     ShowReloadError(error);
     m_vasTable->ClearRecordSource();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -36,11 +36,11 @@ bool SameValues(const ComparedRow& a, const ComparedRow& b, size_t firstValue) {
 // The number of cases a complete instance has rows for: the selected cases that pass the case
 // filter while it is applied, else every selected case.
 size_t CTable::ComparedCaseCount() const {
-  const core::ProgramState& state = core::State();
-  if (!FilterApplied() || m_colFilters.Item("CaseScenario").Filter().empty()) return state.SelectedCaseNames.size();
+  if (!FilterApplied() || m_colFilters.Item("CaseScenario").Filter().empty())
+    return scenarios::CurrentSelection().SelectedCaseNames().size();
   dao::Params params;
   std::string sql = "SELECT COUNT(*) FROM tblCases WHERE CaseName IN (" +
-                    dao::BindInList(state.SelectedCaseNames, params) + ") ";
+                    dao::BindInList(scenarios::CurrentSelection().SelectedCaseNames(), params) + ") ";
   const dao::BoundSql filter = BuildFilterRowsWhere("CaseName", "CaseScenario");
   sql += filter.text;
   params.insert(params.end(), filter.params.begin(), filter.params.end());

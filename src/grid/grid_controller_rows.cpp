@@ -13,6 +13,7 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_lookup.h"
 #include "selector/selector_state.h"
 
@@ -101,7 +102,7 @@ std::int32_t CTable::GetGridLineColor() const {
 // --- Rows ---
 
 bool CTable::IsEditableScenario(const std::string& sScenario) const {
-  return sScenario == core::State().EditScenarioName;
+  return sScenario == scenarios::CurrentSelection().EditScenarioName();
 }
 
 bool CTable::IsAddRow(int row) const {
@@ -132,7 +133,7 @@ void CTable::FormatDataRows() {
   look.operatorColumn = m_nDataCols + 1;
   look.commentColumn = m_nDataCols + 2;
   look.records = static_cast<int>(m_vasTable->RecordCount());
-  look.editScenario = state.EditScenarioName;
+  look.editScenario = scenarios::CurrentSelection().EditScenarioName();
   look.rowColour = GetRowBackColor();
   look.editColour = state.Options.EditColor;
 
@@ -159,7 +160,7 @@ void CTable::ChangeData(int Col, int Col2, int Row) {
     return;
   }
   ClearAddRowChangeFlags();
-  const std::string editScenario = core::State().EditScenarioName;
+  const std::string editScenario = scenarios::CurrentSelection().EditScenarioName();
   if (m_vasTable->CellText(1, Row) != editScenario) {
     AddRecord(Row);
     ChangeItem();
@@ -237,7 +238,6 @@ void CTable::ReportNewRecordRefusal(const std::exception& error, const std::stri
 }
 
 void CTable::InsertNewRecord(int Row) {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   grid::NamedValues values;
   for (int c = 1; c <= m_nDataCols; ++c) {
@@ -245,7 +245,7 @@ void CTable::InsertNewRecord(int Row) {
     const std::string text = m_vasTable->CellText(c, Row);
     values.emplace_back(FieldOfDataColumn(c), text.empty() ? dao::Value::Null() : dao::Value(text));
   }
-  values.front().second = state.EditScenarioName;
+  values.front().second = scenarios::CurrentSelection().EditScenarioName();
   if (!m_bTID && openModel.Flags.IEColumn)
     for (auto& [name, value] : values)
       if (name == "I/E" && value.IsNull()) value = "0";
@@ -253,13 +253,12 @@ void CTable::InsertNewRecord(int Row) {
 }
 
 void CTable::AfterNewRecord(int Row) {
-  const core::ProgramState& state = core::State();
   const std::string parameter = m_vasTable->CellText(2, Row);
   const std::string region = m_vasTable->CellText(4, Row);
   std::vector<std::string> items;
   for (int c = kFirstItemColumn; c <= kLastKeyColumn; ++c) items.push_back(m_vasTable->CellText(c, Row));
-  if (FilterApplied() &&
-      !RowMatchesFilter(state.EditScenarioName, parameter, region, m_vasTable->CellText(5, Row), items))
+  if (FilterApplied() && !RowMatchesFilter(scenarios::CurrentSelection().EditScenarioName(), parameter, region,
+                                           m_vasTable->CellText(5, Row), items))
     ui::CurrentPrompt().Say("The record you entered in the Add Row has been saved to the database.\n\nNote: It is "
                             "not displayed in the data spread because it does not satisfy the current Filter.",
                             ui::Buttons::OK, ui::Icon::Information);
@@ -267,10 +266,10 @@ void CTable::AfterNewRecord(int Row) {
     m_sMemoryParam = parameter;
     for (size_t i = 0; i < items.size(); ++i) m_asMemoryKeys[i + 2] = items[i];
   }
-  if (state.EditScenarioName != "BASE") RegisterNewRecord(parameter, region, items);
+  if (scenarios::CurrentSelection().EditScenarioName() != "BASE") RegisterNewRecord(parameter, region, items);
   m_cselParent->UpdateCombo2(true);
   m_cselParent->DisplayModifiedItemIndicators();
-  basGlob::StampScenarioModified(state.EditScenarioName);
+  basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
 }
 
 // Tells the tabs that list the row's items, and the parameter tab, that they changed: a bilateral

@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/bilateral_trade_names.h"
 #include "grid/grid_controller.h"
@@ -13,6 +12,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ Names TopologyTechnologies(const std::string& parameter, std::int32_t setFlag, c
                                "ON (tblTDATA.Region = tblSETS.Region AND tblTDATA.Item2 = tblSETS.Item) "
                                "WHERE (tblTDATA.Parameter = ?) AND ") +
                        kBothScenarios + "AND (tblTDATA.Region = ?) " + kInSet,
-                   {parameter, core::State().EditScenarioName, region, setFlag});
+                   {parameter, scenarios::CurrentSelection().EditScenarioName(), region, setFlag});
 }
 
 Names GetExportTechnologies(bool energy, std::int32_t setFlag, const std::string& region) {
@@ -57,9 +57,10 @@ Names GetImportTechnologies(bool energy, std::int32_t setFlag, const std::string
 }
 
 std::string TopologyCommodity(const std::string& parameter, const std::string& technology, const std::string& region) {
-  const Names commodities = ReadNames(std::string("SELECT Item2 FROM tblTDATA WHERE ") + kBothScenarios +
-                                          "AND (Parameter = ?) AND (Region = ?) AND (Item1 = ?)",
-                                      {core::State().EditScenarioName, parameter, region, technology});
+  const Names commodities =
+      ReadNames(std::string("SELECT Item2 FROM tblTDATA WHERE ") + kBothScenarios +
+                    "AND (Parameter = ?) AND (Region = ?) AND (Item1 = ?)",
+                {scenarios::CurrentSelection().EditScenarioName(), parameter, region, technology});
   return commodities.empty() ? "" : commodities.front();
 }
 
@@ -76,7 +77,8 @@ bool IsElcCommodity(const std::string& region, const std::string& commodity) {
               "SELECT GroupFlags FROM tblSETS WHERE ((ScenarioName = ?) OR (ScenarioName = 'BASE')) "
               "AND (Region = ?) AND (Item = ?) " +
                   std::string(kInSet),
-              {core::State().EditScenarioName, region, commodity, database::Model().OtherFamilyFlags.ELC})
+              {scenarios::CurrentSelection().EditScenarioName(), region, commodity,
+               database::Model().OtherFamilyFlags.ELC})
               .empty();
 }
 
@@ -90,7 +92,7 @@ Names GetItemsForComponent(const std::string& component, std::int32_t setFlag, c
                          "WHERE (Component = ?) AND ((ScenarioName = ?) OR (ScenarioName = 'BASE')) "
                          "AND (tblITEMS.Region = ?) ") +
                  kInSet,
-             {component, core::State().EditScenarioName, region, setFlag});
+             {component, scenarios::CurrentSelection().EditScenarioName(), region, setFlag});
          row.Next();)
       items.push_back(row.Get(0).TextOr());
   } catch (const std::exception& error) {

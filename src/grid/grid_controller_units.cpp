@@ -14,6 +14,7 @@
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/applicability.h"
 #include "selector/selector_state.h"
 
@@ -29,8 +30,9 @@ bool CTable::UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion,
   const grid::Cell active = sheet.ActiveCell();
   const int records = static_cast<int>(sheet.RecordCount());
   for (int r = 1; r <= records; ++r) {
-    if (sheet.CellText(1, r) != state.EditScenarioName || sheet.CellText(2, r) != state.Family.CapacityParameter ||
-        sheet.CellText(6, r) != sItem || sheet.CellText(4, r) != sRegion)
+    if (sheet.CellText(1, r) != scenarios::CurrentSelection().EditScenarioName() ||
+        sheet.CellText(2, r) != state.Family.CapacityParameter || sheet.CellText(6, r) != sItem ||
+        sheet.CellText(4, r) != sRegion)
       continue;
     sheet.SetCellText(kValueColumn, r, dao::Value(dao::LeadingNumber(sCapunitValue)).ToText());
     sheet.SetChangeFlag(kValueColumn, r, true);
@@ -45,11 +47,11 @@ bool CTable::UpdateCAPUNIT(const std::string& sItem, const std::string& sRegion,
 bool CTable::NewCAPUNIT(const std::string& sItem, const std::string& sRegion, const std::string& sCapunitValue) {
   const core::ProgramState& state = core::State();
   const std::string& parameter = state.Family.CapacityParameter;
-  std::vector<std::string> values = {"",  state.EditScenarioName,
-                                     parameter,
-                                     basGlob::LookupValue("tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals")
-                                         .ToText(),
-                                     sRegion, "-", sItem};
+  std::vector<std::string> values = {
+      "",        scenarios::CurrentSelection().EditScenarioName(),
+      parameter, basGlob::LookupValue("tblPARAMDATA", "Parameter", dao::Value(parameter), "Decimals").ToText(),
+      sRegion,   "-",
+      sItem};
   values.resize(kValueColumn, "-");
   values.push_back(dao::Value(dao::LeadingNumber(sCapunitValue)).ToText());
   const bool added = AddRecord2(values);

@@ -61,8 +61,8 @@ void SheetGrid::ClearRecordSource() {
 
 bool SheetGrid::IsBound() const { return model_->Cells().IsBound(); }
 
-std::vector<dao::Value> SheetGrid::DistinctRecordValues(int col) const {
-  const RowCache* cache = model_->Cells().Cache();
+std::vector<dao::Value> SheetGrid::DistinctRecordValues(int col) {
+  RowCache* cache = model_->Cells().Cache();
   return cache ? cache->DistinctValues(col) : std::vector<dao::Value>{};
 }
 

@@ -63,9 +63,10 @@ class SheetGrid {
   bool IsBound() const;
   // What the record source has read (blocks, snapshots), for tests and benchmarks.
   const FetchLog* ReadLog() const;
-  // Each value that column `col` holds in the records, every spelling once, read with one query
-  // rather than row by row; texts set on cells are not among them. Nothing when unbound.
-  std::vector<dao::Value> DistinctRecordValues(int col) const;
+  // Each value that column `col` holds in the records, every spelling once, read with the snapshot
+  // of the row order or one query rather than row by row; texts set on cells are not among them.
+  // Nothing when unbound.
+  std::vector<dao::Value> DistinctRecordValues(int col);
 
   // --- Counts -------------------------------------------------------------------------------------
   int MaxRows() const;

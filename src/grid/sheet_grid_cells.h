@@ -42,6 +42,7 @@ class SheetGridCells {
   void ClearRecordSource();
   long long RecordCount() const { return cache_ ? cache_->Count() : 0; }
   const RowCache* Cache() const { return cache_.get(); }
+  RowCache* Cache() { return cache_.get(); }
 
   // --- Counts ---------------------------------------------------------------------------------
   int MaxRows() const { return maxRows_; }

@@ -118,8 +118,9 @@ std::string BoundLayout::FirstRowsSql(bool excluding) const {
          OrderSql(excluding) + " LIMIT ? OFFSET ?)" + OrderClause();
 }
 
-std::string BoundLayout::OrderSql(bool excluding) const {
-  return "SELECT " + RowIdExpression() + " FROM " + source_.from +
+std::string BoundLayout::OrderSql(bool excluding, int valueCol) const {
+  const std::string value = valueCol > 0 ? ", " + source_.columns[static_cast<size_t>(valueCol - 1)].expression : "";
+  return "SELECT " + RowIdExpression() + value + " FROM " + source_.from +
          WhereClause(Excluding(RowIdExpression(), excluding)) + OrderClause();
 }
 

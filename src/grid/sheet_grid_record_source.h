@@ -73,7 +73,8 @@ class BoundLayout {
   // last parameter: a JSON array of rowids that the query leaves out.
   std::string CountSql() const;
   std::string FirstRowsSql(bool excluding) const;  // ... LIMIT ? OFFSET ? after the exclusion
-  std::string OrderSql(bool excluding) const;      // the rowids alone, in order
+  // The rowids alone, in order; with `valueCol`, each followed by the value of that grid column.
+  std::string OrderSql(bool excluding, int valueCol = 0) const;
   // The rows of the rowids given, without the conditions (the count and the order applied them):
   // its one parameter is a JSON array of rowids.
   std::string RowsByIdSql() const;

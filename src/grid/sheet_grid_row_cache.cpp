@@ -1,11 +1,36 @@
 #include "grid/sheet_grid_row_cache.h"
 
 #include <algorithm>
+#include <charconv>
+#include <unordered_set>
 
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
 namespace grid {
+
+namespace {
+
+// What tells two values apart as SELECT DISTINCT with a binary collation does: texts by their
+// bytes, numbers by their value, every null alike.
+std::string DistinctKey(const dao::Value& value) {
+  switch (value.Type()) {
+    case dao::ValueType::Empty:
+    case dao::ValueType::Null:
+      return "n";
+    case dao::ValueType::Bool:
+    case dao::ValueType::Integer:
+    case dao::ValueType::Double: {
+      char digits[32];
+      const auto end = std::to_chars(digits, digits + sizeof digits, value.ToDouble()).ptr;
+      return "d" + std::string(digits, end);
+    }
+    default:
+      return "t" + value.ToText();
+  }
+}
+
+}  // namespace
 
 RowCache::RowCache(dao::Database& db, std::shared_ptr<const BoundLayout> layout) : db_(db), layout_(std::move(layout)) {
   const auto& source = layout_->Source();
@@ -20,11 +45,15 @@ const FetchedRow& RowCache::Row(long long index) {
 }
 
 void RowCache::Pin(long long index, FetchedRow row) {
+  snapshotValues_.reset();
   if (!row.missing) excluded_.insert(row.rowid);
   pinned_[index] = std::move(row);
 }
 
-void RowCache::Exclude(long long rowid) { excluded_.insert(rowid); }
+void RowCache::Exclude(long long rowid) {
+  snapshotValues_.reset();
+  excluded_.insert(rowid);
+}
 
 const RowCache::Block& RowCache::BlockAt(long long block) {
   if (auto it = blocks_.find(block); it != blocks_.end()) {
@@ -44,7 +73,9 @@ const RowCache::Block& RowCache::BlockAt(long long block) {
   return blocks_.emplace(block, std::move(read)).first->second;
 }
 
-std::vector<dao::Value> RowCache::DistinctValues(int col) const {
+std::vector<dao::Value> RowCache::DistinctValues(int col) {
+  if (!order_ && count_ > kBlockRows) TakeSnapshot(col);
+  if (snapshotValues_ && snapshotValues_->col == col) return snapshotValues_->values;
   std::vector<dao::Value> values;
   for (auto reader = db_.OpenReader(layout_->DistinctSql(col), layout_->Source().whereParams); reader.Next();)
     values.push_back(reader.Get(0));
@@ -111,19 +142,32 @@ RowCache::Block RowCache::ReadByRowIds(long long first, long long count) {
 
 // The rowid of every place: the live order of the rows that are not pinned, with the pinned rows
 // put back at their places.
-void RowCache::TakeSnapshot() {
+// With `valueCol`, and while no row is pinned or excluded, the distinct values of that column are
+// collected in the same pass.
+void RowCache::TakeSnapshot(int valueCol) {
   dao::Params params = layout_->Source().whereParams;
   const bool excluding = !excluded_.empty();
   if (excluding) params.emplace_back(ExcludedJson());
+  if (excluding || !pinned_.empty()) valueCol = 0;
   RowOrderFile order;
-  auto reader = db_.OpenReader(layout_->OrderSql(excluding), params);
+  ColumnValues collected{valueCol, {}};
+  std::unordered_set<std::string> seen;
+  auto reader = db_.OpenReader(layout_->OrderSql(excluding, valueCol), params);
   for (long long place = 0; place < count_; ++place) {
-    if (auto it = pinned_.find(place); it != pinned_.end())
+    if (auto it = pinned_.find(place); it != pinned_.end()) {
       order.Append(it->second.missing ? -1 : it->second.rowid);
-    else
-      order.Append(reader.Next() ? reader.GetLong(0) : -1);
+    } else if (!reader.Next()) {
+      order.Append(-1);
+    } else {
+      order.Append(reader.GetLong(0));
+      if (valueCol > 0) {
+        dao::Value value = reader.Get(1);
+        if (seen.insert(DistinctKey(value)).second) collected.values.push_back(std::move(value));
+      }
+    }
   }
   order.Finish();
+  if (valueCol > 0) snapshotValues_ = std::move(collected);
   order_.emplace(std::move(order));
   ++log_.snapshots;
   log_.snapshotBytes = order_->HeldBytes();

@@ -58,8 +58,10 @@ class RowCache {
   void Exclude(long long rowid);
 
   // Each value of column `col` in the rows the source selects in the database now, every spelling
-  // once, with one query.
-  std::vector<dao::Value> DistinctValues(int col) const;
+  // once. A source of more than one block takes its snapshot here and collects the values in the
+  // same pass, so that its conditions are evaluated once for both; otherwise, or once a row was
+  // written or added since, they are read with one query.
+  std::vector<dao::Value> DistinctValues(int col);
 
   size_t HeldBlocks() const { return blocks_.size(); }
   const FetchLog& Log() const { return log_; }
@@ -69,7 +71,7 @@ class RowCache {
   const Block& BlockAt(long long block);
   Block ReadFirstRows(long long first, long long count);
   Block ReadByRowIds(long long first, long long count);
-  void TakeSnapshot();
+  void TakeSnapshot(int valueCol = 0);
   FetchedRow RowFromReader(const dao::Reader& reader) const;
   std::string ExcludedJson() const;
   bool IsPinned(long long index) const { return pinned_.count(index) != 0; }
@@ -81,6 +83,12 @@ class RowCache {
   std::unordered_set<long long> excluded_;  // rowids of pinned and inserted rows
   std::optional<RowOrderFile> order_;       // the snapshot: rowid by place, -1 for a place without a row
   std::optional<dao::Reader> byRowIds_;      // the read of a block by its rowids, prepared once
+  struct ColumnValues {
+    int col = 0;
+    std::vector<dao::Value> values;
+  };
+  // The distinct values of a column read with the snapshot, while no row is pinned or excluded.
+  std::optional<ColumnValues> snapshotValues_;
   std::unordered_map<long long, Block> blocks_;
   std::list<long long> recent_;             // held blocks, the most recently used first
   FetchLog log_;

@@ -13,6 +13,7 @@
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/process_dialog_texts.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/season_time_of_day_sets.h"
 
 namespace itemdialog {
@@ -131,7 +132,7 @@ DialogTextsInput AddItemState::TextsInput(const std::string& region, bool hideFo
   in.originChosen = originChosen;
   in.componentDescription = componentDescription_;
   in.item = modUtilities::TrimBlanks(oldItem_);
-  in.editScenario = core::State().EditScenarioName;
+  in.editScenario = scenarios::CurrentSelection().EditScenarioName();
   in.originScenario = oldScenario_;
   in.verb = copyWord_;
   in.regionPart = processes::RegionPart(oldRegion_, region, hideForSingleRegion);
@@ -155,7 +156,7 @@ bool AddItemState::IsOKEnabled(const OkInputs& in) const {
     case items::kBrowseItem: return true;
     case items::kMoveItem:
     case items::kCopyItem:
-      return entered && (oldScenario_ != core::State().EditScenarioName || in.name != oldItem_);
+      return entered && (oldScenario_ != scenarios::CurrentSelection().EditScenarioName() || in.name != oldItem_);
     case items::kEditDefaultUnits: return units.AllUnitsComplete() && units.AnyUnitChanged();
     default: return false;
   }

@@ -17,6 +17,7 @@
 #include "platform/prompt/prompt.h"
 #include "processes/item_declaration.h"
 #include "processes/item_name_checks.h"
+#include "scenarios/selection/current_selection.h"
 #include "timeslices/every_region_items.h"
 #include "timeslices/season_time_of_day.h"
 #include "trade/master_commodity.h"
@@ -32,7 +33,7 @@ constexpr const char* kBase = "BASE";
 constexpr size_t kSliceNameWidth = 3;
 constexpr size_t kSliceDescriptionWidth = 40;
 
-const std::string& EditScenario() { return core::State().EditScenarioName; }
+const std::string& EditScenario() { return scenarios::CurrentSelection().EditScenarioName(); }
 
 ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1,
                const std::string& title = {}) {

@@ -7,6 +7,7 @@
 #include "items/item_delete_command.h"
 #include "items/item_deletion_texts.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 #include "timeslices/deletion_confirmations.h"
 #include "timeslices/season_time_of_day_deletion.h"
@@ -33,7 +34,7 @@ void DeleteSelectedTimeSlices(DeletionTab& tab, const std::string& procedure, co
     ui::CurrentPrompt().Show(TimeSliceEditModeRefusal());
     return;
   }
-  if (baseRefused && core::State().EditScenarioName != "BASE") {
+  if (baseRefused && scenarios::CurrentSelection().EditScenarioName() != "BASE") {
     ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
     return;
   }
@@ -41,7 +42,7 @@ void DeleteSelectedTimeSlices(DeletionTab& tab, const std::string& procedure, co
   const modNewTimeSliceTIMES::TimeSliceSelection selection = SelectedTimeSlices(tab.State());
   const bool deleted = InOneTransaction("CSelector::" + procedure, [&](std::string&) {
     return confirmAndDelete(database::ModelDatabase(), selection) &&
-           basGlob::StampScenarioModified(core::State().EditScenarioName);
+           basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
   });
   if (deleted) tab.ChangeGroup();
 }

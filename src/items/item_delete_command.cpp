@@ -17,6 +17,7 @@
 #include "library/operator_parameter_definitions.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "trade/trade_services.h"
 
 namespace items {
@@ -59,7 +60,11 @@ class CannotDeleteMessages {
 class DeleteCommand {
  public:
   explicit DeleteCommand(DeletionTab& tab)
-      : tab_(tab), state_(tab.State()), program_(core::State()), db_(database::ModelDatabase()) {}
+      : tab_(tab),
+        state_(tab.State()),
+        program_(core::State()),
+        userSelection_(scenarios::CurrentSelection()),
+        db_(database::ModelDatabase()) {}
 
   void Run();
 
@@ -77,6 +82,7 @@ class DeleteCommand {
   DeletionTab& tab_;
   selector::SelectorState& state_;
   core::ProgramState& program_;
+  const scenarios::Selection& userSelection_;  // the scenarios selected on the home page
   dao::Database& db_;
   CannotDeleteMessages messages_;
   std::vector<Selected> selection_;
@@ -91,7 +97,8 @@ class DeleteCommand {
 bool DeleteCommand::CanDeleteItem(const Selected& selected, bool& showMessages, int total) {
   const DeletionCandidate candidate{selected.item, selected.region, tab_.CurrentRowField("ScenarioName").TextOr(),
                                     tab_.CurrentRowField("Description").TextOr()};
-  const std::optional<std::string> reason = CannotDeleteReason(db_, state_, candidate, program_.EditScenarioName);
+  const std::optional<std::string> reason =
+      CannotDeleteReason(db_, state_, candidate, userSelection_.EditScenarioName());
   if (!reason) return true;
   messages_.Show(*reason, showMessages, total);
   return false;
@@ -110,7 +117,7 @@ void DeleteCommand::Run() {
     if (tab_.GroupFilterFlags() == kOperatorParameterSet) DeleteOperatorParameters();
     return;
   }
-  if (program_.EditScenarioName == "BASE") {
+  if (userSelection_.EditScenarioName() == "BASE") {
     const selector::SelectorState::SelectedRegionKinds kinds = state_.ClassifySelectedRegions();
     if (kinds.library && kinds.other) {
       ui::CurrentPrompt().Show(LibraryMixRefusal());
@@ -141,7 +148,7 @@ void DeleteCommand::Run() {
 bool DeleteCommand::AskConfirmation() {
   ConfirmationFacts facts;
   facts.component = {state_.ComponentDescription(), state_.ComponentTruePlural()};
-  facts.editScenario = program_.EditScenarioName;
+  facts.editScenario = userSelection_.EditScenarioName();
   facts.selected = state_.miNumItemsSelected;
   facts.cannot = cannot_;
   facts.libraryDelete = libraryDelete_;
@@ -149,9 +156,8 @@ bool DeleteCommand::AskConfirmation() {
     facts.item = selection_.front().item;
     facts.region = selection_.front().region;
     facts.description = tab_.CurrentRowField("Description").TextOr();
-    if (facts.region.empty() &&
-        !modTradeProcessTIMES::GetRegionsForTradeProcessItem(db_, program_.EditScenarioName, facts.item,
-                                                             facts.tradeRegions))
+    if (facts.region.empty() && !modTradeProcessTIMES::GetRegionsForTradeProcessItem(
+                                    db_, userSelection_.EditScenarioName(), facts.item, facts.tradeRegions))
       return false;
   }
   const std::optional<ui::Message> question = DeletionConfirmation(facts);
@@ -174,8 +180,9 @@ void DeleteCommand::DeletingPass() {
     if (!CanDeleteItem(selected, showMessages, cannot_)) continue;
     RemoveOne(selected);
   }
-  if (cannot_ < static_cast<int>(selection_.size()) && !basGlob::StampScenarioModified(program_.EditScenarioName))
-    throw std::runtime_error("The modification date of scenario " + program_.EditScenarioName +
+  if (cannot_ < static_cast<int>(selection_.size()) &&
+      !basGlob::StampScenarioModified(userSelection_.EditScenarioName()))
+    throw std::runtime_error("The modification date of scenario " + userSelection_.EditScenarioName() +
                              " could not be written.");
   transaction.Commit();
 }
@@ -192,7 +199,7 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
       const std::int64_t groupFlags = tab_.CurrentRowField("GroupFlags").LongOr();
       const bool libraryTechnology =
           state_.IsOnTechnologyTab() && tab_.CurrentRowField("IsLibraryTechnology").BoolOr();
-      DeleteItem(db_, state_, tab_, program_.EditScenarioName, selected.item, selected.region,
+      DeleteItem(db_, state_, tab_, userSelection_.EditScenarioName(), selected.item, selected.region,
                  libraryTechnology);
       if (makeChildrenLocal_) {
         routine = "CSelector::ChangeChildItemsToLocalItems";
@@ -203,7 +210,7 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
         RemoveTradeLinksOfRegion(selected);
     } else {
       routine = "CSelector::DeleteTradeProcessItem";
-      DeleteTradeProcessItem(db_, program_.EditScenarioName, selected.item);
+      DeleteTradeProcessItem(db_, userSelection_.EditScenarioName(), selected.item);
     }
   } catch (const core::ReportedFailure&) {
     throw;
@@ -216,7 +223,7 @@ void DeleteCommand::RemoveOne(const Selected& selected) {
 // A trade process deleted in one region: no other region may go on importing into it, and once
 // the scenario declares it in no region its trade attributes go too.
 void DeleteCommand::RemoveTradeLinksOfRegion(const Selected& selected) {
-  const std::string& scenario = program_.EditScenarioName;
+  const std::string& scenario = userSelection_.EditScenarioName();
   if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db_, scenario, selected.item, selected.region))
     throw core::ReportedFailure();
   std::vector<std::string> regions;
@@ -259,9 +266,9 @@ void DeleteCommand::ApplyEntry(int index) {
 }
 
 bool DeleteCommand::DeclaredByAnotherSelectedScenario(const Selected& selected) {
-  dao::Params params{dao::Value(program_.EditScenarioName)};
+  dao::Params params{dao::Value(userSelection_.EditScenarioName())};
   std::string sql = "SELECT 1 FROM tblSETS WHERE (ScenarioName <> ?) AND (ScenarioName IN (" +
-                    dao::BindInList(program_.SelectedScenarioNames, params) + ")) AND (Item = ?)";
+                    dao::BindInList(userSelection_.SelectedScenarioNames(), params) + ")) AND (Item = ?)";
   params.emplace_back(selected.item);
   if (!selected.region.empty()) {
     sql += " AND (Region = ?)";
@@ -277,7 +284,7 @@ void DeleteItemMain(DeletionTab& tab) {
   if (state.IsOnTimeSliceTab()) {
     if (!core::IsTimesFamily()) {
       DeleteTimeSliceItems(tab);
-    } else if (core::State().EditScenarioName != "BASE") {
+    } else if (scenarios::CurrentSelection().EditScenarioName() != "BASE") {
       ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
     } else if (state.miNumItemsSelected == 1 && tab.CurrentRowField("Region").TextOr() == "_GLOBAL") {
       ui::CurrentPrompt().Show(GlobalTimeSliceEditMessage());

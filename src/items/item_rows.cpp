@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace modDatabase {
 
@@ -114,7 +114,7 @@ bool UpdateTblItemsComments(dao::Database& db, std::string_view oldScenario, std
     return true;
   });
   if (!rowMissing) return written;
-  return AddTblItemsCommentsRow(db, core::State().EditScenarioName, newItem, region, newComment);
+  return AddTblItemsCommentsRow(db, scenarios::CurrentSelection().EditScenarioName(), newItem, region, newComment);
 }
 
 bool AddTblItemsCommentsRow(dao::Database& db, std::string_view scenario, std::string_view item,

@@ -1,12 +1,12 @@
 #include "processes/process_dialog.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/item_lookups.h"
 #include "platform/dao/recordset.h"
 #include "processes/item_lookups.h"
 #include "processes/process_topology_load.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace processes {
 
@@ -41,7 +41,7 @@ DialogTexts ProcessDialog::Texts(const std::string& region, bool hideForSingleRe
   in.componentDescription = componentDescription_;
   in.item = modUtilities::TrimBlanks(oldItem_);
   in.regionPart = RegionPart(oldRegion_, region, hideForSingleRegion);
-  in.editScenario = core::State().EditScenarioName;
+  in.editScenario = scenarios::CurrentSelection().EditScenarioName();
   in.oldScenario = oldScenario_;
   in.copyWord = copyWord_;
   in.originChosen = originChosen;
@@ -49,7 +49,7 @@ DialogTexts ProcessDialog::Texts(const std::string& region, bool hideForSingleRe
 }
 
 ModeControls ProcessDialog::Controls(bool hideForSingleRegion) const {
-  return ModeControlsFor(m_nMode, hideForSingleRegion, core::State().EditScenarioName);
+  return ModeControlsFor(m_nMode, hideForSingleRegion, scenarios::CurrentSelection().EditScenarioName());
 }
 
 void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const std::string& region) {

@@ -14,6 +14,7 @@
 #include "processes/item_name_checks.h"
 #include "processes/process_topology_load.h"
 #include "processes/process_writer.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace processes {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kCRLF = "\r\n";
 constexpr const char* kBase = "BASE";
 
-const std::string& EditScenario() { return core::State().EditScenarioName; }
+const std::string& EditScenario() { return scenarios::CurrentSelection().EditScenarioName(); }
 
 ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1) {
   return ui::CurrentPrompt().Say(text, buttons, icon, {}, defaultButton);

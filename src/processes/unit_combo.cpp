@@ -4,6 +4,7 @@
 #include "core/text_helpers.h"
 #include "items/unit_conflict.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace processes {
 
@@ -57,7 +58,7 @@ std::string DefaultUnitDescription(dao::Database& db, const std::string& compone
 std::string CapUnitValueOf(dao::Database& db, const UnitSource& source, std::int32_t groupFlags) {
   if (!source.newItem)
     return items::CapacityFactorText(db, source.item, source.region, core::State().Family.CapacityParameter,
-                                     core::State().EditScenarioName);
+                                     scenarios::CurrentSelection().EditScenarioName());
   dao::Reader defaults =
       db.OpenReader("SELECT CapUnitDefault, GroupFlags FROM tblCAPUNITDEFAULTS WHERE Component = ? ORDER BY rowid",
                     {dao::Value(source.component)});

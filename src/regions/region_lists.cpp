@@ -1,11 +1,11 @@
 #include "regions/region_lists.h"
 
-#include "core/program_state.h"
 #include "core/quoted_sql_list.h"
 #include "database/current_model.h"
 #include "database/sql_lookups.h"
 #include "regions/item_region_key.h"
 #include "regions/region_collections.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace modMultiRegion {
 
@@ -44,10 +44,10 @@ std::vector<std::string> GetRegionsForCopy(bool localRegions, bool keepGlobal) {
 
 std::vector<std::string> GetDefaultCopyDestinationRegions(std::string_view originRegion, bool localRegions) {
   if (!localRegions) return {kLibraryRegion};
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   const auto leaveOut = [&](const std::string& region) { return region == originRegion || region == kLibraryRegion; };
-  if (state.gcolLastCopyDestinationRegions) return CopyExcept(*state.gcolLastCopyDestinationRegions, leaveOut);
+  if (scenarios::CurrentSelection().gcolLastCopyDestinationRegions())
+    return CopyExcept(*scenarios::CurrentSelection().gcolLastCopyDestinationRegions(), leaveOut);
   return CopyExcept(openModel.gcolRegions.Items(), leaveOut);
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/passwords.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace scenarios {
 
@@ -27,6 +27,8 @@ bool CheckBaseModelEditPassword() {
   return scenarios::logon && scenarios::logon();
 }
 
-bool MayChangeBase() { return core::State().EditScenarioName == "BASE" || CheckBaseModelEditPassword(); }
+bool MayChangeBase() {
+  return scenarios::CurrentSelection().EditScenarioName() == "BASE" || CheckBaseModelEditPassword();
+}
 
 }  // namespace ListUtils

@@ -1,7 +1,6 @@
 #include "scenarios/home_commands.h"
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/home_events.h"
@@ -9,6 +8,7 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
 #include "scenarios/row_copies.h"
+#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -133,7 +133,7 @@ void cmdHomeSyncScen_Click() {
 
   cmdRemoveAllScen_Click();
   const ListSnapshot all = home.lvScenarios().Snapshot();
-  for (const std::string& name : core::State().SelectedCasesScenarioNames) {
+  for (const std::string& name : scenarios::CurrentSelection().SelectedCasesScenarioNames()) {
     if (dao::EqualsNoCase(name, "_DELETED") || selected.Snapshot().HasKey(name)) continue;
     if (const std::optional<int> row = all.Find(name)) ListUtils::AddCopyOfRow(selected, SelectedCopyOf(all.rows[*row]), {});
   }

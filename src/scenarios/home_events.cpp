@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_page.h"
+#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -127,9 +127,9 @@ void SetRunCommands(bool button, bool menu, bool options) {
 }
 
 void lvScenarios_ItemClick(int row) {
-  std::string& clicked = core::State().CurrentScenarioName;
-  clicked = CurrentHomePage().lvScenarios().Snapshot().rows.at(row).key;
-  EnableScenarioCommandsForScenario(clicked);
+  scenarios::Selection& selection = scenarios::CurrentSelection();
+  selection.SetCurrentScenarioName(CurrentHomePage().lvScenarios().Snapshot().rows.at(row).key);
+  EnableScenarioCommandsForScenario(selection.CurrentScenarioName());
   SelectScenControlEnable(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The state the home page's lists leave behind and the handlers of their clicks: which cases are
-// highlighted, which scenario was last clicked (core::State().CurrentScenarioName), and the
+// highlighted, which scenario was last clicked (the selection's CurrentScenarioName), and the
 // enabling of the scenario, case, move, data and run commands that follows. They act on the
 // installed home page (CurrentHomePage); rows are given by their position in list order.
 

@@ -7,7 +7,6 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "platform/dao/db_error.h"
@@ -24,6 +23,7 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
 #include "scenarios/scenario_dialog.h"
+#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 
 namespace scenarios {
@@ -135,7 +135,7 @@ void ShowScenarioGone(const std::string& scenario) { ShowScenarioDeleted(scenari
 void cmdHomeCreateScen_Click() { NewScenario("", ""); }
 
 void cmdHomeCopyScen_Click() {
-  const std::string source = core::State().CurrentScenarioName;
+  const std::string source = scenarios::CurrentSelection().CurrentScenarioName();
   if (source == "BASE") {
     core::ShowWarning("You cannot copy the BASE scenario!");
     return;
@@ -147,7 +147,7 @@ void cmdHomeCopyScen_Click() {
 }
 
 void cmdHomeEditScen_Click() {
-  const std::string former = core::State().CurrentScenarioName;
+  const std::string former = scenarios::CurrentSelection().CurrentScenarioName();
   std::string written;
   const auto stamp = [](const std::string& name) {
     if (!basGlob::StampScenarioModified(name))
@@ -167,7 +167,7 @@ void cmdHomeEditScen_Click() {
 }
 
 void cmdHomeDeleteScen_Click() {
-  const std::string scenario = core::State().CurrentScenarioName;
+  const std::string scenario = scenarios::CurrentSelection().CurrentScenarioName();
   if (scenario.empty()) return;
   if (dao::EqualsNoCase(scenario, "BASE") || dao::EqualsNoCase(scenario, "_DELETED")) {
     core::ShowWarning("You cannot delete the " + scenario + " scenario!");

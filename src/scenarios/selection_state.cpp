@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/sql_text.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_page.h"
+#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_values.h"
 
 namespace ListUtils {
@@ -26,10 +26,8 @@ void Apply(const scenarios::CommandStates& buttons) {
 
 void BuildSelectedScenariosSqlLists(scenarios::ListView& selectedScenarios) {
   scenarios::ScenarioSelection selection = scenarios::ScenarioSelectionOf(selectedScenarios.Snapshot());
-  core::ProgramState& state = core::State();
-  state.EditScenarioName = std::move(selection.editScenarioName);
-  state.SelectedScenarioNames = std::move(selection.names);
-  state.SelectedScenariosPresent = selection.selected;
+  scenarios::CurrentSelection().SetScenarios(std::move(selection.editScenarioName), std::move(selection.names),
+                                             selection.selected);
   Apply(selection.buttons);
 }
 
@@ -39,10 +37,8 @@ void BuildSelectedCasesSqlLists(scenarios::ListView& selectedCases) {
   if (rows.Size() > 0)
     scenariosOfCases = GetScenariosOfSelectedCasesSqlList(database::ModelDatabase(), scenarios::RowTexts(rows));
   scenarios::CaseSelection selection = scenarios::CaseSelectionOf(rows, scenariosOfCases);
-  core::ProgramState& state = core::State();
-  state.SelectedCaseNames = std::move(selection.names);
-  state.SelectedCasesScenarioNames = std::move(selection.scenarioNames);
-  state.SelectedCasesPresent = selection.selected;
+  scenarios::CurrentSelection().SetCases(std::move(selection.names), std::move(selection.scenarioNames),
+                                         selection.selected);
   Apply(selection.buttons);
 }
 

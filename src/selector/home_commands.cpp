@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "timeslices/season_time_of_day.h"
 
@@ -86,7 +86,7 @@ void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {
       transaction.Rollback();
       return;
     }
-    if (done && !basGlob::StampScenarioModified(core::State().EditScenarioName))
+    if (done && !basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName()))
       throw std::runtime_error("basGlob::StampScenarioModified did not complete");
     transaction.Commit();
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include "database/current_model.h"
 #include "platform/dao/value.h"
 #include "platform/folders/program_folders.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace selector {
 
@@ -28,7 +29,7 @@ void TakeProgramWideInputs(PrintoutInputs& inputs) {
   inputs.itemNameWidth = openModel.ItemNameWidth;
   inputs.hideForSingleRegion = openModel.Flags.HideForSingleRegion;
   inputs.selectedRegions = openModel.gcolSelectedRegions.Items();
-  inputs.selectedScenarios = state.SelectedScenarioNames;
+  inputs.selectedScenarios = scenarios::CurrentSelection().SelectedScenarioNames();
   inputs.periodColumnNames = openModel.Periods.PeriodColumnNames;
   inputs.periodYears = openModel.Periods.PeriodYears;
   inputs.databasePath = openModel.ModelDatabasePath;

@@ -3,6 +3,7 @@
 #include "core/quoted_sql_list.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace selector {
@@ -67,7 +68,7 @@ std::string SelectorState::BuildCommaStringFromRegionsInCollections() const {
 }
 
 void SelectorState::RegisterRegionItemModifiedDirty(const std::string& strItemRegion) {
-  if (core::State().EditScenarioName == "BASE") return;
+  if (scenarios::CurrentSelection().EditScenarioName() == "BASE") return;
   if (!mcolRegionItemsModifiedDirty.Contains(strItemRegion))
     mcolRegionItemsModifiedDirty.Add(strItemRegion, strItemRegion);
 }

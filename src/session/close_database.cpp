@@ -1,9 +1,9 @@
 #include "session/close_database.h"
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/open_recordsets.h"
 #include "database/universal_settings.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace session {
 
@@ -61,7 +61,7 @@ void ReleaseDatabase(MainWindowPort& home) {
   IgnoringFailure([&] { home.ClearDatabaseLists(); });
   IgnoringFailure([&] { home.DisableDatabaseCommands(); });
   database::SetCurrentModel(nullptr);
-  core::State().EditScenarioName.clear();
+  scenarios::CurrentSelection().SetEditScenarioName({});
   home.UpdateMenus();
 }
 

@@ -64,6 +64,7 @@
 #include "scenarios/forms/frm_scenario.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/list_rows.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/forms/frm_parameter_info.h"
@@ -335,7 +336,7 @@ void frmHome::Form_Initialize() {
     QDir::setCurrent(QString::fromStdString(folders::ProgramRoot()));
     dataPage_->SuppressControlEvents = false;
     state.DataMode = 0;
-    state.ItemsDisplayOption = 1;
+    scenarios::CurrentSelection().SetItemsDisplayOption(1);
     client_->findChild<QWidget*>("fraData")->setVisible(false);
     dataPage_->GridDesign = {widgets::Twips(client_->findChild<QWidget*>("vasT")->y()),
                         widgets::Twips(client_->findChild<QWidget*>("vasTID")->y()),

@@ -52,6 +52,7 @@
 #include "scenarios/deleted_items.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/run_templates.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -94,7 +95,7 @@ void WarnWithoutLibraryRegion() {
 }
 
 bool EditingBase(const std::string& refusal) {
-  if (core::State().EditScenarioName == "BASE") return true;
+  if (scenarios::CurrentSelection().EditScenarioName() == "BASE") return true;
   ui::CurrentPrompt().Say(refusal, ui::Buttons::OK, ui::Icon::Exclamation, kNotEditingBase);
   return false;
 }
@@ -434,14 +435,13 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
   const bool tabFits = tab->component == "T" || (!processTopology && tab->component == "D");
   if (!modeFits || !tabFits) return;
 
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   if (processTopology)
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenarioNames,
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(scenarios::CurrentSelection().SelectedScenarioNames(),
                                                               openModel.gcolInternalRegions, deleting);
   else
-    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(state.SelectedScenarioNames,
-                                                                      openModel.gcolInternalRegions, deleting);
+    modDatabase::ListOrDeleteCOM_GMAPParamsNotMatchingProcessTopology(
+        scenarios::CurrentSelection().SelectedScenarioNames(), openModel.gcolInternalRegions, deleting);
   if (!deleting) return;
   // The tab may have changed while the list was shown.
   const std::optional<shell::SelectorFacts> now = hooks.CurrentSelector();

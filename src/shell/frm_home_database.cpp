@@ -14,6 +14,7 @@
 #include "newdb/forms/period_commands.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "selector/home_commands.h"
 #include "session/file_menu.h"
@@ -50,7 +51,7 @@ void frmHome::ProcessEvents() {
 void frmHome::ResetDataPage() {
   core::ProgramState& state = core::State();
   state.DataMode = 0;
-  state.ItemsDisplayOption = 1;
+  scenarios::CurrentSelection().SetItemsDisplayOption(1);
   dataPage_->SuppressControlEvents = true;
   client_->findChild<QComboBox*>("cboHomeDisplayWhat")->setCurrentIndex(1);
   dataPage_->SuppressControlEvents = false;

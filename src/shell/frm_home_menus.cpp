@@ -12,6 +12,7 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "scenarios/home_events.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "session/close_database.h"
 #include "shell/frm_home.h"
@@ -52,9 +53,9 @@ void frmHome::UpdateMenus() {
 void frmHome::UpdateLibraryAndTimeSliceMenus() { ApplyMenuState(shell::UpdateLibraryAndTimeSliceMenus(MenuFactsNow())); }
 
 void frmHome::SetCaption(const std::string&) {
-  const core::ProgramState& state = core::State();
-  const shell::CaptionState caption = shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(),
-                                                        database::OpenModelPath(), state.EditScenarioName);
+  const shell::CaptionState caption =
+      shell::CaptionFor(!core::IsTimesFamily(), session::DatabaseIsOpen(), database::OpenModelPath(),
+                        scenarios::CurrentSelection().EditScenarioName());
   setWindowTitle(QString::fromStdString(caption.caption));
   keyDatabase_->setText(QString::fromStdString(caption.databasePanel));
   keyScenario_->setText(QString::fromStdString(caption.scenarioPanel));
@@ -70,9 +71,9 @@ shell::MenuFacts frmHome::MenuFactsNow() const {
   if (hooks.CurrentSelector) facts.selector = hooks.CurrentSelector();
   facts.libraryRegionTables = model && model->LibraryRegionDatabase;
   facts.ratRuleAware = model && model->Flags.RATRULEAware;
-  facts.scenariosSelected = state.SelectedScenariosPresent;
-  facts.casesSelected = state.SelectedCasesPresent;
-  facts.currentScenario = state.CurrentScenarioName;
+  facts.scenariosSelected = scenarios::CurrentSelection().SelectedScenariosPresent();
+  facts.casesSelected = scenarios::CurrentSelection().SelectedCasesPresent();
+  facts.currentScenario = scenarios::CurrentSelection().CurrentScenarioName();
   facts.pollingGams = PollingGams();
   facts.markalFamily = !core::IsTimesFamily();
 

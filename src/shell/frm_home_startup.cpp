@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "database/model_family.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "shell/frm_home.h"
 
@@ -19,16 +20,15 @@ void Fill(QComboBox* combo, std::initializer_list<const char*> entries) {
 }  // namespace
 
 void frmHome::FillDisplayCombos() {
-  core::ProgramState& state = core::State();
   dataPage_->SuppressControlEvents = true;
   auto* params = client_->findChild<QComboBox*>("cboDisplayParams");
   Fill(params, {"Parameters: Non-BASE", "Parameters: All", "Parameters: BASE"});
   params->setCurrentIndex(1);
-  state.ParamsDisplayMode = 1;
+  scenarios::CurrentSelection().SetParamsDisplayMode(1);
   auto* items = client_->findChild<QComboBox*>("cboHomeDisplayWhat");
   Fill(items, {"Items: Modified", "Items: All", "Items: BASE"});
   items->setCurrentIndex(1);
-  state.ItemsDisplayOption = 1;
+  scenarios::CurrentSelection().SetItemsDisplayOption(1);
   dataPage_->SuppressControlEvents = false;
 
   auto* view = client_->findChild<QComboBox*>("cboTypeData");

@@ -10,12 +10,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::set<std::string> kAccessorFiles = {"database/current_model.h", "database/current_model.cpp",
-                                              "core/program_state.h", "core/program_state.cpp"};
+const std::set<std::string> kAccessorFiles = {"database/current_model.h",
+                                              "database/current_model.cpp",
+                                              "core/program_state.h",
+                                              "core/program_state.cpp",
+                                              "scenarios/selection/current_selection.h",
+                                              "scenarios/selection/current_selection.cpp"};
 
 bool CallsAnAccessor(const fs::path& file) {
-  static const std::regex call(
-      R"(\b(database::(Model|CurrentModel|ModelDatabase|ParamDataRecordset)|core::State)\s*\(\s*\))");
+  static const std::regex call(R"(\b(database::(Model|CurrentModel|ModelDatabase|ParamDataRecordset)|core::State|)"
+                               R"(scenarios::CurrentSelection)\s*\(\s*\))");
   std::ifstream in(file, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return std::regex_search(text, call);

@@ -33,10 +33,13 @@ TEST(CurrentObjects, ACallInTheLogicIsFoundAndOneInTheShellIsAllowed) {
   fs::create_directories(root.Path() / "database");
   testsupport::WriteFile(root.Path() / "runs" / "a.cpp", "int n = database::Model().ItemNameWidth;\n");
   testsupport::WriteFile(root.Path() / "runs" / "b.h", "auto& s = core::State ();\n");
-  testsupport::WriteFile(root.Path() / "runs" / "c.cpp", "void F(database::OpenModel& model);\n");
+  testsupport::WriteFile(root.Path() / "runs" / "c.cpp",
+                         "void F(database::OpenModel& model, const scenarios::Selection& selection);\n");
+  testsupport::WriteFile(root.Path() / "runs" / "e.cpp", "F(scenarios::CurrentSelection().EditScenarioName());\n");
   testsupport::WriteFile(root.Path() / "session" / "d.cpp", "database::SetCurrentModel(nullptr); core::State();\n");
   testsupport::WriteFile(root.Path() / "database" / "current_model.cpp", "OpenModel& Model() { database::Model(); }\n");
-  EXPECT_EQ(currentobjects::CallersOutsideTheShell(root.Path()), (std::set<std::string>{"runs/a.cpp", "runs/b.h"}));
+  EXPECT_EQ(currentobjects::CallersOutsideTheShell(root.Path()),
+            (std::set<std::string>{"runs/a.cpp", "runs/b.h", "runs/e.cpp"}));
 }
 
 }  // namespace

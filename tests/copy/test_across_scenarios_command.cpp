@@ -14,6 +14,7 @@
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/modal_dialog.h"
 #include "support/query_rows.h"
@@ -39,7 +40,7 @@ class AcrossScenariosCommand : public itemstest::ItemCommandsTest {
     for (const std::string& key : keys)
       if (QTreeWidgetItem* row = ListUtils::FindItemByKey(selector.mlvItems, key)) row->setSelected(true);
     selector.UpdateLVSelection(false);
-    core::State().EditScenarioName = "POLICY";
+    scenarios::CurrentSelection().SetEditScenarioName("POLICY");
     return selector;
   }
   // Runs the popup's entry, pressing OK in the dialog; gives the dialog's destination text.

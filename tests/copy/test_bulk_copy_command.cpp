@@ -17,6 +17,7 @@
 #include "items/item_commands_test.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 #include "support/missing_items.h"
 #include "support/modal_dialog.h"
@@ -45,7 +46,7 @@ class BulkCopyCommand : public itemstest::ItemCommandsTest {
           "VALUES ('REGION1', 'NEWP', 'NEWC', 'BASE', 'FLO_COST')");
     });
     prompt.Clear();  // the database's status, told at its first opening
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
   }
 };
 
@@ -75,7 +76,7 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
   EXPECT_NE(std::find(processKeys.begin(), processKeys.end(), "NEWP!REGION2"), processKeys.end());
   const std::vector<std::string> commodityKeys = ListKeys(ShowTab("E"));
   EXPECT_NE(std::find(commodityKeys.begin(), commodityKeys.end(), "NEWC!REGION2"), commodityKeys.end());
-  EXPECT_EQ(core::State().gcolLastCopyDestinationRegions, std::vector<std::string>{"REGION2"});
+  EXPECT_EQ(scenarios::CurrentSelection().gcolLastCopyDestinationRegions(), std::vector<std::string>{"REGION2"});
   const std::string log =
       folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "CopyLibraryOrLocalItemsToRegions.log");
   EXPECT_TRUE(std::filesystem::exists(log)) << log;

@@ -17,6 +17,7 @@
 #include "library_copy_model.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 
 namespace {
@@ -86,7 +87,7 @@ class BulkCopyEntries : public itemstest::ItemCommandsTest {
         .TimeSeries({.region = "REGION1", .parameter = "NCAP_COST", .items = {"PADD"}}, {1.0, 1.0});
     OpenWithItemDialogs();
     prompt.Clear();  // the database's status, told at its first opening
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     copyitems::SetRegionCopyDialog([this](const copyitems::RegionCopySetup& setup) {
       shown.push_back(setup);
       return answer;

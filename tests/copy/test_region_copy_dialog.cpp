@@ -8,6 +8,7 @@
 #include "copy/region_copy_port.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -102,7 +103,7 @@ TEST_F(RegionCopyDialogModel, ListsAndInitialChoices) {
        ItemCopy([](RegionCopySetup& s) { s.initialOriginScenario = "ZZ"; }), {}, "", "REGION1", {"BASE", "S1"}},
   };
   for (const Case& c : cases) {
-    core::State().SelectedScenarioNames = c.selectedScenarios;
+    scenarios::CurrentSelection().SetSelectedScenarioNames(c.selectedScenarios);
     RegionCopyDialog& d = Shown(c.setup);
     EXPECT_EQ(d.OriginScenarioSelected, c.origin) << c.name;
     EXPECT_EQ(d.OriginRegionSelected, c.originRegion) << c.name;

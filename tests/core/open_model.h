@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/strict_prompt.h"
@@ -18,10 +18,10 @@ namespace coretest {
 
 class OpenModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { core::State().EditScenarioName.clear(); }
+  void SetUp() override { scenarios::CurrentSelection().SetEditScenarioName({}); }
   void TearDown() override {
     database::SetCurrentModel(nullptr);
-    core::State().EditScenarioName.clear();
+    scenarios::CurrentSelection().SetEditScenarioName({});
   }
 
   void OpenModel() {

@@ -6,6 +6,7 @@
 #include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "open_model.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(ItemLookups, GroupFlagsInTheEditedScenarioOverrideBase) {
       {"", "NEWC", 0},    {"S2", "NONE", 0},
   };
   for (const Case& c : cases) {
-    core::State().EditScenarioName = c.editScenario;
+    scenarios::CurrentSelection().SetEditScenarioName(c.editScenario);
     EXPECT_EQ(basGlob::GetItemGroupFlagsInEditScenario(c.item, "REGION1"), c.expected) << c.editScenario << c.item;
   }
 }

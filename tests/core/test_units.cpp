@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/capacity_unit_value.h"
 #include "database/money_units.h"
 #include "database/unit_captions.h"
 #include "open_model.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -129,7 +131,7 @@ TEST_F(Units, UnitsWithoutAGroupAreDeleted) {
 
 TEST_F(Units, SavingACapacityValueTwiceKeepsOneRow) {
   core::State().Family.CapacityParameter = "PRC_CAPACT";
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   basGlob::SaveCapacityUnitValue(false, "PP1", "REGION1", "31.536");
   basGlob::SaveCapacityUnitValue(false, "PP1", "REGION1", "8.76");
   basGlob::SaveCapacityUnitValue(false, "PP2", "REGION1", "1");

@@ -16,6 +16,7 @@
 #include "database/period_columns.h"
 #include "diagram/fixed_metric_surface.h"
 #include "diagram/res_diagram.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -69,11 +70,10 @@ class DiagramTest : public ::testing::Test {
   // Opens the model as the program's database with BASE selected, and a diagram with its types.
   void Open(std::vector<std::string> scenarios = {"BASE"}) {
     model.Close();
-    core::ProgramState& state = core::State();
     database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
     const bool ieColumn = openModel.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
     openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily());
-    state.SelectedScenarioNames = std::move(scenarios);
+    scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(scenarios));
     basGlob::LoadComponentLookups();
     res = std::make_unique<diagram::ResDiagram>(database::ModelDatabase());
     res->LoadTechnologyConstants();

@@ -4,6 +4,7 @@
 #include "database/current_model.h"
 #include "derived_emissions_fixture.h"
 #include "diagram/env_ent_tables.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -68,19 +69,19 @@ TEST_F(EnvEntFill, ActivityBasedRowsScaleByCapacityToActivityAndCF) {
 }
 
 TEST_F(EnvEntFill, TheEditableScenarioIsFilledFromItsOwnRowsAndNoneMeansBaseLeftUnset) {
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   Fill(true, "INPUT", {"REGION1", "REGION2"});
   // The GAS factor of BASE plays no part in S1.
   EXPECT_EQ(TableRows(kDetailedInput), (Rows{"REGION1 PPCOAL CO2 - S1 20 40 60", "REGION1 PPCOAL CO2 COAL S1 20 40 60",
                                              "REGION2 PPCOAL CO2 - S1 20 40 60", "REGION2 PPCOAL CO2 COAL S1 20 40 60"}));
 
-  core::State().EditScenarioName.clear();
+  scenarios::CurrentSelection().SetEditScenarioName({});
   Fill(true, "INPUT");
   const Rows rows = TableRows(kDetailedInput);
   ASSERT_EQ(rows.size(), 7U);
   EXPECT_EQ(rows.front(), "REGION1 PPCOAL CO2 - BASE 25 45 65");
   EXPECT_EQ(rows[5], "REGION2 PPCOAL CO2 - S1 20 40 60");
-  EXPECT_EQ(core::State().EditScenarioName, "");
+  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "");
 }
 
 TEST_F(EnvEntFill, RowsOfOneCommodityInAGroupMakeOneDetailRowHoldingTheirSum) {

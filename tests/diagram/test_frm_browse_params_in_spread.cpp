@@ -17,6 +17,7 @@
 #include "grid/sheet_grid_numbering.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/qt_application.h"
 #include "ui_frmBrowseParamsInSpread.h"
@@ -136,7 +137,7 @@ TEST_F(BrowseWindow, EachModeShowsItsCaptionMessageAndRows) {
     EXPECT_TRUE(window->isVisible()) << c.mode;
   }
   EXPECT_TRUE(prompt.Messages().empty());
-  EXPECT_EQ(core::State().EditScenarioName, "");
+  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "");
 }
 
 TEST_F(BrowseWindow, TheGridHoldsFrozenLockedNumberCellsAndColoursTheSumRows) {

@@ -7,6 +7,7 @@
 #include "database/current_model.h"
 #include "diagram/forms/painter_surface.h"
 #include "diagram_test.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/command_output.h"
 #include "support/environment.h"
 #include "support/opened_model.h"
@@ -22,9 +23,8 @@ class Pictures : public DiagramTest {
  protected:
   // Opens a database file as the program's database with BASE selected.
   void OpenFile(const std::string& path) {
-    core::ProgramState& state = core::State();
     database::OpenModel& openModel = testsupport::OpenModelFile(path);
-    state.SelectedScenarioNames = {"BASE"};
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
     basGlob::LoadComponentLookups();
     res = std::make_unique<diagram::ResDiagram>(database::ModelDatabase());
     res->LoadTechnologyConstants();

@@ -6,6 +6,7 @@
 #include "database/passwords.h"
 #include "import_run_test.h"
 #include "regions/region_collections.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/table_digests.h"
 
 namespace exchangetest {
@@ -53,7 +54,7 @@ TEST_F(RunQuestions, TheTargetScenario) {
     SCOPED_TRACE(c.name);
     OpenModel();
     database::WritePassword(database::kBaseModelEditPassword, Db(), "secret");
-    core::State().EditScenarioName = c.editableBase ? "BASE" : "S1";
+    scenarios::CurrentSelection().SetEditScenarioName(c.editableBase ? "BASE" : "S1");
     int asked = 0;
     scenarios::SetBaseModelEditLogon([&] {
       ++asked;
@@ -205,7 +206,7 @@ TEST_F(RunQuestions, OnlineCasesOfTheTarget) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenModel();
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     Prepare(c.target);
     dialog->SetOptionFlag(exchange::ImportOptionFlag::DeleteOnlineResultsForTargetScenario, true);
     for (Answer answer : c.answers) prompt.Press(answer);
@@ -254,7 +255,7 @@ TEST_F(RunQuestions, DeletingAllTargetDataIsConfirmed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OpenModel();
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     Prepare(c.target);
     const testsupport::TableDigests before = testsupport::DigestTables(Db());
     if (c.workbooks == 2) {

@@ -28,6 +28,7 @@
 #include "scenarios/base_model_password.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/scenario_dialog.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "ui_frmExportScenario.h"
@@ -365,7 +366,7 @@ TEST_F(ScenarioFileDialogs, BaseIsImportedIntoOnlyWhileEditableOrWithItsPassword
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target + " while " + c.editable + " is editable");
     prompt.Clear();
-    core::State().EditScenarioName = c.editable;
+    scenarios::CurrentSelection().SetEditScenarioName(c.editable);
     int asked = 0;
     scenarios::SetBaseModelEditLogon([&] {
       ++asked;

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/current_filter_names.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "filters/items_filter_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/query_rows.h"
@@ -43,11 +43,11 @@ class DialogTest : public ::testing::Test {
       included[0][0] = criterion;
       ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(included, {}, name, std::string("Filter ") + name, ""));
     }
-    core::State().CurrentNamedFilterName = "F1";
+    scenarios::CurrentSelection().SetCurrentNamedFilterName("F1");
   }
   void TearDown() override {
     database::SetCurrentModel(nullptr);
-    core::State().CurrentNamedFilterName.clear();
+    scenarios::CurrentSelection().SetCurrentNamedFilterName({});
     core::CurrentFilters() = {};
   }
 

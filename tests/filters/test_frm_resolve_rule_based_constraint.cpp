@@ -16,6 +16,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "runs/dd_run_state.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/qt_application.h"
@@ -47,7 +48,7 @@ class ResolveDialog : public ::testing::Test {
     ddtest::OpenForRuns(model.Path());
     basGlob::OpenRecordsets();
     basGlob::LoadComponentLookups();
-    core::State().SelectedScenarioNames = {"BASE", "S1", "_DELETED"};
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     core::State().gdColWidths.fill(8);
     dialog.SetItemSelected("C1");
     dialog.SetRegionSelected("R1");
@@ -115,7 +116,7 @@ TEST_F(ResolveDialog, ResolveFillsTheGridAndCountsThePinkRows) {
 // A scenario's name may hold a comma: the case's scenarios are resolved as names, not as a text.
 TEST_F(ResolveDialog, AScenarioNameWithACommaIsResolvedWhole) {
   database::ModelDatabase().Execute("UPDATE tblScenarios SET ScenarioName = 'S,1' WHERE ScenarioName = 'S1'");
-  core::State().SelectedScenarioNames = {"BASE", "S,1"};
+  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S,1"});
   dialog.BeforeShow();
   EXPECT_EQ(Text(Controls().txtCaseScenarios), "BASE,S,1");
   prompt.Press(ui::Answer::OK);  // the pink row

@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "filters/forms/frm_items_filter_files.h"
 #include "filters_file_test.h"
 #include "scenarios/base_model_password.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -30,7 +30,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
  protected:
   void TearDown() override {
     scenarios::SetBaseModelEditLogon({});
-    core::State().EditScenarioName.clear();
+    scenarios::CurrentSelection().SetEditScenarioName({});
     FilterFileTest::TearDown();
   }
   std::string Work() const { return root.Work().string(); }
@@ -96,7 +96,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
   EXPECT_EQ(prompt.Messages().back().text, "Importing Process Items Filters is not permitted if you do not know the password.");
   EXPECT_TRUE(dialog.isVisible());
 
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   ui.chkDeleteAllTechFilters->setChecked(true);
   prompt.Press(Answer::Cancel).Press(Answer::OK);
   dialog.cmdOK_Click();

@@ -12,6 +12,7 @@
 #include "filters/forms/frm_items_filter_management.h"
 #include "filters/home_commands.h"
 #include "filters/items_filter_manager.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/modal_dialog.h"
 #include "support/qt_application.h"
 #include "support/table_digests.h"
@@ -170,7 +171,7 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
   core::CurrentFilterNames& state = core::CurrentFilters();
   for (const bool changed : {false, true}) {
     SCOPED_TRACE(changed);
-    core::State().CurrentNamedFilterName = "F1";
+    scenarios::CurrentSelection().SetCurrentNamedFilterName("F1");
     state.CurrentParameterDataFilterName = "F1";
     state.CurrentParameterResultsFilterName = "F2";
     state.CurrentOperatorParameterFilterName = "F1";
@@ -179,7 +180,7 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
                                            [&refreshed](const char* tab) { refreshed.push_back(tab); }};
     filters::ItemsFilterManager manager = Loaded("OPF", "F1");
     manager.cmdEdit_Click(Renaming(changed), refresh);
-    EXPECT_EQ(core::State().CurrentNamedFilterName, "F1NEW");
+    EXPECT_EQ(scenarios::CurrentSelection().CurrentNamedFilterName(), "F1NEW");
     EXPECT_EQ(state.CurrentParameterDataFilterName, "F1NEW");
     EXPECT_EQ(state.CurrentParameterResultsFilterName, "F2");
     EXPECT_EQ(state.CurrentOperatorParameterFilterName, "F1NEW");

@@ -22,6 +22,7 @@
 #include "grid/sheet_grid_listener.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
@@ -101,8 +102,8 @@ class GridControllerTest : public ::testing::Test {
     }
     openModel.Periods.ResultsPeriodColumnNames = openModel.Periods.PeriodColumnNames;
     openModel.Periods.ResultsPeriodYears = openModel.Periods.PeriodYears;
-    state.SelectedScenarioNames = {"BASE", "S"};
-    state.ParamsDisplayMode = 1;
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S"});
+    scenarios::CurrentSelection().SetParamsDisplayMode(1);
     state.DataMode = kBrowse;
     for (const char* region : {"REGION1", "REGION2"}) {
       openModel.gcolRegions.Add(region, region);

@@ -8,6 +8,7 @@
 #include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -33,7 +34,7 @@ class CapacityUnits : public gridtest::GridControllerTest {
       db.Execute("INSERT INTO tblITEMSUNITS (Region, Item, UnitComponent, UnitID) VALUES ('REGION1', ?, ?, ?)",
                  {unit[0], unit[1], unit[2]});
     core::State().DataMode = kEdit;
-    core::State().EditScenarioName = "S";
+    scenarios::CurrentSelection().SetEditScenarioName("S");
     core::State().Family.CapacityParameter = "PRC_CAPACT";
     core::SetUnitConflictDialog([this](const core::UnitConflictRequest& request) {
       asked.push_back(request);
@@ -187,7 +188,7 @@ TEST_F(CapacityUnits, TheFactorGoesThroughTheProcessTabsTimeIndependentGrid) {
 }
 
 TEST_F(CapacityUnits, UpdateCAPUNITChangesTheValueOrAddsTheRow) {
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   CTable& table = Table("T", true, 31);
   Select({{"REGION1", {"P1", "P2"}}});
   table.ChangeItem();

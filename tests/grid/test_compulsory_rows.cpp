@@ -5,6 +5,7 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -41,7 +42,7 @@ class CompulsoryRows : public gridtest::GridControllerTest {
       db.Execute("INSERT INTO tblITEMS (Component, Region, Item) VALUES ('T', 'REGION1', ?)", {process});
     database::Model().Flags.FlexTSLAware = true;
     core::State().Family.CapacityParameter = "PRC_CAPACT";
-    core::State().EditScenarioName = "S";
+    scenarios::CurrentSelection().SetEditScenarioName("S");
     core::State().DataMode = gridtest::kEdit;
   }
   // A time-series row of REGION1 in S with a value for the first year.

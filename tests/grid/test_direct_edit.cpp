@@ -7,6 +7,7 @@
 #include "database/filter_criterion.h"
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class DirectEdit : public gridtest::GridControllerTest {
          "Value) VALUES ('REGION1', '-', '-', '-', '-', '-', 'ANNUAL', 'SUMMER', 'S', 'TS_PARENT', 1)");
     core::ProgramState& state = core::State();
     state.DataMode = kEdit;
-    state.EditScenarioName = "S";
+    scenarios::CurrentSelection().SetEditScenarioName("S");
     state.Options.EditColor = kEditColour;
     state.Options.AddColor = kAddColour;
     database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");
@@ -152,7 +153,7 @@ TEST_F(DirectEdit, TheCellsThatOpenAndWhatTheyOffer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    core::State().EditScenarioName = c.editScenario;
+    scenarios::CurrentSelection().SetEditScenarioName(c.editScenario);
     if (!c.change.empty()) database::ModelDatabase().Execute(c.change);
     Load();
     const int beeps = prompt.BeepCount();

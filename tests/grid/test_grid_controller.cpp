@@ -8,6 +8,7 @@
 #include "database/current_model.h"
 #include "grid/data_frame.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/error_of.h"
 
 namespace {
@@ -28,34 +29,82 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
     std::function<void(CTable&)> options;  // display option, sort, operator filter, mode
     std::vector<std::string> rows;
   } cases[] = {
-      {"process tab, parameter order", "T", false, 31, kP1AndP2, {},
+      {"process tab, parameter order",
+       "T",
+       false,
+       31,
+       kP1AndP2,
+       {},
        {"S ACT_BND REGION1 P1", "S ACT_BND REGION2 P1", "BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2",
         "BASE NCAP_COST REGION2 P1"}},
-      {"non-BASE scenarios", "T", false, 31, kP1AndP2, [](CTable&) { core::State().ParamsDisplayMode = 0; },
+      {"non-BASE scenarios",
+       "T",
+       false,
+       31,
+       kP1AndP2,
+       [](CTable&) { scenarios::CurrentSelection().SetParamsDisplayMode(0); },
        {"S ACT_BND REGION1 P1", "S ACT_BND REGION2 P1"}},
-      {"BASE only, whatever is selected", "T", false, 31, kP1AndP2,
+      {"BASE only, whatever is selected",
+       "T",
+       false,
+       31,
+       kP1AndP2,
        [](CTable&) {
-         core::State().ParamsDisplayMode = 2;
-         core::State().SelectedScenarioNames = {"S"};
+         scenarios::CurrentSelection().SetParamsDisplayMode(2);
+         scenarios::CurrentSelection().SetSelectedScenarioNames({"S"});
        },
        {"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2", "BASE NCAP_COST REGION2 P1"}},
-      {"no scenario selected", "T", false, 31, kP1AndP2, [](CTable&) { core::State().SelectedScenarioNames = {}; },
+      {"no scenario selected",
+       "T",
+       false,
+       31,
+       kP1AndP2,
+       [](CTable&) { scenarios::CurrentSelection().SetSelectedScenarioNames({}); },
        {}},
-      {"operator filter", "T", false, 31, kP1AndP2, [](CTable& t) { t.SetOperatorFilter("L"); },
+      {"operator filter",
+       "T",
+       false,
+       31,
+       kP1AndP2,
+       [](CTable& t) { t.SetOperatorFilter("L"); },
        {"BASE NCAP_COST REGION2 P1"}},
-      {"sort by scenario", "T", false, 31, kP1AndP2, [](CTable& t) { t.SetSortColumn(1); },
+      {"sort by scenario",
+       "T",
+       false,
+       31,
+       kP1AndP2,
+       [](CTable& t) { t.SetSortColumn(1); },
        {"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2", "BASE NCAP_COST REGION2 P1", "S ACT_BND REGION1 P1",
         "S ACT_BND REGION2 P1"}},
-      {"sort by region", "T", false, 31, kP1AndP2, [](CTable& t) { t.SetSortColumn(4); },
+      {"sort by region",
+       "T",
+       false,
+       31,
+       kP1AndP2,
+       [](CTable& t) { t.SetSortColumn(4); },
        {"S ACT_BND REGION1 P1", "BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2", "S ACT_BND REGION2 P1",
         "BASE NCAP_COST REGION2 P1"}},
-      {"sort by Item1", "T", false, 31, kP1AndP2, [](CTable& t) { t.SetSortColumn(6); },
+      {"sort by Item1",
+       "T",
+       false,
+       31,
+       kP1AndP2,
+       [](CTable& t) { t.SetSortColumn(6); },
        {"S ACT_BND REGION1 P1", "S ACT_BND REGION2 P1", "BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION2 P1",
         "BASE NCAP_COST REGION1 P2"}},
-      {"cluster at position 3 on a tab whose items stand at 1", "T", false, 33, {{"REGION1", {"P1"}}}, {},
+      {"cluster at position 3 on a tab whose items stand at 1",
+       "T",
+       false,
+       33,
+       {{"REGION1", {"P1"}}},
+       {},
        {"BASE UC_ACT REGION1 UC1 P1"}},
       {"process tab, time independent", "T", true, 31, kP1AndP2, {}, {"BASE PRC_CAPACT REGION1 P1"}},
-      {"parameter tab, regions filtered", "P", false, 0, {{"", {"NCAP_COST"}}},
+      {"parameter tab, regions filtered",
+       "P",
+       false,
+       0,
+       {{"", {"NCAP_COST"}}},
        [](CTable&) { database::Model().gcolSelectedRegions.Remove("REGION2"); },
        {"BASE NCAP_COST REGION1 P1", "BASE NCAP_COST REGION1 P2"}},
       {"parameter tab, the other grid's kind", "P", true, 0, {{"", {"NCAP_COST"}}}, {}, {}},
@@ -64,8 +113,8 @@ TEST_F(GridController, AReloadShowsTheRowsOfTheSelectionInTheirOrder) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
-    core::State().ParamsDisplayMode = 1;
-    core::State().SelectedScenarioNames = {"BASE", "S"};
+    scenarios::CurrentSelection().SetParamsDisplayMode(1);
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S"});
     if (!database::Model().gcolSelectedRegions.Contains("REGION2")) database::Model().gcolSelectedRegions.Add("REGION2", "REGION2");
     CTable& table = Table(each.component, each.tid, each.cluster);
     Select(each.selection);
@@ -91,7 +140,7 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
   for (const char* scenario : {"BASE", "S1", "S2"})
     model.TimeSeries({.parameter = "G_DRATE", .items = {"-", "_"}, .scenario = scenario}, {0.05, 0.06});
   OpenAsProgramDatabase();
-  core::State().SelectedScenarioNames = {"BASE", "S1"};
+  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1"});
   core::State().DataMode = kEdit;
   CTable& table = Table("G", false, 1);
   EXPECT_EQ(table.ClusterItemPos(), "2");
@@ -105,7 +154,7 @@ TEST_F(GridController, ThePartsExampleShowsItsCaptionsAndRows) {
   EXPECT_EQ(grid.MaxRows(), 3);  // the add row
 
   core::State().DataMode = 3;
-  core::State().SelectedCaseNames = {};
+  scenarios::CurrentSelection().SetSelectedCaseNames({});
   EXPECT_TRUE(table.ChangeItem());
   EXPECT_EQ(grid.ColumnCaption(1), "Case");
 }

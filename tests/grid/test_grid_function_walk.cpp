@@ -5,6 +5,7 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class FunctionWalkTest : public gridtest::GridControllerTest {
   // rows of S (4 and 5 in 2005) and two NCAP_COST rows of BASE (1 and 2).
   CTable& EditP1() {
     core::State().DataMode = kEdit;
-    core::State().EditScenarioName = "S";
+    scenarios::CurrentSelection().SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();

@@ -1,6 +1,7 @@
 // A bound grid reads only what is shown: the count, then a block at a time, keeping few blocks;
 // rows keep their places until the next refresh; formats of a large grid keep nothing per cell.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +135,25 @@ TEST_F(LazyRows, RowsKeepTheirPlacesAfterKeyWritesUntilTheRefresh) {
   EXPECT_EQ(grid.MaxRows(), kRows - 1);
   EXPECT_EQ(grid.CellText(kItem1, 1), "A70000");
   EXPECT_EQ(grid.CellText(kItem1, kRows - 1), "Z5");
+}
+
+TEST_F(LazyRows, DistinctValuesComeWithTheOrderUntilARowIsWritten) {
+  dao::TransactionGuard undo(model->Db());
+  const auto texts = [&] {
+    std::vector<std::string> values;
+    for (const dao::Value& value : grid.DistinctRecordValues(2)) values.push_back(value.TextOr());
+    std::sort(values.begin(), values.end());
+    return values;
+  };
+  EXPECT_EQ(texts(), std::vector<std::string>{"ACT_BND"});
+  EXPECT_EQ(grid.ReadLog()->snapshots, 1);
+  EXPECT_EQ(grid.CellText(kItem1, kRows), "P100000");
+  EXPECT_EQ(grid.ReadLog()->snapshots, 1);
+
+  grid.SetCellText(2, 5, "ACT_COST");
+  grid.SetChangeFlag(2, 5, true);
+  grid.SaveRow(5);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"ACT_BND", "ACT_COST"}));
 }
 
 TEST(LargeGridFormats, KeepNothingPerCell) {

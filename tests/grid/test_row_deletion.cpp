@@ -3,6 +3,7 @@
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_lookup.h"
 
 namespace {
@@ -18,7 +19,7 @@ class RowDeletionTest : public gridtest::GridControllerTest {
   CTable& EditP1() {
     basGlob::LoadComponentLookups();
     core::State().DataMode = kEdit;
-    core::State().EditScenarioName = "S";
+    scenarios::CurrentSelection().SetEditScenarioName("S");
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();

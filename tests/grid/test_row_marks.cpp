@@ -5,6 +5,7 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_lookup.h"
 
 namespace {
@@ -30,7 +31,7 @@ class RowMarksTest : public RowMarks {
   // The process tab's time-series grid in Edit Data with P1 of both regions, S (or BASE) edited.
   CTable& EditP1(const std::string& editScenario) {
     core::State().DataMode = kEdit;
-    core::State().EditScenarioName = editScenario;
+    scenarios::CurrentSelection().SetEditScenarioName(editScenario);
     CTable& table = Table("T", false, 31);
     Select({{"REGION1", {"P1"}}, {"REGION2", {"P1"}}});
     table.ChangeItem();
@@ -166,7 +167,7 @@ TEST_F(RowMarksTest, EveryRowShowsItsMarksDecimalsLocksAndColours) {
 
   // The Results mode: no marks, nothing unlocked.
   core::State().DataMode = kResults;
-  core::State().SelectedCaseNames = {};
+  scenarios::CurrentSelection().SetSelectedCaseNames({});
   CTable& results = Table("T", false, 31);
   EXPECT_FALSE(results.IsAddRow(0));
   std::string tag;

@@ -11,6 +11,7 @@
 #include "grid/grid_dialog_ports.h"
 #include "grid_controller_testing.h"
 #include "platform/launcher/scripted_launcher.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/environment.h"
 #include "support/query_rows.h"
 #include "support/run_root.h"
@@ -32,7 +33,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
     GridControllerTest::SetUp();
     root.emplace();
     core::State().DataMode = kEdit;
-    core::State().EditScenarioName = "S";
+    scenarios::CurrentSelection().SetEditScenarioName("S");
     copyitems::SetRegionCopyDialog([this](const copyitems::RegionCopySetup& setup) {
       shown.push_back(setup);
       return answer;

@@ -4,6 +4,7 @@
 
 #include "database/current_model.h"
 #include "grid_controller_testing.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class TradeRows : public gridtest::GridControllerTest {
     Topology("OUT(ENT)r", "REGION2", "IMP1", "ELC1");
     Topology("OUT(ENT)r", "REGION2", "IMPX", "ELC1");
     core::State().DataMode = kEdit;
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     database::Model().OtherFamilyFlags.ELC = kElc;
   }
   void Exec(const std::string& sql, const dao::Params& params = {}) { database::ModelDatabase().Execute(sql, params); }

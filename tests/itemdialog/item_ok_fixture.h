@@ -23,6 +23,7 @@
 #include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_ok_chain.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/table_digests.h"
 
 namespace itemdialogtest {
@@ -77,7 +78,7 @@ class ItemOkTest : public coretest::OpenModelTest {
   // edited; the boxes as loaded (New: the region chosen).
   void Open(const std::string& component, std::int32_t mode, const std::string& item, const std::string& listed,
             const std::string& edit, const std::string& region = "REGION1") {
-    core::State().EditScenarioName = edit;
+    scenarios::CurrentSelection().SetEditScenarioName(edit);
     state = std::make_unique<itemdialog::AddItemState>();
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);

@@ -14,6 +14,7 @@
 #include "database/global_variables.h"
 #include "database/model_family.h"
 #include "itemdialog/add_item_state.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class AddItemStateTest : public coretest::OpenModelTest {
     OpenModel();
     basGlob::LoadComponentLookups();
     basGlob::SetUnitKindSetFlags();
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
   }
   void TearDown() override {
     database::Model().OtherFamilyFlags = {};

@@ -21,6 +21,7 @@
 #include "database/current_model.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -178,7 +179,7 @@ TEST_F(AddItemDialogCommands, BrowseShowsTheItemAndClosesWithOk) {
 
 TEST_F(AddItemDialogCommands, UnitDefaultsOpenOnTheirOwnTreeAndOkSavesThem) {
   ShowTab("E");
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   bool shown = false;
   testsupport::WhenModalShows<frmAddItem>([&](frmAddItem& dialog) {
     shown = true;
@@ -251,7 +252,7 @@ TEST_F(AddItemDialogCommands, AStochasticNameIsGuidedAsItIsTyped) {
 // adds its rows and the tab's list shows it selected.
 TEST_F(AddItemDialogCommands, NewWritesTheCommodityAndTheTabShowsIt) {
   CSelector& selector = ShowTab("E");
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   dao::Database& db = database::ModelDatabase();
   const testsupport::TableDigests before = testsupport::DigestTables(db);
   const auto fill = [](frmAddItem& dialog) {

@@ -21,6 +21,7 @@
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
 #include "library/attached_tables.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/library_fixture.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
@@ -228,7 +229,7 @@ TEST_F(AddItemDialogLibrary, AMoveOfALocalTechnologyFillsNoGridAndWritesNoMapRow
 TEST_F(AddItemDialogLibrary, InTheOtherFamilyACopyBecomesLocalOnlyAfterItsQuestion) {
   CSelector& selector = ShowItem("T", "PPCOAL!REGION1");
   modMARKAL_TIMES::SetModelFamily(true);
-  core::State().EditScenarioName = "POLICY";
+  scenarios::CurrentSelection().SetEditScenarioName("POLICY");
   dao::Database& db = database::ModelDatabase();
   RunItemDialog<frmAddItem>(selector, Copy, [&](frmAddItem& dialog) {
     Ui::frmAddItem& ui = dialog.Controls();

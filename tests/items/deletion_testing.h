@@ -11,6 +11,7 @@
 
 #include "items/forms/selector_deletion_tab.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_testing.h"
 #include "widgets/list_views.h"
 
@@ -23,10 +24,10 @@ using Keys = std::vector<std::string>;
 inline CSelector& EditTab(selector::DataPage& page, frmHome& home, int position, const std::string& edited,
                           const Keys& scenarios) {
   core::ProgramState& state = core::State();
-  state.SelectedScenariosPresent = true;
-  state.SelectedCasesPresent = true;
-  state.EditScenarioName = edited;
-  state.SelectedScenarioNames = scenarios;
+  scenarios::CurrentSelection().SetSelectedScenariosPresent(true);
+  scenarios::CurrentSelection().SetSelectedCasesPresent(true);
+  scenarios::CurrentSelection().SetEditScenarioName(edited);
+  scenarios::CurrentSelection().SetSelectedScenarioNames(scenarios);
   if (state.DataMode != selector::kEditData) page.ShowHomeOrDataPage(selector::kEditData);
   home.MenuEntry("mnuNavComponent(" + std::to_string(position) + ")")->trigger();
   CSelector& tab = *page.Current();

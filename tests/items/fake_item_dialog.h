@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "items/item_dialog.h"
 #include "items/item_rows.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace itemstest {
 
@@ -40,7 +40,7 @@ inline std::function<void(dao::Database&)> WriteNewItem(std::string component, s
                                                         std::int32_t groupFlags, std::string description = "") {
   return [=](dao::Database& db) {
     modDatabase::AddTblItemsRow(db, component, item, region, description, false);
-    modDatabase::AddTblSetsRow(db, core::State().EditScenarioName, item, region, groupFlags);
+    modDatabase::AddTblSetsRow(db, scenarios::CurrentSelection().EditScenarioName(), item, region, groupFlags);
   };
 }
 

@@ -5,6 +5,7 @@
 #include "database/current_model.h"
 #include "item_commands_test.h"
 #include "regions/region_collections.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -93,7 +94,6 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
     std::string title;
     std::string text;
   };
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   const Case cases[] = {
       {"no regions", "E", "", Command::New, [&] { openModel.gcolRegions.Clear(); }, "No Regions in the database",
@@ -102,7 +102,8 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
       {"no selected regions", "E", "", Command::New, [&] { openModel.gcolSelectedRegions.Clear(); }, "",
        "You cannot create a New Item when there are no selected Regions in the database!\n\nClick on the "
        "'Regions...' button and ensure that at least one Region is selected!"},
-      {"new time slice, BASE not editable", "W", "", Command::New, [&] { state.EditScenarioName = "HIGH"; },
+      {"new time slice, BASE not editable", "W", "", Command::New,
+       [&] { scenarios::CurrentSelection().SetEditScenarioName("HIGH"); },
        "Creating new TimeSlice only allowed when BASE scenario is editable scenario",
        "Creating a new TimeSlice Item is only allowed when the BASE scenario is the editable scenario!"},
       {"not a true group, Browse", "D", "GRPX!REGION1", Command::Browse, [] {}, "",
@@ -133,14 +134,14 @@ TEST_F(ItemCommands, RefusalsOpenNoDialog) {
 
 TEST_F(ItemCommands, UnitDefaultsOpenTheGeneralDialogOnlyWhileBaseIsEditable) {
   ShowTab("E");
-  core::State().EditScenarioName = "HIGH";
+  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   prompt.Press(ui::Answer::OK);
   items::EditUnitDefault("E");
   EXPECT_TRUE(dialogs.opened.empty());
   EXPECT_EQ(prompt.Messages().back().title, "Not Editing BASE scenario!");
   EXPECT_EQ(prompt.Messages().back().text, "You can only edit Units and Unit Defaults when the BASE scenario is editable!");
 
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   items::EditUnitDefault("E");
   ASSERT_EQ(dialogs.opened.size(), 1u);
   EXPECT_EQ(dialogs.opened[0].kind, ItemDialogKind::frmAddItem);

@@ -15,6 +15,7 @@
 #include "items/item_command_rules.h"
 #include "items/item_rows.h"
 #include "library/facility_tables.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     CSelector& selector = ShowItem(each.component, each.key);
-    core::State().EditScenarioName = each.editScenario;
+    scenarios::CurrentSelection().SetEditScenarioName(each.editScenario);
     prompt.Press(ui::Answer::OK);
     const std::size_t before = prompt.Messages().size();
     items::CopyItemMain(selector);
@@ -93,7 +94,7 @@ TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
     ASSERT_EQ(prompt.Messages().size(), before + 1);
     EXPECT_EQ(prompt.Messages().back().title, each.title);
     EXPECT_EQ(prompt.Messages().back().text, each.text);
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
   }
 }
 
@@ -366,7 +367,7 @@ class AcrossScenarios : public ItemCopy {
   }
   void TearDown() override {
     items::InstalledItemPopupEntryPoints() = {};
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     ItemCopy::TearDown();
   }
   std::string ModifyDate(const std::string& scenario) {
@@ -416,7 +417,7 @@ TEST_F(AcrossScenarios, GoesOnOnlyWhereItAppliesWithThePartsSetUp) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     CSelector& selector = each.key.empty() ? ShowTab(each.component) : ShowItem(each.component, each.key);
-    core::State().EditScenarioName = each.editScenario;
+    scenarios::CurrentSelection().SetEditScenarioName(each.editScenario);
     core::State().DataMode = each.dataMode;
     shown.clear();
     const std::size_t messages = prompt.Messages().size();
@@ -457,7 +458,7 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     CSelector& selector = ShowItem("T", "PP1!REGION1");
-    core::State().EditScenarioName = "S1";
+    scenarios::CurrentSelection().SetEditScenarioName("S1");
     // Each case starts from the fixture's rows.
     dao::TransactionGuard restore(database::ModelDatabase());
     database::ModelDatabase().Execute("UPDATE tblScenarios SET ModifyDate = '2001-01-01 00:00:00'");

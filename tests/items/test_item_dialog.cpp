@@ -3,6 +3,7 @@
 #include "fake_item_dialog.h"
 #include "items/item_command_rules.h"
 #include "items_test.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(ItemDialogProtocol, WithoutAnInstalledDialogNothingSucceeds) {
 
 TEST_F(ItemDialogProtocol, AFakeDialogRecordsItsArgumentsAndWritesInASavepoint) {
   OpenFixture();
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   itemstest::FakeItemDialogs dialogs;
   dialogs.script.write = itemstest::WriteNewItem("E", "NEWC", "REGION1", 1);
   std::unique_ptr<items::ItemDialog> dialog = items::MakeItemDialog(items::ItemDialogKind::frmAddItem);

@@ -5,6 +5,7 @@
 
 #include "core/open_model.h"
 #include "items/item_rows.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(ItemRows, ANewNameIsCarriedIntoSetCommentAndUnitRowsOfEveryScenario) {
 }
 
 TEST_F(ItemRows, CommentsAreUpdatedDeletedOrAddedUnderTheEditableScenario) {
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   ASSERT_TRUE(modDatabase::AddTblItemsCommentsRow(Db(), "BASE", "PP1", "REGION1", "old"));
   EXPECT_TRUE(modDatabase::AddTblItemsCommentsRow(Db(), "S1", "PP1", "REGION1", ""));  // writes nothing
   EXPECT_EQ(Comments(), (std::vector<TextRow>{{"BASE", "PP1", "old"}}));

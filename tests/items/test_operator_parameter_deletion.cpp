@@ -6,6 +6,7 @@
 
 #include "items/item_delete_command.h"
 #include "items_test.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class OperatorParameterDeletion : public itemstest::ItemsTest {
     libraryModel.Close();
     Open(libraryModel.Path());
     core::State().DataMode = selector::kEditData;
-    core::State().EditScenarioName = "S1";
+    scenarios::CurrentSelection().SetEditScenarioName("S1");
   }
   testsupport::ModelFixture libraryModel{{.templateFile = "TemplateTIMESMultiV6-Library.mdb"}};
 };

@@ -13,6 +13,7 @@
 #include "items/forms/frm_comm_to_tech_unit.h"
 #include "items/forms/frm_unit_conflict.h"
 #include "items/unit_conflict.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/qt_application.h"
 #include "ui_frmCOMMtoTECHUnit.h"
 #include "ui_frmUnitConflict.h"
@@ -124,7 +125,7 @@ TEST_F(UnitConflict, TheConflictDialogProposesTheMatchingUnitsAndTheCurrentFacto
   EXPECT_EQ(dialog.m_sCapUnitValue(), "8.76");
   EXPECT_EQ(TechUnits(), (Rows{{"TACT", "TWh"}, {"TCAP", "TWa"}}));
 
-  core::State().EditScenarioName = "AHEAD";
+  scenarios::CurrentSelection().SetEditScenarioName("AHEAD");
   frmUnitConflict again;
   again.BeforeShow(Request());
   EXPECT_EQ(again.m_sIniCapUnitValue(), "1");

@@ -13,6 +13,7 @@
 #include "items/units_settings.h"
 #include "platform/folders/program_folders.h"
 #include "scenarios/base_model_password.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
@@ -80,7 +81,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   EXPECT_EQ(controls.lblUnitsFile->text().toStdString(), "Import from " + (Work() / "units.unt").string() + ":");
 
   database::WritePassword(database::kBaseModelEditPassword, Db(), "secret");
-  core::State().EditScenarioName = "HIGH";
+  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   scenarios::SetBaseModelEditLogon([] { return false; });
   prompt.Press(ui::Answer::OK);
   dialog.cmdOK_Click();
@@ -88,7 +89,7 @@ TEST_F(UnitsSettingsDialogs, ImportListsTheUntFilesAndAsksThePasswordOnlyWhileBa
   EXPECT_EQ(prompt.BeepCount(), 1);
 
   // BASE editable: no password; the new layout names the set CTSL_ANNUAL, so COM_TSL_ANNUAL is refused.
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   prompt.Press(ui::Answer::No).Press(ui::Answer::No).Press(ui::Answer::OK);
   dialog.cmdOK_Click();
   EXPECT_EQ(prompt.Texts().back(), "Import Units Settings cancelled.");

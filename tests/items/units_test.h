@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -32,7 +32,7 @@ class UnitsTest : public ::testing::Test {
   void Open() {
     model.Close();
     testsupport::OpenModelFile(model.Path());
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
   }
   dao::Database& Db() { return database::ModelDatabase(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) { return testsupport::QueryRows(Db(), sql, params); }

@@ -19,6 +19,7 @@
 #include "library/attached_tables.h"
 #include "library/editor/library_editor.h"
 #include "library_model.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/library_fixture.h"
 
 namespace librarytest {
@@ -51,8 +52,8 @@ class LibraryEditorTest : public LibraryModelTest {
     Open();
     core::ProgramState& state = core::State();
     database::OpenModel& openModel = database::Model();
-    state.EditScenarioName = "S1";
-    state.SelectedScenarioNames = {"BASE", "S1"};
+    scenarios::CurrentSelection().SetEditScenarioName("S1");
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1"});
     openModel.TechnologyLibraryRegion = testsupport::kLibraryRegion;
     for (double& width : state.gdColWidths) width = 9;
     library::RepointAttachedTables(Db(), library.Path());

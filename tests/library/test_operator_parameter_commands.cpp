@@ -14,6 +14,7 @@
 #include "items/item_command_rules.h"
 #include "items/item_commands_test.h"
 #include "library/forms/frm_operator_param.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/groups_filter.h"
 #include "support/items_filter_rows.h"
 #include "support/query_rows.h"
@@ -229,7 +230,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   technology.m_optNamedFilter->setChecked(true);
   technology.ToggleToAlternateFilterType();
   technology.SelectItemInNamedFilterGroupsCombo("RENEW");
-  core::State().CurrentNamedFilterName = technology.msNamedGroupsFilterName = "RENEW";
+  scenarios::CurrentSelection().SetCurrentNamedFilterName(technology.msNamedGroupsFilterName = "RENEW");
   database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
   library::RefreshTechnologyTabNamedFilters();
   std::vector<std::string> names;
@@ -239,7 +240,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   EXPECT_NE(std::find(names.begin(), names.end(), "RENEWABLE"), names.end());
   EXPECT_EQ(technology.m_cboGroups->currentIndex(), 0) << "the filter shown is gone: the first";
   EXPECT_EQ(technology.msNamedGroupsFilterName, names[0]);
-  EXPECT_EQ(core::State().CurrentNamedFilterName, names[0]);
+  EXPECT_EQ(scenarios::CurrentSelection().CurrentNamedFilterName(), names[0]);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/settings/user_settings.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItemTIMES.h"
@@ -285,7 +286,7 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
             "ELC is already being used in region REGION1 as a Commodit");
 
   // Into another scenario, with the library linked.
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   database::Model().TechnologyLibraryLinked = true;
   Run(selector, copy, [&](frmAddItemTIMES& dialog) {
     Ui::frmAddItemTIMES& ui = dialog.Controls();

@@ -8,6 +8,7 @@
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "processes/process_ok_chain.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/table_digests.h"
 
 namespace {
@@ -78,7 +79,7 @@ class OkChainTest : public coretest::OpenModelTest {
   // The dialog as the command opens it on `item` listed in `listed`, `edit` being edited; the
   // name and description boxes as loaded.
   void Open(std::int32_t mode, const std::string& item, const std::string& listed, const std::string& edit) {
-    core::State().EditScenarioName = edit;
+    scenarios::CurrentSelection().SetEditScenarioName(edit);
     dialog = std::make_unique<processes::ProcessDialog>();
     const std::string region = item.empty() ? "" : "REGION1";
     dialog->BeforeShow(Db(), "T", item, region, listed, mode, 0);

@@ -24,6 +24,7 @@
 #include "core/open_model.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace processestest {
@@ -70,7 +71,7 @@ class ProcessUnitsTest : public coretest::OpenModelTest {
     model.TimeSeries({.parameter = "FLO_SHAR", .items = {"P2", "GAS"}}, {0.5});
     OpenModel();
     basGlob::LoadComponentLookups();
-    core::State().EditScenarioName = "S1";
+    scenarios::CurrentSelection().SetEditScenarioName("S1");
   }
 
   void Process(const std::string& name, long flags, const std::string& activity, const std::string& capacity) {

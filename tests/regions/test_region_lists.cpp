@@ -1,5 +1,6 @@
 #include "regions/region_lists.h"
 #include "regions_test.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ TEST_F(RegionLists, CopyListsOfferLocalRegionsOrTheLibrary) {
 TEST_F(RegionLists, DefaultCopyDestinationsLeaveOutTheOriginAndTheLibrary) {
   model.Region("_LIBRARY").Region("ABROAD", false);
   Open();
-  core::ProgramState& state = core::State();
   struct Case {
     const char* what;
     std::optional<Names> remembered;
@@ -50,7 +50,7 @@ TEST_F(RegionLists, DefaultCopyDestinationsLeaveOutTheOriginAndTheLibrary) {
       {"into the library", Names{"REGION1"}, "REGION1", false, {"_LIBRARY"}},
   };
   for (const Case& c : cases) {
-    state.gcolLastCopyDestinationRegions = c.remembered;
+    scenarios::CurrentSelection().SetLastCopyDestinationRegions(c.remembered);
     EXPECT_EQ(GetDefaultCopyDestinationRegions(c.origin, c.local), c.expected) << c.what;
   }
   EXPECT_EQ(modMultiRegion::MakeSingleItemCollection("REGION1"), Names{"REGION1"});

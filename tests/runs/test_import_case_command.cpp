@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "core/program_state.h"
 #include "database/model_family.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "platform/settings/user_settings.h"
@@ -15,6 +16,7 @@
 #include "runs/run_state.h"
 #include "scenarios/home_events.h"
 #include "scenarios/home_page_double.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/compaction_double.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -86,7 +88,7 @@ TEST_F(ImportCaseCommand, AnImportedCaseIsMarkedAndJoinsTheSelectedCases) {
   EXPECT_NE(row.Column(3), "2024/03/04 05:06");
   EXPECT_EQ(home.cases.Highlighted(), std::vector<std::string>{"C1"});
   EXPECT_EQ(home.selectedCases.Keys(), std::vector<std::string>{"C1"});
-  EXPECT_EQ(core::State().SelectedCaseNames, std::vector<std::string>{"C1"});
+  EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), std::vector<std::string>{"C1"});
   EXPECT_EQ(model.Status("C1"), 0);
   EXPECT_FALSE(fs::exists(Work("C1.ERR")));
   EXPECT_EQ(session.compactions, 0) << "AutoRepairAndCompact is False until set";

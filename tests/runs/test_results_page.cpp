@@ -7,6 +7,7 @@
 #include "grid/sheet_grid.h"
 #include "results_test_model.h"
 #include "runs/results_import.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/program_records.h"
 #include "support/temp_settings.h"
@@ -26,7 +27,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   state.DataMode = 3;
-  state.SelectedCaseNames = {"C1"};
+  scenarios::CurrentSelection().SetSelectedCaseNames({"C1"});
   openModel.Periods.ResultsPeriodColumnNames = {"T2010", "T2020", "T2030"};
   openModel.Periods.ResultsPeriodYears = {2010, 2020, 2030};
   openModel.Periods.ResultsPeriodCount = 3;

@@ -9,6 +9,7 @@
 #include "database/universal_settings.h"
 #include "dd_run_state.h"
 #include "runs/rule_constraint_resolution.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/items_filter_rows.h"
 #include "support/model_fixture.h"
 #include "support/query_rows.h"
@@ -45,7 +46,7 @@ class ResolveRuleConstraint : public ::testing::Test {
     model.Close();
     ddtest::OpenForRuns(model.Path());
     basGlob::OpenRecordsets();
-    core::State().SelectedScenarioNames = {"BASE", "S1", "_DELETED"};
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
   }
   void TearDown() override { ddtest::CloseForRuns(); }
 
@@ -60,7 +61,8 @@ class ResolveRuleConstraint : public ::testing::Test {
 };
 
 TEST_F(ResolveRuleConstraint, TheTemporaryCaseAndTheCaseTheDialogOpensOn) {
-  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1", core::State().SelectedScenarioNames));
+  ASSERT_TRUE(runs::CreateTempCaseComprisingSelectedScenarios(Db(), "R1",
+                                                              scenarios::CurrentSelection().SelectedScenarioNames()));
   EXPECT_EQ(TempCaseScenarios(), (Names{"BASE", "S1"}));
   // First use: "_SELSCEN" is stored and the temporary case shown.
   runs::ResolveCase opened = runs::InitialResolveCase(Db(), "R1");

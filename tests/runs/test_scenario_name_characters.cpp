@@ -21,6 +21,7 @@
 #include "runs/dd_driver.h"
 #include "runs/scenario_file_names.h"
 #include "scenarios/scenario_dialog.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/item_list_query.h"
 #include "support/files.h"
 #include "support/model_fixture.h"
@@ -65,9 +66,8 @@ class ScenarioNameCharacters : public ::testing::Test {
   void TearDown() override { ddtest::CloseForRuns(); }
 
   Finds Find(const std::string& scenario) {
-    core::ProgramState& state = core::State();
     database::OpenModel& openModel = database::Model();
-    state.SelectedScenarioNames = {"BASE", scenario};
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", scenario});
     Finds finds;
     selector::ItemListInputs list;
     list.component = "T";
@@ -75,7 +75,7 @@ class ScenarioNameCharacters : public ::testing::Test {
     list.dataMode = 2;
     list.itemsDisplayOption = 0;
     list.regions = {"REGION1", "REGION2"};
-    list.scenarios = state.SelectedScenarioNames;
+    list.scenarios = scenarios::CurrentSelection().SelectedScenarioNames();
     const dao::BoundSql listing = selector::ItemListQuery(list);
     for (dao::Reader rows = database::ModelDatabase().OpenReader(listing.text, listing.params); rows.Next();)
       finds.listed.push_back(AsPolicy(rows.Get(0).TextOr() + " " + rows.Get("ScenarioName").TextOr(), scenario));
@@ -89,8 +89,8 @@ class ScenarioNameCharacters : public ::testing::Test {
         finds.ddFiles[AsPolicy(file.path().filename().string(), scenario)] =
             AsPolicy(testsupport::ReadFile(file.path()), scenario);
 
-    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(state.SelectedScenarioNames, openModel.gcolInternalRegions,
-                                                              false);
+    modDatabase::ListOrDeleteParamsNotMatchingProcessTopology(scenarios::CurrentSelection().SelectedScenarioNames(),
+                                                              openModel.gcolInternalRegions, false);
     finds.topologyLog =
         AsPolicy(testsupport::ReadFile(modDatabase::TopologyLogPath(modDatabase::kTopologyLogName)), scenario);
     return finds;

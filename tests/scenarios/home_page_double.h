@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "scenarios/home_page.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace scenariotest {
 
@@ -82,7 +82,7 @@ class HomePageDouble : public scenarios::HomePage {
   }
   void SetCaption(const std::string&) override {
     ++captions;
-    captionedEditScenario = core::State().EditScenarioName;
+    captionedEditScenario = scenarios::CurrentSelection().EditScenarioName();
   }
   void ClearItems() override { ++itemClears; }
   void UpdateMenus() override { ++menuUpdates; }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "home_page_double.h"
 #include "scenarios/case_commands.h"
 #include "scenarios/case_dialog.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/home_events.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_F(CaseCommands, NewRefillsTheCaseListAndHighlightsTheNewCase) {
   EXPECT_TRUE(home.On("cmdEditCase(3)"));  // the commands follow the new case's status
   EXPECT_FALSE(home.On("cmdViewLst"));
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"IMP", "PEND"}));
-  EXPECT_EQ(core::State().SelectedCaseNames, (Strings{"IMP", "PEND"}));
+  EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), (Strings{"IMP", "PEND"}));
 }
 
 TEST_F(CaseCommands, CopyAndEditNeedAHighlightedCase) {
@@ -136,7 +136,7 @@ TEST_F(CaseCommands, AnEditedCaseStaysSelectedOnlyWhileItIsImported) {
     EXPECT_EQ(dialog.prepared.at(0), std::make_pair(CaseDialogMode::Edit, std::string(edit.edited)));
     EXPECT_EQ(home.cases.Highlighted(), Strings{edit.newName});
     EXPECT_EQ(home.selectedCases.Keys(), edit.selected);
-    EXPECT_EQ(core::State().SelectedCaseNames, edit.selected);
+    EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), edit.selected);
     // Back to the stored cases and selection for the next edit.
     Rename(edit.newName, edit.edited)();
     Exec({"UPDATE tblCases SET Selected = CaseName IN ('IMP', 'PEND')"});

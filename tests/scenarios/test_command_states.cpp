@@ -8,6 +8,7 @@
 #include "home_page_double.h"
 #include "scenarios/command_states.h"
 #include "scenarios/home_events.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/strict_prompt.h"
 
 namespace {
@@ -192,7 +193,7 @@ class ListClicks : public ::testing::Test {
 TEST_F(ListClicks, AScenarioClickRemembersTheScenarioForItsCommands) {
   home.scenarios.SetCurrentRow(2);  // as the click leaves the list
   scenarios::lvScenarios_ItemClick(2);
-  EXPECT_EQ(core::State().CurrentScenarioName, "_DELETED");
+  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "_DELETED");
   EXPECT_TRUE(home.On("cmdHomeCopyScen"));
   EXPECT_FALSE(home.On("cmdHomeDeleteScen"));
   EXPECT_TRUE(home.On("cmdAddScen"));

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/list_fill.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(ListFill, OpeningFillsTheFourListsFromTheDatabase) {
             (Strings{"S1", "First policy", "2024/01/02 03:04", "2024/05/06 07:08"}));
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{"BASE"});
   EXPECT_EQ(home.scenarios.CurrentKey(), "BASE");
-  EXPECT_EQ(core::State().CurrentScenarioName, "BASE");  // as if clicked
+  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "BASE");  // as if clicked
   EXPECT_FALSE(home.On("cmdHomeCopyScen"));
   EXPECT_TRUE(home.On("cmdRemoveAllScen"));
   EXPECT_FALSE(home.On("cmdRemoveScen"));  // no selected scenario is current

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(ListUpkeep, AnImportRefreshesTheScenarioAndSelectsIt) {
   ListUtils::RefreshScenarioListsAndSelect("S2");
   EXPECT_EQ(home.scenarios.Highlighted(), Strings{"S2"});
   EXPECT_EQ(home.scenarios.CurrentKey(), "S2");
-  EXPECT_EQ(core::State().CurrentScenarioName, "S2");
+  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "S2");
   const auto& selected = home.selectedScenarios.list;
   EXPECT_EQ(selected.rows[*selected.Find("S2")].columns[2], "2031/02/03 04:05");
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "home_page_double.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "support/strict_prompt.h"
 
@@ -67,55 +67,123 @@ class Moves : public coretest::OpenModelTest {
 
 TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
   const Move moves[] = {
-      {"> copies the current scenario", [](HomePageDouble& h) { Click(h.scenarios, "S2"); }, scenarios::cmdAddScen_Click,
-       &HomePageDouble::selectedScenarios, {"BASE", "S1", "S2"}, {15, 16, 16}},
-      {"> of a selected scenario", [](HomePageDouble& h) { Click(h.scenarios, "S1"); }, scenarios::cmdAddScen_Click,
-       &HomePageDouble::selectedScenarios, {"BASE", "S1"}, {15, 16}, {kScenarioSelected}, 1},
-      {">> copies _DELETED too", [](HomePageDouble&) {}, scenarios::cmdAddAllScen_Click,
-       &HomePageDouble::selectedScenarios, {"BASE", "S1", "S2", "_DELETED"}, {15, 16, 16, 16}},
-      {"< on BASE", [](HomePageDouble& h) { Click(h.selectedScenarios, "BASE"); }, scenarios::cmdRemoveScen_Click,
-       &HomePageDouble::selectedScenarios, {"BASE", "S1"}, {15, 16}, {kBaseKept}, 1},
-      {"< on S1", [](HomePageDouble& h) { Click(h.selectedScenarios, "S1"); }, scenarios::cmdRemoveScen_Click,
-       &HomePageDouble::selectedScenarios, {"BASE"}, {15}},
-      {"<< while BASE is editable", [](HomePageDouble& h) { Icon(h.selectedScenarios, "BASE", 17); },
-       scenarios::cmdRemoveAllScen_Click, &HomePageDouble::selectedScenarios, {"BASE"}, {17}},
-      {"<< while S1 is editable", [](HomePageDouble& h) { Icon(h.selectedScenarios, "S1", 18); },
-       scenarios::cmdRemoveAllScen_Click, &HomePageDouble::selectedScenarios, {"BASE"}, {15}},
+      {"> copies the current scenario",
+       [](HomePageDouble& h) { Click(h.scenarios, "S2"); },
+       scenarios::cmdAddScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE", "S1", "S2"},
+       {15, 16, 16}},
+      {"> of a selected scenario",
+       [](HomePageDouble& h) { Click(h.scenarios, "S1"); },
+       scenarios::cmdAddScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE", "S1"},
+       {15, 16},
+       {kScenarioSelected},
+       1},
+      {">> copies _DELETED too",
+       [](HomePageDouble&) {},
+       scenarios::cmdAddAllScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE", "S1", "S2", "_DELETED"},
+       {15, 16, 16, 16}},
+      {"< on BASE",
+       [](HomePageDouble& h) { Click(h.selectedScenarios, "BASE"); },
+       scenarios::cmdRemoveScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE", "S1"},
+       {15, 16},
+       {kBaseKept},
+       1},
+      {"< on S1",
+       [](HomePageDouble& h) { Click(h.selectedScenarios, "S1"); },
+       scenarios::cmdRemoveScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE"},
+       {15}},
+      {"<< while BASE is editable",
+       [](HomePageDouble& h) { Icon(h.selectedScenarios, "BASE", 17); },
+       scenarios::cmdRemoveAllScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE"},
+       {17}},
+      {"<< while S1 is editable",
+       [](HomePageDouble& h) { Icon(h.selectedScenarios, "S1", 18); },
+       scenarios::cmdRemoveAllScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE"},
+       {15}},
       {"Sync never adds _DELETED and drops an editable scenario no case runs",
        [](HomePageDouble& h) {
          Icon(h.selectedScenarios, "S1", 18);
-         core::State().SelectedCasesScenarioNames = {"BASE", "S2", "_DELETED", "GONE"};
+         scenarios::CurrentSelection().SetSelectedCasesScenarioNames({"BASE", "S2", "_DELETED", "GONE"});
        },
-       scenarios::cmdHomeSyncScen_Click, &HomePageDouble::selectedScenarios, {"BASE", "S2"}, {15, 16}, {kSynchronised}},
+       scenarios::cmdHomeSyncScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE", "S2"},
+       {15, 16},
+       {kSynchronised}},
       {"Sync keeps the editable mark of a scenario a case runs",
        [](HomePageDouble& h) {
          Icon(h.selectedScenarios, "S1", 18);
-         core::State().SelectedCasesScenarioNames = {"BASE", "s1"};
+         scenarios::CurrentSelection().SetSelectedCasesScenarioNames({"BASE", "s1"});
        },
-       scenarios::cmdHomeSyncScen_Click, &HomePageDouble::selectedScenarios, {"BASE", "S1"}, {15, 18}, {kSynchronised}},
-      {"Sync without selected cases", [](HomePageDouble&) {}, scenarios::cmdHomeSyncScen_Click,
-       &HomePageDouble::selectedScenarios, {"BASE"}, {15}, {kSynchronised}},
-      {"case > copies a failed case", [](HomePageDouble& h) { Click(h.cases, "FAIL"); }, scenarios::cmdAddCase_Click,
-       &HomePageDouble::selectedCases, {"FAIL"}, {1}},
+       scenarios::cmdHomeSyncScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE", "S1"},
+       {15, 18},
+       {kSynchronised}},
+      {"Sync without selected cases",
+       [](HomePageDouble&) {},
+       scenarios::cmdHomeSyncScen_Click,
+       &HomePageDouble::selectedScenarios,
+       {"BASE"},
+       {15},
+       {kSynchronised}},
+      {"case > copies a failed case",
+       [](HomePageDouble& h) { Click(h.cases, "FAIL"); },
+       scenarios::cmdAddCase_Click,
+       &HomePageDouble::selectedCases,
+       {"FAIL"},
+       {1}},
       {"case > of a selected case",
        [](HomePageDouble& h) {
          h.selectedCases.AddRow(scenarios::SelectedCopyOf(CaseRow("IMP", "Imported...", 12)));
          Click(h.cases, "IMP");
        },
-       scenarios::cmdAddCase_Click, &HomePageDouble::selectedCases, {"IMP"}, {12}, {kCaseSelected}, 1},
+       scenarios::cmdAddCase_Click,
+       &HomePageDouble::selectedCases,
+       {"IMP"},
+       {12},
+       {kCaseSelected},
+       1},
       {"case > without a current case",
-       [](HomePageDouble& h) { h.cases.SetHighlighted(0, true); }, scenarios::cmdAddCase_Click,
-       &HomePageDouble::selectedCases, {}, {}},
-      {"case >> copies the imported cases only", [](HomePageDouble&) {}, scenarios::cmdAddAllCase_Click,
-       &HomePageDouble::selectedCases, {"IMP", "IMP2"}, {12, 12}},
+       [](HomePageDouble& h) { h.cases.SetHighlighted(0, true); },
+       scenarios::cmdAddCase_Click,
+       &HomePageDouble::selectedCases,
+       {},
+       {}},
+      {"case >> copies the imported cases only",
+       [](HomePageDouble&) {},
+       scenarios::cmdAddAllCase_Click,
+       &HomePageDouble::selectedCases,
+       {"IMP", "IMP2"},
+       {12, 12}},
       {"case < removes the current selected case",
        [](HomePageDouble& h) {
          scenarios::cmdAddAllCase_Click();
          Click(h.selectedCases, "IMP2");
        },
-       scenarios::cmdRemoveCase_Click, &HomePageDouble::selectedCases, {"IMP"}, {12}},
-      {"case << removes all", [](HomePageDouble&) { scenarios::cmdAddAllCase_Click(); },
-       scenarios::cmdRemoveAllCase_Click, &HomePageDouble::selectedCases, {}, {}},
+       scenarios::cmdRemoveCase_Click,
+       &HomePageDouble::selectedCases,
+       {"IMP"},
+       {12}},
+      {"case << removes all",
+       [](HomePageDouble&) { scenarios::cmdAddAllCase_Click(); },
+       scenarios::cmdRemoveAllCase_Click,
+       &HomePageDouble::selectedCases,
+       {},
+       {}},
   };
   for (const Move& move : moves) {
     SCOPED_TRACE(move.name);
@@ -138,10 +206,10 @@ TEST_F(Moves, EachMoveChangesItsSelectedListAndTellsWhatItRefuses) {
     // The move ends with the program's selection in step with the list, and the caption, when it
     // was refreshed, with the editable scenario.
     if (&list == &home.selectedCases)
-      EXPECT_EQ(core::State().SelectedCaseNames, list.Keys());
+      EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), list.Keys());
     else
-      EXPECT_EQ(core::State().SelectedScenarioNames, list.Keys());
-    if (home.captions > 0) EXPECT_EQ(home.captionedEditScenario, core::State().EditScenarioName);
+      EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), list.Keys());
+    if (home.captions > 0) EXPECT_EQ(home.captionedEditScenario, scenarios::CurrentSelection().EditScenarioName());
   }
 }
 

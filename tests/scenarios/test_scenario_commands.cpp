@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "home_page_double.h"
@@ -18,6 +17,7 @@
 #include "scenarios/list_fill.h"
 #include "scenarios/scenario_combo_entries.h"
 #include "scenarios/scenario_dialog.h"
+#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "selector/tab_clusters.h"
 #include "support/modal_dialog.h"
@@ -109,10 +109,10 @@ TEST_F(ScenarioCommands, EditRenamingTheEditableScenarioKeepsItsMarkAndStampsIt)
   scenarios::cmdHomeEditScen_Click();
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S1NEW"}));
   EXPECT_EQ(home.selectedScenarios.Icons()[1], scenarios::icon::kEditableScenario);
-  EXPECT_EQ(core::State().EditScenarioName, "S1NEW");
+  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "S1NEW");
   EXPECT_GT(home.captions, captions);
   EXPECT_EQ(home.scenarios.CurrentKey(), "S1NEW");
-  EXPECT_EQ(core::State().CurrentScenarioName, "S1NEW");
+  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), "S1NEW");
   EXPECT_FALSE(Scalar("SELECT ModifyDate FROM tblScenarios WHERE ScenarioName = 'S1NEW'").IsNullOrEmpty());
   EXPECT_EQ(home.cases.list.rows.at(*home.cases.list.Find("C1")).Column(scenarios::kCaseScenarioColumn), "BASE+S1NEW");
 }
@@ -157,7 +157,7 @@ TEST_F(ScenarioCommands, DeleteTakesTheScenarioAndItsCasesAndKeepsWhatOtherCases
   EXPECT_FALSE(home.selectedScenarios.list.HasKey("S1"));
   EXPECT_EQ(home.cases.Keys(), Strings{"C2"});
   EXPECT_TRUE(home.selectedCases.Keys().empty());
-  EXPECT_EQ(core::State().CurrentScenarioName, home.scenarios.CurrentKey());
+  EXPECT_EQ(scenarios::CurrentSelection().CurrentScenarioName(), home.scenarios.CurrentKey());
 }
 
 TEST_F(ScenarioCommands, DeletingTheLastRowMakesTheNewLastCurrent) {
@@ -189,7 +189,7 @@ TEST_F(ScenarioCommands, AFailedDeletionChangesNoTableAndNoList) {
 }
 
 TEST_F(ScenarioCommands, BaseDeletedAndNoClickAreRefusedOrIgnored) {
-  core::State().CurrentScenarioName.clear();
+  scenarios::CurrentSelection().SetCurrentScenarioName({});
   scenarios::cmdHomeDeleteScen_Click();
   EXPECT_TRUE(prompt.Texts().empty());
   for (const char* name : {"BASE", "_DELETED"}) {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "home_page_double.h"
 #include "scenarios/base_model_password.h"
 #include "scenarios/case_queries.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "scenarios/selection_state.h"
 #include "scenarios/selection_values.h"
 
@@ -113,28 +113,32 @@ TEST_F(SelectionState, TheScenariosOfTheSelectedCasesAreDistinctSortedAndWithout
 
 TEST_F(SelectionState, ARebuildStoresTheValuesSetsTheButtonsAndEmptiesTheItemLists) {
   home.itemClears = home.menuUpdates = 0;
+  int notices = 0;
+  const scenarios::Selection::ListenerId listener = scenarios::CurrentSelection().AddListener([&] { ++notices; });
   Select(home.selectedCases, {"ONLYBASE", "RUN2"});
   ListUtils::BuildSelectedCasesSqlLists(home.selectedCases);
-  const core::ProgramState& state = core::State();
-  EXPECT_EQ(state.SelectedCaseNames, (Strings{"ONLYBASE", "RUN2"}));
-  EXPECT_EQ(state.SelectedCasesScenarioNames, (Strings{"BASE", "S1"}));
-  EXPECT_TRUE(state.SelectedCasesPresent);
+  EXPECT_EQ(scenarios::CurrentSelection().SelectedCaseNames(), (Strings{"ONLYBASE", "RUN2"}));
+  EXPECT_EQ(scenarios::CurrentSelection().SelectedCasesScenarioNames(), (Strings{"BASE", "S1"}));
+  EXPECT_TRUE(scenarios::CurrentSelection().SelectedCasesPresent());
   EXPECT_TRUE(home.On("cmdHomeSyncScen"));
   EXPECT_EQ(home.itemClears, 1);
   EXPECT_EQ(home.menuUpdates, 1);
 
   Select(home.selectedScenarios, {"BASE", "S1"});
   home.selectedScenarios.SetIcon(1, 18);
+  notices = 0;
   ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
-  EXPECT_EQ(state.EditScenarioName, "S1");
-  EXPECT_EQ(state.SelectedScenarioNames, (Strings{"BASE", "S1"}));
+  EXPECT_EQ(notices, 1);  // the editable scenario and the names change together
+  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "S1");
+  EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), (Strings{"BASE", "S1"}));
   Select(home.selectedScenarios, {});
   ListUtils::BuildSelectedScenariosSqlLists(home.selectedScenarios);
-  EXPECT_EQ(state.EditScenarioName, "");
-  EXPECT_TRUE(state.SelectedScenarioNames.empty());
-  EXPECT_FALSE(state.SelectedScenariosPresent);
+  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "");
+  EXPECT_TRUE(scenarios::CurrentSelection().SelectedScenarioNames().empty());
+  EXPECT_FALSE(scenarios::CurrentSelection().SelectedScenariosPresent());
   EXPECT_FALSE(home.On("cmdHomeDataEdit"));
   EXPECT_EQ(home.itemClears, 3);
+  scenarios::CurrentSelection().RemoveListener(listener);
 }
 
 TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
@@ -147,7 +151,7 @@ TEST_F(SelectionState, TheSelectionIsStoredAtCloseAndReadBackAtTheNextOpen) {
   scenarios::FillScenarioAndCaseLists();
   EXPECT_EQ(home.selectedScenarios.Keys(), (Strings{"BASE", "S2"}));  // BASE always
   EXPECT_EQ(home.selectedCases.Keys(), (Strings{"RUN1", "RUN2"}));
-  EXPECT_EQ(core::State().SelectedScenarioNames, (Strings{"BASE", "S2"}));
+  EXPECT_EQ(scenarios::CurrentSelection().SelectedScenarioNames(), (Strings{"BASE", "S2"}));
 
   Select(home.selectedCases, {});
   scenarios::SaveSelectedScenariosAndCases();

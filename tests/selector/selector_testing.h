@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "core/program_state.h"
 #include "database/open_recordsets.h"
 #include "scenarios/home_page.h"
 #include "scenarios/list_rows.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "session/open_database.h"
@@ -63,10 +63,9 @@ class DataPageTest : public shelltest::ShellTest {
   // Scenarios and cases selected, BASE editable (the first selected scenario, with its mark):
   // every data mode is offered.
   static void SelectScenariosAndCases() {
-    core::ProgramState& state = core::State();
-    state.SelectedScenariosPresent = true;
-    state.SelectedCasesPresent = true;
-    state.EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetSelectedScenariosPresent(true);
+    scenarios::CurrentSelection().SetSelectedCasesPresent(true);
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     scenarios::CurrentHomePage().lvSelectedScenarios().SetIcon(0, scenarios::icon::kEditableBase);
   }
 

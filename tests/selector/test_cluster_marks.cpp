@@ -11,6 +11,7 @@
 
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
 
@@ -37,7 +38,7 @@ class ClusterMarks : public DataPageTest {
     model.TimeSeries({.parameter = "Z_COMP", .items = {"A1"}}, {1.0});
     Open();
     SelectScenariosAndCases();
-    core::State().SelectedScenarioNames = {"BASE"};
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
     core::State().Options.MaxItemsToSelect = 500;
     core::State().Options.MaxRecordsToDisplay = 1000;
     Page().ShowHomeOrDataPage(1);

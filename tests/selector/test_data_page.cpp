@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 #include "selector_testing.h"
 
@@ -129,10 +130,10 @@ TEST_F(DataPage, TheDisplayCombosReloadOnlyForAnotherEntry) {
   Choose("cboDisplayParams", 1);
   EXPECT_EQ(CurrentListRows(), filled);
   Choose("cboDisplayParams", 2);  // the grids reload; the lists stay
-  EXPECT_EQ(core::State().ParamsDisplayMode, 2);
+  EXPECT_EQ(scenarios::CurrentSelection().ParamsDisplayMode(), 2);
   EXPECT_EQ(CurrentListRows(), filled);
   Choose("cboHomeDisplayWhat", 0);
-  EXPECT_EQ(core::State().ItemsDisplayOption, 0);
+  EXPECT_EQ(scenarios::CurrentSelection().ItemsDisplayOption(), 0);
   EXPECT_EQ(CurrentListRows(), 0);
 
   // Results shows all items with the combo disabled, and keeps the data modes' choice.
@@ -140,7 +141,7 @@ TEST_F(DataPage, TheDisplayCombosReloadOnlyForAnotherEntry) {
   auto* items = Control<QComboBox>("cboHomeDisplayWhat");
   EXPECT_FALSE(items->isEnabled());
   EXPECT_EQ(items->currentText(), "Items: All");
-  EXPECT_EQ(core::State().ItemsDisplayOption, 0);
+  EXPECT_EQ(scenarios::CurrentSelection().ItemsDisplayOption(), 0);
   EXPECT_EQ(Control<QComboBox>("cboDisplayParams")->currentText(), "Cases: BASE");
   Choose("cboHomeBrowseWhere", 1);
   EXPECT_TRUE(items->isEnabled());
@@ -183,7 +184,7 @@ TEST_F(DataPage, TheDataModeComboOffersTheModesOfTheSelections) {
       entries.push_back(entry.text);
     EXPECT_EQ(entries, each.entries) << each.editable;
   }
-  core::State().EditScenarioName.clear();
+  scenarios::CurrentSelection().SetEditScenarioName({});
   Trigger("mnuNavigateItem(2)");  // View, "&Results"
   auto* modes = Control<QComboBox>("cboHomeBrowseWhere");
   EXPECT_EQ(Entries(modes), (std::vector<std::string>{"Browse Data", "Results"}));

@@ -7,6 +7,7 @@
 
 #include "grid/sheet_grid.h"
 #include "scenarios/home_commands.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector_testing.h"
 #include "support/temp_dir.h"
 
@@ -45,7 +46,7 @@ TEST_F(GridReload, TheRowsQuestionCountsWhatTheGridsWouldShow) {
   model.TimeIndependent({.parameter = "PRC_CAPACT", .items = {"A1"}}, 31.536);
   Open();
   SelectScenariosAndCases();
-  core::State().SelectedScenarioNames = {"BASE"};
+  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
   CSelector& processes = ShowProcesses();
 
   prompt.Clear();
@@ -99,7 +100,7 @@ TEST_F(GridReload, ATabShownForAnItemItsListDoesNotHoldShowsItsOwnRows) {
       .TimeSeries({.parameter = "COM_PROJ", .items = {"-", "C1"}}, {2.0});
   Open();
   SelectScenariosAndCases();
-  core::State().SelectedScenarioNames = {"BASE"};
+  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
   ShowProcesses().SelectSingleLVItem("A1!REGION1", false);
   ASSERT_EQ(TimeSeriesRows(), std::vector<std::string>{"BASE NCAP_COST REGION1 A1"});
   Home().MenuEntry("mnuNavComponent(" + std::to_string(Page().FindTabNo("E")) + ")")->trigger();

@@ -7,6 +7,7 @@
 
 #include "database/current_model.h"
 #include "regions/item_region_key.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
 
@@ -34,7 +35,7 @@ class ItemListsOnThePage : public DataPageTest {
         .Item("REGION1", "T", "PSCEN", 1, "scenario only", "HIGH")
         .TimeIndependent({.region = "REGION1", .parameter = "PRC_CAPACT", .items = {"A1"}, .scenario = "HIGH"}, 1);
     Open([](dao::Database& db) { db.Execute("DELETE FROM tblITEMS WHERE Item = 'TOTAL_PRC'"); });
-    core::State().SelectedScenarioNames = {"BASE", "HIGH"};
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "HIGH"});
   }
 
   // The data page in the mode on the tab at `position`.
@@ -101,7 +102,7 @@ TEST_F(ItemListsOnThePage, AnEmptyListDisablesTheInformationButtons) {
 TEST_F(ItemListsOnThePage, EditDataButtonsAndTheListQueryOnTheCurrentItem) {
   database::ModelDatabase().Execute("UPDATE tblITEMS SET IsLibraryTechnology = 1 WHERE Item = 'PBOTH'");
   CSelector& processes = ShowTab(kProcessesTab, 1);
-  core::State().EditScenarioName = "HIGH";
+  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   processes.SelectSingleLVItem("PBOTH!REGION1", false);
   EXPECT_EQ(processes.ItemsRecordset()->Get("ScenarioName").ToText(), "HIGH");
   EXPECT_TRUE(processes.IsCurrentItemLibraryTechnology());
@@ -149,11 +150,11 @@ TEST_F(ItemListsOnThePage, AColumnClickRebuildsOnlyForAnotherOrder) {
 
 TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
   CSelector& processes = ShowTab(kProcessesTab, 1);
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   processes.RegisterRegionItemModifiedDirty("PSCEN!REGION1");
   EXPECT_TRUE(processes.RegisteredModifiedKeys().Empty());
 
-  core::State().EditScenarioName = "HIGH";
+  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   dao::Database& db = database::ModelDatabase();
   const auto setData = [&db](const std::string& item, bool present) {
     if (present)
@@ -205,7 +206,7 @@ TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
 
 TEST_F(ItemListsOnThePage, ParametersAndTradeRowsInTheMarksPass) {
   CSelector& parameters = ShowTab(kParametersTab, 1);
-  core::State().EditScenarioName = "HIGH";
+  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   dao::Database& db = database::ModelDatabase();
   db.Execute("INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter) VALUES ('REGION1', 'A1', 'HIGH', "
              "'ACT_BND')");
@@ -222,7 +223,7 @@ TEST_F(ItemListsOnThePage, ParametersAndTradeRowsInTheMarksPass) {
 
   // The trade tab's register holds regions; its pass looks for the rows "TRADE!" + region.
   CSelector& trade = ShowTab(kTradeTab, 1);
-  core::State().EditScenarioName = "HIGH";
+  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   auto* row = new QTreeWidgetItem(QStringList{"TRADE", "", ""});
   ListUtils::SetItemKey(row, "TRADE!REGION1");
   trade.mlvItems->addTopLevelItem(row);

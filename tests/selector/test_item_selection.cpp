@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/home_commands.h"
 #include "selector_testing.h"
 #include "widgets/list_views.h"
@@ -32,7 +33,7 @@ class ItemSelection : public DataPageTest {
         .Item("REGION1", "T", "A2", 1, "a two")
         .Item("REGION2", "T", "A2", 1, "a two");
     Open();
-    core::State().SelectedScenarioNames = {"BASE"};
+    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
     core::State().Options.MaxItemsToSelect = 500;
     core::State().Options.MaxRecordsToDisplay = 1000;
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/program_state.h"
 #include "database/file_locations.h"
 #include "database/universal_settings.h"
 #include "open_globals_test.h"

@@ -16,6 +16,7 @@
 #include "platform/dao/database.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "regions/region_collections.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "shell/frm_home.h"
 #include "shell_testing.h"
@@ -59,7 +60,7 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
   };
   const std::string opp = InRoot("Zor_WrkTI/OperatorParams.opp");
   const Case cases[] = {
-      {"mnuEditUnits", [] { core::State().EditScenarioName = "HIGH"; },
+      {"mnuEditUnits", [] { scenarios::CurrentSelection().SetEditScenarioName("HIGH"); },
        "You can only edit Units and Unit Defaults when the BASE scenario is editable!", "Not Editing BASE scenario!",
        ui::Icon::Exclamation},
       {"mnuEditRestoreMissingZYs", [] {},
@@ -80,7 +81,7 @@ TEST_F(HomeCommands, PreconditionsThatFailAreToldAndChangeNothing) {
   OpenModel();
   frmHome home;
   for (const Case& c : cases) {
-    core::State().EditScenarioName.clear();
+    scenarios::CurrentSelection().SetEditScenarioName({});
     c.setUp();
     home.MenuEntry(c.entry)->setEnabled(true);
     prompt.Clear();

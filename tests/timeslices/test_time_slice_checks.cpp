@@ -2,6 +2,7 @@
 
 #include "core/item_dialog_mode.h"
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 #include "time_slice_dialog_test.h"
 
 namespace {
@@ -130,7 +131,7 @@ class OtherScenarioChecks : public TimeSliceChecks {
     model.Db().Execute("DELETE FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'X'");
   }
   void Edit(const std::string& edited, const std::string& item, const std::string& scenario) {
-    core::State().EditScenarioName = edited;
+    scenarios::CurrentSelection().SetEditScenarioName(edited);
     Open(core::kEditItem, item, "REGION1", scenario);
   }
 };
@@ -186,7 +187,7 @@ TEST_F(OtherScenarioChecks, EditsReachingOtherScenarios) {
 
 TEST_F(OtherScenarioChecks, Copies) {
   // From BASE into HIGH under its own name, the description changed: put back.
-  core::State().EditScenarioName = "HIGH";
+  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   Open(core::kCopyItem, "S", "REGION1", "BASE");
   TypeDescription("Hot");
   prompt.Press(Answer::OK).Press(Answer::OK);
@@ -204,7 +205,7 @@ TEST_F(OtherScenarioChecks, Copies) {
   EXPECT_FALSE(Validate());
 
   // Within BASE under another name: the name lookup, then the description lookup.
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   Open(core::kCopyItem, "W", "REGION1", "BASE");
   TypeName("W2");
   TypeDescription("Summer");

@@ -1,5 +1,6 @@
 #include "core/item_dialog_mode.h"
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/table_digests.h"
 #include "time_slice_dialog_test.h"
 
@@ -140,7 +141,7 @@ TEST_F(TimeSliceWriter, CommentsOnEveryRoute) {
 // region's comment is saved all the same.
 TEST_F(TimeSliceWriter, ACommentEditedInAnotherScenarioIsSavedInItsRegion) {
   model.Scenario("S1");
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   NewSlice("REGION1", "5W", "M", "Mid", "first");
   ASSERT_TRUE(dialog.cmdOK_Click());
   ASSERT_EQ(Sets("M"), (Names{"S1 REGION1 5", "BASE _GLOBAL 5"}));
@@ -155,7 +156,7 @@ TEST_F(TimeSliceWriter, ACommentEditedInAnotherScenarioIsSavedInItsRegion) {
 // the comment stays in BASE beside the set row, and the save goes through.
 TEST_F(TimeSliceWriter, ACommentOfASliceDeclaredInBaseOnlyStaysInBase) {
   model.Scenario("S1");
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Item, Region, Comment) VALUES ('BASE', 'W', 'REGION1', "
                "'old')");
   struct Case {

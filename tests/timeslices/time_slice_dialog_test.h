@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/item_dialog_mode.h"
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "regions/regions_combo.h"
+#include "scenarios/selection/current_selection.h"
 #include "time_slice_test.h"
 #include "timeslices/dialog/time_slice_dialog.h"
 
@@ -78,16 +78,15 @@ class TimeSliceDialogTest : public TimeSliceTest {
     OrderRow("TS_ORD_SEASON", "S", 1);
     OrderRow("TS_ORD_SEASON", "W", 2);
     OrderRow("TS_ORD_WEEKLY", "WK", 1);
-    core::ProgramState& state = core::State();
     database::OpenModel& openModel = database::Model();
-    state.EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     for (const char* name : {"REGION1", "REGION2"}) openModel.gcolSelectedRegions.Add(name, name);
     openModel.ComponentDescriptions.Add("W", "TimeSlice");
     timeslices::RememberLastRegion("");
     dialog.SetView(&view);
   }
   void TearDown() override {
-    core::State().EditScenarioName.clear();
+    scenarios::CurrentSelection().SetEditScenarioName({});
     timeslices::RememberLastRegion("");
     TimeSliceTest::TearDown();
   }

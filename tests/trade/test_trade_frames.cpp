@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "grid/sheet_grid_numbering.h"

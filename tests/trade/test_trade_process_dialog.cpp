@@ -9,6 +9,7 @@
 
 #include "database/component_lookups.h"
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 #include "trade/dialog/trade_process_checks.h"
 #include "trade/dialog/trade_process_dialog.h"
 #include "trade/trade_model_test.h"
@@ -85,7 +86,7 @@ class TradeDialog : public tradetest::TradeModelTest {
   void SetUp() override {
     TradeModelTest::SetUp();
     basGlob::LoadComponentLookups();
-    core::State().EditScenarioName = "BASE";
+    scenarios::CurrentSelection().SetEditScenarioName("BASE");
     database::Model().ItemNameWidth = 16;
   }
   TradeProcessDialog& Open(core::ItemDialogMode mode, const std::string& process = "", const std::string& scenario = "BASE") {
@@ -147,7 +148,7 @@ TEST_F(TradeDialog, EditTakesTheFirstRegionsMembershipsAndTheStoredTrade) {
 }
 
 TEST_F(TradeDialog, BrowseNamesTheCallersScenarioAndMoveAndCopyAreRefused) {
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   TradeProcessDialog& browse = Open(core::kBrowseItem, "TRD2");
   EXPECT_EQ(browse.Captions()->caption, "Browse Trade Process TRD2 in scenario BASE");
   EXPECT_EQ(browse.ScenarioShown(), "BASE");
@@ -332,7 +333,7 @@ TEST_F(TradeChecks, DeclinedChangesBringTheInitialValuesBack) {
   EXPECT_EQ(view.description, "Coal trade");
 
   // Edited in S1 while BASE holds the process: the initial values come back without a question.
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   view.name = "(unchanged)";
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(trade::ConfirmNameDescriptionUnitsChanges(checks));
@@ -359,7 +360,7 @@ TEST_F(TradeChecks, ChangedMembershipsAreConfirmedWithTheOtherScenarios) {
             "flow through to the other scenario(s).\r\n\r\nAre you sure that you want to make these changes?");
 
   // From S1 the other scenario is BASE alone: no note.
-  core::State().EditScenarioName = "S1";
+  scenarios::CurrentSelection().SetEditScenarioName("S1");
   prompt.Press(ui::Answer::OK);
   EXPECT_TRUE(trade::ConfirmSetMembershipChanges(checks));
   EXPECT_EQ(LastText().find("Note that"), std::string::npos);
@@ -375,7 +376,7 @@ TEST_F(TradeChecks, ChangedMembershipsAreConfirmedWithTheOtherScenarios) {
 
   // Declined and restored: the initial memberships come back.
   Db().Execute("DELETE FROM tblSETS WHERE Item = 'TRD1' AND ScenarioName IN ('S1', 'S2')");
-  core::State().EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   prompt.Press(ui::Answer::Cancel).Press(ui::Answer::Yes);
   EXPECT_FALSE(trade::ConfirmSetMembershipChanges(checks));
   EXPECT_EQ(prompt.Messages()[prompt.Messages().size() - 2].text, "Confirm change of SET memberships?");

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/open_model.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "processes/process_units.h"
+#include "scenarios/selection/current_selection.h"
 #include "support/german_locale.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
@@ -110,7 +110,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
                "('BASE', 'TRD', 'BI_TRADE', '-', 'NRG', 1, '-')");
     OpenModel();
     basGlob::LoadComponentLookups();
-    core::State().EditScenarioName = "S1";
+    scenarios::CurrentSelection().SetEditScenarioName("S1");
   }
 
   void Row(const std::string& region, const std::string& region2, const std::string& parameter,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/open_model.h"
+#include "core/program_state.h"
 #include "support/query_rows.h"
 #include "trade/bi_trade.h"
 #include "trade/trade_records.h"

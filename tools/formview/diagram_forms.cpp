@@ -8,6 +8,8 @@
 #include <QPointer>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/program_state.h"
 #include "database/current_model.h"
@@ -19,6 +21,7 @@
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace {
@@ -40,11 +43,11 @@ class ProcessGrid {
     core::ProgramState& state = core::State();
     dao::Database& db = database::ModelDatabase();
     state.DataMode = kBrowseData;
-    state.SelectedScenarioNames.clear();
+    std::vector<std::string> selected;
     for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
          scenario.Next();)
-      if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_')
-        state.SelectedScenarioNames.push_back(name);
+      if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
+    scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
     for (dao::Reader region = db.OpenReader("SELECT DISTINCT Region FROM tblITEMS WHERE Item = ? AND Component = 'T'",
                                             {dao::Value(process)});
          region.Next();) {

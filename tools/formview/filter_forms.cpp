@@ -11,8 +11,9 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -23,12 +24,13 @@
 #include "filters/forms/frm_resolve_rule_based_constraint.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
 void ShowItemsFilterManagement(const std::string& argument) {
   frmItemsFilterManagement dialog;
-  dialog.Show(argument.empty() ? core::State().CurrentNamedFilterName : argument, "T");
+  dialog.Show(argument.empty() ? scenarios::CurrentSelection().CurrentNamedFilterName() : argument, "T");
 }
 
 void ShowItemsFilter(const std::string& argument) {
@@ -56,10 +58,11 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
     return;
   }
   const std::string item = constraint.Get(0).ToText();
-  std::vector<std::string>& selected = core::State().SelectedScenarioNames;
+  std::vector<std::string> selected = scenarios::CurrentSelection().SelectedScenarioNames();
   for (dao::Reader scenario = db.OpenReader("SELECT ScenarioName FROM tblScenarios ORDER BY ScenarioName");
        scenario.Next();)
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
+  scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
   ListUtils::LoadGridColumnWidths(1);
   frmResolveRuleBasedConstraint dialog;
   dialog.SetItemSelected(item);

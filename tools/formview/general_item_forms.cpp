@@ -11,11 +11,11 @@
 #include <string>
 
 #include "core/item_dialog_mode.h"
-#include "core/program_state.h"
 #include "formview/form_registry.h"
 #include "formview/linked_library.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmAddItem.h"
 
 #include <QTabWidget>
@@ -50,9 +50,8 @@ void MakeLibraryTechnology(const std::string& item, const std::string& region) {
 }
 
 void ShowGeneralItemDialog(const std::string& argument) {
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument.empty() ? "E edit" : argument);
   std::string component = "E", modeName = "edit", item, region, scenario;

@@ -1,9 +1,9 @@
 #include "formview/item_dialog_arguments.h"
 
 #include "core/item_dialog_mode.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace formview {
 
@@ -18,9 +18,8 @@ std::int32_t ModeNamed(const std::string& command) {
 }  // namespace
 
 ItemDialogArguments ReadItemDialogArgument(const std::string& component, const std::string& argument) {
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   ItemDialogArguments arguments{component, "", "", "BASE", core::kNewItem, 0};
   const size_t blank = argument.find(' ');

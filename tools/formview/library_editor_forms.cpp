@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "formview/form_registry.h"
@@ -22,6 +21,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -104,10 +104,9 @@ void ShowEditLibTechParams(const std::string& argument) {
   const std::string libraryPath = folder.filePath("FormviewLibrary.mdb").toStdString();
   MakeLibrary(libraryPath);
   library::RepointAttachedTables(database::ModelDatabase(), libraryPath);
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.EditScenarioName = "BASE";
-  state.SelectedScenarioNames = {"BASE"};
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
   openModel.TechnologyLibraryLinked = true;
   ListUtils::LoadGridColumnWidths(0);  // the standard widths, as the main window loads them at start-up
   LinkTechnology();

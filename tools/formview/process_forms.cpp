@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/item_dialog.h"
 #include "processes/forms/frm_add_item_times.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/groups_filter.h"
 #include "ui_frmAddItemTIMES.h"
 
@@ -30,9 +30,8 @@ std::int32_t FirstSetFlag() {
 // "New" (the default), or "<Edit|Browse|Copy> <item>!<region> [<edited scenario>] [<tab>]": the
 // item as listed in BASE, the scenario being edited (BASE unless named) and the tab shown first.
 void ShowProcessDialog(const std::string& argument) {
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::string component = "T", item, region, scenario;
   std::int32_t mode = items::kNewItem;
@@ -45,7 +44,7 @@ void ShowProcessDialog(const std::string& argument) {
     if (std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); }))
       tab = std::stoi(word);
     else
-      state.EditScenarioName = word;
+      scenarios::CurrentSelection().SetEditScenarioName(word);
   }
   if (!key.empty()) {
     const size_t bang = key.find('!');

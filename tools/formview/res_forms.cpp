@@ -4,12 +4,16 @@
 #include <QEventLoop>
 #include <QPointer>
 
-#include "core/program_state.h"
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_res.h"
 #include "formview/form_registry.h"
 #include "platform/dao/database.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -26,12 +30,12 @@ class FormviewHost : public diagram::DiagramHost {
 };
 
 void ShowDiagram(const std::string& argument) {
-  core::ProgramState& state = core::State();
-  state.SelectedScenarioNames = {"BASE"};
+  std::vector<std::string> selected = {"BASE"};
   for (dao::Reader row = database::ModelDatabase().OpenReader(
            "SELECT ScenarioName FROM tblScenarios WHERE Selected AND ScenarioName <> 'BASE' ORDER BY ScenarioName");
        row.Next();)
-    state.SelectedScenarioNames.push_back(row.Get(0).TextOr());
+    selected.push_back(row.Get(0).TextOr());
+  scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
   FormviewHost host(argument.empty() ? "ELC!REGION1" : argument);
   diagram::SetDiagramHost(&host);
   QPointer<frmRES> window = new frmRES;

@@ -14,6 +14,7 @@
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "items/item_dialog.h"
+#include "scenarios/selection/current_selection.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 #include "trade/forms/fra_trade_matrix.h"
 #include "trade/forms/fra_traded_commodities.h"
@@ -47,7 +48,9 @@ trade::TradeDialogState OpenedState(const std::string& argument) {
   words >> process >> type >> market;
   trade::TradeDialogState state;
   state.menmMode = core::kEditItem;
-  state.msIniScenario = core::State().EditScenarioName.empty() ? "BASE" : core::State().EditScenarioName;
+  state.msIniScenario = scenarios::CurrentSelection().EditScenarioName().empty()
+                            ? "BASE"
+                            : scenarios::CurrentSelection().EditScenarioName();
   state.msIniItem = process.empty() ? "TRDELC" : process;
   dao::Database& db = database::ModelDatabase();
   trade::GetInitialTradeLinks(db, state);
@@ -82,9 +85,8 @@ void ShowFrame(const std::string& argument, const char* caption) {
 // BASE editable and every region selected, as the trade tab's commands find them.
 void ShowTradeProcessDialog(const std::string& argument) {
   UseDefaultGridColour();
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
-  state.EditScenarioName = "BASE";
+  scenarios::CurrentSelection().SetEditScenarioName("BASE");
   openModel.gcolSelectedRegions = openModel.gcolRegions;
   std::istringstream words(argument);
   std::string command, process;

@@ -19,6 +19,7 @@
 #include "platform/folders/text_streams.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/selector_lookup.h"
 #include "widgets/frm_show_progress.h"
@@ -41,12 +42,11 @@ std::vector<ItemListEntry> ListEntries(const CSelector& tab) {
 }
 
 BulkCopyFacts FactsOf(const CSelector& tab, std::int32_t mode, bool timeSliceCheck) {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   return {.mode = mode,
           .timeSliceTab = timeSliceCheck && tab.IsOnTimeSliceTab(),
           .timesFamily = core::IsTimesFamily(),
-          .editScenario = state.EditScenarioName,
+          .editScenario = scenarios::CurrentSelection().EditScenarioName(),
           .libraryRegionTables = openModel.LibraryRegionDatabase,
           .items = ListEntries(tab)};
 }

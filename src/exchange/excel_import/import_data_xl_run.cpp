@@ -25,6 +25,7 @@
 #include "scenarios/home_page.h"
 #include "scenarios/list_fill.h"
 #include "scenarios/list_upkeep.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace exchange {
 
@@ -171,7 +172,8 @@ ImportDataXLRun::Step ImportDataXLRun::CheckTargetScenario() {
   if (!exists) {
     if (!scenarios::NewScenario(target_, "")) return Step::Stop;
     scenarioCreated_ = true;
-    if (!core::State().CurrentScenarioName.empty()) target_ = core::State().CurrentScenarioName;
+    if (!scenarios::CurrentSelection().CurrentScenarioName().empty())
+      target_ = scenarios::CurrentSelection().CurrentScenarioName();
   } else if (state.Options.DeleteOnlineResultsForTargetScenario) {
     const std::string cases = ListUtils::GetCasesOfScenario(db_, target_, ",");
     if (!cases.empty() && ListUtils::AnyCaseHasRunStatus(db_, ListUtils::SplitCommaList(cases))) onlineCases_ = cases;

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QStyle>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "exchange/export_data_xl.h"
 #include "exchange/export_workbook_file.h"
@@ -13,6 +12,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmExportDataXL.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -59,7 +59,8 @@ frmExportDataXL::~frmExportDataXL() = default;
 
 void frmExportDataXL::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenarios::CurrentSelection().CurrentScenarioName(), {}, false,
+                                   false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
   ShowExportFilePath();

@@ -12,6 +12,7 @@
 #include "platform/prompt/prompt.h"
 #include "platform/settings/user_settings.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmExportScenario.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -38,7 +39,8 @@ frmExportScenario::~frmExportScenario() = default;
 
 void frmExportScenario::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenarios::CurrentSelection().CurrentScenarioName(), {}, false,
+                                   false);
   cboScenario_Click();
   exchange::OfferAllPeriods(model_.Periods, *ui_->cboStartYear, *ui_->cboFinalYear);
   txtScenarioDisk_Change();

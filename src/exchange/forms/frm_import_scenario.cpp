@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/folders/paths.h"
@@ -14,6 +13,7 @@
 #include "regions/forms/frm_select_regions.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "scenarios/list_upkeep.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmImportScenario.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -91,7 +91,8 @@ void frmImportScenario::RefreshFileList() {
 }
 
 void frmImportScenario::FillScenarioCombo() {
-  ListUtils::PopulateScenarioCombo(ui_->cboScenario, core::State().CurrentScenarioName, {}, false, false);
+  ListUtils::PopulateScenarioCombo(ui_->cboScenario, scenarios::CurrentSelection().CurrentScenarioName(), {}, false,
+                                   false);
 }
 
 void frmImportScenario::filScenarios_Click() {

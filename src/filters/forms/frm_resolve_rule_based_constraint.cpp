@@ -17,6 +17,7 @@
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/forms/scenario_details.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmResolveRuleBasedConstraint.h"
 #include "widgets/form_placement.h"
 
@@ -60,7 +61,8 @@ frmResolveRuleBasedConstraint::~frmResolveRuleBasedConstraint() = default;
 grid::SheetGrid& frmResolveRuleBasedConstraint::Grid() { return ui_->vasBPIS->Grid(); }
 
 void frmResolveRuleBasedConstraint::BeforeShow() {
-  runs::CreateTempCaseComprisingSelectedScenarios(database::ModelDatabase(), region_, core::State().SelectedScenarioNames);
+  runs::CreateTempCaseComprisingSelectedScenarios(database::ModelDatabase(), region_,
+                                                  scenarios::CurrentSelection().SelectedScenarioNames());
   InitialiseDialog();
   const core::ProgramOptions& options = core::State().Options;
   Grid().SetTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);

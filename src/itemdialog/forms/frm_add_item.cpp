@@ -17,6 +17,7 @@
 #include "processes/forms/origin_name_combo.h"
 #include "regions/regions_combo.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmAddItem.h"
 #include "widgets/combo_helpers.h"
 #include "widgets/form_placement.h"
@@ -212,7 +213,7 @@ void frmAddItem::PopulateRegionCombo() {
 }
 
 void frmAddItem::SetUpForNew() {
-  PopulateScenarioCombo(core::State().EditScenarioName);
+  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   state_.PopulateSetTree(database::ModelDatabase());
   ui_->chkTechData->setVisible(false);
@@ -222,7 +223,7 @@ void frmAddItem::SetUpForEditOrBrowse() {
   dao::Database& db = database::ModelDatabase();
   state_.ReadItem(db);
   const bool browse = state_.m_nMode == items::kBrowseItem;
-  PopulateScenarioCombo(browse ? state_.OldScenario() : core::State().EditScenarioName);
+  PopulateScenarioCombo(browse ? state_.OldScenario() : scenarios::CurrentSelection().EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   ui_->txtName->setText(QText(state_.OldItem()));
   ui_->txtDescription->setText(QText(state_.m_sDescription));
@@ -245,7 +246,7 @@ void frmAddItem::SetUpForCopyOrMove() {
     optCopyFrom_Click();
   state_.ReadItem(db);
   ui_->lblOriginItem->setText("Name, Desc:");
-  PopulateScenarioCombo(core::State().EditScenarioName);
+  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   ui_->tvSets->setEnabled(true);
   ui_->lvSets->setEnabled(true);
@@ -288,8 +289,8 @@ void frmAddItem::Form_Activate() {
   const bool timeSlice = state_.Component() == "W";
   const bool copyOrMove = mode == items::kMoveItem || mode == items::kCopyItem;
   ui_->chkCopyDeclarationOnly->setVisible(copyOrMove && !timeSlice);
-  ui_->chkCopyDeclarationOnly->setEnabled(mode == items::kCopyItem && core::State().EditScenarioName != "BASE" &&
-                                          !timeSlice);
+  ui_->chkCopyDeclarationOnly->setEnabled(mode == items::kCopyItem &&
+                                          scenarios::CurrentSelection().EditScenarioName() != "BASE" && !timeSlice);
   modFormUtilities::RestoreFormPosition(this);
   ui_->lvSets->viewport()->update();
   if (!core::IsTimesFamily() && (mode == items::kEditItem || mode == items::kBrowseItem) &&
@@ -441,10 +442,9 @@ void frmAddItem::cboRegion_Click() {
 
 void frmAddItem::PopulateVasIOC() {
   dao::Database& db = database::ModelDatabase();
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   itemdialog::IOGridFill fill;
-  fill.scenario = state.EditScenarioName;
+  fill.scenario = scenarios::CurrentSelection().EditScenarioName();
   fill.region = Text(ui_->cboRegion->currentText());
   fill.libraryTechnology = state_.LibraryTechnology();
   fill.technology = Text(ui_->txtName->text());

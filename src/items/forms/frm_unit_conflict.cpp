@@ -5,6 +5,7 @@
 #include "database/current_model.h"
 #include "items/forms/factor_box.h"
 #include "items/forms/unit_combo.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmUnitConflict.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -56,8 +57,9 @@ void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
   items::FillUnitCombo(ui_->cboTechCapUnits, capacityUnits, capacity);
   cboTechCapUnits_Click();
 
-  iniCapUnitValue_ = items::CapacityFactorText(db, request.technology, request.region,
-                                               core::State().Family.CapacityParameter, core::State().EditScenarioName);
+  iniCapUnitValue_ =
+      items::CapacityFactorText(db, request.technology, request.region, core::State().Family.CapacityParameter,
+                                scenarios::CurrentSelection().EditScenarioName());
   ui_->txtCapUnitValue->setText(QString::fromStdString(iniCapUnitValue_));
   ui_->txtCurrentCapUnit->setText(QString::fromStdString(iniCapUnitValue_));
   capUnitValue_ = iniCapUnitValue_;

@@ -17,6 +17,7 @@
 #include "items/item_dialog.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -78,9 +79,8 @@ std::string FieldText(const dao::Recordset& row, const char* name) {
 void Refuse(const ui::Message& message) { ui::CurrentPrompt().Show(message); }
 
 void CreateNewItem(CSelector& selector) {
-  const core::ProgramState& state = core::State();
   const std::int32_t set = selector.Group();
-  if (selector.IsOnTimeSliceTab() && state.EditScenarioName != "BASE") {
+  if (selector.IsOnTimeSliceTab() && scenarios::CurrentSelection().EditScenarioName() != "BASE") {
     Refuse(NewTimeSliceNeedsBaseMessage());
     return;
   }
@@ -96,7 +96,8 @@ void CreateNewItem(CSelector& selector) {
   const bool editedScenario =
       kind == ItemDialogKind::frmAddItemTIMESTradeProcess || kind == ItemDialogKind::frmAddItemTIMESTimeSlice;
   RunItemDialog(selector, "CreateItemMain", kind,
-                {selector.Component(), "", "", editedScenario ? state.EditScenarioName : "", kNewItem, set});
+                {selector.Component(), "", "", editedScenario ? scenarios::CurrentSelection().EditScenarioName() : "",
+                 kNewItem, set});
 }
 
 }  // namespace
@@ -172,7 +173,7 @@ void CopyItem(CSelector& selector) {
   facts.timesFamily = times;
   facts.item = current.Get("Item").TextOr();
   facts.region = FieldText(current, "Region");
-  facts.editScenario = core::State().EditScenarioName;
+  facts.editScenario = scenarios::CurrentSelection().EditScenarioName();
   facts.componentPlural = basGlob::GetComponentPlural(facts.component);
   if (!(times && selector.IsOnTradeTab())) {
     facts.libraryChild = selector::IsLibraryChildItem(db, facts.item, facts.region, facts.component);
@@ -226,7 +227,7 @@ void MoveItemsToEditableScenario(CSelector& selector) {
 }
 
 void EditUnitDefault(const std::string& component) {
-  if (core::State().EditScenarioName != "BASE") {
+  if (scenarios::CurrentSelection().EditScenarioName() != "BASE") {
     Refuse(UnitDefaultsNeedBaseMessage());
     return;
   }

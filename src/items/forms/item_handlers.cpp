@@ -18,6 +18,7 @@
 #include "regions/item_region_key.h"
 #include "regions/region_collections.h"
 #include "regions/scenario_copy.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -64,7 +65,7 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
 // A moved item, whose origin is deleted whole, takes the rows of every cluster, each at its own
 // item position, and loses none.
 void CopyItemData(const CSelector& selector, const ItemDialogResult& r, bool everyCluster) {
-  const std::string& edited = core::State().EditScenarioName;
+  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
   std::vector<selector::TabCluster> clusters =
       selector::ReadTabClusters(database::ModelDatabase(), selector.Component());
   if (!everyCluster && clusters.size() > 1) clusters.resize(1);
@@ -96,7 +97,6 @@ void UpdateCapacityValue(CSelector& selector, const ItemDialogResult& r, bool to
 }
 
 bool NewTimeSlice(const ItemDialogResult& r) {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   if (!core::IsTimesFamily()) {
     Require(modNewTimeSlice::CreateNewMembersOfSetZY(database::ModelDatabase(), r.m_sAddedRegion, r.m_sAddedItem,
@@ -106,12 +106,13 @@ bool NewTimeSlice(const ItemDialogResult& r) {
   }
   dao::Database& db = database::ModelDatabase();
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(db, r.m_sAddedItem, state.EditScenarioName, r.msNewParent),
+    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(
+                db, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msNewParent),
             "CSelector::CreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::CreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, state.EditScenarioName,
-                                             r.msNewParent),
+  Require(timeslices::CreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem,
+                                             scenarios::CurrentSelection().EditScenarioName(), r.msNewParent),
           "CSelector::CreateGYRFRandTSPARENT");
   return false;
 }
@@ -119,7 +120,6 @@ bool NewTimeSlice(const ItemDialogResult& r) {
 // True when the slice is to be selected in every region. Where the time-slice dialog has changed
 // the other regions that hold the slice itself, the edited region's rows are still this handler's.
 bool EditTimeSlice(const ItemDialogResult& r) {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   if (!core::IsTimesFamily()) {
     Require(modNewTimeSlice::EditMembersOfSetZY(database::ModelDatabase(), r.m_sAddedRegion, r.m_sOldItem,
@@ -129,13 +129,14 @@ bool EditTimeSlice(const ItemDialogResult& r) {
   }
   dao::Database& db = database::ModelDatabase();
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(db, r.m_sAddedItem, state.EditScenarioName,
-                                                                 r.msIniParent, r.msNewParent),
+    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(
+                db, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msIniParent, r.msNewParent),
             "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::EditOrCreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, state.EditScenarioName,
-                                                   r.msIniParent, r.msNewParent),
+  Require(timeslices::EditOrCreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem,
+                                                   scenarios::CurrentSelection().EditScenarioName(), r.msIniParent,
+                                                   r.msNewParent),
           "CSelector::EditOrCreateGYRFRandTSPARENT");
   return false;
 }
@@ -143,7 +144,7 @@ bool EditTimeSlice(const ItemDialogResult& r) {
 std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const ItemDialogResult& r, std::int32_t mode,
                                                     bool timeSliceDialog) {
   ui::BusyCursor busy;
-  const std::string& edited = core::State().EditScenarioName;
+  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
   const bool timeSlices = selector.IsOnTimeSliceTab();
   const std::string& item = r.m_sAddedItem;
   const std::string& region = r.m_sAddedRegion;
@@ -260,7 +261,8 @@ std::optional<HandledItem> HandleTIMESProcess(CSelector& selector, const ItemDia
     default:
       ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESProcess.");
   }
-  Require(basGlob::StampScenarioModified(core::State().EditScenarioName), "basGlob::StampScenarioModified");
+  Require(basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName()),
+          "basGlob::StampScenarioModified");
   return HandledItem{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags, selector::kBothGrids, false, ""};
 }
 
@@ -269,7 +271,8 @@ std::optional<HandledItem> HandleTIMESTradeProcess(CSelector&, const ItemDialogR
   if (mode == kBrowseItem) return std::nullopt;
   if (mode < kNewItem || mode > kCopyFromLibrary)
     ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESTradeProcess.");
-  Require(basGlob::StampScenarioModified(core::State().EditScenarioName), "basGlob::StampScenarioModified");
+  Require(basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName()),
+          "basGlob::StampScenarioModified");
   // Trade processes are processes: the process tab lists them too.
   return HandledItem{r.m_sAddedItem, r.m_lGroupFlags, selector::kBothGrids, false, "T"};
 }

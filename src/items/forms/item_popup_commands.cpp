@@ -12,6 +12,7 @@
 #include "items/forms/item_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 
 namespace items {
@@ -40,7 +41,7 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
   facts.mode = nCopyOrMoveMode;
   facts.dataMode = state.DataMode;
   facts.hasItems = selector.HasItems();
-  facts.editScenario = state.EditScenarioName;
+  facts.editScenario = scenarios::CurrentSelection().EditScenarioName();
   facts.selection = selector.msSQLRegionItemsForSpreadRecordSource;
   facts.itemPosition = selector.m_s1;
   const std::optional<CopyMoveAcrossScenariosSetup> setup = CopyMoveAcrossScenariosSetupOf(facts);

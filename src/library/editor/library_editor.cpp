@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/range_list.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"
@@ -14,6 +13,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace library {
 
@@ -25,7 +25,7 @@ constexpr int kDataScenarioColumn = 1, kDataParameterColumn = 2, kDataRegionColu
 
 std::string ReplaceScenarioName(std::string text) {
   const std::string marker = "{ScenarioName}";
-  const std::string& scenario = core::State().EditScenarioName;
+  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
   for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + scenario.size()))
     text.replace(at, marker.size(), scenario);
   return text;
@@ -176,8 +176,7 @@ void LibraryEditor::ReportNoRecords(std::string message, std::string title) {
 }
 
 void LibraryEditor::LoadLibraryTechnologyParams() {
-  const core::ProgramState& state = core::State();
-  dao::Params params = {state.EditScenarioName};
+  dao::Params params = {scenarios::CurrentSelection().EditScenarioName()};
   std::string criteria;
   if (EditLibTechParamMode == 0) {
     criteria = "(M.Region = ?) AND (M.Item1 = ?)";
@@ -219,7 +218,7 @@ void LibraryEditor::LoadSelectedGridRows() {
     modUtilities::AddRangeToRangeList(first, last, starts, ends);
   }
 
-  const std::string& scenario = core::State().EditScenarioName;
+  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
   const int operatorColumn = data.MaxCols() - 1;
   std::vector<int> rows;
   int taken = 0;  // the last row looked at: a row of overlapping blocks is taken once
@@ -267,7 +266,7 @@ std::vector<dao::Value> LibraryEditor::LocalValues(const ParameterInstance& inst
                      "Region = ? AND Region2 = '-' AND Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND "
                      "Item5 = '-' AND Item6 = '-' AND Parameter = ? AND ScenarioName = ? AND LibraryOperator <> 'N'",
                      {instance.region, instance.item1, instance.item2, instance.item3, instance.item4,
-                      instance.parameter, core::State().EditScenarioName});
+                      instance.parameter, scenarios::CurrentSelection().EditScenarioName()});
 }
 
 void LibraryEditor::FillValues(int row, bool tid, const std::vector<dao::Value>& values) {
@@ -279,7 +278,7 @@ void LibraryEditor::LoadParamInstance(int k, const ParameterInstance& loaded) {
   grid::SheetGrid& grid = vasELP();
   ParameterInstance instance = loaded;
   instance.tid = IsTimeIndependent(k);
-  const std::string& scenario = core::State().EditScenarioName;
+  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
   const int libraryRow = 3 * k + 1, operationRow = 3 * k + 2, localRow = 3 * k + 3;
 
   const std::string libraryItems[] = {"Library", instance.parameter, "-", instance.item1Library,

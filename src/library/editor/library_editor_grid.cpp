@@ -10,6 +10,7 @@
 #include "library/editor/library_editor.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace library {
 
@@ -90,10 +91,9 @@ void LibraryEditor::MakeCommodityComboCell(int col, int row) {
 
 dao::BoundSql BuildCommodityChoiceSql(const std::string& component, const std::string& /*scenario*/,
                                       const std::string& region) {
-  const core::ProgramState& state = core::State();
   dao::BoundSql sql;
-  sql.params = {component, region, state.EditScenarioName};
-  const std::string selected = dao::BindInList(state.SelectedScenarioNames, sql.params);
+  sql.params = {component, region, scenarios::CurrentSelection().EditScenarioName()};
+  const std::string selected = dao::BindInList(scenarios::CurrentSelection().SelectedScenarioNames(), sql.params);
   sql.text =
       "SELECT DISTINCT tblITEMS.Item, GroupFlags FROM tblITEMS INNER JOIN tblSETS "
       "ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "core/value_helpers.h"
 #include "database/current_model.h"
@@ -22,6 +21,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace library {
 
@@ -109,7 +109,7 @@ bool LibraryEditor::SaveParameterInstances() {
     changed.push_back(std::move(instance));
   }
 
-  const std::string& scenario = core::State().EditScenarioName;
+  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
   dao::TransactionGuard save(db);
   std::optional<basGlob::StagedCommodityRewrite> rewrite;
   try {

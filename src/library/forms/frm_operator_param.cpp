@@ -7,9 +7,9 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -189,14 +189,13 @@ void RefreshTechnologyTabNamedFilters() {
   auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
   CSelector* technology = page ? page->GetCsel("T") : nullptr;
   if (!technology || !technology->m_optNamedFilter->isChecked()) return;
-  core::ProgramState& state = core::State();
   database::OpenModel& openModel = database::Model();
   page->SuppressControlEvents = true;
   technology->PopulateGroupsComboWithNamedFilters();
-  technology->SelectItemInNamedFilterGroupsCombo(state.CurrentNamedFilterName);
+  technology->SelectItemInNamedFilterGroupsCombo(scenarios::CurrentSelection().CurrentNamedFilterName());
   technology->msNamedGroupsFilterName =
       selector::FilterNameOfEntry(technology->m_cboGroups->currentText().toStdString(), openModel.ItemNameWidth);
-  state.CurrentNamedFilterName = technology->msNamedGroupsFilterName;
+  scenarios::CurrentSelection().SetCurrentNamedFilterName(technology->msNamedGroupsFilterName);
   page->SuppressControlEvents = false;
 }
 

@@ -3,13 +3,13 @@
 #include <QFontDatabase>
 #include <QStyle>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
+#include "scenarios/selection/current_selection.h"
 #include "ui_frmAddItemTIMES.h"
 #include "widgets/combo_helpers.h"
 #include "widgets/form_placement.h"
@@ -125,7 +125,7 @@ void frmAddItemTIMES::ArrangeForMode() {
 }
 
 void frmAddItemTIMES::SetUpForNew() {
-  PopulateScenarioCombo(core::State().EditScenarioName);
+  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   dialog_.PopulateSetTree(database::ModelDatabase());
   dialog_.retainParamInstances = false;
@@ -134,7 +134,8 @@ void frmAddItemTIMES::SetUpForNew() {
 void frmAddItemTIMES::SetUpForEditOrBrowse() {
   dao::Database& db = database::ModelDatabase();
   dialog_.ReadDescription(db);
-  PopulateScenarioCombo(dialog_.m_nMode == items::kEditItem ? core::State().EditScenarioName : dialog_.OldScenario());
+  PopulateScenarioCombo(dialog_.m_nMode == items::kEditItem ? scenarios::CurrentSelection().EditScenarioName()
+                                                            : dialog_.OldScenario());
   ui_->lblItem->setText("Name, Desc:");
   ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
@@ -158,7 +159,7 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
   // A scenario not offered (_DELETED with the library linked) stays the origin, with the item opened on.
   if (ui_->cboOriginScenario->currentIndex() >= 0) cboOriginScenario_Click();
   ui_->lblOriginItem->setText("Name, Desc:");
-  PopulateScenarioCombo(core::State().EditScenarioName);
+  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));

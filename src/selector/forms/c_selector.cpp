@@ -17,6 +17,7 @@
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/data_page.h"
 #include "selector/item_popup_entries.h"
 #include "selector/tab_clusters.h"
@@ -150,7 +151,6 @@ void CSelector::BeforeChangeTab() {
 }
 
 void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   for (QWidget* control : std::initializer_list<QWidget*>{m_fraItemsFilter, m_optSetsFilter, m_optNamedFilter})
     control->setVisible(true);
@@ -171,7 +171,7 @@ void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
     ChangeGroup();
   } else {
     if (!mcolRegionItemsModifiedDirty.Empty()) {
-      if (state.ItemsDisplayOption != 0)
+      if (scenarios::CurrentSelection().ItemsDisplayOption() != 0)
         DisplayModifiedItemIndicators();
       else
         ChangeGroup();
@@ -299,7 +299,7 @@ void CSelector::MouseDown(QMenu& popup, const QPoint& globalPosition) {
   facts.multipleSelected = mbMultipleItemsSelected;
   facts.editData = state.DataMode == selector::kEditData;
   facts.libraryTables = openModel.LibraryRegionDatabase;
-  facts.baseEditable = state.EditScenarioName == "BASE";
+  facts.baseEditable = scenarios::CurrentSelection().EditScenarioName() == "BASE";
   facts.regions = static_cast<int>(openModel.gcolRegions.Count());
   facts.timesFamily = core::IsTimesFamily();
   for (const selector::ItemPopupEntry& entry : selector::ItemPopupEntries(facts))

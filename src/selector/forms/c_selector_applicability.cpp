@@ -7,6 +7,7 @@
 #include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/applicability.h"
 #include "selector/cluster_marks.h"
 #include "selector/forms/c_selector.h"
@@ -32,7 +33,8 @@ selector::ApplicabilityInputs CSelector::ApplicabilityOfCurrentItem() const {
   in.multipleSelected = mbMultipleItemsSelected;
   in.allSelected = mbAllItemsSelected;
   in.isGlobalParamField = openModel.Flags.IsGlobalParam;
-  in.scenarios = in.Results() ? state.SelectedCaseNames : state.SelectedScenarioNames;
+  in.scenarios = in.Results() ? scenarios::CurrentSelection().SelectedCaseNames()
+                              : scenarios::CurrentSelection().SelectedScenarioNames();
   if (m_rsItems && m_rsItems->IsOpen() && !m_rsItems->Bof() && !m_rsItems->Eof()) {
     in.item = FieldText(*m_rsItems, "Item");
     in.region = FieldText(*m_rsItems, "Region");

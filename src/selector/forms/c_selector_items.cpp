@@ -18,6 +18,7 @@
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/item_buttons.h"
@@ -42,19 +43,18 @@ selector::ItemListInputs CSelector::ListInputs() const {
   inputs.component = Component();
   inputs.clusterItemPos = ClusterItemPos();
   inputs.dataMode = state.DataMode;
-  inputs.itemsDisplayOption = state.ItemsDisplayOption;
+  inputs.itemsDisplayOption = scenarios::CurrentSelection().ItemsDisplayOption();
   inputs.flags = m_cboGroups->currentData().toInt();
   inputs.sortByRegion = mbSortByRegion;
   inputs.regions = Names(openModel.gcolSelectedRegions);
-  inputs.scenarios = state.SelectedScenarioNames;
-  inputs.cases = state.SelectedCaseNames;
+  inputs.scenarios = scenarios::CurrentSelection().SelectedScenarioNames();
+  inputs.cases = scenarios::CurrentSelection().SelectedCaseNames();
   inputs.biTradeTabAware = openModel.Flags.BiTradeTabAware;
   inputs.libraryRegionTables = openModel.LibraryRegionDatabase;
   return inputs;
 }
 
 void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
-  core::ProgramState& state = core::State();
   ui::BusyCursor busy;
   try {
     const bool setsFilter = IsSetsFilterChosen();
@@ -62,7 +62,7 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
       mlSetsFilterFlags = m_cboGroups->currentData().toInt();
     } else {
       msNamedGroupsFilterName = GetFilterNameOfComboEntry(m_cboGroups, m_cboGroups->currentIndex());
-      state.CurrentNamedFilterName = msNamedGroupsFilterName;
+      scenarios::CurrentSelection().SetCurrentNamedFilterName(msNamedGroupsFilterName);
       msNamedGroupsFilterNameAndDesc = m_cboGroups->currentText().toStdString();
     }
     const selector::ItemListInputs inputs = ListInputs();
@@ -164,7 +164,7 @@ void CSelector::UpdateItemButtonsEnabling() {
   facts.multipleSelected = mbMultipleItemsSelected;
   if (m_rsItems && !m_rsItems->Bof() && !m_rsItems->Eof() && m_rsItems->FieldIndex("ScenarioName") >= 0)
     facts.currentRowInEditScenario =
-        dao::EqualsNoCase(m_rsItems->Get("ScenarioName").TextOr(), core::State().EditScenarioName);
+        dao::EqualsNoCase(m_rsItems->Get("ScenarioName").TextOr(), scenarios::CurrentSelection().EditScenarioName());
   const selector::ItemButtonStates buttons = selector::ItemButtonsFor(facts);
   const std::pair<const char*, bool> enabled[] = {
       {"cmdItemInfo", buttons.itemInfo}, {"cmdCreate", buttons.create},      {"cmdEdit", buttons.edit},
@@ -205,7 +205,7 @@ bool CSelector::PositionItemsRecordset(const std::string& item, const std::strin
     criteria += " AND Region = ?";
     params.emplace_back(modMultiRegion::GetRegionFromItemRegionKey(key));
   }
-  const std::string& edited = core::State().EditScenarioName;
+  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
   if (!IsOnParameterTab() && core::State().DataMode == selector::kEditData && !edited.empty()) {
     dao::Params withScenario = params;
     withScenario.emplace_back(edited);
@@ -229,14 +229,13 @@ bool CSelector::IsCurrentItemLibraryTechnology() const {
 int CSelector::MarkColumn() const { return IsOnParameterTab() || IsOnGlobalTab() || IsOnTradeTab() ? 2 : 3; }
 
 void CSelector::DisplayModifiedItemIndicators() {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   if (!m_rsItems || mcolRegionItemsModifiedDirty.Empty() || openModel.LibraryRegionDatabase) return;
   const selector::TabKind kind = selector::TabKindOf(Component());
   const std::vector<std::string> keys = mcolRegionItemsModifiedDirty.Items();
   const dao::BoundSql query =
       selector::MarksPassQuery(kind, ClusterItemPos(), modMARKAL_TIMES::FamilyClusterCondition("", false), keys,
-                               selector::NonBaseScenarios(state.SelectedScenarioNames));
+                               selector::NonBaseScenarios(scenarios::CurrentSelection().SelectedScenarioNames()));
   selector::KeySet withData;
   for (dao::Reader rows = database::ModelDatabase().OpenReader(query.text, query.params); rows.Next();)
     withData.insert(rows.Get(0).TextOr());

@@ -10,6 +10,7 @@
 #include "database/model_family.h"
 #include "grid/grid_controller.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "selector/data_modes.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -154,7 +155,7 @@ void DataPage::SetItemsDisplayCombo() {
   QComboBox* combo = Combo(*this, "cboHomeDisplayWhat");
   const bool results = state.DataMode == kResults;
   combo->setEnabled(!results);
-  combo->setCurrentIndex(results ? 1 : state.ItemsDisplayOption);
+  combo->setCurrentIndex(results ? 1 : scenarios::CurrentSelection().ItemsDisplayOption());
   cboHomeDisplayWhat_Click();
 }
 
@@ -166,7 +167,7 @@ void DataPage::FillDisplayParamsCombo() {
     for (const std::string& entry : DisplayParamsEntries(core::State().DataMode))
       combo->addItem(QString::fromStdString(entry));
   });
-  combo->setCurrentIndex(core::State().ParamsDisplayMode);
+  combo->setCurrentIndex(scenarios::CurrentSelection().ParamsDisplayMode());
   combo->setEnabled(true);
   m_bDisplayParamsReady = true;
 }
@@ -232,11 +233,12 @@ void DataPage::cmdHomeResultsData_Click() { ShowHomeOrDataPage(kResults, true); 
 
 void DataPage::FillBrowseWhereCombo() {
   const core::ProgramState& state = core::State();
+  const scenarios::Selection& selection = scenarios::CurrentSelection();
   QComboBox* combo = Combo(*this, "cboHomeBrowseWhere");
   Suppressed(*this, [&] {
     combo->clear();
-    for (const DataModeEntry& entry :
-         BrowseWhereEntries(state.SelectedScenariosPresent, state.EditScenarioName, state.SelectedCasesPresent))
+    for (const DataModeEntry& entry : BrowseWhereEntries(selection.SelectedScenariosPresent(),
+                                                         selection.EditScenarioName(), selection.SelectedCasesPresent()))
       combo->addItem(QString::fromStdString(entry.text), entry.mode);
     combo->setCurrentIndex(combo->findData(state.DataMode));
   });
@@ -257,18 +259,17 @@ void DataPage::cboHomeDisplayWhat_Click() {
   core::ProgramState& state = core::State();
   if (SuppressControlEvents) return;
   const int chosen = Combo(*this, "cboHomeDisplayWhat")->currentIndex();
-  if (chosen == state.ItemsDisplayOption) return;
-  if (state.DataMode != kResults) state.ItemsDisplayOption = chosen;
+  if (chosen == scenarios::CurrentSelection().ItemsDisplayOption()) return;
+  if (state.DataMode != kResults) scenarios::CurrentSelection().SetItemsDisplayOption(chosen);
   ClearItems();
   ShowSelectedTabAgain();
 }
 
 void DataPage::cboDisplayParams_Click() {
-  core::ProgramState& state = core::State();
   if (SuppressControlEvents) return;
   const int chosen = Combo(*this, "cboDisplayParams")->currentIndex();
-  if (chosen == state.ParamsDisplayMode) return;
-  state.ParamsDisplayMode = chosen;
+  if (chosen == scenarios::CurrentSelection().ParamsDisplayMode()) return;
+  scenarios::CurrentSelection().SetParamsDisplayMode(chosen);
   if (m_bDisplayParamsReady) ShowSelectedTabAgain();
 }
 

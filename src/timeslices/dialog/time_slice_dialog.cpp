@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace timeslices {
 
@@ -102,16 +102,18 @@ void TimeSliceDialog::ReadOldItemCommentAndFlags() {
 }
 
 void TimeSliceDialog::InitialiseControls() {
-  const core::ProgramState& state = core::State();
   const database::OpenModel& openModel = database::Model();
   TimeSliceDialogView& view = View();
   const bool knownMode = menmMode >= core::kNewItem && menmMode <= core::kCopyItem;
   ReadOldDescription();
   if (const auto captions = SetCaptions(menmMode, msIniItem, msIniRegion, msIniDescription, msIniScenario,
-                                        state.EditScenarioName, msComponentDesc, openModel.Flags.HideForSingleRegion))
+                                        scenarios::CurrentSelection().EditScenarioName(), msComponentDesc,
+                                        openModel.Flags.HideForSingleRegion))
     view.ShowCaptions(*captions);
   if (knownMode)
-    view.FillScenarioCombo(menmMode == core::kBrowseItem ? msIniScenario : state.EditScenarioName, msIniScenario);
+    view.FillScenarioCombo(
+        menmMode == core::kBrowseItem ? msIniScenario : scenarios::CurrentSelection().EditScenarioName(),
+        msIniScenario);
   view.SetNameText(msIniItem);
   txtName_Change();
   if (menmMode == core::kNewItem)
@@ -194,7 +196,7 @@ void TimeSliceDialog::CaptureDialogState(bool initial) {
     msIniComment = view.CommentText();
     return;
   }
-  msCurScenario = scenario.empty() ? core::State().EditScenarioName : scenario;
+  msCurScenario = scenario.empty() ? scenarios::CurrentSelection().EditScenarioName() : scenario;
   msCurItem = TrimmedName();
   msCurRegion = view.RegionText();
   msCurDescription = TrimmedDescription();
@@ -225,7 +227,7 @@ void TimeSliceDialog::UpdateOKButton() {
         break;
       case core::kMoveItem:
       case core::kCopyItem:
-        enabled = entered && (msIniScenario != core::State().EditScenarioName || name != msIniItem);
+        enabled = entered && (msIniScenario != scenarios::CurrentSelection().EditScenarioName() || name != msIniItem);
         break;
       default:
         break;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/reported_failure.h"
 #include "database/current_model.h"
 #include "exchange/set_membership_copy.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/current_selection.h"
 #include "timeslices/dialog/time_slice_dialog.h"
 #include "timeslices/every_region_items.h"
 #include "timeslices/time_slice_deletion.h"
@@ -198,7 +198,7 @@ bool TimeSliceDialog::UpdateGlobalRegionForItemChanges() {
         MirrorIntoGlobalRegion(false);
         if (!held && msCurItem != msIniItem)
           NeedShown(modDatabase::RenameRegionItemInAllTables(Db(), "W", kGlobalRegion, msIniItem, msCurItem));
-        const std::string& edited = core::State().EditScenarioName;
+        const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
         SaveEditedComment(kGlobalRegion, edited, edited);
         return;
       }

@@ -1,6 +1,6 @@
 #include "trade/dialog/trade_attributes_record.h"
 
-#include "core/program_state.h"
+#include "scenarios/selection/current_selection.h"
 #include "trade/reported.h"
 #include "trade/trade_attributes.h"
 
@@ -14,12 +14,12 @@ bool UpdateTradeProcessAttributes(dao::Database& db, const TradeDialogState& sta
       db.Execute("UPDATE OR REPLACE tblTradeProcessAttributes SET TradeProcessItem = ? WHERE TradeProcessItem = ?",
                  {dao::Value(state.msCurItem), dao::Value(state.msIniItem)});
     dao::Recordset row = db.OpenTable("tblTradeProcessAttributes", "PrimaryKey");
-    row.Seek("=", {dao::Value(core::State().EditScenarioName), dao::Value(state.msCurItem)});
+    row.Seek("=", {dao::Value(scenarios::CurrentSelection().EditScenarioName()), dao::Value(state.msCurItem)});
     if (row.NoMatch())
       row.AddNew();
     else
       row.Edit();
-    WriteTradeProcessAttributesFields(row, core::State().EditScenarioName, state.msCurItem, state);
+    WriteTradeProcessAttributesFields(row, scenarios::CurrentSelection().EditScenarioName(), state.msCurItem, state);
     row.Update();
   });
 }

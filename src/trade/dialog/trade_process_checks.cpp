@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "core/item_dialog_mode.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/process_dialog_texts.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace trade {
 
@@ -122,7 +122,7 @@ bool CheckNameAndDescriptionFree(TradeChecks& checks) {
 bool ConfirmNameDescriptionUnitsChanges(TradeChecks& checks) {
   const TradeDialogState& state = checks.state;
   if (state.menmMode != core::kEditItem) return true;
-  const std::string& editScenario = core::State().EditScenarioName;
+  const std::string& editScenario = scenarios::CurrentSelection().EditScenarioName();
   const processes::OtherScenarios others = processes::GetOtherScenariosOfItem(checks.db, editScenario, state.msIniItem);
   if (others.names.empty()) return true;
   if (state.msCurItem == state.msIniItem && state.msCurDescription == state.msIniDescription &&
@@ -163,7 +163,7 @@ bool ConfirmSetMembershipChanges(TradeChecks& checks) {
   const bool mayChange =
       state.menmMode == core::kEditItem || state.menmMode == core::kMoveItem || state.menmMode == core::kCopyItem;
   if (!mayChange || state.mlCurGroupFlags == state.mlIniGroupFlags) return true;
-  const std::string& editScenario = core::State().EditScenarioName;
+  const std::string& editScenario = scenarios::CurrentSelection().EditScenarioName();
   const processes::OtherScenarios others = processes::GetOtherScenariosOfItem(checks.db, editScenario, state.msCurItem);
   ui::Answer answer;
   if (!others.names.empty()) {

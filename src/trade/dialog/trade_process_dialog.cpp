@@ -1,10 +1,10 @@
 #include "trade/dialog/trade_process_dialog.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/current_selection.h"
 #include "trade/activity_units.h"
 #include "trade/dialog/trade_process_checks.h"
 #include "trade/dialog/trade_process_save.h"
@@ -41,7 +41,7 @@ void TradeProcessDialog::BeforeShow(const std::string&, const std::string& sOldI
   GetInitialTradeLinks(db_, state);
 
   state.msIniDescription = ReadInitialDescription();
-  const std::string& editScenario = core::State().EditScenarioName;
+  const std::string& editScenario = scenarios::CurrentSelection().EditScenarioName();
   captions_ = SetModeCaptions(nMode, sOldItem, editScenario, sOldScenario);
   if (nMode == core::kMoveItem || nMode == core::kCopyItem) ui::CurrentPrompt().Say(kCopyMoveNotAllowed);
   scenarioShown_ = nMode == core::kNewItem || nMode == core::kEditItem ? editScenario

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/collections.h"
-#include "core/program_state.h"
 #include "exchange/set_membership_copy.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/item_deletion.h"
+#include "scenarios/selection/current_selection.h"
 #include "trade/dialog/trade_attributes_record.h"
 #include "trade/dialog/trade_param_rows.h"
 #include "trade/reported.h"
@@ -25,7 +25,7 @@ constexpr const char* kTradeComponent = "T";
 constexpr const char* kOnlyNewDeleteEditBrowse =
     "Right now on the TradeProcess tab, ZORVEL-TIMES only handles [New...], [Delete], [Edit...], [Browse].";
 
-const std::string& EditScenario() { return core::State().EditScenarioName; }
+const std::string& EditScenario() { return scenarios::CurrentSelection().EditScenarioName(); }
 
 // The item writers fail without a word; their failure is raised here so that the pass shows it.
 void Require(bool written, const std::string& what) {
