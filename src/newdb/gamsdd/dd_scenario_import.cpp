@@ -63,10 +63,10 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
     transaction.Rollback();
   } catch (const std::exception&) {
     transaction.Rollback();
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(database::Model());
     throw;
   }
-  modMultiRegion::LoadRegionCollections();  // the units and regions made inside are gone again
+  modMultiRegion::LoadRegionCollections(database::Model());  // the units and regions made inside are gone again
   return false;
 }
 
