@@ -63,10 +63,10 @@ bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& im
     transaction.Rollback();
   } catch (const std::exception&) {
     transaction.Rollback();
-    modMultiRegion::LoadRegionCollections(database::Model());
+    modMultiRegion::LoadRegionCollections(model);
     throw;
   }
-  modMultiRegion::LoadRegionCollections(database::Model());  // the units and regions made inside are gone again
+  modMultiRegion::LoadRegionCollections(model);  // the units and regions made inside are gone again
   return false;
 }
 
