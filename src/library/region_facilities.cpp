@@ -131,7 +131,8 @@ FacilityStep EditParameterRowInTblCreateItem() {
 
 FacilityStep AddLibraryRegion() {
   FacilityStep step;
-  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(step.message, "_LIBRARY", "Special Library region", "");
+  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(database::Model(), step.message, "_LIBRARY",
+                                                         "Special Library region", "");
   return step;
 }
 
