@@ -135,7 +135,8 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
-    case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
+      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
     case items::ItemDialogKind::frmAddItem: return std::make_unique<frmAddItem>(owner);
   }
   return nullptr;
