@@ -61,7 +61,7 @@ bool IsOfThisFamily(const std::string& path) {
 // Tables that databases made by earlier versions of the program may lack.
 void AddMissingFacilities() {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase();
-  modBatchManagement::AddBatchManagementTablesToDatabase();
+  modBatchManagement::AddBatchManagementTablesToDatabase(database::Model());
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC();
   database::Model().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters();
@@ -156,7 +156,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   modDatabase::EnsureProcPCGInEachInternalRegion();
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, core::IsTimesFamily());
   basGlob::SetGlobalVariables();
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
   bool rulesTableReady = false;  // the open goes on without it, as it always has

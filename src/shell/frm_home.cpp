@@ -167,7 +167,11 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
   };
-  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = diagram::BrowseSelectedDerivedEmissions;
+  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
+      [](const items::DerivedEmissionsSelection& selection) {
+        diagram::BrowseSelectedDerivedEmissions(database::Model(), core::State(), scenarios::CurrentSelection(),
+                                                selection);
+      };
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -192,10 +196,13 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   dataPage_ = std::make_unique<selector::DataPage>(*this);
   ConnectListEvents();
   ConnectGridEvents();
-  chartCommands_ = std::make_unique<diagram::ChartCommands>(this, [this](const std::string& name) -> grid::SheetGrid* {
-    auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
-    return view ? &view->Grid() : nullptr;
-  });
+  chartCommands_ = std::make_unique<diagram::ChartCommands>(
+      this,
+      [this](const std::string& name) -> grid::SheetGrid* {
+        auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
+        return view ? &view->Grid() : nullptr;
+      },
+      []() -> const database::OpenModel& { return database::Model(); }, [] { return core::State().DataMode; });
   selector::SetChartPort(chartCommands_.get());
   scenarios::SetCurrentHomePage(this);
   diagram::SetDiagramHost(this);
@@ -203,7 +210,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
   runs::SetDerivedEmissionsFill([](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(false, "INPUT-OUTPUT", regions);
+    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), core::State(), scenarios::CurrentSelection(), false,
+                                       "INPUT-OUTPUT", regions);
   });
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
@@ -213,13 +221,15 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetCaseDialog(caseDialog_.get());
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(this);
   cases::SetModelVariantSpecDialog(
-      [this](cases::ModelVariantSpecRequest& request) { return modelVariantDialog_->Show(request); });
+      [this](cases::ModelVariantSpecRequest& request) {
+        return modelVariantDialog_->Show(database::Model(), core::State().Options.ProblemColor, request);
+      });
   batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(this);
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
-    return batchManagementDialog_->Show(callingButton, casesToAdd);
+    return batchManagementDialog_->Show(database::Model(), callingButton, casesToAdd);
   });
   batchRunDialog_ = std::make_unique<frmBatchRun>(this);
-  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(); });
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model()); });
   itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
@@ -287,7 +297,7 @@ void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(database::Mod
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(this);
+  if (!res_) res_ = new frmRES(database::Model(), core::State(), scenarios::CurrentSelection(), this);
   res_->SetRESforData(core::State().DataMode != 3);
   res_->BeforeShow();
   res_->show();
