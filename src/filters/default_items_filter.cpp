@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"
 #include "platform/dao/recordset.h"
@@ -25,9 +24,8 @@ bool FilterCellExists(dao::Database& database) {
 
 }  // namespace
 
-void AddDefaultTechItemsFiltersToDatabaseIfNotPresent() {
+void AddDefaultTechItemsFiltersToDatabaseIfNotPresent(dao::Database& database) {
   try {
-    dao::Database& database = database::ModelDatabase();
     if (!database.TableExists("tblItemsFiltersCells") || !database.TableExists("tblItemsFilters")) return;
     if (FilterCellExists(database)) return;
     dao::TransactionGuard transaction(database);

@@ -6,7 +6,6 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"
 #include "platform/dao/db_error.h"
@@ -60,11 +59,10 @@ void ShowCommandFailure(std::string_view prefix, const std::exception& error) {
 }
 
 // Creates the filter (New and Copy): cells, texts, definition row, items and BASE set rows.
-bool CreateFilter(std::string_view failurePrefix, const filters::CriteriaGrid& included,
+bool CreateFilter(dao::Database& db, std::string_view failurePrefix, const filters::CriteriaGrid& included,
                   const filters::CriteriaGrid& excluded, const std::string& name, const std::string& description,
                   const std::string& comment) {
   try {
-    dao::Database& db = database::ModelDatabase();
     dao::TransactionGuard transaction(db);
     const auto texts = StoreCells(db, included, excluded, name, name);
     if (!texts) return false;
@@ -99,24 +97,25 @@ bool ListRows(dao::Reader rows, std::string& list) {
 
 }  // namespace
 
-bool NewItemsFilter(const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+bool NewItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
                     const std::string& name, const std::string& description, const std::string& comment) {
-  return CreateFilter("Unexpected error in modItemsFilterManagement::NewItemsFilter trying to add new Items Filter - ",
+  return CreateFilter(db,
+                      "Unexpected error in modItemsFilterManagement::NewItemsFilter trying to add new Items Filter - ",
                       included, excluded, name, description, comment);
 }
 
-bool CopyItemsFilter(const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+bool CopyItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
                      const std::string& copiedName, const std::string& name, const std::string& description,
                      const std::string& comment) {
-  return CreateFilter("Unexpected error in modItemsFilterManagement::CopyItemsFilter trying to add new Items Filter - ",
+  return CreateFilter(db,
+                      "Unexpected error in modItemsFilterManagement::CopyItemsFilter trying to add new Items Filter - ",
                       included, excluded, name, description, comment);
 }
 
-bool EditItemsFilter(const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+bool EditItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
                      const std::string& oldName, const std::string& newName, const std::string& description,
                      const std::string& comment) {
   try {
-    dao::Database& db = database::ModelDatabase();
     const bool rename = oldName != newName;
     const std::string renameClause = rename ? "Item = ?, " : "";
     dao::TransactionGuard transaction(db);
@@ -152,9 +151,8 @@ bool EditItemsFilter(const filters::CriteriaGrid& included, const filters::Crite
   }
 }
 
-bool DeleteItemsFilter(const std::string& name) {
+bool DeleteItemsFilter(dao::Database& db, const std::string& name) {
   try {
-    dao::Database& db = database::ModelDatabase();
     const dao::Params params{dao::Value(name)};
     constexpr auto kNoFail = dao::ExecOption::NoFail;
     dao::TransactionGuard transaction(db);
@@ -176,9 +174,8 @@ bool DeleteItemsFilter(const std::string& name) {
   }
 }
 
-bool DeleteItemsFilterAll() {
+bool DeleteItemsFilterAll(dao::Database& db) {
   try {
-    dao::Database& db = database::ModelDatabase();
     constexpr auto kNoFail = dao::ExecOption::NoFail;
     dao::TransactionGuard transaction(db);
     db.Execute("DELETE FROM tblItemsFilters WHERE Region = '-' AND Item <> '_ALLPROC'", {}, kNoFail);
@@ -220,15 +217,14 @@ bool SaveSpreadContents(dao::Database& db, const filters::CriteriaGrid& grid, bo
   }
 }
 
-bool FilterInUseForRuleBasedConstraints(const std::string& name, std::string& list) {
+bool FilterInUseForRuleBasedConstraints(dao::Database& db, const core::FamilyConstants& family, const std::string& name,
+                                        std::string& list) {
   try {
-    const core::FamilyConstants& family = core::State().Family;
     const std::string constraint = dao::QuoteIdent(family.RuleConstraintColumn);
-    return ListRows(database::ModelDatabase().OpenReader(
-                        "SELECT DISTINCT " + constraint + " FROM tblTDATA WHERE " +
-                            dao::QuoteIdent(family.RuleTechFilterColumn) + " = ? AND Parameter LIKE ? ORDER BY " +
-                            constraint,
-                        {dao::Value(name), dao::Value(family.RuleParameterPattern)}),
+    return ListRows(db.OpenReader("SELECT DISTINCT " + constraint + " FROM tblTDATA WHERE " +
+                                      dao::QuoteIdent(family.RuleTechFilterColumn) +
+                                      " = ? AND Parameter LIKE ? ORDER BY " + constraint,
+                                  {dao::Value(name), dao::Value(family.RuleParameterPattern)}),
                     list);
   } catch (const std::exception& error) {
     filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::FilterInUseForRuleBasedConstraints - ",
@@ -237,9 +233,8 @@ bool FilterInUseForRuleBasedConstraints(const std::string& name, std::string& li
   }
 }
 
-bool FilterInUseForOperatorParameters(const std::string& name, std::string& list) {
+bool FilterInUseForOperatorParameters(dao::Database& db, const std::string& name, std::string& list) {
   try {
-    dao::Database& db = database::ModelDatabase();
     if (!HasOperatorMap(db)) return false;
     return ListRows(db.OpenReader("SELECT OperatorParameter FROM tblMapOperatorParamsToTIMESParams "
                                   "WHERE TechFilter = ? ORDER BY OperatorParameter",
@@ -252,12 +247,12 @@ bool FilterInUseForOperatorParameters(const std::string& name, std::string& list
   }
 }
 
-bool NameAlreadyUsedInDatabase(const std::string& name, std::string& list) {
+bool NameAlreadyUsedInDatabase(dao::Database& db, const std::string& name, std::string& list) {
   bool found = false;
   try {
     std::string components;
-    for (dao::Reader rows = database::ModelDatabase().OpenReader(
-             "SELECT DISTINCT Component FROM tblITEMS WHERE Item = ? ORDER BY Component", {dao::Value(name)});
+    for (dao::Reader rows = db.OpenReader("SELECT DISTINCT Component FROM tblITEMS WHERE Item = ? ORDER BY Component",
+                                          {dao::Value(name)});
          rows.Next();) {
       found = true;
       components += (components.empty() ? "" : ", ") + basGlob::GetComponentDescription(rows.GetText(0));
@@ -270,9 +265,9 @@ bool NameAlreadyUsedInDatabase(const std::string& name, std::string& list) {
   }
 }
 
-dao::Value GetItemsFilterComment(const std::string& region, const std::string& name) {
-  const dao::Value comment = database::ModelDatabase().Scalar(
-      "SELECT Comment FROM tblItemsFilters WHERE Region = ? AND Item = ?", {dao::Value(region), dao::Value(name)});
+dao::Value GetItemsFilterComment(dao::Database& db, const std::string& region, const std::string& name) {
+  const dao::Value comment = db.Scalar("SELECT Comment FROM tblItemsFilters WHERE Region = ? AND Item = ?",
+                                       {dao::Value(region), dao::Value(name)});
   return comment.IsEmpty() ? dao::Value(std::string()) : comment;
 }
 

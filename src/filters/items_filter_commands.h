@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/dao/database.h"
 #include "platform/dao/value.h"
 
@@ -21,37 +22,38 @@ using CriteriaGrid = std::vector<std::array<std::string, 9>>;
 
 namespace modItemsFilterManagement {
 
-bool NewItemsFilter(const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+bool NewItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
                     const std::string& name, const std::string& description, const std::string& comment);
 // As NewItemsFilter: the grids hold the copied filter's cells as the editor shows them.
-bool CopyItemsFilter(const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+bool CopyItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
                      const std::string& copiedName, const std::string& name, const std::string& description,
                      const std::string& comment);
 // Renames the filter when the new name differs in any character, letter case included; a rename
 // carries the rule-based constraint rows and the operator-parameter mappings that name it.
-bool EditItemsFilter(const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
+bool EditItemsFilter(dao::Database& db, const filters::CriteriaGrid& included, const filters::CriteriaGrid& excluded,
                      const std::string& oldName, const std::string& newName, const std::string& description,
                      const std::string& comment);
 // Removes the filter, its items and rule rows; the operator parameters it limited then act on
 // "_ALLPROC".
-bool DeleteItemsFilter(const std::string& name);
+bool DeleteItemsFilter(dao::Database& db, const std::string& name);
 // Removes every filter but "_ALLPROC".
-bool DeleteItemsFilterAll();
+bool DeleteItemsFilterAll(dao::Database& db);
 
 // Stores the non-empty cells of the grid as cells of one side of the filter, untrimmed, its rows
 // numbered from 1 without the empty ones; inside the caller's transaction. False after its message.
 bool SaveSpreadContents(dao::Database& db, const filters::CriteriaGrid& grid, bool included, const std::string& region,
                         const std::string& name);
 
-// True when rule-based constraint rows name the filter; `list` then holds the constraints, sorted,
-// joined by ", ".
-bool FilterInUseForRuleBasedConstraints(const std::string& name, std::string& list);
+// True when rule-based constraint rows (in the family's rule columns) name the filter; `list` then
+// holds the constraints, sorted, joined by ", ".
+bool FilterInUseForRuleBasedConstraints(dao::Database& db, const core::FamilyConstants& family, const std::string& name,
+                                        std::string& list);
 // True when operator parameters are limited by the filter; `list` then holds them, one per mapping.
-bool FilterInUseForOperatorParameters(const std::string& name, std::string& list);
+bool FilterInUseForOperatorParameters(dao::Database& db, const std::string& name, std::string& list);
 // True when an item of any component has the name; `list` then holds the components' descriptions
 // in the order of their letters.
-bool NameAlreadyUsedInDatabase(const std::string& name, std::string& list);
+bool NameAlreadyUsedInDatabase(dao::Database& db, const std::string& name, std::string& list);
 // The filter's stored comment (possibly Null); the empty text when there is no such filter.
-dao::Value GetItemsFilterComment(const std::string& region, const std::string& name);
+dao::Value GetItemsFilterComment(dao::Database& db, const std::string& region, const std::string& name);
 
 }  // namespace modItemsFilterManagement

@@ -4,7 +4,6 @@
 
 #include "core/text_helpers.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "filters/items_filter_cells.h"
 #include "platform/dao/db_error.h"
@@ -31,8 +30,9 @@ std::string ToggleNot(const std::string& cellText) {
   return "Not " + text;
 }
 
-void ItemsFilterEditor::SetUp(ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
-                              const std::string& comment) {
+void ItemsFilterEditor::SetUp(dao::Database& db, ItemsFilterDialogMode mode, const std::string& name,
+                              const std::string& description, const std::string& comment) {
+  db_ = &db;
   okPressed_ = false;
   contentsChanged_ = false;
   newName_.clear();
@@ -43,10 +43,11 @@ void ItemsFilterEditor::SetUp(ItemsFilterDialogMode mode, const std::string& nam
   included_ = EmptyGrid();
   excluded_ = EmptyGrid();
   if (mode == ItemsFilterDialogMode::New) return;
-  comment_ = modItemsFilterManagement::GetItemsFilterComment("-", name).TextOr();
+  comment_ = modItemsFilterManagement::GetItemsFilterComment(db, "-", name).TextOr();
   try {
-    dao::Reader cells = database::ModelDatabase().OpenReader(
-        "SELECT Included, Row, Col, Text FROM tblItemsFiltersCells WHERE Region = '-' AND Item = ?", {dao::Value(name)});
+    dao::Reader cells =
+        db.OpenReader("SELECT Included, Row, Col, Text FROM tblItemsFiltersCells WHERE Region = '-' AND Item = ?",
+                      {dao::Value(name)});
     while (cells.Next()) {
       const long long row = cells.GetLong(1), col = cells.GetLong(2);
       if (row < 1 || row > modRatRule::kFilterGridRows || col < 1 || col > modRatRule::kFilterGridColumns)
@@ -105,7 +106,7 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
 
   std::string components;
   if ((mode_ != ItemsFilterDialogMode::Edit || name != name_) &&
-      modItemsFilterManagement::NameAlreadyUsedInDatabase(name, components))
+      modItemsFilterManagement::NameAlreadyUsedInDatabase(*db_, name, components))
     return {false,
             std::string("The Items Filter Name you have chosen is already being used ") +
                 "in the database for the following components:" + kLineBreak + kLineBreak + components + kLineBreak +
@@ -116,13 +117,13 @@ ItemsFilterEditor::OkOutcome ItemsFilterEditor::OK(CriteriaCells& cells, std::st
   bool saved = false;
   switch (mode_) {
     case ItemsFilterDialogMode::New:
-      saved = modItemsFilterManagement::NewItemsFilter(included, excluded, name, description, comment);
+      saved = modItemsFilterManagement::NewItemsFilter(*db_, included, excluded, name, description, comment);
       break;
     case ItemsFilterDialogMode::Copy:
-      saved = modItemsFilterManagement::CopyItemsFilter(included, excluded, name_, name, description, comment);
+      saved = modItemsFilterManagement::CopyItemsFilter(*db_, included, excluded, name_, name, description, comment);
       break;
     case ItemsFilterDialogMode::Edit:
-      saved = modItemsFilterManagement::EditItemsFilter(included, excluded, name_, name, description, comment);
+      saved = modItemsFilterManagement::EditItemsFilter(*db_, included, excluded, name_, name, description, comment);
       break;
   }
   if (!saved) return {};

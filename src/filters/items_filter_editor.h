@@ -48,9 +48,10 @@ class ItemsFilterEditor {
   // Set by the caller before SetUp: the text of the label lblTechFilterElsewhere.
   std::string TechFiltersElsewhere;
 
-  // Records the mode and the given texts and reads the comment (Copy and Edit, from the store)
-  // and the named filter's cells. A failed read of the cells is reported; what was read stays.
-  void SetUp(ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
+  // Records the mode and the given texts and reads the comment (Copy and Edit, from the store in
+  // `db`) and the named filter's cells. A failed read of the cells is reported; what was read
+  // stays. OK then saves into `db`, which must stay open while the editor is shown.
+  void SetUp(dao::Database& db, ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
              const std::string& comment);
   // Taken once the window's grids hold the cells.
   void TakeSnapshot(const CriteriaCells& cells) { snapshot_ = Snapshot(cells); }
@@ -77,6 +78,7 @@ class ItemsFilterEditor {
   static std::string Snapshot(const CriteriaCells& cells);
 
  private:
+  dao::Database* db_ = nullptr;  // the database of the last SetUp
   ItemsFilterDialogMode mode_ = ItemsFilterDialogMode::New;
   std::string name_;
   std::string description_;

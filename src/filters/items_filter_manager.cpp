@@ -6,11 +6,9 @@
 #include "core/current_filter_names.h"
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace filters {
 
@@ -28,10 +26,10 @@ struct CurrentPlaces {
   bool results = false;
 };
 
-CurrentPlaces PlacesOf(const std::string& name) {
+CurrentPlaces PlacesOf(const scenarios::Selection& selection, const std::string& name) {
   const core::CurrentFilterNames& current = core::CurrentFilters();
-  return {scenarios::CurrentSelection().CurrentNamedFilterName() == name,
-          current.CurrentParameterDataFilterName == name, current.CurrentParameterResultsFilterName == name};
+  return {selection.CurrentNamedFilterName() == name, current.CurrentParameterDataFilterName == name,
+          current.CurrentParameterResultsFilterName == name};
 }
 
 std::string JoinPlaces(const std::string& first, const std::string& second) {
@@ -58,16 +56,16 @@ void ItemsFilterManager::Load() {
   ApplyFilterPressed = false;
 }
 
-std::string ItemsFilterManager::Caption() const { return std::string(kKindWord) + " Items Filter Management"; }
+std::string ItemsFilterManager::Caption() { return std::string(kKindWord) + " Items Filter Management"; }
 
-std::string ItemsFilterManager::ListLabel() const { return std::string(kKindWord) + " Items Filters:"; }
+std::string ItemsFilterManager::ListLabel() { return std::string(kKindWord) + " Items Filters:"; }
 
 void ItemsFilterManager::RefillFilterList() {
   rows_.clear();
   selected_.reset();
-  for (dao::Recordset filters = database::ModelDatabase().OpenSnapshot(
-           "SELECT Item AS FilterName, Description AS FilterDesc, ModifyDate FROM tblItemsFilters "
-           "WHERE Component = '1' AND Region = '-' ORDER BY Item");
+  for (dao::Recordset filters =
+           db_.OpenSnapshot("SELECT Item AS FilterName, Description AS FilterDesc, ModifyDate FROM tblItemsFilters "
+                            "WHERE Component = '1' AND Region = '-' ORDER BY Item");
        !filters.Eof(); filters.MoveNext())
     rows_.push_back({modUtilities::TrimBlanks(filters.Get(0).TextOr()), modUtilities::TrimBlanks(filters.Get(1).TextOr()),
                      dao::FormatValue(filters.Get(2), "yyyy/mm/dd hh:nn")});
@@ -126,7 +124,7 @@ void ItemsFilterManager::cmdEdit_Click(const ItemsFilterEditorOpener& edit, cons
 }
 
 std::string ItemsFilterManager::BuildFilterElsewhereText(const std::string& name) const {
-  const CurrentPlaces places = PlacesOf(name);
+  const CurrentPlaces places = PlacesOf(selection_, name);
   std::string text;
   if (ComponentTabCalling == "T")
     text = ParameterTabPlaces(places);
@@ -142,9 +140,8 @@ std::string ItemsFilterManager::BuildFilterElsewhereText(const std::string& name
 
 void ItemsFilterManager::RenameCurrentFilters(const std::string& oldName, const std::string& newName,
                                               bool contentsChanged, const SelectorRefresh& refresh) {
-  scenarios::Selection& selection = scenarios::CurrentSelection();
-  if (selection.CurrentNamedFilterName() == oldName) {
-    selection.SetCurrentNamedFilterName(newName);
+  if (selection_.CurrentNamedFilterName() == oldName) {
+    selection_.SetCurrentNamedFilterName(newName);
     if (contentsChanged && refresh.MarkTechnologyTabDirty) refresh.MarkTechnologyTabDirty();
   }
   core::CurrentFilterNames& names = core::CurrentFilters();
@@ -158,7 +155,7 @@ void ItemsFilterManager::RenameCurrentFilters(const std::string& oldName, const 
 }
 
 std::string ItemsFilterManager::DeletionRefusal(const std::string& name) const {
-  const CurrentPlaces places = PlacesOf(name);
+  const CurrentPlaces places = PlacesOf(selection_, name);
   const std::string lead = "' is not allowed. This Filter is the current Process Filter on the ";
   if (ComponentTabCalling == "T" && (places.data || places.results)) return lead + "Parameter tab for Data and/or Results.";
   if (ComponentTabCalling == "P" && (places.technology || places.results))
@@ -189,10 +186,10 @@ void ItemsFilterManager::cmdDelete_Click() {
     std::string list;
     std::string text;
     int defaultButton = 2;
-    if (modItemsFilterManagement::FilterInUseForRuleBasedConstraints(name, list))
+    if (modItemsFilterManagement::FilterInUseForRuleBasedConstraints(db_, family_, name, list))
       text = usedIn + "Rule-based Constraints:" + kLineBreak + kLineBreak + list + kLineBreak + kLineBreak +
              "If you delete this Filter, you will damage these Constraints. " + question;
-    else if (modItemsFilterManagement::FilterInUseForOperatorParameters(name, list))
+    else if (modItemsFilterManagement::FilterInUseForOperatorParameters(db_, name, list))
       text = usedIn + "Operator Parameters:" + kLineBreak + kLineBreak + list + kLineBreak + kLineBreak +
              "If you delete this Filter, you will also damage these Operator Parameters. " + question;
     else {
@@ -203,7 +200,7 @@ void ItemsFilterManager::cmdDelete_Click() {
                                 std::string("Confirm Deletion of ") + kKindWord + " Items Filter",
                                 defaultButton) != ui::Answer::OK)
       return;
-    if (!modItemsFilterManagement::DeleteItemsFilter(name)) return;
+    if (!modItemsFilterManagement::DeleteItemsFilter(db_, name)) return;
     RefillFilterList();
     SelectFilterByIndex(position);
   } catch (const std::exception& error) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the process items filter list decides, without its window: the filters of the open
+// What the process items filter list decides, without its window: the filters of the model
 // database in name order, the selected one and the buttons it allows, New, Copy, Edit and Delete
 // through the editor and the filter commands, the refusals of a deletion by the place that opened
 // the list, and the renaming of the four current-filter names after an edit.
@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "filters/items_filter_editor.h"
+#include "platform/dao/database.h"
+#include "scenarios/selection/selection.h"
 
 namespace filters {
 
@@ -44,6 +47,11 @@ class ItemsFilterManager {
  public:
   static constexpr const char* kKindWord = "Process";
 
+  // The list of the filters in `db`; the selection holds the technology tab's current filter, the
+  // family's rule columns the rule-based constraints that may use a filter.
+  ItemsFilterManager(dao::Database& db, scenarios::Selection& selection, const core::FamilyConstants& family)
+      : db_(db), selection_(selection), family_(family) {}
+
   // Set by the caller before Load; SelectedItem also answers the filter selected at the close.
   std::string ComponentTabCalling;
   std::string SelectedItem;
@@ -51,8 +59,8 @@ class ItemsFilterManager {
 
   // Form_Load: ApplyFilterPressed False and the list filled, SelectedItem (or the first) selected.
   void Load();
-  std::string Caption() const;
-  std::string ListLabel() const;
+  static std::string Caption();
+  static std::string ListLabel();
 
   const std::vector<ItemsFilterRow>& Rows() const { return rows_; }
   std::optional<std::size_t> Selected() const { return selected_; }
@@ -78,13 +86,16 @@ class ItemsFilterManager {
   std::string BuildFilterElsewhereText(const std::string& name) const;
   // Renames each current-filter name equal to the old name; with changed criteria the selectors
   // that list by it are told.
-  static void RenameCurrentFilters(const std::string& oldName, const std::string& newName, bool contentsChanged,
-                                   const SelectorRefresh& refresh);
+  void RenameCurrentFilters(const std::string& oldName, const std::string& newName, bool contentsChanged,
+                            const SelectorRefresh& refresh);
 
  private:
   // The text after the name of the refusal to delete a filter current elsewhere; empty when allowed.
   std::string DeletionRefusal(const std::string& name) const;
 
+  dao::Database& db_;
+  scenarios::Selection& selection_;
+  const core::FamilyConstants& family_;
   std::vector<ItemsFilterRow> rows_;
   std::optional<std::size_t> selected_;
 };

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "platform/dao/recordset.h"
 #include "regions/region_lists.h"
 
 namespace modItemsFilterManagement {
 
-bool OKUpdateTblItemsAndTblSetsForTechFilters() {
+bool OKUpdateTblItemsAndTblSetsForTechFilters(dao::Database& db) {
   try {
-    dao::Database& db = database::ModelDatabase();
     std::string quoted;
     const std::vector<std::string> regions = modMultiRegion::GetAllRegionsWithQuotedList(db, quoted);
     struct Filter {

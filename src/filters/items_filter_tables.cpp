@@ -8,7 +8,6 @@
 #include "core/error_text.h"
 #include "core/table_definitions.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "filters/filter_failure.h"
 #include "platform/prompt/prompt.h"
 
@@ -71,8 +70,7 @@ bool MoveFilterCellsColumn5To7(dao::Database& database) {
   }
 }
 
-dao::TableDef ItemsFilterApplyTable() {
-  const database::OpenModel& state = database::Model();
+dao::TableDef ItemsFilterApplyTable(const database::OpenModel& state) {
   dao::TableDef table;
   table.name = "tblItemsFilterApplyTemp";
   table.fields = {
@@ -84,8 +82,7 @@ dao::TableDef ItemsFilterApplyTable() {
   return table;
 }
 
-dao::TableDef CommoditiesTable(const char* name) {
-  const database::OpenModel& state = database::Model();
+dao::TableDef CommoditiesTable(const database::OpenModel& state, const char* name) {
   dao::TableDef table;
   table.name = name;
   table.fields = {core::TextField("Region", 10, false),
@@ -98,8 +95,7 @@ dao::TableDef CommoditiesTable(const char* name) {
   return table;
 }
 
-dao::TableDef RulesTable(std::string_view name) {
-  const int itemWidth = database::Model().ItemNameWidth;
+dao::TableDef RulesTable(int itemWidth, std::string_view name) {
   dao::TableDef table;
   table.name = std::string(name);
   table.fields = {core::TextField("Region", 10, true), core::TextField("TechFilter", itemWidth, true),
@@ -110,17 +106,16 @@ dao::TableDef RulesTable(std::string_view name) {
 
 }  // namespace
 
-void AddTblItemsFilterApplyTempToDatabase() {
+void AddTblItemsFilterApplyTempToDatabase(const database::OpenModel& model) {
   try {
-    core::CreateTableIfMissing(database::ModelDatabase(), ItemsFilterApplyTable());
+    core::CreateTableIfMissing(database::DatabaseOf(model), ItemsFilterApplyTable(model));
   } catch (const std::exception& error) {
     ReportFailure("AddTblItemsFilterApplyTempToDatabase", error);
   }
 }
 
-void Replace_ALLTECHby_ALLPROC() {
+void Replace_ALLTECHby_ALLPROC(dao::Database& database) {
   try {
-    dao::Database& database = database::ModelDatabase();
     dao::Recordset cells = database.OpenTable("tblItemsFiltersCells", "PrimaryKey");
     cells.Seek("=", {dao::Value("-"), dao::Value("_ALLPROC"), dao::Value(1), dao::Value(3), dao::Value(true)});
     const bool defaultPresent = !cells.NoMatch();
@@ -148,14 +143,14 @@ void Replace_ALLTECHby_ALLPROC() {
   }
 }
 
-bool UpdateDatabaseForEnhancedProcessItemsFilters() {
+bool UpdateDatabaseForEnhancedProcessItemsFilters(const database::OpenModel& model) {
   try {
-    dao::Database& database = database::ModelDatabase();
+    dao::Database& database = database::DatabaseOf(model);
     if (database.FieldExists("tblInputCommoditiesTemp", "Description2")) return true;
     dao::TransactionGuard transaction(database);
     for (const char* name : {"tblInputCommoditiesTemp", "tblOutputCommoditiesTemp"}) {
       if (database.TableExists(name)) database.DropTable(name);
-      database.CreateTable(CommoditiesTable(name));
+      database.CreateTable(CommoditiesTable(model, name));
     }
     if (!ReplaceCommodityTableNamesInFilters(database) || !MoveFilterCellsColumn5To7(database)) {
       transaction.Rollback();
@@ -174,9 +169,10 @@ bool UpdateDatabaseForEnhancedProcessItemsFilters() {
   return true;
 }
 
-void CreateTblRulesTempXXXIfNotExist(std::string_view table, bool& success, std::string& message) {
+void CreateTblRulesTempXXXIfNotExist(const database::OpenModel& model, std::string_view table, bool& success,
+                                     std::string& message) {
   try {
-    core::CreateTableIfMissing(database::ModelDatabase(), RulesTable(table));
+    core::CreateTableIfMissing(database::DatabaseOf(model), RulesTable(model.ItemNameWidth, table));
     success = true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

@@ -60,11 +60,11 @@ bool IsOfThisFamily(const std::string& path) {
 
 // Tables that databases made by earlier versions of the program may lack.
 void AddMissingFacilities() {
-  modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase();
+  modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase(database::Model());
   modBatchManagement::AddBatchManagementTablesToDatabase(database::Model());
-  modItemsFilterManagement::Replace_ALLTECHby_ALLPROC();
+  modItemsFilterManagement::Replace_ALLTECHby_ALLPROC(database::ModelDatabase());
   database::Model().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
-  modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters();
+  modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters(database::Model());
   modRunModelUtils::AddDataDictionaryIndexes(database::ModelDatabase());
 }
 
@@ -161,7 +161,8 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
   bool rulesTableReady = false;  // the open goes on without it, as it always has
   std::string rulesTableMessage;
-  modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist("tblRulesTemp", rulesTableReady, rulesTableMessage);
+  modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist(openModel, "tblRulesTemp", rulesTableReady,
+                                                            rulesTableMessage);
   SetDefaultExcelImportFolder();
 
   state.DataMode = 0;

@@ -56,7 +56,8 @@ void SetGlobalVariables() {
   });
   RunReported([&] {
     model.Flags.RATRULEAware = SettingIsTrue("RATRULEAware");
-    if (model.Flags.RATRULEAware) modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent();
+    if (model.Flags.RATRULEAware)
+      modItemsFilterManagement::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(database::DatabaseOf(model));
   });
   RunReported([&] { model.RuleBasedConstraintSetFlag = times ? 8192 : 8; });
   RunReported([] { SetFileLocations(); });

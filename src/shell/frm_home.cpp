@@ -165,7 +165,9 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
+      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State().Options,
+                                              scenarios::CurrentSelection().SelectedScenarioNames(), constraint->item,
+                                              constraint->region);
   };
   items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
       [](const items::DerivedEmissionsSelection& selection) {
@@ -230,18 +232,20 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   });
   batchRunDialog_ = std::make_unique<frmBatchRun>(this);
   cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model()); });
-  itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(this);
+  itemsFilterManagementDialog_ =
+      std::make_unique<frmItemsFilterManagement>(core::State().Options.SpreadTextTipDelay, this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
-    return itemsFilterManagementDialog_->Show(selectedItem, callerCode);
+    return itemsFilterManagementDialog_->Show(database::Model(), scenarios::CurrentSelection(), core::State().Family,
+                                              selectedItem, callerCode);
   });
   filters::SetItemsFilterFileDialogOpeners(
       [this] {
-        frmExpTechItemsFilters dialog(this);
+        frmExpTechItemsFilters dialog(database::Model(), this);
         dialog.FormLoad();
         dialog.exec();
       },
       [this] {
-        frmImpTechItemsFilters dialog(this);
+        frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection(), this);
         dialog.FormLoad();
         dialog.exec();
       });

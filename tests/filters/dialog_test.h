@@ -41,7 +41,8 @@ class DialogTest : public ::testing::Test {
                                           std::pair{"F3", "= \"P1\""}, std::pair{"_ALLPROC", "Like \"*\""}}) {
       filters::CriteriaGrid included(7);
       included[0][0] = criterion;
-      ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(included, {}, name, std::string("Filter ") + name, ""));
+      ASSERT_TRUE(
+          modItemsFilterManagement::NewItemsFilter(Db(), included, {}, name, std::string("Filter ") + name, ""));
     }
     scenarios::CurrentSelection().SetCurrentNamedFilterName("F1");
   }

@@ -19,12 +19,12 @@ int main(int argc, char** argv) {
   if (argc != 4) return 2;
   return testsupport::RunChild(argv[0], [&] {
     modMARKAL_TIMES::SetModelFamily(false);
-    testsupport::OpenModelFile(argv[1]);
+    database::OpenModel& model = testsupport::OpenModelFile(argv[1]);
     basGlob::LoadComponentLookups();
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
     const auto outcome = modItemsFilterManagement::ImportTechFilters(
-        argv[2], std::string(argv[3]) + "/ImportTechnologyItemsFilters.log");
+        model, argv[2], std::string(argv[3]) + "/ImportTechnologyItemsFilters.log");
     return outcome == modItemsFilterManagement::ImportOutcome::Committed ? 0 : 1;
   });
 }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 #include "cases/case_scen_picker.h"
 #include "database/component_lookups.h"
 #include "database/current_model.h"
@@ -50,44 +52,45 @@ class ResolveDialog : public ::testing::Test {
     basGlob::LoadComponentLookups();
     scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     core::State().gdColWidths.fill(8);
-    dialog.SetItemSelected("C1");
-    dialog.SetRegionSelected("R1");
-    dialog.BeforeShow();
+    dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), core::State().Options);
+    dialog->SetItemSelected("C1");
+    dialog->SetRegionSelected("R1");
+    dialog->BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
   }
   void TearDown() override {
     cases::SetCaseScenPicker({});
     ddtest::CloseForRuns();
   }
 
-  Ui::frmResolveRuleBasedConstraint& Controls() { return dialog.Controls(); }
+  Ui::frmResolveRuleBasedConstraint& Controls() { return dialog->Controls(); }
   std::string Text(QLineEdit* box) { return box->text().toStdString(); }
 
   testsupport::TempSettings settingsStore;
   testsupport::ModelFixture model{{.years = {2005, 2010}}};
   testsupport::StrictPrompt prompt;
-  frmResolveRuleBasedConstraint dialog;
+  std::unique_ptr<frmResolveRuleBasedConstraint> dialog;  // made on the model SetUp opens
 };
 
 TEST_F(ResolveDialog, OpensOnTheTemporaryCaseOfTheSelectedScenarios) {
-  EXPECT_EQ(dialog.windowTitle().toStdString(), "Resolve Rule-based Constraint C1 in region R1");
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Resolve Rule-based Constraint C1 in region R1");
   EXPECT_EQ(Text(Controls().txtCaseName), "_SELSCEN");
   EXPECT_EQ(Text(Controls().txtCaseScenarios), "BASE,S1");
-  EXPECT_EQ(dialog.Grid().MaxRows(), 1);
-  EXPECT_EQ(dialog.Grid().MaxCols(), 11);
-  EXPECT_EQ(dialog.Grid().FrozenColumns(), 9);
-  EXPECT_EQ(dialog.Grid().ColumnCaption(6), "Processes/Constraints");
-  EXPECT_EQ(dialog.Grid().ColumnCaption(11), "2010");
+  EXPECT_EQ(dialog->Grid().MaxRows(), 1);
+  EXPECT_EQ(dialog->Grid().MaxCols(), 11);
+  EXPECT_EQ(dialog->Grid().FrozenColumns(), 9);
+  EXPECT_EQ(dialog->Grid().ColumnCaption(6), "Processes/Constraints");
+  EXPECT_EQ(dialog->Grid().ColumnCaption(11), "2010");
   EXPECT_EQ(Controls().txtCaseDesc->cursorPosition(), 0) << "a long description shows its start";
 }
 
 // Resolve on the temporary case: S1's rule row over P1, P2 and P3, P3's row pink and counted.
 TEST_F(ResolveDialog, ResolveFillsTheGridAndCountsThePinkRows) {
   prompt.Press(ui::Answer::OK);
-  dialog.cmdResolve_Click();
+  dialog->cmdResolve_Click();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Some Process Set Memberships incompatible with UC_* Parameter");
   EXPECT_NE(prompt.Messages()[0].text.find("there are 1 rows (colored pink)"), std::string::npos);
-  grid::SheetGrid& grid = dialog.Grid();
+  grid::SheetGrid& grid = dialog->Grid();
   ASSERT_EQ(grid.MaxRows(), 3);
   EXPECT_EQ(grid.CellText(6, 3), "P3");
   EXPECT_EQ(grid.CellText(10, 1), "1,234.5000");
@@ -110,18 +113,18 @@ TEST_F(ResolveDialog, ResolveFillsTheGridAndCountsThePinkRows) {
       {1, 1, "Scenario one"}, {4, 1, "Coal share"}, {6, 2, "Plant two"}, {5, 1, std::nullopt},
       {6, 3, std::nullopt},   {10, 1, std::nullopt},
   };
-  for (const auto& t : tips) EXPECT_EQ(dialog.GetCellTextTip(t.col, t.row), t.tip) << t.col << "," << t.row;
+  for (const auto& t : tips) EXPECT_EQ(dialog->GetCellTextTip(t.col, t.row), t.tip) << t.col << "," << t.row;
 }
 
 // A scenario's name may hold a comma: the case's scenarios are resolved as names, not as a text.
 TEST_F(ResolveDialog, AScenarioNameWithACommaIsResolvedWhole) {
   database::ModelDatabase().Execute("UPDATE tblScenarios SET ScenarioName = 'S,1' WHERE ScenarioName = 'S1'");
   scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S,1"});
-  dialog.BeforeShow();
+  dialog->BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
   EXPECT_EQ(Text(Controls().txtCaseScenarios), "BASE,S,1");
   prompt.Press(ui::Answer::OK);  // the pink row
-  dialog.cmdResolve_Click();
-  grid::SheetGrid& grid = dialog.Grid();
+  dialog->cmdResolve_Click();
+  grid::SheetGrid& grid = dialog->Grid();
   ASSERT_EQ(grid.MaxRows(), 3);
   EXPECT_EQ(grid.CellText(1, 1), "S,1");
   EXPECT_EQ(grid.CellValue(10, 1).ToDouble(), 1234.5);
@@ -130,12 +133,12 @@ TEST_F(ResolveDialog, AScenarioNameWithACommaIsResolvedWhole) {
 TEST_F(ResolveDialog, ABlankCaseCannotBeResolved) {
   Controls().txtCaseName->setText(" ");
   prompt.Press(ui::Answer::OK);
-  dialog.cmdResolve_Click();
+  dialog->cmdResolve_Click();
   EXPECT_EQ(prompt.Messages().back().title, "Must Select Case");
   EXPECT_EQ(prompt.Messages().back().text,
             "You must have a Case selected before you can resolve the Rule-based Constraint!");
-  EXPECT_EQ(dialog.focusWidget(), Controls().cmdSelectCase);
-  EXPECT_EQ(dialog.Grid().MaxRows(), 1);
+  EXPECT_EQ(dialog->focusWidget(), Controls().cmdSelectCase);
+  EXPECT_EQ(dialog->Grid().MaxRows(), 1);
 }
 
 TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelected) {
@@ -146,26 +149,26 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
     return answer;
   });
   prompt.Press(ui::Answer::OK);
-  dialog.cmdSelectCase_Click();
+  dialog->cmdSelectCase_Click();
   EXPECT_EQ(asked.caption, "Case Selection - cases involving region R1");
   EXPECT_EQ(asked.nameToSelect, "_SELSCEN");
   EXPECT_EQ(prompt.Messages().back().text,
             "When you did 'Select Case' and clicked 'OK', you did not have any Case selected.");
 
   answer = std::vector<std::string>{"K1"};
-  dialog.cmdSelectCase_Click();
+  dialog->cmdSelectCase_Click();
   EXPECT_EQ(Text(Controls().txtCaseName), "K1");
   EXPECT_EQ(Text(Controls().txtCaseDesc), "Case one");
   // Closing stores the case and drops the temporary one.
-  dialog.reject();
+  dialog->reject();
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT count(*) FROM tblCases WHERE CaseName = '_SELSCEN'").ToLong(), 0);
   EXPECT_EQ(basGlob::GetTblUniversalValue(runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
-  frmResolveRuleBasedConstraint other;
+  frmResolveRuleBasedConstraint other(database::Model(), core::State().Options);
   other.SetItemSelected("C1");
   other.SetRegionSelected("R2");
-  other.BeforeShow();
+  other.BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
   database::ModelDatabase().Execute("DELETE FROM tblCasesRegions WHERE Region = 'R2'");
   prompt.Press(ui::Answer::OK);
   other.cmdSelectCase_Click();

@@ -25,12 +25,12 @@ class ItemsFilterFile : public filterstest::FilterFileTest {
  protected:
   std::string Import(const std::string& text, bool deleteAll = false) {
     testsupport::WriteFile(file_, text);
-    outcome_ = modItemsFilterManagement::ImportTechFilters(file_, log_, deleteAll);
+    outcome_ = modItemsFilterManagement::ImportTechFilters(database::Model(), file_, log_, deleteAll);
     return testsupport::ReadFile(log_);
   }
   std::string Exported() {
     prompt.Press(Answer::OK);
-    EXPECT_TRUE(modItemsFilterManagement::ExportTechFilters(file_));
+    EXPECT_TRUE(modItemsFilterManagement::ExportTechFilters(Db(), file_));
     return testsupport::ReadFile(file_);
   }
 

@@ -40,7 +40,7 @@ class ItemsFilterFileDialogs : public filterstest::FilterFileTest {
 
 TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWorkFolder) {
   database::Model().ModelDatabasePath = "/somewhere/Demo.Model.mdb";
-  frmExpTechItemsFilters dialog;
+  frmExpTechItemsFilters dialog(database::Model());
   dialog.FormLoad();
   Ui::frmExpTechItemsFilters& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Export Process Items Filters");
@@ -57,7 +57,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
   EXPECT_NE(Work().find("Root A"), std::string::npos);
 
   testsupport::WriteFile(Work() + "/Other.FIL", "");
-  frmExpTechItemsFilters again;
+  frmExpTechItemsFilters again(database::Model());
   again.FormLoad();
   ASSERT_EQ(again.Controls().filTechFilterFiles->count(), 2);
   again.Controls().filTechFilterFiles->item(0)->setSelected(true);
@@ -65,7 +65,7 @@ TEST_F(ItemsFilterFileDialogs, ExportWritesTheTypedNameCutAtItsFirstDotInTheWork
 }
 
 TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDeleteAllQuestion) {
-  frmImpTechItemsFilters empty;
+  frmImpTechItemsFilters empty(database::Model(), scenarios::CurrentSelection());
   empty.FormLoad();
   EXPECT_EQ(empty.Controls().filTechFilterFiles->count(), 0);
   EXPECT_FALSE(empty.Controls().cmdOK->isEnabled());
@@ -81,7 +81,7 @@ TEST_F(ItemsFilterFileDialogs, ImportTakesAListedFileBehindThePasswordAndTheDele
     ++asked;
     return right;
   });
-  frmImpTechItemsFilters dialog;
+  frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection());
   dialog.show();
   dialog.FormLoad();
   Ui::frmImpTechItemsFilters& ui = dialog.Controls();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "dialog_test.h"
 #include "filters/forms/frm_items_filter.h"
 #include "filters/forms/frm_items_filter_management.h"
@@ -26,7 +27,7 @@ using filters::ItemsFilterDialogMode;
 class ItemsFilterManagerTest : public filterstest::DialogTest {
  protected:
   filters::ItemsFilterManager Loaded(const std::string& caller, const std::string& selected) {
-    filters::ItemsFilterManager manager;
+    filters::ItemsFilterManager manager(Db(), scenarios::CurrentSelection(), core::State().Family);
     manager.ComponentTabCalling = caller;
     manager.SelectedItem = selected;
     manager.Load();
@@ -41,7 +42,7 @@ class ItemsFilterManagerTest : public filterstest::DialogTest {
   filters::ItemsFilterEditorOpener Renaming(bool changeCriteria) {
     return [this, changeCriteria](ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
                                   const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
-      editor.SetUp(mode, name, description, "", elsewhere);
+      editor.SetUp(database::Model(), mode, name, description, "", elsewhere);
       editor.Controls().txtName->setText("F1NEW");
       if (changeCriteria) editor.Grid(true).SetCellText(1, 2, "= \"P2\"");
       editor.cmdOK_Click();
@@ -53,7 +54,7 @@ class ItemsFilterManagerTest : public filterstest::DialogTest {
     ASSERT_EQ(manager.Rows()[*manager.Selected()].name, name);
   }
 
-  frmItemsFilter editor;
+  frmItemsFilter editor{core::State().Options.SpreadTextTipDelay};
 };
 
 TEST_F(ItemsFilterManagerTest, TheListSelectsTheGivenFilterAndTheDefaultFilterCannotBeChanged) {
@@ -161,7 +162,7 @@ TEST_F(ItemsFilterManagerTest, TheElsewhereTextNamesThePlacesOtherThanTheCaller)
   for (const Case& c : cases) {
     state.CurrentParameterDataFilterName = c.data ? "F1" : "F2";
     state.CurrentParameterResultsFilterName = c.results ? "F1" : "";
-    filters::ItemsFilterManager manager;
+    filters::ItemsFilterManager manager(Db(), scenarios::CurrentSelection(), core::State().Family);
     manager.ComponentTabCalling = c.caller;
     EXPECT_EQ(manager.BuildFilterElsewhereText("F1"), c.expected) << c.caller << c.data << c.results;
   }
@@ -195,9 +196,10 @@ TEST_F(ItemsFilterManagerTest, AnEditRenamesTheCurrentNamesAndRefreshesOnlyForCh
 }
 
 TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFilter) {
-  frmItemsFilterManagement form;
-  filters::SetItemsFilterManagementOpener(
-      [&form](const std::string& selected, const std::string& caller) { return form.Show(selected, caller); });
+  frmItemsFilterManagement form{core::State().Options.SpreadTextTipDelay};
+  filters::SetItemsFilterManagementOpener([&form](const std::string& selected, const std::string& caller) {
+    return form.Show(database::Model(), scenarios::CurrentSelection(), core::State().Family, selected, caller);
+  });
   for (const bool apply : {false, true}) {
     testsupport::WhenModalShows<frmItemsFilterManagement>([apply](frmItemsFilterManagement& dialog) {
       Ui::frmItemsFilterManagement& ui = dialog.Controls();
@@ -222,7 +224,7 @@ TEST_F(ItemsFilterManagerTest, TheWindowClosesWithOrWithoutApplyingTheSelectedFi
 TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirText) {
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   for (int opening = 0; opening < 2; ++opening) {
-    frmItemsFilterManagement form;
+    frmItemsFilterManagement form{core::State().Options.SpreadTextTipDelay};
     testsupport::WhenModalShows<frmItemsFilterManagement>([](frmItemsFilterManagement& dialog) {
       QTreeWidget* list = dialog.Controls().lvItemsFilters;
       QTreeWidgetItem* first = list->topLevelItem(0);
@@ -232,7 +234,7 @@ TEST_F(ItemsFilterManagerTest, OpeningTheListChangesNothingAndItsRowsHoldTheirTe
       EXPECT_GT(list->visualItemRect(first).height(), textBottom + 1);
       dialog.Controls().cmdOK->click();
     });
-    form.Show("F1", "T");
+    form.Show(database::Model(), scenarios::CurrentSelection(), core::State().Family, "F1", "T");
   }
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }

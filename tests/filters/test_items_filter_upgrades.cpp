@@ -36,12 +36,12 @@ class ItemsFilterUpgrades : public filterstest::StoreTest {
 TEST_F(ItemsFilterUpgrades, TheRepairAddsTheItemsOfANewRegionOnce) {
   Db().Execute("INSERT INTO tblRegions (Component, Region, Description, GroupFlags) VALUES ('@', 'R3', 'Third', 3)");
   Db().Execute("DELETE FROM tblSETS WHERE Item = 'F2' AND Region = 'R1'");
-  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters());
+  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters(Db()));
   EXPECT_EQ(Column("SELECT Item || ' ' || Description FROM tblITEMS WHERE Region = 'R3' AND Component = '1' ORDER BY 1"),
             (std::vector<std::string>{"F1 Filter one", "F2 Filter two"}));
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Item = 'F2' AND Region IN ('R1', 'R3')"), 2);
   const long long items = Count("SELECT count(*) FROM tblITEMS"), sets = Count("SELECT count(*) FROM tblSETS");
-  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters());
+  ASSERT_TRUE(mif::OKUpdateTblItemsAndTblSetsForTechFilters(Db()));
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS"), items);
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS"), sets);
 }
@@ -49,7 +49,7 @@ TEST_F(ItemsFilterUpgrades, TheRepairAddsTheItemsOfANewRegionOnce) {
 TEST_F(ItemsFilterUpgrades, TheEnhancedFiltersUpgradeRewritesTextsAndMovesCellsInOneStep) {
   MakeOlderLayout();
   prompt.Press(ui::Answer::OK);
-  ASSERT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters());
+  ASSERT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(database::Model()));
   EXPECT_EQ(prompt.Messages().back().text,
             "The current ZORVEL-TIMES database has been updated to provide Enhanced Process Items Filters.");
   for (const char* table : {"tblInputCommoditiesTemp", "tblOutputCommoditiesTemp"})
@@ -60,14 +60,14 @@ TEST_F(ItemsFilterUpgrades, TheEnhancedFiltersUpgradeRewritesTextsAndMovesCellsI
                                   "(INPCOM OUTCOM TBLINPUTCOMMODITIESTEMP)", ""}));
   EXPECT_EQ(Column("SELECT Row || ' ' || Col || ' ' || Included FROM tblItemsFiltersCells WHERE Item = 'F1' ORDER BY 1"),
             (std::vector<std::string>{"1 1 1", "1 7 1", "2 7 0"}));
-  EXPECT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters());  // done: nothing more, no message
+  EXPECT_TRUE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(database::Model()));  // done: nothing more, no message
 }
 
 TEST_F(ItemsFilterUpgrades, ACellInTheWayRollsTheUpgradeBack) {
   MakeOlderLayout();
   Db().Execute("INSERT INTO tblItemsFiltersCells VALUES ('-', 'F1', 2, 7, False, '= \"OIL\"')");
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(mif::UpdateDatabaseForEnhancedProcessItemsFilters());
+  EXPECT_FALSE(mif::UpdateDatabaseForEnhancedProcessItemsFilters(database::Model()));
   EXPECT_EQ(prompt.Messages().back().text,
             "Errors were detected while trying to update the current ZORVEL-TIMES database to provide Enhanced Process "
             "Items Filters, and no updating was carried out.");
@@ -78,8 +78,9 @@ TEST_F(ItemsFilterUpgrades, ACellInTheWayRollsTheUpgradeBack) {
 }
 
 TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheDefault) {
-  ASSERT_TRUE(modItemsFilterManagement::EditItemsFilter({{"", "", "PRC"}}, {}, "F1", "_ALLTECH", "Old default", ""));
-  mif::Replace_ALLTECHby_ALLPROC();
+  ASSERT_TRUE(
+      modItemsFilterManagement::EditItemsFilter(Db(), {{"", "", "PRC"}}, {}, "F1", "_ALLTECH", "Old default", ""));
+  mif::Replace_ALLTECHby_ALLPROC(Db());
   EXPECT_EQ(Column("SELECT Item || ' ' || Description FROM tblItemsFilters ORDER BY 1"),
             (std::vector<std::string>{"F2 Filter two", "_ALLPROC All Processes"}));
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = '_ALLPROC' AND Description = 'All Processes'"),
@@ -89,12 +90,12 @@ TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheD
   EXPECT_EQ(Count("SELECT count(*) FROM tblTDATA WHERE Item3 = '_ALLPROC'"), 4);
 
   // Both present: the old one goes, its rows name the default where it has no row of that key.
-  ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter({{"", "", "PRC"}}, {}, "_ALLTECH", "Old default", ""));
+  ASSERT_TRUE(modItemsFilterManagement::NewItemsFilter(Db(), {{"", "", "PRC"}}, {}, "_ALLTECH", "Old default", ""));
   Db().Execute("UPDATE tblTDATA SET Item3 = '_ALLTECH' WHERE Item1 = 'U2'");
   Db().Execute("UPDATE tblTDATA SET T2005 = 7 WHERE Item1 = 'U1' AND ScenarioName = 'BASE'");
   Db().Execute("INSERT INTO tblTDATA (Region, Item1, Item3, ScenarioName, Parameter, T2005) "
                "VALUES ('R1', 'U1', '_ALLTECH', 'BASE', 'UCRULE_ACT', 9)");
-  mif::Replace_ALLTECHby_ALLPROC();
+  mif::Replace_ALLTECHby_ALLPROC(Db());
   EXPECT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = '_ALLTECH'") +
                 Count("SELECT count(*) FROM tblItemsFilters WHERE Item = '_ALLTECH'") +
                 Count("SELECT count(*) FROM tblItemsFiltersCells WHERE Item = '_ALLTECH'") +
@@ -106,7 +107,7 @@ TEST_F(ItemsFilterUpgrades, TheOldDefaultFilterIsRenamedOrHandsItsRuleRowsToTheD
 }
 
 TEST_F(ItemsFilterUpgrades, TheDefaultFilterIsCreatedWithItsTextsAndCompletedOnce) {
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent();
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db());
   EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT Description, FilterFlags, Comment, IncFilter1, ExcFilter1 "
                                          "FROM tblItemsFilters WHERE Item = '_ALLPROC'"),
             (std::vector<testsupport::TextRow>{{"All Processes", "1", "", "((((([GroupFlags]\\1) Mod 2) = 1)))", ""}}));
@@ -114,8 +115,8 @@ TEST_F(ItemsFilterUpgrades, TheDefaultFilterIsCreatedWithItsTextsAndCompletedOnc
 
   Db().Execute("DELETE FROM tblItemsFiltersCells WHERE Item = '_ALLPROC'");
   Db().Execute("UPDATE tblItemsFilters SET IncFilter1 = '' WHERE Item = '_ALLPROC'");
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent();  // no message: the definition row is completed
-  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent();
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db());  // no message: the definition row is completed
+  mif::AddDefaultTechItemsFiltersToDatabaseIfNotPresent(Db());
   EXPECT_EQ(Count("SELECT count(*) FROM tblItemsFiltersCells WHERE Item = '_ALLPROC'"), 1);
   EXPECT_EQ(Column("SELECT IncFilter1 FROM tblItemsFilters WHERE Item = '_ALLPROC'"),
             std::vector<std::string>{"((((([GroupFlags]\\1) Mod 2) = 1)))"});

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "exchange/scenario_file_dialogs.h"
@@ -29,8 +30,9 @@
 namespace {
 
 void ShowItemsFilterManagement(const std::string& argument) {
-  frmItemsFilterManagement dialog;
-  dialog.Show(argument.empty() ? scenarios::CurrentSelection().CurrentNamedFilterName() : argument, "T");
+  frmItemsFilterManagement dialog(core::State().Options.SpreadTextTipDelay);
+  dialog.Show(database::Model(), scenarios::CurrentSelection(), core::State().Family,
+              argument.empty() ? scenarios::CurrentSelection().CurrentNamedFilterName() : argument, "T");
 }
 
 void ShowItemsFilter(const std::string& argument) {
@@ -38,8 +40,9 @@ void ShowItemsFilter(const std::string& argument) {
       "SELECT Item, Description FROM tblItemsFilters WHERE Region = '-' AND (Item = ? OR ? = '') ORDER BY Item",
       {dao::Value(argument), dao::Value(argument)});
   if (!filter.Next()) return;
-  frmItemsFilter dialog;
-  dialog.SetupAndShow(filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(), filter.Get(1).TextOr(), "");
+  frmItemsFilter dialog(core::State().Options.SpreadTextTipDelay);
+  dialog.SetupAndShow(database::Model(), filters::ItemsFilterDialogMode::Edit, filter.Get(0).TextOr(),
+                      filter.Get(1).TextOr(), "");
 }
 
 // The constraint in its first region, with every scenario of the database selected but the
@@ -64,16 +67,16 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
   scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
   ListUtils::LoadGridColumnWidths(1);
-  frmResolveRuleBasedConstraint dialog;
+  frmResolveRuleBasedConstraint dialog(database::Model(), core::State().Options);
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());
-  dialog.BeforeShow();
+  dialog.BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
   QTimer::singleShot(0, &dialog, [&dialog] { dialog.cmdResolve_Click(); });
   dialog.exec();
 }
 
 void ShowExportItemsFilters(const std::string&) {
-  frmExpTechItemsFilters dialog;
+  frmExpTechItemsFilters dialog(database::Model());
   dialog.FormLoad();
   dialog.exec();
 }
@@ -82,8 +85,9 @@ void ShowExportItemsFilters(const std::string&) {
 void ShowImportItemsFilters(const std::string&) {
   std::error_code ignored;
   std::filesystem::create_directories(exchange::WorkFolderPath(), ignored);
-  modItemsFilterManagement::ExportTechFilters(exchange::WorkFolderPath() + "/demofilters.fil");
-  frmImpTechItemsFilters dialog;
+  modItemsFilterManagement::ExportTechFilters(database::ModelDatabase(),
+                                              exchange::WorkFolderPath() + "/demofilters.fil");
+  frmImpTechItemsFilters dialog(database::Model(), scenarios::CurrentSelection());
   dialog.FormLoad();
   dialog.exec();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/current_model.h"
 #include "filters/file/items_filter_file.h"
 #include "library/operator_parameter_definitions.h"
 #include "library/operator_parameter_file.h"
@@ -53,8 +54,8 @@ const std::vector<std::string> kFilterTables{"tblItemsFilters", "tblItemsFilters
 
 // The model's items filters as the export writes them.
 std::vector<std::string> FiltersSeeds(dao::Database&, std::uint64_t) {
-  return {Exported("seed.fil", [](dao::Database&, const std::string& path) {
-    modItemsFilterManagement::ExportTechFilters(path);
+  return {Exported("seed.fil", [](dao::Database& db, const std::string& path) {
+    modItemsFilterManagement::ExportTechFilters(db, path);
   })};
 }
 
@@ -62,8 +63,8 @@ int FiltersTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("input.fil", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt&) {
     const TableContents before = ContentsOf(db, kFilterTables);
-    const auto outcome =
-        modItemsFilterManagement::ImportTechFilters(path, (FuzzScratchFolder() / "filters.log").string());
+    const auto outcome = modItemsFilterManagement::ImportTechFilters(database::Model(), path,
+                                                                     (FuzzScratchFolder() / "filters.log").string());
     if (outcome != modItemsFilterManagement::ImportOutcome::Committed)
       Require(ChangedTables(before, ContentsOf(db, kFilterTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

@@ -5,19 +5,22 @@
 // (one line of the 6 columns of tblItemsFiltersCells per cell), fields joined by TAB; an empty or
 // Null value is written "null", and a field "null" is read as an empty text. The comment's line
 // breaks are written "{/n}" and its TABs "{/t}". Written in UTF-8 with LF; read in UTF-8 or
-// Windows-1252, with CR LF or LF. Both work on the open model database.
+// Windows-1252, with CR LF or LF.
 
 #include <string>
+
+#include "database/open_model.h"
+#include "platform/dao/database.h"
 
 namespace modItemsFilterManagement {
 
 inline constexpr const char* kItemsFiltersSection = "ITEMS FILTERS";
 inline constexpr const char* kItemsFiltersCellsSection = "ITEMS FILTERS CELLS";
 
-// Writes the file under a temporary name and puts it under `path` once complete (an older file of
-// that name is replaced), then confirms it. A failure is shown in place of the confirmation.
-// True when written.
-bool ExportTechFilters(const std::string& path);
+// Writes the filters of `db` to the file under a temporary name and puts it under `path` once
+// complete (an older file of that name is replaced), then confirms it. A failure is shown in place
+// of the confirmation. True when written.
+bool ExportTechFilters(dao::Database& db, const std::string& path);
 
 enum class ImportOutcome {
   Committed,
@@ -25,11 +28,12 @@ enum class ImportOutcome {
   DeletionFailed,  // the deletion asked for failed (after its message); nothing was read
 };
 
-// Reads the file into the open database in one transaction, which begins, when asked, with the
+// Reads the file into the model's database in one transaction, which begins, when asked, with the
 // deletion of every filter but "_ALLPROC" and of the rule rows that name them. Filters of the file
 // replace those of the same name with their cells; refused lines and fields go to the log at
 // `logPath`, and the user decides on a partly refused import. Whatever is not committed leaves the
 // database as it was.
-ImportOutcome ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst = false);
+ImportOutcome ImportTechFilters(database::OpenModel& model, const std::string& path, const std::string& logPath,
+                                bool deleteAllFirst = false);
 
 }  // namespace modItemsFilterManagement

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "filters/file/items_filter_file.h"
 #include "filters/file/items_filter_file_fields.h"
 #include "filters/filter_failure.h"
@@ -44,12 +43,12 @@ void WriteSections(dao::Database& db, folders::SavedTextFile& file) {
 
 }  // namespace
 
-bool ExportTechFilters(const std::string& path) {
+bool ExportTechFilters(dao::Database& db, const std::string& path) {
   try {
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
-    WriteSections(database::ModelDatabase(), file);
+    WriteSections(db, file);
     if (!file.Commit(error)) throw dao::DbError(kFileAccessError, error);
   } catch (const std::exception& failure) {
     filters::ShowFilterFailure("Unexpected error in modItemsFilterManagement::ExportTechFilters - ", failure, false);

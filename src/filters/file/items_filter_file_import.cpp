@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/refused_records.h"
 #include "exchange/section_file.h"
@@ -79,7 +78,7 @@ class FiltersFileReader {
     const bool exists = FilterExists(region, name);
     if (!exists) {
       std::string components;
-      if (NameAlreadyUsedInDatabase(name, components)) {
+      if (NameAlreadyUsedInDatabase(run_.Db, name, components)) {
         Refuse(Record() + " cannot be added to tblItemsFilters because the Filter Name is already being used in the "
                           "database for components:\r\n    " + components,
                line);
@@ -148,16 +147,17 @@ bool Conclude(const exchange::ImportRun& run) {
 
 }  // namespace
 
-ImportOutcome ImportTechFilters(const std::string& path, const std::string& logPath, bool deleteAllFirst) {
-  dao::Database& db = database::ModelDatabase();
+ImportOutcome ImportTechFilters(database::OpenModel& model, const std::string& path, const std::string& logPath,
+                                bool deleteAllFirst) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    if (deleteAllFirst && !DeleteItemsFilterAll()) {
+    if (deleteAllFirst && !DeleteItemsFilterAll(db)) {
       transaction.Rollback();
       return ImportOutcome::DeletionFailed;
     }
-    exchange::ImportRun run(database::Model(), {.LogPath = logPath});
+    exchange::ImportRun run(model, {.LogPath = logPath});
     run.Sections.Keywords = {kItemsFiltersSection, kItemsFiltersCellsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;
@@ -179,7 +179,7 @@ ImportOutcome ImportTechFilters(const std::string& path, const std::string& logP
       if (!fatal) index = reader.ReadSection(index);
     }
     if (!fatal) fatal = ListUtils::CheckCompulsorySection(run, index, expected);
-    const bool updated = fatal || OKUpdateTblItemsAndTblSetsForTechFilters();
+    const bool updated = fatal || OKUpdateTblItemsAndTblSetsForTechFilters(db);
     if (!run.CloseLog(error)) throw dao::DbError(kFileNotFound, error);
     if (fatal || !updated) {
       transaction.Rollback();

@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/forms/criteria_grid_actions.h"
 #include "grid/forms/sheet_grid_delegate.h"
 #include "grid/forms/sheet_grid_tip_look.h"
@@ -83,7 +81,8 @@ class frmItemsFilter::CriteriaListener : public grid::SheetGridListener {
   grid::SheetGrid& grid_;
 };
 
-frmItemsFilter::frmItemsFilter(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmItemsFilter>()) {
+frmItemsFilter::frmItemsFilter(int spreadTextTipDelay, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmItemsFilter>()) {
   ui_->setupUi(this);
   setMinimumSize(size());
   setWindowModality(Qt::ApplicationModal);
@@ -96,8 +95,7 @@ frmItemsFilter::frmItemsFilter(QWidget* parent) : QDialog(parent), ui_(std::make
   for (grid::SheetGridView* view : {ui_->vasFiltersIncluded, ui_->vasFiltersExcluded}) {
     modUtilities::SetSpreadTextTipAppearance(*view);
     SetUpGrid(view->Grid());
-    const int delay = core::State().Options.SpreadTextTipDelay;
-    view->Grid().SetTextTips(true, delay > 0 ? delay : kDefaultTipDelayMs);
+    view->Grid().SetTextTips(true, spreadTextTipDelay > 0 ? spreadTextTipDelay : kDefaultTipDelayMs);
     qobject_cast<grid::SheetGridDelegate*>(view->itemDelegate())->SetEditorWidensToText(true);
     view->installEventFilter(this);
   }
@@ -188,14 +186,14 @@ void frmItemsFilter::ShowPopup(grid::SheetGrid& grid, int col, int row) {
                                         });
 }
 
-void frmItemsFilter::SetUp(filters::ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
-                           const std::string& comment, const std::string& elsewhere) {
-  const database::OpenModel& state = database::Model();
-  ui_->txtName->setMaxLength(state.ItemNameWidth);
-  const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
+void frmItemsFilter::SetUp(const database::OpenModel& model, filters::ItemsFilterDialogMode mode,
+                           const std::string& name, const std::string& description, const std::string& comment,
+                           const std::string& elsewhere) {
+  ui_->txtName->setMaxLength(model.ItemNameWidth);
+  const int descriptionWidth = model.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : 32767);
   editor_.TechFiltersElsewhere = elsewhere;
-  editor_.SetUp(mode, name, description, comment);
+  editor_.SetUp(database::DatabaseOf(model), mode, name, description, comment);
   setWindowTitle(Q(editor_.Caption()));
   ui_->lblTitle->setText(Q(editor_.Title()).replace("\r\n", "\n"));
   ui_->txtName->setText(Q(name));
@@ -215,10 +213,12 @@ void frmItemsFilter::SetUp(filters::ItemsFilterDialogMode mode, const std::strin
   validating_ = false;
 }
 
-const filters::ItemsFilterEditor& frmItemsFilter::SetupAndShow(filters::ItemsFilterDialogMode mode,
+const filters::ItemsFilterEditor& frmItemsFilter::SetupAndShow(const database::OpenModel& model,
+                                                               filters::ItemsFilterDialogMode mode,
                                                                const std::string& name, const std::string& description,
-                                                               const std::string& comment, const std::string& elsewhere) {
-  SetUp(mode, name, description, comment, elsewhere);
+                                                               const std::string& comment,
+                                                               const std::string& elsewhere) {
+  SetUp(model, mode, name, description, comment, elsewhere);
   exec();
   return editor_;
 }

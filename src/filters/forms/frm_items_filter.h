@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "database/open_model.h"
 #include "filters/items_filter_editor.h"
 
 namespace Ui {
@@ -28,16 +29,18 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   static constexpr int kRows = 7;
   static constexpr int kColumns = 9;
 
-  explicit frmItemsFilter(QWidget* parent = nullptr);
+  // The grids show a criterion's whole text after `spreadTextTipDelay` milliseconds (the default
+  // delay for 0 or less).
+  explicit frmItemsFilter(int spreadTextTipDelay, QWidget* parent = nullptr);
   ~frmItemsFilter() override;
 
-  // Sets the dialog up for the mode, shows it modally and answers it once closed.
-  const filters::ItemsFilterEditor& SetupAndShow(filters::ItemsFilterDialogMode mode, const std::string& name,
-                                                 const std::string& description, const std::string& comment,
-                                                 const std::string& elsewhere = {});
+  // Sets the dialog up on the model for the mode, shows it modally and answers it once closed.
+  const filters::ItemsFilterEditor& SetupAndShow(const database::OpenModel& model, filters::ItemsFilterDialogMode mode,
+                                                 const std::string& name, const std::string& description,
+                                                 const std::string& comment, const std::string& elsewhere = {});
   // The set-up alone (the screenshots and tests).
-  void SetUp(filters::ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
-             const std::string& comment, const std::string& elsewhere = {});
+  void SetUp(const database::OpenModel& model, filters::ItemsFilterDialogMode mode, const std::string& name,
+             const std::string& description, const std::string& comment, const std::string& elsewhere = {});
 
   const filters::ItemsFilterEditor& Editor() const { return editor_; }
   Ui::frmItemsFilter& Controls() { return *ui_; }

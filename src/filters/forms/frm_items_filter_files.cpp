@@ -2,7 +2,6 @@
 
 #include <QListWidget>
 
-#include "database/current_model.h"
 #include "exchange/forms/export_dialog_parts.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "filters/file/items_filter_file.h"
@@ -10,7 +9,6 @@
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/base_model_password.h"
-#include "scenarios/selection/current_selection.h"
 #include "ui_frmExpTechItemsFilters.h"
 #include "ui_frmImpTechItemsFilters.h"
 #include "widgets/form_placement.h"
@@ -43,8 +41,8 @@ void SayImportCancelled() {
 
 }  // namespace
 
-frmExpTechItemsFilters::frmExpTechItemsFilters(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
+frmExpTechItemsFilters::frmExpTechItemsFilters(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExpTechItemsFilters>()) {
   ui_->setupUi(this);
   widgets::InstallNameWithSpacesFilter(ui_->txtTechFilterFile);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtTechFilterFile);
@@ -61,7 +59,7 @@ void frmExpTechItemsFilters::FormLoad() {
   ReplaceInText(this, "Technology");
   ReplaceInText(ui_->lblExportUnits, "Technology");
   modFormUtilities::CentreForm(this);
-  ui_->txtTechFilterFile->setText(Q(FileName(database::Model().ModelDatabasePath)));
+  ui_->txtTechFilterFile->setText(Q(FileName(model_.ModelDatabasePath)));
   ShowExportAsPath();
   exchange::ListWorkFiles(*ui_->filTechFilterFiles, kExtension);
 }
@@ -82,13 +80,15 @@ void frmExpTechItemsFilters::cmdOK_Click() {
   {
     ui::BusyCursor busy;
     modItemsFilterManagement::ExportTechFilters(
+        database::DatabaseOf(model_),
         exchange::ExportFilePath(WorkFolder(), ui_->txtTechFilterFile->text().toStdString(), kExtension));
   }
   accept();
 }
 
-frmImpTechItemsFilters::frmImpTechItemsFilters(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmImpTechItemsFilters>()) {
+frmImpTechItemsFilters::frmImpTechItemsFilters(database::OpenModel& model, const scenarios::Selection& selection,
+                                               QWidget* parent)
+    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmImpTechItemsFilters>()) {
   ui_->setupUi(this);
   connect(ui_->filTechFilterFiles, &QListWidget::itemSelectionChanged, this,
           &frmImpTechItemsFilters::filTechFilterFiles_Click);
@@ -120,7 +120,7 @@ void frmImpTechItemsFilters::filTechFilterFiles_Click() {
 
 void frmImpTechItemsFilters::cmdOK_Click() {
   ui::Prompt& prompt = ui::CurrentPrompt();
-  if (!ListUtils::MayChangeBase(database::ModelDatabase(), scenarios::CurrentSelection())) {
+  if (!ListUtils::MayChangeBase(database::DatabaseOf(model_), selection_)) {
     prompt.Beep();
     prompt.Say(std::string("Importing ") + kKind + " Items Filters is not permitted if you do not know the password.",
                ui::Buttons::OK, ui::Icon::Exclamation);
@@ -137,7 +137,7 @@ void frmImpTechItemsFilters::cmdOK_Click() {
   modItemsFilterManagement::ImportOutcome outcome;
   {
     ui::BusyCursor busy;
-    outcome = modItemsFilterManagement::ImportTechFilters(folders::JoinPath(WorkFolder(), SelectedFile()),
+    outcome = modItemsFilterManagement::ImportTechFilters(model_, folders::JoinPath(WorkFolder(), SelectedFile()),
                                                           folders::JoinPath(WorkFolder(), kImportLog), deleteAll);
   }
   if (outcome == modItemsFilterManagement::ImportOutcome::DeletionFailed) return SayImportCancelled();

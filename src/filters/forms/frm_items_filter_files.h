@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "database/open_model.h"
+#include "scenarios/selection/selection.h"
+
 namespace Ui {
 class frmExpTechItemsFilters;
 class frmImpTechItemsFilters;
@@ -17,7 +20,8 @@ class frmExpTechItemsFilters : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmExpTechItemsFilters(QWidget* parent = nullptr);
+  // A dialog on the model.
+  explicit frmExpTechItemsFilters(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmExpTechItemsFilters() override;
 
   // The texts, the database's name as the name to export under, and the folder's files.
@@ -29,6 +33,7 @@ class frmExpTechItemsFilters : public QDialog {
  private:
   void ShowExportAsPath();
 
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmExpTechItemsFilters> ui_;
 };
 
@@ -36,7 +41,9 @@ class frmImpTechItemsFilters : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmImpTechItemsFilters(QWidget* parent = nullptr);
+  // A dialog on the model; the selection's editable scenario may spare the question for BASE's
+  // password.
+  frmImpTechItemsFilters(database::OpenModel& model, const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImpTechItemsFilters() override;
 
   void FormLoad();
@@ -47,5 +54,7 @@ class frmImpTechItemsFilters : public QDialog {
  private:
   std::string SelectedFile() const;
 
+  database::OpenModel& model_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImpTechItemsFilters> ui_;
 };

@@ -27,13 +27,15 @@ filters::SelectorRefresh SelectorsToRefresh() {
 
 }  // namespace
 
-frmItemsFilterManagement::frmItemsFilterManagement(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmItemsFilterManagement>()), editor_(std::make_unique<frmItemsFilter>(this)) {
+frmItemsFilterManagement::frmItemsFilterManagement(int spreadTextTipDelay, QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::frmItemsFilterManagement>()),
+      editor_(std::make_unique<frmItemsFilter>(spreadTextTipDelay, this)) {
   ui_->setupUi(this);
   setMinimumSize(size());
   setWindowModality(Qt::ApplicationModal);
-  setWindowTitle(QString::fromStdString(model_.Caption()));
-  ui_->lblBatches->setText(QString::fromStdString(model_.ListLabel()));
+  setWindowTitle(QString::fromStdString(filters::ItemsFilterManager::Caption()));
+  ui_->lblBatches->setText(QString::fromStdString(filters::ItemsFilterManager::ListLabel()));
   ConnectControls();
 }
 
@@ -42,7 +44,7 @@ frmItemsFilterManagement::~frmItemsFilterManagement() = default;
 filters::ItemsFilterEditorOpener frmItemsFilterManagement::EditorOpener() {
   return [this](filters::ItemsFilterDialogMode mode, const std::string& name, const std::string& description,
                 const std::string& elsewhere) -> const filters::ItemsFilterEditor& {
-    return editor_->SetupAndShow(mode, name, description, "", elsewhere);
+    return editor_->SetupAndShow(*openModel_, mode, name, description, "", elsewhere);
   };
 }
 
@@ -50,7 +52,7 @@ void frmItemsFilterManagement::ConnectControls() {
   Ui::frmItemsFilterManagement& ui = *ui_;
   connect(ui.lvItemsFilters, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (showing_) return;
-    model_.ItemClick(static_cast<size_t>(ui_->lvItemsFilters->indexOfTopLevelItem(item)));
+    model_->ItemClick(static_cast<size_t>(ui_->lvItemsFilters->indexOfTopLevelItem(item)));
     ShowState();
   });
   const auto command = [this](auto action) {
@@ -59,30 +61,37 @@ void frmItemsFilterManagement::ConnectControls() {
       ShowState();
     };
   };
-  connect(ui.cmdNew, &QPushButton::clicked, this, command([this] { model_.cmdNew_Click(EditorOpener()); }));
-  connect(ui.cmdCopy, &QPushButton::clicked, this, command([this] { model_.cmdCopy_Click(EditorOpener()); }));
+  connect(ui.cmdNew, &QPushButton::clicked, this, command([this] { model_->cmdNew_Click(EditorOpener()); }));
+  connect(ui.cmdCopy, &QPushButton::clicked, this, command([this] { model_->cmdCopy_Click(EditorOpener()); }));
   connect(ui.cmdEdit, &QPushButton::clicked, this,
-          command([this] { model_.cmdEdit_Click(EditorOpener(), SelectorsToRefresh()); }));
-  connect(ui.cmdDelete, &QPushButton::clicked, this, command([this] { model_.cmdDelete_Click(); }));
+          command([this] { model_->cmdEdit_Click(EditorOpener(), SelectorsToRefresh()); }));
+  connect(ui.cmdDelete, &QPushButton::clicked, this, command([this] { model_->cmdDelete_Click(); }));
   connect(ui.cmdLoadOrSave, &QPushButton::clicked, this, [this] {
-    model_.cmdLoadOrSave_Click();
+    model_->cmdLoadOrSave_Click();
     accept();
   });
   connect(ui.cmdOK, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void frmItemsFilterManagement::Load(const std::string& selectedItem, const std::string& callerCode) {
-  model_.SelectedItem = selectedItem;
-  model_.ComponentTabCalling = callerCode;
-  model_.Load();
+void frmItemsFilterManagement::Load(database::OpenModel& openModel, scenarios::Selection& selection,
+                                    const core::FamilyConstants& family, const std::string& selectedItem,
+                                    const std::string& callerCode) {
+  openModel_ = &openModel;
+  model_.emplace(database::DatabaseOf(openModel), selection, family);
+  model_->SelectedItem = selectedItem;
+  model_->ComponentTabCalling = callerCode;
+  model_->Load();
   ShowState();
 }
 
-filters::ItemsFilterManagementResult frmItemsFilterManagement::Show(const std::string& selectedItem,
+filters::ItemsFilterManagementResult frmItemsFilterManagement::Show(database::OpenModel& openModel,
+                                                                    scenarios::Selection& selection,
+                                                                    const core::FamilyConstants& family,
+                                                                    const std::string& selectedItem,
                                                                     const std::string& callerCode) {
-  Load(selectedItem, callerCode);
+  Load(openModel, selection, family, selectedItem, callerCode);
   exec();
-  return {model_.ApplyFilterPressed, model_.SelectedItem};
+  return {model_->ApplyFilterPressed, model_->SelectedItem};
 }
 
 void frmItemsFilterManagement::ShowState() {
@@ -91,7 +100,7 @@ void frmItemsFilterManagement::ShowState() {
   ui.lvItemsFilters->clear();
   // The text's height leaves no room for an underscore below its baseline ("_ALLPROC").
   const QSize rowSize(0, ui.lvItemsFilters->fontMetrics().height() + widgets::Pixels(60));
-  for (const filters::ItemsFilterRow& row : model_.Rows()) {
+  for (const filters::ItemsFilterRow& row : model_->Rows()) {
     auto* item = new QTreeWidgetItem(ui.lvItemsFilters, {QString::fromStdString(row.name),
                                                          QString::fromStdString(row.description),
                                                          QString::fromStdString(row.modified)});
@@ -99,16 +108,16 @@ void frmItemsFilterManagement::ShowState() {
     ListUtils::SetItemIcon(item, row.icon);
     item->setSizeHint(0, rowSize);
   }
-  if (const std::optional<size_t> selected = model_.Selected()) {
+  if (const std::optional<size_t> selected = model_->Selected()) {
     QTreeWidgetItem* item = ui.lvItemsFilters->topLevelItem(static_cast<int>(*selected));
     ui.lvItemsFilters->setCurrentItem(item);
     item->setSelected(true);
     ui.lvItemsFilters->scrollToItem(item);
   }
-  ui.cmdCopy->setEnabled(model_.CopyEnabled());
-  ui.cmdLoadOrSave->setEnabled(model_.ApplyEnabled());
-  ui.cmdDelete->setEnabled(model_.DeleteEnabled());
-  ui.cmdEdit->setEnabled(model_.EditEnabled());
+  ui.cmdCopy->setEnabled(model_->CopyEnabled());
+  ui.cmdLoadOrSave->setEnabled(model_->ApplyEnabled());
+  ui.cmdDelete->setEnabled(model_->DeleteEnabled());
+  ui.cmdEdit->setEnabled(model_->EditEnabled());
   showing_ = false;
 }
 

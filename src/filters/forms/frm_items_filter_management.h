@@ -1,5 +1,5 @@
 #pragma once
-// "Process Items Filter Management": the process items filters of the open database in name
+// "Process Items Filter Management": the process items filters of a model database in name
 // order, with New..., Copy..., Delete, Edit..., "Close & Apply" and Close (the rules are
 // filters::ItemsFilterManager). It opens its own editor. The main window makes one and installs
 // it as the opener of filters::ShowItemsFilterManagement. Its position is kept in section
@@ -8,8 +8,10 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "database/open_model.h"
 #include "filters/home_commands.h"
 #include "filters/items_filter_manager.h"
 
@@ -22,15 +24,22 @@ class frmItemsFilterManagement : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmItemsFilterManagement(QWidget* parent = nullptr);
+  // Its editor's grids show a criterion's whole text after `spreadTextTipDelay` milliseconds.
+  explicit frmItemsFilterManagement(int spreadTextTipDelay, QWidget* parent = nullptr);
   ~frmItemsFilterManagement() override;
 
-  // Loads the list for the caller with the filter selected, shows it modally and answers it.
-  filters::ItemsFilterManagementResult Show(const std::string& selectedItem, const std::string& callerCode);
+  // Loads the list of the model's filters for the caller with the filter selected, shows it
+  // modally and answers it. The selection holds the technology tab's current filter, the family's
+  // rule columns the constraints that may use a filter; all three stay while the list is shown.
+  filters::ItemsFilterManagementResult Show(database::OpenModel& openModel, scenarios::Selection& selection,
+                                            const core::FamilyConstants& family, const std::string& selectedItem,
+                                            const std::string& callerCode);
   // The loading alone.
-  void Load(const std::string& selectedItem, const std::string& callerCode);
+  void Load(database::OpenModel& openModel, scenarios::Selection& selection, const core::FamilyConstants& family,
+            const std::string& selectedItem, const std::string& callerCode);
 
-  const filters::ItemsFilterManager& Model() const { return model_; }
+  // The list as last loaded.
+  const filters::ItemsFilterManager& Model() const { return *model_; }
   Ui::frmItemsFilterManagement& Controls() { return *ui_; }
   frmItemsFilter& Editor() { return *editor_; }
 
@@ -47,7 +56,8 @@ class frmItemsFilterManagement : public QDialog {
 
   std::unique_ptr<Ui::frmItemsFilterManagement> ui_;
   std::unique_ptr<frmItemsFilter> editor_;
-  filters::ItemsFilterManager model_;
+  database::OpenModel* openModel_ = nullptr;  // the model of the last Load
+  std::optional<filters::ItemsFilterManager> model_;
   bool placed_ = false;
   bool showing_ = false;
 };

@@ -9,15 +9,12 @@
 
 #include "cases/case_scen_picker.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/period_columns_layout.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/forms/scenario_details.h"
-#include "scenarios/selection/current_selection.h"
 #include "ui_frmResolveRuleBasedConstraint.h"
 #include "widgets/form_placement.h"
 
@@ -45,8 +42,9 @@ void Warn(const std::string& text, const std::string& title) {
 
 }  // namespace
 
-frmResolveRuleBasedConstraint::frmResolveRuleBasedConstraint(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmResolveRuleBasedConstraint>()) {
+frmResolveRuleBasedConstraint::frmResolveRuleBasedConstraint(database::OpenModel& model,
+                                                             const core::ProgramOptions& options, QWidget* parent)
+    : QDialog(parent), model_(model), options_(options), ui_(std::make_unique<Ui::frmResolveRuleBasedConstraint>()) {
   ui_->setupUi(this);
   Grid().SetListener(this);
   connect(ui_->cmdSelectCase, &QPushButton::clicked, this, &frmResolveRuleBasedConstraint::cmdSelectCase_Click);
@@ -60,18 +58,16 @@ frmResolveRuleBasedConstraint::~frmResolveRuleBasedConstraint() = default;
 
 grid::SheetGrid& frmResolveRuleBasedConstraint::Grid() { return ui_->vasBPIS->Grid(); }
 
-void frmResolveRuleBasedConstraint::BeforeShow() {
-  runs::CreateTempCaseComprisingSelectedScenarios(database::ModelDatabase(), region_,
-                                                  scenarios::CurrentSelection().SelectedScenarioNames());
+void frmResolveRuleBasedConstraint::BeforeShow(const std::vector<std::string>& selectedScenarios) {
+  runs::CreateTempCaseComprisingSelectedScenarios(database::DatabaseOf(model_), region_, selectedScenarios);
   InitialiseDialog();
-  const core::ProgramOptions& options = core::State().Options;
-  Grid().SetTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
+  Grid().SetTextTips(options_.SpreadTextTipEnabled, options_.SpreadTextTipDelay);
 }
 
 void frmResolveRuleBasedConstraint::InitialiseDialog() {
   setWindowTitle(Q(runs::DialogCaption(item_, region_)));
-  ui_->txtCaseName->setMaxLength(database::Model().ScenarioNameWidth);
-  ShowCase(runs::InitialResolveCase(database::ModelDatabase(), region_));
+  ui_->txtCaseName->setMaxLength(model_.ScenarioNameWidth);
+  ShowCase(runs::InitialResolveCase(database::DatabaseOf(model_), region_));
   ui_->cmdSelectCase->setToolTip(Q("Select from online Cases that involve region " + region_));
   ui_->cmdResolve->setToolTip(
       Q("Resolve Rule-based Constraint " + item_ + " in region " + region_ + " for the selected Case"));
@@ -106,7 +102,7 @@ void frmResolveRuleBasedConstraint::showEvent(QShowEvent* event) {
 
 void frmResolveRuleBasedConstraint::done(int result) {
   try {
-    runs::CloseResolveCase(database::ModelDatabase(), CaseName());
+    runs::CloseResolveCase(database::DatabaseOf(model_), CaseName());
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmResolveRuleBasedConstraint::Form_Unload", error));
   }
@@ -116,7 +112,7 @@ void frmResolveRuleBasedConstraint::done(int result) {
 
 void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
   try {
-    std::vector<cases::CaseScenPickerRow> rows = runs::CasesInvolvingRegion(database::ModelDatabase(), region_);
+    std::vector<cases::CaseScenPickerRow> rows = runs::CasesInvolvingRegion(database::DatabaseOf(model_), region_);
     if (rows.empty()) {
       Inform("There are no Cases that involve the Region " + region_ + ". To resolve this Rule-based Constraint, " +
                  "you must first create a Case that involves Region " + region_ + ".",
@@ -135,7 +131,7 @@ void frmResolveRuleBasedConstraint::cmdSelectCase_Click() {
       Inform("When you did 'Select Case' and clicked 'OK', you did not have any Case selected.");
       return;
     }
-    ShowCase(runs::ResolveCaseOf(database::ModelDatabase(), picked->front()));
+    ShowCase(runs::ResolveCaseOf(database::DatabaseOf(model_), picked->front()));
     ui_->cmdResolve->setFocus();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
@@ -151,7 +147,7 @@ void frmResolveRuleBasedConstraint::cmdCaseScenarioDetails_Click() {
     ui_->cmdSelectCase->setFocus();
     return;
   }
-  scenarios::ShowScenarioDetails(database::ModelDatabase(), caseName);
+  scenarios::ShowScenarioDetails(database::DatabaseOf(model_), caseName);
 }
 
 void frmResolveRuleBasedConstraint::cmdResolve_Click() {
@@ -165,8 +161,7 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
   const std::vector<std::string>& scenarios = caseScenarios_;
   ui_->lblMessage->setText(Q(runs::MessageText(caseName)));
   try {
-    const runs::Resolution resolved =
-        runs::ResolveRuleBasedConstraint(database::Model(), item_, region_, caseName, scenarios);
+    const runs::Resolution resolved = runs::ResolveRuleBasedConstraint(model_, item_, region_, caseName, scenarios);
     rows_ = resolved.rows;
     LayoutGrid(rows_.empty() ? 1 : static_cast<int>(rows_.size()));
     for (size_t r = 0; r < rows_.size(); ++r) FillGridRow(static_cast<int>(r + 1), rows_[r]);
@@ -194,7 +189,7 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
 void frmResolveRuleBasedConstraint::LayoutGrid(int rowCount) {
   grid::SheetGrid& grid = Grid();
   grid::LayOutKeyAndPeriodColumns(grid, rowCount, kKeys, kLightGreen);
-  const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(database::ModelDatabase(), rows_);
+  const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(database::DatabaseOf(model_), rows_);
   for (int i = 0; i < 6; ++i) {
     const std::string& caption = captions[static_cast<size_t>(i)];
     grid.SetColumnCaption(kFirstItemColumn + i, caption);
@@ -215,7 +210,7 @@ void frmResolveRuleBasedConstraint::FillGridRow(int row, const runs::ResolvedRow
 
 std::optional<std::string> frmResolveRuleBasedConstraint::GetCellTextTip(int col, int row) const {
   if (row < 1 || row > static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row - 1)].leftOut) return std::nullopt;
-  if (ui_->vasBPIS->Grid().BackColour(col, row) == core::State().Options.ProblemColor) return std::nullopt;
+  if (ui_->vasBPIS->Grid().BackColour(col, row) == options_.ProblemColor) return std::nullopt;
   return runs::ResolvedCellTip(rows_[static_cast<size_t>(row - 1)], col);
 }
 
@@ -228,11 +223,13 @@ void frmResolveRuleBasedConstraint::TextTipFetch(int col, int row, bool& multiLi
 
 namespace filters {
 
-void ShowResolveRuleBasedConstraint(const std::string& item, const std::string& region) {
-  frmResolveRuleBasedConstraint dialog(QApplication::activeWindow());
+void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::ProgramOptions& options,
+                                    const std::vector<std::string>& selectedScenarios, const std::string& item,
+                                    const std::string& region) {
+  frmResolveRuleBasedConstraint dialog(model, options, QApplication::activeWindow());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(region);
-  dialog.BeforeShow();
+  dialog.BeforeShow(selectedScenarios);
   dialog.exec();
 }
 

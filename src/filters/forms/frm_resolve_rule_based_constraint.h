@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "grid/sheet_grid_listener.h"
 #include "runs/rule_constraint_resolution.h"
 
@@ -26,14 +28,16 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
   Q_OBJECT
 
  public:
-  explicit frmResolveRuleBasedConstraint(QWidget* parent = nullptr);
+  // A dialog on the model, its grid's text tips and colours as the options give them.
+  frmResolveRuleBasedConstraint(database::OpenModel& model, const core::ProgramOptions& options,
+                                QWidget* parent = nullptr);
   ~frmResolveRuleBasedConstraint() override;
 
   void SetItemSelected(std::string item) { item_ = std::move(item); }
   void SetRegionSelected(std::string region) { region_ = std::move(region); }
   const std::string& RegionSelected() const { return region_; }
   // Builds the temporary case of the selected scenarios and fills the dialog for the stored case.
-  void BeforeShow();
+  void BeforeShow(const std::vector<std::string>& selectedScenarios);
 
   Ui::frmResolveRuleBasedConstraint& Controls() { return *ui_; }
   grid::SheetGrid& Grid();
@@ -55,6 +59,8 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
   void FillGridRow(int row, const runs::ResolvedRow& resolved);
   std::string CaseName() const;
 
+  database::OpenModel& model_;
+  const core::ProgramOptions& options_;
   std::unique_ptr<Ui::frmResolveRuleBasedConstraint> ui_;
   std::string item_;
   std::vector<std::string> caseScenarios_;  // those of the case shown
@@ -65,7 +71,10 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
 
 namespace filters {
 
-// Shows the dialog for the constraint in the region, modally, in a new window.
-void ShowResolveRuleBasedConstraint(const std::string& item, const std::string& region);
+// Shows the dialog on the model for the constraint in the region and a temporary case of the
+// selected scenarios, modally, in a new window.
+void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::ProgramOptions& options,
+                                    const std::vector<std::string>& selectedScenarios, const std::string& item,
+                                    const std::string& region);
 
 }  // namespace filters
