@@ -154,10 +154,16 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
-  library::InstallLibraryEditorWindow();
+  library::InstallLibraryEditorWindow([] {
+    return library::LibraryEditorSubject{database::CurrentModel(), &scenarios::CurrentSelection(),
+                                         core::State().gdColWidths};
+  });
   modLibraryUtils::InstallLibraryMapCopies();
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
-  parameterDialogs.operatorParam = library::ShowOperatorParamDialog;
+  parameterDialogs.operatorParam = [](modOperatorParameter::OperatorParamProperties& properties) {
+    return library::ShowOperatorParamDialog(database::Model(), core::State().DataMode, scenarios::CurrentSelection(),
+                                            properties);
+  };
   parameterDialogs.newOperatorParameter = [](std::string& name) {
     return modOperatorParameter::NewOperatorParameter(database::ModelDatabase(),
                                                       items::InstalledParameterDialogs().operatorParam, name);
