@@ -109,7 +109,7 @@ bool CaseDialogState::BeforeShow(dao::Database& db, int mode, const std::string&
   stateOfWorld_ = attributes->StateOfWorld;
   status_ = attributes->Status;
   MilestoneYears = std::move(milestoneYears);
-  OfferedRegions = modMultiRegion::GetInternalRegions(true);
+  OfferedRegions = modMultiRegion::GetInternalRegions(database::Model(), true);
   if (givenName_.empty()) {
     Regions = OfferedRegions;
   } else {

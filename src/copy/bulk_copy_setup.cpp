@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "database/current_model.h"
 #include "regions/region_collections.h"
 #include "regions/region_lists.h"
 #include "scenarios/selection/current_selection.h"
@@ -46,7 +47,8 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
   for (const ItemListEntry& entry : facts.items)
     if (entry.selected) selectedKeys.push_back(entry.key);
   std::string foundRegion, foundScenario;
-  if (!modMultiRegion::FindScenarioOfSelectedItem(selectedKeys, library, foundRegion, foundScenario)) {
+  if (!modMultiRegion::FindScenarioOfSelectedItem(database::ModelDatabase(), selectedKeys, library, foundRegion,
+                                                  foundScenario)) {
     setup.refusal =
         BulkCopyRefusal{"You can only do '" + operation + "' if at least one of the selected Items involves " +
                             (library ? "the Library" : "a Local") + " Region!",
@@ -60,9 +62,13 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
   dialog.CopyOrUpdateMode = mode;
   dialog.operation = operation;
   dialog.allFramesDisplayed = true;
-  const std::vector<std::string> regionsForCopy = modMultiRegion::GetRegionsForCopy(true);
-  const std::vector<std::string> libraryAlone = modMultiRegion::GetRegionsForCopy(false);
-  const std::vector<std::string> remembered = modMultiRegion::GetDefaultCopyDestinationRegions(foundRegion, true);
+  const database::OpenModel& model = database::Model();
+  const std::optional<std::vector<std::string>>& lastDestinations =
+      scenarios::CurrentSelection().gcolLastCopyDestinationRegions();
+  const std::vector<std::string> regionsForCopy = modMultiRegion::GetRegionsForCopy(model, true);
+  const std::vector<std::string> libraryAlone = modMultiRegion::GetRegionsForCopy(model, false);
+  const std::vector<std::string> remembered =
+      modMultiRegion::GetDefaultCopyDestinationRegions(model, lastDestinations, foundRegion, true);
   const std::vector<std::string> foundAlone = modMultiRegion::MakeSingleItemCollection(foundRegion);
   dialog.initialOriginRegion = foundRegion;
   switch (mode) {
@@ -80,7 +86,8 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
       dialog.regionComboFrameEnabled = true;
       if (mode == 4) {
         dialog.description = "Select Destination Regions for Copy";
-        dialog.destinationRegions = modMultiRegion::GetRegionsForCopy(true, facts.timeSliceTab && facts.timesFamily);
+        dialog.destinationRegions =
+            modMultiRegion::GetRegionsForCopy(model, true, facts.timeSliceTab && facts.timesFamily);
         dialog.preselectedRegions = remembered;
         dialog.regionsListViewFrameEnabled = true;
       } else {
@@ -120,7 +127,8 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
       dialog.regionComboFrameEnabled = true;
       dialog.description = "Destination Region for Copy";
       dialog.destinationRegions = libraryAlone;
-      dialog.preselectedRegions = modMultiRegion::GetDefaultCopyDestinationRegions(foundRegion, false);
+      dialog.preselectedRegions =
+          modMultiRegion::GetDefaultCopyDestinationRegions(model, lastDestinations, foundRegion, false);
       dialog.regionsListViewFrameEnabled = false;
       break;
     default:

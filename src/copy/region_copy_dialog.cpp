@@ -45,20 +45,20 @@ void RegionCopyDialog::ClickOriginRegion(int index) {
   originRegionIndex_ = index;
   OriginRegionSelected = originRegions_.at(static_cast<size_t>(index));
   if (CopyOrUpdateMode == 0 || CopyOrUpdateMode == 1) {
-    picker_.PopulateLV({OriginRegionSelected});
+    picker_.PopulateLV(db_, {OriginRegionSelected});
     picker_.SelectRegions({OriginRegionSelected});
   }
 }
 
-void RegionCopyDialog::Activate(dao::Database& db) {
+void RegionCopyDialog::Activate() {
   okPressed_ = false;
   picker_.Shown();
   if (allFramesDisplayed_) {
     const std::vector<std::string>& selected = scenarios::CurrentSelection().SelectedScenarioNames();
-    originScenarios_ = scenarios::ScenarioComboEntriesOf(db, InitialOriginScenarioSelected, selected, true, false);
+    originScenarios_ = scenarios::ScenarioComboEntriesOf(db_, InitialOriginScenarioSelected, selected, true, false);
     if (originScenarios_.selected) ClickOriginScenario(*originScenarios_.selected);
     destinationScenarios_ =
-        scenarios::ScenarioComboEntriesOf(db, InitialDestinationScenarioSelected, selected, true, false);
+        scenarios::ScenarioComboEntriesOf(db_, InitialDestinationScenarioSelected, selected, true, false);
     if (destinationScenarios_.selected) ClickDestinationScenario(*destinationScenarios_.selected);
     checkBoxTicked_ = CheckBoxVisible() && !AllowOverwriteOfU;
   }
@@ -75,7 +75,7 @@ void RegionCopyDialog::ClickDestinationScenario(int index) {
   DestinationScenarioSelected = destinationScenarios_.names.at(static_cast<size_t>(index));
 }
 
-bool RegionCopyDialog::OK(dao::Database& db) {
+bool RegionCopyDialog::OK() {
   if (allFramesDisplayed_) {
     if (DestinationScenarioSelected == OriginScenarioSelected)
       for (const regions::PickerEntry& entry : picker_.Entries())
@@ -85,7 +85,7 @@ bool RegionCopyDialog::OK(dao::Database& db) {
                             "). This is not allowed when the Destination Scenario is the same as the Origin Scenario!");
           return false;
         }
-    if (!CheckSelectionAndConfirm(db)) return false;
+    if (!CheckSelectionAndConfirm()) return false;
   }
   picker_.OK();
   AllowOverwriteOfU = !checkBoxTicked_;
@@ -97,10 +97,10 @@ std::string RegionCopyDialog::OriginText() const {
   return "the Origin Scenario '" + OriginScenarioSelected + "' and the Origin Region '" + OriginRegionSelected + "'";
 }
 
-bool RegionCopyDialog::CheckSelectionAndConfirm(dao::Database& db) {
+bool RegionCopyDialog::CheckSelectionAndConfirm() {
   Verdict verdict;
   try {
-    verdict = DataRowsBeingUsed ? CountSuitableRows() : CountSuitableItems(db);
+    verdict = DataRowsBeingUsed ? CountSuitableRows() : CountSuitableItems();
   } catch (const std::exception& error) {
     ShowCopyFailure("frmCopyWithSelectRegions::CheckSelectionAndConfirm", error);
     return false;
@@ -115,11 +115,11 @@ bool RegionCopyDialog::CheckSelectionAndConfirm(dao::Database& db) {
   return answer == ui::Answer::Yes;
 }
 
-RegionCopyDialog::Verdict RegionCopyDialog::CountSuitableItems(dao::Database& db) {
+RegionCopyDialog::Verdict RegionCopyDialog::CountSuitableItems() {
   const bool children = variant_ == RegionCopyVariant::frmCopyWithSelectRegions2;
-  dao::Recordset sets = db.OpenTable("tblSETS");
+  dao::Recordset sets = db_.OpenTable("tblSETS");
   std::optional<dao::Recordset> itemRows;
-  if (children) itemRows.emplace(db.OpenTable("tblITEMS"));
+  if (children) itemRows.emplace(db_.OpenTable("tblITEMS"));
   ItemList.clear();
   Verdict verdict;
   for (const ItemListEntry& entry : items_) {

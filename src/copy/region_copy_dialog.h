@@ -39,7 +39,8 @@ struct GridRowCells {
 
 class RegionCopyDialog {
  public:
-  explicit RegionCopyDialog(RegionCopyVariant variant) : variant_(variant) {}
+  // The dialog offers the scenarios and regions of `db` and checks the items or rows there.
+  RegionCopyDialog(dao::Database& db, RegionCopyVariant variant) : db_(db), variant_(variant) {}
 
   RegionCopyVariant Variant() const { return variant_; }
   // The settings section of the window's position: the variant's form name.
@@ -69,7 +70,7 @@ class RegionCopyDialog {
   bool RegionsListViewFrameEnabled = false;
   bool DestinationScenarioFrameEnabled = false;
   const dao::KeyedCollection<std::string>& RegionsSelected() const { return picker_.RegionsSelected(); }
-  void PopulateLV(const std::vector<std::string>& regions) { picker_.PopulateLV(regions); }
+  void PopulateLV(const std::vector<std::string>& regions) { picker_.PopulateLV(db_, regions); }
   void SelectAllRegions() { picker_.SelectAllRegions(); }
   void SelectRegions(const std::vector<std::string>& regions) { picker_.SelectRegions(regions); }
   void SetOriginScenarioFrameDesc(const std::string& text) { originScenarioFrame_ = text; }
@@ -96,7 +97,7 @@ class RegionCopyDialog {
   bool AllFramesDisplayed() const { return allFramesDisplayed_; }
   // Each showing: OK pressed False; with all frames the scenario lists (the selected scenarios, or
   // every one) with their initial choices and the check box; then the ticks counted.
-  void Activate(dao::Database& db);
+  void Activate();
   const scenarios::ScenarioComboEntries& OriginScenarioEntries() const { return originScenarios_; }
   const scenarios::ScenarioComboEntries& DestinationScenarioEntries() const { return destinationScenarios_; }
   const std::vector<std::string>& OriginRegionEntries() const { return originRegions_; }
@@ -109,18 +110,19 @@ class RegionCopyDialog {
   bool CheckBoxTicked() const { return checkBoxTicked_; }
   void ClickCheckBox(bool ticked) { checkBoxTicked_ = ticked; }
   // True when the dialog closes. A refusal has shown its message; every choice stays.
-  bool OK(dao::Database& db);
+  bool OK();
 
  private:
   struct Verdict {
     std::int32_t count = 0;
     bool passed = false;
   };
-  bool CheckSelectionAndConfirm(dao::Database& db);
-  Verdict CountSuitableItems(dao::Database& db);
+  bool CheckSelectionAndConfirm();
+  Verdict CountSuitableItems();
   Verdict CountSuitableRows();
   std::string OriginText() const;
 
+  dao::Database& db_;
   RegionCopyVariant variant_;
   regions::RegionPicker picker_;
   std::string operation_ = "Operation";

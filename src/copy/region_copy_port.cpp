@@ -52,9 +52,9 @@ RegionCopyResult RegionCopyResultOf(const RegionCopyDialog& dialog) {
 
 void SetRegionCopyDialog(RegionCopyDialogPort port) { InstalledPort() = std::move(port); }
 
-RegionCopyResult ShowRegionCopyDialog(const RegionCopySetup& setup) {
+RegionCopyResult ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup) {
   const RegionCopyDialogPort& port = InstalledPort();
-  return port ? port(setup) : RegionCopyResult{};
+  return port ? port(model, setup) : RegionCopyResult{};
 }
 
 }  // namespace copyitems

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "copy/region_copy_dialog.h"
+#include "database/open_model.h"
 
 namespace copyitems {
 
@@ -57,9 +58,10 @@ void ApplyRegionCopySetup(RegionCopyDialog& dialog, const RegionCopySetup& setup
 // What the dialog holds for the caller once it has closed.
 RegionCopyResult RegionCopyResultOf(const RegionCopyDialog& dialog);
 
-using RegionCopyDialogPort = std::function<RegionCopyResult(const RegionCopySetup&)>;
+// The dialog over the model's database.
+using RegionCopyDialogPort = std::function<RegionCopyResult(database::OpenModel& model, const RegionCopySetup&)>;
 // Install (an empty function uninstalls).
 void SetRegionCopyDialog(RegionCopyDialogPort port);
-RegionCopyResult ShowRegionCopyDialog(const RegionCopySetup& setup);
+RegionCopyResult ShowRegionCopyDialog(database::OpenModel& model, const RegionCopySetup& setup);
 
 }  // namespace copyitems

@@ -158,7 +158,7 @@ bool ImportDataXLDialog::ExamineExcelFiles() {
 bool ImportDataXLDialog::CheckImportRegionsExist() {
   std::vector<std::string> missing;
   for (const std::string& region : state_.SelectedRegions)
-    if (!modMultiRegion::RegionExists(region)) missing.push_back(region);
+    if (!modMultiRegion::RegionExists(model_, region)) missing.push_back(region);
   if (missing.empty()) return true;
   const std::string question =
       std::string("The XLS file contains the following region(s) that do not exist in the current database:") +
@@ -170,7 +170,7 @@ bool ImportDataXLDialog::CheckImportRegionsExist() {
   }
   bool created = true;
   for (const std::string& region : missing)
-    created = modMultiRegion::CreateRegion(region, region + " region", "", true) && created;
+    created = modMultiRegion::CreateRegion(model_, region, region + " region", "", true) && created;
   return created;
 }
 

@@ -18,7 +18,7 @@ std::vector<std::string> ScenarioNamesOf(dao::Database& db) {
 
 }  // namespace
 
-ImportRun::ImportRun(const database::OpenModel& model, ImportRunOptions options)
+ImportRun::ImportRun(database::OpenModel& model, ImportRunOptions options)
     : Model(model),
       Db(database::DatabaseOf(model)),
       Format(options.Format),

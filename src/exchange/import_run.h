@@ -54,9 +54,9 @@ class ImportRun {
  public:
   // Reads the parameter definitions and scenario names of the model's database, and takes its
   // period columns and capability flags. Raises when the log cannot be created.
-  ImportRun(const database::OpenModel& model, ImportRunOptions options);
+  ImportRun(database::OpenModel& model, ImportRunOptions options);
 
-  const database::OpenModel& Model;
+  database::OpenModel& Model;
   dao::Database& Db;
   int Format;  // a workbook's is known once its sheets are classified
   const std::string TargetScenario;

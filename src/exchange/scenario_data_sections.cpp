@@ -94,8 +94,8 @@ class DataSectionReader {
     if (line_.IsTrade()) {
       regions_.Region = modUtilities::UpperCase(record.Field(line_.Region));
       regions_.Region2 = modUtilities::UpperCase(record.Field(line_.Region2));
-      if (!modMultiRegion::RegionExists(regions_.Region) ||
-          (regions_.Region2 != "-" && !modMultiRegion::RegionExists(regions_.Region2))) {
+      if (!modMultiRegion::RegionExists(run_.Model, regions_.Region) ||
+          (regions_.Region2 != "-" && !modMultiRegion::RegionExists(run_.Model, regions_.Region2))) {
         run_.Log.WriteRecordEntry(RecordHeading() + " contains an invalid Region or Region2", record.Text);
         ++run_.BadRecordCount;
         handOver_.RecordFailed = true;

@@ -151,8 +151,8 @@ void ShowExaminationFailure(const ScenarioFileExamination& examination, const st
   }
 }
 
-bool CheckImportRegions(ScenarioFileExamination& examination, const std::function<void()>& chooseRegion,
-                        std::vector<std::string>& toCreate) {
+bool CheckImportRegions(const database::OpenModel& model, ScenarioFileExamination& examination,
+                        const std::function<void()>& chooseRegion, std::vector<std::string>& toCreate) {
   toCreate.clear();
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (examination.SingleRegion) {
@@ -173,7 +173,7 @@ bool CheckImportRegions(ScenarioFileExamination& examination, const std::functio
   std::vector<std::string> missing;
   std::vector<std::string> invalid;
   for (const std::string& region : examination.SelectedRegions) {
-    if (modMultiRegion::RegionExists(region)) continue;
+    if (modMultiRegion::RegionExists(model, region)) continue;
     missing.push_back(region);
     std::string rules;
     if (!modNewImportExcel::IsValidItemName(region, rules, true, kRegionNameWidth)) invalid.push_back(region);
@@ -205,7 +205,7 @@ bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand 
   // Each region the user agreed to create is created whole and stays, whatever comes after.
   bool regionsCreated = true;
   for (const std::string& region : command.RegionsToCreate)
-    regionsCreated = modMultiRegion::CreateRegion(region, region + " region", "", true) && regionsCreated;
+    regionsCreated = modMultiRegion::CreateRegion(model, region, region + " region", "", true) && regionsCreated;
   if (!regionsCreated) return false;
 
   const dao::KeyedCollection<std::string> selectedBefore = model.gcolSelectedRegions;
@@ -215,7 +215,7 @@ bool RunScenarioImportCommand(database::OpenModel& model, ScenarioImportCommand 
   const auto undo = [&] {
     transaction.Rollback();
     model.gcolSelectedRegions = selectedBefore;
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(model);
     if (scenarioCreated) scenarios::ShowScenarioGone(target);
   };
   try {

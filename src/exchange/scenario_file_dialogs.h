@@ -62,8 +62,8 @@ void ShowExaminationFailure(const ScenarioFileExamination& examination, const st
 // The region check before an import. True to go on; `toCreate` then holds the missing regions the
 // user agreed to create (the import command creates them). A file naming no region in a database
 // of several regions with none chosen shows its message and calls `chooseRegion`, then gives False.
-bool CheckImportRegions(ScenarioFileExamination& examination, const std::function<void()>& chooseRegion,
-                        std::vector<std::string>& toCreate);
+bool CheckImportRegions(const database::OpenModel& model, ScenarioFileExamination& examination,
+                        const std::function<void()>& chooseRegion, std::vector<std::string>& toCreate);
 
 // True when BASE may be imported into: the target is not "BASE", BASE is the editable scenario, or
 // the Base Model Edit password was given; else the message has been shown.

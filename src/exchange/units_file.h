@@ -46,6 +46,6 @@ struct UnitsImportOptions {
 // found by their key are edited (added only, in the add-only form) or added, never deleted.
 // Rejected lines go to the log; the user decides on a partly rejected import and on taking over
 // the file's money units. True when the import was committed.
-bool ImportUnits(const database::OpenModel& model, const UnitsImportOptions& options);
+bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options);
 
 }  // namespace ListUtils

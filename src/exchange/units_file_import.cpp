@@ -230,7 +230,7 @@ bool Conclude(exchange::ImportRun& run, const UnitsImportOptions& options) {
 
 }  // namespace
 
-bool ImportUnits(const database::OpenModel& model, const UnitsImportOptions& options) {
+bool ImportUnits(database::OpenModel& model, const UnitsImportOptions& options) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.

@@ -15,7 +15,7 @@ bool OKUpdateTblItemsAndTblSetsForTechFilters() {
   try {
     dao::Database& db = database::ModelDatabase();
     std::string quoted;
-    const std::vector<std::string> regions = modMultiRegion::GetAllRegionsWithQuotedList(quoted);
+    const std::vector<std::string> regions = modMultiRegion::GetAllRegionsWithQuotedList(db, quoted);
     struct Filter {
       std::string name, description;
     };

@@ -111,7 +111,9 @@ void CTable::CopyLocalParamsToRegions() {
     return;
   }
 
-  const std::vector<std::string> localRegions = modMultiRegion::GetRegionsForCopy(true);
+  database::OpenModel& model = database::Model();
+  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  const std::vector<std::string> localRegions = modMultiRegion::GetRegionsForCopy(model, true);
   copyitems::RegionCopySetup setup{
       .CopyOrUpdateMode = 7,
       .operation = kOperation,
@@ -121,18 +123,19 @@ void CTable::CopyLocalParamsToRegions() {
       .initialOriginRegion = originRegion,
       .originRegions = localRegions,
       .destinationScenarioFrameDesc = "Select Destination Scenario for Copy",
-      .initialDestinationScenario = scenarios::CurrentSelection().EditScenarioName(),
+      .initialDestinationScenario = selection.EditScenarioName(),
       // The rows always go into the edited scenario: the dialog shows it and offers no other.
       .destinationScenarioFrameEnabled = false,
       .description = "Select Destination Regions",
       .destinationRegions = localRegions,
-      .preselectedRegions = modMultiRegion::GetDefaultCopyDestinationRegions(originRegion, true),
+      .preselectedRegions = modMultiRegion::GetDefaultCopyDestinationRegions(
+          model, selection.gcolLastCopyDestinationRegions(), originRegion, true),
       .dataRowsBeingUsed = true};
   for (size_t k = 0; k < starts.size(); ++k)
     for (int r = starts[k]; r <= ends[k] && r <= sheet.RecordCount(); ++r)
       setup.rows.push_back({sheet.CellText(kScenarioColumn, r), sheet.CellText(kRegionColumn, r),
                             sheet.CellText(kRegion2Column, r), sheet.CellText(operatorColumn, r)});
-  const copyitems::RegionCopyResult chosen = copyitems::ShowRegionCopyDialog(setup);
+  const copyitems::RegionCopyResult chosen = copyitems::ShowRegionCopyDialog(model, setup);
   if (!chosen.OKPressed) return;
 
   ui::BusyCursor busy;

@@ -132,7 +132,8 @@ FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model) {
 
 FacilityStep AddLibraryRegion() {
   FacilityStep step;
-  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(step.message, "_LIBRARY", "Special Library region", "");
+  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(database::Model(), step.message, "_LIBRARY",
+                                                         "Special Library region", "");
   return step;
 }
 

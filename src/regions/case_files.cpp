@@ -3,7 +3,6 @@
 #include "core/program_state.h"
 #include "platform/dao/recordset.h"
 #include "platform/folders/paths.h"
-#include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 
 namespace modMultiRegion {
@@ -24,20 +23,20 @@ std::vector<std::string> GetCaseRegions(dao::Database& db, const std::string& ca
   return regions;
 }
 
-std::string GetCaseFileName(const std::string& caseName, const std::string& region, const std::string& extension,
-                            bool perRegion) {
+std::string GetCaseFileName(const std::string& gamsWorkPath, const std::string& caseName, const std::string& region,
+                            const std::string& extension, bool perRegion) {
   const std::string name = caseName + (perRegion ? "+" + region : "") + "." + extension;
-  return folders::FindFileIgnoringCase(folders::JoinPath(folders::ProgramPath(core::State().GamsWorkFolder), name));
+  return folders::FindFileIgnoringCase(folders::JoinPath(gamsWorkPath, name));
 }
 
-bool CheckCaseFilesExist(const std::string& caseName, const std::vector<std::string>& regions,
-                         const std::string& extension, std::vector<std::string>& found, bool perRegion, bool ask,
-                         std::string& message) {
+bool CheckCaseFilesExist(const std::string& gamsWorkPath, const std::string& caseName,
+                         const std::vector<std::string>& regions, const std::string& extension,
+                         std::vector<std::string>& found, bool perRegion, bool ask, std::string& message) {
   message.clear();
   found.clear();
   std::string missing;
   const auto check = [&](const std::string& region) {
-    const std::string file = GetCaseFileName(caseName, region, extension, perRegion);
+    const std::string file = GetCaseFileName(gamsWorkPath, caseName, region, extension, perRegion);
     if (folders::FileExists(file)) found.push_back(region);
     else missing += kLineBreak + std::string("    ") + file;
   };

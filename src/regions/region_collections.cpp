@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 
 namespace modMultiRegion {
 
-void LoadRegionCollections() {
+void LoadRegionCollections(database::OpenModel& model) {
   dao::KeyedCollection<std::string> regions, internal, external;
   bool libraryRegion = false;
   const bool times = core::IsTimesFamily();
-  for (auto row = database::ModelDatabase().OpenReader("SELECT Region, GroupFlags FROM tblRegions ORDER BY Region");
+  for (auto row = database::DatabaseOf(model).OpenReader("SELECT Region, GroupFlags FROM tblRegions ORDER BY Region");
        row.Next();) {
     const std::string region = row.Get(0).TextOr("");
     if (region == kLibraryRegion) libraryRegion = true;
@@ -23,13 +23,14 @@ void LoadRegionCollections() {
     else if (region != kGlobalRegion)
       external.Add(region, region);
   }
-  database::OpenModel& state = database::Model();
-  state.gcolRegions = std::move(regions);
-  state.gcolInternalRegions = std::move(internal);
-  state.gcolExternalRegions = std::move(external);
-  state.LibraryRegionExists = libraryRegion;
+  model.gcolRegions = std::move(regions);
+  model.gcolInternalRegions = std::move(internal);
+  model.gcolExternalRegions = std::move(external);
+  model.LibraryRegionExists = libraryRegion;
 }
 
-bool RegionExists(std::string_view region) { return database::Model().gcolRegions.Contains(region); }
+bool RegionExists(const database::OpenModel& model, std::string_view region) {
+  return model.gcolRegions.Contains(region);
+}
 
 }  // namespace modMultiRegion

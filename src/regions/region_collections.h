@@ -1,5 +1,5 @@
 #pragma once
-// The region collections of the program-wide record, reloaded at every open and after any region
+// The region collections of the open model, reloaded at every open and after any region
 // is created, renamed or deleted, and the membership test that the imports and dialogs use.
 //
 // A region's kind (tblRegions.GroupFlags) is 3 for an internal region and any other value for an
@@ -8,6 +8,10 @@
 // external; "_LIBRARY" holds the library parent items and is internal.
 
 #include <string_view>
+
+namespace database {
+struct OpenModel;
+}
 
 namespace modMultiRegion {
 
@@ -20,9 +24,9 @@ inline constexpr const char* kLibraryRegion = "_LIBRARY";
 // "_LIBRARY" included) and the external regions (the others but "_GLOBAL"); the other family
 // leaves both empty. Records whether "_LIBRARY" exists. The names of the pseudo-regions are
 // compared exactly. Failures reach the caller. The selected regions are left alone.
-void LoadRegionCollections();
+void LoadRegionCollections(database::OpenModel& model);
 
-// True when the open database has the region, letter case ignored; never for "-".
-bool RegionExists(std::string_view region);
+// True when the model has the region, letter case ignored; never for "-".
+bool RegionExists(const database::OpenModel& model, std::string_view region);
 
 }  // namespace modMultiRegion

@@ -5,7 +5,7 @@
 
 #include "core/collections.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/item_presence.h"
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"
@@ -53,16 +53,15 @@ class CreationSteps {
 
 // The time-series columns that follow the key, HasComment included: the option code when the
 // database has it, then the year columns, each quoted.
-std::string TimeSeriesValueColumns() {
-  const database::OpenModel& state = database::Model();
+std::string TimeSeriesValueColumns(const database::OpenModel& model) {
   std::string columns = "LibraryOperator, HasComment";
-  if (state.Flags.IEColumn) columns += ", IEOptCode";
-  for (const std::string& year : state.Periods.PeriodColumnNames) columns += ", " + dao::QuoteIdent(year);
+  if (model.Flags.IEColumn) columns += ", IEOptCode";
+  for (const std::string& year : model.Periods.PeriodColumnNames) columns += ", " + dao::QuoteIdent(year);
   return columns;
 }
 
 // Writes the region and its template copy in the caller's transaction; false when cancelled.
-bool WriteNewRegion(dao::Database& db, const std::string& region, const std::string& description,
+bool WriteNewRegion(const database::OpenModel& model, dao::Database& db, const std::string& region, const std::string& description,
                     const std::string& comment, bool internal, core::Progress* progress) {
   CreationSteps steps(region, progress);
   const bool times = core::IsTimesFamily();
@@ -98,7 +97,7 @@ bool WriteNewRegion(dao::Database& db, const std::string& region, const std::str
 
   if (times) {
     if (!steps.Next("copying the time-series data")) return false;
-    const std::string columns = TimeSeriesValueColumns();
+    const std::string columns = TimeSeriesValueColumns(model);
     db.Execute("INSERT INTO tblTData (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
                "Parameter, " + columns + ") SELECT ?, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
                "Parameter, " + columns + " FROM tblTData WHERE (tblTData.Region = '-') AND (ScenarioName = 'BASE') " +
@@ -129,47 +128,46 @@ void ReportCreationFailure(const std::exception& error) {
 }
 
 // A new region is shown at once and takes its place in the region collections.
-void AfterCreation(const std::string& region) {
-  database::OpenModel& state = database::Model();
-  if (!state.gcolSelectedRegions.Contains(region)) state.gcolSelectedRegions.Add(region, region);
-  LoadRegionCollections();
+void AfterCreation(database::OpenModel& model, const std::string& region) {
+  if (!model.gcolSelectedRegions.Contains(region)) model.gcolSelectedRegions.Add(region, region);
+  LoadRegionCollections(model);
 }
 
 }  // namespace
 
 // The region and its template copy in one transaction of their own; false when cancelled. A failure
 // reaches the caller with nothing written.
-bool WriteNewRegionWhole(const std::string& region, const std::string& description, const std::string& comment,
-                         bool internal, core::Progress* progress) {
-  dao::Database& db = database::ModelDatabase();
+bool WriteNewRegionWhole(const database::OpenModel& model, const std::string& region, const std::string& description,
+                         const std::string& comment, bool internal, core::Progress* progress) {
+  dao::Database& db = database::DatabaseOf(model);
   dao::TransactionGuard transaction(db);
-  if (!WriteNewRegion(db, region, description, comment, internal, progress)) return false;
+  if (!WriteNewRegion(model, db, region, description, comment, internal, progress)) return false;
   transaction.Commit();
   return true;
 }
 
-bool CreateRegion(const std::string& region, const std::string& description, const std::string& comment,
-                  bool internal, core::Progress* progress) {
+bool CreateRegion(database::OpenModel& model, const std::string& region, const std::string& description,
+                  const std::string& comment, bool internal, core::Progress* progress) {
   try {
-    if (!WriteNewRegionWhole(region, description, comment, internal, progress)) return false;
+    if (!WriteNewRegionWhole(model, region, description, comment, internal, progress)) return false;
   } catch (const std::exception& error) {
     ReportCreationFailure(error);
     return false;
   }
-  AfterCreation(region);
+  AfterCreation(model, region);
   return true;
 }
 
-bool CreateRegionQuietly(const std::string& region, const std::string& description, const std::string& comment,
-                         bool internal, std::string& failure) {
+bool CreateRegionQuietly(database::OpenModel& model, const std::string& region, const std::string& description,
+                         const std::string& comment, bool internal, std::string& failure) {
   failure.clear();
   try {
-    WriteNewRegionWhole(region, description, comment, internal, nullptr);
+    WriteNewRegionWhole(model, region, description, comment, internal, nullptr);
   } catch (const std::exception& error) {
     failure = regions::RegionFailureText(error);
     return false;
   }
-  AfterCreation(region);
+  AfterCreation(model, region);
   return true;
 }
 
@@ -186,15 +184,15 @@ std::string BuildExternalRegionParameterFilter() {
 
 namespace modGlobalRegionUtils {
 
-bool AddNewRegionToDatabase(std::string& errorText, const std::string& region, const std::string& description,
-                            const std::string& comment) {
+bool AddNewRegionToDatabase(database::OpenModel& model, std::string& errorText, const std::string& region,
+                            const std::string& description, const std::string& comment) {
   errorText.clear();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model);
   dao::TransactionGuard transaction(db);
   bool created = false;
   if (db.Scalar("SELECT Region FROM tblRegions WHERE Region = ?", {region}).IsEmpty()) {
     try {
-      created = modMultiRegion::WriteNewRegion(db, region, description, comment, false, nullptr);
+      created = modMultiRegion::WriteNewRegion(model, db, region, description, comment, false, nullptr);
     } catch (const std::exception& error) {
       modMultiRegion::ReportCreationFailure(error);
     }
@@ -207,7 +205,7 @@ bool AddNewRegionToDatabase(std::string& errorText, const std::string& region, c
   if (region == modMultiRegion::kGlobalRegion)
     db.Execute("DELETE FROM tblITEMS WHERE (Region = '_GLOBAL') AND (Item = 'TRADE')", {}, dao::ExecOption::NoFail);
   transaction.Commit();
-  if (created) modMultiRegion::AfterCreation(region);
+  if (created) modMultiRegion::AfterCreation(model, region);
   return true;
 }
 

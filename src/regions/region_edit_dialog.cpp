@@ -5,7 +5,7 @@
 #include "core/name_box_rule.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/model_family.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_creation.h"
@@ -45,7 +45,7 @@ EditRegionOpening EditRegionLogic::SetupAndShow(bool editMode, const std::string
   opening.optionsVisible = times;
   if (editMode) {
     stored_.name = region;
-    dao::Reader row = database::ModelDatabase().OpenReader(
+    dao::Reader row = database::DatabaseOf(model_).OpenReader(
         "SELECT Description, Comment, GroupFlags FROM tblRegions WHERE Region = ?", {region});
     const bool found = row.Next();
     stored_.description = found ? row.Get(0).TextOr("") : "";
@@ -76,12 +76,13 @@ bool EditRegionLogic::cmdOK_Click(const RegionBoxes& boxes, core::Progress* prog
   if (editMode_) {
     {
       const ui::BusyCursor busy;
-      written = modMultiRegion::UpdateRegionDetails(stored_.name, boxes.name, boxes.description, boxes.comment,
+      written = modMultiRegion::UpdateRegionDetails(model_, stored_.name, boxes.name, boxes.description, boxes.comment,
                                                     boxes.internal);
     }
     regionNameChanged_ = stored_.name != boxes.name;
   } else {
-    written = modMultiRegion::CreateRegion(boxes.name, boxes.description, boxes.comment, boxes.internal, progress);
+    written =
+        modMultiRegion::CreateRegion(model_, boxes.name, boxes.description, boxes.comment, boxes.internal, progress);
   }
   if (!written) return false;
   okPressed_ = true;

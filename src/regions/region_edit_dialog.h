@@ -9,6 +9,10 @@
 
 #include "core/progress.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace regions {
 
 struct RegionBoxes {
@@ -39,6 +43,9 @@ bool UpdateOKButton(bool editMode, const RegionBoxes& stored, const RegionBoxes&
 
 class EditRegionLogic {
  public:
+  // The dialog reads and writes the regions of `model`.
+  explicit EditRegionLogic(database::OpenModel& model) : model_(model) {}
+
   // Edit: the stored values are read from tblRegions for `region` (the description and comment
   // arguments are not used). New: the arguments are the stored values and a given name cannot be
   // changed; the kind starts internal.
@@ -59,6 +66,7 @@ class EditRegionLogic {
   bool InternalRegionCreated() const { return stored_.internal; }
 
  private:
+  database::OpenModel& model_;
   bool editMode_ = false;
   bool okPressed_ = false;
   bool regionNameChanged_ = false;

@@ -5,7 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/model_family.h"
 #include "database/open_time_repairs.h"
 #include "platform/dao/sql_text.h"
@@ -66,8 +66,8 @@ void DeleteRegionRows(dao::Database& db, const std::string& region) {
   ReplaceMarketRegion(db, region, "");
 }
 
-void ReplaceSelectedRegion(const std::string& oldName, const std::string& newName) {
-  dao::KeyedCollection<std::string>& selected = database::Model().gcolSelectedRegions;
+void ReplaceSelectedRegion(database::OpenModel& model, const std::string& oldName, const std::string& newName) {
+  dao::KeyedCollection<std::string>& selected = model.gcolSelectedRegions;
   if (!selected.Contains(oldName)) return;
   selected.Remove(oldName);
   if (!selected.Contains(newName)) selected.Add(newName, newName);
@@ -75,11 +75,10 @@ void ReplaceSelectedRegion(const std::string& oldName, const std::string& newNam
 
 // The region's new details in one transaction of their own; a failure reaches the caller with
 // nothing changed.
-void WriteRegionDetails(const std::string& oldName, const std::string& newName, const std::string& description,
-                        const std::string& comment, bool internal) {
+void WriteRegionDetails(dao::Database& db, const std::string& oldName, const std::string& newName,
+                        const std::string& description, const std::string& comment, bool internal) {
   const bool times = core::IsTimesFamily();
   const bool renamed = newName != oldName;
-  dao::Database& db = database::ModelDatabase();
   dao::TransactionGuard transaction(db);
   std::string sql = "UPDATE tblRegions SET Description = ?, ";
   dao::Params params{description};
@@ -102,11 +101,11 @@ void WriteRegionDetails(const std::string& oldName, const std::string& newName, 
 
 }  // namespace
 
-bool UpdateRegionDetails(const std::string& oldName, const std::string& newName, const std::string& description,
-                         const std::string& comment, bool internal) {
+bool UpdateRegionDetails(database::OpenModel& model, const std::string& oldName, const std::string& newName,
+                         const std::string& description, const std::string& comment, bool internal) {
   if (oldName == kGlobalRegion) return false;
   try {
-    WriteRegionDetails(oldName, newName, description, comment, internal);
+    WriteRegionDetails(database::DatabaseOf(model), oldName, newName, description, comment, internal);
   } catch (const std::exception& error) {
     if (regions::IsNameTaken(error))
       regions::ShowRegionAlreadyExists();
@@ -115,28 +114,28 @@ bool UpdateRegionDetails(const std::string& oldName, const std::string& newName,
                                  "Could Not Update Region Details");
     return false;
   }
-  if (newName != oldName) ReplaceSelectedRegion(oldName, newName);
-  LoadRegionCollections();
+  if (newName != oldName) ReplaceSelectedRegion(model, oldName, newName);
+  LoadRegionCollections(model);
   return true;
 }
 
-bool UpdateRegionDetailsQuietly(const std::string& region, const std::string& description, const std::string& comment,
-                                bool internal, std::string& failure) {
+bool UpdateRegionDetailsQuietly(database::OpenModel& model, const std::string& region, const std::string& description,
+                                const std::string& comment, bool internal, std::string& failure) {
   failure.clear();
   if (region == kGlobalRegion) return false;
   try {
-    WriteRegionDetails(region, region, description, comment, internal);
+    WriteRegionDetails(database::DatabaseOf(model), region, region, description, comment, internal);
   } catch (const std::exception& error) {
     failure = regions::RegionFailureText(error);
     return false;
   }
-  LoadRegionCollections();
+  LoadRegionCollections(model);
   return true;
 }
 
-bool ToggleRegionStatus(const std::string& region, bool internal) {
+bool ToggleRegionStatus(database::OpenModel& model, const std::string& region, bool internal) {
   if (!core::IsTimesFamily()) return false;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model);
   try {
     dao::TransactionGuard transaction(db);
     db.Execute("UPDATE tblRegions SET GroupFlags = ? WHERE (Region = ?)", {internal ? 3 : 5, region});
@@ -147,16 +146,15 @@ bool ToggleRegionStatus(const std::string& region, bool internal) {
                                "Could Not Toggle Region's Internal/External Setting");
     return false;
   }
-  database::OpenModel& state = database::Model();
-  auto& joined = internal ? state.gcolInternalRegions : state.gcolExternalRegions;
-  auto& left = internal ? state.gcolExternalRegions : state.gcolInternalRegions;
+  auto& joined = internal ? model.gcolInternalRegions : model.gcolExternalRegions;
+  auto& left = internal ? model.gcolExternalRegions : model.gcolInternalRegions;
   if (!joined.Contains(region)) joined.Add(region, region);
   if (left.Contains(region)) left.Remove(region);
   return true;
 }
 
-bool DeleteRegion(const std::string& region) {
-  dao::Database& db = database::ModelDatabase();
+bool DeleteRegion(database::OpenModel& model, const std::string& region) {
+  dao::Database& db = database::DatabaseOf(model);
   bool deleted = false;
   try {
     dao::TransactionGuard transaction(db);
@@ -169,9 +167,8 @@ bool DeleteRegion(const std::string& region) {
                           regions::ErrorNumberText(error),
                       "Error Attempting to Delete Region");
   }
-  database::OpenModel& state = database::Model();
-  if (state.gcolSelectedRegions.Contains(region)) state.gcolSelectedRegions.Remove(region);
-  LoadRegionCollections();
+  if (model.gcolSelectedRegions.Contains(region)) model.gcolSelectedRegions.Remove(region);
+  LoadRegionCollections(model);
   return deleted;
 }
 

@@ -3,7 +3,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "regions/region_collections.h"
@@ -22,11 +22,10 @@ ui::Message Information(const std::string& title, const std::string& text) {
 
 }  // namespace
 
-std::vector<RegionListEntry> ReadRegionList() {
+std::vector<RegionListEntry> ReadRegionList(dao::Database& db) {
   const bool times = core::IsTimesFamily();
   std::vector<RegionListEntry> entries;
-  dao::Recordset rows =
-      database::ModelDatabase().OpenSnapshot("SELECT Region, Description, GroupFlags FROM tblRegions ORDER BY Region");
+  dao::Recordset rows = db.OpenSnapshot("SELECT Region, Description, GroupFlags FROM tblRegions ORDER BY Region");
   for (; !rows.Eof(); rows.MoveNext()) {
     const std::string region = rows.Get("Region").TextOr("");
     if (region == modMultiRegion::kTemplateRegion) continue;
@@ -52,8 +51,8 @@ std::optional<bool> ToggleTarget(const std::string& region, std::int16_t image) 
   return std::nullopt;
 }
 
-std::optional<ui::Message> NewRegionAdvice(const std::string& region, bool internal) {
-  const database::CapabilityFlags& flags = database::Model().Flags;
+std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flags, const std::string& region,
+                                           bool internal) {
   if (!core::IsTimesFamily()) {
     if (!flags.FlexTSLAware) return std::nullopt;
     return Information("", "The new Region '" + region + "' contains the same TimeSlice Items as existing Regions.");
@@ -80,7 +79,7 @@ bool RefuseGlobalEdit(const std::string& region) {
   return true;
 }
 
-bool cmdDelete(const std::string& region) {
+bool cmdDelete(database::OpenModel& model, const std::string& region) {
   if (region == modMultiRegion::kGlobalRegion) {
     core::ShowWarning("Deletion of Region _GLOBAL is not allowed!");
     return false;
@@ -90,7 +89,7 @@ bool cmdDelete(const std::string& region) {
           kCrLf + "NOTE: This deletion cannot be undone!",
       ui::Buttons::OKCancel, ui::Icon::Exclamation, "Confirm Deletion of Region '" + region + "'", 2);
   if (answer != ui::Answer::OK) return false;
-  modMultiRegion::DeleteRegion(region);
+  modMultiRegion::DeleteRegion(model, region);
   return true;
 }
 

@@ -10,6 +10,14 @@
 
 #include "platform/prompt/prompt.h"
 
+namespace dao {
+class Database;
+}
+namespace database {
+struct CapabilityFlags;
+struct OpenModel;
+}
+
 namespace regions {
 
 // What the dialog changed that the item lists must follow.
@@ -27,9 +35,9 @@ struct RegionListEntry {
   std::int16_t image = 16;  // picture number of ilContactImages
 };
 
-// Every region but "-", in name order, with its picture in the TIMES family (37 "_GLOBAL", 35
+// Every region of `db` but "-", in name order, with its picture in the TIMES family (37 "_GLOBAL", 35
 // internal, 36 external, 16 any other kind) and 16 in the other family.
-std::vector<RegionListEntry> ReadRegionList();
+std::vector<RegionListEntry> ReadRegionList(dao::Database& db);
 // The entry whose name is `region` exactly (letter case counts), else the first; none when empty.
 std::optional<size_t> EntryToSelect(const std::vector<RegionListEntry>& entries, const std::string& region);
 // "Edit..." and "Delete" serve every region but "_GLOBAL".
@@ -38,16 +46,17 @@ bool EditAndDeleteEnabled(const std::string& region);
 // "_GLOBAL", and regions shown with another picture than 35 or 36.
 std::optional<bool> ToggleTarget(const std::string& region, std::int16_t image);
 
-// The information after a new region, chosen by its kind and SameTimeSlicesInEveryRegion; in the
-// other family only when FlexTSLAware.
-std::optional<ui::Message> NewRegionAdvice(const std::string& region, bool internal);
+// The information after a new region, chosen by its kind and the model's SameTimeSlicesInEveryRegion;
+// in the other family only when FlexTSLAware.
+std::optional<ui::Message> NewRegionAdvice(const database::CapabilityFlags& flags, const std::string& region,
+                                           bool internal);
 
 // Edit of "_GLOBAL" is refused with a warning: true when refused.
 bool RefuseGlobalEdit(const std::string& region);
 // Delete: "_GLOBAL" is refused; otherwise the user confirms and the region is deleted with its data
 // and results (modMultiRegion::DeleteRegion). True when the deletion was attempted: the list and
 // the results must then follow.
-bool cmdDelete(const std::string& region);
+bool cmdDelete(database::OpenModel& model, const std::string& region);
 
 // What the main window does after the dialog closed, in a data mode only: a deletion or rename
 // rebuilds every list (the current one at once); a creation alone marks the time-slice,

@@ -11,6 +11,10 @@
 
 #include "platform/dao/keyed_collection.h"
 
+namespace dao {
+class Database;
+}
+
 namespace regions {
 
 struct PickerEntry {
@@ -31,10 +35,10 @@ inline constexpr const char* kReadOnlyPickerMessage = "This is a read-only displ
 
 class RegionPicker {
  public:
-  // Empties the list and offers the names in order, each with the picture of its tblRegions row
-  // in the TIMES family (16 for a name without a row). A name listed twice (letter case ignored)
-  // raises. The ticked count is left for the next recount.
-  void PopulateLV(const std::vector<std::string>& regions);
+  // Empties the list and offers the names in order, each with the picture of its tblRegions row of
+  // `db` in the TIMES family (16 for a name without a row). A name listed twice (letter case
+  // ignored) raises. The ticked count is left for the next recount.
+  void PopulateLV(dao::Database& db, const std::vector<std::string>& regions);
   // Ticks the listed names among `regions`, passes over the others, then recounts. The last name
   // ticked becomes the selected (highlighted) entry.
   void SelectRegions(const std::vector<std::string>& regions);

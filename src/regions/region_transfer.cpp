@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 
 namespace basGlob {
@@ -158,9 +157,10 @@ void CopyRegionTblItemsComments(dao::Database& source, dao::Database& target, st
 }
 
 void CopyRegionTblTData(dao::Database& source, dao::Database& target, std::string_view sourceScenario,
-                        std::string_view sourceRegion, std::string_view targetScenario, std::string_view targetRegion) {
+                        std::string_view sourceRegion, std::string_view targetScenario, std::string_view targetRegion,
+                        const std::vector<std::string>& periodColumns) {
   std::vector<std::string> copied = {"LibraryOperator", "HasComment"};
-  for (const std::string& period : database::Model().Periods.PeriodColumnNames) copied.push_back(period);
+  copied.insert(copied.end(), periodColumns.begin(), periodColumns.end());
   MergeDataRows(source, target, "tblTData", sourceScenario, sourceRegion, targetScenario, targetRegion, std::move(copied));
 }
 
@@ -206,11 +206,16 @@ void SetLibraryMapCopies(RegionCopyProcedure technologies, RegionCopyProcedure p
   MapCopies() = {std::move(technologies), std::move(parameters)};
 }
 
-void TransferRegionData(dao::Database& source, dao::Database& target, const std::string& sourceRegion,
-                        const std::string& targetRegion, core::Progress* progress) {
+void TransferRegionData(dao::Database& source, dao::Database& target, const std::vector<std::string>& periodColumns,
+                        const std::string& sourceRegion, const std::string& targetRegion, core::Progress* progress) {
+  const RegionCopyProcedure timeSeries = [&](dao::Database& from, dao::Database& into, std::string_view fromScenario,
+                                             std::string_view fromRegion, std::string_view intoScenario,
+                                             std::string_view intoRegion) {
+    basGlob::CopyRegionTblTData(from, into, fromScenario, fromRegion, intoScenario, intoRegion, periodColumns);
+  };
   const RegionCopyProcedure steps[] = {
       basGlob::CopyRegionTblItems,         basGlob::CopyRegionTblItemsUnits,   basGlob::CopyRegionTblSets,
-      basGlob::CopyRegionTblItemsComments, basGlob::CopyRegionTblTData,        basGlob::CopyRegionTblTDataComments,
+      basGlob::CopyRegionTblItemsComments, timeSeries,                         basGlob::CopyRegionTblTDataComments,
       basGlob::CopyRegionTblTIDData,       basGlob::CopyRegionTblTIDDataComments, MapCopies().technologies,
       MapCopies().parameters};
   constexpr int kSteps = static_cast<int>(std::size(steps));

@@ -5,17 +5,19 @@
 // the target's row of the same key; rows only the target has are kept; nothing is deleted.
 //
 // The eight table copies share one argument list (source database, target database, source
-// scenario, source region, target scenario, target region). Each reads the source forward only and
+// scenario, source region, target scenario, target region; the time-series copy takes the period
+// columns last). Each reads the source forward only and
 // finds the target row through the target table's "PrimaryKey". Values are copied as they are,
 // Null included; the I/E option code of a time-series row is never copied (an overwritten row
 // keeps its own, a new row gets the default); rows with a second region other than "-" stay
-// behind. The period columns copied are those of the open model database, by name, whichever side
-// is the source: a column the other side lacks fails the copy with the layer's error. Errors reach
+// behind. The period columns copied are the open model's, by name, whichever side is the source: a
+// column the other side lacks fails the copy with the layer's error. Errors reach
 // the caller.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/progress.h"
 #include "platform/dao/database.h"
@@ -40,7 +42,8 @@ void CopyRegionTblItemsComments(dao::Database& source, dao::Database& target, st
                                 std::string_view sourceRegion, std::string_view targetScenario,
                                 std::string_view targetRegion);
 void CopyRegionTblTData(dao::Database& source, dao::Database& target, std::string_view sourceScenario,
-                        std::string_view sourceRegion, std::string_view targetScenario, std::string_view targetRegion);
+                        std::string_view sourceRegion, std::string_view targetScenario, std::string_view targetRegion,
+                        const std::vector<std::string>& periodColumns);
 void CopyRegionTblTDataComments(dao::Database& source, dao::Database& target, std::string_view sourceScenario,
                                 std::string_view sourceRegion, std::string_view targetScenario,
                                 std::string_view targetRegion);
@@ -64,11 +67,12 @@ using RegionCopyProcedure = std::function<void(dao::Database& source, dao::Datab
 // library installs them; while one is empty its step copies nothing.
 void SetLibraryMapCopies(RegionCopyProcedure technologies, RegionCopyProcedure parameters);
 
-// The BASE rows of `sourceRegion` merged into `targetRegion`: the eight table copies, then the two
-// library map copies, in one transaction of the target database. Before each step the progress
+// The BASE rows of `sourceRegion` merged into `targetRegion`: the eight table copies (the time-series
+// copy with `periodColumns`), then the two library map copies, in one transaction of the target
+// database. Before each step the progress
 // shows the tables remaining, "10 tables remaining..." down to "1 tables remaining...". An error
 // rolls the target back to what it was and reaches the caller.
-void TransferRegionData(dao::Database& source, dao::Database& target, const std::string& sourceRegion,
-                        const std::string& targetRegion, core::Progress* progress);
+void TransferRegionData(dao::Database& source, dao::Database& target, const std::vector<std::string>& periodColumns,
+                        const std::string& sourceRegion, const std::string& targetRegion, core::Progress* progress);
 
 }  // namespace regions

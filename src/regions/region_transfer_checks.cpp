@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/windows1252.h"
-#include "database/current_model.h"
 
 namespace regions {
 
@@ -33,8 +32,8 @@ std::string YearsLacking(const std::vector<std::string>& columns, const std::vec
 
 // Every time-series column the open database copies must be in the other; an import must also find
 // every year of the file it reads, else the values of those years would stay behind unnoticed.
-std::optional<TransferMessage> PeriodsRefusal(const dao::Database& other, const std::string& path, bool importMode) {
-  const std::vector<std::string>& open = database::Model().Periods.PeriodColumnNames;
+std::optional<TransferMessage> PeriodsRefusal(const std::vector<std::string>& open, const dao::Database& other,
+                                             const std::string& path, bool importMode) {
   const std::vector<std::string> theirs = PeriodColumns(other);
   std::string text;
   if (const std::string lacking = YearsLacking(open, theirs); !lacking.empty())
@@ -84,9 +83,10 @@ std::optional<TransferMessage> WidthRefusal(dao::Database& source, const dao::Da
 }  // namespace
 
 std::optional<TransferMessage> RefusedTransfer(dao::Database& source, dao::Database& target,
+                                               const std::vector<std::string>& openPeriodColumns,
                                                const std::string& sourceRegion, const std::string& path,
                                                bool importMode) {
-  if (auto refused = PeriodsRefusal(importMode ? source : target, path, importMode)) return refused;
+  if (auto refused = PeriodsRefusal(openPeriodColumns, importMode ? source : target, path, importMode)) return refused;
   return WidthRefusal(source, target, sourceRegion, importMode ? "the open database" : "the file '" + path + "'");
 }
 

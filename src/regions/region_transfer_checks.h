@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dao/database.h"
 #include "regions/region_transfer_dialog.h"
@@ -12,9 +13,10 @@
 namespace regions {
 
 // The refusal of a transfer from `source` to `target`, or nullopt. `path` names the external file,
-// `importMode` tells which of the two it is (the source when importing); the open database's period
-// years are those of the program state.
+// `importMode` tells which of the two it is (the source when importing); `openPeriodColumns` are the
+// open model's period columns.
 std::optional<TransferMessage> RefusedTransfer(dao::Database& source, dao::Database& target,
+                                               const std::vector<std::string>& openPeriodColumns,
                                                const std::string& sourceRegion, const std::string& path,
                                                bool importMode);
 

@@ -7,7 +7,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/schema_queries.h"
 #include "database/schema_version.h"
 #include "database/universal_settings.h"
@@ -26,8 +26,8 @@ namespace {
 // "import from " or "export to ", the mode text of the messages.
 std::string ModeText(bool importMode) { return importMode ? "import from " : "export to "; }
 
-bool IsOpenModelDatabase(const std::string& path) {
-  const dao::Database* open = database::Model().ModelDatabase.get();
+bool IsOpenModelDatabase(const database::OpenModel& model, const std::string& path) {
+  const dao::Database* open = model.ModelDatabase.get();
   if (!open || !open->IsOpen()) return false;
   std::error_code ignored;
   return std::filesystem::weakly_canonical(path, ignored) == std::filesystem::weakly_canonical(open->Path(), ignored);
@@ -44,7 +44,8 @@ bool IsOfOpenFamily(dao::Database& external) {
 }
 
 // The checks on a file that opened.
-ExternalDatabaseCheck CheckOpened(dao::Database& external, const std::string& path, bool importMode) {
+ExternalDatabaseCheck CheckOpened(const database::OpenModel& model, const std::string& lowest,
+                                  dao::Database& external, const std::string& path, bool importMode) {
   const dao::Value version = basGlob::TableExists(external, "tblUNIVERSAL")
                                  ? basGlob::GetTblUniversalValueFromDatabase(external, "DbValue")
                                  : dao::Value();
@@ -52,7 +53,6 @@ ExternalDatabaseCheck CheckOpened(dao::Database& external, const std::string& pa
     return Failed(ExternalCheck::NotAModelDatabase,
                   {"Not An ZORVEL Database",
                    "The file '" + path + "' is an Access database, but does not appear to be a valid ZORVEL database!"});
-  const std::string& lowest = core::State().MinDatabaseVersion;
   if (modDatabase::GetVersionNumber(lowest) > modDatabase::GetVersionNumber(version.ToText()))
     return Failed(ExternalCheck::OldVersion,
                   {"Incorrect ZORVEL Version", "You can only " + ModeText(importMode) + "ZORVEL version " + lowest +
@@ -61,7 +61,7 @@ ExternalDatabaseCheck CheckOpened(dao::Database& external, const std::string& pa
   if (!IsOfOpenFamily(external))
     return Failed(ExternalCheck::OtherFamily,
                   {"Incorrect ZORVEL Model Family", "The file '" + path + "' is a ZORVEL database of another model family!"});
-  return {ExternalCheck::Passed, std::nullopt, modMultiRegion::RegionsComboNames(false, &external)};
+  return {ExternalCheck::Passed, std::nullopt, modMultiRegion::RegionsComboNames(model, false, &external)};
 }
 
 }  // namespace
@@ -89,10 +89,11 @@ TransferMessage OpenFailureMessage(const std::string& path, const dao::DbError& 
   }
 }
 
-ExternalDatabaseCheck ValidateExternalDatabase(const std::string& typed, bool importMode) {
+ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const std::string& minDatabaseVersion,
+                                               const std::string& typed, bool importMode) {
   const std::string path = modUtilities::TrimBlanks(typed);
   if (path.empty()) return {};
-  if (IsOpenModelDatabase(path))
+  if (IsOpenModelDatabase(model, path))
     return Failed(ExternalCheck::CurrentDatabase,
                   {"Cannot Use Current Database", "You cannot " + ModeText(importMode) + "the currently open ZORVEL database."});
   if (!modUtilities::FileExists(path))
@@ -109,7 +110,7 @@ ExternalDatabaseCheck ValidateExternalDatabase(const std::string& typed, bool im
   }
   ExternalDatabaseCheck check;
   try {
-    check = CheckOpened(*external, path, importMode);
+    check = CheckOpened(model, minDatabaseVersion, *external, path, importMode);
   } catch (const std::exception& error) {
     check = Failed(ExternalCheck::Unexpected,
                    {"", core::UnexpectedErrorText("basGlob_IsZorvelTechnologyDataLibraryDatabase", error,
@@ -154,8 +155,9 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
   return details;
 }
 
-bool RunTransfer(bool importMode, const std::string& path, const std::string& source, const std::string& target,
-                 core::Progress* progress, std::string* failure, const std::function<bool()>& createTarget) {
+bool RunTransfer(database::OpenModel& model, bool importMode, const std::string& path, const std::string& source,
+                 const std::string& target, core::Progress* progress, std::string* failure,
+                 const std::function<bool()>& createTarget) {
   const auto fail = [&](const TransferMessage& message) {
     ShowTransferMessage(message);
     if (failure) *failure = message.text;
@@ -168,26 +170,26 @@ bool RunTransfer(bool importMode, const std::string& path, const std::string& so
     return false;
   }
   const std::string word = TransferModeWord(importMode);
-  database::OpenModel& model = database::Model();
   const dao::KeyedCollection<std::string> selectedBefore = model.gcolSelectedRegions;
   // A new target region's creation went with the transaction: the lists return to the file's regions.
   const auto forgetCreation = [&] {
     if (!createTarget) return;
     model.gcolSelectedRegions = selectedBefore;
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(model);
   };
   bool transferred = false;
   try {
-    dao::Database& open = database::ModelDatabase();
+    dao::Database& open = database::DatabaseOf(model);
     dao::Database& from = importMode ? *external : open;
     dao::Database& into = importMode ? open : *external;
-    if (const auto refused = RefusedTransfer(from, into, source, path, importMode)) {
+    const std::vector<std::string>& periods = model.Periods.PeriodColumnNames;
+    if (const auto refused = RefusedTransfer(from, into, periods, source, path, importMode)) {
       fail(*refused);
     } else {
       std::optional<dao::TransactionGuard> whole;
       if (createTarget) whole.emplace(open);
       if (!createTarget || createTarget()) {
-        TransferRegionData(from, into, source, target, progress);
+        TransferRegionData(from, into, periods, source, target, progress);
         if (whole) whole->Commit();
         transferred = true;
         if (progress) progress->Show(word + " Complete", 1);

@@ -14,6 +14,10 @@
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace regions {
 
 // "Import" or "Export": captions, the OK button, the progress label.
@@ -51,10 +55,12 @@ std::unique_ptr<dao::Database> OpenExternalDatabase(const std::string& path);
 // The message for a file that does not open (3343, 3045, any other error).
 TransferMessage OpenFailureMessage(const std::string& path, const dao::DbError& error);
 
-// The check of a path typed or chosen (trimmed first): not the open database, an existing file that
-// opens as a database of ours, with tblUniversal's DbValue at least the program's lowest accepted
-// version and of the open database's model family. The file is closed before the answer.
-ExternalDatabaseCheck ValidateExternalDatabase(const std::string& path, bool importMode);
+// The check of a path typed or chosen (trimmed first): not the model's database, an existing file
+// that opens as a database of ours, with tblUniversal's DbValue at least `minDatabaseVersion` (the
+// program's lowest accepted version) and of the open database's model family. The file is closed
+// before the answer.
+ExternalDatabaseCheck ValidateExternalDatabase(const database::OpenModel& model, const std::string& minDatabaseVersion,
+                                               const std::string& path, bool importMode);
 
 // OK is enabled exactly when the target, the source and the path box all hold text.
 bool EnableOKButton(const std::string& target, const std::string& source, const std::string& path);
@@ -81,9 +87,10 @@ struct ExternalRegionDetails {
 };
 ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::string& source, const std::string& target);
 
-// OK's transfer: opens the external file again, merges the source region into the target region
-// (regions::TransferRegionData) and closes the file. Two databases of different period years, or an
-// item name too wide for the database written, are refused first (regions::RefusedTransfer) with
+// OK's transfer between the model's database and the external file: opens the file again, merges
+// the source region into the target region (regions::TransferRegionData) and closes the file. Two
+// databases of different period years, or an item name too wide for the database written, are
+// refused first (regions::RefusedTransfer) with
 // nothing written. An import into a region the open database lacks gives `createTarget`, which
 // makes that region (the region dialog, or a creation without it) and answers whether it did: it
 // runs after the checks, in the one transaction of the open database that the copy runs in, so that
@@ -93,8 +100,8 @@ ExternalRegionDetails DetailsForNewTarget(const std::string& path, const std::st
 // completion message follows the close. A file that no longer opens gets the open messages. True
 // when transferred; else `failure`, when given, receives the text of the message shown (nothing
 // when the creation was given up).
-bool RunTransfer(bool importMode, const std::string& path, const std::string& source, const std::string& target,
-                 core::Progress* progress, std::string* failure = nullptr,
+bool RunTransfer(database::OpenModel& model, bool importMode, const std::string& path, const std::string& source,
+                 const std::string& target, core::Progress* progress, std::string* failure = nullptr,
                  const std::function<bool()>& createTarget = {});
 
 }  // namespace regions

@@ -1,16 +1,16 @@
 #include "regions/regions_combo.h"
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
 
 namespace modMultiRegion {
 
-std::vector<std::string> RegionsComboNames(bool selectedRegionsSubsetOnly, dao::Database* db, bool excludeGlobal) {
-  const database::OpenModel& state = database::Model();
+std::vector<std::string> RegionsComboNames(const database::OpenModel& model, bool selectedRegionsSubsetOnly,
+                                           dao::Database* db, bool excludeGlobal) {
   std::vector<std::string> names;
-  if (db == nullptr || db == state.ModelDatabase.get()) {
-    const auto& regions = selectedRegionsSubsetOnly ? state.gcolSelectedRegions : state.gcolRegions;
+  if (db == nullptr || db == model.ModelDatabase.get()) {
+    const auto& regions = selectedRegionsSubsetOnly ? model.gcolSelectedRegions : model.gcolRegions;
     for (const auto& region : regions)
       if (!(excludeGlobal && region.item == kGlobalRegion)) names.push_back(region.item);
     return names;

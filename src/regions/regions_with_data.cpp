@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/current_model.h"
+#include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
 namespace modMultiRegion {
@@ -38,16 +38,16 @@ Query DataQuery(std::string_view table, std::string_view scenario) {
 }
 
 // " R1 R2 ..." for the query's regions, " (none)" for none.
-std::string RegionList(const Query& query, std::string_view orderBy) {
+std::string RegionList(dao::Database& db, const Query& query, std::string_view orderBy) {
   std::string list;
-  for (auto row = database::ModelDatabase().OpenReader(query.sql + std::string(orderBy), query.params); row.Next();)
+  for (auto row = db.OpenReader(query.sql + std::string(orderBy), query.params); row.Next();)
     list += " " + row.Get(0).TextOr("");
   return list.empty() ? " (none)" : list;
 }
 
 }  // namespace
 
-std::string RegionsWithDataInScenarioText(std::string_view scenario) {
+std::string RegionsWithDataInScenarioText(dao::Database& db, std::string_view scenario) {
   const Query items = ItemsQuery(scenario);
   const Query timeSeries = DataQuery("tblTData", scenario);
   const Query timeIndependent = DataQuery("tblTIDData", scenario);
@@ -62,16 +62,16 @@ std::string RegionsWithDataInScenarioText(std::string_view scenario) {
   const std::vector<std::string> lines = {
       "Scenario " + std::string(scenario) + " contains:",
       "",
-      "Data for region(s): " + RegionList(all, "ORDER BY EitherRegion"),
+      "Data for region(s): " + RegionList(db, all, "ORDER BY EitherRegion"),
       "",
       "",
       "DETAILS:",
       "",
-      "Item data for region(s): " + RegionList(items, "ORDER BY Region"),
+      "Item data for region(s): " + RegionList(db, items, "ORDER BY Region"),
       "",
-      "TS data for region(s): " + RegionList(timeSeries, "ORDER BY EitherRegion"),
+      "TS data for region(s): " + RegionList(db, timeSeries, "ORDER BY EitherRegion"),
       "",
-      "TID data for region(s): " + RegionList(timeIndependent, "ORDER BY EitherRegion"),
+      "TID data for region(s): " + RegionList(db, timeIndependent, "ORDER BY EitherRegion"),
       "",
   };
   std::string text;
@@ -79,8 +79,8 @@ std::string RegionsWithDataInScenarioText(std::string_view scenario) {
   return text;
 }
 
-void ShowRegionsWithDataInScenario(std::string_view scenario) {
-  ui::CurrentPrompt().Say(RegionsWithDataInScenarioText(scenario), ui::Buttons::OK, ui::Icon::Information,
+void ShowRegionsWithDataInScenario(dao::Database& db, std::string_view scenario) {
+  ui::CurrentPrompt().Say(RegionsWithDataInScenarioText(db, scenario), ui::Buttons::OK, ui::Icon::Information,
                           "Regions with data in scenario " + std::string(scenario));
 }
 

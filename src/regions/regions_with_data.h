@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
+namespace dao {
+class Database;
+}
+
 namespace modMultiRegion {
 
 // The report's text, lines joined by CR LF. For BASE the items copied from the template region
 // into every region do not count as item data.
-std::string RegionsWithDataInScenarioText(std::string_view scenario);
+std::string RegionsWithDataInScenarioText(dao::Database& db, std::string_view scenario);
 
 // Shows that text as an information message titled "Regions with data in scenario <S>".
-void ShowRegionsWithDataInScenario(std::string_view scenario);
+void ShowRegionsWithDataInScenario(dao::Database& db, std::string_view scenario);
 
 }  // namespace modMultiRegion

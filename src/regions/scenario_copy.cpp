@@ -17,12 +17,11 @@ constexpr const char* kKeyColumns = "Region, Region2, Item1, Item2, Item3, Item4
 
 // The value columns of a data table beyond its key and tags: Value, or the I/E option code when the
 // database has it and the period columns.
-std::vector<std::string> ValueColumns(bool timeSeries) {
+std::vector<std::string> ValueColumns(const database::OpenModel& model, bool timeSeries) {
   if (!timeSeries) return {"[Value]"};
-  const database::OpenModel& state = database::Model();
   std::vector<std::string> columns;
-  if (state.Flags.IEColumn) columns.emplace_back("IEOptCode");
-  for (const std::string& period : state.Periods.PeriodColumnNames) columns.push_back(dao::QuoteIdent(period));
+  if (model.Flags.IEColumn) columns.emplace_back("IEOptCode");
+  for (const std::string& period : model.Periods.PeriodColumnNames) columns.push_back(dao::QuoteIdent(period));
   return columns;
 }
 
@@ -32,32 +31,32 @@ std::string Joined(const std::vector<std::string>& columns, const std::string& p
   return text;
 }
 
-void CopyScenarioRows(const char* table, const std::string& tagColumns, std::string_view source,
+void CopyScenarioRows(dao::Database& db, const char* table, const std::string& tagColumns, std::string_view source,
                       std::string_view destination, dao::ExecOption option) {
-  database::ModelDatabase().Execute(std::string("INSERT INTO ") + table + " (" + kKeyColumns + ", ScenarioName" +
-                                    tagColumns + ") SELECT " + kKeyColumns + ", ?" + tagColumns + " FROM " + table +
-                                    " WHERE ScenarioName = ?",
-                                {dao::Value(destination), dao::Value(source)}, option);
+  db.Execute(std::string("INSERT INTO ") + table + " (" + kKeyColumns + ", ScenarioName" + tagColumns + ") SELECT " +
+                 kKeyColumns + ", ?" + tagColumns + " FROM " + table + " WHERE ScenarioName = ?",
+             {dao::Value(destination), dao::Value(source)}, option);
 }
 
 // One item's rows of a data table into the destination scenario.
 bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std::string_view itemPosition,
                   std::int16_t cluster, std::string_view source, std::string_view destination, std::string_view item,
                   std::string_view newItem, std::string_view region, std::string_view newRegion) {
-  dao::Database& db = database::ModelDatabase();
+  const database::OpenModel& model = database::Model();
+  dao::Database& db = database::DatabaseOf(model);
   try {
     if (itemPosition.size() != 1 || itemPosition[0] < '1' || itemPosition[0] > '6')
       throw dao::DbError(dao::err::kItemNotFound, "Item not found in this collection.",
                          "Item" + std::string(itemPosition));
     const std::string p(itemPosition);
     const std::string t(table);
-    const std::vector<std::string> values = ValueColumns(timeSeries);
+    const std::vector<std::string> values = ValueColumns(model, timeSeries);
 
     dao::Params params = {dao::Value(source), dao::Value(item)};
     std::string regionCondition;
     const bool filteredRegions = cluster == 81;
     if (filteredRegions) {
-      regionCondition = "d.Region IN (" + dao::BindInList(database::Model().gcolSelectedRegions.Items(), params) + ")";
+      regionCondition = "d.Region IN (" + dao::BindInList(model.gcolSelectedRegions.Items(), params) + ")";
     } else {
       regionCondition = "d.Region = ?";
       params.emplace_back(region);
@@ -115,36 +114,37 @@ bool CopyItemRows(const char* procedure, const char* table, bool timeSeries, std
 
 }  // namespace
 
-void CopyScenarioTblSets(std::string_view source, std::string_view destination) {
-  database::ModelDatabase().Execute(
+void CopyScenarioTblSets(dao::Database& db, std::string_view source, std::string_view destination) {
+  db.Execute(
       "INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) SELECT ?, Region, Item, GroupFlags FROM tblSETS "
       "WHERE ScenarioName = ?",
       {dao::Value(destination), dao::Value(source)});
 }
 
-void CopyScenarioItemsComments(std::string_view source, std::string_view destination) {
-  database::ModelDatabase().Execute(
+void CopyScenarioItemsComments(dao::Database& db, std::string_view source, std::string_view destination) {
+  db.Execute(
       "INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) SELECT ?, Region, Item, Comment "
       "FROM tblItemsComments WHERE ScenarioName = ?",
       {dao::Value(destination), dao::Value(source)}, dao::ExecOption::NoFail);
 }
 
-void CopyScenarioTIDDataRows(std::string_view source, std::string_view destination) {
-  CopyScenarioRows("tblTIDDATA", ", Parameter, LibraryOperator, HasComment, Value", source, destination,
+void CopyScenarioTIDDataRows(dao::Database& db, std::string_view source, std::string_view destination) {
+  CopyScenarioRows(db, "tblTIDDATA", ", Parameter, LibraryOperator, HasComment, Value", source, destination,
                    dao::ExecOption::FailOnError);
 }
 
-void CopyScenarioTIDDataComments(std::string_view source, std::string_view destination) {
-  CopyScenarioRows("tblTIDDataComments", ", Parameter, Comment", source, destination, dao::ExecOption::NoFail);
+void CopyScenarioTIDDataComments(dao::Database& db, std::string_view source, std::string_view destination) {
+  CopyScenarioRows(db, "tblTIDDataComments", ", Parameter, Comment", source, destination, dao::ExecOption::NoFail);
 }
 
-void CopyScenarioTDataRows(std::string_view source, std::string_view destination) {
-  CopyScenarioRows("tblTDATA", ", Parameter, LibraryOperator, HasComment" + Joined(ValueColumns(true)), source,
-                   destination, dao::ExecOption::FailOnError);
+void CopyScenarioTDataRows(const database::OpenModel& model, std::string_view source, std::string_view destination) {
+  CopyScenarioRows(database::DatabaseOf(model), "tblTDATA",
+                   ", Parameter, LibraryOperator, HasComment" + Joined(ValueColumns(model, true)), source, destination,
+                   dao::ExecOption::FailOnError);
 }
 
-void CopyScenarioTDataComments(std::string_view source, std::string_view destination) {
-  CopyScenarioRows("tblTDataComments", ", Parameter, Comment", source, destination, dao::ExecOption::NoFail);
+void CopyScenarioTDataComments(dao::Database& db, std::string_view source, std::string_view destination) {
+  CopyScenarioRows(db, "tblTDataComments", ", Parameter, Comment", source, destination, dao::ExecOption::NoFail);
 }
 
 bool Copy_tblTIDDATA2(std::string_view itemPosition, std::int16_t cluster, std::string_view source,

@@ -1,23 +1,30 @@
 #pragma once
-// Copying the rows of one scenario into another inside the open model database: the whole scenario
+// Copying the rows of one scenario into another inside a model database: the whole scenario
 // when the user copies it, and one item's data rows when an item is copied or moved into the
 // editable scenario.
 
 #include <cstdint>
 #include <string_view>
 
+namespace dao {
+class Database;
+}
+namespace database {
+struct OpenModel;
+}
+
 namespace basGlob {
 
 // The whole-scenario copies, for a destination just created, in the order the caller runs them:
 // set memberships, item comments, time-independent rows, their comments, time-series rows (with
-// the I/E option code when the database has it and every period column), their comments. A
-// failure reaches the caller; the comment copies skip a row they cannot add.
-void CopyScenarioTblSets(std::string_view source, std::string_view destination);
-void CopyScenarioItemsComments(std::string_view source, std::string_view destination);
-void CopyScenarioTIDDataRows(std::string_view source, std::string_view destination);
-void CopyScenarioTIDDataComments(std::string_view source, std::string_view destination);
-void CopyScenarioTDataRows(std::string_view source, std::string_view destination);
-void CopyScenarioTDataComments(std::string_view source, std::string_view destination);
+// the I/E option code when the model's database has it and every period column of the model), their
+// comments. A failure reaches the caller; the comment copies skip a row they cannot add.
+void CopyScenarioTblSets(dao::Database& db, std::string_view source, std::string_view destination);
+void CopyScenarioItemsComments(dao::Database& db, std::string_view source, std::string_view destination);
+void CopyScenarioTIDDataRows(dao::Database& db, std::string_view source, std::string_view destination);
+void CopyScenarioTIDDataComments(dao::Database& db, std::string_view source, std::string_view destination);
+void CopyScenarioTDataRows(const database::OpenModel& model, std::string_view source, std::string_view destination);
+void CopyScenarioTDataComments(dao::Database& db, std::string_view source, std::string_view destination);
 
 // Copies the item's time-independent (time-series) rows of the source scenario into the
 // destination under the new name and in `newRegion`: the rows holding `item` at `itemPosition`

@@ -171,14 +171,15 @@ void ScenarioDialogLogic::RenameOutsideCascades(const std::string& name) {
 }
 
 void ScenarioDialogLogic::CopyScenarioRows(const std::string& name) {
-  basGlob::CopyScenarioTblSets(openingName_, name);
-  basGlob::CopyScenarioItemsComments(openingName_, name);
-  basGlob::CopyScenarioTIDDataRows(openingName_, name);
-  basGlob::CopyScenarioTIDDataComments(openingName_, name);
-  basGlob::CopyScenarioTDataRows(openingName_, name);
-  basGlob::CopyScenarioTDataComments(openingName_, name);
-  if (!database::Model().Flags.ExcelImportSettings) return;
-  dao::Database& db = database::ModelDatabase();
+  const database::OpenModel& model = database::Model();
+  dao::Database& db = database::DatabaseOf(model);
+  basGlob::CopyScenarioTblSets(db, openingName_, name);
+  basGlob::CopyScenarioItemsComments(db, openingName_, name);
+  basGlob::CopyScenarioTIDDataRows(db, openingName_, name);
+  basGlob::CopyScenarioTIDDataComments(db, openingName_, name);
+  basGlob::CopyScenarioTDataRows(model, openingName_, name);
+  basGlob::CopyScenarioTDataComments(db, openingName_, name);
+  if (!model.Flags.ExcelImportSettings) return;
   for (const char* table : {"tblImportFromExcelSettings", "tblImportFromExcelFiles"}) {
     const std::string columns = OtherColumns(db, table);
     db.Execute(std::string("INSERT INTO ") + table + " (ScenarioName" + columns + ") SELECT ?" + columns + " FROM " +

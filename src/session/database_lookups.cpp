@@ -10,7 +10,7 @@ namespace basGlob {
 void LoadDatabaseLookups() {
   ResetTblUniversalCache();
   LoadComponentLookups();
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(database::Model());
   modRelabelTimeSlices::TimeSliceRelabelMaps().loaded =
       modRelabelTimeSlices::LoadTimeSliceRelabelMaps(database::ModelDatabase());
 }

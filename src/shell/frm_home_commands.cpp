@@ -580,7 +580,7 @@ void frmHome::cboTypeData_Click() {
 }
 
 void frmHome::mnuEditRegionManagement_Click() {
-  const regions::RegionManagementResult result = regions::ShowRegionManagement();
+  const regions::RegionManagementResult result = regions::ShowRegionManagement(database::Model());
   selector::AfterRegionManagement(result.RebuildLVsRequired, result.RegionAdded);
 }
 
@@ -588,13 +588,14 @@ void frmHome::mnuPopupRegionsWithDataInScenario_Click() {
   const QWidget* focus = QApplication::focusWidget();
   for (shell::HomeListView* list : {lvScenarios_.get(), lvSelectedScenarios_.get()})
     if (focus == list->View() && list->View()->currentItem())
-      modMultiRegion::ShowRegionsWithDataInScenario(list->View()->currentItem()->text(0).toStdString());
+      modMultiRegion::ShowRegionsWithDataInScenario(database::ModelDatabase(),
+                                                    list->View()->currentItem()->text(0).toStdString());
 }
 
 void frmHome::cmdRegionsSubset_Click() {
   database::OpenModel& state = database::Model();
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(state.gcolRegions.Items());
+  picker.PopulateLV(database::DatabaseOf(state), state.gcolRegions.Items());
   picker.SetOperation("Regions Filter");
   picker.SetDescription("Select Regions whose data will be displayed");
   picker.SetListViewItemCheckDisabled(false);

@@ -88,7 +88,7 @@ class BulkCopyEntries : public itemstest::ItemCommandsTest {
     OpenWithItemDialogs();
     prompt.Clear();  // the database's status, told at its first opening
     scenarios::CurrentSelection().SetEditScenarioName("BASE");
-    copyitems::SetRegionCopyDialog([this](const copyitems::RegionCopySetup& setup) {
+    copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
       shown.push_back(setup);
       return answer;
     });

@@ -36,7 +36,7 @@ class BulkCopySetup : public copytest::CopyModelTest {
  protected:
   void SetUp() override {
     CopyModelTest::SetUp();
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(database::Model());
   }
   // The library item first, an unselected local one, then the local item the copies start from.
   static std::vector<ItemListEntry> Commodities() {
@@ -148,7 +148,7 @@ TEST_F(BulkCopySetup, RememberedDestinationsAcrossCopies) {
   EXPECT_EQ(preticked(3, "C!REGION1"), Rows{"_LIBRARY"});
   copyitems::RememberCopyDestinations(3, {"_LIBRARY"});
   EXPECT_EQ(preticked(4, "C!REGION2"), (Rows{"REGION1", "REGION3"})) << "mode 3 changes nothing";
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(database::Model());
   EXPECT_EQ(preticked(5, "C!_LIBRARY"), (Rows{"REGION1", "REGION3"})) << "a database opened again keeps them";
 }
 

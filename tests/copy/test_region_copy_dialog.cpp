@@ -55,9 +55,9 @@ class RegionCopyDialogModel : public ::testing::Test {
     return setup;
   }
   RegionCopyDialog& Shown(const RegionCopySetup& setup) {
-    dialog = std::make_unique<RegionCopyDialog>(setup.variant);
+    dialog = std::make_unique<RegionCopyDialog>(Db(), setup.variant);
     copyitems::ApplyRegionCopySetup(*dialog, setup);
-    dialog->Activate(Db());
+    dialog->Activate();
     return *dialog;
   }
   static Names Ticked(RegionCopyDialog& d) {
@@ -138,19 +138,19 @@ TEST_F(RegionCopyDialogModel, OkRefusesTheOriginRegionIntoTheSameScenario) {
     s.preselectedRegions = {"REGION1", "REGION2"};
   }));
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(d.OK(Db()));
+  EXPECT_FALSE(d.OK());
   EXPECT_EQ(prompt.Texts().back(),
             "One of the Destination Regions is the same as the Origin Region (REGION1). This is not allowed when the "
             "Destination Scenario is the same as the Origin Scenario!");
   EXPECT_FALSE(d.OKPressed());
   d.Picker().ItemCheck(0, false);
   prompt.Press(ui::Answer::Yes);
-  EXPECT_TRUE(d.OK(Db()));
+  EXPECT_TRUE(d.OK());
   EXPECT_EQ(d.RegionsSelected().Items(), Names{"REGION2"});
   // Into another scenario the origin region may stay ticked.
   RegionCopyDialog& other = Shown(ItemCopy([](RegionCopySetup& s) { s.preselectedRegions = {"REGION1"}; }));
   prompt.Press(ui::Answer::Yes);
-  EXPECT_TRUE(other.OK(Db()));
+  EXPECT_TRUE(other.OK());
 }
 
 TEST_F(RegionCopyDialogModel, TheChecksCountItemsOrRowsAndAsk) {
@@ -205,7 +205,7 @@ TEST_F(RegionCopyDialogModel, TheChecksCountItemsOrRowsAndAsk) {
     RegionCopyDialog& d = Shown(c.setup);
     prompt.Clear();
     prompt.Press(c.reply);
-    EXPECT_EQ(d.OK(Db()), c.closes) << c.name;
+    EXPECT_EQ(d.OK(), c.closes) << c.name;
     EXPECT_EQ(d.OKPressed(), c.closes) << c.name;
     EXPECT_EQ(d.NoItemsInList, c.count) << c.name;
     if (!c.setup.dataRowsBeingUsed) EXPECT_EQ(d.ItemList, c.itemList) << c.name;
@@ -228,18 +228,20 @@ TEST_F(RegionCopyDialogModel, TheCheckBoxGivesAllowOverwriteOfU) {
     EXPECT_EQ(d.CheckBoxVisible(), c.visible);
     EXPECT_EQ(d.CheckBoxTicked(), c.tickedAtActivation);
     prompt.Press(ui::Answer::Yes);
-    ASSERT_TRUE(d.OK(Db()));
+    ASSERT_TRUE(d.OK());
     EXPECT_EQ(copyitems::RegionCopyResultOf(d).AllowOverwriteOfU, c.allowAfterOk);
   }
 }
 
 TEST(RegionCopyPort, AnswersNotPressedWhileUninstalled) {
+  database::OpenModel model;
   copyitems::SetRegionCopyDialog({});
-  EXPECT_FALSE(copyitems::ShowRegionCopyDialog({}).OKPressed);
-  copyitems::SetRegionCopyDialog([](const RegionCopySetup& s) {
+  EXPECT_FALSE(copyitems::ShowRegionCopyDialog(model, {}).OKPressed);
+  copyitems::SetRegionCopyDialog([&model](database::OpenModel& shownOver, const RegionCopySetup& s) {
+    EXPECT_EQ(&shownOver, &model);
     return copyitems::RegionCopyResult{.OKPressed = true, .OriginRegionSelected = s.initialOriginRegion};
   });
-  EXPECT_EQ(copyitems::ShowRegionCopyDialog({.initialOriginRegion = "R"}).OriginRegionSelected, "R");
+  EXPECT_EQ(copyitems::ShowRegionCopyDialog(model, {.initialOriginRegion = "R"}).OriginRegionSelected, "R");
   copyitems::SetRegionCopyDialog({});
 }
 

@@ -90,7 +90,7 @@ TEST_F(OpenTimeRepairs, EveryInternalRegionGetsThePlaceholderOnce) {
   Db().Execute("DELETE FROM tblITEMS WHERE Item = '<ProcPCG>' AND Region IN ('REGION1', '_LIBRARY', 'REGION2')");
   Db().Execute(
       "INSERT INTO tblITEMS (Component, Region, Item, Description) VALUES ('T', 'REGION2', '<ProcPCG>', 'mine')");
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(database::Model());
   const std::string placeholders =
       "SELECT Region, Component, Description FROM tblITEMS WHERE Item = '<ProcPCG>' ORDER BY Region";
   modDatabase::EnsureProcPCGInEachInternalRegion();

@@ -255,7 +255,7 @@ TEST_F(Run, OneCommittedWorkbookKeepsEverythingTheRunDid) {
   Import();
 
   EXPECT_EQ(Rows(), Strings{"two.xlsx"});
-  EXPECT_TRUE(modMultiRegion::RegionExists("R3"));
+  EXPECT_TRUE(modMultiRegion::RegionExists(database::Model(), "R3"));
   EXPECT_EQ(Db().Scalar("SELECT Status FROM tblCases WHERE CaseName = 'RUN1'").ToText(), "5");
   EXPECT_EQ(Db().TransactionDepth(), 0);
 }
@@ -301,7 +301,7 @@ TEST_F(Run, WhenEveryWorkbookRollsBackNothingIsChanged) {
                           {c.target})
                   .ToLong(),
               c.remembered ? 1 : 0);
-    EXPECT_FALSE(modMultiRegion::RegionExists("R4"));
+    EXPECT_FALSE(modMultiRegion::RegionExists(database::Model(), "R4"));
     EXPECT_TRUE(Shown().text.find("\r\nNothing was changed in the database.\r\n\r\n") != std::string::npos)
         << Shown().text;
     EXPECT_NE(testsupport::ReadFile(WorkFile("ImportDataExcelSummary.log")).find("Nothing was changed"),

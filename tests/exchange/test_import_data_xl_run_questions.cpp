@@ -107,7 +107,7 @@ TEST_F(RunQuestions, MissingRegionsAreCreatedOnOkAndCancelOpensThePicker) {
   EXPECT_EQ(Shown(1).text, question);
   EXPECT_EQ(Column("SELECT Region || ' ' || Description || ' ' || GroupFlags FROM tblRegions WHERE Region = 'R3'"),
             Strings{"R3 R3 region 3"});
-  EXPECT_TRUE(modMultiRegion::RegionExists("R3"));
+  EXPECT_TRUE(modMultiRegion::RegionExists(database::Model(), "R3"));
 }
 
 TEST_F(RunQuestions, AFailedRegionCreationStopsTheRunWithNothingLeft) {
@@ -124,7 +124,7 @@ TEST_F(RunQuestions, AFailedRegionCreationStopsTheRunWithNothingLeft) {
   EXPECT_TRUE(calls.empty());
   Db().Execute("DROP TRIGGER refuse");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-  EXPECT_FALSE(modMultiRegion::RegionExists("R3"));
+  EXPECT_FALSE(modMultiRegion::RegionExists(database::Model(), "R3"));
 }
 
 TEST_F(RunQuestions, TheDependencyWorkbookMustBeNamedAndExist) {

@@ -70,7 +70,7 @@ TEST_F(RegionSheets, RowsOfBothLayoutsCreateOrUpdateSelectedRegions) {
     EXPECT_EQ(Row(c.region), c.row) << ImportLog();
     EXPECT_NE(ImportLog().find(c.inLog), std::string::npos) << ImportLog();
     EXPECT_EQ(result.ImportCount, c.good) << ImportLog();
-    EXPECT_EQ(modMultiRegion::RegionExists(c.region), c.row != "none");
+    EXPECT_EQ(modMultiRegion::RegionExists(database::Model(), c.region), c.row != "none");
   }
 }
 
@@ -84,7 +84,7 @@ TEST_F(RegionSheets, AnOldRecordOutOfSequenceIsFatalAndRollsBackTheRegions) {
             std::string::npos)
       << ImportLog();
   EXPECT_EQ(Row("OLDR"), "none");
-  EXPECT_FALSE(modMultiRegion::RegionExists("OLDR"));
+  EXPECT_FALSE(modMultiRegion::RegionExists(database::Model(), "OLDR"));
 }
 
 // An error value in column A costs its row: the row is logged and counted, and the sheet goes on

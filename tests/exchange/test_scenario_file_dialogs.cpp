@@ -175,8 +175,8 @@ TEST_F(ScenarioFileDialogs, AFileNamingNoRegionStandsForTheDatabasesRegions) {
   std::vector<std::string> toCreate;
   exchange::ScenarioFileExamination copy = one;
   prompt.Press(ui::Answer::OK).Press(ui::Answer::Cancel);
-  EXPECT_TRUE(exchange::CheckImportRegions(copy, [] { FAIL(); }, toCreate));
-  EXPECT_FALSE(exchange::CheckImportRegions(copy, [] { FAIL(); }, toCreate));
+  EXPECT_TRUE(exchange::CheckImportRegions(database::Model(), copy, [] { FAIL(); }, toCreate));
+  EXPECT_FALSE(exchange::CheckImportRegions(database::Model(), copy, [] { FAIL(); }, toCreate));
   EXPECT_EQ(prompt.Texts()[0], "This is an older format IMP file that does not specify region.\r\nScenario data will be "
                                "imported into the single region of the current database.");
   EXPECT_EQ(prompt.Messages()[0].title, "Single Region Import");
@@ -187,13 +187,13 @@ TEST_F(ScenarioFileDialogs, AFileNamingNoRegionStandsForTheDatabasesRegions) {
   prompt.Press(ui::Answer::OK);
   int choices = 0;
   exchange::ScenarioFileExamination many = several;
-  EXPECT_FALSE(exchange::CheckImportRegions(many, [&] { ++choices; many.SelectedRegions = {"R2"}; }, toCreate));
+  EXPECT_FALSE(exchange::CheckImportRegions(database::Model(), many, [&] { ++choices; many.SelectedRegions = {"R2"}; }, toCreate));
   EXPECT_EQ(choices, 1);
   EXPECT_EQ(prompt.Texts(), Strings{"This is an older format IMP file that does not specify region.\r\nPlease specify a "
                                     "single region in the current database that you\r\nwish scenario data to be "
                                     "imported into."});
   EXPECT_EQ(prompt.Messages()[0].title, "Select Single Region");
-  EXPECT_TRUE(exchange::CheckImportRegions(many, [] { FAIL(); }, toCreate));
+  EXPECT_TRUE(exchange::CheckImportRegions(database::Model(), many, [] { FAIL(); }, toCreate));
 }
 
 TEST_F(ScenarioFileDialogs, TheDialogListsImpFilesInAnyCaseAndExaminesOncePerFile) {
@@ -456,7 +456,7 @@ TEST_F(ScenarioFileDialogs, ExportChecksComeBeforeTheFileAndTheLayoutIsRemembere
     EXPECT_EQ(dialog.focusWidget(), dialog.Controls().cmdRegions);
   }
   scenarios::FillScenarioAndCaseLists();
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(database::Model());
   prompt.Clear();
   frmExportScenario dialog{database::Model()};
   dialog.FormLoad();

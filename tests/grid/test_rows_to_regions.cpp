@@ -34,7 +34,7 @@ class RowsToRegions : public gridtest::GridControllerTest {
     root.emplace();
     core::State().DataMode = kEdit;
     scenarios::CurrentSelection().SetEditScenarioName("S");
-    copyitems::SetRegionCopyDialog([this](const copyitems::RegionCopySetup& setup) {
+    copyitems::SetRegionCopyDialog([this](database::OpenModel&, const copyitems::RegionCopySetup& setup) {
       shown.push_back(setup);
       return answer;
     });

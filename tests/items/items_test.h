@@ -31,7 +31,7 @@ class ItemsTest : public ::testing::Test {
   // Hands the file to the program as its open database.
   void Open(const std::string& path) {
     testsupport::OpenModelFile(path);
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(database::Model());
   }
   void OpenFixture() {
     model.Close();

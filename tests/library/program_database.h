@@ -23,7 +23,7 @@ inline void OpenAsProgramDatabase(const std::string& path) {
   database::LoadNameAndDescriptionWidths();
   state.Flags.IEColumn = db.TableExists("tblInterExtrapolateOptions") && db.FieldExists("tblTDATA", "IEOptCode");
   state.Periods = database::LoadPeriodColumns(db, state.Flags.IEColumn, true);
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(state);
   basGlob::LoadComponentLookups();
   basGlob::OpenRecordsets();
 }

@@ -145,7 +145,8 @@ TEST_F(LibraryRoad, ARegionTransferredToAnotherDatabaseKeepsItsChildren) {
   testsupport::ModelFixture other({.years = {2005, 2010}});
   other.Region("REGION2");
   modLibraryUtils::InstallLibraryMapCopies();
-  regions::TransferRegionData(Db(), other.Db(), "REGION1", "REGION2", nullptr);
+  regions::TransferRegionData(Db(), other.Db(), database::Model().Periods.PeriodColumnNames, "REGION1", "REGION2",
+                              nullptr);
   regions::SetLibraryMapCopies(nullptr, nullptr);
   EXPECT_EQ(testsupport::QueryColumn(other.Db(), "SELECT Child.Item FROM tblITEMS AS Child WHERE Child.Region = "
                                                  "'REGION2' AND Child.Item IN ('ELCL', 'LOCALC') AND " +

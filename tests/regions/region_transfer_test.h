@@ -6,8 +6,9 @@
 // the second region R2 and a row of another scenario.
 
 #include <string>
+#include <vector>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "regions_test.h"
 
 namespace regionstest {
@@ -20,8 +21,11 @@ class RegionTransferTest : public RegionsTest {
     BuildOpen();
     other.Close();
     Open();
-    core::State().MinDatabaseVersion = "6.3";
+    settings.MinDatabaseVersion = "6.3";
   }
+
+  // The open model's period columns, which a transfer copies.
+  const std::vector<std::string>& Periods() { return Opened().Periods.PeriodColumnNames; }
 
   static void Comment(testsupport::ModelFixture& db, const char* region, const char* item, const char* comment) {
     db.Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Region, Item, Comment) VALUES ('BASE', ?, ?, ?)",
@@ -91,6 +95,7 @@ class RegionTransferTest : public RegionsTest {
   }
 
   testsupport::ModelFixture other;
+  core::Settings settings;  // the lowest version a file may have
 };
 
 }  // namespace regionstest

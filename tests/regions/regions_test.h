@@ -31,16 +31,20 @@ class RegionsTest : public ::testing::Test {
     model.Close();
     modMARKAL_TIMES::SetModelFamily(otherFamily);
     database::OpenModel& state = testsupport::OpenModelFile(model.Path());
+    opened = &state;
     state.Flags.IEColumn = Db().TableExists("tblInterExtrapolateOptions") && Db().FieldExists("tblTDATA", "IEOptCode");
     state.Periods = database::LoadPeriodColumns(Db(), state.Flags.IEColumn, !otherFamily);
-    modMultiRegion::LoadRegionCollections();
-    database::Model().gcolSelectedRegions = database::Model().gcolRegions;
+    modMultiRegion::LoadRegionCollections(state);
+    state.gcolSelectedRegions = state.gcolRegions;
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // The model Open() opened.
+  database::OpenModel& Opened() { return *opened; }
+  dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
+  database::OpenModel* opened = nullptr;
 };
 
 }  // namespace regionstest

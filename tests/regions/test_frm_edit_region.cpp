@@ -4,6 +4,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <memory>
+
 #include "database/current_model.h"
 #include "regions/forms/frm_edit_region.h"
 #include "regions_test.h"
@@ -50,102 +52,108 @@ class EditRegionDialog : public regionstest::RegionsTest {
     RegionsTest::SetUp();
     model.Db().Execute("UPDATE tblRegions SET Description = 'First', Comment = 'Note' WHERE Region = 'REGION1'");
     Open();
+    dialog = std::make_unique<frmEditRegion>(Opened());
+    ui = &dialog->Controls();
   }
-  frmEditRegion dialog;
-  Ui::frmEditRegion& ui = dialog.Controls();
+  void TearDown() override {
+    dialog.reset();
+    RegionsTest::TearDown();
+  }
+  std::unique_ptr<frmEditRegion> dialog;
+  Ui::frmEditRegion* ui = nullptr;
 };
 
 TEST_F(EditRegionDialog, ShowsTheModeInItsCaptionsAndBoxes) {
   const std::string kindLine = "\nand optionally change the Internal/External Region setting.";
-  dialog.Setup(false, "", "", "");
-  EXPECT_EQ(dialog.windowTitle(), "New Region");
-  EXPECT_EQ(ui.lblTitle->text().toStdString(), "Enter name, description and optional comment for the new region" + kindLine);
-  EXPECT_TRUE(ui.txtName->isEnabled());
-  EXPECT_TRUE(ui.optInternalRegion->isChecked());
-  EXPECT_FALSE(ui.cmdOK->isEnabled());
-  EXPECT_EQ(ui.txtName->maxLength(), 10);
-  EXPECT_EQ(ui.txtDescription->maxLength(), 50);
+  dialog->Setup(false, "", "", "");
+  EXPECT_EQ(dialog->windowTitle(), "New Region");
+  EXPECT_EQ(ui->lblTitle->text().toStdString(), "Enter name, description and optional comment for the new region" + kindLine);
+  EXPECT_TRUE(ui->txtName->isEnabled());
+  EXPECT_TRUE(ui->optInternalRegion->isChecked());
+  EXPECT_FALSE(ui->cmdOK->isEnabled());
+  EXPECT_EQ(ui->txtName->maxLength(), 10);
+  EXPECT_EQ(ui->txtDescription->maxLength(), 50);
 
-  dialog.Setup(false, "OTHERDB", "From elsewhere", "Moved");
-  EXPECT_EQ(ui.lblTitle->text().toStdString(), "Enter description and optional comment for the new region" + kindLine);
-  EXPECT_FALSE(ui.txtName->isEnabled());
-  EXPECT_EQ(ui.txtDescription->text(), "From elsewhere");
-  EXPECT_EQ(dialog.RegionName(), "OTHERDB");
-  EXPECT_TRUE(ui.cmdOK->isEnabled());
+  dialog->Setup(false, "OTHERDB", "From elsewhere", "Moved");
+  EXPECT_EQ(ui->lblTitle->text().toStdString(), "Enter description and optional comment for the new region" + kindLine);
+  EXPECT_FALSE(ui->txtName->isEnabled());
+  EXPECT_EQ(ui->txtDescription->text(), "From elsewhere");
+  EXPECT_EQ(dialog->RegionName(), "OTHERDB");
+  EXPECT_TRUE(ui->cmdOK->isEnabled());
 
   Db().Execute("UPDATE tblRegions SET GroupFlags = 5 WHERE Region = 'REGION1'");
-  dialog.Setup(true, "REGION1", "ignored", "ignored");
-  EXPECT_EQ(dialog.windowTitle(), "Edit Region");
-  EXPECT_EQ(ui.lblTitle->text().toStdString(), "Edit name, description or comment for region 'REGION1'" + kindLine);
-  EXPECT_EQ(ui.txtDescription->text(), "First");
-  EXPECT_EQ(ui.txtComment->toPlainText(), "Note");
-  EXPECT_TRUE(ui.optExternalRegion->isChecked());
-  EXPECT_FALSE(ui.cmdOK->isEnabled());
-  ui.optInternalRegion->click();
-  EXPECT_TRUE(ui.cmdOK->isEnabled());
-  ui.optExternalRegion->click();
-  EXPECT_FALSE(ui.cmdOK->isEnabled());
+  dialog->Setup(true, "REGION1", "ignored", "ignored");
+  EXPECT_EQ(dialog->windowTitle(), "Edit Region");
+  EXPECT_EQ(ui->lblTitle->text().toStdString(), "Edit name, description or comment for region 'REGION1'" + kindLine);
+  EXPECT_EQ(ui->txtDescription->text(), "First");
+  EXPECT_EQ(ui->txtComment->toPlainText(), "Note");
+  EXPECT_TRUE(ui->optExternalRegion->isChecked());
+  EXPECT_FALSE(ui->cmdOK->isEnabled());
+  ui->optInternalRegion->click();
+  EXPECT_TRUE(ui->cmdOK->isEnabled());
+  ui->optExternalRegion->click();
+  EXPECT_FALSE(ui->cmdOK->isEnabled());
 
   database::SetCurrentModel(nullptr);
   Open(true);
-  dialog.Setup(false, "", "", "");
-  EXPECT_EQ(ui.lblTitle->text(), "Enter name, description and optional comment for the new region");
-  EXPECT_TRUE(ui.optInternalRegion->isHidden());
-  EXPECT_TRUE(ui.optExternalRegion->isHidden());
+  dialog->Setup(false, "", "", "");
+  EXPECT_EQ(ui->lblTitle->text(), "Enter name, description and optional comment for the new region");
+  EXPECT_TRUE(ui->optInternalRegion->isHidden());
+  EXPECT_TRUE(ui->optExternalRegion->isHidden());
 }
 
 TEST_F(EditRegionDialog, TheNameBoxTakesRegionNamesOnly) {
-  dialog.Setup(false, "", "", "");
+  dialog->Setup(false, "", "", "");
   prompt.Press(ui::Answer::OK);
-  QTest::keyClicks(ui.txtName, "1");
+  QTest::keyClicks(ui->txtName, "1");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Name for a Region must begin with an alphabetic character.");
-  QTest::keyClicks(ui.txtName, "ab&.1-_c");
-  EXPECT_EQ(ui.txtName->text(), "AB1-_C");
-  QTest::keyClicks(ui.txtDescription, "It's \"here\"");
-  EXPECT_EQ(ui.txtDescription->text(), "Its here");
+  QTest::keyClicks(ui->txtName, "ab&.1-_c");
+  EXPECT_EQ(ui->txtName->text(), "AB1-_C");
+  QTest::keyClicks(ui->txtDescription, "It's \"here\"");
+  EXPECT_EQ(ui->txtDescription->text(), "Its here");
   EXPECT_EQ(prompt.Messages().size(), 1u);
 }
 
 TEST_F(EditRegionDialog, OkCreatesOrStaysOpen) {
-  dialog.Setup(false, "", "", "");
-  dialog.show();
+  dialog->Setup(false, "", "", "");
+  dialog->show();
   prompt.Press(ui::Answer::OK);
-  ui.txtName->setText("region1");
-  ui.txtDescription->setText("Taken");
-  ui.cmdOK->click();
+  ui->txtName->setText("region1");
+  ui->txtDescription->setText("Taken");
+  ui->cmdOK->click();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Region Already Exists");
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_FALSE(dialog.OKPressed());
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_FALSE(dialog->OKPressed());
 
-  ui.txtName->setText("ABROAD");
-  ui.txtDescription->setText("  Far away ");
-  ui.optExternalRegion->click();
-  ui.cmdOK->click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_TRUE(dialog.OKPressed());
-  EXPECT_EQ(dialog.RegionName(), "ABROAD");
-  EXPECT_FALSE(dialog.InternalRegionCreated());
+  ui->txtName->setText("ABROAD");
+  ui->txtDescription->setText("  Far away ");
+  ui->optExternalRegion->click();
+  ui->cmdOK->click();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_TRUE(dialog->OKPressed());
+  EXPECT_EQ(dialog->RegionName(), "ABROAD");
+  EXPECT_FALSE(dialog->InternalRegionCreated());
   EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT Description, GroupFlags, Comment FROM tblRegions WHERE Region = 'ABROAD'"),
             (std::vector<testsupport::TextRow>{{"Far away", "5", "<null>"}}));
 }
 
 TEST_F(EditRegionDialog, OkInEditRenamesTheRegion) {
-  dialog.Setup(true, "REGION1", "", "");
-  ui.txtName->setText("Region1");
-  ASSERT_TRUE(ui.cmdOK->isEnabled());
-  ui.cmdOK->click();
-  EXPECT_TRUE(dialog.OKPressed());
-  EXPECT_TRUE(dialog.RegionNameChanged());
-  EXPECT_EQ(dialog.RegionName(), "Region1");
+  dialog->Setup(true, "REGION1", "", "");
+  ui->txtName->setText("Region1");
+  ASSERT_TRUE(ui->cmdOK->isEnabled());
+  ui->cmdOK->click();
+  EXPECT_TRUE(dialog->OKPressed());
+  EXPECT_TRUE(dialog->RegionNameChanged());
+  EXPECT_EQ(dialog->RegionName(), "Region1");
   EXPECT_EQ(Db().Scalar("SELECT Region FROM tblRegions WHERE Region = 'region1'").ToText(), "Region1");
 
-  dialog.Setup(true, "Region1", "", "");
-  ui.txtComment->setPlainText("Changed");
-  ui.cmdOK->click();
-  EXPECT_TRUE(dialog.OKPressed());
-  EXPECT_FALSE(dialog.RegionNameChanged());
+  dialog->Setup(true, "Region1", "", "");
+  ui->txtComment->setPlainText("Changed");
+  ui->cmdOK->click();
+  EXPECT_TRUE(dialog->OKPressed());
+  EXPECT_FALSE(dialog->RegionNameChanged());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class RegionManagementDialog : public regionstest::RegionsTest {
 };
 
 TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
-  frmRegion dialog;
+  frmRegion dialog(Opened());
   Ui::frmRegion& ui = dialog.Controls();
   EXPECT_EQ(dialog.windowTitle(), "Region Management");
   EXPECT_EQ(ui.cmdOK->text(), "Close");
@@ -76,7 +76,7 @@ TEST_F(RegionManagementDialog, ListsTheRegionsWithTheirKinds) {
 
   database::SetCurrentModel(nullptr);
   Open(true);
-  frmRegion other;
+  frmRegion other(Opened());
   EXPECT_TRUE(other.Controls().lblToggleMessage->isHidden());
   EXPECT_EQ(Image(other, "EAST"), 16);
 }
@@ -103,8 +103,8 @@ TEST_F(RegionManagementDialog, NewGivesAdviceByKindAndTimeSlices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.region);
-    database::Model().Flags.SameTimeSlicesInEveryRegion = c.sameTimeSlices;
-    frmRegion dialog;
+    Opened().Flags.SameTimeSlicesInEveryRegion = c.sameTimeSlices;
+    frmRegion dialog(Opened());
     prompt.Clear();
     prompt.Press(ui::Answer::OK);
     AnswerEdit(c.region, "New one", c.internal);
@@ -120,7 +120,7 @@ TEST_F(RegionManagementDialog, NewGivesAdviceByKindAndTimeSlices) {
 }
 
 TEST_F(RegionManagementDialog, EditSelectsTheRegionAndMarksARename) {
-  frmRegion dialog;
+  frmRegion dialog(Opened());
   Select(dialog, "EAST");
   AnswerEdit("", "Changed", true);
   dialog.cmdEdit_Click();
@@ -139,7 +139,7 @@ TEST_F(RegionManagementDialog, EditSelectsTheRegionAndMarksARename) {
 }
 
 TEST_F(RegionManagementDialog, GlobalCannotBeEditedOrDeleted) {
-  frmRegion dialog;
+  frmRegion dialog(Opened());
   Select(dialog, "_GLOBAL");
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
   dialog.cmdEdit_Click();
@@ -153,7 +153,7 @@ TEST_F(RegionManagementDialog, GlobalCannotBeEditedOrDeleted) {
 }
 
 TEST_F(RegionManagementDialog, DeleteAsksFirst) {
-  frmRegion dialog;
+  frmRegion dialog(Opened());
   Select(dialog, "EAST");
   prompt.Press(ui::Answer::Cancel);
   dialog.cmdDelete_Click();
@@ -165,20 +165,20 @@ TEST_F(RegionManagementDialog, DeleteAsksFirst) {
             "NOTE: This deletion cannot be undone!");
   EXPECT_EQ(question.buttons, ui::Buttons::OKCancel);
   EXPECT_EQ(question.defaultButton, 2);
-  EXPECT_TRUE(database::Model().gcolRegions.Contains("EAST"));
+  EXPECT_TRUE(Opened().gcolRegions.Contains("EAST"));
   EXPECT_FALSE(dialog.RebuildLVsRequired());
 
   prompt.Press(ui::Answer::OK);
   dialog.cmdDelete_Click();
   EXPECT_EQ(Listed(dialog), (Names{"_GLOBAL", "ABROAD", "OLDKIND", "REGION1"}));
   EXPECT_EQ(Current(dialog), "_GLOBAL");
-  EXPECT_FALSE(database::Model().gcolRegions.Contains("EAST"));
-  EXPECT_FALSE(database::Model().gcolSelectedRegions.Contains("EAST"));
+  EXPECT_FALSE(Opened().gcolRegions.Contains("EAST"));
+  EXPECT_FALSE(Opened().gcolSelectedRegions.Contains("EAST"));
   EXPECT_TRUE(dialog.RebuildLVsRequired());
 }
 
 TEST_F(RegionManagementDialog, DoubleClickSwitchesInternalAndExternalOnly) {
-  frmRegion dialog;
+  frmRegion dialog(Opened());
   const std::pair<const char*, int> switches[] = {{"EAST", 36}, {"ABROAD", 35}, {"_GLOBAL", 37}, {"OLDKIND", 16}};
   for (const auto& [region, image] : switches) {
     SCOPED_TRACE(region);
@@ -186,8 +186,8 @@ TEST_F(RegionManagementDialog, DoubleClickSwitchesInternalAndExternalOnly) {
     dialog.lvRegions_DblClick();
     EXPECT_EQ(Image(dialog, region), image);
   }
-  EXPECT_TRUE(database::Model().gcolExternalRegions.Contains("EAST"));
-  EXPECT_TRUE(database::Model().gcolInternalRegions.Contains("ABROAD"));
+  EXPECT_TRUE(Opened().gcolExternalRegions.Contains("EAST"));
+  EXPECT_TRUE(Opened().gcolInternalRegions.Contains("ABROAD"));
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = 'OLDKIND'").ToLong(), 1);
   EXPECT_EQ(Db().Scalar("SELECT GroupFlags FROM tblRegions WHERE Region = '_GLOBAL'").ToLong(), 1);
   EXPECT_FALSE(dialog.RebuildLVsRequired() || dialog.RegionAdded());

@@ -56,7 +56,7 @@ class SelectRegionsDialog : public regionstest::RegionsTest {
 };
 
 TEST_F(SelectRegionsDialog, ANewWindowHasTheDesignControlsAndCaptions) {
-  dialog.PopulateLV(regions);
+  dialog.PopulateLV(Db(), regions);
   QDialog* window = dialog.Window();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->objectName(), "frmSelectRegions");
@@ -74,13 +74,13 @@ TEST_F(SelectRegionsDialog, ANewWindowHasTheDesignControlsAndCaptions) {
   ShowAndThen([&] { Control<QPushButton>("cmdCancel")->click(); });
   EXPECT_EQ(dialog.Window(), nullptr);
 
-  dialog.PopulateLV(regions);
+  dialog.PopulateLV(Db(), regions);
   EXPECT_EQ(dialog.Window()->windowTitle(), "Select Regions");
   EXPECT_EQ(Control<QGroupBox>("fraRegions")->title(), "Select Region(s) from ListView");
 }
 
 TEST_F(SelectRegionsDialog, TheDesignSizeIsTheSmallestAndTheListGrows) {
-  dialog.PopulateLV(regions);
+  dialog.PopulateLV(Db(), regions);
   ShowAndThen([&] {
     QDialog* window = dialog.Window();
     const QSize design = window->minimumSize();
@@ -105,7 +105,7 @@ TEST_F(SelectRegionsDialog, TheDesignSizeIsTheSmallestAndTheListGrows) {
 }
 
 TEST_F(SelectRegionsDialog, OKGivesTheTickedNamesAndCancelKeepsThem) {
-  dialog.PopulateLV(regions);
+  dialog.PopulateLV(Db(), regions);
   dialog.SelectRegions({"EAST"});
   ShowAndThen([&] {
     EXPECT_EQ(List()->currentItem()->text(0), "EAST");
@@ -116,7 +116,7 @@ TEST_F(SelectRegionsDialog, OKGivesTheTickedNamesAndCancelKeepsThem) {
   EXPECT_TRUE(dialog.OKPressed());
   EXPECT_EQ(dialog.RegionsSelected().Items(), (Names{"ABROAD", "EAST", "TRADE"}));
 
-  dialog.PopulateLV(regions);
+  dialog.PopulateLV(Db(), regions);
   dialog.SelectAllRegions();
   ShowAndThen([&] {
     EXPECT_FALSE(dialog.OKPressed());
@@ -133,7 +133,7 @@ TEST_F(SelectRegionsDialog, OKGivesTheTickedNamesAndCancelKeepsThem) {
 }
 
 TEST_F(SelectRegionsDialog, ReadOnlyClicksAreUndoneWithOneMessageEach) {
-  dialog.PopulateLV(regions);
+  dialog.PopulateLV(Db(), regions);
   dialog.SelectRegions({"EAST"});
   dialog.SetListViewItemCheckDisabled(true);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
@@ -149,15 +149,15 @@ TEST_F(SelectRegionsDialog, ReadOnlyClicksAreUndoneWithOneMessageEach) {
 
 TEST_F(SelectRegionsDialog, RegionCombosOfTheOpenDatabase) {
   QComboBox combo;
-  database::Model().gcolSelectedRegions = ListUtils::CopyCollectionKeyed({"REGION1", "_GLOBAL"});
+  Opened().gcolSelectedRegions = ListUtils::CopyCollectionKeyed({"REGION1", "_GLOBAL"});
   combo.addItem("OLD");
-  modMultiRegion::PopulateRegionsCombo(&combo);
+  modMultiRegion::PopulateRegionsCombo(&combo, Opened());
   EXPECT_EQ(Listed(combo), (Names{"_GLOBAL", "ABROAD", "EAST", "REGION1"}));
-  modMultiRegion::PopulateRegionsCombo(&combo, false, &Db(), true);
+  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), false, &Db(), true);
   EXPECT_EQ(Listed(combo), (Names{"ABROAD", "EAST", "REGION1"}));
-  modMultiRegion::PopulateRegionsCombo(&combo, true);
+  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), true);
   EXPECT_EQ(Listed(combo), (Names{"REGION1", "_GLOBAL"}));
-  modMultiRegion::PopulateRegionsCombo(&combo, true, nullptr, true);
+  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), true, nullptr, true);
   EXPECT_EQ(Listed(combo), Names{"REGION1"});
 }
 
@@ -165,12 +165,12 @@ TEST_F(SelectRegionsDialog, RegionCombosOfAnotherDatabase) {
   testsupport::ModelFixture other;
   other.Region("_LIBRARY").Region("NORTH");
   QComboBox combo;
-  modMultiRegion::PopulateRegionsCombo(&combo, false, &other.Db(), true);
+  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), false, &other.Db(), true);
   EXPECT_EQ(Listed(combo), (Names{"_GLOBAL", "_LIBRARY", "NORTH", "REGION1"}));
 
   prompt.Press(ui::Answer::OK);
   combo.clear();
-  modMultiRegion::PopulateRegionsCombo(&combo, true, &other.Db());
+  modMultiRegion::PopulateRegionsCombo(&combo, Opened(), true, &other.Db());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Error in call to PopulateRegionsCombo: Should not use 'Optional blnSelectedRegionsSubsetOnly' with "

@@ -57,29 +57,29 @@ TEST_F(RegionCollections, AreSortedByKindFromTheRegionsTable) {
     openModel.gcolExternalRegions.Add("STALE", "STALE");
     openModel.gcolSelectedRegions.Add("KEPT", "KEPT");
 
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(openModel);
     EXPECT_EQ(openModel.gcolRegions.Items(), c.regions);
     EXPECT_EQ(openModel.gcolInternalRegions.Items(), c.internal);
     EXPECT_EQ(openModel.gcolExternalRegions.Items(), c.external);
     EXPECT_EQ(openModel.LibraryRegionExists, c.library);
     EXPECT_EQ(openModel.gcolSelectedRegions.Items(), Names{"KEPT"});
-    EXPECT_FALSE(modMultiRegion::RegionExists("-"));
+    EXPECT_FALSE(modMultiRegion::RegionExists(openModel, "-"));
     testsupport::ResetProgramRecords();
   }
 }
 
 TEST_F(RegionCollections, RegionExistsIgnoresLetterCase) {
   Open();
-  EXPECT_TRUE(modMultiRegion::RegionExists("region1"));
-  EXPECT_TRUE(modMultiRegion::RegionExists("_Global"));
-  EXPECT_FALSE(modMultiRegion::RegionExists("REGION2"));
+  EXPECT_TRUE(modMultiRegion::RegionExists(Opened(), "region1"));
+  EXPECT_TRUE(modMultiRegion::RegionExists(Opened(), "_Global"));
+  EXPECT_FALSE(modMultiRegion::RegionExists(Opened(), "REGION2"));
 }
 
 TEST_F(RegionCollections, InternalRegionsLeaveOutTheLibraryOnlyWhenAsked) {
   model.Region("_LIBRARY").Region("ABROAD", false).Region("ALPHA");
   Open();
-  EXPECT_EQ(modMultiRegion::GetInternalRegions(false), (Names{"_LIBRARY", "ALPHA", "REGION1"}));
-  EXPECT_EQ(modMultiRegion::GetInternalRegions(true), (Names{"ALPHA", "REGION1"}));
+  EXPECT_EQ(modMultiRegion::GetInternalRegions(Opened(), false), (Names{"_LIBRARY", "ALPHA", "REGION1"}));
+  EXPECT_EQ(modMultiRegion::GetInternalRegions(Opened(), true), (Names{"ALPHA", "REGION1"}));
 }
 
 TEST(ItemRegionKey, DividesAtTheFirstBang) {

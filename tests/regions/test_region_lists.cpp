@@ -14,21 +14,21 @@ TEST_F(RegionLists, QuotedListKeepsTheTableOrderWithTheTemplateRegion) {
   model.Region("ZETA").Region("ALPHA");
   Open();
   std::string quoted;
-  EXPECT_EQ(modMultiRegion::GetAllRegionsWithQuotedList(quoted), (Names{"-", "_GLOBAL", "REGION1", "ZETA", "ALPHA"}));
+  EXPECT_EQ(modMultiRegion::GetAllRegionsWithQuotedList(Db(), quoted), (Names{"-", "_GLOBAL", "REGION1", "ZETA", "ALPHA"}));
   EXPECT_EQ(quoted, "'-','_GLOBAL','REGION1','ZETA','ALPHA'");
 
   Db().Execute("DELETE FROM tblRegions");
-  EXPECT_EQ(modMultiRegion::GetAllRegionsWithQuotedList(quoted), Names{});
+  EXPECT_EQ(modMultiRegion::GetAllRegionsWithQuotedList(Db(), quoted), Names{});
   EXPECT_EQ(quoted, "");
 }
 
 TEST_F(RegionLists, CopyListsOfferLocalRegionsOrTheLibrary) {
   model.Region("_LIBRARY").Region("ABROAD", false);
   Open();
-  EXPECT_EQ(GetRegionsForCopy(true), (Names{"ABROAD", "REGION1"}));
-  EXPECT_EQ(GetRegionsForCopy(true, true), (Names{"_GLOBAL", "ABROAD", "REGION1"}));
-  EXPECT_EQ(GetRegionsForCopy(false), Names{"_LIBRARY"});
-  EXPECT_EQ(GetRegionsForCopy(false, true), Names{"_LIBRARY"});
+  EXPECT_EQ(GetRegionsForCopy(Opened(), true), (Names{"ABROAD", "REGION1"}));
+  EXPECT_EQ(GetRegionsForCopy(Opened(), true, true), (Names{"_GLOBAL", "ABROAD", "REGION1"}));
+  EXPECT_EQ(GetRegionsForCopy(Opened(), false), Names{"_LIBRARY"});
+  EXPECT_EQ(GetRegionsForCopy(Opened(), false, true), Names{"_LIBRARY"});
 }
 
 TEST_F(RegionLists, DefaultCopyDestinationsLeaveOutTheOriginAndTheLibrary) {
@@ -50,8 +50,7 @@ TEST_F(RegionLists, DefaultCopyDestinationsLeaveOutTheOriginAndTheLibrary) {
       {"into the library", Names{"REGION1"}, "REGION1", false, {"_LIBRARY"}},
   };
   for (const Case& c : cases) {
-    scenarios::CurrentSelection().SetLastCopyDestinationRegions(c.remembered);
-    EXPECT_EQ(GetDefaultCopyDestinationRegions(c.origin, c.local), c.expected) << c.what;
+    EXPECT_EQ(GetDefaultCopyDestinationRegions(Opened(), c.remembered, c.origin, c.local), c.expected) << c.what;
   }
   EXPECT_EQ(modMultiRegion::MakeSingleItemCollection("REGION1"), Names{"REGION1"});
 }
@@ -84,7 +83,7 @@ TEST_F(RegionLists, ScenarioOfTheFirstSelectedItemOfItsKind) {
   };
   for (const Case& c : cases) {
     std::string region = "unchanged", scenario = "unchanged";
-    EXPECT_EQ(modMultiRegion::FindScenarioOfSelectedItem(c.keys, c.library, region, scenario), c.found) << c.what;
+    EXPECT_EQ(modMultiRegion::FindScenarioOfSelectedItem(Db(), c.keys, c.library, region, scenario), c.found) << c.what;
     EXPECT_EQ(region, c.region) << c.what;
     EXPECT_EQ(scenario, c.scenario) << c.what;
   }

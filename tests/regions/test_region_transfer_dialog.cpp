@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,14 +108,16 @@ TEST_F(TransferCheck, RefusesWhatIsNoModelDatabaseOfThisProgramAndFamily) {
       {"version 6.9.22", current, true, ExternalCheck::Passed, "", ""},
   };
   for (const Case& c : cases) {
-    const regions::ExternalDatabaseCheck check = regions::ValidateExternalDatabase(c.path, c.importMode);
+    const regions::ExternalDatabaseCheck check =
+        regions::ValidateExternalDatabase(Opened(), settings.MinDatabaseVersion, c.path, c.importMode);
     EXPECT_EQ(check.outcome, c.outcome) << c.what;
     EXPECT_EQ(check.message ? check.message->title : "", c.title) << c.what;
     EXPECT_EQ(check.message ? check.message->text : "", c.text) << c.what;
     if (c.path != held && c.path != open && c.path != otherSpelling)
       EXPECT_FALSE(dao::IsFileHeld(c.path)) << c.what << ": the file was left open";
   }
-  const regions::ExternalDatabaseCheck passed = regions::ValidateExternalDatabase(current, true);
+  const regions::ExternalDatabaseCheck passed =
+      regions::ValidateExternalDatabase(Opened(), settings.MinDatabaseVersion, current, true);
   EXPECT_EQ(passed.regions, (std::vector<std::string>{"_GLOBAL", "R1", "R2", "REGION1"}));
 }
 
@@ -152,35 +155,45 @@ TEST(TransferTargetRules, PreselectAndEnableAsTheBoxesSay) {
 class TransferDialog : public regionstest::RegionTransferTest {
  protected:
   void Show() {
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
   }
   void ChooseFile(const std::string& path) {
-    ui.txtExternalDB->setText(QString::fromStdString(path));
-    ASSERT_TRUE(dialog.txtExternalDB_Validate());
+    ui->txtExternalDB->setText(QString::fromStdString(path));
+    ASSERT_TRUE(dialog->txtExternalDB_Validate());
   }
   static void Choose(QComboBox* box, const char* region) { box->setCurrentIndex(box->findText(region)); }
   std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
-  frmImpExpDataFromZorvel dialog;
-  Ui::frmImpExpDataFromZorvel& ui = dialog.Controls();
+  void SetUp() override {
+    RegionTransferTest::SetUp();
+    dialog = std::make_unique<frmImpExpDataFromZorvel>(Opened(), settings);
+    ui = &dialog->Controls();
+  }
+  void TearDown() override {
+    dialog.reset();
+    RegionTransferTest::TearDown();
+  }
+
+  std::unique_ptr<frmImpExpDataFromZorvel> dialog;
+  Ui::frmImpExpDataFromZorvel* ui = nullptr;
 };
 
 TEST_F(TransferDialog, SetsItselfUpForTheMode) {
-  dialog.Setup(true);
-  EXPECT_EQ(dialog.windowTitle(), "Import Model Data from ZORVEL Database");
-  EXPECT_EQ(ui.lblExternalDB->text(), "Import from ZORVEL Database");
-  EXPECT_EQ(ui.lblFromRegion->text(), "Import from Region");
-  EXPECT_EQ(ui.lblIntoRegion->text(), "Import into Region");
-  EXPECT_EQ(ui.cmdOK->text(), "Import");
-  EXPECT_TRUE(ui.cboIntoForImport->isVisibleTo(&dialog));
-  EXPECT_FALSE(ui.cboIntoForExport->isVisibleTo(&dialog));
-  EXPECT_GE(ui.cboIntoForImport->findText("R1"), 0) << "the open database's regions";
-  EXPECT_EQ(ui.cboFromRegion->count(), 0);
-  EXPECT_FALSE(ui.cmdOK->isEnabled());
+  dialog->Setup(true);
+  EXPECT_EQ(dialog->windowTitle(), "Import Model Data from ZORVEL Database");
+  EXPECT_EQ(ui->lblExternalDB->text(), "Import from ZORVEL Database");
+  EXPECT_EQ(ui->lblFromRegion->text(), "Import from Region");
+  EXPECT_EQ(ui->lblIntoRegion->text(), "Import into Region");
+  EXPECT_EQ(ui->cmdOK->text(), "Import");
+  EXPECT_TRUE(ui->cboIntoForImport->isVisibleTo(dialog.get()));
+  EXPECT_FALSE(ui->cboIntoForExport->isVisibleTo(dialog.get()));
+  EXPECT_GE(ui->cboIntoForImport->findText("R1"), 0) << "the open database's regions";
+  EXPECT_EQ(ui->cboFromRegion->count(), 0);
+  EXPECT_FALSE(ui->cmdOK->isEnabled());
 
-  frmImpExpDataFromZorvel exporting;
+  frmImpExpDataFromZorvel exporting(Opened(), settings);
   exporting.Setup(false);
   Ui::frmImpExpDataFromZorvel& e = exporting.Controls();
   EXPECT_EQ(exporting.windowTitle(), "Export Model Data to ZORVEL Database");
@@ -194,88 +207,88 @@ TEST_F(TransferDialog, SetsItselfUpForTheMode) {
 }
 
 TEST_F(TransferDialog, OkWaitsForThePathAndBothRegionsAndLeavingTheSourcePreselectsTheTarget) {
-  dialog.Setup(true);
+  dialog->Setup(true);
   Show();
   ChooseFile(other.Path());
-  EXPECT_GE(ui.cboFromRegion->findText("R2"), 0) << "the other file's regions";
-  EXPECT_FALSE(ui.cmdOK->isEnabled());
-  ui.cboFromRegion->setFocus();
-  Choose(ui.cboFromRegion, "R2");
-  EXPECT_FALSE(ui.cmdOK->isEnabled());
-  ui.cmdClose->setFocus();
-  EXPECT_EQ(Text(ui.cboIntoForImport), "R2") << "a region the open database lacks: its name as a new region";
-  EXPECT_EQ(ui.cboIntoForImport->findText("R2"), -1);
-  EXPECT_TRUE(ui.cmdOK->isEnabled());
-  ui.txtExternalDB->clear();
-  EXPECT_FALSE(ui.cmdOK->isEnabled());
-  ui.txtExternalDB->setText(QString::fromStdString(other.Path()));
-  EXPECT_TRUE(ui.cmdOK->isEnabled());
+  EXPECT_GE(ui->cboFromRegion->findText("R2"), 0) << "the other file's regions";
+  EXPECT_FALSE(ui->cmdOK->isEnabled());
+  ui->cboFromRegion->setFocus();
+  Choose(ui->cboFromRegion, "R2");
+  EXPECT_FALSE(ui->cmdOK->isEnabled());
+  ui->cmdClose->setFocus();
+  EXPECT_EQ(Text(ui->cboIntoForImport), "R2") << "a region the open database lacks: its name as a new region";
+  EXPECT_EQ(ui->cboIntoForImport->findText("R2"), -1);
+  EXPECT_TRUE(ui->cmdOK->isEnabled());
+  ui->txtExternalDB->clear();
+  EXPECT_FALSE(ui->cmdOK->isEnabled());
+  ui->txtExternalDB->setText(QString::fromStdString(other.Path()));
+  EXPECT_TRUE(ui->cmdOK->isEnabled());
 
-  ui.cboIntoForImport->setEditText("");
-  ui.cboFromRegion->setFocus();
-  Choose(ui.cboFromRegion, "R1");
-  ui.cmdClose->setFocus();
-  EXPECT_EQ(ui.cboIntoForImport->currentIndex(), ui.cboIntoForImport->findText("R1"));
+  ui->cboIntoForImport->setEditText("");
+  ui->cboFromRegion->setFocus();
+  Choose(ui->cboFromRegion, "R1");
+  ui->cmdClose->setFocus();
+  EXPECT_EQ(ui->cboIntoForImport->currentIndex(), ui->cboIntoForImport->findText("R1"));
 }
 
 TEST_F(TransferDialog, ThePathIsCheckedOnceOnLeavingForARegionBoxButNotForBrowse) {
-  dialog.Setup(true);
+  dialog->Setup(true);
   Show();
   const std::string missing = other.Path() + ".missing";
-  ui.txtExternalDB->setFocus();
-  ui.txtExternalDB->setText(QString::fromStdString(other.Path()));
-  ui.cmdBrowse->setFocus();
-  EXPECT_EQ(ui.cboFromRegion->count(), 0) << "no check on the way to Browse";
-  ui.txtExternalDB->setFocus();
-  ui.cboFromRegion->setFocus();
-  EXPECT_GT(ui.cboFromRegion->count(), 0);
+  ui->txtExternalDB->setFocus();
+  ui->txtExternalDB->setText(QString::fromStdString(other.Path()));
+  ui->cmdBrowse->setFocus();
+  EXPECT_EQ(ui->cboFromRegion->count(), 0) << "no check on the way to Browse";
+  ui->txtExternalDB->setFocus();
+  ui->cboFromRegion->setFocus();
+  EXPECT_GT(ui->cboFromRegion->count(), 0);
 
-  ui.txtExternalDB->setFocus();
-  ui.txtExternalDB->setText(QString::fromStdString(missing));
+  ui->txtExternalDB->setFocus();
+  ui->txtExternalDB->setText(QString::fromStdString(missing));
   prompt.Press(ui::Answer::OK);
-  ui.cboFromRegion->setFocus();
-  EXPECT_EQ(QApplication::focusWidget(), ui.txtExternalDB) << "a failed check keeps the focus";
+  ui->cboFromRegion->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), ui->txtExternalDB) << "a failed check keeps the focus";
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Unable To Find File");
-  EXPECT_GT(ui.cboFromRegion->count(), 0) << "the external region box keeps what it held";
-  ui.cboFromRegion->setFocus();
+  EXPECT_GT(ui->cboFromRegion->count(), 0) << "the external region box keeps what it held";
+  ui->cboFromRegion->setFocus();
   EXPECT_EQ(prompt.Messages().size(), 1u) << "one check per change of the text";
 }
 
 TEST_F(TransferDialog, BrowseShowsTheFileDialogAgainUntilAFilePasses) {
-  dialog.Setup(false);
+  dialog->Setup(false);
   const std::string missing = other.Path() + ".missing";
   prompt.Text(missing).Press(ui::Answer::OK).Text(other.Path());
-  dialog.cmdBrowse_Click();
+  dialog->cmdBrowse_Click();
   ASSERT_EQ(prompt.FileDialogs().size(), 2u);
   EXPECT_EQ(prompt.FileDialogs()[0].title, "Export Database");
   EXPECT_EQ(prompt.FileDialogs()[0].filters, std::vector<std::string>{"ZORVEL Databases (*.mdb)|*.mdb"});
   EXPECT_EQ(prompt.Messages().at(0).title, "Unable To Find File");
-  EXPECT_EQ(ui.txtExternalDB->text().toStdString(), other.Path());
-  EXPECT_GE(ui.cboIntoForExport->findText("R2"), 0);
+  EXPECT_EQ(ui->txtExternalDB->text().toStdString(), other.Path());
+  EXPECT_GE(ui->cboIntoForExport->findText("R2"), 0);
 
   prompt.Text(std::nullopt);
-  dialog.cmdBrowse_Click();
-  EXPECT_EQ(ui.txtExternalDB->text().toStdString(), other.Path()) << "cancelling keeps the path";
+  dialog->cmdBrowse_Click();
+  EXPECT_EQ(ui->txtExternalDB->text().toStdString(), other.Path()) << "cancelling keeps the path";
 }
 
 TEST_F(TransferDialog, ImportingIntoTheTemplateRegionIsRefused) {
-  dialog.Setup(true);
+  dialog->Setup(true);
   ChooseFile(other.Path());
-  Choose(ui.cboFromRegion, "R1");
-  ui.cboIntoForImport->setEditText("-");
+  Choose(ui->cboFromRegion, "R1");
+  ui->cboIntoForImport->setEditText("-");
   prompt.Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Invalid Region");
   EXPECT_EQ(prompt.Messages()[0].text, "'-' is a region internally used by ZORVEL. Please choose another region.");
 }
 
 TEST_F(TransferDialog, ANewTargetIsCreatedFirstWithTheExternalRegionsDetails) {
-  dialog.Setup(true);
+  dialog->Setup(true);
   ChooseFile(other.Path());
-  Choose(ui.cboFromRegion, "R2");
-  ui.cboIntoForImport->setEditText("R2");
+  Choose(ui->cboFromRegion, "R2");
+  ui->cboIntoForImport->setEditText("R2");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   std::string offered;
   testsupport::WhenModalShows<frmEditRegion>([&](frmEditRegion& edit) {
@@ -285,32 +298,32 @@ TEST_F(TransferDialog, ANewTargetIsCreatedFirstWithTheExternalRegionsDetails) {
               e.txtComment->toPlainText().toStdString();
     e.cmdCancel->click();
   });
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(offered, "R2|Second of A|Note of A");
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "") << "cancel copies nothing";
 
   testsupport::WhenModalShows<frmEditRegion>([](frmEditRegion& edit) { edit.Controls().cmdOK->click(); });
   prompt.Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(prompt.Messages().at(0).title, "Import Complete");
-  EXPECT_EQ(ui.lblProgress->text(), "Import Complete");
-  EXPECT_GE(ui.cboIntoForImport->findText("R2"), 0) << "the target box lists the new region";
+  EXPECT_EQ(ui->lblProgress->text(), "Import Complete");
+  EXPECT_GE(ui->cboIntoForImport->findText("R2"), 0) << "the target box lists the new region";
   EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Description FROM tblITEMS WHERE Region = 'R2' AND Item = 'PP1'"),
             std::vector<std::string>{"Plant in R2 of A"});
 }
 
 TEST_F(TransferDialog, AFailedTransferLeavesTheOpenDatabaseAsItWasAndSaysSo) {
   Db().Execute("CREATE TRIGGER refuseTid BEFORE INSERT ON tblTIDDATA BEGIN SELECT RAISE(ABORT, 'refused here'); END");
-  dialog.Setup(true);
+  dialog->Setup(true);
   ChooseFile(other.Path());
-  Choose(ui.cboFromRegion, "R1");
-  Choose(ui.cboIntoForImport, "R1");
+  Choose(ui->cboFromRegion, "R1");
+  Choose(ui->cboIntoForImport, "R1");
   const testsupport::TableDigests before = testsupport::DigestTables(Db());
   prompt.Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(prompt.Messages().at(0).title, "Unexpected Error");
-  EXPECT_EQ(ui.lblProgress->text(), "Error occurred");
-  EXPECT_TRUE(ui.cmdOK->isEnabled() && ui.cmdClose->isEnabled() && ui.txtExternalDB->isEnabled());
+  EXPECT_EQ(ui->lblProgress->text(), "Error occurred");
+  EXPECT_TRUE(ui->cmdOK->isEnabled() && ui->cmdClose->isEnabled() && ui->txtExternalDB->isEnabled());
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
 }
 
@@ -318,7 +331,7 @@ TEST_F(TransferDialog, AFailedTransferLeavesTheOpenDatabaseAsItWasAndSaysSo) {
 // transaction of the copy: a transfer refused by its checks shows no region dialog, and one that
 // fails after the dialog leaves no region either.
 TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
-  std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
+  std::vector<std::string>& periods = Opened().Periods.PeriodColumnNames;
   struct Case {
     const char* what;
     std::function<void()> plant, undo;
@@ -338,7 +351,7 @@ TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.plant();
-    frmImpExpDataFromZorvel transfer;
+    frmImpExpDataFromZorvel transfer(Opened(), settings);
     Ui::frmImpExpDataFromZorvel& t = transfer.Controls();
     transfer.Setup(true);
     t.txtExternalDB->setText(QString::fromStdString(other.Path()));
@@ -360,7 +373,7 @@ TEST_F(TransferDialog, ATransferIntoANewRegionThatDoesNotHappenLeavesNoRegion) {
     ASSERT_EQ(prompt.Messages().size(), 1u);
     EXPECT_EQ(prompt.Messages()[0].title, c.title);
     EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
-    EXPECT_FALSE(database::Model().gcolRegions.Contains("R2")) << "the region lists are the file's";
+    EXPECT_FALSE(Opened().gcolRegions.Contains("R2")) << "the region lists are the file's";
     EXPECT_EQ(t.cboIntoForImport->findText("R2"), -1);
     c.undo();
   }

@@ -23,7 +23,7 @@ class RegionsWithData : public regionstest::RegionsTest {
 };
 
 TEST_F(RegionsWithData, BaseCountsNoTemplateItems) {
-  EXPECT_EQ(modMultiRegion::RegionsWithDataInScenarioText("BASE"),
+  EXPECT_EQ(modMultiRegion::RegionsWithDataInScenarioText(Db(), "BASE"),
             "Scenario BASE contains:\r\n"
             "\r\n"
             "Data for region(s):  ABROAD EAST REGION1\r\n"
@@ -40,7 +40,7 @@ TEST_F(RegionsWithData, BaseCountsNoTemplateItems) {
 
 TEST_F(RegionsWithData, AnotherScenarioIsShownWithItsTitle) {
   prompt.Press(ui::Answer::OK);
-  modMultiRegion::ShowRegionsWithDataInScenario("HIGH");
+  modMultiRegion::ShowRegionsWithDataInScenario(Db(), "HIGH");
   ASSERT_EQ(prompt.Messages().size(), 1u);
   const ui::Message& shown = prompt.Messages()[0];
   EXPECT_EQ(shown.title, "Regions with data in scenario HIGH");
@@ -61,7 +61,7 @@ TEST_F(RegionsWithData, AnotherScenarioIsShownWithItsTitle) {
 }
 
 TEST_F(RegionsWithData, TheScenarioNameIsBoundNotSpliced) {
-  EXPECT_EQ(modMultiRegion::RegionsWithDataInScenarioText("X' OR '1'='1"),
+  EXPECT_EQ(modMultiRegion::RegionsWithDataInScenarioText(Db(), "X' OR '1'='1"),
             "Scenario X' OR '1'='1 contains:\r\n\r\nData for region(s):  (none)\r\n\r\n\r\nDETAILS:\r\n\r\n"
             "Item data for region(s):  (none)\r\n\r\nTS data for region(s):  (none)\r\n\r\n"
             "TID data for region(s):  (none)\r\n");

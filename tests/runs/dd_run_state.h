@@ -33,7 +33,7 @@ inline void OpenForRuns(const std::string& path) {
   state.NullMaps = {" ", " ", " ", " "};
   openModel.RuleBasedConstraintSetFlag = 8192;
   openModel.SrcencpSetFlag = 1;
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(openModel);
 }
 
 // Copies the demonstration model to `copy` and opens the copy for runs, its rule-based constraints

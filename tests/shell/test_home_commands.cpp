@@ -164,7 +164,7 @@ TEST_F(HomeCommands, OperatorParametersWarnWithoutTheLibraryRegionAndNeedTheirFi
 TEST_F(HomeCommands, TheRegionsFilterReplacesTheSelectedRegionsOnOK) {
   model.Region("EAST");
   OpenModel();
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(database::Model());
   database::OpenModel& state = database::Model();
   state.gcolSelectedRegions = state.gcolRegions;
   frmHome home;

@@ -41,7 +41,7 @@ class FakeDialogView : public timeslices::TimeSliceDialogView {
     scenario = !toSelect.empty() && listed.rfind(toSelect, 0) == 0 ? listed : "";
   }
   void FillRegionCombo(const timeslices::RegionComboFill& fill) override {
-    regionEntries = fill.newMode ? modMultiRegion::RegionsComboNames(true, nullptr, true)
+    regionEntries = fill.newMode ? modMultiRegion::RegionsComboNames(database::Model(), true, nullptr, true)
                                  : std::vector<std::string>{fill.region};
     const int index = fill.newMode ? timeslices::PreselectedRegion(regionEntries, fill.lastRegion) : 0;
     region = index >= 0 ? regionEntries[static_cast<size_t>(index)] : "";

@@ -60,7 +60,7 @@ class TradeModelTest : public coretest::OpenModelTest {
         "CommodityType, SameCommodityNameInAllRegions, MasterCommodity) "
         "VALUES ('BASE', 'TRD1', 'MKT_TRADE', 'X1', 'MAT', 0, 'COAL')");
     OpenModel();
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(database::Model());
   }
 
   // A TOP_IRE row of the process; a differing Item4 makes a second row of the same link.

@@ -14,6 +14,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "regions/region_lists.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -52,15 +53,17 @@ void ShowRegionCopy(copyitems::RegionCopyVariant variant, const std::string& arg
   setup.initialOriginScenario = "BASE";
   setup.regionComboFrameDesc = "Select Origin Region";
   setup.initialOriginRegion = "REGION1";
-  setup.originRegions = modMultiRegion::GetRegionsForCopy(true);
+  database::OpenModel& model = database::Model();
+  setup.originRegions = modMultiRegion::GetRegionsForCopy(model, true);
   setup.destinationScenarioFrameDesc = "Select Destination Scenario";
   setup.initialDestinationScenario = "POLICY";
   setup.description = "Select Destination Regions";
-  setup.destinationRegions = modMultiRegion::GetRegionsForCopy(true);
-  setup.preselectedRegions = modMultiRegion::GetDefaultCopyDestinationRegions("REGION1", true);
+  setup.destinationRegions = modMultiRegion::GetRegionsForCopy(model, true);
+  setup.preselectedRegions = modMultiRegion::GetDefaultCopyDestinationRegions(
+      model, scenarios::CurrentSelection().gcolLastCopyDestinationRegions(), "REGION1", true);
   setup.preserveChildParamCheckBoxVisible = variant == copyitems::RegionCopyVariant::frmCopyWithSelectRegions2;
   for (const std::string& item : FirstEnergyCommodities(2)) setup.items.push_back({item + "!REGION1", true});
-  frmCopyWithSelectRegions::Show(setup);
+  frmCopyWithSelectRegions::Show(model, setup);
 }
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({

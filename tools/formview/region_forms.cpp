@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "regions/forms/frm_imp_exp_data_from_zorvel.h"
@@ -23,7 +24,7 @@ void ShowRegionTransfer(const std::string& argument) {
   const fs::path external = fs::temp_directory_path() / ("formview-transfer-" + std::to_string(::getpid()) + ".mdb");
   fs::copy_file(database::ModelDatabase().Path(), external, fs::copy_options::overwrite_existing);
   {
-    frmImpExpDataFromZorvel dialog;
+    frmImpExpDataFromZorvel dialog(database::Model(), core::State());
     dialog.Setup(argument != "export");
     Ui::frmImpExpDataFromZorvel& ui = dialog.Controls();
     ui.txtExternalDB->setText(QString::fromStdString(external.string()));

@@ -158,7 +158,7 @@ CommandResult RunFilesCommand(Context& context, const std::vector<std::string>& 
   const auto regions = split.options.find("--regions");
   const std::vector<std::string> regionNames = regions != split.options.end()
                                                    ? ListUtils::SplitCommaList(regions->second)
-                                                   : modMultiRegion::GetInternalRegions(true);
+                                                   : modMultiRegion::GetInternalRegions(database::Model(), true);
   if (regions != split.options.end())
     if (const auto refused = RegionsRefusal(context.db, regions->second, regionNames)) return Refused(*refused);
 
@@ -205,13 +205,15 @@ CommandResult ImportResultsCommand(Context& context, const std::vector<std::stri
     return Refused("there is no case " + target.caseName);
   const std::string file = operands.size() == 2
                                ? operands[1]
-                               : modMultiRegion::GetCaseFileName(target.caseName, "", runs::kResultsExtension, false);
+                               : modMultiRegion::GetCaseFileName(runs::GamsWorkPath(), target.caseName, "",
+                                                                                runs::kResultsExtension, false);
   context.progress.Event("begin");
   const runs::ImportOutcome outcome = runs::ImportResults(
       context.db, file, target, modRunModelUtils::GetMilestoneYearsBandE(database::Model(), target.caseName), &context.progress);
   context.progress.Event("end");
   if (!outcome.Verdict())
-    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(target.caseName, "", "ERR", false), outcome.errorText);
+    runs::WriteImportErrorLog(modMultiRegion::GetCaseFileName(runs::GamsWorkPath(), target.caseName, "", "ERR", false),
+                              outcome.errorText);
 
   CommandResult result;
   result.committed = outcome.replaced;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/program_state.h"
+#include "database/current_model.h"
 #include "platform/folders/not_a_file.h"
 #include "platform/folders/paths.h"
 #include "regions/region_creation.h"
@@ -63,13 +65,15 @@ regions::ExternalRegionDetails NewRegionDetails(const TransferArguments& argumen
 CommandResult TransferRegionCommand(Context& context, const std::vector<std::string>& operands) {
   const TransferArguments arguments = ParseTransfer(operands);
   if (folders::FolderExists(arguments.file)) return Refused(folders::FolderNotFileText(arguments.file));
-  const regions::ExternalDatabaseCheck check = regions::ValidateExternalDatabase(arguments.file, arguments.importMode);
+  database::OpenModel& model = database::Model();
+  const regions::ExternalDatabaseCheck check =
+      regions::ValidateExternalDatabase(model, core::State().MinDatabaseVersion, arguments.file, arguments.importMode);
   if (check.outcome != regions::ExternalCheck::Passed) {
     if (!check.message) return Refused("no file given");
     regions::ShowTransferMessage(*check.message);
     return Refused(check.message->text);
   }
-  const std::vector<std::string> openRegions = modMultiRegion::RegionsComboNames();
+  const std::vector<std::string> openRegions = modMultiRegion::RegionsComboNames(model);
   const std::vector<std::string>& sourceRegions = arguments.importMode ? check.regions : openRegions;
   if (!Lists(sourceRegions, arguments.from)) return Refused("no region " + arguments.from + " to copy from");
   if (const auto refused = regions::RefusedTarget(arguments.into, arguments.importMode)) {
@@ -87,14 +91,14 @@ CommandResult TransferRegionCommand(Context& context, const std::vector<std::str
   bool created = true;
   if (newRegion) {
     const regions::ExternalRegionDetails details = NewRegionDetails(arguments);
-    createTarget = [&arguments, details, &created] {
-      return created = modMultiRegion::CreateRegion(arguments.into, details.description, details.comment, true);
+    createTarget = [&model, &arguments, details, &created] {
+      return created = modMultiRegion::CreateRegion(model, arguments.into, details.description, details.comment, true);
     };
   }
   context.progress.Event("begin");
   CommandResult result;
   std::string failure;
-  result.committed = regions::RunTransfer(arguments.importMode, arguments.file, arguments.from, arguments.into,
+  result.committed = regions::RunTransfer(model, arguments.importMode, arguments.file, arguments.from, arguments.into,
                                           &context.progress, &failure, createTarget);
   context.progress.Event("end");
   if (!created) return Refused("region " + arguments.into + " could not be created");

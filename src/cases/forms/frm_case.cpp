@@ -202,7 +202,7 @@ void frmCase::cmdSpecifyMilestoneYears_Click() {
 
 void frmCase::cmdRegions_Click() {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(state_.OfferedRegions);
+  picker.PopulateLV(database::ModelDatabase(), state_.OfferedRegions);
   picker.SelectRegions(state_.Regions);
   picker.SetOperation(state_.Caption());
   picker.SetDescription("Select Regions for Case");
@@ -213,7 +213,8 @@ void frmCase::cmdRegions_Click() {
 
 void frmCase::mnuPopupRegionsWithDataInScenario_Click() {
   if (const std::optional<size_t> current = state_.Scenarios.Current())
-    modMultiRegion::ShowRegionsWithDataInScenario(state_.Scenarios.Rows()[*current].name);
+    modMultiRegion::ShowRegionsWithDataInScenario(database::ModelDatabase(),
+                                                  state_.Scenarios.Rows()[*current].name);
 }
 
 bool frmCase::eventFilter(QObject* watched, QEvent* event) {

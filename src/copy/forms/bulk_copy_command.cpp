@@ -83,7 +83,7 @@ void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdate
   const bool timesFamily = core::IsTimesFamily();
   const BulkCopySetup setup = BulkCopySetupOf(FactsOf(tab, nCopyOrUpdateMode, true));
   if (setup.refusal) return Refuse(*setup.refusal);
-  const RegionCopyResult chosen = ShowRegionCopyDialog(setup.dialog);
+  const RegionCopyResult chosen = ShowRegionCopyDialog(database::Model(), setup.dialog);
   if (!chosen.OKPressed) return;
 
   ui::BusyCursor busy;

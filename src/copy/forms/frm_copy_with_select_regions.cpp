@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyWithSelectRegions.h"
 #include "widgets/contact_images.h"
@@ -68,7 +67,7 @@ void frmCopyWithSelectRegions::Form_Activate() {
   if (!all) resize(width(), minimumSizeHint().height());
   setMinimumSize(size());
   modFormUtilities::RestoreFormPosition(this);
-  model_.Activate(database::ModelDatabase());
+  model_.Activate();
   if (all) {
     ListUtils::ShowScenarioComboEntries(ui_->cboOriginScenario, model_.OriginScenarioEntries());
     ListUtils::ShowScenarioComboEntries(ui_->cboDestinationScenario, model_.DestinationScenarioEntries());
@@ -146,7 +145,7 @@ void frmCopyWithSelectRegions::TickChanged(QTreeWidgetItem* item) {
 }
 
 void frmCopyWithSelectRegions::cmdOK_Click() {
-  if (model_.OK(database::ModelDatabase())) accept();
+  if (model_.OK()) accept();
 }
 
 void frmCopyWithSelectRegions::done(int result) {
@@ -154,11 +153,12 @@ void frmCopyWithSelectRegions::done(int result) {
   QDialog::done(result);
 }
 
-copyitems::RegionCopyResult frmCopyWithSelectRegions::Show(const copyitems::RegionCopySetup& setup) {
-  copyitems::RegionCopyDialog model(setup.variant);
-  copyitems::ApplyRegionCopySetup(model, setup);
-  frmCopyWithSelectRegions window(model, QApplication::activeWindow());
+copyitems::RegionCopyResult frmCopyWithSelectRegions::Show(database::OpenModel& model,
+                                                           const copyitems::RegionCopySetup& setup) {
+  copyitems::RegionCopyDialog dialog(database::DatabaseOf(model), setup.variant);
+  copyitems::ApplyRegionCopySetup(dialog, setup);
+  frmCopyWithSelectRegions window(dialog, QApplication::activeWindow());
   window.Form_Activate();
   window.exec();
-  return copyitems::RegionCopyResultOf(model);
+  return copyitems::RegionCopyResultOf(dialog);
 }

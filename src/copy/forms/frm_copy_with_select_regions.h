@@ -28,7 +28,7 @@ class frmCopyWithSelectRegions : public QDialog {
   Ui::frmCopyWithSelectRegions& Controls() { return *ui_; }
 
   // Shows a dialog of the set-up's variant modally and gives what it holds when it has closed.
-  static copyitems::RegionCopyResult Show(const copyitems::RegionCopySetup& setup);
+  static copyitems::RegionCopyResult Show(database::OpenModel& model, const copyitems::RegionCopySetup& setup);
 
  protected:
   void done(int result) override;

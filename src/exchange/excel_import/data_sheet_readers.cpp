@@ -213,8 +213,8 @@ class DataSheetReader {
                                               modUtilities::UpperCase(record_.Field(regionField + 1)), true};
     lastRegion_ = regions.Region;
     lastRegion2_ = regions.Region2;
-    if (!modMultiRegion::RegionExists(regions.Region) ||
-        (regions.Region2 != "-" && !modMultiRegion::RegionExists(regions.Region2))) {
+    if (!modMultiRegion::RegionExists(run_.Model, regions.Region) ||
+        (regions.Region2 != "-" && !modMultiRegion::RegionExists(run_.Model, regions.Region2))) {
       run_.Log.WriteRecordEntry(
           "Record " + std::to_string(run_.RecordNumber) + " contains an invalid Region or Region2", record_.Text);
       ++run_.BadRecordCount;

@@ -131,7 +131,7 @@ void ImportDataXLRun::cmdOK_Click() {
 
 // After the run's rollback: the regions, the lookups and the main window's lists as the database is.
 void ImportDataXLRun::Undo() {
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(model_);
   if (casesDeleted_ || listChanged_)
     scenarios::FillScenarioAndCaseLists();
   else if (scenarioCreated_)

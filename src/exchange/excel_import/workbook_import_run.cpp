@@ -48,7 +48,7 @@ struct Cancel {
 
 class WorkbookImport {
  public:
-  WorkbookImport(const database::OpenModel& model, const std::string& path, const ExcelImportOptions& options,
+  WorkbookImport(database::OpenModel& model, const std::string& path, const ExcelImportOptions& options,
                  modNewImportExcel::ImportLookups& lookups, const SheetReaders& readers)
       : db_(database::DatabaseOf(model)), path_(path), options_(options), lookups_(lookups), readers_(readers),
         run_(model, {.Format = options.Format,
@@ -475,7 +475,7 @@ void WorkbookImport::RollBack(const std::string& outcome, const std::string& rea
   if (transaction_) transaction_->Rollback();
   lookups_.RequeryLookupRecordsets();
   // Region sheets may have created regions that the rollback took back.
-  modMultiRegion::LoadRegionCollections();
+  modMultiRegion::LoadRegionCollections(run_.Model);
   result_.Outcome = outcome;
   if (result_.Reason.empty()) result_.Reason = reason;
 }
@@ -517,7 +517,7 @@ void WorkbookImport::DecideOutcome() {
 
 }  // namespace
 
-ExcelImportResult ImportExcelData(const database::OpenModel& model, const std::string& workbookPath,
+ExcelImportResult ImportExcelData(database::OpenModel& model, const std::string& workbookPath,
                                   const ExcelImportOptions& options, modNewImportExcel::ImportLookups& lookups,
                                   const SheetReaders& readers) {
   const dao::LargeWorkCache cache(database::DatabaseOf(model));

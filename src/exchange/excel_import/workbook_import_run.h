@@ -21,7 +21,7 @@ namespace DataImport {
 
 // `lookups` are open (the caller opens them before its first workbook and closes them after its
 // last); they are requeried after a rollback.
-ExcelImportResult ImportExcelData(const database::OpenModel& model, const std::string& workbookPath,
+ExcelImportResult ImportExcelData(database::OpenModel& model, const std::string& workbookPath,
                                   const ExcelImportOptions& options, modNewImportExcel::ImportLookups& lookups,
                                   const SheetReaders& readers);
 

@@ -23,9 +23,10 @@ void TakeNameOfSelectedFile(const QListWidget& list, QLineEdit& name) {
     name.setText(QString::fromStdString(ScenarioNameOfFile(selected.front()->text().toStdString())));
 }
 
-void PickRegionsToExport(const std::vector<std::string>& offered, std::vector<std::string>& selected) {
+void PickRegionsToExport(dao::Database& db, const std::vector<std::string>& offered,
+                         std::vector<std::string>& selected) {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(offered);
+  picker.PopulateLV(db, offered);
   picker.SelectRegions(selected);
   picker.SetOperation(kExportScenarioTitle);
   picker.SetDescription("Select Regions To Export");

@@ -101,7 +101,7 @@ void frmExportDataXL::filScenarios_Click() {
 }
 
 void frmExportDataXL::cmdRegions_Click() {
-  exchange::PickRegionsToExport(offeredRegions_, selectedRegions_);
+  exchange::PickRegionsToExport(database::DatabaseOf(model_), offeredRegions_, selectedRegions_);
 }
 
 void frmExportDataXL::SetRunning(bool running) {

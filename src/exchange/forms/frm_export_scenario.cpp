@@ -81,7 +81,7 @@ void frmExportScenario::filScenarios_Click() {
 }
 
 void frmExportScenario::cmdRegions_Click() {
-  exchange::PickRegionsToExport(offeredRegions_, selectedRegions_);
+  exchange::PickRegionsToExport(database::DatabaseOf(model_), offeredRegions_, selectedRegions_);
 }
 
 void frmExportScenario::SetRunning(bool running) {

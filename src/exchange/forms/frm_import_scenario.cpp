@@ -122,7 +122,7 @@ bool frmImportScenario::Examine() {
 
 void frmImportScenario::ChooseRegions() {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(examination_.FileRegions);
+  picker.PopulateLV(database::DatabaseOf(model_), examination_.FileRegions);
   picker.SelectRegions(examination_.SelectedRegions);
   picker.SetOperation(exchange::kImportScenarioTitle);
   picker.SetDescription(examination_.SingleRegion ? "Select Single Region To Import Into" : "Select Regions To Import");
@@ -152,7 +152,7 @@ void frmImportScenario::SetRunning(bool running) {
 void frmImportScenario::cmdOK_Click() {
   if (!Examine()) return;
   exchange::ScenarioImportCommand command;
-  if (!exchange::CheckImportRegions(examination_, [this] { ChooseRegions(); }, command.RegionsToCreate)) return;
+  if (!exchange::CheckImportRegions(model_, examination_, [this] { ChooseRegions(); }, command.RegionsToCreate)) return;
   const std::string scenario = modUtilities::TrimBlanks(ui_->cboScenario->currentText().toStdString());
   if (!exchange::MayImportInto(scenario)) return;
   const bool newScenario =

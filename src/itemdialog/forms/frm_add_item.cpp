@@ -200,7 +200,7 @@ void frmAddItem::PopulateRegionCombo() {
   const bool hide = database::Model().Flags.HideForSingleRegion;
   const itemdialog::RegionChoice choice = itemdialog::RegionComboFor(
       state_.m_nMode, state_.Component(), state_.OldRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
-      modMultiRegion::RegionsComboNames(true), hide);
+      modMultiRegion::RegionsComboNames(database::Model(), true), hide);
   QComboBox* regions = ui_->cboRegion;
   {
     const QSignalBlocker blocker(regions);

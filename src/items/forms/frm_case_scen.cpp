@@ -31,7 +31,8 @@ class frmCaseScen::View : public QDialog {
     regionsWithData->setObjectName("mnuPopupRegionsWithDataInScenario");
     connect(regionsWithData, &QAction::triggered, this, [this] {
       if (const QTreeWidgetItem* current = ui.lvScenariosOrCases->currentItem())
-        modMultiRegion::ShowRegionsWithDataInScenario(current->text(0).toStdString());
+        modMultiRegion::ShowRegionsWithDataInScenario(database::ModelDatabase(),
+                                                      current->text(0).toStdString());
     });
     ui.lvScenariosOrCases->installEventFilter(this);
     ui.lvScenariosOrCases->viewport()->installEventFilter(this);

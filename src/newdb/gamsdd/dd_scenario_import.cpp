@@ -64,10 +64,10 @@ bool ImportDDScenarioFile(const DDScenarioImport& import) {
     transaction.Rollback();
   } catch (const std::exception&) {
     transaction.Rollback();
-    modMultiRegion::LoadRegionCollections();
+    modMultiRegion::LoadRegionCollections(database::Model());
     throw;
   }
-  modMultiRegion::LoadRegionCollections();  // the units and regions made inside are gone again
+  modMultiRegion::LoadRegionCollections(database::Model());  // the units and regions made inside are gone again
   return false;
 }
 

@@ -116,7 +116,7 @@ void frmAddItemTIMES::ArrangeForMode() {
     regions->setCurrentIndex(0);
     return;
   }
-  modMultiRegion::PopulateRegionsCombo(regions, true, nullptr, true);
+  modMultiRegion::PopulateRegionsCombo(regions, database::Model(), true, nullptr, true);
   if (processes::RememberedRegion().empty())
     regions->setCurrentIndex(regions->count() > 0 ? 0 : -1);
   else

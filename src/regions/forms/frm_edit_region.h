@@ -18,7 +18,8 @@ class frmEditRegion : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmEditRegion(QWidget* parent = nullptr);
+  // The dialog creates and changes the regions of `model`.
+  explicit frmEditRegion(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmEditRegion() override;
 
   // Prepares the dialog and shows it modally at the position saved in section "frmEditRegion";

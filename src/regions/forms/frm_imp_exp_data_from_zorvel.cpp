@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "platform/dao/db_error.h"
 #include "platform/folders/paths.h"
@@ -38,8 +38,9 @@ bool LeavesWithinWindow(QEvent* event) {
 
 }  // namespace
 
-frmImpExpDataFromZorvel::frmImpExpDataFromZorvel(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmImpExpDataFromZorvel>()) {
+frmImpExpDataFromZorvel::frmImpExpDataFromZorvel(database::OpenModel& model, const core::Settings& settings,
+                                                 QWidget* parent)
+    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmImpExpDataFromZorvel>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
@@ -85,7 +86,7 @@ void frmImpExpDataFromZorvel::Setup(bool blnImportMode) {
         "BASE scenario of an external ZORVEL database.");
     ui_->lblExternalDB->setText("Export to ZORVEL Database");
   }
-  modMultiRegion::PopulateRegionsCombo(importMode_ ? ui_->cboIntoForImport : ui_->cboFromRegion);
+  modMultiRegion::PopulateRegionsCombo(importMode_ ? ui_->cboIntoForImport : ui_->cboFromRegion, model_);
   if (importMode_) ui_->cboIntoForImport->setCurrentIndex(-1);
   TargetBox()->setVisible(true);
   ui_->lblIntoRegion->setBuddy(TargetBox());
@@ -116,7 +117,8 @@ void frmImpExpDataFromZorvel::ClearExternalRegionsIfNoFile() {
 }
 
 bool frmImpExpDataFromZorvel::ValidateExternalDatabase(const std::string& path) {
-  const regions::ExternalDatabaseCheck check = regions::ValidateExternalDatabase(path, importMode_);
+  const regions::ExternalDatabaseCheck check =
+      regions::ValidateExternalDatabase(model_, settings_.MinDatabaseVersion, path, importMode_);
   if (check.message) regions::ShowTransferMessage(*check.message);
   if (check.outcome != regions::ExternalCheck::Passed) return false;
   QComboBox* box = ExternalRegionsBox();
@@ -143,7 +145,7 @@ void frmImpExpDataFromZorvel::cmdBrowse_Click() {
   ui::FileDialog dialog;
   dialog.title = regions::TransferModeWord(importMode_) + " Database";
   dialog.filters = {"ZORVEL Databases (*.mdb)|*.mdb"};
-  dialog.folder = folders::JoinPath(folders::ProgramRoot(), core::State().Family.DefaultDatabasesFolder);
+  dialog.folder = folders::JoinPath(folders::ProgramRoot(), settings_.Family.DefaultDatabasesFolder);
   ui_->txtExternalDB->setFocus();
   std::optional<std::string> chosen;
   do {
@@ -191,7 +193,7 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
       return;
     }
     createTarget = [&] {
-      frmEditRegion newRegion(this);
+      frmEditRegion newRegion(model_, this);
       newRegion.SetupAndShow(false, target, details.description, details.comment);
       return newRegion.OKPressed();
     };
@@ -199,10 +201,11 @@ void frmImpExpDataFromZorvel::cmdOK_Click() {
   const bool noCancel = false;
   widgets::LabelProgress progress(ui_->lblProgress, noCancel);
   SetTransferring(true);
-  const bool transferred = regions::RunTransfer(importMode_, path, source, target, &progress, nullptr, createTarget);
+  const bool transferred =
+      regions::RunTransfer(model_, importMode_, path, source, target, &progress, nullptr, createTarget);
   SetTransferring(false);
   if (createTarget && transferred) {
-    modMultiRegion::PopulateRegionsCombo(TargetBox());
+    modMultiRegion::PopulateRegionsCombo(TargetBox(), model_);
     if (const std::optional<int> entry = regions::SelectComboEntry(Entries(TargetBox()), target))
       TargetBox()->setCurrentIndex(*entry);
   }

@@ -12,6 +12,12 @@
 #include <vector>
 
 class QComboBox;
+namespace core {
+struct Settings;
+}
+namespace database {
+struct OpenModel;
+}
 
 namespace Ui {
 class frmImpExpDataFromZorvel;
@@ -21,7 +27,9 @@ class frmImpExpDataFromZorvel : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmImpExpDataFromZorvel(QWidget* parent = nullptr);
+  // Transfers between the model's database and another file; the settings give the folder Browse
+  // starts in and the lowest version of a file accepted.
+  frmImpExpDataFromZorvel(database::OpenModel& model, const core::Settings& settings, QWidget* parent = nullptr);
   ~frmImpExpDataFromZorvel() override;
 
   // Sets the dialog up for the mode and shows it modally until Close.
@@ -47,6 +55,8 @@ class frmImpExpDataFromZorvel : public QDialog {
   void cboFromRegion_LostFocus();
   void SetTransferring(bool transferring);
 
+  database::OpenModel& model_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmImpExpDataFromZorvel> ui_;
   bool importMode_ = true;
   bool pathChanged_ = false;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "core/program_state.h"
+#include "database/open_model.h"
 #include "regions/forms/frm_edit_region.h"
 #include "regions/region_maintenance.h"
 #include "ui_frmRegion.h"
@@ -22,7 +23,8 @@ std::int16_t ImageOf(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-frmRegion::frmRegion(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmRegion>()) {
+frmRegion::frmRegion(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmRegion>()) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
   ui_->lvRegions->header()->resizeSection(0, kNameColumnWidth);
@@ -42,14 +44,14 @@ frmRegion::frmRegion(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
 frmRegion::~frmRegion() = default;
 
 frmEditRegion& frmRegion::EditDialog() {
-  if (!edit_) edit_ = new frmEditRegion(this);
+  if (!edit_) edit_ = new frmEditRegion(model_, this);
   return *edit_;
 }
 
 void frmRegion::FillRegionList(const std::string& region) {
   QTreeWidget& list = *ui_->lvRegions;
   list.clear();
-  const std::vector<regions::RegionListEntry> entries = regions::ReadRegionList();
+  const std::vector<regions::RegionListEntry> entries = regions::ReadRegionList(database::DatabaseOf(model_));
   for (const regions::RegionListEntry& entry : entries) {
     auto* item = new QTreeWidgetItem(&list, {QString::fromStdString(entry.name), QString::fromStdString(entry.description)});
     item->setIcon(0, widgets::ilContactImages(entry.image));
@@ -85,7 +87,7 @@ void frmRegion::cmdNew_Click() {
   const std::string region = edit.RegionName();
   FillRegionList(region);
   result_.RegionAdded = true;
-  if (const auto advice = regions::NewRegionAdvice(region, edit.InternalRegionCreated()))
+  if (const auto advice = regions::NewRegionAdvice(model_.Flags, region, edit.InternalRegionCreated()))
     ui::CurrentPrompt().Show(*advice);
 }
 
@@ -100,7 +102,7 @@ void frmRegion::cmdEdit_Click() {
 }
 
 void frmRegion::cmdDelete_Click() {
-  if (!regions::cmdDelete(SelectedRegion())) return;
+  if (!regions::cmdDelete(model_, SelectedRegion())) return;
   FillRegionList("");
   result_.RebuildLVsRequired = true;
 }
@@ -110,7 +112,7 @@ void frmRegion::lvRegions_DblClick() {
   QTreeWidgetItem* item = ui_->lvRegions->currentItem();
   if (!item || !item->isSelected()) return;
   const std::optional<bool> internal = regions::ToggleTarget(item->text(0).toStdString(), ImageOf(item));
-  if (!internal || !modMultiRegion::ToggleRegionStatus(item->text(0).toStdString(), *internal)) return;
+  if (!internal || !modMultiRegion::ToggleRegionStatus(model_, item->text(0).toStdString(), *internal)) return;
   const std::int16_t image = *internal ? regions::kInternalRegionImage : regions::kExternalRegionImage;
   item->setIcon(0, widgets::ilContactImages(image));
   item->setData(0, kImageRole, image);
@@ -130,8 +132,8 @@ void frmRegion::done(int result) {
 
 namespace regions {
 
-RegionManagementResult ShowRegionManagement() {
-  frmRegion dialog(QApplication::activeWindow());
+RegionManagementResult ShowRegionManagement(database::OpenModel& model) {
+  frmRegion dialog(model, QApplication::activeWindow());
   dialog.exec();
   return dialog.Result();
 }

@@ -17,13 +17,17 @@ class frmRegion;
 }
 class QTreeWidgetItem;
 class frmEditRegion;
+namespace database {
+struct OpenModel;
+}
 
 class frmRegion : public QDialog {
   Q_OBJECT
 
  public:
-  // Fills the list (the first region selected) at the position saved in section "frmRegion".
-  explicit frmRegion(QWidget* parent = nullptr);
+  // Fills the list of the model's regions (the first selected) at the position saved in section
+  // "frmRegion".
+  explicit frmRegion(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmRegion() override;
 
   bool RebuildLVsRequired() const { return result_.RebuildLVsRequired; }
@@ -48,6 +52,7 @@ class frmRegion : public QDialog {
   void lvRegions_ItemClick(const QTreeWidgetItem* item);
   std::string SelectedRegion() const;
 
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmRegion> ui_;
   frmEditRegion* edit_ = nullptr;
   regions::RegionManagementResult result_;
@@ -57,6 +62,6 @@ namespace regions {
 
 // The Edit menu's and the home page's "Region Management": shows the dialog modally over the
 // active window and returns what it changed.
-RegionManagementResult ShowRegionManagement();
+RegionManagementResult ShowRegionManagement(database::OpenModel& model);
 
 }  // namespace regions

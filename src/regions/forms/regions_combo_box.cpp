@@ -6,8 +6,9 @@
 
 namespace modMultiRegion {
 
-void PopulateRegionsCombo(QComboBox* combo, bool selectedRegionsSubsetOnly, dao::Database* db, bool excludeGlobal) {
-  const std::vector<std::string> names = RegionsComboNames(selectedRegionsSubsetOnly, db, excludeGlobal);
+void PopulateRegionsCombo(QComboBox* combo, const database::OpenModel& model, bool selectedRegionsSubsetOnly,
+                          dao::Database* db, bool excludeGlobal) {
+  const std::vector<std::string> names = RegionsComboNames(model, selectedRegionsSubsetOnly, db, excludeGlobal);
   combo->clear();
   for (const std::string& name : names) combo->addItem(QString::fromStdString(name));
 }

@@ -6,11 +6,14 @@ class QComboBox;
 namespace dao {
 class Database;
 }
+namespace database {
+struct OpenModel;
+}
 
 namespace modMultiRegion {
 
 // Clears the combo and lists the regions that RegionsComboNames gives for the same arguments.
-void PopulateRegionsCombo(QComboBox* combo, bool selectedRegionsSubsetOnly = false, dao::Database* db = nullptr,
-                          bool excludeGlobal = false);
+void PopulateRegionsCombo(QComboBox* combo, const database::OpenModel& model, bool selectedRegionsSubsetOnly = false,
+                          dao::Database* db = nullptr, bool excludeGlobal = false);
 
 }  // namespace modMultiRegion

@@ -309,7 +309,7 @@ void frmGAMS::cmdChangeCase_Click() {
 
 void frmGAMS::cmdRegions_Click() {
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(state_.OfferedRegions);
+  picker.PopulateLV(database::DatabaseOf(model_), state_.OfferedRegions);
   picker.SelectRegions(state_.RunRegions);
   picker.SetOperation("Run Model");
   picker.SetDescription("Select Regions To Appear in GAMS DD/DDS");
@@ -351,7 +351,8 @@ void frmGAMS::ShowScenarioPopup() {
 
 void frmGAMS::mnuPopupRegionsWithDataInScenario_Click() {
   if (const std::optional<size_t> current = state_.Scenarios.Current())
-    modMultiRegion::ShowRegionsWithDataInScenario(state_.Scenarios.Rows()[*current].name);
+    modMultiRegion::ShowRegionsWithDataInScenario(database::DatabaseOf(model_),
+                                                  state_.Scenarios.Rows()[*current].name);
 }
 
 void frmGAMS::showEvent(QShowEvent* event) {

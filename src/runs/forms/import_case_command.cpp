@@ -16,6 +16,7 @@
 #include "regions/case_files.h"
 #include "runs/import_error_log.h"
 #include "runs/results_import.h"
+#include "runs/run_folders.h"
 #include "runs/run_state.h"
 #include "runs/stem_cases.h"
 #include "scenarios/case_status.h"
@@ -96,7 +97,8 @@ bool ImportSelectedCase(const database::OpenModel& model, const std::string& cas
 
   std::vector<std::string> found;
   std::string missing;
-  if (!modMultiRegion::CheckCaseFilesExist(target.RunName(), regions, kResultsExtension, found, multiRegion,
+  const std::string workPath = GamsWorkPath();
+  if (!modMultiRegion::CheckCaseFilesExist(workPath, target.RunName(), regions, kResultsExtension, found, multiRegion,
                                            !run.AutomaticImport, missing)) {
     run.ImportMessage += kLineBreak + std::string("The *.ZOT file associated with Case ") + caseName +
                          " is missing!  Import not attempted.";
@@ -106,7 +108,8 @@ bool ImportSelectedCase(const database::OpenModel& model, const std::string& cas
 
   const modRunModelUtils::MilestoneYearList years =
       modRunModelUtils::GetMilestoneYearsBandE(model, target.Stochastic() ? target.stem + "-001" : caseName);
-  const std::string file = modMultiRegion::GetCaseFileName(target.RunName(), "", kResultsExtension, multiRegion);
+  const std::string file =
+      modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", kResultsExtension, multiRegion);
   ImportOutcome outcome;
   {
     StepProgress progress("Importing Results for " + target.Label() + "." + kLineBreak + "Please wait ...", true);
@@ -118,7 +121,7 @@ bool ImportSelectedCase(const database::OpenModel& model, const std::string& cas
     return true;
   }
   if (!outcome.Verdict()) {
-    const std::string errorFile = modMultiRegion::GetCaseFileName(target.RunName(), "", "ERR", multiRegion);
+    const std::string errorFile = modMultiRegion::GetCaseFileName(workPath, target.RunName(), "", "ERR", multiRegion);
     if (WriteImportErrorLog(errorFile, outcome.errorText)) result.errorFiles.push_back(errorFile);
   }
   run.ImportMessage += kLineBreak + outcome.Message();

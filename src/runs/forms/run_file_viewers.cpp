@@ -40,19 +40,21 @@ struct CaseFileChoice {
 
 // Opens the run's file of the kind; several files of a multi-region case (the other family) are
 // offered in the region picker first.
-void OpenCaseFiles(const std::string& runName, const std::vector<std::string>& regions, bool multiRegion,
-                   const CaseFileChoice& choice) {
+void OpenCaseFiles(dao::Database& db, const std::string& runName, const std::vector<std::string>& regions,
+                   bool multiRegion, const CaseFileChoice& choice) {
+  const std::string workPath = GamsWorkPath();
   std::vector<std::string> found;
   std::string message;
-  if (!modMultiRegion::CheckCaseFilesExist(runName, regions, choice.extension, found, multiRegion, true, message))
+  if (!modMultiRegion::CheckCaseFilesExist(workPath, runName, regions, choice.extension, found, multiRegion, true,
+                                           message))
     return;
   if (core::IsTimesFamily() || found.size() == 1) {
     modFormUtilities::DisplayTextEditor(
-        modMultiRegion::GetCaseFileName(runName, found.front(), choice.extension, multiRegion));
+        modMultiRegion::GetCaseFileName(workPath, runName, found.front(), choice.extension, multiRegion));
     return;
   }
   frmSelectRegions& picker = frmSelectRegions::Instance();
-  picker.PopulateLV(found);
+  picker.PopulateLV(db, found);
   if (!choice.tickOnlyTrade) picker.SelectRegions(found);
   else if (std::find(found.begin(), found.end(), "TRADE") != found.end()) picker.SelectRegions({"TRADE"});
   picker.SetOperation(choice.caption + runName);
@@ -61,7 +63,8 @@ void OpenCaseFiles(const std::string& runName, const std::vector<std::string>& r
   picker.Show();
   if (!picker.OKPressed()) return;
   for (const std::string& region : picker.RegionsSelected().Items())
-    modFormUtilities::DisplayTextEditor(modMultiRegion::GetCaseFileName(runName, region, choice.extension, multiRegion));
+    modFormUtilities::DisplayTextEditor(
+        modMultiRegion::GetCaseFileName(workPath, runName, region, choice.extension, multiRegion));
 }
 
 // Runs a viewer; a failure shows one message headed by the viewer's text.
@@ -84,7 +87,7 @@ void mnuViewCaseFile_Click(dao::Database& db) {
     bool multiRegion = false;
     const std::vector<std::string> regions =
         modMultiRegion::GetCaseRegions(db, *caseName, false, multiRegion);
-    OpenCaseFiles(*caseName, regions, multiRegion,
+    OpenCaseFiles(db, *caseName, regions, multiRegion,
                   {"OUT", "Display Case Results for Case ", "Select .OUT files for case ", false});
   });
 }
@@ -97,7 +100,7 @@ void cmdViewLst_Click(dao::Database& db) {
     const std::vector<std::string> regions = modMultiRegion::GetCaseRegions(db, *caseName, true, multiRegion);
     const bool stochastic =
         !db.Scalar("SELECT StateOfWorld FROM tblCases WHERE CaseName = ?", {*caseName}).IsNullOrEmpty();
-    OpenCaseFiles(stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
+    OpenCaseFiles(db, stochastic ? StemOfCase(*caseName) : *caseName, regions, multiRegion,
                   {"LST", "View .LST files for Case ", "Select .LST files for case ", true});
   });
 }

@@ -163,7 +163,7 @@ void frmAddItemTIMESTimeSlice::FillRegionCombo(const timeslices::RegionComboFill
   QComboBox* regions = ui_->cboRegion;
   const QSignalBlocker blocker(regions);
   if (fill.newMode) {
-    modMultiRegion::PopulateRegionsCombo(regions, true, nullptr, true);
+    modMultiRegion::PopulateRegionsCombo(regions, database::Model(), true, nullptr, true);
     std::vector<std::string> entries;
     for (int i = 0; i < regions->count(); ++i) entries.push_back(Text(regions->itemText(i)));
     regions->setCurrentIndex(timeslices::PreselectedRegion(entries, fill.lastRegion));

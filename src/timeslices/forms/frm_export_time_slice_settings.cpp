@@ -40,7 +40,7 @@ void frmExportTimeSliceSettings::Form_Load() {
   modFormUtilities::CentreForm(this);
   {
     const QSignalBlocker blocker(ui_->cboRegion);
-    modMultiRegion::PopulateRegionsCombo(ui_->cboRegion, false, nullptr, true);
+    modMultiRegion::PopulateRegionsCombo(ui_->cboRegion, database::Model(), false, nullptr, true);
     if (ui_->cboRegion->count() > 0) ui_->cboRegion->setCurrentIndex(0);
   }
   ProposeFileName();
