@@ -28,7 +28,7 @@ void ExportOperatorParameters(dao::Database& db, const std::string& path);
 // go to the log at `logPath` with their line numbers, and the user decides whether the good ones
 // stay. A record named like a model parameter that is no operator parameter is refused. Whatever
 // is not committed leaves the database as it was.
-void ImportOperatorParameters(const database::OpenModel& model, const std::string& path, const std::string& logPath);
+void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath);
 
 // "OperatorParameterDetails.prt" in the work folder, dated `now`, shown in the text editor.
 void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder, const QDateTime& now);

@@ -113,7 +113,7 @@ bool Conclude(const exchange::ImportRun& run) {
 
 }  // namespace
 
-void ImportOperatorParameters(const database::OpenModel& model, const std::string& path, const std::string& logPath) {
+void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath) {
   dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.

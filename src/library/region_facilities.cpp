@@ -130,10 +130,10 @@ FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model) {
   }
 }
 
-FacilityStep AddLibraryRegion() {
+FacilityStep AddLibraryRegion(database::OpenModel& model) {
   FacilityStep step;
-  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(database::Model(), step.message, "_LIBRARY",
-                                                         "Special Library region", "");
+  step.ok =
+      modGlobalRegionUtils::AddNewRegionToDatabase(model, step.message, "_LIBRARY", "Special Library region", "");
   return step;
 }
 
@@ -147,7 +147,7 @@ void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state) {
       [&] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(state, true); },
       [&] { return AddNewOperatorParamGroupToTblGroups(state); },
       [&] { return EditParameterRowInTblCreateItem(state); },
-      AddLibraryRegion,
+      [&] { return AddLibraryRegion(state); },
   };
   try {
     for (const std::function<FacilityStep()>& step : steps) {

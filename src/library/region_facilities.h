@@ -25,7 +25,7 @@ FacilityStep CreateOperatorParamsRelationship();
 FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(const database::OpenModel& model, bool timeIndependent);
 FacilityStep AddNewOperatorParamGroupToTblGroups(const database::OpenModel& model);
 FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model);
-FacilityStep AddLibraryRegion();
+FacilityStep AddLibraryRegion(database::OpenModel& model);
 
 // Runs the steps on the model and stops at the first failure ("Abnormal exit from ..."
 // with the step's message, the flag LibraryRegionDatabase False); after the last it reports
