@@ -236,8 +236,8 @@ void Import() {
   bench::ProgramModel opened(model.string(), f.string());
   const auto start = std::chrono::steady_clock::now();
   Convert();
-  const bool committed =
-      newdb::ImportDDScenarioFile({(f / "BASE.IMP").string(), "BASE", f.string(), g_setup.conversion.money});
+  const bool committed = newdb::ImportDDScenarioFile(
+      database::Model(), {(f / "BASE.IMP").string(), "BASE", f.string(), g_setup.conversion.money});
   g_best["import/timed"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   opened.Close();
   if (!committed || g_prompt.Unscripted()) throw std::runtime_error("The import did not commit cleanly.");

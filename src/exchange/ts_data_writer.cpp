@@ -71,7 +71,7 @@ void ProcessScenarioThisTSDataRecord(exchange::ImportRun& run, exchange::ImportR
       code = record.Field(item6 + 1);
       if (code.empty()) code = definition.IEOptCodeDefault;
     }
-    if (const std::string message = modInterExtrapolateOptions::ValidateIEOptCode(code); !message.empty()) {
+    if (const std::string message = modInterExtrapolateOptions::ValidateIEOptCode(run.Model, code); !message.empty()) {
       exchange::FailDataRecord(run, record, message, handOver);
       return;
     }

@@ -89,7 +89,7 @@ bool CTable::DirectCellEdit(int Row, int Col) {
 std::string CTable::BuildDirectEditList(int Row, int Col, const std::string& sCurrent) const {
   const grid::SheetGrid& sheet = *m_vasTable;
   const int position = Col - 5;
-  if (position > kPositions) return modInterExtrapolateOptions::GetIEOptCodeList();
+  if (position > kPositions) return modInterExtrapolateOptions::GetIEOptCodeList(database::ModelDatabase());
 
   const bool ownItems = m_sComponent != "P" && m_sComponent != "R" && m_sComponent != "G" && m_sComponent != "H" &&
                         std::to_string(position) == m_sClusterItemPos;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/current_model.h"
 #include "platform/dao/value.h"
 
 namespace modInterExtrapolateOptions {
@@ -12,31 +11,32 @@ namespace {
 constexpr const char* kCodesInOrder = "SELECT IEOptCode FROM tblInterExtrapolateOptions ORDER BY IEOptCode";
 }
 
-void LoadIEOptCodes() {
+void LoadIEOptCodes(database::OpenModel& model) {
   std::vector<std::int16_t> codes;
-  for (auto row = database::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) codes.push_back(row.Get(0).ToInt16());
-  database::Model().IEOptCodes = std::move(codes);
+  for (auto row = database::DatabaseOf(model).OpenReader(kCodesInOrder); row.Next();)
+    codes.push_back(row.Get(0).ToInt16());
+  model.IEOptCodes = std::move(codes);
 }
 
-std::string GetIEOptCodeList() {
+std::string GetIEOptCodeList(dao::Database& db) {
   std::string list;
-  for (auto row = database::ModelDatabase().OpenReader(kCodesInOrder); row.Next();) list += row.Get(0).TextOr() + '\t';
+  for (auto row = db.OpenReader(kCodesInOrder); row.Next();) list += row.Get(0).TextOr() + '\t';
   return list;
 }
 
-bool IsLoadedIEOptCode(std::int16_t code) {
-  const auto& codes = database::Model().IEOptCodes;
+bool IsLoadedIEOptCode(const database::OpenModel& model, std::int16_t code) {
+  const auto& codes = model.IEOptCodes;
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-std::string ValidateIEOptCode(std::string& code) {
+std::string ValidateIEOptCode(const database::OpenModel& model, std::string& code) {
   bool whole = false;
   const double number = dao::LeadingNumber(code, &whole);
   if (number == 0 || code == "null") code = "0";
-  if (code == "0" || !database::Model().Flags.IEColumn) return {};
+  if (code == "0" || !model.Flags.IEColumn) return {};
   if (!whole) return code + " is not numeric, and so is not a valid Interpolate/Extrapolate Option Code.";
   const double rounded = std::nearbyint(number);
-  if (rounded < INT16_MIN || rounded > INT16_MAX || !IsLoadedIEOptCode(static_cast<std::int16_t>(rounded)))
+  if (rounded < INT16_MIN || rounded > INT16_MAX || !IsLoadedIEOptCode(model, static_cast<std::int16_t>(rounded)))
     return code + " is not a valid Interpolate/Extrapolate Option Code.";
   code = std::to_string(static_cast<int>(rounded));
   return {};

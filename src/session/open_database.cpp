@@ -152,7 +152,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   openModel.Flags.HideForSingleRegion = basGlob::IsTrueText(basGlob::GetTblUniversalValue("HideForSingleRegion"));
   openModel.Flags.IEColumn =
       basGlob::TableExists(database, "tblInterExtrapolateOptions") && basGlob::FieldExists("tblTData", "IEOptCode");
-  if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes();
+  if (openModel.Flags.IEColumn) modInterExtrapolateOptions::LoadIEOptCodes(openModel);
   modDatabase::EnsureProcPCGInEachInternalRegion();
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, core::IsTimesFamily());
   basGlob::SetGlobalVariables();

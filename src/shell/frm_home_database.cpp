@@ -118,10 +118,12 @@ std::optional<std::string> frmHome::ShowNewDatabaseDialog() { return newdb::Show
 
 bool frmHome::ShowDatabaseChangeDialog(session::DatabaseChange change) {
   switch (change) {
-    case session::DatabaseChange::AddPeriods: return newdb::ShowAddPeriods([this] { CloseGridDataControls(); });
-    case session::DatabaseChange::DeletePeriods: return newdb::ShowDeletePeriods([this] { CloseGridDataControls(); });
+    case session::DatabaseChange::AddPeriods:
+      return newdb::ShowAddPeriods(database::Model(), [this] { CloseGridDataControls(); });
+    case session::DatabaseChange::DeletePeriods:
+      return newdb::ShowDeletePeriods(database::Model(), [this] { CloseGridDataControls(); });
     case session::DatabaseChange::IncreaseNameLength:
-      return newdb::ShowIncreaseNameLength([this] { CloseGridDataControls(); });
+      return newdb::ShowIncreaseNameLength(database::Model(), [this] { CloseGridDataControls(); });
   }
   return false;
 }

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 #include "database/current_model.h"
 #include "database/period_columns_seam.h"
 #include "grid/sheet_grid.h"
@@ -106,85 +108,90 @@ TEST(PeriodChangeTexts, TheConfirmationsListTheYearsOfEachKind) {
 
 class AddPeriodsDialog : public newdbtest::PeriodDialogTest {
  protected:
-  Ui::AddPeriodsSideWidget& Side(int kind) { return dialog.Side(kind).Controls(); }
+  Ui::AddPeriodsSideWidget& Side(int kind) { return dialog->Side(kind).Controls(); }
   // 2012 listed for the data, 2007 for the results.
   void ListYears() {
     Select(Side(kDataSide).lstSource, {"2012"});
-    dialog.cmdAdd_Click(kDataSide);
+    dialog->cmdAdd_Click(kDataSide);
     Select(Side(kResultsSide).lstSource, {"2007"});
-    dialog.cmdAdd_Click(kResultsSide);
+    dialog->cmdAdd_Click(kResultsSide);
   }
   std::string Stored(int kind) {
     return settings::GetSetting("AddPeriodsToDatabase", kind == kDataSide ? "StringofYearsData" : "StringofYearsResults",
                                 "unset");
   }
 
-  frmAddPeriodsToDatabase dialog;
+  void SetUp() override {
+    PeriodDialogTest::SetUp();
+    dialog = std::make_unique<frmAddPeriodsToDatabase>(database::Model());
+  }
+
+  std::unique_ptr<frmAddPeriodsToDatabase> dialog;
 };
 
 TEST_F(AddPeriodsDialog, LoadingShowsTheCurrentPeriodsTheCandidatesAndTheRememberedYears) {
   settings::SaveSetting("AddPeriodsToDatabase", "StringofYearsData", "2040, 2012,2010");
-  dialog.Form_Load();
-  EXPECT_TRUE(dialog.Cancel());
-  EXPECT_EQ(dialog.windowTitle().toStdString(), "Add Time Periods to Database");
+  dialog->Form_Load();
+  EXPECT_TRUE(dialog->Cancel());
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Add Time Periods to Database");
   EXPECT_EQ(Entries(Side(kDataSide).lstPeriodsToBeAdded), (Years{"2012", "2040"}));
   EXPECT_TRUE(Entries(Side(kResultsSide).lstPeriodsToBeAdded).empty());
   for (int kind : {kDataSide, kResultsSide}) {
     EXPECT_EQ(Side(kind).lstSource->count(), 295) << kind;
-    const grid::SheetGrid& grid = dialog.Side(kind).CurrentPeriods().Grid();
+    const grid::SheetGrid& grid = dialog->Side(kind).CurrentPeriods().Grid();
     ASSERT_EQ(grid.MaxCols(), 6) << kind;
     EXPECT_EQ(grid.ColumnCaption(1), "2005");
     EXPECT_EQ(grid.ColumnCaption(6), "2030");
   }
   EXPECT_EQ(Side(kResultsSide).fraTimePeriods->title().toStdString(), "Results Time Periods");
-  EXPECT_TRUE(dialog.findChild<QWidget*>("lblDataTimePeriods"));
-  EXPECT_TRUE(dialog.findChild<QWidget*>("lblResultsTimePeriods"));
+  EXPECT_TRUE(dialog->findChild<QWidget*>("lblDataTimePeriods"));
+  EXPECT_TRUE(dialog->findChild<QWidget*>("lblResultsTimePeriods"));
   EXPECT_EQ(Side(kDataSide).cmdAddSelectedToOther->text().toStdString(), "Add Selected Periods to Results");
 }
 
 TEST_F(AddPeriodsDialog, TheCandidatesOpenAtTheYearAfterTheLastPeriod) {
-  dialog.Form_Load();
-  dialog.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog->Form_Load();
+  dialog->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
   for (int kind : {kDataSide, kResultsSide}) {
     const QListWidget* source = Side(kind).lstSource;
     const QListWidgetItem* top = source->itemAt(source->viewport()->rect().topLeft() + QPoint(2, 2));
     ASSERT_TRUE(top) << kind;
     EXPECT_EQ(top->text().toStdString(), "2031") << kind;
   }
-  dialog.hide();
+  dialog->hide();
 }
 
 TEST_F(AddPeriodsDialog, TheListButtonsDeselectAndTellWhenNothingIsSelected) {
-  dialog.Form_Load();
+  dialog->Form_Load();
   ListYears();
   Select(Side(kDataSide).lstSource, {"2012"});
-  dialog.cmdAdd_Click(kDataSide);
+  dialog->cmdAdd_Click(kDataSide);
   EXPECT_EQ(Entries(Side(kDataSide).lstPeriodsToBeAdded), (Years{"2012"}));
   EXPECT_TRUE(Side(kDataSide).lstSource->selectedItems().isEmpty());
 
   Select(Side(kDataSide).lstPeriodsToBeAdded, {"2012"});
-  dialog.cmdAddSelectedToOther_Click(kDataSide);
+  dialog->cmdAddSelectedToOther_Click(kDataSide);
   EXPECT_EQ(Entries(Side(kResultsSide).lstPeriodsToBeAdded), (Years{"2007", "2012"}));
   EXPECT_EQ(Entries(Side(kDataSide).lstPeriodsToBeAdded), (Years{"2012"}));
   EXPECT_TRUE(Side(kDataSide).lstPeriodsToBeAdded->selectedItems().isEmpty());
 
   prompt.Press(ui::Answer::OK);
-  dialog.cmdRemove_Click(kResultsSide);
+  dialog->cmdRemove_Click(kResultsSide);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].icon, ui::Icon::Information);
   Select(Side(kResultsSide).lstPeriodsToBeAdded, {"2007"});
-  dialog.cmdRemove_Click(kResultsSide);
+  dialog->cmdRemove_Click(kResultsSide);
   EXPECT_EQ(Entries(Side(kResultsSide).lstPeriodsToBeAdded), (Years{"2012"}));
 }
 
 TEST_F(AddPeriodsDialog, OKAsksTwiceThenAddsTheColumnsAndRemembersTheYears) {
-  dialog.Form_Load();
+  dialog->Form_Load();
   ListYears();
   bool gridsClosed = false;
-  dialog.SetBeforeChange([&] { gridsClosed = true; });
+  dialog->SetBeforeChange([&] { gridsClosed = true; });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   ASSERT_EQ(prompt.Messages().size(), 2u);
   const ui::Message& first = prompt.Messages()[0];
   EXPECT_EQ(first.title, "Confirm Addition of Data/Results Periods");
@@ -195,7 +202,7 @@ TEST_F(AddPeriodsDialog, OKAsksTwiceThenAddsTheColumnsAndRemembersTheYears) {
   EXPECT_EQ(prompt.Messages()[1].title, "Second Confirm Addition of Data/Results Periods");
   EXPECT_EQ(prompt.Messages()[1].text, newdb::SecondConfirmationText(first.text));
 
-  EXPECT_FALSE(dialog.Cancel());
+  EXPECT_FALSE(dialog->Cancel());
   EXPECT_TRUE(gridsClosed);
   EXPECT_EQ(YearColumns("tblTDATA"), (Years{"2005", "2010", "2012", "2015", "2020", "2025", "2030"}));
   EXPECT_EQ(YearColumns("tblTResultsTemp"), (Years{"2005", "2007", "2010", "2015", "2020", "2025", "2030"}));
@@ -205,15 +212,15 @@ TEST_F(AddPeriodsDialog, OKAsksTwiceThenAddsTheColumnsAndRemembersTheYears) {
 
 TEST_F(AddPeriodsDialog, ResultsYearsOnlySaveTheEmptyDataYears) {
   settings::SaveSetting("AddPeriodsToDatabase", "StringofYearsData", "2001");
-  dialog.Form_Load();
+  dialog->Form_Load();
   Select(Side(kDataSide).lstPeriodsToBeAdded, {"2001"});
-  dialog.cmdRemove_Click(kDataSide);
+  dialog->cmdRemove_Click(kDataSide);
   Select(Side(kResultsSide).lstSource, {"2050", "2001"});
-  dialog.cmdAdd_Click(kResultsSide);
+  dialog->cmdAdd_Click(kResultsSide);
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   EXPECT_EQ(prompt.Messages()[0].text.find("Data Time Periods"), std::string::npos);
-  EXPECT_FALSE(dialog.Cancel());
+  EXPECT_FALSE(dialog->Cancel());
   EXPECT_EQ(YearColumns("tblTDATA").size(), 6u);
   EXPECT_EQ(Stored(kDataSide), "");
   EXPECT_EQ(Stored(kResultsSide), "2001,2050");
@@ -231,7 +238,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing listed, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmAddPeriodsToDatabase form;
+    frmAddPeriodsToDatabase form{database::Model()};
     form.show();
     if (c.listed) {
       Select(form.Side(kDataSide).Controls().lstSource, {"2012"});
@@ -255,7 +262,7 @@ TEST_F(AddPeriodsDialog, RefusingAnyQuestionChangesNothing) {
 }
 
 TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
-  dialog.Form_Load();
+  dialog->Form_Load();
   ListYears();
   const std::vector<testsupport::TextRow> definitions =
       testsupport::QueryRows(Db(), "SELECT name, sql FROM sqlite_master ORDER BY name");
@@ -264,13 +271,13 @@ TEST_F(AddPeriodsDialog, AFailedAdditionIsToldAndChangesNoTable) {
     if (++rebuilds == 2) throw dao::DbError(3051, "The rebuild was made to fail.", table);
   });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   database::testing::SetPeriodRebuildHook(nullptr);
   ASSERT_EQ(prompt.Messages().size(), 3u);
   EXPECT_EQ(prompt.Messages()[2].text,
             "Unexpected error in frmAddPeriodsToDatabase::cmdOK_Click: 3051 The rebuild was made to fail.");
   EXPECT_EQ(prompt.Messages()[2].icon, ui::Icon::Information);
-  EXPECT_TRUE(dialog.Cancel());
+  EXPECT_TRUE(dialog->Cancel());
   EXPECT_EQ(Entries(Side(kDataSide).lstPeriodsToBeAdded), (Years{"2012"}));
   EXPECT_EQ(testsupport::QueryRows(Db(), "SELECT name, sql FROM sqlite_master ORDER BY name"), definitions);
   EXPECT_EQ(Stored(kDataSide), "unset");

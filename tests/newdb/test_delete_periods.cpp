@@ -1,5 +1,7 @@
 // Deleting periods from the open database: the dialog's grids, its questions and the File menu road.
 
+#include <memory>
+
 #include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "newdb/forms/frm_delete_periods_from_database.h"
@@ -28,36 +30,41 @@ void Tick(PeriodGridWidget& side, std::initializer_list<const char*> years) {
 
 class DeletePeriodsDialog : public newdbtest::PeriodDialogTest {
  protected:
-  frmDeletePeriodsFromDatabase dialog;
+  void SetUp() override {
+    PeriodDialogTest::SetUp();
+    dialog = std::make_unique<frmDeletePeriodsFromDatabase>(database::Model());
+  }
+
+  std::unique_ptr<frmDeletePeriodsFromDatabase> dialog;
 };
 
 TEST_F(DeletePeriodsDialog, LoadingShowsOneClearedCheckCellPerPeriod) {
-  dialog.Form_Load();
-  EXPECT_TRUE(dialog.Cancel());
-  EXPECT_EQ(dialog.windowTitle().toStdString(), "Delete Time Periods from Database");
-  EXPECT_EQ(dialog.Controls().cmdOK->text().toStdString(), "Delete");
+  dialog->Form_Load();
+  EXPECT_TRUE(dialog->Cancel());
+  EXPECT_EQ(dialog->windowTitle().toStdString(), "Delete Time Periods from Database");
+  EXPECT_EQ(dialog->Controls().cmdOK->text().toStdString(), "Delete");
   for (int index : {kDataSide, kResultsSide}) {
-    const grid::SheetGrid& grid = dialog.Side(index).Grid();
+    const grid::SheetGrid& grid = dialog->Side(index).Grid();
     ASSERT_EQ(grid.MaxCols(), 6);
     EXPECT_EQ(grid.MaxRows(), 1);
     EXPECT_EQ(grid.RowHeaderText(1), "Select Periods to be Deleted");
     EXPECT_EQ(grid.CellKindAt(3, 1), grid::CellKind::Check);
     EXPECT_EQ(grid.ColumnCaption(2), "2010");
-    EXPECT_TRUE(dialog.GetSelectedPeriods(index).empty());
+    EXPECT_TRUE(dialog->GetSelectedPeriods(index).empty());
   }
-  EXPECT_TRUE(dialog.findChild<QWidget*>("lblDataTimePeriods"));
-  EXPECT_TRUE(dialog.findChild<QWidget*>("lblResultsTimePeriods"));
+  EXPECT_TRUE(dialog->findChild<QWidget*>("lblDataTimePeriods"));
+  EXPECT_TRUE(dialog->findChild<QWidget*>("lblResultsTimePeriods"));
 }
 
 TEST_F(DeletePeriodsDialog, DeleteAsksTwiceThenDropsTheTickedYears) {
-  dialog.Form_Load();
-  Tick(dialog.Side(kDataSide), {"2010", "2005"});
-  Tick(dialog.Side(kResultsSide), {"2030"});
-  EXPECT_EQ(dialog.GetSelectedPeriods(kDataSide), (Years{"2005", "2010"}));
+  dialog->Form_Load();
+  Tick(dialog->Side(kDataSide), {"2010", "2005"});
+  Tick(dialog->Side(kResultsSide), {"2030"});
+  EXPECT_EQ(dialog->GetSelectedPeriods(kDataSide), (Years{"2005", "2010"}));
   bool gridsClosed = false;
-  dialog.SetBeforeChange([&] { gridsClosed = true; });
+  dialog->SetBeforeChange([&] { gridsClosed = true; });
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  dialog.cmdOK_Click();
+  dialog->cmdOK_Click();
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Please confirm that you wish to delete from the current Database:\r\n\r\n"
@@ -70,7 +77,7 @@ TEST_F(DeletePeriodsDialog, DeleteAsksTwiceThenDropsTheTickedYears) {
   EXPECT_EQ(prompt.Messages()[1].title, "Second Confirm Deletion of Data/Results Periods");
   EXPECT_NE(prompt.Messages()[1].text.find("Please confirm for the second time that you wish to delete"),
             std::string::npos);
-  EXPECT_FALSE(dialog.Cancel());
+  EXPECT_FALSE(dialog->Cancel());
   EXPECT_TRUE(gridsClosed);
   EXPECT_EQ(YearColumns("tblTDATA"), (Years{"2015", "2020", "2025", "2030"}));
   EXPECT_EQ(YearColumns("tblTDataTemp"), (Years{"2015", "2020", "2025", "2030"}));
@@ -89,7 +96,7 @@ TEST_F(DeletePeriodsDialog, RefusingAnyQuestionChangesNothing) {
                {"nothing ticked, leave", {ui::Answer::Yes}, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    frmDeletePeriodsFromDatabase form;
+    frmDeletePeriodsFromDatabase form{database::Model()};
     form.show();
     if (c.ticked) Tick(form.Side(kResultsSide), {"2005"});
     prompt.Clear();

@@ -104,14 +104,14 @@ TEST_F(GamsDDModels, NoAtTheEndOfTheScenarioImportOrACancelLeavesBaseAndTheUnits
   prompt.Clear();
   prompt.Press(ui::Answer::No).Press(ui::Answer::No);  // no log; do not proceed
   EXPECT_FALSE(newdb::ImportDDScenarioFile(
-      {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05"}));
+      database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(), .moneyUnit = "MEURO05"}));
   EXPECT_EQ(Rows(), before);
 
   struct Cancel : core::Progress {
     void Show(const std::string&, double) override {}
     bool CancelRequested() override { return true; }
   } cancel;
-  EXPECT_FALSE(newdb::ImportDDScenarioFile({.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
+  EXPECT_FALSE(newdb::ImportDDScenarioFile(database::Model(), {.impFile = imp, .scenario = "BASE", .logFolder = files.Path().string(),
                                              .moneyUnit = "MEURO05", .progress = &cancel}));
   EXPECT_EQ(Rows(), before);
 }

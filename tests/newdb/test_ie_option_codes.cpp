@@ -39,7 +39,7 @@ TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
   };
   for (const auto& c : cases) {
     std::string code = c.code;
-    EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(code), c.message) << c.code;
+    EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(*opened, code), c.message) << c.code;
     EXPECT_EQ(code, c.rewritten) << c.code;
   }
 }
@@ -47,10 +47,10 @@ TEST_F(IEOptCodes, ImportedCodesAreRewrittenOrRefused) {
 TEST_F(IEOptCodes, ZeroIsNeverLookedUpAndNothingIsCheckedWithoutTheColumn) {
   opened->IEOptCodes = {1};
   std::string zero = "0";
-  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(zero), "");
+  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(*opened, zero), "");
   opened->Flags.IEColumn = false;
   std::string seven = "7";
-  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(seven), "");
+  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(*opened, seven), "");
   EXPECT_EQ(seven, "7");
 }
 
@@ -59,21 +59,21 @@ TEST_F(IEOptCodes, CodesAreLoadedWholeAndListedFromTheTable) {
   testsupport::ModelFixture model;
   model.Db().Execute("DELETE FROM tblInterExtrapolateOptions");
   model.Close();
-  testsupport::OpenModelFile(model.Path());
-  dao::Database& db = database::ModelDatabase();
-  EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(), "");
-  modInterExtrapolateOptions::LoadIEOptCodes();
-  EXPECT_TRUE(database::Model().IEOptCodes.empty());
+  database::OpenModel& reopened = testsupport::OpenModelFile(model.Path());
+  dao::Database& db = database::DatabaseOf(reopened);
+  EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(db), "");
+  modInterExtrapolateOptions::LoadIEOptCodes(reopened);
+  EXPECT_TRUE(reopened.IEOptCodes.empty());
 
   for (int code = 1; code <= 60; ++code)
     db.Execute("INSERT INTO tblInterExtrapolateOptions (IEOptCode) VALUES (?)", {dao::Value(code)});
-  modInterExtrapolateOptions::LoadIEOptCodes();
-  EXPECT_EQ(database::Model().IEOptCodes.size(), 60u);
+  modInterExtrapolateOptions::LoadIEOptCodes(reopened);
+  EXPECT_EQ(reopened.IEOptCodes.size(), 60u);
   std::string sixty = "60";
-  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(sixty), "");
+  EXPECT_EQ(modInterExtrapolateOptions::ValidateIEOptCode(reopened, sixty), "");
 
   db.Execute("DELETE FROM tblInterExtrapolateOptions WHERE IEOptCode > 2");
-  EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(), "1\t2\t");
+  EXPECT_EQ(modInterExtrapolateOptions::GetIEOptCodeList(db), "1\t2\t");
 }
 
 }  // namespace

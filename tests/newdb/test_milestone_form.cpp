@@ -77,7 +77,7 @@ class MilestoneForm : public ::testing::Test {
   testsupport::TempSettings settings;
   testsupport::StrictPrompt prompt;
   testsupport::OpenedModel model;  // the dialog is shown for the open model's cases
-  frmSpecifyMilestoneYearsBandE form;
+  frmSpecifyMilestoneYearsBandE form{*model};
 };
 
 TEST_F(MilestoneForm, LoadsTheModeAndTheListIntoTheYearGrid) {

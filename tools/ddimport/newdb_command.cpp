@@ -300,7 +300,7 @@ bool ImportFile(const PlannedFile& file, const std::string& scenario, const Mode
   modelFiles.push_back(file.path);
   ListUtils::ImportScenarioOutcome outcome;
   const bool committed = newdb::ImportDDScenarioFile(
-      {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome});
+      database::Model(), {imp, scenario, work.string(), money, nullptr, newdb::dd::ReadCalendar(modelFiles), &outcome});
   out << "records\t" << outcome.Good + outcome.Bad << '\t' << outcome.Good << '\t' << outcome.Bad << '\n';
   if (outcome.Bad > 0 || !committed) PrintLog(out, work / "ImportScenario.log");
   out << "import\t" << (committed ? "committed" : "not committed") << '\n';

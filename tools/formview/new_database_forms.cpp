@@ -1,6 +1,7 @@
 // The database dialogs of the File menu that formview shows: the name widening over the open
 // database, and the other family's new-database dialog (the family switched for the picture).
 
+#include "database/current_model.h"
 #include "database/model_family.h"
 #include "formview/form_registry.h"
 #include "newdb/forms/frm_increase_scenario_and_case_name_length.h"
@@ -9,7 +10,7 @@
 namespace {
 
 void ShowIncreaseNameLength(const std::string&) {
-  frmIncreaseScenarioAndCaseNameLength dialog;
+  frmIncreaseScenarioAndCaseNameLength dialog{database::Model()};
   dialog.Form_Load();
   dialog.exec();
 }

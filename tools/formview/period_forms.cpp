@@ -12,7 +12,7 @@ namespace {
 
 // `argument` stands for the data years remembered from an earlier addition.
 void ShowAddPeriods(const std::string& argument) {
-  frmAddPeriodsToDatabase dialog;
+  frmAddPeriodsToDatabase dialog{database::Model()};
   dialog.Form_Load();
   if (!argument.empty()) {
     const std::vector<std::int32_t>& current = database::Model().Periods.PeriodYears;
@@ -23,7 +23,7 @@ void ShowAddPeriods(const std::string& argument) {
 }
 
 void ShowDeletePeriods(const std::string&) {
-  frmDeletePeriodsFromDatabase dialog;
+  frmDeletePeriodsFromDatabase dialog{database::Model()};
   dialog.exec();
 }
 

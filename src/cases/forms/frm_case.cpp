@@ -192,7 +192,7 @@ void frmCase::cmdSpecifyModelVariant_Click() {
 }
 
 void frmCase::cmdSpecifyMilestoneYears_Click() {
-  frmSpecifyMilestoneYearsBandE dialog(this);
+  frmSpecifyMilestoneYearsBandE dialog(database::Model(), this);
   dialog.SetCallingMode(state_.SubDialogMode());
   dialog.SetCaseName(state_.GivenName());
   dialog.SetMilestoneYearsBandE(state_.MilestoneYears);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "newdb/add_periods.h"
 #include "newdb/forms/add_periods_side_widget.h"
@@ -26,8 +25,8 @@ void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons
 
 }  // namespace
 
-frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmAddPeriodsToDatabase>()) {
+frmAddPeriodsToDatabase::frmAddPeriodsToDatabase(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmAddPeriodsToDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
@@ -59,7 +58,7 @@ void frmAddPeriodsToDatabase::Form_Load() {
   loaded_ = true;
   modFormUtilities::RestoreFormPosition(this);
   cancel_ = true;
-  const database::PeriodColumns& periods = database::Model().Periods;
+  const database::PeriodColumns& periods = model_.Periods;
   current_[kDataSide].assign(periods.PeriodYears.begin(), periods.PeriodYears.end());
   current_[kResultsSide].assign(periods.ResultsPeriodYears.begin(), periods.ResultsPeriodYears.end());
   for (int kind : {kDataSide, kResultsSide}) {
@@ -115,7 +114,7 @@ void frmAddPeriodsToDatabase::cmdOK_Click() {
   }
   const bool added = newdb::RunPeriodChangeWithProgress(
       this, texts, "Adding Time Periods to the Database", beforeChange_, [&](core::Progress& progress) {
-        return database::AddPeriodColumns(database::ModelDatabase(), newdb::ColumnYears(dataYears),
+        return database::AddPeriodColumns(database::DatabaseOf(model_), newdb::ColumnYears(dataYears),
                                           newdb::ColumnYears(resultsYears),
                                           core::IsTimesFamily() ? dao::FieldType::Single : dao::FieldType::Double,
                                           &progress);

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "database/open_model.h"
+
 namespace Ui {
 class frmAddPeriodsToDatabase;
 }
@@ -20,7 +22,8 @@ class frmAddPeriodsToDatabase : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmAddPeriodsToDatabase(QWidget* parent = nullptr);
+  // Adds periods to the model.
+  explicit frmAddPeriodsToDatabase(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmAddPeriodsToDatabase() override;
 
   // True from load until periods were added; the close box leaves it True.
@@ -49,6 +52,7 @@ class frmAddPeriodsToDatabase : public QDialog {
  private:
   const std::vector<int>& Current(int kind) const { return current_.at(static_cast<size_t>(kind)); }
 
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmAddPeriodsToDatabase> ui_;
   std::array<AddPeriodsSideWidget*, 2> sides_{};
   std::array<std::vector<int>, 2> current_;

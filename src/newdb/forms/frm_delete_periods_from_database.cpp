@@ -1,6 +1,5 @@
 #include "newdb/forms/frm_delete_periods_from_database.h"
 
-#include "database/current_model.h"
 #include "database/period_columns.h"
 #include "newdb/forms/period_change_progress.h"
 #include "newdb/forms/period_grid_widget.h"
@@ -19,8 +18,8 @@ constexpr const char* kCheckRowHeader = "Select Periods to be Deleted";
 
 }  // namespace
 
-frmDeletePeriodsFromDatabase::frmDeletePeriodsFromDatabase(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmDeletePeriodsFromDatabase>()) {
+frmDeletePeriodsFromDatabase::frmDeletePeriodsFromDatabase(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmDeletePeriodsFromDatabase>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   sides_ = {ui_->sideData, ui_->sideResults};
@@ -45,7 +44,7 @@ void frmDeletePeriodsFromDatabase::done(int result) {
 void frmDeletePeriodsFromDatabase::Form_Load() {
   loaded_ = true;
   modFormUtilities::RestoreFormPosition(this);
-  const database::PeriodColumns& periods = database::Model().Periods;
+  const database::PeriodColumns& periods = model_.Periods;
   Side(kDataSide).ShowYears({periods.PeriodYears.begin(), periods.PeriodYears.end()}, kCheckRowHeader);
   Side(kResultsSide).ShowYears({periods.ResultsPeriodYears.begin(), periods.ResultsPeriodYears.end()}, kCheckRowHeader);
   cancel_ = true;
@@ -66,7 +65,7 @@ void frmDeletePeriodsFromDatabase::cmdOK_Click() {
   }
   const bool deleted = newdb::RunPeriodChangeWithProgress(
       this, texts, "Deleting Time Periods from the Database", beforeChange_, [&](core::Progress& progress) {
-        return database::DeletePeriodColumns(database::ModelDatabase(), newdb::ColumnYears(dataYears),
+        return database::DeletePeriodColumns(database::DatabaseOf(model_), newdb::ColumnYears(dataYears),
                                              newdb::ColumnYears(resultsYears), &progress);
       });
   if (!deleted) return;

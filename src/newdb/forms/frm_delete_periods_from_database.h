@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
+
 namespace Ui {
 class frmDeletePeriodsFromDatabase;
 }
@@ -21,7 +23,8 @@ class frmDeletePeriodsFromDatabase : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmDeletePeriodsFromDatabase(QWidget* parent = nullptr);
+  // Deletes periods from the model.
+  explicit frmDeletePeriodsFromDatabase(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmDeletePeriodsFromDatabase() override;
 
   // True from load until periods were deleted; the close box leaves it True.
@@ -48,6 +51,7 @@ class frmDeletePeriodsFromDatabase : public QDialog {
   void done(int result) override;
 
  private:
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmDeletePeriodsFromDatabase> ui_;
   std::array<PeriodGridWidget*, 2> sides_{};
   std::function<void()> beforeChange_;

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/name_widening.h"
 #include "database/schema_queries.h"
 #include "newdb/name_length_choices.h"
@@ -16,9 +15,9 @@
 #include "widgets/caption_width.h"
 #include "widgets/form_placement.h"
 
-frmIncreaseScenarioAndCaseNameLength::frmIncreaseScenarioAndCaseNameLength(QWidget* parent,
+frmIncreaseScenarioAndCaseNameLength::frmIncreaseScenarioAndCaseNameLength(database::OpenModel& model, QWidget* parent,
                                                                            std::function<void()> beforeWidening)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmIncreaseScenarioAndCaseNameLength>()),
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmIncreaseScenarioAndCaseNameLength>()),
       beforeWidening_(std::move(beforeWidening)) {
   ui_->setupUi(this);
   setWindowModality(Qt::ApplicationModal);
@@ -59,7 +58,7 @@ void frmIncreaseScenarioAndCaseNameLength::cmdOK_Click() {
         ui_->lblProgress->setText(QString::fromStdString(text));
         ui_->lblProgress->repaint();
       };
-      if (!modDatabase::IncreaseScenarioAndCaseNameLength(database::ModelDatabase(), length, label, false)) return;
+      if (!modDatabase::IncreaseScenarioAndCaseNameLength(database::DatabaseOf(model_), length, label, false)) return;
     }
     cancel_ = false;
     accept();

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "database/open_model.h"
+
 namespace Ui {
 class frmIncreaseScenarioAndCaseNameLength;
 }
@@ -19,7 +21,9 @@ class frmIncreaseScenarioAndCaseNameLength : public QDialog {
  public:
   // `beforeWidening` runs just before the columns are widened (the main window closes the record
   // sources of its grids there); it may be empty.
-  explicit frmIncreaseScenarioAndCaseNameLength(QWidget* parent = nullptr, std::function<void()> beforeWidening = {});
+  // Widens the names of the model's database.
+  explicit frmIncreaseScenarioAndCaseNameLength(database::OpenModel& model, QWidget* parent = nullptr,
+                                                std::function<void()> beforeWidening = {});
   ~frmIncreaseScenarioAndCaseNameLength() override;
 
   bool Cancel() const { return cancel_; }
@@ -38,6 +42,7 @@ class frmIncreaseScenarioAndCaseNameLength : public QDialog {
   void done(int result) override;
 
  private:
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmIncreaseScenarioAndCaseNameLength> ui_;
   std::function<void()> beforeWidening_;
   int length_ = 0;

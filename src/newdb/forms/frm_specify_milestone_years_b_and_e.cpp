@@ -3,7 +3,6 @@
 #include <QRadioButton>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_model.h"
@@ -25,8 +24,8 @@ int Row(MilestoneRow row) { return static_cast<int>(row); }
 
 }  // namespace
 
-frmSpecifyMilestoneYearsBandE::frmSpecifyMilestoneYearsBandE(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmSpecifyMilestoneYearsBandE>()) {
+frmSpecifyMilestoneYearsBandE::frmSpecifyMilestoneYearsBandE(const database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmSpecifyMilestoneYearsBandE>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   YearGrid().SetListener(this);
@@ -69,7 +68,7 @@ void frmSpecifyMilestoneYearsBandE::Form_Load() {
   ui_->lblCalledFromGamsOrCase->setText(QString::fromStdString(dialog_.ModeCaption()));
   ui_->cmdLoadDefaultMYears->setVisible(dialog_.DefaultButtonsShown());
   ui_->cmdSaveAsDefaultMYears->setVisible(dialog_.DefaultButtonsShown());
-  const std::vector<std::int32_t>& years = database::Model().Periods.ResultsPeriodYears;
+  const std::vector<std::int32_t>& years = model_.Periods.ResultsPeriodYears;
   dialog_.Load(std::vector<int>(years.begin(), years.end()));
   SetupYearGrid();
   ShowGrid();
@@ -181,11 +180,11 @@ void frmSpecifyMilestoneYearsBandE::cmdClearBandE_Click() {
 }
 
 void frmSpecifyMilestoneYearsBandE::cmdLoadDefaultMYears_Click() {
-  Run([this] { dialog_.cmdLoadDefaultMYears_Click(database::Model()); });
+  Run([this] { dialog_.cmdLoadDefaultMYears_Click(model_); });
 }
 
 void frmSpecifyMilestoneYearsBandE::cmdSaveAsDefaultMYears_Click() {
-  Run([this] { dialog_.cmdSaveAsDefaultMYears_Click(database::Model()); });
+  Run([this] { dialog_.cmdSaveAsDefaultMYears_Click(model_); });
 }
 
 void frmSpecifyMilestoneYearsBandE::RuleClicked(BandERule rule) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/open_model.h"
 #include "grid/sheet_grid_listener.h"
 #include "newdb/milestone_dialog.h"
 
@@ -28,7 +29,8 @@ class frmSpecifyMilestoneYearsBandE : public QDialog, private grid::SheetGridLis
   Q_OBJECT
 
  public:
-  explicit frmSpecifyMilestoneYearsBandE(QWidget* parent = nullptr);
+  // The years of the model; its default list is what the two default buttons load and store.
+  explicit frmSpecifyMilestoneYearsBandE(const database::OpenModel& model, QWidget* parent = nullptr);
   ~frmSpecifyMilestoneYearsBandE() override;
 
   void SetCaseName(std::string caseName) { dialog_.CaseName = std::move(caseName); }
@@ -74,6 +76,7 @@ class frmSpecifyMilestoneYearsBandE : public QDialog, private grid::SheetGridLis
   template <class Command>
   void Run(Command command);
 
+  const database::OpenModel& model_;
   std::unique_ptr<Ui::frmSpecifyMilestoneYearsBandE> ui_;
   newdb::MilestoneYearsDialog dialog_;
   bool loaded_ = false;

@@ -6,8 +6,8 @@
 
 namespace newdb {
 
-bool ShowIncreaseNameLength(std::function<void()> beforeWidening) {
-  frmIncreaseScenarioAndCaseNameLength dialog(QApplication::activeWindow(), std::move(beforeWidening));
+bool ShowIncreaseNameLength(database::OpenModel& model, std::function<void()> beforeWidening) {
+  frmIncreaseScenarioAndCaseNameLength dialog(model, QApplication::activeWindow(), std::move(beforeWidening));
   dialog.Form_Load();
   dialog.exec();
   return !dialog.Cancel();

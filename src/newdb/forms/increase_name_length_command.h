@@ -3,11 +3,13 @@
 
 #include <functional>
 
+#include "database/open_model.h"
+
 namespace newdb {
 
-// Shows the name-length dialog over the active window on the open database; true when it closed
+// Shows the name-length dialog over the active window on the model's database; true when it closed
 // through OK, when the caller reopens the database. `beforeWidening` runs just before the columns
 // are widened.
-bool ShowIncreaseNameLength(std::function<void()> beforeWidening = {});
+bool ShowIncreaseNameLength(database::OpenModel& model, std::function<void()> beforeWidening = {});
 
 }  // namespace newdb

@@ -11,8 +11,8 @@ namespace newdb {
 namespace {
 
 template <class Dialog>
-bool ShowPeriodDialog(const std::function<void()>& beforeChange) {
-  Dialog dialog(QApplication::activeWindow());
+bool ShowPeriodDialog(database::OpenModel& model, const std::function<void()>& beforeChange) {
+  Dialog dialog(model, QApplication::activeWindow());
   dialog.SetBeforeChange(beforeChange);
   modFormUtilities::CentreForm(&dialog, dialog.parentWidget());
   dialog.exec();
@@ -21,12 +21,12 @@ bool ShowPeriodDialog(const std::function<void()>& beforeChange) {
 
 }  // namespace
 
-bool ShowAddPeriods(const std::function<void()>& beforeChange) {
-  return ShowPeriodDialog<frmAddPeriodsToDatabase>(beforeChange);
+bool ShowAddPeriods(database::OpenModel& model, const std::function<void()>& beforeChange) {
+  return ShowPeriodDialog<frmAddPeriodsToDatabase>(model, beforeChange);
 }
 
-bool ShowDeletePeriods(const std::function<void()>& beforeChange) {
-  return ShowPeriodDialog<frmDeletePeriodsFromDatabase>(beforeChange);
+bool ShowDeletePeriods(database::OpenModel& model, const std::function<void()>& beforeChange) {
+  return ShowPeriodDialog<frmDeletePeriodsFromDatabase>(model, beforeChange);
 }
 
 }  // namespace newdb

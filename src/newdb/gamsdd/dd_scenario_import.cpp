@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "database/money_units.h"
 #include "exchange/scenario_file_format.h"
 #include "exchange/scenario_import.h"
@@ -19,12 +18,12 @@ namespace newdb {
 
 namespace {
 
-bool KeepModelCalendar(dao::Database& db, const DDScenarioImport& import) {
+bool KeepModelCalendar(const database::OpenModel& model, dao::Database& db, const DDScenarioImport& import) {
   if (!modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db) ||
       !modNewTimeSliceTIMES::PlaceTimeSlicesInListedOrder(db, import.calendar.timeSliceOrder))
     return false;
   const std::vector<int>& milestoneYears = import.calendar.milestoneYears;
-  const std::vector<std::int32_t>& resultsYears = database::Model().Periods.ResultsPeriodYears;
+  const std::vector<std::int32_t>& resultsYears = model.Periods.ResultsPeriodYears;
   if (import.scenario != "BASE" || import.calendar.milestoneYearsBandE.empty() ||
       !std::equal(milestoneYears.begin(), milestoneYears.end(), resultsYears.begin(), resultsYears.end()))
     return true;
@@ -33,15 +32,15 @@ bool KeepModelCalendar(dao::Database& db, const DDScenarioImport& import) {
 
 }  // namespace
 
-bool ImportDDScenarioFile(const DDScenarioImport& import) {
-  dao::Database& db = database::ModelDatabase();
+bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& import) {
+  dao::Database& db = database::DatabaseOf(model);
   const dao::LargeWorkCache cache(db);
   dao::TransactionGuard transaction(db);
   ListUtils::UnitsImportOptions units;
   units.filePath = folders::ChangeExtension(import.impFile, ".UNT");
   units.logPath = folders::JoinPath(import.logFolder, "ImportUnits.log");
   units.addOnly = true;
-  ListUtils::ImportUnits(database::Model(), units);
+  ListUtils::ImportUnits(model, units);
   if (!import.moneyUnit.empty()) {
     dao::Recordset groups = db.OpenDynaset("SELECT * FROM tblUNITGROUPS ORDER BY UnitComponent, UnitID");
     modUnits::SetMoneyUnit(groups, false, import.moneyUnit);
@@ -55,19 +54,19 @@ bool ImportDDScenarioFile(const DDScenarioImport& import) {
   arguments.NoDescriptionQuestion = true;
   arguments.RegionsFromFirstLine = true;
   try {
-    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(database::Model(), arguments);
+    const ListUtils::ImportScenarioOutcome outcome = ListUtils::ImportScenario(model, arguments);
     if (import.outcome) *import.outcome = outcome;
-    if (outcome.Committed && KeepModelCalendar(db, import)) {
+    if (outcome.Committed && KeepModelCalendar(model, db, import)) {
       transaction.Commit();
       return true;
     }
     transaction.Rollback();
   } catch (const std::exception&) {
     transaction.Rollback();
-    modMultiRegion::LoadRegionCollections(database::Model());
+    modMultiRegion::LoadRegionCollections(model);
     throw;
   }
-  modMultiRegion::LoadRegionCollections(database::Model());  // the units and regions made inside are gone again
+  modMultiRegion::LoadRegionCollections(model);  // the units and regions made inside are gone again
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/progress.h"
+#include "database/open_model.h"
 #include "exchange/scenario_import.h"
 #include "newdb/dd_calendar.h"
 
@@ -28,7 +29,7 @@ struct DDScenarioImport {
 // model lists them; into BASE, the model's milestone years with their B and E become the database's
 // default milestone years, unless its results years are others. Commits when all of it succeeded,
 // else rolls everything back; true when committed. An unexpected error rolls back and reaches the
-// caller.
-bool ImportDDScenarioFile(const DDScenarioImport& import);
+// caller. The file is imported into the model.
+bool ImportDDScenarioFile(database::OpenModel& model, const DDScenarioImport& import);
 
 }  // namespace newdb

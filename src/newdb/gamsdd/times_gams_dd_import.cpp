@@ -298,7 +298,7 @@ bool ImportTIMESGAMSDD::CarryOutImportOfIMPFile() {
     // The model's files as run 2 read them: the RUN file's sets, then the DD.
     const dd::ModelCalendar calendar = dd::ReadCalendar(
         {folders::JoinPath(workPath_, "ALL_TS.ZOR"), folders::JoinPath(workPath_, "MILESTONYR.ZOR"), ddFile_});
-    return ImportDDScenarioFile({impFile_, scenario_, folders::ProgramPath(core::State().WorkFolder),
+    return ImportDDScenarioFile(database::Model(), {impFile_, scenario_, folders::ProgramPath(core::State().WorkFolder),
                                  createdHere_ ? check_.money : "", importProgress_, calendar});
   } catch (const std::exception& error) {
     ShowUnexpected("CarryOutImportOfIMPFile", error);

@@ -18,7 +18,7 @@ void mnuRunDefaultMilestoneYearsBandE_Click(const database::OpenModel& model) {
         "No Results Time Periods");
     return;
   }
-  frmSpecifyMilestoneYearsBandE dialog(QApplication::activeWindow());
+  frmSpecifyMilestoneYearsBandE dialog(model, QApplication::activeWindow());
   dialog.SetCallingMode(newdb::kDefaultMilestoneYearsMode);
   dialog.SetCaseName(modRunModelUtils::kDefaultMilestoneCase);
   dialog.SetMilestoneYearsBandE(modRunModelUtils::GetDefaultMilestoneYearsBandE(model));

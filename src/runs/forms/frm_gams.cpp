@@ -319,7 +319,7 @@ void frmGAMS::cmdRegions_Click() {
 }
 
 void frmGAMS::cmdSpecifyMilestoneYears_Click() {
-  frmSpecifyMilestoneYearsBandE dialog(this);
+  frmSpecifyMilestoneYearsBandE dialog(model_, this);
   dialog.SetCallingMode(kRunDialogMilestoneMode);
   dialog.SetCaseName(modUtilities::TrimBlanks(state_.Name));
   dialog.SetMilestoneYearsBandE(state_.RunMilestoneYears);
