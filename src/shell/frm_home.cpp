@@ -134,7 +134,8 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-      return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
+      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
+                                                           core::State().Options.GridColor, owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
     case items::ItemDialogKind::frmAddItem: return std::make_unique<frmAddItem>(owner);
   }

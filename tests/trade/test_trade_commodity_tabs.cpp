@@ -75,7 +75,7 @@ class TradeTabs : public tradetest::TradeModelTest {
   void OpenStored(const std::string& process, const std::function<void(TradeDialogState&)>& adjust = {}) {
     state = Opened(core::kEditItem, process);
     trade::GetInitialTradeLinks(Db(), state);
-    trade::GetTradeProcessAttributes(Db(), state);
+    trade::GetTradeProcessAttributes(database::Model(), state);
     if (adjust) adjust(state);
     Prepare();
   }
