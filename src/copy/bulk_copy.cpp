@@ -12,6 +12,7 @@
 #include "core/error_text.h"
 #include "core/reported_failure.h"
 #include "database/component_lookups.h"
+#include "database/open_model.h"
 #include "database/scenario_lookups.h"
 #include "filters/rules_work_table.h"
 #include "library/operator_work_tables.h"
@@ -62,14 +63,14 @@ void Require(bool done) {
 }
 
 // Step 7: the library work tables, with the readings t1 to t3 (each the one before when not taken).
-void BuildLibraryWorkTables(dao::Database& db, const BulkCopyRequest& request, const CopyClock& clock,
-                            std::array<double, 4>& readings) {
+void BuildLibraryWorkTables(dao::Database& db, const CopyTables& tables, const BulkCopyRequest& request,
+                            const CopyClock& clock, std::array<double, 4>& readings) {
   readings[1] = readings[2] = readings[3] = readings[0];
   if (request.chosen.OriginRegionSelected != modMultiRegion::kLibraryRegion) return;
   Require(modOperatorParameter::BuildTableLibraryItemsTemp(db));
   readings[1] = readings[2] = readings[3] = clock();
   if (request.tab.component != "T") return;
-  const std::vector<std::string>& periods = OpenDatabaseCopyTables().periodColumns;
+  const std::vector<std::string>& periods = tables.periodColumns;
   Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, true));
   readings[2] = readings[3] = clock();
   Require(modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(db, periods, false));
@@ -79,9 +80,8 @@ void BuildLibraryWorkTables(dao::Database& db, const BulkCopyRequest& request, c
 }
 
 // Step 8 for processes: the commodities they use, then the processes, then the move's delete.
-void CopyProcesses(dao::Database& db, const BulkCopyRequest& request, CopyToRegions copy, CopyLog& log,
-                   const CopyClock& clock, RegionProgress& progress, BulkCopyResult& result) {
-  const CopyTables tables = OpenDatabaseCopyTables();
+void CopyProcesses(dao::Database& db, const CopyTables& tables, const BulkCopyRequest& request, CopyToRegions copy,
+                   CopyLog& log, const CopyClock& clock, RegionProgress& progress, BulkCopyResult& result) {
   const std::string commodityPlural = basGlob::GetComponentTruePlural("E");
   const std::vector<std::string> commodities =
       ListOfCommodities(db, log, clock, "E", copy.originScenario, copy.items, copy.originRegion);
@@ -107,8 +107,8 @@ void CopyProcesses(dao::Database& db, const BulkCopyRequest& request, CopyToRegi
 }
 
 // Step 8.
-void CopyComponent(dao::Database& db, const BulkCopyRequest& request, CopyLog& log, const CopyClock& clock,
-                   RegionProgress& progress, BulkCopyResult& result) {
+void CopyComponent(dao::Database& db, const CopyTables& tables, const BulkCopyRequest& request, CopyLog& log,
+                   const CopyClock& clock, RegionProgress& progress, BulkCopyResult& result) {
   const RegionCopyResult& chosen = request.chosen;
   const std::string& component = request.tab.component;
   if (!IsCommodityTab(component) && component != "W" && component != "T") return;
@@ -124,12 +124,12 @@ void CopyComponent(dao::Database& db, const BulkCopyRequest& request, CopyLog& l
                            .cluster = request.tab.cluster,
                            .itemPos = request.tab.itemPos,
                            .beforeRegion = [&progress](const std::string& region) { progress.Region(region); }};
-  if (component == "T") return CopyProcesses(db, request, copy, log, clock, progress, result);
+  if (component == "T") return CopyProcesses(db, tables, request, copy, log, clock, progress, result);
   progress.Stage("Copying " + plural);
   const CommodityCopyMode mode{.associated = false, .indent = false, .component = component};
   if (component == "W" && !request.timesFamily)
     return Require(QuickCopyTimeSliceItemsToRegions(db, copy, mode, log, clock));
-  Require(QuickCopyCommodityItemsToRegions(db, OpenDatabaseCopyTables(), copy, mode, log, clock));
+  Require(QuickCopyCommodityItemsToRegions(db, tables, copy, mode, log, clock));
   // The time slices of _GLOBAL follow the regions'; a failure there has shown its warning and
   // leaves the copy as it is.
   if (component == "W") modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(db);
@@ -137,8 +137,10 @@ void CopyComponent(dao::Database& db, const BulkCopyRequest& request, CopyLog& l
 
 }  // namespace
 
-BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, CopyLog& log, const CopyClock& clock,
-                           core::Progress* progress) {
+BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyRequest& request, CopyLog& log,
+                           const CopyClock& clock, core::Progress* progress) {
+  dao::Database& db = database::DatabaseOf(model);
+  const CopyTables tables = CopyTablesOf(model);
   const RegionCopyResult& chosen = request.chosen;
   log.Heading(CopyOrUpdateOperation(request.mode));
   log.Line("No. of Items Selected = " + std::to_string(chosen.NoItemsInList) +
@@ -151,9 +153,9 @@ BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, Co
     dao::TransactionGuard transaction(db);
     regions.Stage("Building the library work tables");
     readings[0] = clock();
-    BuildLibraryWorkTables(db, request, clock, readings);
+    BuildLibraryWorkTables(db, tables, request, clock, readings);
     const double t4 = clock();
-    CopyComponent(db, request, log, clock, regions, result);
+    CopyComponent(db, tables, request, log, clock, regions, result);
     const double t5 = clock();
     basGlob::StampScenarioModified(chosen.DestinationScenarioSelected);
     transaction.Commit();

@@ -15,6 +15,10 @@
 #include "core/progress.h"
 #include "platform/dao/database.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace copyitems {
 
 // A tab's component letter, its first cluster and the index column of its items.
@@ -49,8 +53,8 @@ inline constexpr const char* kCancelledLine = "Cancelled by the user; nothing wa
 // `progress` (may be null) is told the stage and region under way, with the share of the regions
 // done; Cancel takes effect before the next region. A failure shows "Unexpected error in
 // CSelector::CopyLibraryOrLocalItemsToRegions: <number> - <description>".
-BulkCopyResult RunBulkCopy(dao::Database& db, const BulkCopyRequest& request, CopyLog& log, const CopyClock& clock,
-                           core::Progress* progress);
+BulkCopyResult RunBulkCopy(const database::OpenModel& model, const BulkCopyRequest& request, CopyLog& log,
+                           const CopyClock& clock, core::Progress* progress);
 
 // What the command knows of a committed copy for the notes that follow it.
 struct BulkCopyNoteFacts {

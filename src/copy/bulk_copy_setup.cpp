@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "regions/region_collections.h"
 #include "regions/region_lists.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 
 namespace copyitems {
 
@@ -32,7 +32,7 @@ std::string CopyOrUpdateOperation(std::int32_t mode) {
   return mode >= 0 && mode < static_cast<std::int32_t>(operations.size()) ? operations[static_cast<size_t>(mode)] : "";
 }
 
-BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
+BulkCopySetup BulkCopySetupOf(const database::OpenModel& model, const BulkCopyFacts& facts) {
   BulkCopySetup setup;
   if (facts.timeSliceTab && facts.editScenario != kBase) {
     setup.refusal =
@@ -47,7 +47,7 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
   for (const ItemListEntry& entry : facts.items)
     if (entry.selected) selectedKeys.push_back(entry.key);
   std::string foundRegion, foundScenario;
-  if (!modMultiRegion::FindScenarioOfSelectedItem(database::ModelDatabase(), selectedKeys, library, foundRegion,
+  if (!modMultiRegion::FindScenarioOfSelectedItem(database::DatabaseOf(model), selectedKeys, library, foundRegion,
                                                   foundScenario)) {
     setup.refusal =
         BulkCopyRefusal{"You can only do '" + operation + "' if at least one of the selected Items involves " +
@@ -62,13 +62,10 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
   dialog.CopyOrUpdateMode = mode;
   dialog.operation = operation;
   dialog.allFramesDisplayed = true;
-  const database::OpenModel& model = database::Model();
-  const std::optional<std::vector<std::string>>& lastDestinations =
-      scenarios::CurrentSelection().gcolLastCopyDestinationRegions();
   const std::vector<std::string> regionsForCopy = modMultiRegion::GetRegionsForCopy(model, true);
   const std::vector<std::string> libraryAlone = modMultiRegion::GetRegionsForCopy(model, false);
   const std::vector<std::string> remembered =
-      modMultiRegion::GetDefaultCopyDestinationRegions(model, lastDestinations, foundRegion, true);
+      modMultiRegion::GetDefaultCopyDestinationRegions(model, facts.lastCopyDestinations, foundRegion, true);
   const std::vector<std::string> foundAlone = modMultiRegion::MakeSingleItemCollection(foundRegion);
   dialog.initialOriginRegion = foundRegion;
   switch (mode) {
@@ -128,7 +125,7 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
       dialog.description = "Destination Region for Copy";
       dialog.destinationRegions = libraryAlone;
       dialog.preselectedRegions =
-          modMultiRegion::GetDefaultCopyDestinationRegions(model, lastDestinations, foundRegion, false);
+          modMultiRegion::GetDefaultCopyDestinationRegions(model, facts.lastCopyDestinations, foundRegion, false);
       dialog.regionsListViewFrameEnabled = false;
       break;
     default:
@@ -140,8 +137,9 @@ BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts) {
   return setup;
 }
 
-void RememberCopyDestinations(std::int32_t mode, const std::vector<std::string>& regionsSelected) {
-  if (mode != 3) scenarios::CurrentSelection().SetLastCopyDestinationRegions(regionsSelected);
+void RememberCopyDestinations(scenarios::Selection& selection, std::int32_t mode,
+                              const std::vector<std::string>& regionsSelected) {
+  if (mode != 3) selection.SetLastCopyDestinationRegions(regionsSelected);
 }
 
 }  // namespace copyitems

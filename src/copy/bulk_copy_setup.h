@@ -12,6 +12,13 @@
 #include "copy/region_copy_port.h"
 #include "platform/prompt/prompt.h"
 
+namespace database {
+struct OpenModel;
+}
+namespace scenarios {
+class Selection;
+}
+
 namespace copyitems {
 
 // The operation text of a CopyOrUpdateMode: the dialog's caption and the log's title.
@@ -24,6 +31,8 @@ struct BulkCopyFacts {
   std::string editScenario;
   bool libraryRegionTables = false;
   std::vector<ItemListEntry> items;  // the tab's list, item-region keys in list order
+  // The destinations of the last bulk copy (the selection's); none before the first.
+  std::optional<std::vector<std::string>> lastCopyDestinations;
 };
 
 struct BulkCopyRefusal {
@@ -37,12 +46,12 @@ struct BulkCopySetup {
   RegionCopySetup dialog;
 };
 
-// Reads the regions and remembered destinations of the program and, for the found item, the
-// scenario that declares it.
-BulkCopySetup BulkCopySetupOf(const BulkCopyFacts& facts);
+// Reads the regions of the model and, for the found item, the scenario that declares it.
+BulkCopySetup BulkCopySetupOf(const database::OpenModel& model, const BulkCopyFacts& facts);
 
-// After OK: every operation but the copy into the library region remembers its destinations for
-// the next bulk copy of the program run.
-void RememberCopyDestinations(std::int32_t mode, const std::vector<std::string>& regionsSelected);
+// After OK: every operation but the copy into the library region remembers its destinations in the
+// selection for the next bulk copy of the program run.
+void RememberCopyDestinations(scenarios::Selection& selection, std::int32_t mode,
+                              const std::vector<std::string>& regionsSelected);
 
 }  // namespace copyitems

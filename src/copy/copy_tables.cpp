@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 
 namespace copyitems {
 
-CopyTables OpenDatabaseCopyTables() {
-  const database::OpenModel& state = database::Model();
-  return {.periodColumns = state.Periods.PeriodColumnNames, .ieColumn = state.Flags.IEColumn};
+CopyTables CopyTablesOf(const database::OpenModel& model) {
+  return {.periodColumns = model.Periods.PeriodColumnNames,
+          .ieColumn = model.Flags.IEColumn,
+          .isGlobalParam = model.Flags.IsGlobalParam};
 }
 
 std::vector<std::string> ValueColumns(const CopyTables& tables, bool timeIndependent) {

@@ -1,19 +1,25 @@
 #pragma once
-// What the copies need to know of the open database's data tables: the year columns of a
-// time-series row, in table order, and whether such a row carries an I/E option code.
+// What the copies need to know of a model's data tables: the year columns of a time-series row, in
+// table order, whether such a row carries an I/E option code, and whether a parameter says it is
+// global.
 
 #include <string>
 #include <vector>
+
+namespace database {
+struct OpenModel;
+}
 
 namespace copyitems {
 
 struct CopyTables {
   std::vector<std::string> periodColumns;  // "T<year>"
   bool ieColumn = false;                   // tblTDATA has IEOptCode
+  bool isGlobalParam = false;              // tblPARAMDATA has IsGlobalParam
 };
 
-// The tables of the program's open database, as its open read them.
-CopyTables OpenDatabaseCopyTables();
+// The tables of the model, as its open read them.
+CopyTables CopyTablesOf(const database::OpenModel& model);
 
 // The value columns of a data row: Value, or IEOptCode (when the table has it) and the years.
 std::vector<std::string> ValueColumns(const CopyTables& tables, bool timeIndependent);

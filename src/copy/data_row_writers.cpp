@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "copy/copy_failures.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/sql_text.h"
 
@@ -36,10 +35,9 @@ std::string TagExpression(const DataRowCopy& copy) {
 // "-", added to _GLOBAL only for a global parameter, elsewhere only for any other. Processes: "-"
 // stays and the origin region becomes the destination region, both added; a third region stays,
 // only ever updated. Region names compare exactly.
-void AddSecondRegion(Writer writer, const DataRowCopy& copy, dao::BoundSql& sql) {
+void AddSecondRegion(Writer writer, const CopyTables& tables, const DataRowCopy& copy, dao::BoundSql& sql) {
   if (writer == Writer::Commodity) {
-    const std::string global =
-        database::Model().Flags.IsGlobalParam ? "(COALESCE(tblPARAMDATA.IsGlobalParam, 0) <> 0)" : "0";
+    const std::string global = tables.isGlobalParam ? "(COALESCE(tblPARAMDATA.IsGlobalParam, 0) <> 0)" : "0";
     sql.text += "'-' AS Region2, " + global + (copy.destinationRegion == kGlobalRegion ? " = 1" : " = 0") +
                 " AS MayAdd";
     return;
@@ -56,7 +54,8 @@ void AddSecondRegion(Writer writer, const DataRowCopy& copy, dao::BoundSql& sql)
 // position, of items with a membership in the destination scenario and region, with their
 // destination's second region, tag and whether they may be added, the region numbers of the
 // parameter's six components, and the value columns.
-dao::BoundSql OriginRows(Writer writer, const DataRowCopy& copy, const std::vector<std::string>& valueColumns) {
+dao::BoundSql OriginRows(Writer writer, const CopyTables& tables, const DataRowCopy& copy,
+                         const std::vector<std::string>& valueColumns) {
   const std::string itemColumn = "TorTID." + ItemColumn(copy.itemPos);
   dao::BoundSql sql;
   sql.text = "WITH Origin AS (SELECT ";
@@ -66,7 +65,7 @@ dao::BoundSql OriginRows(Writer writer, const DataRowCopy& copy, const std::vect
                 "RegionNum, 0) AS RegionNum" + n + ", ";
   }
   sql.text += "TorTID.Parameter AS Parameter, " + TagExpression(copy) + " AS Tag, ";
-  AddSecondRegion(writer, copy, sql);
+  AddSecondRegion(writer, tables, copy, sql);
   for (const std::string& column : valueColumns) sql.text += ", TorTID." + dao::QuoteIdent(column);
   sql.text += std::string(" FROM (") + TableOf(copy) +
               " AS TorTID INNER JOIN tblPARAMDATA ON TorTID.Parameter = tblPARAMDATA.Parameter) "
@@ -147,7 +146,7 @@ void AddMissingRows(dao::Database& db, const dao::BoundSql& origin, const DataRo
 bool CopyDataRows(Writer writer, dao::Database& db, const CopyTables& tables, const DataRowCopy& copy) {
   try {
     const std::vector<std::string> valueColumns = ValueColumns(tables, copy.timeIndependent);
-    const dao::BoundSql origin = OriginRows(writer, copy, valueColumns);
+    const dao::BoundSql origin = OriginRows(writer, tables, copy, valueColumns);
     UpdateExistingRows(db, origin, copy, valueColumns);
     if (!copy.updateOnly) AddMissingRows(db, origin, copy, valueColumns);
     return true;

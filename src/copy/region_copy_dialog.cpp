@@ -9,7 +9,6 @@
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace copyitems {
 
@@ -54,11 +53,11 @@ void RegionCopyDialog::Activate() {
   okPressed_ = false;
   picker_.Shown();
   if (allFramesDisplayed_) {
-    const std::vector<std::string>& selected = scenarios::CurrentSelection().SelectedScenarioNames();
-    originScenarios_ = scenarios::ScenarioComboEntriesOf(db_, InitialOriginScenarioSelected, selected, true, false);
+    originScenarios_ =
+        scenarios::ScenarioComboEntriesOf(db_, InitialOriginScenarioSelected, SelectedScenarioNames, true, false);
     if (originScenarios_.selected) ClickOriginScenario(*originScenarios_.selected);
     destinationScenarios_ =
-        scenarios::ScenarioComboEntriesOf(db_, InitialDestinationScenarioSelected, selected, true, false);
+        scenarios::ScenarioComboEntriesOf(db_, InitialDestinationScenarioSelected, SelectedScenarioNames, true, false);
     if (destinationScenarios_.selected) ClickDestinationScenario(*destinationScenarios_.selected);
     checkBoxTicked_ = CheckBoxVisible() && !AllowOverwriteOfU;
   }

@@ -59,6 +59,8 @@ class RegionCopyDialog {
   bool NoRegionsSelected() const { return picker_.NoRegionsSelected(); }
   bool NumberRegionsSelected() const { return picker_.NumberRegionsSelected(); }
   bool OKPressed() const { return okPressed_; }
+  // The selected scenarios, which the scenario lists offer (every scenario while none is selected).
+  std::vector<std::string> SelectedScenarioNames;
   std::string InitialOriginScenarioSelected;
   std::string InitialOriginRegionSelected;  // read by OriginRegions
   std::string InitialDestinationScenarioSelected;
@@ -95,8 +97,8 @@ class RegionCopyDialog {
   const std::string& RegionComboFrameDesc() const { return regionComboFrame_; }
   const std::string& Description() const { return regionsFrame_; }
   bool AllFramesDisplayed() const { return allFramesDisplayed_; }
-  // Each showing: OK pressed False; with all frames the scenario lists (the selected scenarios, or
-  // every one) with their initial choices and the check box; then the ticks counted.
+  // Each showing: OK pressed False; with all frames the scenario lists (SelectedScenarioNames, or
+  // every scenario) with their initial choices and the check box; then the ticks counted.
   void Activate();
   const scenarios::ScenarioComboEntries& OriginScenarioEntries() const { return originScenarios_; }
   const scenarios::ScenarioComboEntries& DestinationScenarioEntries() const { return destinationScenarios_; }

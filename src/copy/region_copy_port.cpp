@@ -15,6 +15,7 @@ void ApplyRegionCopySetup(RegionCopyDialog& dialog, const RegionCopySetup& setup
   dialog.CopyOrUpdateMode = setup.CopyOrUpdateMode;
   dialog.SetOperation(setup.operation);
   dialog.SetAllFramesDisplayed(setup.allFramesDisplayed);
+  dialog.SelectedScenarioNames = setup.selectedScenarios;
   dialog.SetOriginScenarioFrameDesc(setup.originScenarioFrameDesc);
   dialog.InitialOriginScenarioSelected = setup.initialOriginScenario;
   dialog.OriginScenarioFrameEnabled = setup.originScenarioFrameEnabled;

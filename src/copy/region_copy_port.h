@@ -18,6 +18,7 @@ struct RegionCopySetup {
   std::int32_t CopyOrUpdateMode = 0;
   std::string operation;
   bool allFramesDisplayed = true;
+  std::vector<std::string> selectedScenarios;  // the selection's, which the scenario lists offer
   std::string originScenarioFrameDesc;
   std::string initialOriginScenario;
   bool originScenarioFrameEnabled = true;

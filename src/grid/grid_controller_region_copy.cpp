@@ -117,6 +117,7 @@ void CTable::CopyLocalParamsToRegions() {
   copyitems::RegionCopySetup setup{
       .CopyOrUpdateMode = 7,
       .operation = kOperation,
+      .selectedScenarios = selection.SelectedScenarioNames(),
       .originScenarioFrameDesc = "Select Origin Scenario",
       .initialOriginScenario = originScenario,
       .regionComboFrameDesc = "Select Origin Region",

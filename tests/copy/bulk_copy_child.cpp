@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   return testsupport::RunChild(argv[0], [&] {
-    dao::Database& db = copytest::OpenForCopy(argv[1], false);
+    const database::OpenModel& model = copytest::OpenForCopy(argv[1], false);
     ui::ScriptedPrompt prompt;
     copyitems::BulkCopyRequest request{.mode = 4, .tab = {"T", 31, "1"}, .commodityTab = {"E", 11, "2"}};
     request.chosen = {.OKPressed = true,
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
                       .OriginRegionSelected = "REGION1",
                       .DestinationScenarioSelected = "BASE",
                       .RegionsSelected = {"REGION2", "REGION3", "REGION4"}};
-    return copytest::RunCopyOfEveryProcess(db, request, prompt);
+    return copytest::RunCopyOfEveryProcess(model, request, prompt);
   });
 }

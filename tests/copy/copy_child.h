@@ -16,7 +16,7 @@
 
 namespace copytest {
 
-inline dao::Database& OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
+inline database::OpenModel& OpenForCopy(const std::string& path, bool libraryRegionDatabase) {
   core::ProgramState& state = core::State();
   database::OpenModel& openModel = testsupport::OpenModelFile(path);
   state.Family.ModelFamilyName = core::kTimesFamilyName;
@@ -26,14 +26,14 @@ inline dao::Database& OpenForCopy(const std::string& path, bool libraryRegionDat
   openModel.Periods.PeriodColumnNames = {"T2005", "T2010"};
   basGlob::OpenRecordsets();
   basGlob::LoadComponentLookups();
-  return database::ModelDatabase();
+  return openModel;
 }
 
 // Puts every process of the origin region into the request, tells "begin" and runs the work: 0 when
 // it committed without a message, else 1.
-inline int RunCopyOfEveryProcess(dao::Database& db, copyitems::BulkCopyRequest request,
+inline int RunCopyOfEveryProcess(const database::OpenModel& model, copyitems::BulkCopyRequest request,
                                  const ui::ScriptedPrompt& prompt) {
-  for (dao::Reader rows = db.OpenReader("SELECT Item FROM tblITEMS WHERE Region = ? AND Component = 'T'",
+  for (dao::Reader rows = database::DatabaseOf(model).OpenReader("SELECT Item FROM tblITEMS WHERE Region = ? AND Component = 'T'",
                                         {dao::Value(request.chosen.OriginRegionSelected)});
        rows.Next();)
     request.chosen.ItemList.push_back(rows.Get(0).TextOr());
@@ -41,7 +41,7 @@ inline int RunCopyOfEveryProcess(dao::Database& db, copyitems::BulkCopyRequest r
   testsupport::TellPhase("begin");
   copyitems::CopyLog log;
   const copyitems::BulkCopyResult result =
-      copyitems::RunBulkCopy(db, request, log, copyitems::SteadyCopyClock(), nullptr);
+      copyitems::RunBulkCopy(model, request, log, copyitems::SteadyCopyClock(), nullptr);
   basGlob::CloseRecordsets();
   return result.outcome == copyitems::BulkCopyOutcome::Committed && prompt.Messages().empty() ? 0 : 1;
 }

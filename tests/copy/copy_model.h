@@ -60,7 +60,7 @@ class CopyModelTest : public ::testing::Test {
   }
 
   dao::Database& Db() { return database::ModelDatabase(); }
-  copyitems::CopyTables Tables() const { return copyitems::OpenDatabaseCopyTables(); }
+  copyitems::CopyTables Tables() const { return copyitems::CopyTablesOf(database::Model()); }
 
   std::vector<std::string> Trial(const std::function<void()>& work, const std::string& sql, const dao::Params& params) {
     return TrialRows(Db(), work, sql, params);

@@ -153,7 +153,7 @@ class LibraryCopyTest : public ::testing::Test {
   }
 
   dao::Database& Db() { return database::ModelDatabase(); }
-  copyitems::CopyTables Tables() const { return copyitems::OpenDatabaseCopyTables(); }
+  copyitems::CopyTables Tables() const { return copyitems::CopyTablesOf(database::Model()); }
 
   // The library work tables as the bulk copy builds them (the rules table is the fixture's).
   void BuildWorkTables() {

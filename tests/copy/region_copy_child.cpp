@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   const std::string work = argv[2];
   if (work != "move" && work != "library") return 2;
   return testsupport::RunChild(argv[0], [&] {
-    dao::Database& db = copytest::OpenForCopy(argv[1], true);
+    const database::OpenModel& model = copytest::OpenForCopy(argv[1], true);
     ui::ScriptedPrompt prompt;
     const bool move = work == "move";
     copyitems::BulkCopyRequest request{.mode = move ? 1 : 2, .tab = {"T", 31, "1"}, .commodityTab = {"E", 11, "2"}};
@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
                       .DestinationScenarioSelected = move ? "S1" : "BASE",
                       .RegionsSelected = move ? std::vector<std::string>{"REGION1"}
                                               : std::vector<std::string>{"REGION1", "REGION2"}};
-    return copytest::RunCopyOfEveryProcess(db, request, prompt);
+    return copytest::RunCopyOfEveryProcess(model, request, prompt);
   });
 }

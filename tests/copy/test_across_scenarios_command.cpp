@@ -132,8 +132,8 @@ TEST_F(AcrossScenariosCommand, AMovedCommodityLeavesNoRowNamingItInTheOrigin) {
   ASSERT_NE(std::find(rows.begin(), rows.end(), "TOP_IRE REGION1 REGION2 TRDELC ELC - ELC"), rows.end());
   const dao::BoundSql selection = selector.msSQLRegionItemsForSpreadRecordSource;
   const items::ItemPopupEntryPoints& routines = items::InstalledItemPopupEntryPoints();
-  routines.QuickCopyItemAcrossScenarios(selector, "BASE", "POLICY", selection, false, true);
-  routines.QuickDeleteItemFromScenario(selector, "BASE", selection);
+  routines.QuickCopyItemAcrossScenarios(database::Model(), selector, "BASE", "POLICY", selection, false, true);
+  routines.QuickDeleteItemFromScenario(database::Model(), selector, "BASE", selection);
   EXPECT_EQ(naming("BASE"), std::vector<std::string>{});
   const std::vector<std::string> policy = naming("POLICY");
   for (const std::string& row : rows) EXPECT_NE(std::find(policy.begin(), policy.end(), row), policy.end()) << row;

@@ -157,7 +157,7 @@ TEST_F(AcrossScenariosDialogModel, CancelAndTheCloseBoxLeaveOkPressedFalse) {
        {std::function<void(frmCopyMoveAcrossScenarios&)>(
             [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdCancel->click(); }),
         std::function<void(frmCopyMoveAcrossScenarios&)>([](frmCopyMoveAcrossScenarios& form) { form.close(); })}) {
-    frmCopyMoveAcrossScenarios form(dialog);
+    frmCopyMoveAcrossScenarios form(model.Db(), dialog);
     form.Form_Activate();
     form.show();
     EXPECT_EQ(form.windowTitle(), "Copy Item(s) across Scenarios");

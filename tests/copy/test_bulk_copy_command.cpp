@@ -90,13 +90,15 @@ TEST_F(BulkCopyCommand, TheOlderAcrossScenariosCopyWritesOnlyItsLogsHeadingAndTh
   auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
   const auto installed = showDialog;
   std::vector<items::CopyMoveAcrossScenariosSetup> shown;
-  showDialog = [&](const items::CopyMoveAcrossScenariosSetup& setup) {
+  showDialog = [&](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
     shown.push_back(setup);
     return items::CopyMoveAcrossScenariosChoice{
         .OKPressed = true, .OriginScenarioSelected = "BASE", .DestinationScenarioSelected = "BASE"};
   };
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(processes, 2);  // no such operation: nothing asked
-  copyitems::CopyOrMoveItemsAcrossScenariosOld(processes, 0);
+  database::OpenModel& model = database::Model();
+  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, core::State(), processes, 2);  // no such operation
+  copyitems::CopyOrMoveItemsAcrossScenariosOld(model, selection, core::State(), processes, 0);
   showDialog = installed;
 
   ASSERT_EQ(shown.size(), 1u);

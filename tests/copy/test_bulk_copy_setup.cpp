@@ -6,6 +6,7 @@
 #include "copy/bulk_copy_setup.h"
 #include "copy_model.h"
 #include "regions/region_collections.h"
+#include "scenarios/selection/selection.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ TEST_F(BulkCopySetup, TheDialogOfEachOperation) {
     const bool timeSlices = std::string(c.tab) == "W";
     SCOPED_TRACE(std::to_string(c.mode) + " " + c.tab);
     const copyitems::BulkCopySetup setup = copyitems::BulkCopySetupOf(
+        database::Model(),
         {.mode = c.mode, .timeSliceTab = timeSlices, .timesFamily = c.timesFamily,
          .editScenario = timeSlices ? "BASE" : "S1", .libraryRegionTables = c.libraryTables,
          .items = timeSlices ? std::vector<ItemListEntry>{{"SUMMER!REGION1", true}} : Commodities()});
@@ -129,7 +131,7 @@ TEST_F(BulkCopySetup, Refusals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const copyitems::BulkCopySetup setup = copyitems::BulkCopySetupOf(c.facts);
+    const copyitems::BulkCopySetup setup = copyitems::BulkCopySetupOf(database::Model(), c.facts);
     ASSERT_TRUE(setup.refusal);
     EXPECT_EQ(setup.refusal->text, c.text);
     EXPECT_EQ(setup.refusal->title, c.title);
@@ -138,15 +140,20 @@ TEST_F(BulkCopySetup, Refusals) {
 }
 
 TEST_F(BulkCopySetup, RememberedDestinationsAcrossCopies) {
-  const auto preticked = [](std::int32_t mode, const std::string& key) {
-    return copyitems::BulkCopySetupOf({.mode = mode, .editScenario = "S1", .items = {{key, true}}})
+  scenarios::Selection selection;
+  const auto preticked = [&selection](std::int32_t mode, const std::string& key) {
+    return copyitems::BulkCopySetupOf(database::Model(),
+                                      {.mode = mode,
+                                       .editScenario = "S1",
+                                       .items = {{key, true}},
+                                       .lastCopyDestinations = selection.gcolLastCopyDestinationRegions()})
         .dialog.preselectedRegions;
   };
   EXPECT_EQ(preticked(4, "C!REGION1"), (Rows{"_GLOBAL", "REGION2", "REGION3"})) << "before the first copy";
-  copyitems::RememberCopyDestinations(2, {"REGION1", "REGION3"});
+  copyitems::RememberCopyDestinations(selection, 2, {"REGION1", "REGION3"});
   EXPECT_EQ(preticked(4, "C!REGION1"), Rows{"REGION3"});
   EXPECT_EQ(preticked(3, "C!REGION1"), Rows{"_LIBRARY"});
-  copyitems::RememberCopyDestinations(3, {"_LIBRARY"});
+  copyitems::RememberCopyDestinations(selection, 3, {"_LIBRARY"});
   EXPECT_EQ(preticked(4, "C!REGION2"), (Rows{"REGION1", "REGION3"})) << "mode 3 changes nothing";
   modMultiRegion::LoadRegionCollections(database::Model());
   EXPECT_EQ(preticked(5, "C!_LIBRARY"), (Rows{"REGION1", "REGION3"})) << "a database opened again keeps them";

@@ -8,7 +8,6 @@
 #include "copy/region_copy_port.h"
 #include "core/program_state.h"
 #include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -103,8 +102,9 @@ TEST_F(RegionCopyDialogModel, ListsAndInitialChoices) {
        ItemCopy([](RegionCopySetup& s) { s.initialOriginScenario = "ZZ"; }), {}, "", "REGION1", {"BASE", "S1"}},
   };
   for (const Case& c : cases) {
-    scenarios::CurrentSelection().SetSelectedScenarioNames(c.selectedScenarios);
-    RegionCopyDialog& d = Shown(c.setup);
+    RegionCopySetup setup = c.setup;
+    setup.selectedScenarios = c.selectedScenarios;
+    RegionCopyDialog& d = Shown(setup);
     EXPECT_EQ(d.OriginScenarioSelected, c.origin) << c.name;
     EXPECT_EQ(d.OriginRegionSelected, c.originRegion) << c.name;
     EXPECT_EQ(d.OriginScenarioEntries().names, c.scenarioEntries) << c.name;

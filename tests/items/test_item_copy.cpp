@@ -341,11 +341,11 @@ class AcrossScenarios : public ItemCopy {
   void SetUp() override {
     ItemCopy::SetUp();
     items::ItemPopupEntryPoints& entryPoints = items::InstalledItemPopupEntryPoints();
-    entryPoints.frmCopyMoveAcrossScenarios = [this](const items::CopyMoveAcrossScenariosSetup& setup) {
+    entryPoints.frmCopyMoveAcrossScenarios = [this](database::OpenModel&, const items::CopyMoveAcrossScenariosSetup& setup) {
       shown.push_back(setup);
       return answer;
     };
-    entryPoints.QuickCopyItemAcrossScenarios = [this](CSelector&, const std::string& origin,
+    entryPoints.QuickCopyItemAcrossScenarios = [this](database::OpenModel&, CSelector&, const std::string& origin,
                                                       const std::string& destination, const dao::BoundSql&,
                                                       bool declarationOnly, bool wholeItems) {
       calls += "copy" + std::string(declarationOnly ? " declaration" : "") + std::string(wholeItems ? " whole" : "") + ";";
@@ -354,7 +354,7 @@ class AcrossScenarios : public ItemCopy {
           "FROM tblSETS WHERE ScenarioName = ? AND Item = 'PP1'",
           {dao::Value(destination), dao::Value(origin)});
     };
-    entryPoints.QuickDeleteItemFromScenario = [this](CSelector&, const std::string& scenario,
+    entryPoints.QuickDeleteItemFromScenario = [this](database::OpenModel&, CSelector&, const std::string& scenario,
                                                      const dao::BoundSql& selection) {
       calls += "delete;";
       dao::Params params{dao::Value(scenario)};
@@ -489,10 +489,9 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
 
 TEST_F(AcrossScenarios, PopupEntriesTakeTheBulkCopyWithTheLibraryRegionTables) {
   std::string bulk;
-  items::InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions = [&](CSelector&, std::int32_t mode,
-                                                                               bool updateOnly) {
-    bulk += std::to_string(mode) + (updateOnly ? " update;" : ";");
-  };
+  items::InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions =
+      [&](database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&, std::int32_t mode,
+          bool updateOnly) { bulk += std::to_string(mode) + (updateOnly ? " update;" : ";"); };
   struct Case {
     std::string entry;
     bool libraryTables;

@@ -40,7 +40,7 @@ void ShowCopyMoveAcrossScenarios(const std::string& argument) {
   facts.selection.params = {dao::Value("REGION1")};
   facts.selection.text =
       "((Region=?AND (Item2 IN (" + dao::BindInList(FirstEnergyCommodities(2), facts.selection.params) + "))))";
-  if (const auto setup = items::CopyMoveAcrossScenariosSetupOf(facts)) copyitems::ShowCopyMoveAcrossScenarios(*setup);
+  if (const auto setup = items::CopyMoveAcrossScenariosSetupOf(facts)) copyitems::ShowCopyMoveAcrossScenarios(database::Model(), *setup);
 }
 
 // The mode (default 4) of a bulk copy from REGION1 in BASE, as the item popup sets it up.

@@ -11,7 +11,8 @@
 #include "copy/bulk_copy_setup.h"
 #include "copy/copy_failures.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "database/scenario_lookups.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "platform/folders/paths.h"
@@ -19,7 +20,7 @@
 #include "platform/folders/text_streams.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/selector_lookup.h"
 #include "widgets/frm_show_progress.h"
@@ -41,14 +42,15 @@ std::vector<ItemListEntry> ListEntries(const CSelector& tab) {
   return entries;
 }
 
-BulkCopyFacts FactsOf(const CSelector& tab, std::int32_t mode, bool timeSliceCheck) {
-  const database::OpenModel& openModel = database::Model();
+BulkCopyFacts FactsOf(const database::OpenModel& model, const scenarios::Selection& selection, const CSelector& tab,
+                      std::int32_t mode, bool timeSliceCheck) {
   return {.mode = mode,
           .timeSliceTab = timeSliceCheck && tab.IsOnTimeSliceTab(),
           .timesFamily = core::IsTimesFamily(),
-          .editScenario = scenarios::CurrentSelection().EditScenarioName(),
-          .libraryRegionTables = openModel.LibraryRegionDatabase,
-          .items = ListEntries(tab)};
+          .editScenario = selection.EditScenarioName(),
+          .libraryRegionTables = model.LibraryRegionDatabase,
+          .items = ListEntries(tab),
+          .lastCopyDestinations = selection.gcolLastCopyDestinationRegions()};
 }
 
 void Refuse(const BulkCopyRefusal& refusal) {
@@ -57,8 +59,8 @@ void Refuse(const BulkCopyRefusal& refusal) {
 
 BulkCopyTab TabOf(const CSelector& tab) { return {tab.Component(), tab.Cluster(), tab.ClusterItemPos()}; }
 
-std::string WorkFile(const char* name) {
-  return folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), name);
+std::string WorkFile(const core::Settings& settings, const char* name) {
+  return folders::JoinPath(folders::ProgramPath(settings.WorkFolder), name);
 }
 
 void SaveLog(const std::string& path, const CopyLog& log) {
@@ -79,15 +81,18 @@ long long SelectedLocalItemRegions(const std::vector<ItemListEntry>& entries) {
 
 }  // namespace
 
-void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly) {
+void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
+                                      const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode,
+                                      bool bUpdateOnly) {
   const bool timesFamily = core::IsTimesFamily();
-  const BulkCopySetup setup = BulkCopySetupOf(FactsOf(tab, nCopyOrUpdateMode, true));
+  BulkCopySetup setup = BulkCopySetupOf(model, FactsOf(model, selection, tab, nCopyOrUpdateMode, true));
   if (setup.refusal) return Refuse(*setup.refusal);
-  const RegionCopyResult chosen = ShowRegionCopyDialog(database::Model(), setup.dialog);
+  setup.dialog.selectedScenarios = selection.SelectedScenarioNames();
+  const RegionCopyResult chosen = ShowRegionCopyDialog(model, setup.dialog);
   if (!chosen.OKPressed) return;
 
   ui::BusyCursor busy;
-  RememberCopyDestinations(nCopyOrUpdateMode, chosen.RegionsSelected);
+  RememberCopyDestinations(selection, nCopyOrUpdateMode, chosen.RegionsSelected);
   BulkCopyRequest request{.mode = nCopyOrUpdateMode, .updateOnly = bUpdateOnly, .timesFamily = timesFamily,
                           .tab = TabOf(tab), .chosen = chosen, .refreshList = [&tab] { tab.ChangeGroup(); }};
   auto* commodityTab = dynamic_cast<CSelector*>(selector::FindSelector("E"));
@@ -97,9 +102,9 @@ void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdate
   {
     frmShowProgress progress(QApplication::activeWindow());
     progress.ShowWindowModal(setup.dialog.operation, true);
-    result = RunBulkCopy(database::ModelDatabase(), request, log, SteadyCopyClock(), &progress);
+    result = RunBulkCopy(model, request, log, SteadyCopyClock(), &progress);
   }
-  const std::string path = WorkFile(kLogName);
+  const std::string path = WorkFile(settings, kLogName);
   SaveLog(path, log);
   if (result.outcome != BulkCopyOutcome::Committed) return;
   if (result.commoditiesCopied && commodityTab) commodityTab->SetIsDirty(true);
@@ -107,15 +112,16 @@ void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdate
                              .timeSliceTab = tab.IsOnTimeSliceTab(), .logPath = path});
 }
 
-void CopyOrMoveItemsAcrossScenariosOld(CSelector& tab, std::int32_t nCopyOrUpdateMode) {
+void CopyOrMoveItemsAcrossScenariosOld(database::OpenModel& model, const scenarios::Selection& selection,
+                                       const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode) {
   if (nCopyOrUpdateMode != 0 && nCopyOrUpdateMode != 1) return;
   try {
-    const BulkCopyFacts facts = FactsOf(tab, nCopyOrUpdateMode, false);
-    const BulkCopySetup setup = BulkCopySetupOf(facts);
+    const BulkCopyFacts facts = FactsOf(model, selection, tab, nCopyOrUpdateMode, false);
+    const BulkCopySetup setup = BulkCopySetupOf(model, facts);
     if (setup.refusal) return Refuse(*setup.refusal);
     const auto& showDialog = items::InstalledItemPopupEntryPoints().frmCopyMoveAcrossScenarios;
     const items::CopyMoveAcrossScenariosChoice choice =
-        showDialog ? showDialog({.SetOperation = setup.dialog.operation,
+        showDialog ? showDialog(model, {.SetOperation = setup.dialog.operation,
                                  .InitialOriginScenarioSelected = setup.dialog.initialOriginScenario,
                                  .InitialDestinationScenarioSelected = facts.editScenario,
                                  .SQLRegionItemsForSpreadRecordSource = tab.msSQLRegionItemsForSpreadRecordSource,
@@ -131,7 +137,7 @@ void CopyOrMoveItemsAcrossScenariosOld(CSelector& tab, std::int32_t nCopyOrUpdat
     log.Line();
     tab.ChangeGroup();
     basGlob::StampScenarioModified(choice.DestinationScenarioSelected);
-    SaveLog(WorkFile(kOldLogName), log);
+    SaveLog(WorkFile(settings, kOldLogName), log);
   } catch (const std::exception& e) {
     ShowCopyFailure("CSelector::CopyOrMoveItemsAcrossScenariosOld", e);
   }

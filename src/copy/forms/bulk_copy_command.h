@@ -8,15 +8,29 @@
 #include <cstdint>
 
 class CSelector;
+namespace core {
+struct Settings;
+}
+namespace database {
+struct OpenModel;
+}
+namespace scenarios {
+class Selection;
+}
 
 namespace copyitems {
 
-void CopyLibraryOrLocalItemsToRegions(CSelector& tab, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly);
+// The copy runs in the model, remembers its destinations in the selection and writes its log in the
+// settings' work folder.
+void CopyLibraryOrLocalItemsToRegions(database::OpenModel& model, scenarios::Selection& selection,
+                                      const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode,
+                                      bool bUpdateOnly);
 
 // Modes 0 and 1 only: asks as the bulk copy does for its first selected local item, shows the
 // across-scenarios dialog, and after OK writes only the heading of
 // "CopyOrMoveItemsAcrossScenariosOld.log" in the work folder, rebuilds the tab's list and stamps
 // the destination scenario. It copies nothing.
-void CopyOrMoveItemsAcrossScenariosOld(CSelector& tab, std::int32_t nCopyOrUpdateMode);
+void CopyOrMoveItemsAcrossScenariosOld(database::OpenModel& model, const scenarios::Selection& selection,
+                                       const core::Settings& settings, CSelector& tab, std::int32_t nCopyOrUpdateMode);
 
 }  // namespace copyitems

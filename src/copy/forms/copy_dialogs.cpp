@@ -3,12 +3,13 @@
 #include <QApplication>
 
 #include "copy/across_scenarios.h"
+#include "copy/copy_tables.h"
 #include "copy/forms/bulk_copy_command.h"
 #include "copy/forms/frm_copy_move_across_scenarios.h"
 #include "copy/forms/frm_copy_with_select_regions.h"
 #include "copy/region_copy_port.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "selector/forms/c_selector.h"
 #include "selector/tab_clusters.h"
@@ -23,12 +24,12 @@ AcrossScenariosDialog& DialogValues() {
   return values;
 }
 
-ScenarioCopyTab TabOf(const CSelector& selector, bool wholeItems) {
+ScenarioCopyTab TabOf(dao::Database& db, const CSelector& selector, bool wholeItems) {
   ScenarioCopyTab tab{.itemPos = selector.ClusterItemPos(),
                       .cluster = selector.Cluster(),
                       .commGroupTab = selector.IsOnCommGroupTab(),
                       .wholeItems = wholeItems};
-  for (const selector::TabCluster& cluster : selector::ReadTabClusters(database::ModelDatabase(), selector.Component())) {
+  for (const selector::TabCluster& cluster : selector::ReadTabClusters(db, selector.Component())) {
     const std::string position = std::to_string(cluster.itemPosition);
     if (position != tab.itemPos || cluster.parameterCluster != tab.cluster)
       tab.furtherClusters.push_back({position, cluster.parameterCluster});
@@ -36,22 +37,25 @@ ScenarioCopyTab TabOf(const CSelector& selector, bool wholeItems) {
   return tab;
 }
 
-void QuickCopy(CSelector& selector, const std::string& origin, const std::string& destination,
-               const dao::BoundSql& selection, bool declarationOnly, bool wholeItems) {
-  if (!QuickCopyItemAcrossScenarios(database::ModelDatabase(), OpenDatabaseCopyTables(), TabOf(selector, wholeItems),
-                                    origin, destination, selection, declarationOnly))
+void QuickCopy(database::OpenModel& model, CSelector& selector, const std::string& origin,
+               const std::string& destination, const dao::BoundSql& selection, bool declarationOnly, bool wholeItems) {
+  dao::Database& db = database::DatabaseOf(model);
+  if (!QuickCopyItemAcrossScenarios(db, CopyTablesOf(model), TabOf(db, selector, wholeItems), origin, destination,
+                                    selection, declarationOnly))
     throw core::ReportedFailure();
 }
 
 // Only a move deletes, and it takes whole items.
-void QuickDelete(CSelector& selector, const std::string& scenario, const dao::BoundSql& selection) {
-  if (!QuickDeleteItemFromScenario(database::ModelDatabase(), TabOf(selector, true), scenario, selection))
-    throw core::ReportedFailure();
+void QuickDelete(database::OpenModel& model, CSelector& selector, const std::string& scenario,
+                 const dao::BoundSql& selection) {
+  dao::Database& db = database::DatabaseOf(model);
+  if (!QuickDeleteItemFromScenario(db, TabOf(db, selector, true), scenario, selection)) throw core::ReportedFailure();
 }
 
 }  // namespace
 
-items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(const items::CopyMoveAcrossScenariosSetup& setup) {
+items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenModel& model,
+                                                                 const items::CopyMoveAcrossScenariosSetup& setup) {
   AcrossScenariosDialog& values = DialogValues();
   values.SetOperation(setup.SetOperation);
   values.InitialOriginScenarioSelected = setup.InitialOriginScenarioSelected;
@@ -60,7 +64,7 @@ items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(const items::Co
   values.SQLRegionItemsForSpreadRecordSource = setup.SQLRegionItemsForSpreadRecordSource;
   values.CSelm_s1 = setup.CSelm_s1;
   values.Component = setup.Component;
-  frmCopyMoveAcrossScenarios window(values, QApplication::activeWindow());
+  frmCopyMoveAcrossScenarios window(database::DatabaseOf(model), values, QApplication::activeWindow());
   window.Form_Activate();
   window.exec();
   return {.OKPressed = values.OKPressed(),

@@ -5,10 +5,16 @@
 
 #include "items/across_scenarios_setup.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace copyitems {
 
-// Shows the program's one frmCopyMoveAcrossScenarios with the set-up, modally, and gives the choice.
-items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(const items::CopyMoveAcrossScenariosSetup& setup);
+// Shows the program's one frmCopyMoveAcrossScenarios over the model with the set-up, modally, and
+// gives the choice.
+items::CopyMoveAcrossScenariosChoice ShowCopyMoveAcrossScenarios(database::OpenModel& model,
+                                                                 const items::CopyMoveAcrossScenariosSetup& setup);
 
 void InstallCopyDialogs();
 void RemoveCopyDialogs();

@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "database/current_model.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 
-frmCopyMoveAcrossScenarios::frmCopyMoveAcrossScenarios(copyitems::AcrossScenariosDialog& model, QWidget* parent)
-    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmCopyMoveAcrossScenarios>()) {
+frmCopyMoveAcrossScenarios::frmCopyMoveAcrossScenarios(dao::Database& db, copyitems::AcrossScenariosDialog& model,
+                                                       QWidget* parent)
+    : QDialog(parent), db_(db), model_(model), ui_(std::make_unique<Ui::frmCopyMoveAcrossScenarios>()) {
   ui_->setupUi(this);
   const QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   ui_->cboOriginScenario->setFont(fixedPitch);
@@ -29,7 +29,7 @@ frmCopyMoveAcrossScenarios::~frmCopyMoveAcrossScenarios() = default;
 
 void frmCopyMoveAcrossScenarios::Form_Activate() {
   setWindowTitle(QString::fromStdString(model_.Caption()));
-  model_.Activate(database::ModelDatabase());
+  model_.Activate(db_);
   ListUtils::ShowScenarioComboEntries(ui_->cboOriginScenario, model_.OriginEntries());
   ListUtils::ShowScenarioComboEntries(ui_->cboDestinationScenario, model_.DestinationEntries());
   ShowCheckBox();
@@ -42,7 +42,7 @@ void frmCopyMoveAcrossScenarios::ShowCheckBox() {
 }
 
 void frmCopyMoveAcrossScenarios::cmdOK_Click() {
-  if (model_.OK(database::ModelDatabase())) return accept();
+  if (model_.OK(db_)) return accept();
   if (model_.FocusOriginAfterRefusal() && ui_->cboOriginScenario->isVisible() &&
       ui_->cboOriginScenario->isEnabled())
     ui_->cboOriginScenario->setFocus();

@@ -17,7 +17,8 @@ class frmCopyMoveAcrossScenarios : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmCopyMoveAcrossScenarios(copyitems::AcrossScenariosDialog& model, QWidget* parent = nullptr);
+  // The dialog offers the scenarios of `db` and checks the choice there.
+  frmCopyMoveAcrossScenarios(dao::Database& db, copyitems::AcrossScenariosDialog& model, QWidget* parent = nullptr);
   ~frmCopyMoveAcrossScenarios() override;
 
   // Activates the model and shows its lists; the caption is the model's operation.
@@ -31,6 +32,7 @@ class frmCopyMoveAcrossScenarios : public QDialog {
   void ShowCheckBox();
   void cmdOK_Click();
 
+  dao::Database& db_;
   copyitems::AcrossScenariosDialog& model_;
   std::unique_ptr<Ui::frmCopyMoveAcrossScenarios> ui_;
 };

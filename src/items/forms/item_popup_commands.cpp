@@ -24,7 +24,7 @@ constexpr std::int32_t kFirstUpdateMode = 5;
 
 void BulkCopy(CSelector& selector, std::int32_t mode) {
   if (const auto& command = InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions)
-    command(selector, mode, mode >= kFirstUpdateMode);
+    command(database::Model(), scenarios::CurrentSelection(), core::State(), selector, mode, mode >= kFirstUpdateMode);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
   if (!setup) return;
   const ItemPopupEntryPoints& entryPoints = InstalledItemPopupEntryPoints();
   const CopyMoveAcrossScenariosChoice choice =
-      entryPoints.frmCopyMoveAcrossScenarios ? entryPoints.frmCopyMoveAcrossScenarios(*setup)
+      entryPoints.frmCopyMoveAcrossScenarios ? entryPoints.frmCopyMoveAcrossScenarios(database::Model(), *setup)
                                              : CopyMoveAcrossScenariosChoice{};
   if (!choice.OKPressed) return;
   ui::BusyCursor busy;
@@ -58,11 +58,12 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
   const bool move = nCopyOrMoveMode != kCopyItemsAcrossScenarios;
   const bool kept = InOneTransaction("CSelector::QuickCopyItemAcrossScenarios", [&](std::string& step) {
     if (entryPoints.QuickCopyItemAcrossScenarios)
-      entryPoints.QuickCopyItemAcrossScenarios(selector, origin, destination, selection, choice.CopyDeclarationOnly,
-                                               move);
+      entryPoints.QuickCopyItemAcrossScenarios(database::Model(), selector, origin, destination, selection,
+                                               choice.CopyDeclarationOnly, move);
     if (move) {
       step = "CSelector::QuickDeleteItemFromScenario";
-      if (entryPoints.QuickDeleteItemFromScenario) entryPoints.QuickDeleteItemFromScenario(selector, origin, selection);
+      if (entryPoints.QuickDeleteItemFromScenario)
+        entryPoints.QuickDeleteItemFromScenario(database::Model(), selector, origin, selection);
     }
     // Only the destination is stamped, also after a move.
     step = "basGlob::StampScenarioModified";

@@ -15,6 +15,15 @@
 #include "items/across_scenarios_setup.h"
 
 class CSelector;
+namespace core {
+struct Settings;
+}
+namespace database {
+struct OpenModel;
+}
+namespace scenarios {
+class Selection;
+}
 
 namespace items {
 
@@ -27,21 +36,26 @@ struct DerivedEmissionsSelection {
   std::optional<dao::BoundSql> condition;
 };
 
+// The copies work in the model they are given.
 struct ItemPopupEntryPoints {
   // Shows frmCopyMoveAcrossScenarios with the set-up, modally.
-  std::function<CopyMoveAcrossScenariosChoice(const CopyMoveAcrossScenariosSetup&)> frmCopyMoveAcrossScenarios;
+  std::function<CopyMoveAcrossScenariosChoice(database::OpenModel&, const CopyMoveAcrossScenariosSetup&)>
+      frmCopyMoveAcrossScenarios;
   // The set memberships of the selected item-regions added or updated in the destination, then,
   // unless declaration only, their time-series and time-independent rows: of the tab's first
   // cluster, or for a move (whole items) every row of the items.
-  std::function<void(CSelector&, const std::string& origin, const std::string& destination,
+  std::function<void(database::OpenModel&, CSelector&, const std::string& origin, const std::string& destination,
                      const dao::BoundSql& selection, bool declarationOnly, bool wholeItems)>
       QuickCopyItemAcrossScenarios;
   // After a move, every row of the items deleted from the scenario: time-series rows,
   // time-independent rows and set memberships.
-  std::function<void(CSelector&, const std::string& scenario, const dao::BoundSql& selection)>
+  std::function<void(database::OpenModel&, CSelector&, const std::string& scenario, const dao::BoundSql& selection)>
       QuickDeleteItemFromScenario;
-  // The bulk copy, move or update of the selected items in CopyOrUpdateMode 0 to 6.
-  std::function<void(CSelector&, std::int32_t nCopyOrUpdateMode, bool bUpdateOnly)> CopyLibraryOrLocalItemsToRegions;
+  // The bulk copy, move or update of the selected items in CopyOrUpdateMode 0 to 6; it remembers its
+  // destinations in the selection and writes its log in the settings' work folder.
+  std::function<void(database::OpenModel&, scenarios::Selection&, const core::Settings&, CSelector&,
+                     std::int32_t nCopyOrUpdateMode, bool bUpdateOnly)>
+      CopyLibraryOrLocalItemsToRegions;
   std::function<void(CSelector&)> ResolveRuleBasedConstraint;
   // Shows frmBrowseParamsInSpread for the selection, modally.
   std::function<void(const DerivedEmissionsSelection&)> frmBrowseParamsInSpread;
