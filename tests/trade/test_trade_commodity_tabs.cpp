@@ -80,7 +80,7 @@ class TradeTabs : public tradetest::TradeModelTest {
     Prepare();
   }
   void Prepare() {
-    tabs = std::make_unique<TradeCommodityTabs>(Db(), state, view);
+    tabs = std::make_unique<TradeCommodityTabs>(database::Model(), state, view);
     tabs->InitTradedCommodities();
     tabs->RefreshTradeMatrixTab();
   }

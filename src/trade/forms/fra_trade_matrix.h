@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "grid/sheet_grid_listener.h"
+#include "grid/sheet_grid_types.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 
 namespace Ui {
