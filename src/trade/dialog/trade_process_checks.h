@@ -23,7 +23,7 @@ struct TradeChecks {
   processes::SetMemberships& sets;
   processes::ProcessUnits& units;
   std::string componentDescription;  // of the dialog's component, blanks trimmed
-  std::string editScenario;  // the selection's editable scenario
+  const std::string& editScenario;  // the selection's editable scenario
 };
 
 // The name has at most ItemNameWidth - 2 characters, so that its "-G" group name fits.
