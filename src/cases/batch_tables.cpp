@@ -5,7 +5,7 @@
 
 #include "cases/batch_failure.h"
 #include "core/table_definitions.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/prompt/prompt.h"
 
 namespace modBatchManagement {
@@ -47,7 +47,7 @@ dao::TableDef BatchesTable() {
   return table;
 }
 
-dao::TableDef BatchesCasesTable() {
+dao::TableDef BatchesCasesTable(int caseNameWidth) {
   dao::FieldDef order;
   order.name = "CaseOrder";
   order.type = dao::FieldType::Integer;
@@ -56,7 +56,7 @@ dao::TableDef BatchesCasesTable() {
   dao::TableDef table;
   table.name = "tblBatchesCases";
   table.fields = {core::TextField("BatchName", 20, true),
-                  core::TextField("CaseName", database::Model().ScenarioNameWidth, true), order};
+                  core::TextField("CaseName", caseNameWidth, true), order};
   table.indexes = {core::PrimaryKeyOn({"BatchName", "CaseName"}), PlainIndexOn("BatchName"), PlainIndexOn("CaseName")};
   return table;
 }
@@ -73,13 +73,14 @@ void CreateTable(dao::Database& database, const dao::TableDef& table, const std:
 
 }  // namespace
 
-bool AddBatchManagementTablesToDatabase() {
+bool AddBatchManagementTablesToDatabase(const database::OpenModel& model) {
   try {
-    dao::Database& database = database::ModelDatabase();
+    dao::Database& database = database::DatabaseOf(model);
     if (database.TableExists("tblBatches") && database.TableExists("tblBatchesCases")) return true;
     dao::TransactionGuard transaction(database);
     CreateTable(database, BatchesTable(), "Unexpected error in modBatchManagement::CreateTblBatches - ");
-    CreateTable(database, BatchesCasesTable(), "Unexpected error in modBatchManagement::CreateTblBatchesCases - ");
+    CreateTable(database, BatchesCasesTable(model.ScenarioNameWidth),
+                "Unexpected error in modBatchManagement::CreateTblBatchesCases - ");
     transaction.Commit();
   } catch (const TableNotMade&) {
     return false;

@@ -9,7 +9,7 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/value_format.h"
 #include "regions/case_files.h"
@@ -64,8 +64,9 @@ int CaseDialogState::SubDialogMode() const {
   }
 }
 
-bool CaseDialogState::BeforeShow(dao::Database& db, int mode, const std::string& caseName,
+bool CaseDialogState::BeforeShow(const database::OpenModel& model, int mode, const std::string& caseName,
                                  std::vector<std::string> milestoneYears) {
+  dao::Database& db = database::DatabaseOf(model);
   mode_ = mode;
   mbCancelled = false;
   givenName_ = mode == kNewCaseMode ? std::string() : caseName;
@@ -109,7 +110,7 @@ bool CaseDialogState::BeforeShow(dao::Database& db, int mode, const std::string&
   stateOfWorld_ = attributes->StateOfWorld;
   status_ = attributes->Status;
   MilestoneYears = std::move(milestoneYears);
-  OfferedRegions = modMultiRegion::GetInternalRegions(database::Model(), true);
+  OfferedRegions = modMultiRegion::GetInternalRegions(model, true);
   if (givenName_.empty()) {
     Regions = OfferedRegions;
   } else {
@@ -166,7 +167,8 @@ void CaseDialogState::SpecifyModelVariant() {
 
 bool CaseDialogState::NameChanged() const { return mode_ == kEditCaseMode && Upper(Name) != Upper(givenName_); }
 
-std::optional<CaseRefusal> CaseDialogState::CheckInput(dao::Database& db) {
+std::optional<CaseRefusal> CaseDialogState::CheckInput(const database::OpenModel& model) {
+  dao::Database& db = database::DatabaseOf(model);
   std::optional<CaseRefusal> refusal;
   if (Name.empty())
     refusal = CaseRefusal{"Please specify a Case Name.", ui::Icon::Information, CaseCheckAction::FocusName};
@@ -175,7 +177,7 @@ std::optional<CaseRefusal> CaseDialogState::CheckInput(dao::Database& db) {
                           ui::Icon::Exclamation, CaseCheckAction::FocusName};
   else if (Description.empty())
     refusal = CaseRefusal{"Please specify a Case Description.", ui::Icon::Information, CaseCheckAction::FocusDescription};
-  else if (core::IsTimesFamily() && database::Model().CaseMilestoneYearsInUse && MilestoneYears.empty())
+  else if (core::IsTimesFamily() && model.CaseMilestoneYearsInUse && MilestoneYears.empty())
     refusal = CaseRefusal{"You must have Milestone Years, and associated B and E specified!", ui::Icon::Exclamation,
                           CaseCheckAction::SpecifyMilestoneYears};
   else if (Regions.empty())
@@ -254,13 +256,14 @@ bool CaseDialogState::Store(dao::Database& db, const dao::DateTime& now) {
   return false;
 }
 
-std::optional<CaseRefusal> CaseDialogState::cmdOK_Click(dao::Database& db, const dao::DateTime& now, bool& stored) {
+std::optional<CaseRefusal> CaseDialogState::cmdOK_Click(const database::OpenModel& model, const dao::DateTime& now,
+                                                        bool& stored) {
   stored = false;
   Name = modUtilities::TrimBlanks(Name);
   Description = modUtilities::TrimBlanks(Description);
   Comment = modUtilities::TrimBlanks(Comment);
-  if (std::optional<CaseRefusal> refusal = CheckInput(db)) return refusal;
-  if (!Store(db, now)) return std::nullopt;
+  if (std::optional<CaseRefusal> refusal = CheckInput(model)) return refusal;
+  if (!Store(database::DatabaseOf(model), now)) return std::nullopt;
   stored = true;
   SelectedCase = Name;
   mbCancelled = false;

@@ -15,6 +15,10 @@
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace cases {
 
 inline constexpr int kNewCaseMode = 1;
@@ -32,11 +36,12 @@ struct CaseRefusal {
 
 class CaseDialogState {
  public:
-  // Preparation for the mode and case (empty for New) on the database, with the milestone years
-  // the window read (the database's defaults for New, the case's otherwise). False when the case
-  // cannot be edited here (a stochastic case, told) or could not be read (told): the dialog stays
+  // Preparation for the mode and case (empty for New) on the model, with the milestone years the
+  // window read (the database's defaults for New, the case's otherwise). False when the case cannot
+  // be edited here (a stochastic case, told) or could not be read (told): the dialog stays
   // cancelled.
-  bool BeforeShow(dao::Database& db, int mode, const std::string& caseName, std::vector<std::string> milestoneYears);
+  bool BeforeShow(const database::OpenModel& model, int mode, const std::string& caseName,
+                  std::vector<std::string> milestoneYears);
 
   int Mode() const { return mode_; }
   const std::string& GivenName() const { return givenName_; }
@@ -58,13 +63,13 @@ class CaseDialogState {
   void SpecifyModelVariant();
 
   // OK's checks, after the boxes are trimmed; the refusal has been shown.
-  std::optional<CaseRefusal> CheckInput(dao::Database& db);
+  std::optional<CaseRefusal> CheckInput(const database::OpenModel& model);
   // Stores the case in one transaction with `now` as an edited case's CreateDate; false after a
   // failure was told, with nothing stored.
   bool Store(dao::Database& db, const dao::DateTime& now);
   // Trims, checks and stores: the refusal of a check, or nothing once stored (SelectedCase set)
   // or after a failed store (`stored` false).
-  std::optional<CaseRefusal> cmdOK_Click(dao::Database& db, const dao::DateTime& now, bool& stored);
+  std::optional<CaseRefusal> cmdOK_Click(const database::OpenModel& model, const dao::DateTime& now, bool& stored);
 
   bool mbCancelled = true;
   std::string SelectedCase;

@@ -3,9 +3,8 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
@@ -85,10 +84,14 @@ void ModelVariantGrid::ResetToDesign() {
   okEnabled_ = true;
 }
 
-bool ModelVariantGrid::BeforeShow(dao::Database& db, ModelVariantValues& values) {
+dao::Database& ModelVariantGrid::Db() const { return database::DatabaseOf(*model_); }
+
+bool ModelVariantGrid::BeforeShow(const database::OpenModel& model, std::int32_t problemColour,
+                                  ModelVariantValues& values) {
   ResetToDesign();
-  db_ = &db;
-  ReadVariantRows(db);
+  model_ = &model;
+  problemColour_ = problemColour;
+  ReadVariantRows(database::DatabaseOf(model));
   okPressed_ = false;
   preparing_ = true;
   if (!BuildVariantFrames()) return false;
@@ -160,7 +163,7 @@ bool ModelVariantGrid::BuildVariantFrames() {
 // piece names takes its choice 0.
 void ModelVariantGrid::SelectVariantsFromModelDesc(const std::string& modelDesc) {
   std::array<bool, kVariantRowCount> rowSet{};
-  const std::string& defaultDescription = database::Model().DefaultModelDescription;
+  const std::string& defaultDescription = model_->DefaultModelDescription;
   if (!modelDesc.empty()) {
     for (const std::string& rawPiece : modUtilities::SplitAt(modelDesc, '+')) {
       const std::string piece = modUtilities::TrimBlanks(rawPiece);
@@ -332,7 +335,7 @@ bool ModelVariantGrid::SupportedCombinationOfVariants(const std::string& modelNa
     const auto contains = [&wrapped](const std::string& name) {
       return wrapped.find("+" + name + "+") != std::string::npos;
     };
-    dao::Recordset pairs = db_->OpenSnapshot("SELECT VariantName1, VariantName2 FROM tblUnsupportedVariantCombinations");
+    dao::Recordset pairs = Db().OpenSnapshot("SELECT VariantName1, VariantName2 FROM tblUnsupportedVariantCombinations");
     for (; !pairs.Eof(); pairs.MoveNext())
       if (contains(pairs.Get("VariantName1").ToText()) && contains(pairs.Get("VariantName2").ToText())) return false;
     return true;
@@ -353,7 +356,7 @@ std::string ModelVariantGrid::JoinedOptimizers(const std::vector<std::string>& t
   if (tags.empty()) return {};
   dao::Params params;
   const std::string list = dao::BindInList(tags, params);
-  dao::Recordset optimizers = db_->OpenSnapshot(
+  dao::Recordset optimizers = Db().OpenSnapshot(
       "SELECT DISTINCT Optimizer FROM tblSingleVariants WHERE VariantName IN (" + list + ") ORDER BY Optimizer",
       params);
   std::string joined;
@@ -386,18 +389,16 @@ void ModelVariantGrid::RefreshModelVariantDescription() {
       description += " + " + record->VariantDesc;
     }
   }
-  const core::ProgramState& program = core::State();
-  const database::OpenModel& openModel = database::Model();
   if (description.empty()) {
-    name = openModel.DefaultModelName;
-    description = openModel.DefaultModelDescription;
-    results_.ModelOptimizer = openModel.DefaultModelOptimizer;
+    name = model_->DefaultModelName;
+    description = model_->DefaultModelDescription;
+    results_.ModelOptimizer = model_->DefaultModelOptimizer;
   }
   results_.ModelName = name;
   results_.ModelDesc = description;
 
   const bool supported = SupportedCombinationOfVariants(name);
-  descriptionBackColour_ = supported ? kWhiteBackColour : program.Options.ProblemColor;
+  descriptionBackColour_ = supported ? kWhiteBackColour : problemColour_;
   descriptionText_ = supported ? description : description + ": Combination of Model Variants not allowed.";
   okEnabled_ = supported;
 

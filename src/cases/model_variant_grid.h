@@ -19,6 +19,10 @@
 #include "cases/model_variant_spec.h"
 #include "platform/dao/database.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace cases {
 
 inline constexpr int mnAdditionalVariantFrames = 9;   // the highest row number
@@ -102,13 +106,15 @@ class ModelVariantGrid {
   bool BrowseOnly() const { return CallingMode == kBrowseVariantMode; }
   std::string CancelCaption() const { return BrowseOnly() ? "Close" : "Cancel"; }
 
-  // Prepares the dialog from the held values: reads the variant rows, builds the grid, selects
+  // Prepares the dialog on the model from the held values: reads the variant rows, builds the grid,
+  // selects
   // the choices that the model description names, fills the boxes, refreshes and selects the
   // objective and discounting options. ObjSetting and DiscountSetting of `values` are corrected in
   // place when they match no option; the rest is only read. False when the build met a record
   // outside the grid (after its message): the dialog stays partly built. Database errors reach
-  // the caller.
-  bool BeforeShow(dao::Database& db, ModelVariantValues& values);
+  // the caller. The model's defaults stand for an empty choice; `problemColour` marks a refused
+  // combination.
+  bool BeforeShow(const database::OpenModel& model, std::int32_t problemColour, ModelVariantValues& values);
 
   // --- The controls' state ---
   const VariantChoice& Choice(int number) const { return choices_.at(static_cast<size_t>(number)); }
@@ -172,8 +178,10 @@ class ModelVariantGrid {
   const SingleVariantRecord* FindRecord(const std::string& name, int row) const;
   std::string JoinedOptimizers(const std::vector<std::string>& tags) const;
   std::string& Box(VariantBox box) { return boxes_[static_cast<size_t>(box)]; }
+  dao::Database& Db() const;  // the database of the last preparation
 
-  dao::Database* db_ = nullptr;
+  const database::OpenModel* model_ = nullptr;
+  std::int32_t problemColour_ = 0;
   std::vector<SingleVariantRecord> records_;
   std::array<VariantChoice, kVariantChoiceCount> choices_;
   std::array<VariantCheckBox, kVariantRowCount> checkBoxes_;

@@ -243,7 +243,7 @@ bool ItemOkChain::DescriptionTest(const std::string& description) {
 
 // Without the set ZY (a database not marked FlexTSLAware) every time slice is held to the widths.
 bool ItemOkChain::CheckSeasonTimeOfDayLength() {
-  if (modNewTimeSlice::HoldsSet(state_.sets.GroupFlags(), modNewTimeSlice::SetFlags().zy)) return true;
+  if (modNewTimeSlice::HoldsSet(state_.sets.GroupFlags(), modNewTimeSlice::SetFlags(database::Model()).zy)) return true;
   const bool nameTooLong = Name().size() > kSliceNameWidth;
   if (!nameTooLong && Description().size() <= kSliceDescriptionWidth) return true;
   ui::CurrentPrompt().Say(
@@ -297,17 +297,18 @@ bool ItemOkChain::ConfirmSetMembershipChange() {
 // new or renamed Season or Time of Day makes; their sets exist only in a database marked
 // FlexTSLAware. Other slices make no Season-Time of Day slice and are not asked about them.
 bool ItemOkChain::CheckTimeSliceSets() {
-  if (!database::Model().Flags.FlexTSLAware) return true;
+  const database::OpenModel& model = database::Model();
+  if (!model.Flags.FlexTSLAware) return true;
   const std::string region = view_.RegionText();
   const std::string name = Name();
   const std::int32_t flags = state_.sets.GroupFlags();
-  const modNewTimeSlice::TimeSliceSetFlags sets = modNewTimeSlice::SetFlags();
+  const modNewTimeSlice::TimeSliceSetFlags sets = modNewTimeSlice::SetFlags(model);
   bool go = true;
-  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(db_, state_.m_nMode == items::kCopyItem, region, name,
+  modNewTimeSlice::CheckSingleYBASorYNITETimeSlice(model, state_.m_nMode == items::kCopyItem, region, name,
                                                    state_.m_lIniGroupFlags, flags, go);
   const bool makesSlices = modNewTimeSlice::HoldsSet(flags, sets.season) || modNewTimeSlice::HoldsSet(flags, sets.timeOfDay);
   if (go && makesSlices && name != state_.OldItem())
-    modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(db_, region, name, Description(), flags, go);
+    modNewTimeSlice::OKCheckCreateNewMembersOfSetZY(model, region, name, Description(), flags, go);
   return go;
 }
 

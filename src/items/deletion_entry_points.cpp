@@ -59,7 +59,11 @@ void DeleteTimeSliceItemsTIMES(DeletionTab& tab, const TimeSliceDeletion& confir
   DeleteSelectedTimeSlices(tab, "DeleteTimeSliceItemsTIMES", confirmAndDelete, false);
 }
 
-void DeleteTimeSliceItems(DeletionTab& tab) { DeleteTimeSliceItems(tab, modNewTimeSlice::ConfirmAndDeleteTimeSliceItems); }
+void DeleteTimeSliceItems(DeletionTab& tab) {
+  DeleteTimeSliceItems(tab, [](dao::Database&, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
+    return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(database::Model(), selection);
+  });
+}
 
 void DeleteTimeSliceItems(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete) {
   DeleteSelectedTimeSlices(tab, "DeleteTimeSliceItems", confirmAndDelete, true);

@@ -67,8 +67,8 @@ void ChangeCurrentGroup() {
   if (DataPagePort* page = CurrentDataPage()) page->ChangeCurrentGroup();
 }
 void RestoreMissingZYsRegIndependent() {
-  RestoreMissingZYsRegIndependent([](dao::Database& db, const std::string& region, std::string& restored, bool& failed) {
-    return modNewTimeSlice::MissingZYItemsToRestore(db, region, restored, &failed);
+  RestoreMissingZYsRegIndependent([](dao::Database&, const std::string& region, std::string& restored, bool& failed) {
+    return modNewTimeSlice::MissingZYItemsToRestore(database::Model(), region, restored, &failed);
   });
 }
 void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {

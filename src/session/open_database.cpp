@@ -61,7 +61,7 @@ bool IsOfThisFamily(const std::string& path) {
 // Tables that databases made by earlier versions of the program may lack.
 void AddMissingFacilities() {
   modItemsFilterManagement::AddTblItemsFilterApplyTempToDatabase();
-  modBatchManagement::AddBatchManagementTablesToDatabase();
+  modBatchManagement::AddBatchManagementTablesToDatabase(database::Model());
   modItemsFilterManagement::Replace_ALLTECHby_ALLPROC();
   database::Model().Flags.NewGroup = modNewGroupInTblGroups::UpdateTblGroupsIfNeeded();
   modItemsFilterManagement::UpdateDatabaseForEnhancedProcessItemsFilters();

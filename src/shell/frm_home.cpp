@@ -136,7 +136,8 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
                                                            core::State().Options.GridColor, owner);
-    case items::ItemDialogKind::frmAddItemTIMESTimeSlice: return std::make_unique<frmAddItemTIMESTimeSlice>(owner);
+    case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
+      return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
     case items::ItemDialogKind::frmAddItem: return std::make_unique<frmAddItem>(owner);
   }
   return nullptr;
@@ -219,13 +220,15 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetCaseDialog(caseDialog_.get());
   modelVariantDialog_ = std::make_unique<frmModelVariantSpec>(this);
   cases::SetModelVariantSpecDialog(
-      [this](cases::ModelVariantSpecRequest& request) { return modelVariantDialog_->Show(request); });
+      [this](cases::ModelVariantSpecRequest& request) {
+        return modelVariantDialog_->Show(database::Model(), core::State().Options.ProblemColor, request);
+      });
   batchManagementDialog_ = std::make_unique<frmManageBatchesOfRuns>(this);
   cases::SetBatchManagementDialog([this](int callingButton, const std::vector<std::string>& casesToAdd) {
-    return batchManagementDialog_->Show(callingButton, casesToAdd);
+    return batchManagementDialog_->Show(database::Model(), callingButton, casesToAdd);
   });
   batchRunDialog_ = std::make_unique<frmBatchRun>(this);
-  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(); });
+  cases::SetBatchRunDialog([this] { batchRunDialog_->Show(database::Model()); });
   itemsFilterManagementDialog_ = std::make_unique<frmItemsFilterManagement>(this);
   filters::SetItemsFilterManagementOpener([this](const std::string& selectedItem, const std::string& callerCode) {
     return itemsFilterManagementDialog_->Show(selectedItem, callerCode);

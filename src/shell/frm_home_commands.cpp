@@ -135,7 +135,8 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportScenario", [] { exchange::ShowExportScenario(database::Model()); });
   On("mnuFileExportDataXL", [] { exchange::ShowExportDataXL(database::Model()); });
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
-  On("mnuFileExportTimeSliceSettings", timeslices::ShowExportTimeSliceSettings);
+  On("mnuFileExportTimeSliceSettings",
+     [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
   On("mnuFileExportUnits", items::ShowExportUnits);
   On("mnuFileImportCase", [] { runs::cmdHomeImportCase_Click(database::Model()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
@@ -489,7 +490,7 @@ void frmHome::SelectAllItemsWithFilter(bool prompt) {
 
 void frmHome::mnuCheckIntegrityOfTimeSlices_Click() {
   if (core::IsTimesFamily())
-    modNewTimeSliceTIMES::CheckTimeSliceIntegrity();
+    modNewTimeSliceTIMES::CheckTimeSliceIntegrity(database::Model(), core::State().WorkFolder);
   else
     EditTemplate("RegionTemplate.RPT");
 }
@@ -522,7 +523,8 @@ void frmHome::mnuEditGlobalTSOrder_Click() {
     EditTemplate("RUNRPT.INC");
     return;
   }
-  const std::optional<timeslices::GlobalTimeSliceOrder> order = timeslices::ShowEditGlobalTSOrder();
+  const std::optional<timeslices::GlobalTimeSliceOrder> order =
+      timeslices::ShowEditGlobalTSOrder(database::ModelDatabase());
   if (!order) return;
   // The three levels are stored together or not at all; a level without time slices has nothing to
   // store.

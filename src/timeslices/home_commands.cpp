@@ -5,8 +5,6 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "platform/folders/text_files.h"
@@ -28,15 +26,14 @@ std::string LogText(const IntegrityLog& log) {
 
 }  // namespace
 
-void CheckTimeSliceIntegrity() {
-  const std::string path =
-      folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "TimeSliceIntegrityCheck.log");
+void CheckTimeSliceIntegrity(const database::OpenModel& model, const std::string& workFolder) {
+  const std::string path = folders::JoinPath(folders::ProgramPath(workFolder), "TimeSliceIntegrityCheck.log");
   bool passed = false;
   {
     ui::BusyCursor busy;
     IntegrityLog log;
     try {
-      passed = RunTimeSliceIntegrityChecks(database::ModelDatabase(), log);
+      passed = RunTimeSliceIntegrityChecks(model, log);
     } catch (const std::exception& error) {
       core::ShowWarning(core::UnexpectedErrorText(kWhere, error));
       return;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/global_region.h"
 #include "timeslices/parent_lookups.h"
@@ -13,7 +12,8 @@ namespace modNewTimeSliceTIMES {
 namespace {
 
 // The time slices of a level in the internal regions but _GLOBAL and "-".
-dao::BoundSql TimeSlicesOfLevel(std::int32_t level, std::string_view regionTable) {
+dao::BoundSql TimeSlicesOfLevel(const std::vector<std::string>& internalRegions, std::int32_t level,
+                                std::string_view regionTable) {
   dao::BoundSql sql;
   sql.text =
       "tblITEMS INNER JOIN tblSETS ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "
@@ -22,7 +22,7 @@ dao::BoundSql TimeSlicesOfLevel(std::int32_t level, std::string_view regionTable
   sql.params.push_back(dao::Value(level + 1));
   for (std::string_view table : {std::string_view("tblITEMS"), regionTable}) {
     if (table.empty()) continue;
-    const dao::BoundSql regions = RegionInClause("AND", table);
+    const dao::BoundSql regions = RegionInClause("AND", table, internalRegions);
     sql.text += regions.text;
     sql.params.insert(sql.params.end(), regions.params.begin(), regions.params.end());
   }
@@ -89,15 +89,17 @@ class ParentLevelCheck {
 
 }  // namespace
 
-bool CheckEveryRegionContainsEveryTimeSlice(dao::Database& db, std::int32_t level, IntegrityLog& log) {
+bool CheckEveryRegionContainsEveryTimeSlice(const database::OpenModel& model, std::int32_t level, IntegrityLog& log) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::vector<std::string> internalRegions = model.gcolInternalRegions.Items();
   const std::string levelName = GetTimeSliceLevelDesc(level);
   log.push_back("*** Check Every Region Contains Every " + levelName + " TimeSlice (or no TimeSlices at this Level).");
-  const dao::BoundSql names = TimeSlicesOfLevel(level, "");
+  const dao::BoundSql names = TimeSlicesOfLevel(internalRegions, level, "");
   if (!db.OpenReader("SELECT DISTINCT tblITEMS.Item AS Item FROM " + names.text, names.params).Next()) {
     log.insert(log.end(), {"PASSED CHECK: This database does not contain any " + levelName + " TimeSlices.", ""});
     return true;
   }
-  const dao::BoundSql pairs = TimeSlicesOfLevel(level, "tblRegions");
+  const dao::BoundSql pairs = TimeSlicesOfLevel(internalRegions, level, "tblRegions");
   std::vector<std::string> findings;
   std::string name;
   std::string line;
@@ -127,9 +129,10 @@ bool CheckEveryRegionContainsEveryTimeSlice(dao::Database& db, std::int32_t leve
   return false;
 }
 
-bool CheckEveryTimeSliceHasTSPARENT(dao::Database& db, IntegrityLog& log) {
+bool CheckEveryTimeSliceHasTSPARENT(const database::OpenModel& model, IntegrityLog& log) {
+  dao::Database& db = database::DatabaseOf(model);
   log.push_back("*** Check that every non-ANNUAL (Region, TimeSlice) has an associated TS_PARENT instance.");
-  const dao::BoundSql regions = RegionInClause("AND", "tblITEMS");
+  const dao::BoundSql regions = RegionInClause("AND", "tblITEMS", model.gcolInternalRegions.Items());
   std::vector<std::string> findings;
   for (dao::Reader rows = db.OpenReader(
            "SELECT tblITEMS.Region AS Region, tblITEMS.Item AS Item FROM tblITEMS LEFT JOIN (SELECT Region, Item5 "
@@ -151,7 +154,8 @@ bool CheckEveryTimeSliceHasTSPARENT(dao::Database& db, IntegrityLog& log) {
   return false;
 }
 
-bool CheckTSPARENTLevels(dao::Database& db, IntegrityLog& log) {
+bool CheckTSPARENTLevels(const database::OpenModel& model, IntegrityLog& log) {
+  dao::Database& db = database::DatabaseOf(model);
   log.push_back(
       "*** Check that TS_PARENT for every Region, TimeSlice is at the appropriate TimeSlice Level for the Region.");
   std::vector<ParentLink> links;
@@ -167,7 +171,7 @@ bool CheckTSPARENTLevels(dao::Database& db, IntegrityLog& log) {
     links.push_back({rows.Get(0).ToText(), rows.Get(1).ToText(), rows.GetLong(2), rows.Get(3).ToText(), rows.GetLong(4)});
   ParentLevelCheck check(std::move(links), log);
 
-  const dao::BoundSql regions = RegionInClause("AND", "tblITEMS");
+  const dao::BoundSql regions = RegionInClause("AND", "tblITEMS", model.gcolInternalRegions.Items());
   bool passed = true;
   std::string region;
   std::array<bool, 3> has{};  // Seasonal, Weekly, Day-Night
@@ -200,22 +204,22 @@ bool CheckTSPARENTLevels(dao::Database& db, IntegrityLog& log) {
   return passed;
 }
 
-bool RunTimeSliceIntegrityChecks(dao::Database& db, IntegrityLog& log) {
+bool RunTimeSliceIntegrityChecks(const database::OpenModel& model, IntegrityLog& log) {
   std::string message;
-  bool passed = CheckTSNameAtSameLevelInEveryRegion(db, message, &log);
+  bool passed = CheckTSNameAtSameLevelInEveryRegion(database::DatabaseOf(model), message, &log);
   if (passed) {
-    passed = CheckEveryRegionContainsEveryTimeSlice(db, kAnnualLevel, log);
-    if (database::Model().Flags.SameTimeSlicesInEveryRegion)
+    passed = CheckEveryRegionContainsEveryTimeSlice(model, kAnnualLevel, log);
+    if (model.Flags.SameTimeSlicesInEveryRegion)
       for (std::int32_t level : {kSeasonalLevel, kWeeklyLevel, kDayNightLevel})
-        passed &= CheckEveryRegionContainsEveryTimeSlice(db, level, log);
+        passed &= CheckEveryRegionContainsEveryTimeSlice(model, level, log);
   } else {
     log.insert(log.end(), {"*** Check Every Region Contains Every TimeSlice...",
                            "UNABLE TO CHECK: Because Failed Check Each TimeSlice Name occurs at the Same Level In "
                            "Every Region.",
                            ""});
   }
-  passed &= CheckEveryTimeSliceHasTSPARENT(db, log);
-  passed &= CheckTSPARENTLevels(db, log);
+  passed &= CheckEveryTimeSliceHasTSPARENT(model, log);
+  passed &= CheckTSPARENTLevels(model, log);
   return passed;
 }
 

@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/dao/database.h"
+#include "database/open_model.h"
 
 namespace modNewTimeSliceTIMES {
 
 using IntegrityLog = std::vector<std::string>;
 
-// The level is 2, 4, 8 or 16.
-bool CheckEveryRegionContainsEveryTimeSlice(dao::Database& db, std::int32_t level, IntegrityLog& log);
-bool CheckEveryTimeSliceHasTSPARENT(dao::Database& db, IntegrityLog& log);
-bool CheckTSPARENTLevels(dao::Database& db, IntegrityLog& log);
+// The checks read the model's database and its internal regions. The level is 2, 4, 8 or 16.
+bool CheckEveryRegionContainsEveryTimeSlice(const database::OpenModel& model, std::int32_t level, IntegrityLog& log);
+bool CheckEveryTimeSliceHasTSPARENT(const database::OpenModel& model, IntegrityLog& log);
+bool CheckTSPARENTLevels(const database::OpenModel& model, IntegrityLog& log);
 
-// Every check in order: true when all passed.
-bool RunTimeSliceIntegrityChecks(dao::Database& db, IntegrityLog& log);
+// Every check in order, the per-level ones as the model's SameTimeSlicesInEveryRegion asks: true
+// when all passed.
+bool RunTimeSliceIntegrityChecks(const database::OpenModel& model, IntegrityLog& log);
 
 }  // namespace modNewTimeSliceTIMES

@@ -1,7 +1,6 @@
 #include "timeslices/parent_lookups.h"
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 
 namespace modNewTimeSliceTIMES {
@@ -61,9 +60,9 @@ ParentTimeSliceChoices ParentTimeSliceEntries(dao::Database& db, const std::stri
   return choices;
 }
 
-dao::BoundSql RegionInClause(std::string_view prefix, std::string_view tableName) {
+dao::BoundSql RegionInClause(std::string_view prefix, std::string_view tableName,
+                             const std::vector<std::string>& regions) {
   dao::BoundSql clause;
-  const std::vector<std::string> regions = database::Model().gcolInternalRegions.Items();
   clause.text = std::string(prefix) + " (" + std::string(tableName) + ".Region IN (" +
                 dao::BindInList(regions, clause.params) + ")) ";
   return clause;

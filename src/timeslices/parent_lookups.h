@@ -41,8 +41,9 @@ struct ParentTimeSliceChoices {
 ParentTimeSliceChoices ParentTimeSliceEntries(dao::Database& db, const std::string& region, std::int32_t level,
                                               const std::string& currentParent);
 
-// "<prefix> (<table>.Region IN (?, ...)) " with the internal regions bound (core's
-// gcolInternalRegions); an empty list matches no row.
-dao::BoundSql RegionInClause(std::string_view prefix, std::string_view tableName);
+// "<prefix> (<table>.Region IN (?, ...)) " with the regions bound (the model's internal regions);
+// an empty list matches no row.
+dao::BoundSql RegionInClause(std::string_view prefix, std::string_view tableName,
+                             const std::vector<std::string>& regions);
 
 }  // namespace modNewTimeSliceTIMES

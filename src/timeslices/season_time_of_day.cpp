@@ -5,7 +5,6 @@
 #include "core/collections.h"
 #include "core/error_text.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/filter_criterion.h"
 #include "platform/dao/nocase.h"
 #include "platform/dao/recordset.h"
@@ -37,8 +36,7 @@ struct Classified {
   std::string setWord;
 };
 
-std::optional<Classified> Classify(std::int32_t mask) {
-  const TimeSliceSetFlags flags = SetFlags();
+std::optional<Classified> Classify(const TimeSliceSetFlags& flags, std::int32_t mask) {
   if (HoldsSet(mask, flags.season)) return Classified{true, flags.timeOfDay, "Season"};
   if (HoldsSet(mask, flags.timeOfDay)) return Classified{false, flags.season, "Time of Day"};
   return std::nullopt;
@@ -88,16 +86,16 @@ std::string SingleSliceText(const std::string& set, const std::vector<std::strin
 
 }  // namespace
 
-TimeSliceSetFlags SetFlags() {
-  const auto& flags = database::Model().OtherFamilyTimeSliceLevelFlags;
+TimeSliceSetFlags SetFlags(const database::OpenModel& model) {
+  const auto& flags = model.OtherFamilyTimeSliceLevelFlags;
   return {flags[0], flags[1], flags[2], flags[3], flags[4]};
 }
 
 bool HoldsSet(std::int32_t mask, std::int32_t flag) { return flag > 0 && (mask / flag) % 2 == 1; }
 
-std::int16_t NoOfTimeOfDayTimeSlices(dao::Database& db, const std::string& region, const std::string& setName,
-                                     std::vector<std::string>& names) {
-  const TimeSliceSetFlags flags = SetFlags();
+std::int16_t NoOfTimeOfDayTimeSlices(const database::OpenModel& model, const std::string& region,
+                                     const std::string& setName, std::vector<std::string>& names) {
+  const TimeSliceSetFlags flags = SetFlags(model);
   std::int32_t flag = 0;
   if (setName == "YBAS") {
     flag = flags.ybas;
@@ -108,7 +106,7 @@ std::int16_t NoOfTimeOfDayTimeSlices(dao::Database& db, const std::string& regio
     return 0;
   }
   names.clear();
-  for (dao::Reader rows = db.OpenReader(
+  for (dao::Reader rows = database::DatabaseOf(model).OpenReader(
            "SELECT tblITEMS.Item AS Item, Description FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = "
            "tblSETS.Region AND tblITEMS.Item = tblSETS.Item WHERE (Component = 'W') AND (ScenarioName = 'BASE') "
            "AND (tblITEMS.Region = ?) " +
@@ -119,8 +117,8 @@ std::int16_t NoOfTimeOfDayTimeSlices(dao::Database& db, const std::string& regio
   return static_cast<std::int16_t>(names.size());
 }
 
-void CheckSingleYBASorYNITETimeSlice(dao::Database& db, bool copy, const std::string& region, const std::string& name,
-                                     std::int32_t oldMask, std::int32_t newMask, bool& goOn) {
+void CheckSingleYBASorYNITETimeSlice(const database::OpenModel& model, bool copy, const std::string& region,
+                                     const std::string& name, std::int32_t oldMask, std::int32_t newMask, bool& goOn) {
   const auto joins = [&](std::int32_t bit) {
     const bool now = (newMask & bit) != 0;
     return (copy && now) || ((oldMask & bit) == 0 && now);
@@ -128,7 +126,7 @@ void CheckSingleYBASorYNITETimeSlice(dao::Database& db, bool copy, const std::st
   for (const auto& [bit, set] : {std::pair{kYbasBit, "YBAS"}, {kYniteBit, "YNITE"}}) {
     if (!joins(bit)) continue;
     std::vector<std::string> holders;
-    if (NoOfTimeOfDayTimeSlices(db, region, set, holders) > 0) {
+    if (NoOfTimeOfDayTimeSlices(model, region, set, holders) > 0) {
       ui::CurrentPrompt().Say(SingleSliceText(set, holders, name), ui::Buttons::OK, ui::Icon::Exclamation,
                               std::string("Only single ") + set + " timeslice allowed");
       goOn = false;
@@ -138,9 +136,11 @@ void CheckSingleYBASorYNITETimeSlice(dao::Database& db, bool copy, const std::st
   goOn = true;
 }
 
-void OKCheckCreateNewMembersOfSetZY(dao::Database& db, const std::string& region, const std::string& name,
-                                    const std::string& /*description*/, std::int32_t newMask, bool& goOn) {
-  const std::optional<Classified> kind = Classify(newMask);
+void OKCheckCreateNewMembersOfSetZY(const database::OpenModel& model, const std::string& region,
+                                    const std::string& name, const std::string& /*description*/, std::int32_t newMask,
+                                    bool& goOn) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::optional<Classified> kind = Classify(SetFlags(model), newMask);
   if (!kind) {
     WarnLogicError("OKCheckCreateNewMembersOfSetZY");
     return;
@@ -177,9 +177,11 @@ void OKCheckCreateNewMembersOfSetZY(dao::Database& db, const std::string& region
       ui::Buttons::OK, ui::Icon::Information, "Season-Time of Day Name conflicts with existing Names");
 }
 
-bool CreateNewMembersOfSetZY(dao::Database& db, const std::string& region, const std::string& name,
+bool CreateNewMembersOfSetZY(const database::OpenModel& model, const std::string& region, const std::string& name,
                              const std::string& description, std::int32_t mask) {
-  const std::optional<Classified> kind = Classify(mask);
+  dao::Database& db = database::DatabaseOf(model);
+  const TimeSliceSetFlags flags = SetFlags(model);
+  const std::optional<Classified> kind = Classify(flags, mask);
   if (!kind) {
     WarnLogicError("CreateNewMembersOfSetZY");
     return true;
@@ -187,7 +189,7 @@ bool CreateNewMembersOfSetZY(dao::Database& db, const std::string& region, const
   return modNewTimeSliceTIMES::RunOrWarn(
       "modNewTimeSlice::CreateNewMembersOfSetZY", modNewTimeSliceTIMES::kContactSuffix, [&] {
         dao::TransactionGuard savepoint(db);
-        const std::int32_t zyFlags = SetFlags().zy + 1;
+        const std::int32_t zyFlags = flags.zy + 1;
         for (const Partner& partner : PartnersOfRegion(db, region, kind->partnerFlag)) {
           const dao::Value generated(Generated(*kind, name, partner.name, "-"));
           db.Execute(
@@ -203,10 +205,12 @@ bool CreateNewMembersOfSetZY(dao::Database& db, const std::string& region, const
       });
 }
 
-bool EditMembersOfSetZY(dao::Database& db, const std::string& region, const std::string& oldName,
+bool EditMembersOfSetZY(const database::OpenModel& model, const std::string& region, const std::string& oldName,
                         const std::string& oldDescription, const std::string& newName, const std::string& newDescription,
                         std::int32_t mask) {
-  const std::optional<Classified> kind = Classify(mask);
+  dao::Database& db = database::DatabaseOf(model);
+  const TimeSliceSetFlags flags = SetFlags(model);
+  const std::optional<Classified> kind = Classify(flags, mask);
   if (!kind) {
     WarnLogicError("EditMembersOfSetZY");
     return true;
@@ -224,7 +228,7 @@ bool EditMembersOfSetZY(dao::Database& db, const std::string& region, const std:
                  "SELECT DISTINCT tblITEMS.Item AS ZYTimeSlice, Description AS ZYTimeSliceDesc FROM tblITEMS "
                  "INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND tblITEMS.Item = tblSETS.Item "
                  "WHERE Component = 'W' AND tblITEMS.Region = ? AND ScenarioName = 'BASE' " +
-                     SetTest(SetFlags().zy) + "ORDER BY tblITEMS.Item",
+                     SetTest(flags.zy) + "ORDER BY tblITEMS.Item",
                  {dao::Value(region)});
              rows.Next();) {
           const std::string slice = rows.Get(0).TextOr();
@@ -260,8 +264,7 @@ std::string OtherPartOfZYText(const std::string& text, bool season, const std::s
   return text.size() > known.size() + 1 ? text.substr(0, text.size() - known.size() - 1) : std::string();
 }
 
-std::string BuildTimeSliceSQLForSeasonOrTimeOfDay(std::int32_t flag) {
-  const TimeSliceSetFlags flags = SetFlags();
+std::string BuildTimeSliceSQLForSeasonOrTimeOfDay(const TimeSliceSetFlags& flags, std::int32_t flag) {
   if (flag != flags.season && flag != flags.timeOfDay)
     core::ShowWarning(
         "Logic error in modNewTimeSlice::BuildTimeSliceSQLForSeasonOrTimeOfDay! Please contact Veltrane.");
@@ -278,7 +281,8 @@ std::string TimeSlicesOfRegionAsCommaList(dao::Database& db, const std::string& 
   return ListUtils::JoinWithCommas(names);
 }
 
-bool MissingZYItemsToRestore(dao::Database& db, const std::string& region, std::string& restored, bool* failed) {
+bool MissingZYItemsToRestore(const database::OpenModel& model, const std::string& region, std::string& restored,
+                             bool* failed) {
   if (failed) *failed = false;
   if (region != "-") {
     core::ShowWarning("Unexpected call to modNewTimeSlice::MissingZYItemsToRestore. Please contact Veltrane!");
@@ -287,11 +291,12 @@ bool MissingZYItemsToRestore(dao::Database& db, const std::string& region, std::
   restored.clear();
   const bool done = modNewTimeSliceTIMES::RunOrWarn(
       "modNewTimeSlice::MissingZYItemsToRestore", modNewTimeSliceTIMES::kContactSuffix, [&] {
-        const TimeSliceSetFlags flags = SetFlags();
+        dao::Database& db = database::DatabaseOf(model);
+        const TimeSliceSetFlags flags = SetFlags(model);
         const std::vector<std::string> seasons = ListUtils::CommaListToCollection(
-            TimeSlicesOfRegionAsCommaList(db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(flags.season)));
+            TimeSlicesOfRegionAsCommaList(db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(flags, flags.season)));
         const std::vector<std::string> timesOfDay = ListUtils::CommaListToCollection(
-            TimeSlicesOfRegionAsCommaList(db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(flags.timeOfDay)));
+            TimeSlicesOfRegionAsCommaList(db, region, BuildTimeSliceSQLForSeasonOrTimeOfDay(flags, flags.timeOfDay)));
         const auto descriptionOf = [&](const std::string& item) {
           return db.Scalar("SELECT Description FROM tblITEMS WHERE Region = '-' AND Item = ?", {dao::Value(item)})
               .TextOr();

@@ -58,10 +58,12 @@ std::vector<std::string> BuildZYWhereClause(const std::string& seasons, const st
   return names;
 }
 
-ZYDeletion PrepareDeleteOfTimeSliceItems(dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
+ZYDeletion PrepareDeleteOfTimeSliceItems(const database::OpenModel& model,
+                                         const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
+  dao::Database& db = database::DatabaseOf(model);
   ZYDeletion deletion;
   ZYDeletionCounts& counts = deletion.counts;
-  const TimeSliceSetFlags flags = SetFlags();
+  const TimeSliceSetFlags flags = SetFlags(model);
   std::vector<std::string> seasons;
   std::vector<std::string> timesOfDay;
   dao::Params params;
@@ -111,12 +113,13 @@ ZYDeletion PrepareDeleteOfTimeSliceItems(dao::Database& db, const modNewTimeSlic
   const auto add = [&](const std::vector<std::string>& generated) {
     deletion.timeSlices.insert(deletion.timeSlices.end(), generated.begin(), generated.end());
   };
+  const auto ofTemplateRegion = [&](std::int32_t flag) {
+    return TimeSlicesOfRegionAsCommaList(db, "-", BuildTimeSliceSQLForSeasonOrTimeOfDay(flags, flag));
+  };
   if (!seasons.empty())
-    add(BuildZYWhereClause(ListUtils::JoinWithCommas(seasons),
-                           TimeSlicesOfRegionAsCommaList(db, "-", BuildTimeSliceSQLForSeasonOrTimeOfDay(flags.timeOfDay))));
+    add(BuildZYWhereClause(ListUtils::JoinWithCommas(seasons), ofTemplateRegion(flags.timeOfDay)));
   if (!timesOfDay.empty())
-    add(BuildZYWhereClause(TimeSlicesOfRegionAsCommaList(db, "-", BuildTimeSliceSQLForSeasonOrTimeOfDay(flags.season)),
-                           ListUtils::JoinWithCommas(timesOfDay)));
+    add(BuildZYWhereClause(ofTemplateRegion(flags.season), ListUtils::JoinWithCommas(timesOfDay)));
   return deletion;
 }
 
@@ -137,8 +140,9 @@ bool CarryOutDeleteOfTimeSliceItemsRegIndependent(dao::Database& db, const std::
       });
 }
 
-bool ConfirmAndDeleteTimeSliceItems(dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
-  const ZYDeletion deletion = PrepareDeleteOfTimeSliceItems(db, selection);
+bool ConfirmAndDeleteTimeSliceItems(const database::OpenModel& model,
+                                    const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
+  const ZYDeletion deletion = PrepareDeleteOfTimeSliceItems(model, selection);
   if (deletion.timeSlices.empty()) {
     ui::CurrentPrompt().Say(
         "None of the selected TimeSlices is a Season, Time of Day or Season-Time of Day timeslice, so nothing can be "
@@ -149,7 +153,7 @@ bool ConfirmAndDeleteTimeSliceItems(dao::Database& db, const modNewTimeSliceTIME
   if (ui::CurrentPrompt().Say(TimeSliceDeletionText(deletion.counts), ui::Buttons::OKCancel, ui::Icon::Exclamation,
                               kTitle, 2) != ui::Answer::OK)
     return false;
-  return CarryOutDeleteOfTimeSliceItemsRegIndependent(db, deletion.timeSlices);
+  return CarryOutDeleteOfTimeSliceItemsRegIndependent(database::DatabaseOf(model), deletion.timeSlices);
 }
 
 }  // namespace modNewTimeSlice

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "timeslices/time_slice_deletion.h"
 
@@ -33,7 +34,8 @@ std::string TimeSliceDeletionText(const ZYDeletionCounts& counts);
 // The selected time slices of the three sets, counted; and the generated slices that go with the
 // Seasons and Times of Day, paired with the Times of Day and Seasons of region "-". Failures reach
 // the caller.
-ZYDeletion PrepareDeleteOfTimeSliceItems(dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection);
+ZYDeletion PrepareDeleteOfTimeSliceItems(const database::OpenModel& model,
+                                         const modNewTimeSliceTIMES::TimeSliceSelection& selection);
 // Every Season S with every Time of Day T of the two comma lists, as S-T; none when either list is
 // empty.
 std::vector<std::string> BuildZYWhereClause(const std::string& seasons, const std::string& timesOfDay);
@@ -44,6 +46,7 @@ bool CarryOutDeleteOfTimeSliceItemsRegIndependent(dao::Database& db, const std::
 // The Delete command's confirmation and deletion: a selection without a Season, Time of Day or
 // Season-Time of Day slice is refused before any question. True when the user confirmed and the
 // time slices were deleted; false after a refusal, Cancel or a failure.
-bool ConfirmAndDeleteTimeSliceItems(dao::Database& db, const modNewTimeSliceTIMES::TimeSliceSelection& selection);
+bool ConfirmAndDeleteTimeSliceItems(const database::OpenModel& model,
+                                    const modNewTimeSliceTIMES::TimeSliceSelection& selection);
 
 }  // namespace modNewTimeSlice

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "timeslices/attribute_rows.h"
 #include "timeslices/parent_lookups.h"
@@ -15,10 +14,10 @@ namespace {
 
 bool IsParent(const std::string& parent) { return !parent.empty() && parent != modNewTimeSliceTIMES::kNoParent; }
 
-// The internal regions but _GLOBAL, then "-".
-std::vector<std::string> AllRegions() {
+// The model's internal regions but _GLOBAL, then "-".
+std::vector<std::string> AllRegions(const database::OpenModel& model) {
   std::vector<std::string> regions;
-  for (const auto& entry : database::Model().gcolInternalRegions)
+  for (const auto& entry : model.gcolInternalRegions)
     if (entry.item != "_GLOBAL") regions.push_back(entry.item);
   regions.push_back("-");
   return regions;
@@ -57,10 +56,12 @@ bool CreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, const 
                          [&](dao::Recordset& tidData) { return CreateRows(tidData, region, slice, scenario, parent); });
 }
 
-bool CreateGYRFRandTSPARENTInAllRegions(dao::Database& db, const std::string& slice, const std::string& scenario,
-                                        const std::string& parent) {
+bool CreateGYRFRandTSPARENTInAllRegions(const database::OpenModel& model, const std::string& slice,
+                                        const std::string& scenario, const std::string& parent) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::vector<std::string> regions = AllRegions(model);
   return OnAttributeRows(db, "CSelector::CreateGYRFRandTSPARENTInAllRegions", [&](dao::Recordset& tidData) {
-    for (const std::string& region : AllRegions())
+    for (const std::string& region : regions)
       if (!CreateRows(tidData, region, slice, scenario, parent)) return false;
     return true;
   });
@@ -74,10 +75,13 @@ bool EditOrCreateGYRFRandTSPARENT(dao::Database& db, const std::string& region, 
   });
 }
 
-bool EditOrCreateGYRFRandTSPARENTInAllRegions(dao::Database& db, const std::string& slice, const std::string& scenario,
-                                              const std::string& iniParent, const std::string& curParent) {
+bool EditOrCreateGYRFRandTSPARENTInAllRegions(const database::OpenModel& model, const std::string& slice,
+                                              const std::string& scenario, const std::string& iniParent,
+                                              const std::string& curParent) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::vector<std::string> regions = AllRegions(model);
   return OnAttributeRows(db, "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions", [&](dao::Recordset& tidData) {
-    for (const std::string& region : AllRegions())
+    for (const std::string& region : regions)
       if (!EditOrCreateRows(tidData, region, slice, scenario, iniParent, curParent)) return false;
     return true;
   });

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 
 namespace modNewTimeSlice {
 
 // The time-slice items (component "W") of the region whose memberships in any scenario hold the
-// set flag: its bit in a FlexTSLAware database (database::Model().Flags), else exactly the flag.
+// set flag: its bit in a FlexTSLAware database (the open model's flags), else exactly the flag.
 std::vector<std::string> GetTimeSliceItemsInSet(dao::Database& db, const std::string& region, std::int32_t setFlag);
 
 }  // namespace modNewTimeSlice

@@ -75,7 +75,8 @@ class CaseDialogTest : public ::testing::Test {
   dao::Database& Db() { return database::ModelDatabase(); }
   CaseDialogState Prepared(int mode, const std::string& caseName) {
     CaseDialogState dialog;
-    EXPECT_TRUE(dialog.BeforeShow(Db(), mode, caseName, mode == cases::kNewCaseMode ? kDefaultYears : kC1Years));
+    EXPECT_TRUE(dialog.BeforeShow(database::Model(), mode, caseName,
+                                  mode == cases::kNewCaseMode ? kDefaultYears : kC1Years));
     return dialog;
   }
   Strings Rows(const std::string& sql) {
@@ -107,7 +108,7 @@ class CaseDialogTest : public ::testing::Test {
   }
   bool Ok(CaseDialogState& dialog) {
     bool stored = false;
-    dialog.cmdOK_Click(Db(), now, stored);
+    dialog.cmdOK_Click(database::Model(), now, stored);
     return stored;
   }
 
@@ -175,7 +176,7 @@ TEST_F(CaseDialogTest, OkRefusesIncompleteInputInOrderAndStoresNothing) {
     if (*c.modelDesc) dialog.Variant.ModelDesc = c.modelDesc;
     prompt.Press(ui::Answer::OK);
     bool stored = true;
-    const std::optional<cases::CaseRefusal> refusal = dialog.cmdOK_Click(Db(), now, stored);
+    const std::optional<cases::CaseRefusal> refusal = dialog.cmdOK_Click(database::Model(), now, stored);
     EXPECT_FALSE(stored);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->action, c.action);
@@ -267,7 +268,7 @@ TEST_F(CaseDialogTest, ARenameCarriesEveryChildRowAndTheBatchEntry) {
 TEST_F(CaseDialogTest, AStochasticCaseIsNotEditedHere) {
   CaseDialogState dialog;
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(dialog.BeforeShow(Db(), cases::kEditCaseMode, "S-001", kC1Years));
+  EXPECT_FALSE(dialog.BeforeShow(database::Model(), cases::kEditCaseMode, "S-001", kC1Years));
   EXPECT_TRUE(dialog.mbCancelled);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "Right now, Edit Case cannot be applied to a Stochastic Case. Instead use Run Model.");

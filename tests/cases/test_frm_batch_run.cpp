@@ -79,7 +79,7 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
   database::ModelDatabase().Execute("DELETE FROM tblCases WHERE CaseName = 'C2'");
   settings::SaveSetting("Batch Run Option", "ImportResultsIntoZorvel", "False");
   core::State().RunFiles.RunModeIsBat = true;
-  form.Form_Load();
+  form.Form_Load(database::Model());
   EXPECT_EQ(Rows(), (Strings{"C1", "C3"}));
   EXPECT_EQ(Selected(), 1);
   EXPECT_EQ(ui.lvCases->topLevelItem(0)->text(4), "C1");
@@ -108,7 +108,7 @@ TEST_F(BatchRunWindow, LoadingDropsDeletedCasesAndFollowsTheSettings) {
 
 TEST_F(BatchRunWindow, TheListButtonsWorkOnTheSelectedRow) {
   List({"C1", "C2", "C3"});
-  form.Form_Load();
+  form.Form_Load(database::Model());
   ui.cmdRemoveCase->click();
   EXPECT_EQ(Rows(), (Strings{"C1", "C2"}));
   EXPECT_EQ(Selected(), 1);
@@ -134,7 +134,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
     dialog.Controls().chkDoNotRun->click();
     dialog.Controls().cmdRun->click();
   });
-  form.Show();
+  form.Show(database::Model());
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.Cancel());
   EXPECT_FALSE(runs::CurrentRunState().BatchRun);
@@ -149,7 +149,7 @@ TEST_F(BatchRunWindow, GenerateFilesDoNotRunClosesTheDialog) {
 
 TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
   List({"C1", "C3"});
-  form.Form_Load();
+  form.Form_Load(database::Model());
   form.show();
   ui.cmdRun->click();
   EXPECT_TRUE(watcher.PollingGams());
@@ -181,7 +181,7 @@ TEST_F(BatchRunWindow, ARunningBatchKeepsTheDialogOpenUntilItEnds) {
 TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBatch) {
   cases::SetCaseScenPicker([](const cases::CaseScenPickerRequest&) { return std::vector<std::string>{"C2"}; });
   List({"C1", "C3"});
-  form.Form_Load();
+  form.Form_Load(database::Model());
   form.show();
   ui.cmdRun->click();
   ASSERT_TRUE(watcher.PollingGams());
@@ -211,7 +211,7 @@ TEST_F(BatchRunWindow, TheListChangesWhileABatchRunsWithoutTouchingTheRunningBat
 
 TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
   List({"C1"});
-  form.Form_Load();
+  form.Form_Load(database::Model());
   form.show();
   ui.cmdRun->click();
   prompt.Press(ui::Answer::No);
@@ -239,7 +239,7 @@ TEST_F(BatchRunWindow, StopRunAsksWhileWatchingAndRestoresAtOnceOtherwise) {
 }
 
 TEST_F(BatchRunWindow, TheBatchRunCommandOpensTheInstalledDialog) {
-  cases::SetBatchRunDialog([this] { form.Show(); });
+  cases::SetBatchRunDialog([this] { form.Show(database::Model()); });
   List({"C1"});
   testsupport::WhenModalShows<frmBatchRun>([](frmBatchRun& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Batch Run");

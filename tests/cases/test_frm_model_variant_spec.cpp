@@ -36,7 +36,9 @@ using Strings = std::vector<std::string>;
 class ModelVariantWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) { return form.Show(request); });
+    cases::SetModelVariantSpecDialog([this](cases::ModelVariantSpecRequest& request) {
+      return form.Show(model.Opened(), casestest::kProblemColour, request);
+    });
   }
   void TearDown() override { cases::SetModelVariantSpecDialog({}); }
 
@@ -65,7 +67,7 @@ TEST_F(ModelVariantWindow, ShowsTheBuiltRowsAndTheRefusedCombination) {
   form.SetCallingMode(cases::kEditCaseVariantMode);
   form.SetCaseName("C1");
   cases::ModelVariantValues values{.ModelDesc = "DiscreteInvest + ETL", .ObjSetting = "STD", .DiscountSetting = "1.0"};
-  ASSERT_TRUE(form.BeforeShow(values));
+  ASSERT_TRUE(form.BeforeShow(model.Opened(), casestest::kProblemColour, values));
   EXPECT_EQ(form.windowTitle(), "Model Variant and Objective Function Specification");
   EXPECT_EQ(ui().lblTitle->text(),
             "TIMES Model Variants and Objective Function Options for Case 'C1' are displayed in Edit mode.");
@@ -103,7 +105,7 @@ TEST_F(ModelVariantWindow, BrowseModeOffersOnlyClose) {
   form.SetCallingMode(cases::kBrowseVariantMode);
   form.SetCaseName("C1");
   cases::ModelVariantValues values{.ModelDesc = "FIXBOH", .FIXBOH = "2010", .FIXBOHRestartFile = "base"};
-  ASSERT_TRUE(form.BeforeShow(values));
+  ASSERT_TRUE(form.BeforeShow(model.Opened(), casestest::kProblemColour, values));
   for (int row = 0; row < cases::kVariantRowCount; ++row)
     EXPECT_FALSE(form.findChild<QWidget*>("fraAddVariant_" + QString::number(row))->isEnabled());
   EXPECT_FALSE(ui().txtFIXBOH->isEnabled());
@@ -118,7 +120,7 @@ TEST_F(ModelVariantWindow, BrowseModeOffersOnlyClose) {
 
   // The next caller's mode gives the inputs back.
   form.SetCallingMode(cases::kEditCaseVariantMode);
-  ASSERT_TRUE(form.BeforeShow(values));
+  ASSERT_TRUE(form.BeforeShow(model.Opened(), casestest::kProblemColour, values));
   EXPECT_TRUE(ui().txtFIXBOH->isEnabled());
   EXPECT_FALSE(ui().cmdOK->isHidden());
   EXPECT_EQ(ui().cmdCancel->text(), "Cancel");
@@ -126,7 +128,7 @@ TEST_F(ModelVariantWindow, BrowseModeOffersOnlyClose) {
 
 TEST_F(ModelVariantWindow, ADatabaseErrorOfAClickIsToldAndTheDialogStays) {
   cases::ModelVariantValues values;
-  ASSERT_TRUE(form.BeforeShow(values));
+  ASSERT_TRUE(form.BeforeShow(model.Opened(), casestest::kProblemColour, values));
   model.Db().Execute("DROP TABLE tblSingleVariants");
   model.prompt.Press(ui::Answer::OK);
   RowBox(0)->click();
@@ -138,7 +140,7 @@ TEST_F(ModelVariantWindow, ADatabaseErrorOfAClickIsToldAndTheDialogStays) {
 
 TEST_F(ModelVariantWindow, BrowseFillsTheRestartBoxWithTheFilesBaseName) {
   cases::ModelVariantValues values{.ModelDesc = "FIXBOH", .FIXBOH = "2010"};
-  ASSERT_TRUE(form.BeforeShow(values));
+  ASSERT_TRUE(form.BeforeShow(model.Opened(), casestest::kProblemColour, values));
   model.prompt.Text((model.root.GamsSave() / "X" / "My.Restart.GDX").string());
   ui().cmdMoreFiles->click();
   EXPECT_EQ(ui().txtFIXBOHRestartFile->text(), "my");

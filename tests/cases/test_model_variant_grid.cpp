@@ -66,7 +66,9 @@ std::vector<VariantRow> RefreshVariants() {
 
 class ModelVariantGridTest : public ::testing::Test {
  protected:
-  bool Prepare(ModelVariantValues& values) { return grid.BeforeShow(model.Db(), values); }
+  bool Prepare(ModelVariantValues& values) {
+    return grid.BeforeShow(model.Opened(), casestest::kProblemColour, values);
+  }
   bool Prepare(const std::string& modelDesc = "") {
     values = {.ModelDesc = modelDesc, .ObjSetting = "AUTO", .DiscountSetting = "0"};
     return Prepare(values);

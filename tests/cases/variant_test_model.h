@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/dao/database.h"
 #include "support/model_fixture.h"
@@ -54,22 +53,18 @@ class VariantTestModel {
  public:
   VariantTestModel() {
     model_.Close();
-    core::ProgramState& state = core::State();
-    database::OpenModel& openModel = testsupport::OpenModelFile(model_.Path());
-    openModel.DefaultModelName = "TIMES";
-    openModel.DefaultModelDescription = "Standard TIMES";
-    openModel.DefaultModelOptimizer = "LP";
-    state.Options.ProblemColor = kProblemColour;
+    opened_ = &testsupport::OpenModelFile(model_.Path());
+    opened_->DefaultModelName = "TIMES";
+    opened_->DefaultModelDescription = "Standard TIMES";
+    opened_->DefaultModelOptimizer = "LP";
     Variants(TemplateVariants());
   }
-  ~VariantTestModel() {
-    database::SetCurrentModel(nullptr);
-    core::State().Options.ProblemColor = 0;
-  }
+  ~VariantTestModel() { database::SetCurrentModel(nullptr); }
   VariantTestModel(const VariantTestModel&) = delete;
   VariantTestModel& operator=(const VariantTestModel&) = delete;
 
-  dao::Database& Db() { return database::ModelDatabase(); }
+  database::OpenModel& Opened() { return *opened_; }
+  dao::Database& Db() { return database::DatabaseOf(*opened_); }
 
   void Variants(const std::vector<VariantRow>& rows) {
     Db().Execute("DELETE FROM tblSingleVariants");
@@ -92,6 +87,7 @@ class VariantTestModel {
 
  private:
   testsupport::ModelFixture model_;
+  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace casestest

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "database/current_model.h"
+#include "core/program_state.h"
 #include "support/files.h"
 #include "support/qt_application.h"
 #include "support/run_root.h"
@@ -21,7 +21,7 @@ class ExportTimeSliceSettings : public timeslicetest::TimeSliceTest {
  protected:
   void SetUp() override {
     TimeSliceTest::SetUp();
-    database::OpenModel& state = database::Model();
+    database::OpenModel& state = Opened();
     state.ModelDatabasePath = "/models/DemoModel.v2.mdb";
     for (const char* region : {"_GLOBAL", "REGION1", "REGION2"}) state.gcolRegions.Add(region, region);
     for (const char* name : {"DemoModel_TS_REGION1.IMP", "other_ts_r.imp", "notes.txt"})
@@ -38,7 +38,7 @@ class ExportTimeSliceSettings : public timeslicetest::TimeSliceTest {
 };
 
 TEST_F(ExportTimeSliceSettings, ProposesTheNameAndListsTheFiles) {
-  frmExportTimeSliceSettings dialog;
+  frmExportTimeSliceSettings dialog(Opened(), core::State().WorkFolder);
   Ui::frmExportTimeSliceSettings& ui = dialog.Controls();
   ASSERT_EQ(ui.cboRegion->count(), 2);
   EXPECT_EQ(ui.cboRegion->currentText().toStdString(), "REGION1");
@@ -66,9 +66,9 @@ TEST_F(ExportTimeSliceSettings, ProposesTheNameAndListsTheFiles) {
 }
 
 TEST_F(ExportTimeSliceSettings, WithoutRegionsNothingIsProposed) {
-  database::Model().gcolRegions.Clear();
-  database::Model().gcolRegions.Add("_GLOBAL", "_GLOBAL");
-  frmExportTimeSliceSettings dialog;
+  Opened().gcolRegions.Clear();
+  Opened().gcolRegions.Add("_GLOBAL", "_GLOBAL");
+  frmExportTimeSliceSettings dialog(Opened(), core::State().WorkFolder);
   EXPECT_EQ(dialog.Controls().cboRegion->count(), 0);
   EXPECT_TRUE(dialog.Controls().txtTimeSliceSettingsFile->text().isEmpty());
   EXPECT_FALSE(dialog.Controls().cmdOK->isEnabled());

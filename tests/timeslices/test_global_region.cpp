@@ -163,7 +163,7 @@ TEST_F(DemoTimeSlices, AreAsTheProgramKeepsThem) {
   ASSERT_TRUE(modNewTimeSliceTIMES::RebuildGlobalRegionTimeSlices(Db()));
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(Db())), "");
   modNewTimeSliceTIMES::IntegrityLog log;
-  EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(Db(), log));
+  EXPECT_TRUE(modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(Opened(), log));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "database/current_model.h"
+#include "core/program_state.h"
 #include "platform/launcher/scripted_launcher.h"
 #include "support/environment.h"
 #include "support/files.h"
@@ -23,7 +23,7 @@ class IntegrityCheck : public timeslicetest::TimeSliceTest {
   void SetUp() override {
     TimeSliceTest::SetUp();
     model.Region("R1").Region("R2").Region("R3").Region("X", false);
-    for (const char* region : {"R1", "R2", "R3", "_GLOBAL"}) database::Model().gcolInternalRegions.Add(region, region);
+    for (const char* region : {"R1", "R2", "R3", "_GLOBAL"}) Opened().gcolInternalRegions.Add(region, region);
     Db().Execute("DELETE FROM tblITEMS WHERE Component = 'W'");
     for (const char* region : {"R1", "R2", "R3"}) {
       Slice(region, "ANNUAL", 2, {}, "Annual");
@@ -37,9 +37,9 @@ class IntegrityCheck : public timeslicetest::TimeSliceTest {
     Slice("-", "GS", 4);
   }
 
-  static std::string Log(dao::Database& db, bool& passed) {
+  static std::string Log(const database::OpenModel& open, bool& passed) {
     modNewTimeSliceTIMES::IntegrityLog log;
-    passed = modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(db, log);
+    passed = modNewTimeSliceTIMES::RunTimeSliceIntegrityChecks(open, log);
     std::string text;
     for (const std::string& line : log) text += line + "\n";
     return text;
@@ -48,7 +48,7 @@ class IntegrityCheck : public timeslicetest::TimeSliceTest {
   // Compares with the golden log; the text written is left in the build folder for a look.
   void ExpectGolden(const std::string& name, bool expectPassed) {
     bool passed = false;
-    const std::string text = Log(Db(), passed);
+    const std::string text = Log(Opened(), passed);
     EXPECT_EQ(passed, expectPassed) << name;
     const std::string golden =
         testsupport::ReadFile(fs::path(testsupport::SourceFolder()) / "tests/timeslices/golden" / name);
@@ -64,7 +64,7 @@ class IntegrityCheck : public timeslicetest::TimeSliceTest {
 TEST_F(IntegrityCheck, APassingDatabase) { ExpectGolden("IntegrityPassing.log", true); }
 
 TEST_F(IntegrityCheck, EveryLevelInEveryRegionWithoutDayNightSlices) {
-  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
+  Opened().Flags.SameTimeSlicesInEveryRegion = true;
   Db().Execute("DELETE FROM tblTIDDATA WHERE Item5 IN ('SD', 'SN')");
   Db().Execute("DELETE FROM tblSETS WHERE Item IN ('SD', 'SN')");
   Db().Execute("DELETE FROM tblITEMS WHERE Item IN ('SD', 'SN')");
@@ -74,7 +74,7 @@ TEST_F(IntegrityCheck, EveryLevelInEveryRegionWithoutDayNightSlices) {
 // WD1 is a Weekly slice of R1 only, a process of R2 and missing in R3; W lacks its TS_PARENT row
 // in R2; R3 has no Weekly slices, so its SD may have S as parent, but SN's parent is ANNUAL.
 TEST_F(IntegrityCheck, AFailingDatabase) {
-  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
+  Opened().Flags.SameTimeSlicesInEveryRegion = true;
   Slice("R1", "WD1", 8, "S", "Weekday");
   model.Item("R2", "P", "WD1", 1, "A process");
   Db().Execute("DELETE FROM tblTIDDATA WHERE Region = 'R2' AND Item5 = 'W' AND Parameter = 'TS_PARENT'");
@@ -100,17 +100,17 @@ class IntegrityCommand : public IntegrityCheck {
 TEST_F(IntegrityCommand, TheQuestionAndTheLog) {
   const std::string question = "\r\n\r\nDo you wish to see the TimeSliceIntegrityCheck logfile?";
   prompt.Press(ui::Answer::No);
-  modNewTimeSliceTIMES::CheckTimeSliceIntegrity();
+  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Opened(), core::State().WorkFolder);
   EXPECT_EQ(prompt.Messages().at(0).text, "This database passes all the TimeSlice Integrity Checks." + question);
   EXPECT_EQ(prompt.Messages().at(0).title, "All TimeSlice Integrity Checks Passed");
   EXPECT_EQ(prompt.Messages().at(0).defaultButton, 2);
   EXPECT_TRUE(launch.Requests().empty());
   bool passed = false;
-  EXPECT_EQ(testsupport::ReadFile(LogPath()), Log(database::ModelDatabase(), passed));
+  EXPECT_EQ(testsupport::ReadFile(LogPath()), Log(Opened(), passed));
 
-  database::ModelDatabase().Execute("DELETE FROM tblTIDDATA WHERE Region = 'R2' AND Item5 = 'W' AND Parameter = 'TS_PARENT'");
+  Db().Execute("DELETE FROM tblTIDDATA WHERE Region = 'R2' AND Item5 = 'W' AND Parameter = 'TS_PARENT'");
   prompt.Press(ui::Answer::Yes);
-  modNewTimeSliceTIMES::CheckTimeSliceIntegrity();
+  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Opened(), core::State().WorkFolder);
   EXPECT_EQ(prompt.Messages().at(1).text, "This database fails some of the TimeSlice Integrity Checks." + question);
   EXPECT_EQ(prompt.Messages().at(1).title, "Some TimeSlice Integrity Checks Failed");
   EXPECT_EQ(prompt.Messages().at(1).defaultButton, 1);
@@ -121,9 +121,9 @@ TEST_F(IntegrityCommand, TheQuestionAndTheLog) {
 
 TEST_F(IntegrityCommand, AReadErrorLeavesTheOlderLog) {
   testsupport::WriteFile(LogPath(), "older\n");
-  database::ModelDatabase().Execute("ALTER TABLE tblTIDDATA RENAME TO tblTIDDATAGone");
+  Db().Execute("ALTER TABLE tblTIDDATA RENAME TO tblTIDDATAGone");
   prompt.Press(ui::Answer::OK);
-  modNewTimeSliceTIMES::CheckTimeSliceIntegrity();
+  modNewTimeSliceTIMES::CheckTimeSliceIntegrity(Opened(), core::State().WorkFolder);
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_TRUE(prompt.Messages()[0].text.starts_with("Unexpected error in modNewTimeSliceTIMES::CheckTimeSliceIntegrity: "))
       << prompt.Messages()[0].text;

@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QFontInfo>
 
-#include "database/current_model.h"
 #include "support/qt_application.h"
 #include "time_slice_test.h"
 #include "timeslices/forms/parent_time_slice_combo.h"
@@ -101,14 +100,11 @@ TEST_F(ParentLookups, TheComboListsTheEntriesInAFixedPitchFont) {
 
 TEST_F(ParentLookups, InternalRegionCondition) {
   const std::string count = "SELECT COUNT(DISTINCT Region) FROM tblITEMS WHERE (Component = 'W') ";
-  database::Model().gcolInternalRegions.Add("R1", "R1");
-  database::Model().gcolInternalRegions.Add("REGION1", "REGION1");
-  dao::BoundSql clause = modNewTimeSliceTIMES::RegionInClause("AND", "tblITEMS");
+  dao::BoundSql clause = modNewTimeSliceTIMES::RegionInClause("AND", "tblITEMS", {"R1", "REGION1"});
   EXPECT_EQ(clause.text, "AND (tblITEMS.Region IN (?, ?)) ");
   EXPECT_EQ(Db().Scalar(count + clause.text, clause.params).ToLong(), 2);
 
-  database::Model().gcolInternalRegions.Clear();
-  clause = modNewTimeSliceTIMES::RegionInClause("AND", "tblITEMS");
+  clause = modNewTimeSliceTIMES::RegionInClause("AND", "tblITEMS", {});
   EXPECT_EQ(Db().Scalar(count + clause.text, clause.params).ToLong(), 0);
 }
 

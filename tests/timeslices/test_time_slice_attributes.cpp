@@ -1,4 +1,3 @@
-#include "database/current_model.h"
 #include "time_slice_test.h"
 #include "timeslices/time_slice_attributes.h"
 
@@ -12,7 +11,7 @@ class TimeSliceAttributes : public timeslicetest::TimeSliceTest {
   void SetUp() override {
     TimeSliceTest::SetUp();
     model.Region("REGION2").Region("REGION3", false);
-    for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) database::Model().gcolInternalRegions.Add(region, region);
+    for (const char* region : {"REGION1", "REGION2", "_GLOBAL"}) Opened().gcolInternalRegions.Add(region, region);
   }
   // "<Region> <Parameter> <Item6> <Value>" of the slice's attribute rows in BASE.
   Rows Attributes(const std::string& slice) {
@@ -26,7 +25,7 @@ TEST_F(TimeSliceAttributes, ANewSliceInOneRegionAndInEveryRegion) {
   ASSERT_TRUE(timeslices::CreateGYRFRandTSPARENT(Db(), "REGION2", "S1", "BASE", "ANNUAL"));
   EXPECT_EQ(Attributes("S1"), (Rows{{"REGION2", "G_YRFR", "-", "null"}, {"REGION2", "TS_PARENT", "ANNUAL", "1.0"}}));
 
-  ASSERT_TRUE(timeslices::CreateGYRFRandTSPARENTInAllRegions(Db(), "S2", "BASE", "ANNUAL"));
+  ASSERT_TRUE(timeslices::CreateGYRFRandTSPARENTInAllRegions(Opened(), "S2", "BASE", "ANNUAL"));
   EXPECT_EQ(Attributes("S2"), (Rows{{"-", "G_YRFR", "-", "null"},
                                     {"-", "TS_PARENT", "ANNUAL", "1.0"},
                                     {"REGION1", "G_YRFR", "-", "null"},
@@ -46,9 +45,9 @@ TEST_F(TimeSliceAttributes, ANewSliceInOneRegionAndInEveryRegion) {
 }
 
 TEST_F(TimeSliceAttributes, AnEditKeepsTheYearFractionAndMovesTheParent) {
-  ASSERT_TRUE(timeslices::CreateGYRFRandTSPARENTInAllRegions(Db(), "S1", "BASE", "ANNUAL"));
+  ASSERT_TRUE(timeslices::CreateGYRFRandTSPARENTInAllRegions(Opened(), "S1", "BASE", "ANNUAL"));
   Db().Execute("UPDATE tblTIDDATA SET Value = 0.25 WHERE Item5 = 'S1' AND Parameter = 'G_YRFR'");
-  ASSERT_TRUE(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(Db(), "S1", "BASE", "ANNUAL", "SUMMER"));
+  ASSERT_TRUE(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(Opened(), "S1", "BASE", "ANNUAL", "SUMMER"));
   EXPECT_EQ(Attributes("S1"), (Rows{{"-", "G_YRFR", "-", "0.25"},
                                     {"-", "TS_PARENT", "SUMMER", "1.0"},
                                     {"REGION1", "G_YRFR", "-", "0.25"},

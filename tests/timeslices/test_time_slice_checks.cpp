@@ -1,8 +1,6 @@
 #include <optional>
 
 #include "core/item_dialog_mode.h"
-#include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
 #include "time_slice_dialog_test.h"
 
 namespace {
@@ -15,7 +13,7 @@ class TimeSliceChecks : public timeslicetest::TimeSliceDialogTest {
  protected:
   void SetUp() override {
     TimeSliceDialogTest::SetUp();
-    database::Model().ComponentDescriptions.Add("E", "Commodity");
+    Opened().ComponentDescriptions.Add("E", "Commodity");
     model.Item("REGION2", "E", "COA", 5, "Coal");
   }
   // OK's capture, then the checks.
@@ -95,7 +93,7 @@ TEST_F(TimeSliceChecks, NewTimeSlices) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    database::Model().Flags.SameTimeSlicesInEveryRegion = c.same;
+    Opened().Flags.SameTimeSlicesInEveryRegion = c.same;
     timeslices::RememberLastRegion("");
     NewSlice(c.region, c.level, c.name, c.description);
     view.focused.clear();
@@ -131,7 +129,7 @@ class OtherScenarioChecks : public TimeSliceChecks {
     model.Db().Execute("DELETE FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'X'");
   }
   void Edit(const std::string& edited, const std::string& item, const std::string& scenario) {
-    scenarios::CurrentSelection().SetEditScenarioName(edited);
+    selection.SetEditScenarioName(edited);
     Open(core::kEditItem, item, "REGION1", scenario);
   }
 };
@@ -187,7 +185,7 @@ TEST_F(OtherScenarioChecks, EditsReachingOtherScenarios) {
 
 TEST_F(OtherScenarioChecks, Copies) {
   // From BASE into HIGH under its own name, the description changed: put back.
-  scenarios::CurrentSelection().SetEditScenarioName("HIGH");
+  selection.SetEditScenarioName("HIGH");
   Open(core::kCopyItem, "S", "REGION1", "BASE");
   TypeDescription("Hot");
   prompt.Press(Answer::OK).Press(Answer::OK);
@@ -205,7 +203,7 @@ TEST_F(OtherScenarioChecks, Copies) {
   EXPECT_FALSE(Validate());
 
   // Within BASE under another name: the name lookup, then the description lookup.
-  scenarios::CurrentSelection().SetEditScenarioName("BASE");
+  selection.SetEditScenarioName("BASE");
   Open(core::kCopyItem, "W", "REGION1", "BASE");
   TypeName("W2");
   TypeDescription("Summer");

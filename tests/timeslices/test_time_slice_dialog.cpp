@@ -1,7 +1,6 @@
 #include <functional>
 
 #include "core/item_dialog_mode.h"
-#include "database/current_model.h"
 #include "time_slice_dialog_test.h"
 
 namespace {
@@ -147,9 +146,9 @@ TEST_F(TimeSliceDialogModel, NewChoosesALevelAndPlacesTheTimeSlice) {
 
 TEST_F(TimeSliceDialogModel, NewWeeklyInARegionWithoutSeasons) {
   model.Region("REGION3");
-  database::Model().gcolSelectedRegions.Add("REGION3", "REGION3");
+  Opened().gcolSelectedRegions.Add("REGION3", "REGION3");
   for (const bool same : {false, true}) {
-    database::Model().Flags.SameTimeSlicesInEveryRegion = same;
+    Opened().Flags.SameTimeSlicesInEveryRegion = same;
     Open(core::kNewItem);
     ClickLevel("9W");
     EXPECT_EQ(ParentNames(), (Names{"ANNUAL", "S", "W"}));
@@ -234,13 +233,13 @@ TEST_F(TimeSliceDialogModel, RegionOnlyOptionOfAnEdit) {
   EXPECT_TRUE(dialog.order.Rows().empty());
 
   // Not offered with the same time slices everywhere, nor outside Edit.
-  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
+  Opened().Flags.SameTimeSlicesInEveryRegion = true;
   Open(core::kEditItem, "W", "REGION1");
   EXPECT_FALSE(view.regionOnly.shown);
   EXPECT_EQ(view.sameNote,
             "NOTE: Database has the Same TimeSlices in Every Region, so TimeSlice Changes Apply in All Regions.");
   EXPECT_TRUE(view.sameTicked);
-  database::Model().Flags.SameTimeSlicesInEveryRegion = false;
+  Opened().Flags.SameTimeSlicesInEveryRegion = false;
   Open(core::kBrowseItem, "W", "REGION1");
   EXPECT_FALSE(view.regionOnly.shown);
   EXPECT_EQ(view.sameNote, "NOTE: Database has Different TimeSlices in Different Regions.");

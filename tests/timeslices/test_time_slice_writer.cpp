@@ -1,6 +1,4 @@
 #include "core/item_dialog_mode.h"
-#include "database/current_model.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/table_digests.h"
 #include "time_slice_dialog_test.h"
 
@@ -124,7 +122,7 @@ TEST_F(TimeSliceWriter, CommentsOnEveryRoute) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    database::Model().Flags.SameTimeSlicesInEveryRegion = c.same;
+    Opened().Flags.SameTimeSlicesInEveryRegion = c.same;
     if (c.same && Items(c.item).size() == 2) model.Item("REGION2", "W", c.item, 5, "Summer");
     Edit(c.item);
     TypeName(c.name);
@@ -141,7 +139,7 @@ TEST_F(TimeSliceWriter, CommentsOnEveryRoute) {
 // region's comment is saved all the same.
 TEST_F(TimeSliceWriter, ACommentEditedInAnotherScenarioIsSavedInItsRegion) {
   model.Scenario("S1");
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
+  selection.SetEditScenarioName("S1");
   NewSlice("REGION1", "5W", "M", "Mid", "first");
   ASSERT_TRUE(dialog.cmdOK_Click());
   ASSERT_EQ(Sets("M"), (Names{"S1 REGION1 5", "BASE _GLOBAL 5"}));
@@ -156,7 +154,7 @@ TEST_F(TimeSliceWriter, ACommentEditedInAnotherScenarioIsSavedInItsRegion) {
 // the comment stays in BASE beside the set row, and the save goes through.
 TEST_F(TimeSliceWriter, ACommentOfASliceDeclaredInBaseOnlyStaysInBase) {
   model.Scenario("S1");
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
+  selection.SetEditScenarioName("S1");
   Db().Execute("INSERT INTO tblItemsComments (ScenarioName, Item, Region, Comment) VALUES ('BASE', 'W', 'REGION1', "
                "'old')");
   struct Case {
@@ -177,7 +175,7 @@ TEST_F(TimeSliceWriter, ACommentOfASliceDeclaredInBaseOnlyStaysInBase) {
 }
 
 TEST_F(TimeSliceWriter, EveryRegionTheSame) {
-  database::Model().Flags.SameTimeSlicesInEveryRegion = true;
+  Opened().Flags.SameTimeSlicesInEveryRegion = true;
   model.Case("RUN1", 0, {"BASE"});
   model.TimeIndependent({.region = "REGION2", .parameter = "G_YRFR", .items = {"-", "_", "-", "-", "S"}}, 0.25);
   Db().Execute("INSERT INTO tblTRESULTS (CaseName, Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, "

@@ -12,7 +12,7 @@
 #include "core/item_dialog_mode.h"
 #include "database/current_model.h"
 #include "regions/regions_combo.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "time_slice_test.h"
 #include "timeslices/dialog/time_slice_dialog.h"
 
@@ -78,22 +78,21 @@ class TimeSliceDialogTest : public TimeSliceTest {
     OrderRow("TS_ORD_SEASON", "S", 1);
     OrderRow("TS_ORD_SEASON", "W", 2);
     OrderRow("TS_ORD_WEEKLY", "WK", 1);
-    database::OpenModel& openModel = database::Model();
-    scenarios::CurrentSelection().SetEditScenarioName("BASE");
+    database::OpenModel& openModel = Opened();
+    selection.SetEditScenarioName("BASE");
     for (const char* name : {"REGION1", "REGION2"}) openModel.gcolSelectedRegions.Add(name, name);
     openModel.ComponentDescriptions.Add("W", "TimeSlice");
     timeslices::RememberLastRegion("");
     dialog.SetView(&view);
   }
   void TearDown() override {
-    scenarios::CurrentSelection().SetEditScenarioName({});
     timeslices::RememberLastRegion("");
     TimeSliceTest::TearDown();
   }
 
   void Open(std::int32_t mode, const std::string& item = "", const std::string& region = "",
             const std::string& scenario = "BASE") {
-    dialog.BeforeShow(Db(), "W", item, region, scenario, mode, 0);
+    dialog.BeforeShow(Opened(), selection, "W", item, region, scenario, mode, 0);
   }
   // New in the region: the level chosen, then the boxes typed.
   void NewSlice(const std::string& region, const std::string& level, const std::string& name,
@@ -142,6 +141,7 @@ class TimeSliceDialogTest : public TimeSliceTest {
     return names;
   }
 
+  scenarios::Selection selection;  // the edited scenario the dialog is handed
   timeslices::TimeSliceDialog dialog;
   FakeDialogView view;
 };

@@ -27,10 +27,12 @@ class TimeSliceTest : public ::testing::Test {
   void SetUp() override {
     modMARKAL_TIMES::SetModelFamily(false);
     model.Close();
-    testsupport::OpenModelFile(model.Path());
+    opened_ = &testsupport::OpenModelFile(model.Path());
   }
   void TearDown() override { database::SetCurrentModel(nullptr); }
 
+  // The open model that the code under test is handed.
+  database::OpenModel& Opened() const { return *opened_; }
   dao::Database& Db() { return model.Db(); }
   Rows Query(const std::string& sql, const dao::Params& params = {}) {
     return testsupport::QueryRows(Db(), sql, params);
@@ -55,6 +57,9 @@ class TimeSliceTest : public ::testing::Test {
 
   testsupport::ModelFixture model;
   testsupport::StrictPrompt prompt;
+
+ private:
+  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace timeslicetest

@@ -18,6 +18,7 @@
 #include "cases/forms/frm_model_variant_spec.h"
 #include "cases/model_variant_spec.h"
 #include "core/error_text.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "platform/dao/recordset.h"
@@ -35,7 +36,9 @@ constexpr const char* kFirstCaseBatch = "FIRST_CASE";
 
 void ShowModelVariantSpec(const std::string& argument) {
   frmModelVariantSpec dialog;
-  cases::SetModelVariantSpecDialog([&dialog](cases::ModelVariantSpecRequest& request) { return dialog.Show(request); });
+  cases::SetModelVariantSpecDialog([&dialog](cases::ModelVariantSpecRequest& request) {
+    return dialog.Show(database::Model(), core::State().Options.ProblemColor, request);
+  });
   const std::string caseName = argument.empty() ? kDefaultCase : argument;
   if (caseName == kDefaultsCase) {
     runs::mnuDefaultModelVariants_Click(database::Model());
@@ -72,7 +75,7 @@ void ShowManageBatchesOfRuns(const std::string&) {
   try {
     StoreDemoBatches();
     frmManageBatchesOfRuns dialog;
-    dialog.Show(cases::kManageBatchesButton, {});
+    dialog.Show(database::Model(), cases::kManageBatchesButton, {});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmManageBatchesOfRuns", error));
   }
@@ -85,7 +88,7 @@ void ShowEditBatch(const std::string& argument) {
     const std::string description =
         database::ModelDatabase().Scalar("SELECT BatchDesc FROM tblBatches WHERE BatchName = ?", {batch}).TextOr();
     frmEditBatch dialog;
-    dialog.SetupAndShow(cases::kEditBatchMode, batch, description, "", {});
+    dialog.SetupAndShow(database::Model(), cases::kEditBatchMode, batch, description, "", {});
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmEditBatch", error));
   }
@@ -103,7 +106,7 @@ void ShowBatchRun(const std::string&) {
     runs::cmdRemoveAllCases_Click(database::Model());
     runs::AddCasesToBatchList(database::Model(), cases, std::nullopt);
     frmBatchRun dialog;
-    dialog.Show();
+    dialog.Show(database::Model());
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("formview frmBatchRun", error));
   }
@@ -111,7 +114,9 @@ void ShowBatchRun(const std::string&) {
 
 void ShowCase(const std::string& argument) {
   frmModelVariantSpec variants;
-  cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) { return variants.Show(request); });
+  cases::SetModelVariantSpecDialog([&variants](cases::ModelVariantSpecRequest& request) {
+    return variants.Show(database::Model(), core::State().Options.ProblemColor, request);
+  });
   frmCase dialog;
   dialog.BeforeShow(argument.empty() ? scenarios::CaseDialogMode::New : scenarios::CaseDialogMode::Edit, argument);
   dialog.Show();

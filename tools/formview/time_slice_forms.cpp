@@ -1,8 +1,11 @@
 // The time-slice dialogs that formview shows: the time-slice dialog, filled as the TimeSlice tab's
 // New, Edit, Browse and Copy fill it, the global order dialog and the settings export dialog.
 
+#include "core/program_state.h"
+#include "database/current_model.h"
 #include "formview/form_registry.h"
 #include "formview/item_dialog_arguments.h"
+#include "scenarios/selection/current_selection.h"
 #include "timeslices/forms/frm_add_item_times_time_slice.h"
 #include "timeslices/forms/frm_edit_global_ts_order.h"
 #include "timeslices/forms/frm_export_time_slice_settings.h"
@@ -11,15 +14,17 @@ namespace {
 
 void ShowTimeSliceDialog(const std::string& argument) {
   formview::ItemDialogArguments args = formview::ReadItemDialogArgument("W", argument);
-  frmAddItemTIMESTimeSlice dialog;
+  frmAddItemTIMESTimeSlice dialog(database::Model(), scenarios::CurrentSelection());
   dialog.BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
   dialog.ShowModal();
 }
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({
     {"frmAddItemTIMESTimeSlice", "\"New\" (default), or \"<Edit|Browse|Copy> <slice>!<region>\"", ShowTimeSliceDialog},
-    {"frmEditGlobalTSOrder", "(none: the three levels of the open database)", [](const std::string&) { timeslices::ShowEditGlobalTSOrder(); }},
-    {"frmExportTimeSliceSettings", "(none: the regions of the open database)", [](const std::string&) { timeslices::ShowExportTimeSliceSettings(); }},
+    {"frmEditGlobalTSOrder", "(none: the three levels of the open database)",
+     [](const std::string&) { timeslices::ShowEditGlobalTSOrder(database::ModelDatabase()); }},
+    {"frmExportTimeSliceSettings", "(none: the regions of the open database)",
+     [](const std::string&) { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); }},
 });
 
 }  // namespace

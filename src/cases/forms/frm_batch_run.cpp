@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/folders/paths.h"
 #include "platform/prompt/prompt.h"
 #include "runs/batch_case_list.h"
@@ -50,34 +50,35 @@ void frmBatchRun::ConnectControls() {
   Ui::frmBatchRun& ui = *ui_;
   connect(ui.cmdAddCase, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdAddCase_Click",
-                   [](std::optional<size_t> row) { return runs::cmdAddCase_Click(database::Model(), row); });
+                   [this](std::optional<size_t> row) { return runs::cmdAddCase_Click(*model_, row); });
   });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] {
             RunListCommand("cmdRemoveCase_Click",
-                           [](std::optional<size_t> row) { return runs::cmdRemoveCase_Click(database::Model(), row); });
+                           [this](std::optional<size_t> row) { return runs::cmdRemoveCase_Click(*model_, row); });
           });
   connect(ui.cmdRemoveAllCases, &QPushButton::clicked, this, [this] {
-    RunListCommand("cmdRemoveAllCases_Click", [](std::optional<size_t>) {
-      runs::cmdRemoveAllCases_Click(database::Model());
+    RunListCommand("cmdRemoveAllCases_Click", [this](std::optional<size_t>) {
+      runs::cmdRemoveAllCases_Click(*model_);
       return std::optional<size_t>();
     });
   });
   connect(ui.cmdMoveUp, &QPushButton::clicked, this, [this] {
-    RunListCommand("cmdMoveUp_Click", [](std::optional<size_t> row) { return runs::cmdMoveUp_Click(database::Model(), row); });
+    RunListCommand("cmdMoveUp_Click",
+                   [this](std::optional<size_t> row) { return runs::cmdMoveUp_Click(*model_, row); });
   });
   connect(ui.cmdMoveDown, &QPushButton::clicked, this,
           [this] {
             RunListCommand("cmdMoveDown_Click",
-                           [](std::optional<size_t> row) { return runs::cmdMoveDown_Click(database::Model(), row); });
+                           [this](std::optional<size_t> row) { return runs::cmdMoveDown_Click(*model_, row); });
           });
   connect(ui.cmdLoadBatch, &QPushButton::clicked, this, [this] {
     RunListCommand("cmdLoadBatch_Click",
-                   [](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(database::Model(), row); });
+                   [this](std::optional<size_t> row) { return runs::cmdLoadBatch_Click(*model_, row); });
   });
   connect(ui.cmdSaveBatch, &QPushButton::clicked, this, [this] {
-    RunListCommand("cmdSaveBatch_Click", [](std::optional<size_t> row) {
-      runs::cmdSaveBatch_Click(database::Model());
+    RunListCommand("cmdSaveBatch_Click", [this](std::optional<size_t> row) {
+      runs::cmdSaveBatch_Click(*model_);
       return row;
     });
   });
@@ -114,7 +115,7 @@ std::optional<size_t> frmBatchRun::SelectedRow() const {
 void frmBatchRun::ShowRows(std::optional<size_t> selected) {
   QTreeWidget* list = ui_->lvCases;
   list->clear();
-  for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(database::Model())) {
+  for (const runs::BatchCaseEntry& entry : runs::BatchCaseList(*model_)) {
     auto* item = new QTreeWidgetItem(list, {Text(entry.CaseName), Text(entry.Description), Text(entry.ScenarioList),
                                             Text(folders::GetFileBaseNameToFirstDot(entry.RestartFile)),
                                             Text(folders::GetFileBaseNameToFirstDot(entry.SaveFile))});
@@ -141,14 +142,15 @@ void frmBatchRun::ShowOptions() {
   showing_ = false;
 }
 
-void frmBatchRun::Form_Load() {
+void frmBatchRun::Form_Load(database::OpenModel& model) {
+  model_ = &model;
   options_ = runs::LoadBatchRunOptions();
   ShowOptions();
   ui_->chkDoNotRun->setChecked(false);
   modRunModelUtils::SetRunModeExtensions();
-  widgets::RunTellingFailure("frmBatchRun::Form_Load", [] { runs::DropDeletedCases(database::Model()); });
+  widgets::RunTellingFailure("frmBatchRun::Form_Load", [&model] { runs::DropDeletedCases(model); });
   runIcons_.clear();
-  const size_t count = runs::BatchCaseList(database::Model()).size();
+  const size_t count = runs::BatchCaseList(model).size();
   ShowRows(count == 0 ? std::nullopt : std::optional<size_t>(count - 1));
   ui_->lblProgress->clear();
   SetRunning(false);
@@ -157,8 +159,8 @@ void frmBatchRun::Form_Load() {
   run.BatchProgress = progress_.get();
 }
 
-void frmBatchRun::Show() {
-  Form_Load();
+void frmBatchRun::Show(database::OpenModel& model) {
+  Form_Load(model);
   exec();
 }
 
@@ -177,13 +179,13 @@ void frmBatchRun::cmdRun_Click() {
     return;
   }
   widgets::RunTellingFailure("frmBatchRun::cmdRun_Click", [this] { runs::SaveBatchRunOptions(options_); });
-  std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(database::Model());
+  std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(*model_);
   for (size_t index = 0; index < entries.size(); ++index) entries[index].BatchRunNumber = static_cast<int>(index + 1);
   runIcons_.clear();
   for (int row = 0; row < ui_->lvCases->topLevelItemCount(); ++row)
     ListUtils::SetItemIcon(ui_->lvCases->topLevelItem(row), runs::kBatchCaseIcon);
   const bool doNotRun = ui_->chkDoNotRun->isChecked();
-  runs::CreateAndSubmitBatchJob(database::Model(), doNotRun, *progress_);
+  runs::CreateAndSubmitBatchJob(*model_, doNotRun, *progress_);
   ShowRows(SelectedRow());
   cancel_ = false;
   ui_->cmdCancel->setFocus();
@@ -209,7 +211,7 @@ void frmBatchRun::SetProgress(const std::string& text) { progress_->Show(text, -
 
 void frmBatchRun::SetRunIcon(int run, int icon) {
   runIcons_[run] = icon;
-  const std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(database::Model());
+  const std::vector<runs::BatchCaseEntry>& entries = runs::BatchCaseList(*model_);
   for (size_t index = 0; index < entries.size(); ++index)
     if (QTreeWidgetItem* item = ui_->lvCases->topLevelItem(static_cast<int>(index));
         item && entries[index].BatchRunNumber == run)
@@ -227,8 +229,9 @@ void frmBatchRun::Unload() {
 }
 
 void frmBatchRun::SizeColumns() {
+  if (!model_) return;
   QTreeWidget* list = ui_->lvCases;
-  const int name = widgets::Pixels(database::Model().ScenarioNameWidth * 156);
+  const int name = widgets::Pixels(model_->ScenarioNameWidth * 156);
   const int description = widgets::Pixels(3200);
   const int file = widgets::Pixels(1140);
   list->setColumnWidth(0, name);

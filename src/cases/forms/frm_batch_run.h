@@ -21,6 +21,9 @@
 #include "runs/run_watcher_ports.h"
 #include "widgets/label_progress.h"
 
+namespace database {
+struct OpenModel;
+}
 namespace Ui {
 class frmBatchRun;
 }
@@ -32,11 +35,11 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   explicit frmBatchRun(QWidget* parent = nullptr);
   ~frmBatchRun() override;
 
-  // Loads the dialog and shows it modally.
-  void Show();
-  // What loading does: the options, the relay extension, the list without deleted cases, the
-  // Editing state, and the dialog as the run state's batch window.
-  void Form_Load();
+  // Loads the dialog on the model and shows it modally.
+  void Show(database::OpenModel& model);
+  // What loading does: the options, the relay extension, the model's list without deleted cases,
+  // the Editing state, and the dialog as the run state's batch window.
+  void Form_Load(database::OpenModel& model);
 
   // Set when the dialog closes, cleared by Run Batch.
   bool Cancel() const { return cancel_; }
@@ -69,6 +72,7 @@ class frmBatchRun : public QDialog, public runs::BatchRunWindow {
   void SizeColumns();
 
   std::unique_ptr<Ui::frmBatchRun> ui_;
+  database::OpenModel* model_ = nullptr;  // the model of the last loading
   std::map<int, int> runIcons_;  // the run watcher's icon of each run of the last batch started
   runs::BatchRunOptions options_;
   std::unique_ptr<widgets::LabelProgress> progress_;

@@ -95,7 +95,7 @@ void frmCase::BeforeShow(scenarios::CaseDialogMode nMode, const std::string& sCa
     const modRunModelUtils::MilestoneYearList years = mode == cases::kNewCaseMode
                                                           ? modRunModelUtils::GetDefaultMilestoneYearsBandE(database::Model())
                                                           : modRunModelUtils::GetMilestoneYearsBandE(database::Model(), sCaseName);
-    if (!state_.BeforeShow(database::ModelDatabase(), mode, sCaseName, years)) return;
+    if (!state_.BeforeShow(database::Model(), mode, sCaseName, years)) return;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Say("Error in frmCase BeforeShow: " + std::to_string(info.number) + " " + info.description);
@@ -154,7 +154,7 @@ void frmCase::cmdOK_Click() {
   bool stored = false;
   std::optional<cases::CaseRefusal> refusal;
   widgets::RunTellingFailure("frmCase::cmdOK_Click", [&] {
-    refusal = state_.cmdOK_Click(database::ModelDatabase(), dao::DateTime::Now(), stored);
+    refusal = state_.cmdOK_Click(database::Model(), dao::DateTime::Now(), stored);
   });
   ShowBoxes();
   if (stored) {

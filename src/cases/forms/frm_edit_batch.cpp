@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "ui_frmEditBatch.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -45,7 +45,7 @@ void frmEditBatch::ConnectControls() {
     if (!showing_ && item) model_.SetCurrent(static_cast<size_t>(ui_->lvCases->indexOfTopLevelItem(item)));
   });
   connect(ui.cmdAddCase, &QPushButton::clicked, this,
-          [this] { RunListCommand("cmdAddCase_Click", [this] { model_.cmdAddCase_Click(database::ModelDatabase()); }); });
+          [this] { RunListCommand("cmdAddCase_Click", [this] { model_.cmdAddCase_Click(Db()); }); });
   connect(ui.cmdRemoveCase, &QPushButton::clicked, this,
           [this] { RunListCommand("cmdRemoveCase_Click", [this] { model_.cmdRemoveCase_Click(); }); });
   connect(ui.cmdRemoveAllCases, &QPushButton::clicked, this,
@@ -58,6 +58,8 @@ void frmEditBatch::ConnectControls() {
   connect(ui.cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+dao::Database& frmEditBatch::Db() const { return database::DatabaseOf(*openModel_); }
+
 template <class Command>
 void frmEditBatch::RunListCommand(const char* procedure, Command command) {
   widgets::RunTellingFailure(std::string("frmEditBatch::") + procedure, command);
@@ -65,10 +67,12 @@ void frmEditBatch::RunListCommand(const char* procedure, Command command) {
   ui_->cmdOK->setEnabled(model_.EnableOKButton());
 }
 
-bool frmEditBatch::Setup(int mode, const std::string& batch, const std::string& description,
-                         const std::string& comment, const std::vector<std::string>& casesToAdd) {
+bool frmEditBatch::Setup(const database::OpenModel& model, int mode, const std::string& batch,
+                         const std::string& description, const std::string& comment,
+                         const std::vector<std::string>& casesToAdd) {
+  openModel_ = &model;
   try {
-    model_.Setup(database::ModelDatabase(), mode, batch, description, comment, casesToAdd);
+    model_.Setup(database::DatabaseOf(model), mode, batch, description, comment, casesToAdd);
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmEditBatch::SetupAndShow", error, core::ContactNote::OwnLine));
     return false;
@@ -85,10 +89,11 @@ bool frmEditBatch::Setup(int mode, const std::string& batch, const std::string& 
   return true;
 }
 
-std::optional<std::string> frmEditBatch::SetupAndShow(int mode, const std::string& batch,
-                                                      const std::string& description, const std::string& comment,
+std::optional<std::string> frmEditBatch::SetupAndShow(const database::OpenModel& model, int mode,
+                                                      const std::string& batch, const std::string& description,
+                                                      const std::string& comment,
                                                       const std::vector<std::string>& casesToAdd) {
-  if (!Setup(mode, batch, description, comment, casesToAdd)) return std::nullopt;
+  if (!Setup(model, mode, batch, description, comment, casesToAdd)) return std::nullopt;
   ui_->txtName->setFocus();
   exec();
   if (!model_.OKPressed()) return std::nullopt;
@@ -97,7 +102,7 @@ std::optional<std::string> frmEditBatch::SetupAndShow(int mode, const std::strin
 
 void frmEditBatch::cmdOK_Click() {
   bool stored = false;
-  widgets::RunTellingFailure("frmEditBatch::cmdOK_Click", [this, &stored] { stored = model_.cmdOK_Click(database::ModelDatabase()); });
+  widgets::RunTellingFailure("frmEditBatch::cmdOK_Click", [this, &stored] { stored = model_.cmdOK_Click(Db()); });
   showing_ = true;
   ui_->txtName->setText(QString::fromStdString(model_.Name));
   ui_->txtDescription->setText(QString::fromStdString(model_.Description));
@@ -126,8 +131,9 @@ void frmEditBatch::ShowRows() {
 }
 
 void frmEditBatch::SizeColumns() {
+  if (!openModel_) return;
   QTreeWidget* list = ui_->lvCases;
-  const int name = widgets::Pixels(database::Model().ScenarioNameWidth * 156);
+  const int name = widgets::Pixels(openModel_->ScenarioNameWidth * 156);
   const int description = widgets::Pixels(3200);
   list->setColumnWidth(0, name);
   list->setColumnWidth(1, description);

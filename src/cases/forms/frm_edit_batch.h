@@ -13,6 +13,9 @@
 
 #include "cases/batch_dialogs.h"
 
+namespace database {
+struct OpenModel;
+}
 namespace Ui {
 class frmEditBatch;
 }
@@ -24,13 +27,14 @@ class frmEditBatch : public QDialog {
   explicit frmEditBatch(QWidget* parent = nullptr);
   ~frmEditBatch() override;
 
-  // Prepares the dialog for the mode on the open database and shows it; the name stored under
-  // after OK, nothing after Cancel (or when it could not be prepared, which is told).
-  std::optional<std::string> SetupAndShow(int mode, const std::string& batch, const std::string& description,
-                                          const std::string& comment, const std::vector<std::string>& casesToAdd);
+  // Prepares the dialog for the mode on the model and shows it; the name stored under after OK,
+  // nothing after Cancel (or when it could not be prepared, which is told).
+  std::optional<std::string> SetupAndShow(const database::OpenModel& model, int mode, const std::string& batch,
+                                          const std::string& description, const std::string& comment,
+                                          const std::vector<std::string>& casesToAdd);
   // The preparation alone; false, after a warning, when the database could not be read.
-  bool Setup(int mode, const std::string& batch, const std::string& description, const std::string& comment,
-             const std::vector<std::string>& casesToAdd);
+  bool Setup(const database::OpenModel& model, int mode, const std::string& batch, const std::string& description,
+             const std::string& comment, const std::vector<std::string>& casesToAdd);
 
   const cases::EditBatchModel& Model() const { return model_; }
   Ui::frmEditBatch& Controls() { return *ui_; }
@@ -46,10 +50,12 @@ class frmEditBatch : public QDialog {
   template <class Command>
   void RunListCommand(const char* procedure, Command command);
   void cmdOK_Click();
+  dao::Database& Db() const;  // the database of the last preparation
   void ShowRows();
   void SizeColumns();
 
   std::unique_ptr<Ui::frmEditBatch> ui_;
+  const database::OpenModel* openModel_ = nullptr;  // the model of the last preparation
   cases::EditBatchModel model_;
   bool placed_ = false;
   bool showing_ = false;  // while the model is written into the controls, their signals are no events

@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "cases/forms/frm_edit_batch.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "ui_frmManageBatchesOfRuns.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
@@ -20,10 +20,12 @@ frmManageBatchesOfRuns::frmManageBatchesOfRuns(QWidget* parent)
 
 frmManageBatchesOfRuns::~frmManageBatchesOfRuns() = default;
 
+dao::Database& frmManageBatchesOfRuns::Db() const { return database::DatabaseOf(*openModel_); }
+
 cases::EditBatchOpener frmManageBatchesOfRuns::EditOpener() {
   return [this](int mode, const std::string& name, const std::string& description,
                 const std::vector<std::string>& casesToAdd) {
-    return editBatch_->SetupAndShow(mode, name, description, "", casesToAdd);
+    return editBatch_->SetupAndShow(*openModel_, mode, name, description, "", casesToAdd);
   };
 }
 
@@ -33,16 +35,16 @@ void frmManageBatchesOfRuns::ConnectControls() {
     if (!showing_) Run("lvBatches_ItemClick", [&] { model_.lvBatches_ItemClick(static_cast<size_t>(ui_->lvBatches->indexOfTopLevelItem(item))); });
   });
   connect(ui.cmdNew, &QPushButton::clicked, this,
-          [this] { Run("cmdNew_Click", [this] { model_.cmdNew_Click(database::ModelDatabase(), EditOpener()); }); });
+          [this] { Run("cmdNew_Click", [this] { model_.cmdNew_Click(Db(), EditOpener()); }); });
   connect(ui.cmdCopy, &QPushButton::clicked, this,
-          [this] { Run("cmdCopy_Click", [this] { model_.cmdCopy_Click(database::ModelDatabase(), EditOpener()); }); });
+          [this] { Run("cmdCopy_Click", [this] { model_.cmdCopy_Click(Db(), EditOpener()); }); });
   connect(ui.cmdEdit, &QPushButton::clicked, this,
-          [this] { Run("cmdEdit_Click", [this] { model_.cmdEdit_Click(database::ModelDatabase(), EditOpener()); }); });
+          [this] { Run("cmdEdit_Click", [this] { model_.cmdEdit_Click(Db(), EditOpener()); }); });
   connect(ui.cmdDelete, &QPushButton::clicked, this,
-          [this] { Run("cmdDelete_Click", [this] { model_.cmdDelete_Click(database::ModelDatabase()); }); });
+          [this] { Run("cmdDelete_Click", [this] { model_.cmdDelete_Click(Db()); }); });
   connect(ui.cmdLoadOrSave, &QPushButton::clicked, this, [this] {
     bool closes = false;
-    Run("cmdLoadOrSave_Click", [&] { closes = model_.cmdLoadOrSave_Click(database::ModelDatabase(), EditOpener()); });
+    Run("cmdLoadOrSave_Click", [&] { closes = model_.cmdLoadOrSave_Click(Db(), EditOpener()); });
     if (closes) accept();
   });
   connect(ui.cmdOK, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,15 +56,18 @@ void frmManageBatchesOfRuns::Run(const char* procedure, Command command) {
   ShowState();
 }
 
-void frmManageBatchesOfRuns::Load(int callingButton, const std::vector<std::string>& casesToAdd) {
+void frmManageBatchesOfRuns::Load(const database::OpenModel& model, int callingButton,
+                                  const std::vector<std::string>& casesToAdd) {
+  openModel_ = &model;
   model_.CallingButton = callingButton;
   model_.CollectionOfCasesToAdd = casesToAdd;
   model_.SelectedBatchForLoad.clear();
-  Run("Form_Load", [this] { model_.Load(database::ModelDatabase()); });
+  Run("Form_Load", [this] { model_.Load(Db()); });
 }
 
-cases::BatchManagementResult frmManageBatchesOfRuns::Show(int callingButton, const std::vector<std::string>& casesToAdd) {
-  Load(callingButton, casesToAdd);
+cases::BatchManagementResult frmManageBatchesOfRuns::Show(const database::OpenModel& model, int callingButton,
+                                                          const std::vector<std::string>& casesToAdd) {
+  Load(model, callingButton, casesToAdd);
   exec();
   return {model_.SelectedBatchForLoad, model_.BatchAdded};
 }

@@ -14,6 +14,9 @@
 #include "cases/batch_dialogs.h"
 #include "cases/home_commands.h"
 
+namespace database {
+struct OpenModel;
+}
 namespace Ui {
 class frmManageBatchesOfRuns;
 }
@@ -28,9 +31,10 @@ class frmManageBatchesOfRuns : public QDialog {
 
   // Loads the dialog for the calling button (0 plain, 1 load, 2 save the given cases), shows it
   // modally and answers the batch chosen for a load or whether a save stored one.
-  cases::BatchManagementResult Show(int callingButton, const std::vector<std::string>& casesToAdd);
-  // The loading alone (the list filled, deleted cases purged from the stored batches).
-  void Load(int callingButton, const std::vector<std::string>& casesToAdd);
+  cases::BatchManagementResult Show(const database::OpenModel& model, int callingButton,
+                                    const std::vector<std::string>& casesToAdd);
+  // The loading alone on the model (the list filled, deleted cases purged from the stored batches).
+  void Load(const database::OpenModel& model, int callingButton, const std::vector<std::string>& casesToAdd);
 
   const cases::ManageBatchesModel& Model() const { return model_; }
   Ui::frmManageBatchesOfRuns& Controls() { return *ui_; }
@@ -46,11 +50,13 @@ class frmManageBatchesOfRuns : public QDialog {
   template <class Command>
   void Run(const char* procedure, Command command);
   cases::EditBatchOpener EditOpener();
+  dao::Database& Db() const;  // the database of the last loading
   void ShowState();
   void SizeColumns();
 
   std::unique_ptr<Ui::frmManageBatchesOfRuns> ui_;
   std::unique_ptr<frmEditBatch> editBatch_;
+  const database::OpenModel* openModel_ = nullptr;  // the model of the last loading
   cases::ManageBatchesModel model_;
   bool placed_ = false;
   bool showing_ = false;

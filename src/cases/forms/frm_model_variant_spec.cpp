@@ -9,7 +9,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "platform/qtprompt/dialog_values.h"
 #include "runs/run_folders.h"
 #include "ui_frmModelVariantSpec.h"
@@ -112,12 +111,14 @@ void frmModelVariantSpec::Apply(const char* procedure, Change change) {
   ShowState();
 }
 
-std::optional<cases::ModelVariantValues> frmModelVariantSpec::Show(cases::ModelVariantSpecRequest& request) {
+std::optional<cases::ModelVariantValues> frmModelVariantSpec::Show(const database::OpenModel& model,
+                                                                   std::int32_t problemColour,
+                                                                   cases::ModelVariantSpecRequest& request) {
   model_.CallingMode = request.CallingMode;
   model_.CaseName = request.CaseName;
   bool prepared = false;
   try {
-    prepared = BeforeShow(request.Values);
+    prepared = BeforeShow(model, problemColour, request.Values);
   } catch (const std::exception& error) {
     core::ShowWarning(core::UnexpectedErrorText("frmModelVariantSpec::BeforeShow", error));
     return std::nullopt;
@@ -130,8 +131,9 @@ std::optional<cases::ModelVariantValues> frmModelVariantSpec::Show(cases::ModelV
   return model_.Results();
 }
 
-bool frmModelVariantSpec::BeforeShow(cases::ModelVariantValues& values) {
-  const bool prepared = model_.BeforeShow(database::ModelDatabase(), values);
+bool frmModelVariantSpec::BeforeShow(const database::OpenModel& model, std::int32_t problemColour,
+                                     cases::ModelVariantValues& values) {
+  const bool prepared = model_.BeforeShow(model, problemColour, values);
   ShowState();
   return prepared;
 }

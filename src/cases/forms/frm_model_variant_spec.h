@@ -40,13 +40,14 @@ class frmModelVariantSpec : public QDialog {
   // modally and answers the results after OK. A preparation that stopped at a record outside the
   // grid answers Cancel without showing; a database error is told as "Unexpected error in
   // frmModelVariantSpec::BeforeShow: " with its number and description and answers Cancel.
-  std::optional<cases::ModelVariantValues> Show(cases::ModelVariantSpecRequest& request);
+  std::optional<cases::ModelVariantValues> Show(const database::OpenModel& model, std::int32_t problemColour,
+                                                cases::ModelVariantSpecRequest& request);
 
   int CallingMode() const { return model_.CallingMode; }
   void SetCallingMode(int mode) { model_.CallingMode = mode; }
   void SetCaseName(std::string caseName) { model_.CaseName = std::move(caseName); }
-  // Preparation on the open database, then the state shown (see ModelVariantGrid::BeforeShow).
-  bool BeforeShow(cases::ModelVariantValues& values);
+  // Preparation on the model, then the state shown (see ModelVariantGrid::BeforeShow).
+  bool BeforeShow(const database::OpenModel& model, std::int32_t problemColour, cases::ModelVariantValues& values);
 
   const cases::ModelVariantGrid& Model() const { return model_; }
   Ui::frmModelVariantSpec& Controls() { return *ui_; }

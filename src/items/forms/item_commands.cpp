@@ -181,7 +181,7 @@ void CopyItem(CSelector& selector) {
   }
   if (!times && selector.IsOnTimeSliceTab())
     facts.seasonTimeOfDay =
-        modNewTimeSlice::HoldsSet(current.Get("GroupFlags").ToInt32(), modNewTimeSlice::SetFlags().zy);
+        modNewTimeSlice::HoldsSet(current.Get("GroupFlags").ToInt32(), modNewTimeSlice::SetFlags(database::Model()).zy);
   if (selector.IsOnCommGroupTab())
     facts.trueCommodityGroup =
         selector::IsTrueCommodityGroup(db, facts.region, facts.item, FieldText(current, "ScenarioName"));

@@ -99,7 +99,7 @@ void UpdateCapacityValue(CSelector& selector, const ItemDialogResult& r, bool to
 bool NewTimeSlice(const ItemDialogResult& r) {
   const database::OpenModel& openModel = database::Model();
   if (!core::IsTimesFamily()) {
-    Require(modNewTimeSlice::CreateNewMembersOfSetZY(database::ModelDatabase(), r.m_sAddedRegion, r.m_sAddedItem,
+    Require(modNewTimeSlice::CreateNewMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sAddedItem,
                                                      r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::CreateNewMembersOfSetZY");
     return false;
@@ -107,7 +107,7 @@ bool NewTimeSlice(const ItemDialogResult& r) {
   dao::Database& db = database::ModelDatabase();
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
     Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(
-                db, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msNewParent),
+                openModel, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msNewParent),
             "CSelector::CreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
@@ -122,7 +122,7 @@ bool NewTimeSlice(const ItemDialogResult& r) {
 bool EditTimeSlice(const ItemDialogResult& r) {
   const database::OpenModel& openModel = database::Model();
   if (!core::IsTimesFamily()) {
-    Require(modNewTimeSlice::EditMembersOfSetZY(database::ModelDatabase(), r.m_sAddedRegion, r.m_sOldItem,
+    Require(modNewTimeSlice::EditMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sOldItem,
                                                 r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::EditMembersOfSetZY");
     return false;
@@ -130,7 +130,8 @@ bool EditTimeSlice(const ItemDialogResult& r) {
   dao::Database& db = database::ModelDatabase();
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
     Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(
-                db, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msIniParent, r.msNewParent),
+                openModel, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msIniParent,
+                r.msNewParent),
             "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions");
     return true;
   }

@@ -6,11 +6,9 @@
 
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
-#include "scenarios/selection/current_selection.h"
 #include "timeslices/dialog/time_slice_dialog.h"
 
 namespace timeslices {
@@ -35,7 +33,7 @@ bool TimeSliceDialog::ValidateTimeSlice() {
   CheckReservedAnnualNames(ok);
   if (ok) CheckNameUsedByOtherComponent(ok);
   if (ok) CheckDescriptionUsedByOtherComponent(ok);
-  if (ok && database::Model().Flags.SameTimeSlicesInEveryRegion) {
+  if (ok && Opened().Flags.SameTimeSlicesInEveryRegion) {
     CheckNameUsedByOtherTimeSlice(ok);
     if (ok) CheckDescriptionUsedByOtherTimeSlice(ok);
   } else if (ok) {
@@ -200,7 +198,7 @@ void TimeSliceDialog::RestoreInitialNameAndDescription() {
 }
 
 void TimeSliceDialog::CheckOtherScenarios(bool& ok) {
-  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& edited = EditScenario();
   const bool nameChanged = msCurItem != msIniItem;
   const bool descriptionChanged = msCurDescription != msIniDescription;
   bool nameLookup = false;
@@ -315,7 +313,7 @@ void TimeSliceDialog::DescriptionLookup(bool& ok) {
 void TimeSliceDialog::ConfirmSetMembershipChange(bool& ok) {
   if (menmMode != core::kEditItem && menmMode != core::kCopyItem && menmMode != core::kMoveItem) return;
   if (mlCurGroupFlags == mlIniGroupFlags) return;
-  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& edited = EditScenario();
   const processes::OtherScenarios others = processes::GetOtherScenariosOfItem(Db(), edited, msCurItem, msCurRegion);
   const std::string list = others.Text();
   std::string question = "Confirm change of SET memberships?";

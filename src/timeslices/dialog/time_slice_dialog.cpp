@@ -4,9 +4,7 @@
 
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace timeslices {
 
@@ -50,9 +48,16 @@ TimeSliceDialog::TimeSliceDialog() : sets(processes::TimeSliceSetPolicy()) {
   };
 }
 
-dao::Database& TimeSliceDialog::Db() const {
-  if (!db_) throw std::logic_error("the time-slice dialog was used before BeforeShow");
-  return *db_;
+const database::OpenModel& TimeSliceDialog::Opened() const {
+  if (!model_) throw std::logic_error("the time-slice dialog was used before BeforeShow");
+  return *model_;
+}
+
+dao::Database& TimeSliceDialog::Db() const { return database::DatabaseOf(Opened()); }
+
+const std::string& TimeSliceDialog::EditScenario() const {
+  if (!selection_) throw std::logic_error("the time-slice dialog was used before BeforeShow");
+  return selection_->EditScenarioName();
 }
 
 TimeSliceDialogView& TimeSliceDialog::View() const {
@@ -63,10 +68,12 @@ TimeSliceDialogView& TimeSliceDialog::View() const {
 std::string TimeSliceDialog::TrimmedName() const { return modUtilities::TrimBlanks(View().NameText()); }
 std::string TimeSliceDialog::TrimmedDescription() const { return modUtilities::TrimBlanks(View().DescriptionText()); }
 
-void TimeSliceDialog::BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
+void TimeSliceDialog::BeforeShow(const database::OpenModel& model, const scenarios::Selection& selection,
+                                 const std::string& sComponent, const std::string& sOldItem,
                                  const std::string& sOldRegion, const std::string& sOldScenario,
                                  std::int32_t enmMode, std::int32_t lGroupFlags) {
-  db_ = &db;
+  model_ = &model;
+  selection_ = &selection;
   // Nothing of an earlier use counts: no OK, no region-only choice.
   mblnOKPressed = false;
   mblnEditWhereTimeSliceInOtherRegions = false;
@@ -102,18 +109,15 @@ void TimeSliceDialog::ReadOldItemCommentAndFlags() {
 }
 
 void TimeSliceDialog::InitialiseControls() {
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Opened();
   TimeSliceDialogView& view = View();
   const bool knownMode = menmMode >= core::kNewItem && menmMode <= core::kCopyItem;
   ReadOldDescription();
   if (const auto captions = SetCaptions(menmMode, msIniItem, msIniRegion, msIniDescription, msIniScenario,
-                                        scenarios::CurrentSelection().EditScenarioName(), msComponentDesc,
-                                        openModel.Flags.HideForSingleRegion))
+                                        EditScenario(), msComponentDesc, openModel.Flags.HideForSingleRegion))
     view.ShowCaptions(*captions);
   if (knownMode)
-    view.FillScenarioCombo(
-        menmMode == core::kBrowseItem ? msIniScenario : scenarios::CurrentSelection().EditScenarioName(),
-        msIniScenario);
+    view.FillScenarioCombo(menmMode == core::kBrowseItem ? msIniScenario : EditScenario(), msIniScenario);
   view.SetNameText(msIniItem);
   txtName_Change();
   if (menmMode == core::kNewItem)
@@ -144,7 +148,7 @@ void TimeSliceDialog::ReadOldDescription() {
 
 void TimeSliceDialog::SetUpThisRegionOnlyOption() {
   RegionOnlyOption option;
-  if (!database::Model().Flags.SameTimeSlicesInEveryRegion && menmMode == core::kEditItem) {
+  if (!Opened().Flags.SameTimeSlicesInEveryRegion && menmMode == core::kEditItem) {
     // Only a time slice of that name counts: an item of another component is another thing.
     mblnEditWhereTimeSliceInOtherRegions =
         Db().Scalar("SELECT COUNT(*) FROM tblITEMS WHERE (Item = ?) AND (Component = 'W') "
@@ -196,7 +200,7 @@ void TimeSliceDialog::CaptureDialogState(bool initial) {
     msIniComment = view.CommentText();
     return;
   }
-  msCurScenario = scenario.empty() ? scenarios::CurrentSelection().EditScenarioName() : scenario;
+  msCurScenario = scenario.empty() ? EditScenario() : scenario;
   msCurItem = TrimmedName();
   msCurRegion = view.RegionText();
   msCurDescription = TrimmedDescription();
@@ -227,7 +231,7 @@ void TimeSliceDialog::UpdateOKButton() {
         break;
       case core::kMoveItem:
       case core::kCopyItem:
-        enabled = entered && (msIniScenario != scenarios::CurrentSelection().EditScenarioName() || name != msIniItem);
+        enabled = entered && (msIniScenario != EditScenario() || name != msIniItem);
         break;
       default:
         break;
@@ -290,7 +294,7 @@ void TimeSliceDialog::LoadOrderListForLevel(const std::string& levelKey) {
 void TimeSliceDialog::PlaceTimeSliceInOrderList(const std::string& levelKey, const std::string& name,
                                                 const std::string& description) {
   if (levelKey == "3W") return;
-  const bool editedApart = !database::Model().Flags.SameTimeSlicesInEveryRegion &&
+  const bool editedApart = !Opened().Flags.SameTimeSlicesInEveryRegion &&
                            mblnEditWhereTimeSliceInOtherRegions && mblnEditNameAndDescChangesOnlyInCurRegion;
   if (menmMode == core::kNewItem || menmMode == core::kCopyItem || editedApart || !order.MarkRowNamed(name))
     order.AppendMarked(name, description);
@@ -305,7 +309,7 @@ void TimeSliceDialog::UpdateCurrentOrderRow(const std::string& name, const std::
 
 void TimeSliceDialog::FillParentTimeSliceChoices(const std::string& levelKey, const std::string& region) {
   try {
-    const auto rule = ParentRuleOf(levelKey, region, database::Model().Flags.SameTimeSlicesInEveryRegion,
+    const auto rule = ParentRuleOf(levelKey, region, Opened().Flags.SameTimeSlicesInEveryRegion,
                                    [&](std::int32_t level) {
                                      return modNewTimeSliceTIMES::RegionHasTimeSlicesAtLevel(Db(), region, level);
                                    });

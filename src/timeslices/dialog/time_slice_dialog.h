@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
 #include "processes/set_memberships.h"
+#include "scenarios/selection/selection.h"
 #include "timeslices/dialog/dialog_texts.h"
 #include "timeslices/order_list.h"
 #include "timeslices/parent_lookups.h"
@@ -89,12 +91,13 @@ class TimeSliceDialog {
 
   void SetView(TimeSliceDialogView* view) { view_ = view; }
 
-  // Prepares one command: clears the result flags, keeps the arguments, reads the time slice's
-  // comment and flags and sets every control up in the order of InitialiseControls, then takes
-  // the initial state. Database failures reach the caller.
-  void BeforeShow(dao::Database& db, const std::string& sComponent, const std::string& sOldItem,
-                  const std::string& sOldRegion, const std::string& sOldScenario, std::int32_t enmMode,
-                  std::int32_t lGroupFlags);
+  // Prepares one command on the model, whose edited scenario is the selection's: clears the result
+  // flags, keeps the arguments, reads the time slice's comment and flags and sets every control up in
+  // the order of InitialiseControls, then takes the initial state. Both are kept until the next
+  // command. Database failures reach the caller.
+  void BeforeShow(const database::OpenModel& model, const scenarios::Selection& selection,
+                  const std::string& sComponent, const std::string& sOldItem, const std::string& sOldRegion,
+                  const std::string& sOldScenario, std::int32_t enmMode, std::int32_t lGroupFlags);
   std::int16_t ExitMode() const { return static_cast<std::int16_t>(menmMode); }
   items::ItemDialogResult Result() const;
 
@@ -162,7 +165,9 @@ class TimeSliceDialog {
   ParentList parents;              // cboParentTimeSlice and lblParentTimeSlice
 
  private:
+  const database::OpenModel& Opened() const;
   dao::Database& Db() const;
+  const std::string& EditScenario() const;
   TimeSliceDialogView& View() const;
   std::string TrimmedName() const;
   std::string TrimmedDescription() const;
@@ -215,7 +220,8 @@ class TimeSliceDialog {
   void UpdateCurrentOrderRow(const std::string& name, const std::string& description);
   void MoveOrderRow(bool up);
 
-  dao::Database* db_ = nullptr;
+  const database::OpenModel* model_ = nullptr;
+  const scenarios::Selection* selection_ = nullptr;
   TimeSliceDialogView* view_ = nullptr;
   std::string msComponent;
   std::string msComponentDesc;

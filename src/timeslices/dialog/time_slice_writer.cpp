@@ -10,12 +10,10 @@
 
 #include "core/error_text.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "exchange/set_membership_copy.h"
 #include "items/item_rename.h"
 #include "items/item_rows.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 #include "timeslices/dialog/time_slice_dialog.h"
 #include "timeslices/every_region_items.h"
 #include "timeslices/time_slice_deletion.h"
@@ -73,7 +71,7 @@ bool HasCommentRow(dao::Database& db, const std::string& scenario, const std::st
 bool TimeSliceDialog::SaveTimeSlice() {
   dao::TransactionGuard savepoint(Db());
   bool ok = false;
-  if (database::Model().Flags.SameTimeSlicesInEveryRegion)
+  if (Opened().Flags.SameTimeSlicesInEveryRegion)
     ok = SaveTimeSliceInAllRegions();
   else if (menmMode == core::kEditItem && mblnEditWhereTimeSliceInOtherRegions &&
            !mblnEditNameAndDescChangesOnlyInCurRegion)
@@ -198,7 +196,7 @@ bool TimeSliceDialog::UpdateGlobalRegionForItemChanges() {
         MirrorIntoGlobalRegion(false);
         if (!held && msCurItem != msIniItem)
           NeedShown(modDatabase::RenameRegionItemInAllTables(Db(), "W", kGlobalRegion, msIniItem, msCurItem));
-        const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
+        const std::string& edited = EditScenario();
         SaveEditedComment(kGlobalRegion, edited, edited);
         return;
       }

@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QSignalBlocker>
 
-#include "database/current_model.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "timeslices/forms/order_list_view.h"
@@ -26,8 +25,9 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()) {
+frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(const database::OpenModel& model,
+                                                   const scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmAddItemTIMESTimeSlice>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   ui_->cboScenario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -80,16 +80,15 @@ void frmAddItemTIMESTimeSlice::ConnectControls() {
 }
 
 void frmAddItemTIMESTimeSlice::Form_Load() {
-  const database::OpenModel& state = database::Model();
-  ui_->txtName->setMaxLength(state.ItemNameWidth);
-  const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
+  ui_->txtName->setMaxLength(model_.ItemNameWidth);
+  const int descriptionWidth = model_.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
 }
 
 void frmAddItemTIMESTimeSlice::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                                           std::string& sOldScenario, std::int32_t& enmMode,
                                           std::int32_t& lGroupFlags) {
-  dialog_.BeforeShow(database::ModelDatabase(), sComponent, sOldItem, sOldRegion, sOldScenario, enmMode, lGroupFlags);
+  dialog_.BeforeShow(model_, selection_, sComponent, sOldItem, sOldRegion, sOldScenario, enmMode, lGroupFlags);
   // The design's width stays; its height is the least.
   const QSize design = size().expandedTo(minimumSizeHint());
   setFixedWidth(design.width());
@@ -163,7 +162,7 @@ void frmAddItemTIMESTimeSlice::FillRegionCombo(const timeslices::RegionComboFill
   QComboBox* regions = ui_->cboRegion;
   const QSignalBlocker blocker(regions);
   if (fill.newMode) {
-    modMultiRegion::PopulateRegionsCombo(regions, database::Model(), true, nullptr, true);
+    modMultiRegion::PopulateRegionsCombo(regions, model_, true, nullptr, true);
     std::vector<std::string> entries;
     for (int i = 0; i < regions->count(); ++i) entries.push_back(Text(regions->itemText(i)));
     regions->setCurrentIndex(timeslices::PreselectedRegion(entries, fill.lastRegion));

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "database/open_model.h"
 #include "items/item_dialog.h"
 #include "processes/forms/set_membership_binding.h"
+#include "scenarios/selection/selection.h"
 #include "timeslices/dialog/time_slice_dialog.h"
 
 namespace Ui {
@@ -21,7 +23,9 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
   Q_OBJECT
 
  public:
-  explicit frmAddItemTIMESTimeSlice(QWidget* parent = nullptr);
+  // A dialog on the model, whose edited scenario is the selection's.
+  frmAddItemTIMESTimeSlice(const database::OpenModel& model, const scenarios::Selection& selection,
+                           QWidget* parent = nullptr);
   ~frmAddItemTIMESTimeSlice() override;
 
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
@@ -71,6 +75,8 @@ class frmAddItemTIMESTimeSlice : public QDialog, public items::ItemDialog, priva
   void ShowOKEnabled(bool enabled) override;
   void Focus(timeslices::DialogControl control) override;
 
+  const database::OpenModel& model_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmAddItemTIMESTimeSlice> ui_;
   timeslices::TimeSliceDialog dialog_;
   std::unique_ptr<processes::SetMembershipBinding> levelsBinding_;

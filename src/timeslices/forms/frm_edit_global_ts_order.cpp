@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "database/current_model.h"
 #include "timeslices/forms/order_list_view.h"
 #include "ui_frmEditGlobalTSOrder.h"
 #include "widgets/form_placement.h"
@@ -16,8 +15,8 @@ constexpr int kNameColumnWidth = 83;  // 1250 twips
 
 }  // namespace
 
-frmEditGlobalTSOrder::frmEditGlobalTSOrder(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmEditGlobalTSOrder>()) {
+frmEditGlobalTSOrder::frmEditGlobalTSOrder(dao::Database& db, QWidget* parent)
+    : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmEditGlobalTSOrder>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   const std::array<QTreeWidget*, 3> views = {ui_->lvTimeSliceLevel_0, ui_->lvTimeSliceLevel_1, ui_->lvTimeSliceLevel_2};
@@ -46,7 +45,7 @@ void frmEditGlobalTSOrder::Form_Load() {
   const QSize design = size().expandedTo(minimumSizeHint());
   setFixedWidth(design.width());
   setMinimumHeight(design.height());
-  lists_.Load(database::ModelDatabase());
+  lists_.Load(db_);
   for (int index = 0; index < timeslices::GlobalOrderLists::kLevels; ++index) ShowList(index);
   cancel_ = true;
 }
@@ -88,8 +87,8 @@ void frmEditGlobalTSOrder::done(int result) {
 
 namespace timeslices {
 
-std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder() {
-  frmEditGlobalTSOrder dialog(QApplication::activeWindow());
+std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder(dao::Database& db) {
+  frmEditGlobalTSOrder dialog(db, QApplication::activeWindow());
   dialog.exec();
   if (dialog.Cancel()) return std::nullopt;
   return dialog.TSOrder();

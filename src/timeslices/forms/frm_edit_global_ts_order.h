@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/dao/database.h"
 #include "timeslices/global_order_lists.h"
 
 namespace Ui {
@@ -20,7 +21,8 @@ class frmEditGlobalTSOrder : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmEditGlobalTSOrder(QWidget* parent = nullptr);
+  // A dialog on the model's database.
+  explicit frmEditGlobalTSOrder(dao::Database& db, QWidget* parent = nullptr);
   ~frmEditGlobalTSOrder() override;
 
   // True while the dialog is open and after Cancel or the close box; false only after OK.
@@ -43,6 +45,7 @@ class frmEditGlobalTSOrder : public QDialog {
  private:
   void ShowList(int index);
 
+  dao::Database& db_;
   std::unique_ptr<Ui::frmEditGlobalTSOrder> ui_;
   timeslices::GlobalOrderLists lists_;
   timeslices::GlobalTimeSliceOrder order_;
@@ -52,7 +55,8 @@ class frmEditGlobalTSOrder : public QDialog {
 
 namespace timeslices {
 
-// Shows the dialog over the main window: the orders chosen, nothing when cancelled.
-std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder();
+// Shows the dialog on the model's database over the main window: the orders chosen, nothing when
+// cancelled.
+std::optional<GlobalTimeSliceOrder> ShowEditGlobalTSOrder(dao::Database& db);
 
 }  // namespace timeslices

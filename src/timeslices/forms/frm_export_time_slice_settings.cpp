@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QSignalBlocker>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
+#include <utility>
+
 #include "platform/folders/program_folders.h"
 #include "platform/prompt/prompt.h"
 #include "regions/forms/regions_combo_box.h"
@@ -19,8 +19,12 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-frmExportTimeSliceSettings::frmExportTimeSliceSettings(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmExportTimeSliceSettings>()) {
+frmExportTimeSliceSettings::frmExportTimeSliceSettings(const database::OpenModel& model, std::string workFolder,
+                                                       QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      workFolder_(std::move(workFolder)),
+      ui_(std::make_unique<Ui::frmExportTimeSliceSettings>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   widgets::InstallNameWithSpacesFilter(ui_->txtTimeSliceSettingsFile);
@@ -40,7 +44,7 @@ void frmExportTimeSliceSettings::Form_Load() {
   modFormUtilities::CentreForm(this);
   {
     const QSignalBlocker blocker(ui_->cboRegion);
-    modMultiRegion::PopulateRegionsCombo(ui_->cboRegion, database::Model(), false, nullptr, true);
+    modMultiRegion::PopulateRegionsCombo(ui_->cboRegion, model_, false, nullptr, true);
     if (ui_->cboRegion->count() > 0) ui_->cboRegion->setCurrentIndex(0);
   }
   ProposeFileName();
@@ -52,7 +56,7 @@ void frmExportTimeSliceSettings::ProposeFileName() {
   const std::string region = ui_->cboRegion->currentIndex() >= 0 ? Text(ui_->cboRegion->currentText()) : "";
   if (region.empty()) return;
   const QString proposed =
-      QString::fromStdString(timeslices::ProposedTimeSliceSettingsFile(database::Model().ModelDatabasePath, region));
+      QString::fromStdString(timeslices::ProposedTimeSliceSettingsFile(model_.ModelDatabasePath, region));
   if (ui_->txtTimeSliceSettingsFile->text() == proposed) return;
   const QSignalBlocker blocker(ui_->txtTimeSliceSettingsFile);
   ui_->txtTimeSliceSettingsFile->setText(proposed);
@@ -67,8 +71,7 @@ void frmExportTimeSliceSettings::txtTimeSliceSettingsFile_Change() {
 
 void frmExportTimeSliceSettings::RefreshFileList() {
   ui_->filTimeSliceSettingsFiles->clear();
-  for (const std::string& name :
-       timeslices::TimeSliceSettingsFiles(folders::ProgramPath(core::State().WorkFolder)))
+  for (const std::string& name : timeslices::TimeSliceSettingsFiles(folders::ProgramPath(workFolder_)))
     ui_->filTimeSliceSettingsFiles->addItem(QString::fromStdString(name));
 }
 
@@ -84,8 +87,8 @@ void frmExportTimeSliceSettings::cmdOK_Click() {
 
 namespace timeslices {
 
-void ShowExportTimeSliceSettings() {
-  frmExportTimeSliceSettings dialog(QApplication::activeWindow());
+void ShowExportTimeSliceSettings(const database::OpenModel& model, const std::string& workFolder) {
+  frmExportTimeSliceSettings dialog(model, workFolder, QApplication::activeWindow());
   dialog.exec();
 }
 

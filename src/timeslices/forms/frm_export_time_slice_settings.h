@@ -6,6 +6,9 @@
 #include <QDialog>
 
 #include <memory>
+#include <string>
+
+#include "database/open_model.h"
 
 namespace Ui {
 class frmExportTimeSliceSettings;
@@ -15,7 +18,8 @@ class frmExportTimeSliceSettings : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmExportTimeSliceSettings(QWidget* parent = nullptr);
+  // A dialog on the model; the work folder is a folder name under the program folder.
+  frmExportTimeSliceSettings(const database::OpenModel& model, std::string workFolder, QWidget* parent = nullptr);
   ~frmExportTimeSliceSettings() override;
 
   Ui::frmExportTimeSliceSettings& Controls() { return *ui_; }
@@ -29,11 +33,13 @@ class frmExportTimeSliceSettings : public QDialog {
  private:
   void RefreshFileList();
 
+  const database::OpenModel& model_;
+  const std::string workFolder_;
   std::unique_ptr<Ui::frmExportTimeSliceSettings> ui_;
 };
 
 namespace timeslices {
 
-void ShowExportTimeSliceSettings();
+void ShowExportTimeSliceSettings(const database::OpenModel& model, const std::string& workFolder);
 
 }  // namespace timeslices
