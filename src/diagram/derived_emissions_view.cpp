@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/sql_lookups.h"
 
@@ -101,7 +100,7 @@ dao::BoundSql SecondCriteria(const BrowseParamsInSpreadProperties& properties) {
           {dao::Value(properties.RegionSelected), dao::Value(properties.ItemSelected)}};
 }
 
-std::vector<DerivedEmissionRow> LoadDerivedEmissions(dao::Database& db, const std::string& scenario,
+std::vector<DerivedEmissionRow> LoadDerivedEmissions(const database::OpenModel& model, const std::string& scenario,
                                                      const dao::BoundSql& criteria) {
   const std::string sql = SideQuery("In", "tblTDataENV_ENTDetailedInputTemp") + criteria.text + " UNION " +
                           SideQuery("Out", "tblTDataENV_ENTDetailedOutputTemp") + criteria.text +
@@ -110,9 +109,9 @@ std::vector<DerivedEmissionRow> LoadDerivedEmissions(dao::Database& db, const st
   params.insert(params.end(), criteria.params.begin(), criteria.params.end());
   params.emplace_back(scenario);
   params.insert(params.end(), criteria.params.begin(), criteria.params.end());
-  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = model.Periods.PeriodColumnNames;
   std::vector<DerivedEmissionRow> rows;
-  for (dao::Reader reader = db.OpenReader(sql, params); reader.Next();) {
+  for (dao::Reader reader = database::DatabaseOf(model).OpenReader(sql, params); reader.Next();) {
     DerivedEmissionRow& row = rows.emplace_back();
     row.io = reader.Get("IO").TextOr();
     row.sum = reader.Get("DetSum").TextOr() == "Summary";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_text.h"
 
@@ -47,7 +48,8 @@ struct DerivedEmissionRow {
 };
 // The rows of both detailed tables of the scenario that meet the condition, for each process and
 // emission the input side before the output side, detail rows before the sum row.
-std::vector<DerivedEmissionRow> LoadDerivedEmissions(dao::Database& db, const std::string& scenario,
+// The values are read in the model's data year columns.
+std::vector<DerivedEmissionRow> LoadDerivedEmissions(const database::OpenModel& model, const std::string& scenario,
                                                      const dao::BoundSql& criteria);
 
 // The tip of grid column `col` (1 scenario, 2 parameter, 3 region, 4 to 7 items) of a row shown for

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "database/current_model.h"
 #include "platform/dao/value.h"
 #include "platform/settings/user_settings.h"
 
@@ -22,11 +21,13 @@ size_t IndexOf(DisplaySetting setting) { return static_cast<size_t>(setting); }
 
 const char* ValueName(DisplaySetting setting) { return kNames[IndexOf(setting)]; }
 
-DisplaySettings::DisplaySettings() { std::copy(std::begin(kDefaults), std::end(kDefaults), values_.begin()); }
+DisplaySettings::DisplaySettings(const database::OpenModel& model) : model_(model) {
+  std::copy(std::begin(kDefaults), std::end(kDefaults), values_.begin());
+}
 
 bool DisplaySettings::Get(DisplaySetting setting) const {
   const bool value = values_[IndexOf(setting)];
-  if (setting == DisplaySetting::ShowDerivedEmissions) return value && database::Model().DerivedEmissionsEnabled;
+  if (setting == DisplaySetting::ShowDerivedEmissions) return value && model_.DerivedEmissionsEnabled;
   return value;
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "database/open_model.h"
+
 namespace diagram {
 
 enum class DisplaySetting {
@@ -17,8 +19,9 @@ enum class DisplaySetting {
 
 class DisplaySettings {
  public:
-  DisplaySettings();  // the defaults, nothing stored
-  // ShowDerivedEmissions reads False while the program's DerivedEmissionsEnabled is False.
+  // The defaults, nothing stored, for a diagram of the model.
+  explicit DisplaySettings(const database::OpenModel& model);
+  // ShowDerivedEmissions reads False while the model's DerivedEmissionsEnabled is False.
   bool Get(DisplaySetting setting) const;
   void Set(DisplaySetting setting, bool value);
   // Reads each setting with its default, in the order above, and writes it back (a text that is
@@ -26,6 +29,7 @@ class DisplaySettings {
   void Load();
 
  private:
+  const database::OpenModel& model_;
   std::array<bool, 6> values_;
 };
 

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/schema_queries.h"
 #include "diagram/env_ent_tables.h"
 #include "platform/dao/database.h"
@@ -53,9 +51,10 @@ void ReadPeriods(const dao::Reader& row, int first, PeriodValues& values) {
 // The factors of one commodity row: the sign (-1 on the output side); for activity-based
 // parameters times the capacity-to-activity value (1 when the process has none) and, when the
 // process has a CF row, its value of each period.
-void GetIOParameterFactors(dao::Database& db, const std::string& parameter, std::string_view outputList,
-                           std::string_view activityList, const std::string& region, const std::string& process,
-                           const std::string& scenario, PeriodValues& factors) {
+void GetIOParameterFactors(dao::Database& db, const std::vector<std::string>& periodColumns,
+                           const std::string& capacityParameter, const std::string& parameter,
+                           std::string_view outputList, std::string_view activityList, const std::string& region,
+                           const std::string& process, const std::string& scenario, PeriodValues& factors) {
   const double sign = ListHolds(outputList, parameter) ? -1.0 : 1.0;
   if (!ListHolds(activityList, parameter)) {
     factors.assign(factors.size(), sign);
@@ -63,11 +62,11 @@ void GetIOParameterFactors(dao::Database& db, const std::string& parameter, std:
   }
   double capacityToActivity = 1.0;
   dao::Reader capacity = db.OpenReader(std::string("SELECT Value FROM tblTIDDATA WHERE ") + kKeyCondition,
-                                       ProcessKey(region, process, scenario, core::State().Family.CapacityParameter));
+                                       ProcessKey(region, process, scenario, capacityParameter));
   if (capacity.Next()) capacityToActivity = capacity.IsNull(0) ? 0.0 : capacity.GetDouble(0);
   const double scale = capacityToActivity * sign;
   std::string cfColumns = "Parameter";
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames) cfColumns += ", " + dao::QuoteIdent(column);
+  for (const std::string& column : periodColumns) cfColumns += ", " + dao::QuoteIdent(column);
   dao::Reader cf = db.OpenReader("SELECT " + cfColumns + " FROM tblTDATA WHERE " + kKeyCondition,
                                  ProcessKey(region, process, scenario, "CF"));
   if (!cf.Next()) {
@@ -175,7 +174,9 @@ class RegionFill {
 
 }  // namespace
 
-void FillTblTDataENV_ENTTemp(bool detailed, const std::string& inputOutput, const std::vector<std::string>& regions) {
+void FillTblTDataENV_ENTTemp(const database::OpenModel& model, const core::Settings& settings,
+                             const scenarios::Selection& selection, bool detailed, const std::string& inputOutput,
+                             const std::vector<std::string>& regions) {
   bool input = true;
   std::string parameterList;
   if (inputOutput == "INPUT") {
@@ -188,12 +189,12 @@ void FillTblTDataENV_ENTTemp(bool detailed, const std::string& inputOutput, cons
   } else {
     return;
   }
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model);
   const std::string table = modEnv_EntUtils::TblTDataENV_ENTTempName(detailed, input);
   if (regions.empty() || !basGlob::TableExists(db, table)) return;
 
-  const std::string scenario = modEnv_EntUtils::DerivedEmissionsScenario();
-  const std::vector<std::string>& periodColumns = database::Model().Periods.PeriodColumnNames;
+  const std::string scenario = modEnv_EntUtils::DerivedEmissionsScenario(selection);
+  const std::vector<std::string>& periodColumns = model.Periods.PeriodColumnNames;
   const std::size_t periods = periodColumns.size();
   dao::TransactionGuard transaction(db);
   dao::Params regionParams;
@@ -209,7 +210,8 @@ void FillTblTDataENV_ENTTemp(bool detailed, const std::string& inputOutput, cons
     while (row.Next()) {
       const std::string parameter = row.Get(0).TextOr();
       const std::string process = row.Get(1).TextOr();
-      GetIOParameterFactors(db, parameter, kOutputParameters, kActivityParameters, region, process, scenario, factors);
+      GetIOParameterFactors(db, periodColumns, settings.Family.CapacityParameter, parameter, kOutputParameters,
+                            kActivityParameters, region, process, scenario, factors);
       ReadPeriods(row, kFirstValue, commodityValues);
       ReadPeriods(row, kFirstValue + static_cast<int>(periods), emissionFactors);
       for (std::size_t p = 0; p < periods; ++p) derived[p] = commodityValues[p] * factors[p] * emissionFactors[p];
@@ -220,9 +222,11 @@ void FillTblTDataENV_ENTTemp(bool detailed, const std::string& inputOutput, cons
   transaction.Commit();
 }
 
-void FillTblTDataENV_ENTTempInputAndOutput(bool detailed, const std::vector<std::string>& regions) {
-  FillTblTDataENV_ENTTemp(detailed, "INPUT", regions);
-  FillTblTDataENV_ENTTemp(detailed, "OUTPUT", regions);
+void FillTblTDataENV_ENTTempInputAndOutput(const database::OpenModel& model, const core::Settings& settings,
+                                           const scenarios::Selection& selection, bool detailed,
+                                           const std::vector<std::string>& regions) {
+  FillTblTDataENV_ENTTemp(model, settings, selection, detailed, "INPUT", regions);
+  FillTblTDataENV_ENTTemp(model, settings, selection, detailed, "OUTPUT", regions);
 }
 
 }  // namespace ListUtils

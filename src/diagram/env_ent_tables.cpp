@@ -5,9 +5,7 @@
 
 #include "core/error_text.h"
 #include "core/table_definitions.h"
-#include "database/current_model.h"
 #include "database/schema_queries.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace modEnv_EntUtils {
 
@@ -16,8 +14,7 @@ namespace {
 const std::vector<std::string> kKeyFields = {"Region", "Region2", "Item1", "Item2",        "Item3",
                                              "Item4",  "Item5",   "Item6", "ScenarioName", "Parameter"};
 
-dao::TableDef EnvEntTable(const std::string& name) {
-  const database::OpenModel& state = database::Model();
+dao::TableDef EnvEntTable(const database::OpenModel& state, const std::string& name) {
   dao::TableDef table;
   table.name = name;
   table.fields = {core::TextField("Region", 10, true), core::TextField("Region2", 10, true)};
@@ -46,13 +43,13 @@ std::string TblTDataENV_ENTTempName(bool detailed, bool input) {
   return std::string("tblTDataENV_ENT") + (detailed ? "Detailed" : "Summary") + (input ? "Input" : "Output") + "Temp";
 }
 
-void CreateTblTDataENV_ENTTemp(bool detailed, bool input) {
-  dao::Database& database = database::ModelDatabase();
+void CreateTblTDataENV_ENTTemp(const database::OpenModel& model, bool detailed, bool input) {
+  dao::Database& database = database::DatabaseOf(model);
   const std::string name = TblTDataENV_ENTTempName(detailed, input);
   if (basGlob::TableExists(database, name)) return;
   try {
     dao::TransactionGuard transaction(database);
-    database.CreateTable(EnvEntTable(name));
+    database.CreateTable(EnvEntTable(model, name));
     transaction.Commit();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
@@ -61,13 +58,13 @@ void CreateTblTDataENV_ENTTemp(bool detailed, bool input) {
   }
 }
 
-void CreateAllTblTDataENV_ENTTemp() {
+void CreateAllTblTDataENV_ENTTemp(const database::OpenModel& model) {
   for (const bool detailed : {true, false})
-    for (const bool input : {true, false}) CreateTblTDataENV_ENTTemp(detailed, input);
+    for (const bool input : {true, false}) CreateTblTDataENV_ENTTemp(model, detailed, input);
 }
 
-std::string DerivedEmissionsScenario() {
-  const std::string& editable = scenarios::CurrentSelection().EditScenarioName();
+std::string DerivedEmissionsScenario(const scenarios::Selection& selection) {
+  const std::string& editable = selection.EditScenarioName();
   return editable.empty() ? "BASE" : editable;
 }
 

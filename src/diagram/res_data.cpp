@@ -1,6 +1,5 @@
 #include "diagram/res_data.h"
 
-#include "database/current_model.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 
@@ -63,7 +62,7 @@ std::string MarkalFrom(const MarkalPart& part, bool withItems) {
 // The region and scenarios bound, and the side that the sign of the row's value puts it on.
 std::string MarkalWhere(const MarkalPart& part, const DataSource& source, bool inputSide, dao::Params& params) {
   const std::string& a = part.alias;
-  const std::string value = part.tid ? "IFNULL(" + a + ".Value, 0)" : BuildPeriodSumExpression(a);
+  const std::string value = part.tid ? "IFNULL(" + a + ".Value, 0)" : BuildPeriodSumExpression(source.periodColumns, a);
   const std::string side = inputSide ? "True" : "False";
   params.push_back(dao::Value(source.region));
   std::string sql = "WHERE (tblINPUT_OUTPUT_PARAMS.TID = " + std::string(part.tid ? "True" : "False") + ") AND (" + a +
@@ -160,9 +159,9 @@ ProcessLinks ProcessLinksMARKAL(dao::Database& db, const DataSource& source, boo
   return ReadLinks(db, sql, params, false);
 }
 
-std::string BuildPeriodSumExpression(std::string_view table) {
+std::string BuildPeriodSumExpression(const std::vector<std::string>& periodColumns, std::string_view table) {
   std::string sum;
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
+  for (const std::string& column : periodColumns) {
     if (!sum.empty()) sum += " + ";
     const std::string field = std::string(table) + "." + dao::QuoteIdent(column);
     sum += "IFNULL(" + field + ", 0)";

@@ -13,10 +13,11 @@
 
 namespace diagram {
 
-// The region and the scenarios whose rows the diagram reads.
+// The region and the scenarios whose rows the diagram reads, and the model's data year columns.
 struct DataSource {
   std::string region;
   std::vector<std::string> scenarios;
+  std::vector<std::string> periodColumns;
 };
 
 // The family's emission options that reach the queries of the other family.
@@ -62,7 +63,7 @@ ProcessLinks ProcessLinksMARKAL(dao::Database& db, const DataSource& source, boo
                                 const EmissionOptions& options);
 
 // The sum of the data period columns of the table (or alias), Nulls counted as 0.
-std::string BuildPeriodSumExpression(std::string_view table);
+std::string BuildPeriodSumExpression(const std::vector<std::string>& periodColumns, std::string_view table);
 
 // The component and set flags of an item of the region: its first membership row in the
 // membership table ("tblSets" for the selected scenarios, "tblCasesItems" for the selected cases)

@@ -7,7 +7,6 @@
 #include "diagram/env_ent_tables.h"
 #include "platform/dao/recordset.h"
 #include "regions/item_region_key.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace diagram {
 
@@ -15,22 +14,28 @@ namespace {
 
 constexpr const char* kBreak = "\r\n";
 
-std::vector<std::string> DiagramScenarios(bool forData) {
-  return forData ? scenarios::CurrentSelection().SelectedScenarioNames()
-                 : scenarios::CurrentSelection().SelectedCasesScenarioNames();
+std::vector<std::string> DiagramScenarios(const scenarios::Selection& selection, bool forData) {
+  return forData ? selection.SelectedScenarioNames() : selection.SelectedCasesScenarioNames();
 }
 
 }  // namespace
 
 int Twips(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-ResDiagram::ResDiagram(dao::Database& db) : db_(db) {}
+ResDiagram::ResDiagram(const database::OpenModel& model, const core::Settings& settings,
+                       const scenarios::Selection& selection)
+    : model_(model),
+      programSettings_(settings),
+      selection_(selection),
+      db_(database::DatabaseOf(model)),
+      settings_(model) {}
 
 void ResDiagram::SetItem(DrawSurface& surface, std::string_view key) {
   region_ = modMultiRegion::GetRegionFromItemRegionKey(key);
   const std::string name = modMultiRegion::GetItemFromItemRegionKey(key);
-  if (!core::IsTimesFamily()) ListUtils::FillTblTDataENV_ENTTempInputAndOutput(false, {region_});
-  source_ = {region_, DiagramScenarios(forData_)};
+  if (!core::IsTimesFamily())
+    ListUtils::FillTblTDataENV_ENTTempInputAndOutput(model_, programSettings_, selection_, false, {region_});
+  source_ = {region_, DiagramScenarios(selection_, forData_), model_.Periods.PeriodColumnNames};
   memberships_ = ReadItemMemberships(db_, region_, forData_);
   if (core::IsTimesFamily()) {
     processInputs_ = ProcessLinksTIMES(db_, source_, true);

@@ -15,9 +15,12 @@
 #include "diagram/diagram_colours.h"
 #include "diagram/display_settings.h"
 #include "diagram/draw_surface.h"
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "diagram/res_data.h"
 #include "platform/dao/database.h"
 #include "platform/prompt/prompt.h"
+#include "scenarios/selection/selection.h"
 
 namespace diagram {
 
@@ -97,7 +100,10 @@ struct TechnologyType {
 
 class ResDiagram {
  public:
-  explicit ResDiagram(dao::Database& db);
+  // A diagram of the model, of the scenarios that the selection holds when an item is drawn; the
+  // settings give the other family's derived emissions their capacity parameter. All three must
+  // outlive the diagram.
+  ResDiagram(const database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection);
 
   // True: the data of the selected scenarios; False: of the scenarios of the selected cases.
   bool RESforData() const { return forData_; }
@@ -223,6 +229,9 @@ class ResDiagram {
   void DrawColumn(DrawSurface& surface, bool printing, bool left, int x0, int rows, Colour commodityColour,
                   Colour defaultColour);
 
+  const database::OpenModel& model_;
+  const core::Settings& programSettings_;
+  const scenarios::Selection& selection_;
   dao::Database& db_;
   bool forData_ = true;
   std::string region_;

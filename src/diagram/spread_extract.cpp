@@ -4,10 +4,8 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/range_list.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
@@ -21,10 +19,11 @@ constexpr int kLastKeyColumn = 11;
 
 }  // namespace
 
-SpreadExtract::SpreadExtract(grid::SheetGrid& grid, dao::Database& db)
+SpreadExtract::SpreadExtract(grid::SheetGrid& grid, const database::OpenModel& model, int dataMode)
     : grid_(&grid),
-      db_(&db),
-      results_(core::State().DataMode == kResultsMode),
+      model_(&model),
+      db_(&database::DatabaseOf(model)),
+      results_(dataMode == kResultsMode),
       trailingColumns_(results_ ? 0 : 2) {}
 
 bool SpreadExtract::IsBlockSelected() { return grid_->IsBlockSelected(); }
@@ -99,7 +98,7 @@ selector::ChartData SpreadExtract::Extract() {
   try {
     const SelectionBounds b = Bounds();
     int kind = GetSelectionKind();
-    if (kind == kSameRegion && database::Model().Flags.HideForSingleRegion) kind = 0;
+    if (kind == kSameRegion && model_->Flags.HideForSingleRegion) kind = 0;
     return Build(kind, b);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

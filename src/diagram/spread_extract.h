@@ -56,8 +56,9 @@ inline constexpr int kSameRegion = 100;
 
 class SpreadExtract : public selector::SpreadExtract {
  public:
-  // The grid and the database must outlive the object; the data mode is read now.
-  SpreadExtract(grid::SheetGrid& grid, dao::Database& db);
+  // An extract of the data page's grid in its data mode (1 Edit Data, 2 Browse Data, 3 Results) on
+  // the model; the grid and the model must outlive the object.
+  SpreadExtract(grid::SheetGrid& grid, const database::OpenModel& model, int dataMode);
 
   grid::SheetGrid& SpreadControl() const { return *grid_; }
   void SetSpreadControl(grid::SheetGrid& grid) { grid_ = &grid; }
@@ -131,6 +132,7 @@ class SpreadExtract : public selector::SpreadExtract {
   selector::ChartData OneParameterAndItems(const SelectionBounds& b, bool sameRegion);
 
   grid::SheetGrid* grid_;
+  const database::OpenModel* model_;
   dao::Database* db_;
   bool results_;
   int trailingColumns_;

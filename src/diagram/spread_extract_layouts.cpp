@@ -2,7 +2,6 @@
 #include <functional>
 #include <string>
 
-#include "database/current_model.h"
 #include "diagram/spread_extract.h"
 
 namespace diagram {
@@ -25,7 +24,7 @@ dao::Value& At(selector::ChartData& table, int row, int col) {
 
 selector::ChartData SpreadExtract::Build(int kind, const SelectionBounds& b) {
   const bool sameRegion = kind >= kSameRegion;
-  const bool hideRegion = database::Model().Flags.HideForSingleRegion;
+  const bool hideRegion = model_->Flags.HideForSingleRegion;
   const std::string prefix = sameRegion && !hideRegion ? "Region: " + Text(4, b.r1) + ", " : "";
   const std::string scenario = Text(1, b.r1);
   const std::string scenarioWord = GetScenarioWord(false) + " ";
@@ -120,7 +119,7 @@ selector::ChartData SpreadExtract::ScenariosByRowLabels(const SelectionBounds& b
 // its scenario (and its region when the regions differ). Rows that differ only in their second
 // region each keep their own series.
 selector::ChartData SpreadExtract::OneParameterAndItems(const SelectionBounds& b, bool sameRegion) {
-  const bool excludeRegion = !sameRegion || database::Model().Flags.HideForSingleRegion;
+  const bool excludeRegion = !sameRegion || model_->Flags.HideForSingleRegion;
   const std::string label = GetRowLabel(b.r1, excludeRegion);
   const size_t colon = label.find(':');
   const bool nothingAfter = colon == std::string::npos || colon + 2 >= label.size();

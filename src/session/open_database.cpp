@@ -156,7 +156,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   modDatabase::EnsureProcPCGInEachInternalRegion();
   openModel.Periods = database::LoadPeriodColumns(database, openModel.Flags.IEColumn, core::IsTimesFamily());
   basGlob::SetGlobalVariables();
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
   modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
   bool rulesTableReady = false;  // the open goes on without it, as it always has

@@ -174,7 +174,11 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(constraint->item, constraint->region);
   };
-  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread = diagram::BrowseSelectedDerivedEmissions;
+  items::InstalledItemPopupEntryPoints().frmBrowseParamsInSpread =
+      [](const items::DerivedEmissionsSelection& selection) {
+        diagram::BrowseSelectedDerivedEmissions(database::Model(), core::State(), scenarios::CurrentSelection(),
+                                                selection);
+      };
   shell::BuildMenus(this);
   shell::BuildToolbarRow(client_);
   shell::BuildHomePage(client_);
@@ -199,10 +203,13 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   dataPage_ = std::make_unique<selector::DataPage>(*this);
   ConnectListEvents();
   ConnectGridEvents();
-  chartCommands_ = std::make_unique<diagram::ChartCommands>(this, [this](const std::string& name) -> grid::SheetGrid* {
-    auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
-    return view ? &view->Grid() : nullptr;
-  });
+  chartCommands_ = std::make_unique<diagram::ChartCommands>(
+      this,
+      [this](const std::string& name) -> grid::SheetGrid* {
+        auto* view = client_->findChild<grid::SheetGridView*>(QString::fromStdString(name));
+        return view ? &view->Grid() : nullptr;
+      },
+      []() -> const database::OpenModel& { return database::Model(); }, [] { return core::State().DataMode; });
   selector::SetChartPort(chartCommands_.get());
   scenarios::SetCurrentHomePage(this);
   diagram::SetDiagramHost(this);
@@ -210,7 +217,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   cases::SetCaseScenPicker(&frmCaseScen::Pick);
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
   runs::SetDerivedEmissionsFill([](const std::vector<std::string>& regions) {
-    ListUtils::FillTblTDataENV_ENTTemp(false, "INPUT-OUTPUT", regions);
+    ListUtils::FillTblTDataENV_ENTTemp(database::Model(), core::State(), scenarios::CurrentSelection(), false,
+                                       "INPUT-OUTPUT", regions);
   });
   scenarioDialog_ = std::make_unique<frmScenario>(this);
   scenarios::SetScenarioDialog(scenarioDialog_.get());
@@ -296,7 +304,7 @@ void frmHome::RefreshModifyDates() { scenarios::RefreshModifyDates(); }
 
 void frmHome::ShowRESForCurrentItem() {
   MenuEntry("mnuViewRESGraphics")->setChecked(true);
-  if (!res_) res_ = new frmRES(this);
+  if (!res_) res_ = new frmRES(database::Model(), core::State(), scenarios::CurrentSelection(), this);
   res_->SetRESforData(core::State().DataMode != 3);
   res_->BeforeShow();
   res_->show();

@@ -102,9 +102,10 @@ class ChartCommandsTest : public ExtractTest {
   testsupport::TempSettings store;
   TwoGridPage page;
   grid::SheetGrid timeSeries;
-  diagram::ChartCommands port{nullptr, [this](const std::string& name) {
-                                return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr;
-                              }};
+  diagram::ChartCommands port{
+      nullptr,
+      [this](const std::string& name) { return name == "vasTID" ? &grid : name == "vasT" ? &timeSeries : nullptr; },
+      [this]() -> const database::OpenModel& { return Opened(); }, [this] { return dataMode; }};
 
  private:
   testsupport::TempDir root_;

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/period_columns.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "scenarios/selection/selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -59,17 +61,21 @@ class DerivedEmissionsTest : public ::testing::Test {
   // Opens the model as the program's database, with its period columns.
   void Open() {
     model.Close();
-    database::OpenModel& state = testsupport::OpenModelFile(model.Path());
-    const bool ieColumn = state.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
-    state.Periods = database::LoadPeriodColumns(*state.ModelDatabase, ieColumn, true);
+    opened_ = &testsupport::OpenModelFile(model.Path());
+    const bool ieColumn = opened_->ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
+    opened_->Periods = database::LoadPeriodColumns(*opened_->ModelDatabase, ieColumn, true);
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // The model that Open opened, which the code under test is handed.
+  database::OpenModel& Opened() const { return *opened_; }
+  dao::Database& Db() { return database::DatabaseOf(Opened()); }
+  // The settings whose family the fixture set.
+  static const core::Settings& Settings() { return core::State(); }
 
   // The rows of a derived table as "REGION ITEM1 ITEM2 ITEM3 SCENARIO v1 v2 ...", in key order.
   std::vector<std::string> TableRows(const std::string& table) {
     std::vector<std::string> rows;
     std::string sql = "SELECT Region, Item1, Item2, Item3, ScenarioName";
-    for (const std::string& column : database::Model().Periods.PeriodColumnNames) sql += ", " + column;
+    for (const std::string& column : Opened().Periods.PeriodColumnNames) sql += ", " + column;
     sql += " FROM " + table + " ORDER BY Region, ScenarioName, Item1, Item2, Item3";
     for (dao::Reader row = Db().OpenReader(sql); row.Next();) {
       std::ostringstream text;
@@ -88,6 +94,10 @@ class DerivedEmissionsTest : public ::testing::Test {
   testsupport::TempSettings settingsStore;
   testsupport::StrictPrompt prompt;
   testsupport::ModelFixture model;
+  scenarios::Selection selection;  // its editable scenario is the one filled and shown
+
+ private:
+  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace derivedtest

@@ -16,7 +16,7 @@
 #include "database/period_columns.h"
 #include "diagram/fixed_metric_surface.h"
 #include "diagram/res_diagram.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "support/model_fixture.h"
 #include "support/opened_model.h"
 #include "support/program_records.h"
@@ -71,15 +71,18 @@ class DiagramTest : public ::testing::Test {
   void Open(std::vector<std::string> scenarios = {"BASE"}) {
     model.Close();
     database::OpenModel& openModel = testsupport::OpenModelFile(model.Path());
+    opened_ = &openModel;
     const bool ieColumn = openModel.ModelDatabase->FieldExists("tblTDATA", "IEOptCode");
     openModel.Periods = database::LoadPeriodColumns(*openModel.ModelDatabase, ieColumn, core::IsTimesFamily());
-    scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(scenarios));
+    selection.SetSelectedScenarioNames(std::move(scenarios));
     basGlob::LoadComponentLookups();
-    res = std::make_unique<diagram::ResDiagram>(database::ModelDatabase());
+    res = std::make_unique<diagram::ResDiagram>(openModel, core::State(), selection);
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();
   }
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // The model that Open opened, which the code under test is handed.
+  database::OpenModel& Opened() const { return *opened_; }
+  dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
   // Draws the item of REGION1 on the screen surface.
   void Show(const std::string& item) { res->SetItem(screen, item + "!REGION1"); }
@@ -100,7 +103,9 @@ class DiagramTest : public ::testing::Test {
   testsupport::StrictPrompt prompt;  // the diagram queues its messages: none is shown
   testsupport::ModelFixture model;
   diagram::FixedMetricSurface screen{12000, 8200};
+  scenarios::Selection selection;  // the scenarios and cases the diagram draws
   std::unique_ptr<diagram::ResDiagram> res;
+  database::OpenModel* opened_ = nullptr;  // by Open
 };
 
 }  // namespace diagramtest

@@ -76,8 +76,8 @@ inline void AddBlock(grid::SheetGrid& grid, grid::Block block) {
 }
 
 // Regions R1 and R2; PP1 and PP2 with activity (Petajoules) and capacity (Gigawatt) units, DEM1
-// in Petajoules, money in Million Euro; scenario HIGH. The open database of the program, in
-// Browse Data.
+// in Petajoules, money in Million Euro; scenario HIGH. The open database of the program, the
+// extracts made in Browse Data unless a test changes the data mode.
 class ExtractTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,18 +100,21 @@ class ExtractTest : public ::testing::Test {
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Gigawatt' WHERE UnitID = 'GW'");
     db.Execute("UPDATE tblUNITS SET UnitDesc = 'Million Euro' WHERE UnitID = 'MEUR'");
     model.Close();
-    testsupport::OpenModelFile(model.Path());
-    core::State().DataMode = kBrowse;
+    opened_ = &testsupport::OpenModelFile(model.Path());
   }
   void TearDown() override { testsupport::ResetProgramRecords(); }
 
-  dao::Database& Db() { return database::ModelDatabase(); }
+  // The model that SetUp opened, which the extracts are handed.
+  database::OpenModel& Opened() const { return *opened_; }
+  dao::Database& Db() { return database::DatabaseOf(Opened()); }
 
   testsupport::StrictPrompt prompt;
   grid::SheetGrid grid;
+  int dataMode = kBrowse;  // the data page's, which the extracts read
 
  private:
   std::unique_ptr<testsupport::ModelFixture> model_;
+  database::OpenModel* opened_ = nullptr;
 };
 
 }  // namespace diagramtest

@@ -1,7 +1,6 @@
 // The commodity view: its geometry, the lists of supplying and using processes, and its messages.
 
 #include "diagram_test.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -142,16 +141,16 @@ TEST_F(CommodityView, ColumnsListTheLinksOfTheSelectedScenariosByTypeThenName) {
   EXPECT_EQ(res->LeftProcesses().back().description, "Import into REGION1");
   EXPECT_EQ(Names(res->RightProcesses()), std::vector<std::string>({"BOTH"}));
 
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "HIGH"});
+  selection.SetSelectedScenarioNames({"BASE", "HIGH"});
   res->ForgetView();
   Show("C");
   EXPECT_EQ(Names(res->LeftProcesses()), std::vector<std::string>({"TYPED", "TYPED", "BOTH", "LATER", "TRD"}));
 
   res->SetRESforData(false);
-  scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+  selection.SetSelectedScenarioNames({"BASE"});
   using Names = std::vector<std::string>;
   for (const auto& [cases, count] : {std::pair{Names{"BASE", "HIGH"}, 5u}, std::pair{Names{}, 0u}}) {
-    scenarios::CurrentSelection().SetSelectedCasesScenarioNames(cases);
+    selection.SetSelectedCasesScenarioNames(cases);
     res->ForgetView();
     Show("C");
     EXPECT_EQ(res->LeftProcesses().size(), count) << cases.size();

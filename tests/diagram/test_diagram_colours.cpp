@@ -51,7 +51,7 @@ TEST(DiagramDisplaySettings, ReadWithTheirDefaultsAndWrittenBack) {
   testsupport::OpenedModel model;  // the diagram shows the open model's items
   settings::SaveSetting("RES", "ScrollLHSRHSTogether", "False");
   settings::SaveSetting("RES", "IncreaseColorContrast", "maybe");
-  diagram::DisplaySettings settings;
+  diagram::DisplaySettings settings(*model);
   settings.Load();
   using diagram::DisplaySetting;
   const std::pair<DisplaySetting, bool> expected[] = {

@@ -1,10 +1,8 @@
 // The fill of the derived emission tables: detail and sum rows, signs, the activity factors, the
 // scenario and regions filled, and models of any number of periods.
 
-#include "database/current_model.h"
 #include "derived_emissions_fixture.h"
 #include "diagram/env_ent_tables.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ class EnvEntFill : public DerivedEmissionsTest {
     Open();
   }
   void Fill(bool detailed, const std::string& inputOutput, const std::vector<std::string>& regions = {"REGION1"}) {
-    ListUtils::FillTblTDataENV_ENTTemp(detailed, inputOutput, regions);
+    ListUtils::FillTblTDataENV_ENTTemp(Opened(), Settings(), selection, detailed, inputOutput, regions);
   }
 };
 
@@ -42,7 +40,7 @@ TEST_F(EnvEntFill, InputsGiveDetailRowsAndTheirSumAndTheSummaryOnlyTheSum) {
 }
 
 TEST_F(EnvEntFill, OutputsAreNegativeAndInputOutputSumsBothSidesInTheInputTable) {
-  ListUtils::FillTblTDataENV_ENTTempInputAndOutput(true, {"REGION1"});
+  ListUtils::FillTblTDataENV_ENTTempInputAndOutput(Opened(), Settings(), selection, true, {"REGION1"});
   EXPECT_EQ(TableRows(kDetailedOutput),
             (Rows{"REGION1 PPCOAL CO2 - BASE -1 -2 -3", "REGION1 PPCOAL CO2 GAS BASE -1 -2 -3"}));
   Fill(false, "INPUT-OUTPUT");
@@ -69,19 +67,19 @@ TEST_F(EnvEntFill, ActivityBasedRowsScaleByCapacityToActivityAndCF) {
 }
 
 TEST_F(EnvEntFill, TheEditableScenarioIsFilledFromItsOwnRowsAndNoneMeansBaseLeftUnset) {
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
+  selection.SetEditScenarioName("S1");
   Fill(true, "INPUT", {"REGION1", "REGION2"});
   // The GAS factor of BASE plays no part in S1.
   EXPECT_EQ(TableRows(kDetailedInput), (Rows{"REGION1 PPCOAL CO2 - S1 20 40 60", "REGION1 PPCOAL CO2 COAL S1 20 40 60",
                                              "REGION2 PPCOAL CO2 - S1 20 40 60", "REGION2 PPCOAL CO2 COAL S1 20 40 60"}));
 
-  scenarios::CurrentSelection().SetEditScenarioName({});
+  selection.SetEditScenarioName({});
   Fill(true, "INPUT");
   const Rows rows = TableRows(kDetailedInput);
   ASSERT_EQ(rows.size(), 7U);
   EXPECT_EQ(rows.front(), "REGION1 PPCOAL CO2 - BASE 25 45 65");
   EXPECT_EQ(rows[5], "REGION2 PPCOAL CO2 - S1 20 40 60");
-  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "");
+  EXPECT_EQ(selection.EditScenarioName(), "");
 }
 
 TEST_F(EnvEntFill, RowsOfOneCommodityInAGroupMakeOneDetailRowHoldingTheirSum) {
@@ -130,8 +128,8 @@ TEST_F(EnvEntFillLongModel, EveryPeriodOfAModelOfTheMostPeriodsIsFilled) {
   model.TimeSeries({.parameter = "INP(ENT)c", .items = {"PPOIL", "OIL"}}, flows)
       .TimeSeries({.parameter = "ENV_ENT", .items = {"-", "CO2", "OIL"}}, factors);
   Open();
-  ASSERT_EQ(database::Model().Periods.PeriodColumnNames.size(), 100U);
-  ListUtils::FillTblTDataENV_ENTTemp(false, "INPUT", {"REGION1"});
+  ASSERT_EQ(Opened().Periods.PeriodColumnNames.size(), 100U);
+  ListUtils::FillTblTDataENV_ENTTemp(Opened(), Settings(), selection, false, "INPUT", {"REGION1"});
   dao::Reader row = Db().OpenReader(
       "SELECT T2001, T2099, T2100 FROM tblTDataENV_ENTSummaryInputTemp WHERE Item1 = 'PPOIL'");
   ASSERT_TRUE(row.Next());

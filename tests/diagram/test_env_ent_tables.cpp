@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "database/current_model.h"
 #include "derived_emissions_fixture.h"
 #include "diagram/env_ent_tables.h"
 
@@ -37,7 +36,7 @@ class EnvEntTables : public DerivedEmissionsTest {
   void SetUp() override {
     DerivedEmissionsTest::SetUp();
     Open();
-    database::OpenModel& state = database::Model();
+    database::OpenModel& state = Opened();
     state.ItemNameWidth = Db().FieldSize("tblITEMS", "Item");
     state.ScenarioNameWidth = Db().FieldSize("tblScenarios", "ScenarioName");
     for (const char* table : kTables) {
@@ -50,14 +49,14 @@ class EnvEntTables : public DerivedEmissionsTest {
 };
 
 TEST_F(EnvEntTables, MissingTablesAreMadeAsTheTemplateHasThemAndLaterOpensKeepThem) {
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(Opened());
   for (size_t t = 0; t < 4; ++t) EXPECT_EQ(Described(Db().GetTableDef(kTables[t])), templateTables[t]) << kTables[t];
   EXPECT_NE(templateTables[0].find("Region2: Region2"), std::string::npos);  // the one-field indexes are compared
 
   Db().Execute("INSERT INTO tblTDataENV_ENTSummaryInputTemp (Region, Region2, Item1, Item2, Item3, Item4, Item5, "
                "Item6, ScenarioName, Parameter, T2005) VALUES ('REGION1', '-', 'P', 'CO2', '-', '-', '-', '-', "
                "'BASE', 'ENV_ACT', 7)");
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(Opened());
   EXPECT_EQ(Db().Scalar("SELECT T2005 FROM tblTDataENV_ENTSummaryInputTemp").DoubleOr(), 7);
   EXPECT_EQ(Described(Db().GetTableDef(kTables[2])), templateTables[2]);
 }
@@ -66,7 +65,7 @@ TEST_F(EnvEntTables, AFailedTableIsLeftOutWithItsMessageAndTheNextOnesAreMade) {
   // An index name that the second table's creation needs is taken.
   Db().Execute("CREATE INDEX \"tblTDataENV_ENTDetailedOutputTemp.Item3\" ON tblTDATA (Item3)");
   prompt.Press(ui::Answer::OK);
-  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp();
+  modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(Opened());
 
   ASSERT_EQ(prompt.Messages().size(), 1U);
   const ui::Message& message = prompt.Messages().front();

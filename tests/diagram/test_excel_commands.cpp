@@ -32,7 +32,7 @@ class ExcelCommandsTest : public ChartCommandsTest {
 };
 
 TEST_F(ExcelCommandsTest, AnalyzeWithExcelWritesTheChosenColumns) {
-  database::ExtractColumnModes& modes = database::Model().ExtractColumnDisplayModes;
+  database::ExtractColumnModes& modes = Opened().ExtractColumnDisplayModes;
   modes.fill(1);
   modes[5] = 0;  // as a database open leaves them
   grid.SetSelection({-1, 2, -1, 3});
@@ -65,7 +65,7 @@ TEST_F(ExcelCommandsTest, AnalyzeWithExcelWritesTheChosenColumns) {
 }
 
 TEST_F(ExcelCommandsTest, CancelKeepsTheModesAndNoLeavesQuietly) {
-  database::OpenModel& state = database::Model();
+  database::OpenModel& state = Opened();
   state.ExtractColumnDisplayModes.fill(1);
   testsupport::WhenModalShows<frmExtract>([](frmExtract& dialog) {
     dialog.Controls().vasColDisplay->Grid().SetComboChoice(2, 1, 2);
@@ -97,7 +97,7 @@ TEST_F(ExcelCommandsTest, YesExportsTheWholeGrid) {
 
 TEST_F(ExcelCommandsTest, AnExportFailureIsShownOnceAndWritesNothing) {
   grid.SetSelection({-1, 1, -1, 3});
-  database::Model().ExtractColumnDisplayModes.fill(2);
+  Opened().ExtractColumnDisplayModes.fill(2);
   Db().Execute("DROP TABLE tblRegions");
   prompt.Press(ui::Answer::OK);
   testsupport::WhenModalShows<frmExtract>([](frmExtract& dialog) { dialog.Controls().cmdOK->click(); });

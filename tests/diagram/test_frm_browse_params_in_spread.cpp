@@ -17,7 +17,6 @@
 #include "grid/sheet_grid_numbering.h"
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 #include "support/qt_application.h"
 #include "ui_frmBrowseParamsInSpread.h"
@@ -57,7 +56,7 @@ class BrowseWindow : public DerivedEmissionsTest {
   // Shows a new window after `set` has given it its properties, as the callers do, and lets it
   // activate.
   frmBrowseParamsInSpread& Show(const std::function<void(frmBrowseParamsInSpread&)>& set) {
-    window = std::make_unique<frmBrowseParamsInSpread>();
+    window = std::make_unique<frmBrowseParamsInSpread>(Opened(), Settings(), selection);
     window->BeforeShow();
     set(*window);
     window->show();
@@ -137,7 +136,7 @@ TEST_F(BrowseWindow, EachModeShowsItsCaptionMessageAndRows) {
     EXPECT_TRUE(window->isVisible()) << c.mode;
   }
   EXPECT_TRUE(prompt.Messages().empty());
-  EXPECT_EQ(scenarios::CurrentSelection().EditScenarioName(), "");
+  EXPECT_EQ(selection.EditScenarioName(), "");
 }
 
 TEST_F(BrowseWindow, TheGridHoldsFrozenLockedNumberCellsAndColoursTheSumRows) {

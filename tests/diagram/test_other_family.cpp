@@ -75,9 +75,8 @@ TEST_F(OtherFamily, EmissionParametersStayOutWhileExplicitEmissionsAreOff) {
 }
 
 TEST(BuildPeriodSumExpression, AddsEveryPeriodColumnWithNullsAsZero) {
-  testsupport::OpenedModel model;
-  model->Periods.PeriodColumnNames = {"T2005", "T2010"};
-  EXPECT_EQ(diagram::BuildPeriodSumExpression("ResTemp"), "(IFNULL(ResTemp.`T2005`, 0) + IFNULL(ResTemp.`T2010`, 0))");
+  EXPECT_EQ(diagram::BuildPeriodSumExpression({"T2005", "T2010"}, "ResTemp"),
+            "(IFNULL(ResTemp.`T2005`, 0) + IFNULL(ResTemp.`T2010`, 0))");
 }
 
 }  // namespace

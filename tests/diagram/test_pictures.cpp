@@ -7,7 +7,6 @@
 #include "database/current_model.h"
 #include "diagram/forms/painter_surface.h"
 #include "diagram_test.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/command_output.h"
 #include "support/environment.h"
 #include "support/opened_model.h"
@@ -24,9 +23,10 @@ class Pictures : public DiagramTest {
   // Opens a database file as the program's database with BASE selected.
   void OpenFile(const std::string& path) {
     database::OpenModel& openModel = testsupport::OpenModelFile(path);
-    scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE"});
+    opened_ = &openModel;
+    selection.SetSelectedScenarioNames({"BASE"});
     basGlob::LoadComponentLookups();
-    res = std::make_unique<diagram::ResDiagram>(database::ModelDatabase());
+    res = std::make_unique<diagram::ResDiagram>(openModel, core::State(), selection);
     res->LoadTechnologyConstants();
     res->LoadCommodityTypes();
   }

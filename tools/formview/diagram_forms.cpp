@@ -73,7 +73,7 @@ class ProcessGrid {
 void ShowChartOptions(const std::string& argument) {
   ProcessGrid rows(argument.empty() ? "PPCOAL" : argument);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, database::ModelDatabase());
+  diagram::SpreadExtract extract(rows.sheet, database::Model(), core::State().DataMode);
   extract.Extract();
   frmChartOptions dialog;
   dialog.SetChartTitle(extract.ChartTitle());
@@ -90,7 +90,7 @@ void ShowChartForm(const std::string& argument) {
   const std::string process = argument.substr(0, colon);
   ProcessGrid rows(process.empty() ? "PPCOAL" : process);
   rows.sheet.SetSelection({-1, 1, -1, static_cast<int>(rows.sheet.RecordCount())});
-  diagram::SpreadExtract extract(rows.sheet, database::ModelDatabase());
+  diagram::SpreadExtract extract(rows.sheet, database::Model(), core::State().DataMode);
   const selector::ChartData data = extract.Extract();
   QPointer<frmChartForm> window = new frmChartForm;
   window->SetChartTitle(extract.ChartTitle());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_res.h"
@@ -38,7 +39,7 @@ void ShowDiagram(const std::string& argument) {
   scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
   FormviewHost host(argument.empty() ? "ELC!REGION1" : argument);
   diagram::SetDiagramHost(&host);
-  QPointer<frmRES> window = new frmRES;
+  QPointer<frmRES> window = new frmRES(database::Model(), core::State(), scenarios::CurrentSelection());
   window->SetRESforData(true);
   window->BeforeShow();
   window->show();

@@ -1,6 +1,5 @@
 #include "diagram/forms/chart_commands.h"
 
-#include "database/current_model.h"
 #include "diagram/excel_chart.h"
 #include "diagram/forms/frm_chart_form.h"
 #include "diagram/forms/frm_chart_options.h"
@@ -12,7 +11,8 @@
 
 namespace diagram {
 
-ChartCommands::ChartCommands(QWidget* owner, GridByName grids) : owner_(owner), grids_(std::move(grids)) {}
+ChartCommands::ChartCommands(QWidget* owner, GridByName grids, ModelOf model, DataModeOf dataMode)
+    : owner_(owner), grids_(std::move(grids)), model_(std::move(model)), dataMode_(std::move(dataMode)) {}
 
 grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
   grid::SheetGrid* grid = grids_ ? grids_(name) : nullptr;
@@ -21,7 +21,7 @@ grid::SheetGrid& ChartCommands::Grid(const std::string& name) const {
 }
 
 std::unique_ptr<selector::SpreadExtract> ChartCommands::NewExtract(const std::string& gridName) {
-  return std::make_unique<SpreadExtract>(Grid(gridName), database::ModelDatabase());
+  return std::make_unique<SpreadExtract>(Grid(gridName), model_(), dataMode_());
 }
 
 std::optional<selector::ChartSettings> ChartCommands::ChooseChartOptions(const selector::ChartSettings& proposals) {

@@ -21,8 +21,11 @@ class ChartCommands : public selector::ChartPort {
  public:
   // The grid of a name; nullptr when there is none.
   using GridByName = std::function<grid::SheetGrid*(const std::string& name)>;
+  // The open model and the data page's mode, asked for by each new extract.
+  using ModelOf = std::function<const database::OpenModel&()>;
+  using DataModeOf = std::function<int()>;
 
-  ChartCommands(QWidget* owner, GridByName grids);
+  ChartCommands(QWidget* owner, GridByName grids, ModelOf model, DataModeOf dataMode);
 
   std::unique_ptr<selector::SpreadExtract> NewExtract(const std::string& gridName) override;
   std::optional<selector::ChartSettings> ChooseChartOptions(const selector::ChartSettings& proposals) override;
@@ -40,6 +43,8 @@ class ChartCommands : public selector::ChartPort {
 
   QWidget* owner_;
   GridByName grids_;
+  ModelOf model_;
+  DataModeOf dataMode_;
 };
 
 }  // namespace diagram

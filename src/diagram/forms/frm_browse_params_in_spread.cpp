@@ -11,9 +11,7 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "diagram/env_ent_tables.h"
 #include "grid/forms/sheet_grid_tip_look.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -39,8 +37,12 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-frmBrowseParamsInSpread::frmBrowseParamsInSpread(QWidget* parent)
+frmBrowseParamsInSpread::frmBrowseParamsInSpread(const database::OpenModel& model, const core::Settings& settings,
+                                                 const scenarios::Selection& selection, QWidget* parent)
     : QDialog(parent),
+      model_(model),
+      settings_(settings),
+      selection_(selection),
       ui_(std::make_unique<Ui::frmBrowseParamsInSpread>()),
       properties_(diagram::BrowseParamsInSpreadState()) {
   ui_->setupUi(this);
@@ -59,7 +61,7 @@ void frmBrowseParamsInSpread::BeforeShow() {
 }
 
 void frmBrowseParamsInSpread::ApplyTextTipSettings() {
-  const core::ProgramOptions& options = core::State().Options;
+  const core::ProgramOptions& options = settings_.Options;
   Grid().SetTextTips(options.SpreadTextTipEnabled, options.SpreadTextTipDelay);
 }
 
@@ -79,10 +81,10 @@ void frmBrowseParamsInSpread::done(int result) {
 
 void frmBrowseParamsInSpread::Form_Activate() {
   try {
-    scenario_ = modEnv_EntUtils::DerivedEmissionsScenario();
+    scenario_ = modEnv_EntUtils::DerivedEmissionsScenario(selection_);
     SetCaptionAndMessage();
     if (diagram::IsOneItemMode(properties_.BrowseParamsInSpreadMode)) properties_.mcolRegions = {properties_.RegionSelected};
-    ListUtils::FillTblTDataENV_ENTTempInputAndOutput(true, properties_.mcolRegions);
+    ListUtils::FillTblTDataENV_ENTTempInputAndOutput(model_, settings_, selection_, true, properties_.mcolRegions);
     LoadDerivedEmissions();
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
@@ -99,7 +101,7 @@ void frmBrowseParamsInSpread::SetCaptionAndMessage() {
 }
 
 void frmBrowseParamsInSpread::LoadDerivedEmissions() {
-  rows_ = diagram::LoadDerivedEmissions(database::ModelDatabase(), scenario_, diagram::SecondCriteria(properties_));
+  rows_ = diagram::LoadDerivedEmissions(model_, scenario_, diagram::SecondCriteria(properties_));
   if (rows_.empty()) {
     ShowNoRowsMessage();
     return;
@@ -155,7 +157,7 @@ void frmBrowseParamsInSpread::ShowNoRowsMessage() {
 
 std::optional<std::string> frmBrowseParamsInSpread::GetCellTextTip(int col, int row) const {
   if (row < 1 || row > static_cast<int>(rows_.size())) return std::nullopt;
-  if (ui_->vasBPIS->Grid().BackColour(col, row) == core::State().Options.ProblemColor) return std::nullopt;
+  if (ui_->vasBPIS->Grid().BackColour(col, row) == settings_.Options.ProblemColor) return std::nullopt;
   return diagram::DerivedEmissionCellTip(rows_[static_cast<size_t>(row - 1)], scenario_, col);
 }
 
@@ -168,8 +170,10 @@ void frmBrowseParamsInSpread::TextTipFetch(int col, int row, bool&, int&, std::s
 
 namespace diagram {
 
-void BrowseDerivedEmissions(const std::string& item, const std::string& component, const std::string& region) {
-  frmBrowseParamsInSpread window(QApplication::activeWindow());
+void BrowseDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
+                            const scenarios::Selection& selection, const std::string& item,
+                            const std::string& component, const std::string& region) {
+  frmBrowseParamsInSpread window(model, settings, selection, QApplication::activeWindow());
   window.BeforeShow();
   window.SetItemSelected(item);
   window.SetRegionSelected(region);
@@ -179,12 +183,14 @@ void BrowseDerivedEmissions(const std::string& item, const std::string& componen
   window.exec();
 }
 
-void BrowseSelectedDerivedEmissions(const items::DerivedEmissionsSelection& selection) {
-  frmBrowseParamsInSpread window(QApplication::activeWindow());
+void BrowseSelectedDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
+                                    const scenarios::Selection& selection,
+                                    const items::DerivedEmissionsSelection& itemsSelection) {
+  frmBrowseParamsInSpread window(model, settings, selection, QApplication::activeWindow());
   window.BeforeShow();
-  window.RegionsSelected(selection.regions);
-  if (selection.condition) window.SetRegionItemsForSpreadRecordSource(*selection.condition);
-  if (selection.mode) window.SetBrowseParamsInSpreadMode(*selection.mode);
+  window.RegionsSelected(itemsSelection.regions);
+  if (itemsSelection.condition) window.SetRegionItemsForSpreadRecordSource(*itemsSelection.condition);
+  if (itemsSelection.mode) window.SetBrowseParamsInSpreadMode(*itemsSelection.mode);
   window.exec();
 }
 

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "diagram/derived_emissions_view.h"
 #include "grid/sheet_grid_listener.h"
+#include "scenarios/selection/selection.h"
 
 namespace Ui {
 class frmBrowseParamsInSpread;
@@ -30,7 +33,10 @@ class frmBrowseParamsInSpread : public QDialog, private grid::SheetGridListener 
   Q_OBJECT
 
  public:
-  explicit frmBrowseParamsInSpread(QWidget* parent = nullptr);
+  // A window on the model, of the selection's editable scenario, with the grid options of the
+  // settings; all three must outlive it.
+  frmBrowseParamsInSpread(const database::OpenModel& model, const core::Settings& settings,
+                          const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmBrowseParamsInSpread() override;
 
   void SetBrowseParamsInSpreadMode(long mode) { properties_.BrowseParamsInSpreadMode = mode; }
@@ -66,6 +72,9 @@ class frmBrowseParamsInSpread : public QDialog, private grid::SheetGridListener 
   void FitColumnsToTexts();
   void ShowNoRowsMessage();
 
+  const database::OpenModel& model_;
+  const core::Settings& settings_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmBrowseParamsInSpread> ui_;
   diagram::BrowseParamsInSpreadProperties& properties_;
   std::string scenario_;  // of the rows shown
@@ -78,8 +87,12 @@ namespace diagram {
 
 // The diagram popup's entry: the item of its last right click (component "T" mode 1, "E" 3, "L" 5,
 // "M" 7; another leaves the earlier mode) in the diagram's region.
-void BrowseDerivedEmissions(const std::string& item, const std::string& component, const std::string& region);
+void BrowseDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
+                            const scenarios::Selection& selection, const std::string& item,
+                            const std::string& component, const std::string& region);
 // The item selector's entry, on the tab's selection.
-void BrowseSelectedDerivedEmissions(const items::DerivedEmissionsSelection& selection);
+void BrowseSelectedDerivedEmissions(const database::OpenModel& model, const core::Settings& settings,
+                                    const scenarios::Selection& selection,
+                                    const items::DerivedEmissionsSelection& itemsSelection);
 
 }  // namespace diagram

@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QSignalBlocker>
 
-#include "database/current_model.h"
 #include "diagram/diagram_host.h"
 #include "diagram/forms/frm_browse_params_in_spread.h"
 #include "diagram/forms/painter_surface.h"
@@ -29,10 +28,14 @@ constexpr const char* kCloseAdvice = "Suggest you Close the RES.";
 
 }  // namespace
 
-frmRES::frmRES(QWidget* owner)
+frmRES::frmRES(const database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
+               QWidget* owner)
     : QWidget(owner, Qt::Window),
+      model_(model),
+      settings_(settings),
+      selection_(selection),
       ui_(std::make_unique<Ui::frmRES>()),
-      res_(std::make_unique<diagram::ResDiagram>(database::ModelDatabase())) {
+      res_(std::make_unique<diagram::ResDiagram>(model, settings, selection)) {
   ui_->setupUi(this);
   setAttribute(Qt::WA_DeleteOnClose);
   setMinimumSize(static_cast<int>(kMinimumWidthTwips / TwipsPerPixelX()),
@@ -84,7 +87,8 @@ void frmRES::BuildPopup() {
   AddEntry("mnuPopupSync", "&Synchronize", [this] { mnuPopupSync_Click(); });
   separator("mnuPopupEmissionsSep");
   AddEntry("mnuPopupBrowseDerivedEmissions", "&Browse Emissions Values Derived from ENV_ENT/ENV_MAT", [this] {
-    diagram::BrowseDerivedEmissions(ItemForBrowseEmissions(), ComponentForBrowseEmissions(), res_->Region());
+    diagram::BrowseDerivedEmissions(model_, settings_, selection_, ItemForBrowseEmissions(),
+                                    ComponentForBrowseEmissions(), res_->Region());
   });
   AddEntry("mnuPopupEmissionsOnRES", "&Emissions On Commodity RES",
            toggleAndRefresh(DisplaySetting::EmissionsOnCommodityRES, false), true);
@@ -98,7 +102,7 @@ void frmRES::BuildPopup() {
 
 void frmRES::BeforeShow() {
   res_->BeforeShow();
-  const bool derived = database::Model().DerivedEmissionsEnabled;
+  const bool derived = model_.DerivedEmissionsEnabled;
   for (const char* name : {"mnuPopupBrowseDerivedEmissions", "mnuPopupShowDerivedEmissions",
                            "mnuPopupShowExplicitEmissions"}) {
     Entry(name)->setVisible(derived);

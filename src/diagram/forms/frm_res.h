@@ -23,9 +23,11 @@ class frmRES : public QWidget {
   Q_OBJECT
 
  public:
-  // A window of its own, owned by `owner` (the main window), deleted when it closes. Constructing
-  // it is the window's load: its place comes from its settings section.
-  explicit frmRES(QWidget* owner = nullptr);
+  // A window of its own on the model, owned by `owner` (the main window), deleted when it closes.
+  // It draws the scenarios that the selection holds; the settings serve the derived emissions.
+  // Constructing it is the window's load: its place comes from its settings section.
+  frmRES(const database::OpenModel& model, const core::Settings& settings, const scenarios::Selection& selection,
+         QWidget* owner = nullptr);
   ~frmRES() override;
 
   // Reads the types, settings and colours again and forgets the item on show.
@@ -72,6 +74,9 @@ class frmRES : public QWidget {
   void VScroll(bool left);
   void Navigate(const std::string& name, bool process);
 
+  const database::OpenModel& model_;
+  const core::Settings& settings_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmRES> ui_;
   std::unique_ptr<diagram::ResDiagram> res_;
   QMenu* popup_ = nullptr;
