@@ -4,27 +4,30 @@
 
 namespace items {
 
-void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region) {
-  modLibraryUtils::ChangeLibraryTechnologyToLocal(technology, region);
+void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& technology, const std::string& region) {
+  modLibraryUtils::ChangeLibraryTechnologyToLocal(db, technology, region);
 }
 
-void ChangeIOCommoditiesForLibraryTechnology(const std::string& sourceScenario, const std::string& targetScenario,
-                                             const std::string& oldTechnology, const std::string& newTechnology,
-                                             const std::string& oldRegion, const std::string& newRegion) {
-  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(sourceScenario, targetScenario, oldTechnology, newTechnology,
-                                                           oldRegion, newRegion);
+void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& sourceScenario,
+                                             const std::string& targetScenario, const std::string& oldTechnology,
+                                             const std::string& newTechnology, const std::string& oldRegion,
+                                             const std::string& newRegion) {
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(db, sourceScenario, targetScenario, oldTechnology,
+                                                           newTechnology, oldRegion, newRegion);
 }
 
-bool CreateTSDataForLibraryTechnology(const std::string&, const std::string& targetScenario,
-                                      const std::string& libraryTechnology, const std::string& newTechnology,
-                                      const std::string& region, bool) {
-  return modLibraryUtils::CreateTSDataForLibraryTechnology(targetScenario, libraryTechnology, newTechnology, region);
+bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string&,
+                                      const std::string& targetScenario, const std::string& libraryTechnology,
+                                      const std::string& newTechnology, const std::string& region, bool) {
+  return modLibraryUtils::CreateTSDataForLibraryTechnology(model, targetScenario, libraryTechnology, newTechnology,
+                                                           region);
 }
 
-bool CreateTIDDataForLibraryTechnology(const std::string&, const std::string& targetScenario,
-                                       const std::string& libraryTechnology, const std::string& newTechnology,
-                                       const std::string& region, bool) {
-  return modLibraryUtils::CreateTIDDataForLibraryTechnology(targetScenario, libraryTechnology, newTechnology, region);
+bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string&,
+                                       const std::string& targetScenario, const std::string& libraryTechnology,
+                                       const std::string& newTechnology, const std::string& region, bool) {
+  return modLibraryUtils::CreateTIDDataForLibraryTechnology(model, targetScenario, libraryTechnology, newTechnology,
+                                                            region);
 }
 
 }  // namespace items

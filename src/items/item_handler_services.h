@@ -5,19 +5,24 @@
 
 #include <string>
 
+#include "database/open_model.h"
+
 namespace items {
 
 // Library technologies: made local; their commodities after a copy; their data rows copied from
 // the library (false when the library rows could not be read).
-void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region);
-void ChangeIOCommoditiesForLibraryTechnology(const std::string& sourceScenario, const std::string& targetScenario,
-                                             const std::string& oldTechnology, const std::string& newTechnology,
-                                             const std::string& oldRegion, const std::string& newRegion);
-bool CreateTSDataForLibraryTechnology(const std::string& libraryScenario, const std::string& targetScenario,
-                                      const std::string& libraryTechnology, const std::string& newTechnology,
-                                      const std::string& region, bool technologyData);
-bool CreateTIDDataForLibraryTechnology(const std::string& libraryScenario, const std::string& targetScenario,
-                                       const std::string& libraryTechnology, const std::string& newTechnology,
-                                       const std::string& region, bool technologyData);
+void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& technology, const std::string& region);
+void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& sourceScenario,
+                                             const std::string& targetScenario, const std::string& oldTechnology,
+                                             const std::string& newTechnology, const std::string& oldRegion,
+                                             const std::string& newRegion);
+bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string& libraryScenario,
+                                      const std::string& targetScenario, const std::string& libraryTechnology,
+                                      const std::string& newTechnology, const std::string& region,
+                                      bool technologyData);
+bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string& libraryScenario,
+                                       const std::string& targetScenario, const std::string& libraryTechnology,
+                                       const std::string& newTechnology, const std::string& region,
+                                       bool technologyData);
 
 }  // namespace items

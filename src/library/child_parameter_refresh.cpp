@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/child_components.h"
 #include "library/child_items.h"
@@ -44,8 +43,8 @@ std::vector<std::string> LibraryItemsWithChildren(LibraryCheck& check, dao::Data
 // bound in lists of kNamesPerList.
 void AddParentsForChildren(dao::Database& db, const std::string& component,
                            const std::vector<std::string>& libraryItems, const ChildParameterColumn& at,
-                           bool timeIndependent, std::vector<ParentForChild>& parents) {
-  const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
+                           bool timeIndependent, const std::vector<std::string>& values,
+                           std::vector<ParentForChild>& parents) {
   const std::string itemColumn = "TorTID.Item" + std::to_string(at.itemPosition);
   std::string select = "SELECT DISTINCT ";
   for (int i = 1; i <= 6; ++i) select += "TorTID.Item" + std::to_string(i) + " AS Item" + std::to_string(i) + ", ";
@@ -84,15 +83,15 @@ void SetValues(dao::Recordset& row, const std::vector<std::string>& columns, con
 
 std::vector<std::string> UpdateChildItemParametersLinkedToLibrary(LibraryCheck& check, const std::string& component,
                                                                   bool timeIndependent) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(check.CheckedModel());
   const std::vector<std::string> libraryItems = LibraryItemsWithChildren(check, db, component, check.seconds());
   if (libraryItems.empty()) return libraryItems;
 
   check.controls.progress2 = "Building SQL to determine affected Parameters...";
+  const std::vector<std::string> values = ValueColumnsOf(check.CheckedModel().Periods, timeIndependent);
   std::vector<ParentForChild> parents;
   for (const ChildParameterColumn& at : ChildParameterColumnsOf(db, component))
-    AddParentsForChildren(db, component, libraryItems, at, timeIndependent, parents);
-  const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
+    AddParentsForChildren(db, component, libraryItems, at, timeIndependent, values, parents);
   dao::Recordset data = db.OpenTable(DataTableOf(timeIndependent), "PrimaryKey");
   dao::Recordset items = db.OpenTable("tblITEMS", "PrimaryKey");
   long count = 0;

@@ -6,9 +6,9 @@
 
 #include "core/value_compare.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "library/child_components.h"
 #include "library/child_items.h"
+#include "library/child_rows.h"
 #include "library/child_tests.h"
 #include "library/library_check.h"
 #include "library/region_facilities.h"
@@ -48,7 +48,7 @@ class ChildParameterRun {
         plural_(basGlob::GetComponentTruePlural(component)),
         kind_(timeIndependent ? "TID" : "TS"),
         table_(timeIndependent ? "tblTIDData" : "tblTData"),
-        valueColumns_(timeIndependent ? std::vector<std::string>{"Value"} : database::Model().Periods.PeriodColumnNames),
+        valueColumns_(ValueColumnsOf(check.CheckedModel().Periods, timeIndependent)),
         columns_(ChildParameterColumnsOf(db_, component)) {
     if (columns_.empty())
       throw std::invalid_argument("The child parameter test has no item position for component '" + component + "'.");

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "platform/dao/value_format.h"
 
 namespace library {
 
 const char* DataTableOf(bool timeIndependent) { return timeIndependent ? "tblTIDDATA" : "tblTDATA"; }
 
-std::vector<std::string> ValueColumnsOf(bool timeIndependent) {
-  return timeIndependent ? std::vector<std::string>{"Value"} : database::Model().Periods.PeriodColumnNames;
+std::vector<std::string> ValueColumnsOf(const database::PeriodColumns& periods, bool timeIndependent) {
+  return timeIndependent ? std::vector<std::string>{"Value"} : periods.PeriodColumnNames;
 }
 
 std::vector<dao::Value> ChildRowKey(const std::string& region, const std::array<std::string, 6>& items,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/value.h"
 
 namespace library {
@@ -14,7 +15,7 @@ namespace library {
 // tblTIDDATA or tblTDATA.
 const char* DataTableOf(bool timeIndependent);
 // Value, or the model's period columns in their stored order.
-std::vector<std::string> ValueColumnsOf(bool timeIndependent);
+std::vector<std::string> ValueColumnsOf(const database::PeriodColumns& periods, bool timeIndependent);
 
 // The "PrimaryKey" values of the child row of a parent row's items in a local region: region,
 // second region "-", Item1 .. Item6, scenario, parameter.

@@ -1,14 +1,12 @@
 #include "library/home_commands.h"
 
-#include "library/library_check.h"
-
 namespace library {
 
-void CheckLibraryNormally() { CheckDialog().CheckNormally(); }
+void CheckLibraryNormally(const CheckSubject& subject) { CheckDialog().CheckNormally(subject); }
 
-bool RefreshLibraryLink() {
+bool RefreshLibraryLink(const CheckSubject& subject, bool inDataMode) {
   LibraryCheck& check = CheckDialog();
-  check.UpdateOnly();
+  check.UpdateOnly(subject, inDataMode);
   return check.UpdateSuccessful();
 }
 

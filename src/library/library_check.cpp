@@ -6,9 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "library/check_dialog_port.h"
 #include "library/child_tests.h"
 #include "library/library_refresh.h"
@@ -63,7 +61,9 @@ LibraryCheck::LibraryCheck()
 
 // --- Set-ups ---
 
-void LibraryCheck::UpdateOnly() {
+void LibraryCheck::UpdateOnly(const CheckSubject& shown, bool inDataMode) {
+  subject = shown;
+  inDataMode_ = inDataMode;
   controls.caption = "Refresh Link between Library Region and Local Regions";
   controls.updateCaption = "Update";
   m_bUpdateOnly = true;
@@ -72,18 +72,25 @@ void LibraryCheck::UpdateOnly() {
   ShowModal();
 }
 
-void LibraryCheck::CheckBeforeUpdate(bool initialLink) {
+void LibraryCheck::CheckBeforeUpdate(const CheckSubject& shown, bool initialLink) {
   controls.updateCaption = initialLink ? "Link" : "Link and Update";
-  SetUpCheck(initialLink ? "Check Compatibility/Integrity Before Initial Linking"
+  SetUpCheck(shown, initialLink ? "Check Compatibility/Integrity Before Initial Linking"
                          : "Check Compatibility/Integrity Before Linking, Updating",
              true, initialLink);
 }
 
-void LibraryCheck::CheckAfterUpdate() { SetUpCheck("Check Compatibility/Integrity After Linking, Updating", false, false); }
+void LibraryCheck::CheckAfterUpdate(const CheckSubject& shown) {
+  SetUpCheck(shown, "Check Compatibility/Integrity After Linking, Updating", false, false);
+}
 
-void LibraryCheck::CheckNormally() { SetUpCheck("Check Integrity between Library Region and Local Regions", false, false); }
+void LibraryCheck::CheckNormally(const CheckSubject& shown) {
+  SetUpCheck(shown, "Check Integrity between Library Region and Local Regions", false, false);
+}
 
-void LibraryCheck::SetUpCheck(const std::string& caption, bool checkBeforeUpdate, bool initialLink) {
+void LibraryCheck::SetUpCheck(const CheckSubject& shown, const std::string& caption, bool checkBeforeUpdate,
+                              bool initialLink) {
+  subject = shown;
+  inDataMode_ = false;
   controls.caption = caption;
   m_bUpdateOnly = false;
   m_bCheckBeforeUpdate = checkBeforeUpdate;
@@ -98,6 +105,13 @@ void LibraryCheck::ShowModal() {
   log_.Close(ignored);
   closeRequested_ = false;
   if (installedPort) installedPort->ShowModal(*this);
+  subject = {};
+}
+
+database::OpenModel& LibraryCheck::CheckedModel() const {
+  database::OpenModel* model = SubjectModel();
+  if (!model) throw dao::DbError(91, "Object variable or With block variable not set", "OpenModel");
+  return *model;
 }
 
 // --- Window events ---
@@ -106,7 +120,7 @@ void LibraryCheck::Form_Load() {
   m_bActivated = false;
   const bool refresh = m_bUpdateOnly;
   // With no model open the rows name no component: the dialog only says so and closes.
-  const bool modelOpen = database::CurrentModel() != nullptr;
+  const bool modelOpen = SubjectModel() != nullptr;
   for (int row = 0; row < kCheckRowCount; ++row)
     controls.rows[row] = {std::string(refresh ? "Update Child " : "Check Integrity of Child ") +
                               (modelOpen ? basGlob::GetComponentTruePlural(kCheckRowTests[row].label) : ""),
@@ -127,8 +141,7 @@ void LibraryCheck::Form_Load() {
   controls.updateEnabled = !m_bCheckBeforeUpdate;
   if (!refresh && !m_bCheckBeforeUpdate) controls.updateCaption = "Check";
   if (refresh) {
-    const bool dataMode = core::State().DataMode > 0;
-    controls.autoRepairAndCompact = {true, !dataMode, !dataMode};
+    controls.autoRepairAndCompact = {true, !inDataMode_, !inDataMode_};
   } else {
     controls.autoRepairAndCompact.visible = false;
     controls.autoRepairAndCompact.checked = false;
@@ -138,7 +151,8 @@ void LibraryCheck::Form_Load() {
 void LibraryCheck::Form_Activate() {
   if (m_bActivated) return;
   m_bActivated = true;
-  if (!database::ModelDatabaseIsOpen()) {
+  const database::OpenModel* model = SubjectModel();
+  if (!model || !model->ModelDatabase || !model->ModelDatabase->IsOpen()) {
     ui::CurrentPrompt().Say("You must open a database before checking Library Technologies integrity!",
                             ui::Buttons::OK, ui::Icon::Exclamation, "Database Not Open");
     closeRequested_ = true;
@@ -253,14 +267,14 @@ void LibraryCheck::RunTests() {
   BusyScope busy(m_bBusy);
   m_nItemErrors = m_nWarnings = m_nParamErrorsFound = m_nParamErrorsFixable = m_nChecksPassed = 0;
   m_nTestsSkipped = kCheckRowCount;
-  m_dbTest = &database::ModelDatabase();
+  m_dbTest = &database::DatabaseOf(CheckedModel());
 
-  m_sLogFile = modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), "libcheck.log");
+  m_sLogFile = modUtilities::CombinePath(folders::ProgramPath(subject.workFolder), "libcheck.log");
   log_.Open(m_sLogFile);
   const auto time = [this] { return clock().toString("HH:mm:ss").toStdString(); };
   PrintToLog("Log File created on " + clock().toString("yyyy/MM/dd").toStdString() + " at " + time());
 
-  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = CheckedModel().Periods.PeriodColumnNames;
   if (!modOperatorParameter::BuildTableLibraryItemsTemp(*m_dbTest) ||
       !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(*m_dbTest, periods, true) ||
       !modOperatorParameter::BuildTableMarkalToOperatorParameterDataTemp(*m_dbTest, periods, false)) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "library/collected_log.h"
 #include "platform/dao/database.h"
 
@@ -76,6 +77,14 @@ struct CheckDialogControls {
 
 class LibraryCheck;
 
+// What a showing of the dialog works on: the open model, as it stands (null while none is open; a
+// refresh may compact the database and open it anew), and the program's work folder, which takes
+// the logs.
+struct CheckSubject {
+  std::function<database::OpenModel*()> model;
+  std::string workFolder;
+};
+
 // The tests a run calls for each row; tests of the dialog replace them.
 struct ChildTestCalls {
   std::function<void(LibraryCheck&, const std::string& component)> items;
@@ -88,11 +97,12 @@ class LibraryCheck {
 
   LibraryCheck();
 
-  // --- Set-ups: each prepares the dialog, shows it modally and returns when it has closed ---
-  void UpdateOnly();
-  void CheckBeforeUpdate(bool initialLink);
-  void CheckAfterUpdate();
-  void CheckNormally();
+  // --- Set-ups: each prepares the dialog on the subject, shows it modally and returns when it
+  // has closed. `inDataMode`: the data page shows one of its data modes. ---
+  void UpdateOnly(const CheckSubject& subject, bool inDataMode);
+  void CheckBeforeUpdate(const CheckSubject& subject, bool initialLink);
+  void CheckAfterUpdate(const CheckSubject& subject);
+  void CheckNormally(const CheckSubject& subject);
   bool UpdatePressed() const { return m_bUpdatePressed; }
   bool UpdateSuccessful() const { return m_bUpdateSuccessful; }
 
@@ -124,6 +134,12 @@ class LibraryCheck {
   ChildTestCalls tests;
 
   // --- For the tests and the refresh ---
+  // What the showing works on; it is let go of when the dialog has closed.
+  CheckSubject subject;
+  // The subject's model; null while none is open.
+  database::OpenModel* SubjectModel() const { return subject.model ? subject.model() : nullptr; }
+  // The subject's model; raises error 91 while none is open.
+  database::OpenModel& CheckedModel() const;
   void LetEventsRun();
   void Repaint();
   void PrintToLog(const std::string& text);
@@ -160,7 +176,8 @@ class LibraryCheck {
 
  private:
   void ShowModal();
-  void SetUpCheck(const std::string& caption, bool checkBeforeUpdate, bool initialLink);
+  void SetUpCheck(const CheckSubject& subject, const std::string& caption, bool checkBeforeUpdate,
+                  bool initialLink);
   std::vector<std::string> SummaryLines() const;
   // Runs the row's tests; a failure they do not handle is logged as an error of the row. False
   // when one was.
@@ -170,6 +187,7 @@ class LibraryCheck {
   CollectedLog log_;
   CollectedLog refreshLog_;
   bool closeRequested_ = false;
+  bool inDataMode_ = false;
 };
 
 // The program's one library check dialog.

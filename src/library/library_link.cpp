@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "database/sql_lookups.h"
 #include "database/universal_settings.h"
 #include "library/attached_tables.h"
@@ -39,8 +38,7 @@ std::vector<std::string> LibraryRegions(dao::Database& library) {
 }
 
 // Opens the library as TechnologyLibraryDatabase and takes its one region; false after a warning.
-bool OpenLibraryAndTakeItsRegion() {
-  database::OpenModel& state = database::Model();
+bool OpenLibraryAndTakeItsRegion(database::OpenModel& state) {
   if (state.TechnologyLibraryDatabase) state.TechnologyLibraryDatabase->Close();
   state.TechnologyLibraryDatabase.reset();
   state.TechnologyLibraryDatabase =
@@ -114,18 +112,17 @@ std::string LibraryChangeStamp() {
   return modUtilities::NullToEmpty(basGlob::LookupValue("tblScenariosLibrary", "ScenarioName", "BASE", "ModifyDate"));
 }
 
-void OpenAndRelinkTechnologyLibrary() {
-  database::OpenModel& state = database::Model();
+void OpenAndRelinkTechnologyLibrary(database::OpenModel& state, const std::string& workFolder) {
   state.TechnologyLibraryLinked = false;
   try {
-    library::RepointAttachedTables(database::ModelDatabase(), state.TechnologyLibraryFile);
+    library::RepointAttachedTables(database::DatabaseOf(state), state.TechnologyLibraryFile);
     const std::string last = modUtilities::NullToEmpty(basGlob::GetTblUniversalValue("TechnologyLibraryLastUpdated"));
     const std::string current = LibraryChangeStamp();
     if (last.empty()) {
       if (!AskYes("You have not linked to the Technology Library Database before.\r\nAn integrity check must be "
                   "performed before the link is activated.\r\n\r\nDo you wish to continue?",
                   "Link to Technology Library Database?") ||
-          !RelinkTechnologyLibraryAndUpdate(true))
+          !RelinkTechnologyLibraryAndUpdate(state, workFolder, true))
         return;
     } else if (!dao::EqualsNoCase(last, current)) {
       if (!AskYes("It appears that the Library Database has been modified since you last linked to it: \r\n\r\n"
@@ -136,10 +133,10 @@ void OpenAndRelinkTechnologyLibrary() {
                       "compatibility/integrity checks will be carried out.\r\n\r\nDo you wish to link to the Library "
                       "Database and update the Library Technologies in your Local Database?",
                   "Library Database Modified") ||
-          !RelinkTechnologyLibraryAndUpdate(false))
+          !RelinkTechnologyLibraryAndUpdate(state, workFolder, false))
         return;
     }
-    state.TechnologyLibraryLinked = OpenLibraryAndTakeItsRegion();
+    state.TechnologyLibraryLinked = OpenLibraryAndTakeItsRegion(state);
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);
     ui::CurrentPrompt().Say("Error in OpenAndRelinkTechnologyLibrary: Error #" + std::to_string(info.number) + " - " +
@@ -149,31 +146,31 @@ void OpenAndRelinkTechnologyLibrary() {
   }
 }
 
-bool RelinkTechnologyLibraryAndUpdate(bool initialLink) {
+bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::string& workFolder, bool initialLink) {
   library::LibraryCheck& check = library::CheckDialog();
-  check.CheckBeforeUpdate(initialLink);
+  const library::CheckSubject subject{[&model] { return &model; }, workFolder};
+  check.CheckBeforeUpdate(subject, initialLink);
   if (!check.UpdatePressed()) return false;
   if (initialLink) {
     StoreLibraryChangeStamp();
   } else {
-    UpdateLocalDataFromLibraryRegion();
-    check.CheckAfterUpdate();
+    UpdateLocalDataFromLibraryRegion(model);
+    check.CheckAfterUpdate(subject);
   }
   return true;
 }
 
-void UpdateLocalDataFromLibraryRegion() {
-  dao::Database& db = database::ModelDatabase();
-  dao::TransactionGuard transaction(db);
-  UpdateLocalTableFromLibraryRegion(false);
-  UpdateLocalTableFromLibraryRegion(true);
+void UpdateLocalDataFromLibraryRegion(const database::OpenModel& model) {
+  dao::TransactionGuard transaction(database::DatabaseOf(model));
+  UpdateLocalTableFromLibraryRegion(model, false);
+  UpdateLocalTableFromLibraryRegion(model, true);
   StoreLibraryChangeStamp();
   transaction.Commit();
 }
 
-void UpdateLocalTableFromLibraryRegion(bool timeIndependent) {
-  dao::Database& db = database::ModelDatabase();
-  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
+void UpdateLocalTableFromLibraryRegion(const database::OpenModel& model, bool timeIndependent) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::vector<std::string>& periods = model.Periods.PeriodColumnNames;
   const std::vector<std::string> values = timeIndependent ? std::vector<std::string>{"Value"} : periods;
   const std::string table = timeIndependent ? "tblTIDDATA" : "tblTDATA";
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "database/open_model.h"
+
 namespace modLibraryUtils {
 
 // True when the file is a technology library (a database of ours flagged IsLibraryDatabase);
@@ -14,20 +16,21 @@ bool IsZorvelTechnologyDataLibraryDatabase(const std::string& file);
 // Points the attached tables at TechnologyLibraryFile, asks before a first link and after the
 // library changed (running the check dialog and, on a relink, the update of local data), then
 // opens the library read-only and takes its single region. TechnologyLibraryLinked tells whether
-// the link was made; any failure is shown in one error box and leaves it unlinked.
-void OpenAndRelinkTechnologyLibrary();
+// the link was made; any failure is shown in one error box and leaves it unlinked. The check
+// dialog writes its logs to `workFolder`.
+void OpenAndRelinkTechnologyLibrary(database::OpenModel& model, const std::string& workFolder);
 
 // The check before linking; when its link button was pressed, the update of local data with the
 // library's change stamp and the check after it, or for a first link the stamp alone. True when
 // the button was pressed.
-bool RelinkTechnologyLibraryAndUpdate(bool initialLink);
+bool RelinkTechnologyLibraryAndUpdate(database::OpenModel& model, const std::string& workFolder, bool initialLink);
 
 // Rewrites every mapped child row of the Library Region from its parent in _LIBRARY (BASE) by the
 // map row's Operation, time series then time-independent, and stores the library's change stamp,
 // in one transaction, so that the stamp always names the library the rows came from: an error (a
 // Null Operation, a missing number, a zero divisor) undoes every row and reaches the caller.
-void UpdateLocalDataFromLibraryRegion();
-void UpdateLocalTableFromLibraryRegion(bool timeIndependent);
+void UpdateLocalDataFromLibraryRegion(const database::OpenModel& model);
+void UpdateLocalTableFromLibraryRegion(const database::OpenModel& model, bool timeIndependent);
 
 // The library's change stamp: the BASE ModifyDate of tblScenariosLibrary as text, "" when absent.
 std::string LibraryChangeStamp();

@@ -6,9 +6,7 @@
 
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/session_port.h"
 #include "filters/rules_work_table.h"
 #include "library/child_parameter_refresh.h"
@@ -65,7 +63,7 @@ bool BuildWorkTable(dao::Database& db, Build build) {
 // tblLibraryItemsTemp, the two operator work tables and tblRulesTemp, each with its time line;
 // false after a failed build's "ERROR building" line.
 bool BuildWorkTables(LibraryCheck& check, dao::Database& db) {
-  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
+  const std::vector<std::string>& periods = check.CheckedModel().Periods.PeriodColumnNames;
   double start = check.seconds();
   if (!BuildWorkTable(db, [&] { return modOperatorParameter::BuildTableLibraryItemsTemp(db); })) {
     check.PrintToRefreshLog("ERROR building tblLibraryItemsTemp");
@@ -130,7 +128,7 @@ std::vector<std::string> UpdateChildItemsParams(LibraryCheck& check, const std::
   const std::string description = basGlob::GetComponentDescription(component);
   check.controls.progress = "Updating Child " + description + " Items";
   check.controls.progress2.clear();
-  modLibraryUtils::UpdateChildItemsFromLibraryParents(component);
+  modLibraryUtils::UpdateChildItemsFromLibraryParents(database::DatabaseOf(check.CheckedModel()), component);
   check.controls.progress = "Updating Child TS " + description + " Parameters";
   UpdateChildItemParametersLinkedToLibrary(check, component, false);
   check.controls.progress = "Updating Child TID " + description + " Parameters";
@@ -143,7 +141,7 @@ void UpdateLocalRegionsDataFromLibrary(LibraryCheck& check) {
   check.m_bCancelRequested = false;
   check.controls.cancelCaption = "Cancel";
   const double refreshStart = check.seconds();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(check.CheckedModel());
   int row = 0;
   try {
     if (!BuildWorkTables(check, db)) return;
@@ -187,7 +185,7 @@ void RefreshFromUpdateButton(LibraryCheck& check) {
   const bool preserve = check.controls.preserveChildParamFlaggedWithU.checked;
   check.m_bOverwriteU = !preserve;
   CollectedLog& log = check.RefreshLog();
-  log.Open(modUtilities::CombinePath(folders::ProgramPath(core::State().WorkFolder), "RefreshLinkSummary.log"));
+  log.Open(modUtilities::CombinePath(folders::ProgramPath(check.subject.workFolder), "RefreshLinkSummary.log"));
   const QDateTime now = check.clock();
   // A log for people: the long date and hours and minutes with AM or PM, in English whatever the locale.
   const QLocale english(QLocale::English, QLocale::UnitedStates);

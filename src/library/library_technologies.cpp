@@ -6,7 +6,6 @@
 
 #include "core/error_text.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "database/library_work_scenario.h"
 #include "library/child_items.h"
 #include "platform/dao/nocase.h"
@@ -31,7 +30,7 @@ std::vector<std::vector<dao::Value>> ReadRows(dao::Database& db, const std::stri
   return rows;
 }
 
-bool CreateDataForLibraryTechnology(bool timeIndependent, const std::string& scenario,
+bool CreateDataForLibraryTechnology(const database::OpenModel& model, bool timeIndependent, const std::string& scenario,
                                     const std::string& libraryTechnology, const std::string& technology,
                                     const std::string& region) {
   const std::string where = timeIndependent ? "basGlob::CreateTIDDataForLibraryTechnology"
@@ -42,13 +41,13 @@ bool CreateDataForLibraryTechnology(bool timeIndependent, const std::string& sce
   };
   const std::string libraryTable = timeIndependent ? "tblTIDDataLibrary" : "tblTDataLibrary";
   const std::string table = timeIndependent ? "tblTIDDATA" : "tblTDATA";
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model);
   dao::TransactionGuard savepoint(db);
 
   std::vector<std::vector<dao::Value>> sources;
   std::vector<std::string> values;  // the value columns written
   try {
-    values = timeIndependent ? std::vector<std::string>{"Value"} : database::Model().Periods.PeriodColumnNames;
+    values = timeIndependent ? std::vector<std::string>{"Value"} : model.Periods.PeriodColumnNames;
     std::string select = "SELECT MLTP.Parameter, MLTP.Item1, MLTP.Item2, MLTP.Item3, MLTP.Item4";
     for (const std::string& column : values)
       select += db.FieldExists(libraryTable, column) ? ", TDLib." + dao::QuoteIdent(column) : std::string(", NULL");
@@ -58,7 +57,7 @@ bool CreateDataForLibraryTechnology(bool timeIndependent, const std::string& sce
               "AND MLTP.Item4Library = TDLib.Item4 WHERE MLTP.Item1Library = ? AND MLTP.ScenarioName = ? "
               "AND MLTP.Region = ? AND MLTP.Item1 = ? AND TDLib.Region = ? AND TDLib.ScenarioName = 'BASE'";
     sources = ReadRows(db, select,
-                       {libraryTechnology, scenario, region, technology, database::Model().TechnologyLibraryRegion},
+                       {libraryTechnology, scenario, region, technology, model.TechnologyLibraryRegion},
                        5 + static_cast<int>(values.size()));
   } catch (const std::exception& error) {
     core::ShowWarning(failureLine(error));
@@ -91,18 +90,19 @@ bool CreateDataForLibraryTechnology(bool timeIndependent, const std::string& sce
 
 }  // namespace
 
-bool CreateTSDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
-                                      const std::string& technology, const std::string& region) {
-  return CreateDataForLibraryTechnology(false, scenario, libraryTechnology, technology, region);
+bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
+                                      const std::string& libraryTechnology, const std::string& technology,
+                                      const std::string& region) {
+  return CreateDataForLibraryTechnology(model, false, scenario, libraryTechnology, technology, region);
 }
 
-bool CreateTIDDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
-                                       const std::string& technology, const std::string& region) {
-  return CreateDataForLibraryTechnology(true, scenario, libraryTechnology, technology, region);
+bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
+                                       const std::string& libraryTechnology, const std::string& technology,
+                                       const std::string& region) {
+  return CreateDataForLibraryTechnology(model, true, scenario, libraryTechnology, technology, region);
 }
 
-void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region) {
-  dao::Database& db = database::ModelDatabase();
+void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& technology, const std::string& region) {
   dao::TransactionGuard savepoint(db);
   const dao::Params params = {technology, region};
   db.Execute("UPDATE tblItems SET IsLibraryTechnology = 0 WHERE (Component = 'T') AND (Item = ?) AND Region = ?",
@@ -133,10 +133,10 @@ void ShowUnexpectedError(const core::ErrorInfo& error) {
 
 }  // namespace
 
-void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, const std::string& scenario,
-                                             const std::string& originTechnology, const std::string& technology,
-                                             const std::string& originRegion, const std::string& region) {
-  dao::Database& db = database::ModelDatabase();
+void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& originScenario,
+                                             const std::string& scenario, const std::string& originTechnology,
+                                             const std::string& technology, const std::string& originRegion,
+                                             const std::string& region) {
   std::vector<std::vector<dao::Value>> pairs;
   try {
     pairs = ReadRows(db,
@@ -189,8 +189,7 @@ void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, 
   }
 }
 
-void UpdateChildItemsFromLibraryParents(const std::string& component) {
-  dao::Database& db = database::ModelDatabase();
+void UpdateChildItemsFromLibraryParents(dao::Database& db, const std::string& component) {
   dao::TransactionGuard savepoint(db);
   for (const std::vector<dao::Value>& row :
        ReadRows(db,

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "database/open_model.h"
+
 namespace modLibraryUtils {
 
 // Adds the copied technology's rows in the scenario from the library's BASE rows of its region
@@ -13,14 +15,16 @@ namespace modLibraryUtils {
 // with the library's values as they are (model periods the library lacks take Null). Rows that
 // cannot be added are told in one warning, a line each. False, after one message, when the library
 // rows cannot be read at all.
-bool CreateTSDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
-                                      const std::string& technology, const std::string& region);
-bool CreateTIDDataForLibraryTechnology(const std::string& scenario, const std::string& libraryTechnology,
-                                       const std::string& technology, const std::string& region);
+bool CreateTSDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
+                                      const std::string& libraryTechnology, const std::string& technology,
+                                      const std::string& region);
+bool CreateTIDDataForLibraryTechnology(const database::OpenModel& model, const std::string& scenario,
+                                       const std::string& libraryTechnology, const std::string& technology,
+                                       const std::string& region);
 
 // Cuts the technology's link to the library in every scenario of the region: not a library
 // technology, no map rows, its data rows tagged "N". Errors reach the caller.
-void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::string& region);
+void ChangeLibraryTechnologyToLocal(dao::Database& db, const std::string& technology, const std::string& region);
 
 // After a library technology was copied or moved: where the copy's map rows (scenario,
 // technology, region) give a library instance another commodity than the origin's (originScenario,
@@ -29,13 +33,14 @@ void ChangeLibraryTechnologyToLocal(const std::string& technology, const std::st
 // that cannot be rewritten is told in a warning and keeps its commodity. Pairs that do not match,
 // or a rewrite that cannot be completed, are told and undo the whole rewrite; so does a work
 // scenario _TMPSCEN that holds rows. Then core::ReportedFailure is thrown.
-void ChangeIOCommoditiesForLibraryTechnology(const std::string& originScenario, const std::string& scenario,
-                                             const std::string& originTechnology, const std::string& technology,
-                                             const std::string& originRegion, const std::string& region);
+void ChangeIOCommoditiesForLibraryTechnology(dao::Database& db, const std::string& originScenario,
+                                             const std::string& scenario, const std::string& originTechnology,
+                                             const std::string& technology, const std::string& originRegion,
+                                             const std::string& region);
 
 // Gives every child of the component (library/child_items.h; its parent from tblLibraryItemsTemp,
 // the BASE items of _LIBRARY) its parent's description and, in every scenario, its parent's BASE
 // memberships. Null descriptions never differ. Errors reach the caller.
-void UpdateChildItemsFromLibraryParents(const std::string& component);
+void UpdateChildItemsFromLibraryParents(dao::Database& db, const std::string& component);
 
 }  // namespace modLibraryUtils

@@ -5,9 +5,7 @@
 
 #include "core/current_filter_names.h"
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "filters/home_commands.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -71,9 +69,8 @@ void OperatorParamForm::ParameterChosen(int index) {
 }
 
 void OperatorParamForm::PropertiesToControls() {
-  const int mode = core::State().DataMode;
-  controls.descriptionEnabled = mode == kEditData || mode == kResults;
-  controls.defaultValueEnabled = mode == kEditData;
+  controls.descriptionEnabled = dataMode_ == kEditData || dataMode_ == kResults;
+  controls.defaultValueEnabled = dataMode_ == kEditData;
   controls.caption = Properties.FormCaption;
   controls.title = Properties.LabelTitle;
   controls.name = initialName_ = Properties.ShortName;
@@ -135,7 +132,7 @@ bool OperatorParamForm::cmdOK_Click() {
 
 std::string OperatorParamForm::NamedFilterNameInCombo(int index) const {
   if (index < 0 || index >= static_cast<int>(controls.filters.size())) return {};
-  return selector::FilterNameOfEntry(controls.filters[static_cast<size_t>(index)], database::Model().ItemNameWidth);
+  return selector::FilterNameOfEntry(controls.filters[static_cast<size_t>(index)], itemNameWidth_);
 }
 
 bool OperatorParamForm::PopulateComboWithNamedFilters() {
@@ -148,7 +145,7 @@ bool OperatorParamForm::PopulateComboWithNamedFilters() {
       return false;
     }
     for (const selector::NamedItemsFilter& filter : filters)
-      controls.filters.push_back(selector::NamedFilterEntryText(filter, database::Model().ItemNameWidth));
+      controls.filters.push_back(selector::NamedFilterEntryText(filter, itemNameWidth_));
     return true;
   } catch (const std::exception& error) {
     const core::ErrorInfo info = core::ErrorOf(error);

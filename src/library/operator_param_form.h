@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "library/operator_parameter_definitions.h"
 #include "platform/dao/database.h"
 
@@ -28,7 +29,9 @@ std::string WholeNumberCodeText(const std::string& code);
 
 class OperatorParamForm {
  public:
-  explicit OperatorParamForm(dao::Database& db) : db_(db) {}
+  // A dialog on the model, shown in the data page's mode `dataMode`.
+  OperatorParamForm(const database::OpenModel& model, int dataMode)
+      : db_(database::DatabaseOf(model)), itemNameWidth_(model.ItemNameWidth), dataMode_(dataMode) {}
 
   // In before Load, out after a successful OK.
   modOperatorParameter::OperatorParamProperties Properties;
@@ -86,6 +89,8 @@ class OperatorParamForm {
   bool Used(const char* field, const std::string& value);
 
   dao::Database& db_;
+  int itemNameWidth_;
+  int dataMode_;
   std::string initialName_;
   std::string initialDescription_;
 };

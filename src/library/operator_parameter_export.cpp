@@ -3,8 +3,6 @@
 #include "core/column_line_writer.h"
 #include "core/error_text.h"
 #include "core/external_viewers.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "library/operator_parameter_file.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -35,9 +33,8 @@ void WriteRows(dao::Database& db, const std::string& sql, folders::SavedTextFile
 
 }  // namespace
 
-void ExportOperatorParameters(const std::string& path) {
+void ExportOperatorParameters(dao::Database& db, const std::string& path) {
   try {
-    dao::Database& db = database::ModelDatabase();
     folders::SavedTextFile file;
     std::string error;
     if (!file.Open(path, error)) throw dao::DbError(kFileAccessError, error);
@@ -54,10 +51,9 @@ void ExportOperatorParameters(const std::string& path) {
                           ui::Buttons::OK, ui::Icon::Information);
 }
 
-void PrintOperatorParameterDetails(const QDateTime& now) {
-  const std::string path = folders::JoinPath(folders::ProgramPath(core::State().WorkFolder), "OperatorParameterDetails.prt");
+void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder, const QDateTime& now) {
+  const std::string path = folders::JoinPath(folders::ProgramPath(workFolder), "OperatorParameterDetails.prt");
   try {
-    dao::Database& db = database::ModelDatabase();
     std::string text;
     core::ColumnLineWriter out([&text](std::string_view bytes) { text += bytes; }, "\n", core::TextEncoding::Utf8);
     out.Write("ZORVEL Operator Parameter Details Printout").EndLine().EndLine();
@@ -81,6 +77,8 @@ void PrintOperatorParameterDetails(const QDateTime& now) {
   modFormUtilities::DisplayTextEditor(path);
 }
 
-void PrintOperatorParameterDetails() { PrintOperatorParameterDetails(QDateTime::currentDateTime()); }
+void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder) {
+  PrintOperatorParameterDetails(db, workFolder, QDateTime::currentDateTime());
+}
 
 }  // namespace modOperatorParameter

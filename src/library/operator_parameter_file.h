@@ -7,11 +7,13 @@
 // tblMapOperatorParamsToTIMESParams. Fields are joined by TAB, written as their text (numbers in
 // the C locale, Yes/No as "True" or "False"), neither quoted nor escaped; every field but the
 // first is written "null" when it is Null or empty. Written in UTF-8 with LF, read in UTF-8 or
-// Windows-1252 with CR LF or LF. All three work on the open model database.
+// Windows-1252 with CR LF or LF. All three work on the model database they are given.
 
 #include <QDateTime>
 
 #include <string>
+
+#include "database/open_model.h"
 
 namespace modOperatorParameter {
 
@@ -20,16 +22,16 @@ inline constexpr const char* kMapOperatorParamsSection = "MAP-OPERATOR-PARAMS-TO
 
 // Writes the file under a temporary name and puts it under `path` once complete, then confirms
 // it. A failure is shown in place of the confirmation.
-void ExportOperatorParameters(const std::string& path);
+void ExportOperatorParameters(dao::Database& db, const std::string& path);
 
 // Reads the file into both definition tables and the map table in one transaction. Rejected lines
 // go to the log at `logPath` with their line numbers, and the user decides whether the good ones
 // stay. A record named like a model parameter that is no operator parameter is refused. Whatever
 // is not committed leaves the database as it was.
-void ImportOperatorParameters(const std::string& path, const std::string& logPath);
+void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath);
 
 // "OperatorParameterDetails.prt" in the work folder, dated `now`, shown in the text editor.
-void PrintOperatorParameterDetails(const QDateTime& now);
-void PrintOperatorParameterDetails();
+void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder, const QDateTime& now);
+void PrintOperatorParameterDetails(dao::Database& db, const std::string& workFolder);
 
 }  // namespace modOperatorParameter

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/refused_records.h"
 #include "exchange/section_file.h"
@@ -114,12 +113,12 @@ bool Conclude(const exchange::ImportRun& run) {
 
 }  // namespace
 
-void ImportOperatorParameters(const std::string& path, const std::string& logPath) {
-  dao::Database& db = database::ModelDatabase();
+void ImportOperatorParameters(database::OpenModel& model, const std::string& path, const std::string& logPath) {
+  dao::Database& db = database::DatabaseOf(model);
   try {
     // Unwinding rolls the transaction back before the failure is shown.
     dao::TransactionGuard transaction(db);
-    exchange::ImportRun run(database::Model(), {.LogPath = logPath});
+    exchange::ImportRun run(model, {.LogPath = logPath});
     run.Sections.Keywords = {kParamOperatorParamsSection, kMapOperatorParamsSection};
     run.Sections.Compulsory = {true, true};
     std::string error;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "library/child_items.h"
 #include "library/child_rows.h"
 #include "library/library_check.h"
@@ -33,8 +32,7 @@ struct OperatorRow {
 
 // Read whole before any child row is written.
 std::vector<OperatorRow> OperatorRows(dao::Database& db, const std::vector<std::string>& names, bool timeIndependent,
-                                      const std::string& op) {
-  const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
+                                      const std::vector<std::string>& values, const std::string& op) {
   std::string sql = "SELECT ";
   for (int i = 1; i <= 6; ++i) sql += "LIB.Item" + std::to_string(i) + " AS Item" + std::to_string(i) + ", ";
   sql += "LIB.Parameter AS Parameter";
@@ -111,13 +109,13 @@ void UpdateChildItemParametersLinkedToLibraryForOperator(LibraryCheck& check, co
     return;
   }
 
-  dao::Database& db = database::ModelDatabase();
-  const std::vector<std::string> values = ValueColumnsOf(timeIndependent);
+  dao::Database& db = database::DatabaseOf(check.CheckedModel());
+  const std::vector<std::string> values = ValueColumnsOf(check.CheckedModel().Periods, timeIndependent);
   const std::string kind = timeIndependent ? "TID" : "TS";
   long count = 0;
   long ambiguous = 0;
   for (const std::vector<std::string>& names : InParts(libraryItems, kNamesPerList)) {
-    const std::vector<OperatorRow> rows = OperatorRows(db, names, timeIndependent, op);
+    const std::vector<OperatorRow> rows = OperatorRows(db, names, timeIndependent, values, op);
     dao::Recordset data = db.OpenTable(DataTableOf(timeIndependent), "PrimaryKey");
     for (const OperatorRow& row : rows) {
       if (++count % 1000 == 0) check.controls.progress2 = "Number of records processed = " + std::to_string(count);

@@ -1,10 +1,10 @@
 #include "library/region_facilities.h"
 
 #include <exception>
+#include <functional>
 
 #include "core/error_text.h"
 #include "core/table_definitions.h"
-#include "database/current_model.h"
 #include "database/table_copy.h"
 #include "library/facility_tables.h"
 #include "platform/prompt/prompt.h"
@@ -31,9 +31,10 @@ FacilityStep UnexpectedFailure(const std::string& where, const std::exception& e
 }
 
 // The table with its indexes, unless one of its name exists.
-FacilityStep CreateFacilityTable(const dao::TableDef& table, const std::string& procedure) {
+FacilityStep CreateFacilityTable(const database::OpenModel& model, const dao::TableDef& table,
+                                 const std::string& procedure) {
   try {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = database::DatabaseOf(model);
     if (db.TableExists(table.name)) return {};
     dao::TransactionGuard transaction(db);
     db.CreateTable(table);
@@ -46,21 +47,21 @@ FacilityStep CreateFacilityTable(const dao::TableDef& table, const std::string& 
 
 }  // namespace
 
-FacilityStep CreateTblLibraryItemsTemp() {
-  return CreateFacilityTable(library::LibraryItemsTempDef(database::Model().ItemNameWidth), "CreateTblLibraryItemsTemp");
+FacilityStep CreateTblLibraryItemsTemp(const database::OpenModel& model) {
+  return CreateFacilityTable(model, library::LibraryItemsTempDef(model.ItemNameWidth), "CreateTblLibraryItemsTemp");
 }
 
-FacilityStep CreateTblMapOperatorParamsToMarkalParams() {
-  return CreateFacilityTable(library::MapOperatorParamsDef(database::Model().ItemNameWidth),
+FacilityStep CreateTblMapOperatorParamsToMarkalParams(const database::OpenModel& model) {
+  return CreateFacilityTable(model, library::MapOperatorParamsDef(model.ItemNameWidth),
                              "CreateTblMapOperatorParamsToMarkalParams");
 }
 
 // The copy keeps tblParamData's field order (Parameter stays where it is). The engine's field
 // properties (Unicode compression) have no counterpart in our layer, so there is nothing to set
 // after the copy.
-FacilityStep CreateTblParamOperatorParams() {
+FacilityStep CreateTblParamOperatorParams(const database::OpenModel& model) {
   try {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = database::DatabaseOf(model);
     if (db.TableExists(library::kParamOperatorParams)) return {};
     dao::TransactionGuard transaction(db);
     if (modDatabase::CopyDBTable(db, "tblParamData", db, library::kParamOperatorParams))
@@ -85,17 +86,17 @@ FacilityStep CreateOperatorParamsRelationship() {
   return step;
 }
 
-FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(bool timeIndependent) {
-  const database::OpenModel& state = database::Model();
-  return CreateFacilityTable(library::OperatorParameterDataTempDef(timeIndependent, state.ItemNameWidth,
-                                                                   state.ScenarioNameWidth,
-                                                                   state.Periods.PeriodColumnNames),
+FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(const database::OpenModel& model, bool timeIndependent) {
+  return CreateFacilityTable(model,
+                             library::OperatorParameterDataTempDef(timeIndependent, model.ItemNameWidth,
+                                                                   model.ScenarioNameWidth,
+                                                                   model.Periods.PeriodColumnNames),
                              "CreateTblMarkalToOperatorParameterTorTIDDataTemp");
 }
 
-FacilityStep AddNewOperatorParamGroupToTblGroups() {
+FacilityStep AddNewOperatorParamGroupToTblGroups(const database::OpenModel& model) {
   try {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = database::DatabaseOf(model);
     if (!db.Scalar("SELECT [Group] FROM tblGroups WHERE [Group] = 'P_OPERDATA'").IsEmpty()) return {};
     db.Execute(
         "INSERT INTO tblGroups (Component, [Group], Description, ShortDesc, Flag, RegionInDD, GamsArgs, "
@@ -110,9 +111,9 @@ FacilityStep AddNewOperatorParamGroupToTblGroups() {
 
 // The operator-parameter set may follow set 1 (the bit set, not added: a second run leaves it),
 // nothing may follow set 1 with it, and sets 2 and 4 may follow set 2.
-FacilityStep EditParameterRowInTblCreateItem() {
+FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model) {
   try {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = database::DatabaseOf(model);
     dao::TransactionGuard transaction(db);
     db.Execute("UPDATE tblCreateItem SET FlagsNext = FlagsNext | ? WHERE Component = 'P' AND FlagsSelected = 1",
                {kOperatorParameterSet});
@@ -129,21 +130,27 @@ FacilityStep EditParameterRowInTblCreateItem() {
   }
 }
 
-FacilityStep AddLibraryRegion() {
+FacilityStep AddLibraryRegion(database::OpenModel& model) {
   FacilityStep step;
-  step.ok = modGlobalRegionUtils::AddNewRegionToDatabase(database::Model(), step.message, "_LIBRARY",
-                                                         "Special Library region", "");
+  step.ok =
+      modGlobalRegionUtils::AddNewRegionToDatabase(model, step.message, "_LIBRARY", "Special Library region", "");
   return step;
 }
 
-void UpdateTablesForLibraryRegionFacilities() {
-  database::OpenModel& state = database::Model();
+void UpdateTablesForLibraryRegionFacilities(database::OpenModel& state) {
+  const std::function<FacilityStep()> steps[] = {
+      [&] { return CreateTblLibraryItemsTemp(state); },
+      [&] { return CreateTblMapOperatorParamsToMarkalParams(state); },
+      [&] { return CreateTblParamOperatorParams(state); },
+      CreateOperatorParamsRelationship,
+      [&] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(state, false); },
+      [&] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(state, true); },
+      [&] { return AddNewOperatorParamGroupToTblGroups(state); },
+      [&] { return EditParameterRowInTblCreateItem(state); },
+      [&] { return AddLibraryRegion(state); },
+  };
   try {
-    for (FacilityStep (*step)() :
-         {CreateTblLibraryItemsTemp, CreateTblMapOperatorParamsToMarkalParams, CreateTblParamOperatorParams,
-          CreateOperatorParamsRelationship, +[] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(false); },
-          +[] { return CreateTblMarkalToOperatorParameterTorTIDDataTemp(true); }, AddNewOperatorParamGroupToTblGroups,
-          EditParameterRowInTblCreateItem, AddLibraryRegion}) {
+    for (const std::function<FacilityStep()>& step : steps) {
       const FacilityStep outcome = step();
       if (outcome.ok) continue;
       core::ShowWarning("Abnormal exit from modLibraryUtils::UpdateTablesForLibraryRegionFacilities - " +
@@ -162,9 +169,9 @@ void UpdateTablesForLibraryRegionFacilities() {
   state.LibraryRegionDatabase = true;
 }
 
-void UpdateTblLibraryItemsTempForDescription() {
+void UpdateTblLibraryItemsTempForDescription(const database::OpenModel& model) {
   try {
-    dao::Database& db = database::ModelDatabase();
+    dao::Database& db = database::DatabaseOf(model);
     if (!db.TableExists(library::kLibraryItemsTemp) || db.FieldExists(library::kLibraryItemsTemp, "Description"))
       return;
     // The rows already there take an empty description before the field becomes required.

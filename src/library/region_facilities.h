@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "database/open_model.h"
+
 namespace modLibraryUtils {
 
 // One step of the facilities: success, or the message of its failure.
@@ -16,23 +18,23 @@ struct FacilityStep {
 
 // The steps in the order the facilities run them. Each makes its change whole or not at all, and
 // leaves alone what exists already, so a run after a failure completes the rest.
-FacilityStep CreateTblLibraryItemsTemp();
-FacilityStep CreateTblMapOperatorParamsToMarkalParams();
-FacilityStep CreateTblParamOperatorParams();
+FacilityStep CreateTblLibraryItemsTemp(const database::OpenModel& model);
+FacilityStep CreateTblMapOperatorParamsToMarkalParams(const database::OpenModel& model);
+FacilityStep CreateTblParamOperatorParams(const database::OpenModel& model);
 FacilityStep CreateOperatorParamsRelationship();
-FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(bool timeIndependent);
-FacilityStep AddNewOperatorParamGroupToTblGroups();
-FacilityStep EditParameterRowInTblCreateItem();
-FacilityStep AddLibraryRegion();
+FacilityStep CreateTblMarkalToOperatorParameterTorTIDDataTemp(const database::OpenModel& model, bool timeIndependent);
+FacilityStep AddNewOperatorParamGroupToTblGroups(const database::OpenModel& model);
+FacilityStep EditParameterRowInTblCreateItem(const database::OpenModel& model);
+FacilityStep AddLibraryRegion(database::OpenModel& model);
 
-// Runs the steps on the open database and stops at the first failure ("Abnormal exit from ..."
+// Runs the steps on the model and stops at the first failure ("Abnormal exit from ..."
 // with the step's message, the flag LibraryRegionDatabase False); after the last it reports
 // success and sets LibraryRegionDatabase. Steps done before a failure stay.
-void UpdateTablesForLibraryRegionFacilities();
+void UpdateTablesForLibraryRegionFacilities(database::OpenModel& model);
 
 // Run at open: gives a tblLibraryItemsTemp made before it had Description the field (text 50,
 // required; rows there take an empty description). Failures are reported and the open goes on.
-void UpdateTblLibraryItemsTempForDescription();
+void UpdateTblLibraryItemsTempForDescription(const database::OpenModel& model);
 
 // "(tblPARAMDATA.Cluster6 = 41) " when true, "(tblPARAMDATA.Cluster6 <> 41) " when false.
 std::string GetCluster6Condition(bool cluster6Is41);

@@ -158,7 +158,7 @@ bool SetUpOpenedDatabase(MainWindowPort& home, const std::string& path) {
   basGlob::SetGlobalVariables();
   modEnv_EntUtils::CreateAllTblTDataENV_ENTTemp(openModel);
   openModel.LibraryRegionDatabase = basGlob::IsLibraryRegionDatabaseAndSetGlobalBooleans();
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(openModel);
   bool rulesTableReady = false;  // the open goes on without it, as it always has
   std::string rulesTableMessage;
   modItemsFilterManagement::CreateTblRulesTempXXXIfNotExist(openModel, "tblRulesTemp", rulesTableReady,

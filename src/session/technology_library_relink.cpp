@@ -1,5 +1,6 @@
 #include "session/technology_library_relink.h"
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "library/library_link.h"
@@ -21,7 +22,7 @@ void RelinkTechnologyLibrary() {
                              ui::Buttons::YesNo, ui::Icon::Question,
                              "Re-establish Link to Technology Library Database?") == ui::Answer::Yes;
   if (!inUse || !modLibraryUtils::IsZorvelTechnologyDataLibraryDatabase(file)) return;
-  modLibraryUtils::OpenAndRelinkTechnologyLibrary();
+  modLibraryUtils::OpenAndRelinkTechnologyLibrary(state, core::State().WorkFolder);
   if (state.TechnologyLibraryLinked)
     prompt.Say("You are now linked to the Technology Library Database '" + file + "'.", ui::Buttons::OK,
                ui::Icon::Information, "Linked to Technology Library Database");

@@ -134,7 +134,8 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
   switch (kind) {
     case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
-      return std::make_unique<frmAddItemTIMESTradeProcess>(owner);
+      return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
+                                                           core::State().Options.GridColor, owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
       return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
     case items::ItemDialogKind::frmAddItem: return std::make_unique<frmAddItem>(owner);
@@ -155,10 +156,16 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
   copyitems::InstallCopyDialogs();
   library::InstallCheckLibraryDialog();
-  library::InstallLibraryEditorWindow();
+  library::InstallLibraryEditorWindow([] {
+    return library::LibraryEditorSubject{database::CurrentModel(), &scenarios::CurrentSelection(),
+                                         core::State().gdColWidths};
+  });
   modLibraryUtils::InstallLibraryMapCopies();
   items::ParameterDialogs& parameterDialogs = items::InstalledParameterDialogs();
-  parameterDialogs.operatorParam = library::ShowOperatorParamDialog;
+  parameterDialogs.operatorParam = [](modOperatorParameter::OperatorParamProperties& properties) {
+    return library::ShowOperatorParamDialog(database::Model(), core::State().DataMode, scenarios::CurrentSelection(),
+                                            properties);
+  };
   parameterDialogs.newOperatorParameter = [](std::string& name) {
     return modOperatorParameter::NewOperatorParameter(database::ModelDatabase(),
                                                       items::InstalledParameterDialogs().operatorParam, name);

@@ -297,10 +297,11 @@ void frmHome::ConnectCommands() {
 void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
   switch (index) {
     case 0:
-      library::CheckLibraryNormally();
+      library::CheckLibraryNormally({database::CurrentModel, core::State().WorkFolder});
       break;
     case 1:
-      if (!library::RefreshLibraryLink()) return;
+      if (!library::RefreshLibraryLink({database::CurrentModel, core::State().WorkFolder}, core::State().DataMode > 0))
+        return;
       selector::UpdateSelectionAfterLibraryRefresh();
       Inform(
           "Data for Child Items in Local Regions has been updated from the Library Region.\r\n\r\n"
@@ -321,7 +322,7 @@ void frmHome::mnuFileCheckRefreshTimeSliceOrLibDB_Click(int index) {
 void frmHome::mnuFileExportOperatorParameters_Click() {
   WarnWithoutLibraryRegion();
   ui::BusyCursor busy;
-  modOperatorParameter::ExportOperatorParameters(WorkFile("OperatorParams.opp"));
+  modOperatorParameter::ExportOperatorParameters(database::ModelDatabase(), WorkFile("OperatorParams.opp"));
 }
 
 void frmHome::mnuFileExportTechFilters_Click() {
@@ -353,7 +354,7 @@ void frmHome::mnuFileImportOperatorParameters_Click() {
                             ui::Buttons::OK, ui::Icon::Exclamation);
   } else {
     ui::BusyCursor busy;
-    modOperatorParameter::ImportOperatorParameters(file, WorkFile("ImportOperatorParameters.log"));
+    modOperatorParameter::ImportOperatorParameters(database::Model(), file, WorkFile("ImportOperatorParameters.log"));
   }
   selector::MarkComponentSelectorsDirty("P");
 }
@@ -388,7 +389,7 @@ void frmHome::mnuFilePrintItemSubsets_Click(int index) {
       break;
     case 4:
       WarnWithoutLibraryRegion();
-      modOperatorParameter::PrintOperatorParameterDetails();
+      modOperatorParameter::PrintOperatorParameterDetails(database::ModelDatabase(), core::State().WorkFolder);
       break;
   }
 }
@@ -397,7 +398,7 @@ void frmHome::mnuFileAddLibraryRegionFacilities_Click() {
   if (database::Model().LibraryRegionDatabase)
     Inform("The current database is a Library Region Database, and so already has Library Region Facilities.");
   else {
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
     UpdateMenus();
   }
 }

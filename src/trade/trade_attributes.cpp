@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/prompt/prompt.h"
 #include "trade/reported.h"
@@ -26,7 +25,6 @@ std::vector<TradeLink> LinksOf(const NameSet& keys) {
   return links;
 }
 
-bool IsExternalRegion(const std::string& region) { return database::Model().gcolExternalRegions.Contains(region); }
 
 void ShowTopIreProblems(const std::string& message) {
   ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Information, kTopIreProblemsTitle);
@@ -74,7 +72,8 @@ void GetInitialTradeLinks(dao::Database& db, TradeDialogState& state) {
   state.mcolCurTradeLinks = state.mcolIniTradeLinks;
 }
 
-bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state) {
+bool GetTradeProcessAttributes(const database::OpenModel& model, TradeDialogState& state) {
+  dao::Database& db = database::DatabaseOf(model);
   std::string typeMessage, commodityMessage;
   const bool read = ReportedInDialog("GetTradeProcessAttributes", [&] {
     dao::Recordset row = db.OpenTable("tblTradeProcessAttributes");
@@ -89,11 +88,11 @@ bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state) {
       return;
     }
     if (!state.mcolIniTradeLinks.Empty()) {
-      typeMessage = DeduceTypeOfTradeFromTOPIREs(state);
+      typeMessage = DeduceTypeOfTradeFromTOPIREs(model.gcolExternalRegions, state);
       commodityMessage = DeduceCommodityTypeAndNamingFromTOPIREs(db, state, state.msIniScenario);
     } else {
       state.TypeOfTrade = "MKT_TRADE";
-      state.MarketRegion = FirstMarketRegion();
+      state.MarketRegion = FirstMarketRegion(model.gcolRegions);
       state.CommodityType = "NRG";
       state.SameCommodityNameInAllRegions = true;
     }
@@ -126,7 +125,7 @@ void WriteTradeProcessAttributesFields(dao::Recordset& row, std::string_view sce
   row.Set("MasterCommodity", dao::Value(master ? state.MasterCommodity : "-"));
 }
 
-std::string DeduceTypeOfTradeFromTOPIREs(TradeDialogState& state) {
+std::string DeduceTypeOfTradeFromTOPIREs(const NameSet& externalRegions, TradeDialogState& state) {
   const std::vector<TradeLink> links = LinksOf(state.mcolIniTradeLinks);
   if (links.empty()) return "";
   const std::string& exportRegion = links.front().exportRegion;
@@ -148,8 +147,8 @@ std::string DeduceTypeOfTradeFromTOPIREs(TradeDialogState& state) {
   } else if (!sameExport && sameImport) {
     market(importRegion);
   } else if (sameExport && sameImport) {
-    const bool exportExternal = IsExternalRegion(exportRegion);
-    const bool importExternal = IsExternalRegion(importRegion);
+    const bool exportExternal = externalRegions.Contains(exportRegion);
+    const bool importExternal = externalRegions.Contains(importRegion);
     if (exportExternal && importExternal)
       return std::string("For every TOP_IRE, both EXPRegion and IMPRegion are External Regions, which does not make "
                          "sense.") +
@@ -210,8 +209,8 @@ std::string GetCommodityType(std::string_view region, std::string_view commodity
   return type;
 }
 
-std::string FirstMarketRegion() {
-  for (const auto& region : database::Model().gcolRegions)
+std::string FirstMarketRegion(const NameSet& regions) {
+  for (const auto& region : regions)
     if (region.item != "_GLOBAL") return region.item;
   return "";
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "trade/trade_dialog_state.h"
@@ -38,7 +39,7 @@ void GetInitialTradeLinks(dao::Database& db, TradeDialogState& state);
 // "NRG" and one name in all regions; a row worked out is added in its own transaction, and
 // AttributeRowAdded set. What the working out finds inconsistent is shown in one message. False
 // after a failure (a failed save of the new row included, which shows no inconsistency message).
-bool GetTradeProcessAttributes(dao::Database& db, TradeDialogState& state);
+bool GetTradeProcessAttributes(const database::OpenModel& model, TradeDialogState& state);
 
 // Fills the fields of the recordset's new or edited row from the dialog state, for the scenario and
 // the process name: MarketRegion is "-" for bilateral trade, the market region for market trade and
@@ -48,8 +49,8 @@ void WriteTradeProcessAttributesFields(dao::Recordset& row, std::string_view sce
                                        const TradeDialogState& state);
 
 // TypeOfTrade and MarketRegion from the initial links; the message tells why links between two
-// external regions are taken as bilateral trade ("" when there is nothing to tell).
-std::string DeduceTypeOfTradeFromTOPIREs(TradeDialogState& state);
+// of the model's external regions are taken as bilateral trade ("" when there is nothing to tell).
+std::string DeduceTypeOfTradeFromTOPIREs(const NameSet& externalRegions, TradeDialogState& state);
 
 // CommodityType and SameCommodityNameInAllRegions from the initial links, the commodities' types
 // taken in the scenario; the message tells of mixed commodity types ("" when they agree).
@@ -62,7 +63,8 @@ std::string DeduceCommodityTypeAndNamingFromTOPIREs(dao::Database& db, TradeDial
 std::string GetCommodityType(std::string_view region, std::string_view commodity, dao::Recordset& regionCommodities,
                              dao::Recordset& typeSets);
 
-// The region the market-region combo offers first: the first region but "_GLOBAL", "" when none.
-std::string FirstMarketRegion();
+// The region the market-region combo offers first: the first of the model's regions but "_GLOBAL",
+// "" when none.
+std::string FirstMarketRegion(const NameSet& regions);
 
 }  // namespace trade

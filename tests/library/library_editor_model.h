@@ -56,6 +56,7 @@ class LibraryEditorTest : public LibraryModelTest {
     scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1"});
     openModel.TechnologyLibraryRegion = testsupport::kLibraryRegion;
     for (double& width : state.gdColWidths) width = 9;
+    editor.Subject = {&openModel, &scenarios::CurrentSelection(), state.gdColWidths};
     library::RepointAttachedTables(Db(), library.Path());
     editor.AttachGrid(&grid);
   }

@@ -13,6 +13,7 @@
 #include "database/current_model.h"
 #include "database/model_family.h"
 #include "database/open_recordsets.h"
+#include "library/library_check.h"
 #include "platform/folders/program_folders.h"
 #include "program_database.h"
 #include "support/model_fixture.h"
@@ -22,6 +23,9 @@
 #include "support/temp_dir.h"
 
 namespace librarytest {
+
+// What the library check dialog works on in these tests: the open model and the work folder.
+inline library::CheckSubject OpenModelCheck() { return {database::CurrentModel, core::State().WorkFolder}; }
 
 // The digests without the work tables that the library check and refresh build anew each time.
 inline testsupport::TableDigests WithoutWorkTables(testsupport::TableDigests digests) {

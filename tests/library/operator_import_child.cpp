@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/operator_parameter_file.h"
 #include "platform/prompt/scripted_prompt.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     librarytest::OpenAsProgramDatabase(argv[1]);
     ui::ScriptedPrompt prompt;
     testsupport::TellPhase("begin");
-    modOperatorParameter::ImportOperatorParameters(argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log");
+    modOperatorParameter::ImportOperatorParameters(database::Model(), argv[2], std::string(argv[3]) + "/ImportOperatorParameters.log");
     basGlob::CloseRecordsets();
     const bool imported = prompt.Messages().size() == 1 &&
                           prompt.Messages()[0].text.ends_with("Operator Parameter records were successfully imported.");

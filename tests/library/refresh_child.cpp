@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/program_state.h"
+#include "database/current_model.h"
 #include "database/model_family.h"
 #include "library/check_dialog_port.h"
 #include "library/library_check.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     HeadlessRefresh window;
     library::SetCheckDialogPort(&window);
     library::LibraryCheck& check = library::CheckDialog();
-    check.UpdateOnly();
+    check.UpdateOnly({database::CurrentModel, core::State().WorkFolder}, false);
     library::SetCheckDialogPort(nullptr);
     basGlob::CloseRecordsets();
     return check.UpdateSuccessful() && prompt.PendingReplies() == 0 ? 0 : 1;

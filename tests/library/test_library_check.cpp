@@ -53,32 +53,34 @@ class LibraryCheckTest : public librarytest::LibraryModelTest {
 TEST_F(LibraryCheckTest, EachSetUpHasItsCaptionsButtonsAndCheckBoxes) {
   Open();
   window.activate = false;
+  using librarytest::OpenModelCheck;
   struct Case {
     const char* name;
-    std::function<void()> setUp;
+    std::function<void(bool inDataMode)> setUp;
     int dataMode;
     std::string caption, update, rowStart;
     bool updateEnabled, repairVisible, repairChecked, repairEnabled;
   } cases[] = {
-      {"refresh", [this] { check.UpdateOnly(); }, 0, "Refresh Link between Library Region and Local Regions", "Update",
-       "Update Child ", true, true, true, true},
-      {"refresh in a data mode", [this] { check.UpdateOnly(); }, 2,
+      {"refresh", [this](bool inDataMode) { check.UpdateOnly(OpenModelCheck(), inDataMode); }, 0,
+       "Refresh Link between Library Region and Local Regions", "Update", "Update Child ", true, true, true, true},
+      {"refresh in a data mode", [this](bool inDataMode) { check.UpdateOnly(OpenModelCheck(), inDataMode); }, 2,
        "Refresh Link between Library Region and Local Regions", "Update", "Update Child ", true, true, false, false},
-      {"first link", [this] { check.CheckBeforeUpdate(true); }, 0,
+      {"first link", [this](bool) { check.CheckBeforeUpdate(OpenModelCheck(), true); }, 0,
        "Check Compatibility/Integrity Before Initial Linking", "Link", "Check Integrity of Child ", false, false, false,
        true},
-      {"relink", [this] { check.CheckBeforeUpdate(false); }, 0,
+      {"relink", [this](bool) { check.CheckBeforeUpdate(OpenModelCheck(), false); }, 0,
        "Check Compatibility/Integrity Before Linking, Updating", "Link and Update", "Check Integrity of Child ", false,
        false, false, true},
-      {"after update", [this] { check.CheckAfterUpdate(); }, 0, "Check Compatibility/Integrity After Linking, Updating",
-       "Check", "Check Integrity of Child ", true, false, false, true},
-      {"check", [this] { check.CheckNormally(); }, 0, "Check Integrity between Library Region and Local Regions",
-       "Check", "Check Integrity of Child ", true, false, false, true},
+      {"after update", [this](bool) { check.CheckAfterUpdate(OpenModelCheck()); }, 0,
+       "Check Compatibility/Integrity After Linking, Updating", "Check", "Check Integrity of Child ", true, false, false,
+       true},
+      {"check", [this](bool) { check.CheckNormally(OpenModelCheck()); }, 0,
+       "Check Integrity between Library Region and Local Regions", "Check", "Check Integrity of Child ", true, false,
+       false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    core::State().DataMode = c.dataMode;
-    c.setUp();
+    c.setUp(c.dataMode > 0);
     const library::CheckDialogControls& shown = window.loaded;
     EXPECT_EQ(shown.caption, c.caption);
     EXPECT_EQ(shown.updateCaption, c.update);
@@ -119,7 +121,7 @@ TEST_F(LibraryCheckTest, AFirstLinkSkipsEveryTestAndLinkCloses) {
         c.cmdCancel_Click();
       EXPECT_TRUE(c.CloseRequested());
     };
-    check.CheckBeforeUpdate(true);
+    check.CheckBeforeUpdate(librarytest::OpenModelCheck(), true);
     EXPECT_EQ(check.UpdatePressed(), link);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Statuses(), Strings(6, library::kStatusSkipped));
@@ -156,7 +158,7 @@ TEST_F(LibraryCheckTest, ARunWritesTheGoldenLogAndCountsEachRowByItsLines) {
     EXPECT_EQ(c.controls.progress2, "");
     EXPECT_FALSE(c.m_bBusy);
   };
-  check.CheckNormally();
+  check.CheckNormally(librarytest::OpenModelCheck());
 
   EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E", "ts E", "tid E", "items D", "ts D", "tid D",
                             "items T", "ts T", "tid T", "items H", "items C"}));
@@ -196,7 +198,7 @@ TEST_F(LibraryCheckTest, CancelOrTheCloseBoxDuringATestStopsTheRunAfterIt) {
       EXPECT_TRUE(c.Form_Unload());
     };
     prompt.Press(ui::Answer::No);
-    check.CheckBeforeUpdate(false);
+    check.CheckBeforeUpdate(librarytest::OpenModelCheck(), false);
 
     EXPECT_EQ(calls.back(), "tid D");
     EXPECT_EQ(Statuses(), (Strings{library::kStatusPassed, library::kStatusPassed, library::kStatusPassed, "", "", ""}));
@@ -222,7 +224,7 @@ TEST_F(LibraryCheckTest, ATestFailingUnhandledIsLoggedAndTheDialogCanClose) {
     c.cmdCancel_Click();
     EXPECT_TRUE(c.CloseRequested());
   };
-  check.CheckNormally();
+  check.CheckNormally(librarytest::OpenModelCheck());
 
   EXPECT_EQ(calls, (Strings{"items W", "ts W", "tid W", "items E"}));
   EXPECT_EQ(Statuses(), (Strings{library::kStatusSkipped, library::kStatusErrors, "", "", "", ""}));
@@ -248,7 +250,7 @@ TEST_F(LibraryCheckTest, UpdateAndTheCheckBoxesAreDisabledWhileBusy) {
   };
   prompt.Press(ui::Answer::No);
   window.script = [](LibraryCheck& c) { c.cmdUpdate_Click(); };
-  check.CheckNormally();
+  check.CheckNormally(librarytest::OpenModelCheck());
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "items W"), 1);
   EXPECT_TRUE(check.Shown().updateEnabled);
 }
@@ -258,7 +260,7 @@ TEST_F(LibraryCheckTest, AFailingBuilderRunsNoTestAndClosesTheLog) {
   Db().DropTable("tblLibraryItemsTemp");
   prompt.Press(ui::Answer::OK);
   window.script = [](LibraryCheck& c) { c.cmdUpdate_Click(); };
-  check.CheckNormally();
+  check.CheckNormally(librarytest::OpenModelCheck());
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in modOperatorParameter::BuildTableLibraryItemsTemp: ", 0),
             0u);
   EXPECT_TRUE(calls.empty());
@@ -270,7 +272,7 @@ TEST_F(LibraryCheckTest, AFailingBuilderRunsNoTestAndClosesTheLog) {
 TEST_F(LibraryCheckTest, WithoutADatabaseTheDialogSaysSoAndCloses) {
   prompt.Press(ui::Answer::OK);
   window.script = [](LibraryCheck&) { ADD_FAILURE() << "the dialog stayed open"; };
-  check.CheckNormally();
+  check.CheckNormally(librarytest::OpenModelCheck());
   EXPECT_EQ(prompt.Messages().back().text, "You must open a database before checking Library Technologies integrity!");
   EXPECT_EQ(prompt.Messages().back().title, "Database Not Open");
   EXPECT_TRUE(check.CloseRequested());
@@ -287,12 +289,12 @@ TEST_F(LibraryCheckTest, TheMenuCommandsShowTheProgramsDialog) {
     c.cmdCancel_Click();
   };
   prompt.Press(ui::Answer::OK).Press(ui::Answer::No);  // the success message, the offer of the log
-  EXPECT_TRUE(library::RefreshLibraryLink());
+  EXPECT_TRUE(library::RefreshLibraryLink(librarytest::OpenModelCheck(), false));
   EXPECT_EQ(window.shown, 1);
   EXPECT_EQ(window.loaded.caption, "Refresh Link between Library Region and Local Regions");
 
   window.script = [](LibraryCheck& c) { c.cmdCancel_Click(); };
-  library::CheckLibraryNormally();
+  library::CheckLibraryNormally(librarytest::OpenModelCheck());
   EXPECT_EQ(window.shown, 2);
   EXPECT_EQ(window.loaded.caption, "Check Integrity between Library Region and Local Regions");
 }

@@ -61,20 +61,20 @@ class LibraryTechnologies : public librarytest::LibraryModelTest {
 };
 
 TEST_F(LibraryTechnologies, ACopyFromTheLibraryTakesTheLibraryValuesUnderLocalNames) {
-  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology("BASE", "LIBTECH", "TECH", "REGION1"));
-  EXPECT_TRUE(modLibraryUtils::CreateTIDDataForLibraryTechnology("BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(modLibraryUtils::CreateTIDDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(Rows("WHERE Item1 = 'TECH'"),
             (Strings{"REGION1 BASE NCAP_COST ELC L 1.0 Null Null", "REGION1 BASE PRC_CAPACT - L 31.5"}));
 
   // A second copy meets the rows it made: one warning, a line each.
   prompt.Press(ui::Answer::OK);
-  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology("BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_TRUE(modLibraryUtils::CreateTSDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(prompt.Texts().back().rfind("Unexpected error in basGlob::CreateTSDataForLibraryTechnology: 3022 ", 0), 0u);
 
   // Without a reachable library nothing is read: one message and false.
   Db().Detach(library::kLibrarySchema);
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(modLibraryUtils::CreateTIDDataForLibraryTechnology("BASE", "LIBTECH", "TECH", "REGION1"));
+  EXPECT_FALSE(modLibraryUtils::CreateTIDDataForLibraryTechnology(database::Model(), "BASE", "LIBTECH", "TECH", "REGION1"));
   EXPECT_EQ(prompt.Messages().size(), 2u);
 }
 
@@ -90,7 +90,7 @@ TEST_F(LibraryTechnologies, MakingATechnologyLocalCutsItsLinksInEveryScenarioOfI
                    "'×', 1)",
                    {region, scenario});
   }
-  modLibraryUtils::ChangeLibraryTechnologyToLocal("TECH", "REGION1");
+  modLibraryUtils::ChangeLibraryTechnologyToLocal(Db(), "TECH", "REGION1");
   EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Region || ' ' || IsLibraryTechnology FROM tblITEMS WHERE Item = "
                                            "'TECH' ORDER BY 1"),
             (Strings{"REGION1 0", "REGION2 1"}));
@@ -123,7 +123,7 @@ TEST_F(LibraryTechnologies, ChildrenTakeTheirParentsDescriptionsAndMemberships) 
     Db().Execute("UPDATE tblITEMS SET Description = ? WHERE Region = ? AND Item = ?",
                  {child.description, child.region, child.item});
   }
-  modLibraryUtils::UpdateChildItemsFromLibraryParents("T");
+  modLibraryUtils::UpdateChildItemsFromLibraryParents(Db(), "T");
   EXPECT_EQ(testsupport::QueryColumn(Db(), "SELECT Region || ' ' || Item || ' ' || ifnull(Description, 'Null') FROM "
                                            "tblITEMS WHERE Item IN ('P0', 'P1') AND Region <> '_LIBRARY' ORDER BY 1"),
             (Strings{"REGION1 P0 Parent zero", "REGION1 P1 Parent one", "REGION2 P1 Null"}));
@@ -210,7 +210,7 @@ class CopiedCommodities : public librarytest::LibraryModelTest {
               "ORDER BY 1",
         {technology});
   }
-  void Rewrite() { modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "S2", "TECH", "COPY", "REGION1", "REGION1"); }
+  void Rewrite() { modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(Db(), "BASE", "S2", "TECH", "COPY", "REGION1", "REGION1"); }
 };
 
 TEST_F(CopiedCommodities, TheCopysRowsTakeItsCommoditiesThroughTheWorkScenario) {
@@ -222,7 +222,7 @@ TEST_F(CopiedCommodities, TheCopysRowsTakeItsCommoditiesThroughTheWorkScenario) 
   EXPECT_EQ(Db().Scalar("SELECT count(*) FROM tblTDATA WHERE ScenarioName = '_TMPSCEN'").ToLong(), 0);
 
   // Origin and copy in one scenario: the pairs come in the order of the technology names.
-  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology("BASE", "BASE", "TECH", "AAA", "REGION1", "REGION1");
+  modLibraryUtils::ChangeIOCommoditiesForLibraryTechnology(Db(), "BASE", "BASE", "TECH", "AAA", "REGION1", "REGION1");
   EXPECT_EQ(Rows("AAA"), (Strings{"BASE FIXOM - - L 7.0", "BASE NCAP_ICOM A - L 2.0", "BASE NCAP_ICOM B - L 1.0",
                                   "BASE TOP-IN C - L 5.0"}));
 }

@@ -28,8 +28,7 @@ class OperatorParamFormModel : public librarytest::OperatorParamsModelTest {
     Open();
     AddTwoOperatorParameters();
     Db().Execute("UPDATE tblParamData SET Cluster1 = 31 WHERE Parameter = 'OPMULT'");
-    core::State().DataMode = 1;
-    form_.emplace(Db());
+    MakeForm(1);
   }
   void TearDown() override {
     filters::SetItemsFilterManagementOpener({});
@@ -51,6 +50,8 @@ class OperatorParamFormModel : public librarytest::OperatorParamsModelTest {
     return Form();
   }
   library::OperatorParamForm& Form() { return *form_; }
+  // A new dialog model in the data page's mode.
+  void MakeForm(int dataMode) { form_.emplace(database::Model(), dataMode); }
 
  private:
   std::optional<library::OperatorParamForm> form_;
@@ -162,7 +163,7 @@ TEST_F(OperatorParamFormModel, TheDataModeDecidesWhetherDescriptionAndDefaultCan
   for (const auto& [mode, description, defaultValue] :
        {std::tuple{1, true, true}, std::tuple{2, false, false}, std::tuple{3, true, false}}) {
     SCOPED_TRACE(mode);
-    core::State().DataMode = mode;
+    MakeForm(mode);
     LoadOPMULT();
     EXPECT_EQ(Form().controls.descriptionEnabled, description);
     EXPECT_EQ(Form().controls.defaultValueEnabled, defaultValue);

@@ -223,7 +223,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   const int sets = technology.m_cboGroups->count();
   const std::string firstSet = technology.m_cboGroups->itemText(0).toStdString();
   database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'AAFOSSIL' WHERE Item = 'FOSSIL'");
-  library::RefreshTechnologyTabNamedFilters();
+  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, scenarios::CurrentSelection());
   EXPECT_EQ(technology.m_cboGroups->count(), sets);
   EXPECT_EQ(technology.m_cboGroups->itemText(0).toStdString(), firstSet);
 
@@ -232,7 +232,7 @@ TEST_F(OperatorParameterCommands, TheTechnologyTabsListIsRefilledOnlyWhileItList
   technology.SelectItemInNamedFilterGroupsCombo("RENEW");
   scenarios::CurrentSelection().SetCurrentNamedFilterName(technology.msNamedGroupsFilterName = "RENEW");
   database::ModelDatabase().Execute("UPDATE tblItemsFilters SET Item = 'RENEWABLE' WHERE Item = 'RENEW'");
-  library::RefreshTechnologyTabNamedFilters();
+  library::RefreshTechnologyTabNamedFilters(database::Model().ItemNameWidth, scenarios::CurrentSelection());
   std::vector<std::string> names;
   for (int i = 0; i < technology.m_cboGroups->count(); ++i)
     names.push_back(selector::FilterNameOfEntry(technology.m_cboGroups->itemText(i).toStdString(),

@@ -33,10 +33,10 @@ class OperatorParameterFile : public librarytest::OperatorParamsModelTest {
   std::string LogFile() const { return WorkFile("ImportOperatorParameters.log"); }
   void Export() {
     prompt.Press(ui::Answer::OK);
-    modOperatorParameter::ExportOperatorParameters(File());
+    modOperatorParameter::ExportOperatorParameters(Db(), File());
     EXPECT_EQ(prompt.Messages().back().text, "Operator Parameter information exported to disk as text file " + File() + ".");
   }
-  void Import() { modOperatorParameter::ImportOperatorParameters(File(), LogFile()); }
+  void Import() { modOperatorParameter::ImportOperatorParameters(database::Model(), File(), LogFile()); }
   // The file of the two operator parameters with the lines given put in after line `after`.
   void WriteFileWith(int after, const std::vector<std::string>& lines) {
     std::string text;
@@ -222,7 +222,7 @@ TEST_F(OperatorParameterFile, ThePrintoutListsTheMapRowsInColumnsAndOpensInTheEd
   Open();
   AddTwoOperatorParameters();
   launcher::ScriptedLauncher launch;
-  modOperatorParameter::PrintOperatorParameterDetails(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+  modOperatorParameter::PrintOperatorParameterDetails(Db(), core::State().WorkFolder, QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
   const std::string path = WorkFile("OperatorParameterDetails.prt");
   std::string expected = Expected("OperatorParameterDetails.prt");
   expected.replace(expected.find("<database>"), 10, Db().Path());

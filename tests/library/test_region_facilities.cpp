@@ -47,7 +47,7 @@ class RegionFacilities : public LibraryModelTest {
   // Runs the facilities expecting success.
   void RunToSuccess() {
     prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
     EXPECT_EQ(prompt.Texts().back(), kSuccess);
     EXPECT_TRUE(database::Model().LibraryRegionDatabase);
   }
@@ -175,7 +175,7 @@ TEST_F(RegionFacilities, StopAtAPlantedFailureKeepingTheStepsBeforeItAndComplete
     const Strings rulesBefore = CreateItemRowsOfP();
 
     for (int i = 0; i <= c.extraMessages; ++i) prompt.Press(ui::Answer::OK);
-    modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
+    modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
     const std::string shown = prompt.Texts().back();
     EXPECT_EQ(shown, abnormal + c.message + " Please contact Veltrane!");
     EXPECT_EQ(prompt.Messages().back().icon, ui::Icon::Exclamation);
@@ -233,14 +233,14 @@ TEST_F(RegionFacilities, GiveADatabaseWithoutPeriodsTheFixedFieldsOnly) {
 TEST_F(RegionFacilities, UpgradeAnOldLibraryItemsTableWithADescription) {
   // A database without the table is left alone.
   Open();
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(database::Model());
   EXPECT_FALSE(Db().TableExists(library::kLibraryItemsTemp));
 
   dao::TableDef old = library::LibraryItemsTempDef(16);
   old.fields.pop_back();
   Db().CreateTable(old);
   Db().Execute("INSERT INTO tblLibraryItemsTemp (Component, Item, GroupFlags) VALUES ('T', 'P1', 1)");
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(database::Model());
   const dao::TableDef upgraded = Db().GetTableDef(library::kLibraryItemsTemp);
   const dao::FieldDef* description = upgraded.Field("Description");
   ASSERT_NE(description, nullptr);
@@ -251,7 +251,7 @@ TEST_F(RegionFacilities, UpgradeAnOldLibraryItemsTableWithADescription) {
   // One made by the facilities already has its description of 100.
   Db().DropTable(library::kLibraryItemsTemp);
   RunToSuccess();
-  modLibraryUtils::UpdateTblLibraryItemsTempForDescription();
+  modLibraryUtils::UpdateTblLibraryItemsTempForDescription(database::Model());
   EXPECT_EQ(Db().FieldSize(library::kLibraryItemsTemp, "Description"), 100);
 }
 

@@ -43,15 +43,18 @@ class OneChoice : public trade::RegionCommodityChooser {
   std::string caption;
 };
 
+// The options' grid colour of the frames' matrix.
+constexpr grid::Colour kGridColour = 0x00808080;
+
 class TradeFrames : public tradetest::TradeModelTest {
  protected:
   void Open(const std::string& process, core::ItemDialogMode mode,
             const std::function<void(trade::TradeDialogState&)>& adjust = {}) {
     state = Opened(mode, process);
     trade::GetInitialTradeLinks(Db(), state);
-    trade::GetTradeProcessAttributes(Db(), state);
+    trade::GetTradeProcessAttributes(database::Model(), state);
     if (adjust) adjust(state);
-    tabs = std::make_unique<trade::TradeCommodityTabs>(Db(), state, view);
+    tabs = std::make_unique<trade::TradeCommodityTabs>(database::Model(), state, view);
     tabs->InitTradedCommodities();
     tabs->RefreshTradeMatrixTab();
     const auto both = [this] {
@@ -70,7 +73,7 @@ class TradeFrames : public tradetest::TradeModelTest {
   trade::TradeDialogState state;
   QuietView view;
   std::unique_ptr<trade::TradeCommodityTabs> tabs;
-  fraTradeMatrix matrix;
+  fraTradeMatrix matrix{kGridColour};
   fraTradedCommodities traded;
 };
 
@@ -86,7 +89,7 @@ TEST_F(TradeFrames, TheMatrixIsDrawnForMarketTradeWithItsLeadingColumnsFrozen) {
   EXPECT_EQ(sheet.CellKindAt(4, 3), grid::CellKind::Check);
   EXPECT_EQ(sheet.CellText(4, 3), "1");
   EXPECT_EQ(sheet.CellKindAt(5, 4), grid::CellKind::Static);
-  EXPECT_EQ(sheet.BackColour(5, 4), core::State().Options.GridColor);
+  EXPECT_EQ(sheet.BackColour(5, 4), kGridColour);
   EXPECT_EQ(sheet.CellText(1, 4), "ELC");
   EXPECT_EQ(matrix.Controls().cboCommodityNameAndDesc->currentData().toString(), "ELC");
 

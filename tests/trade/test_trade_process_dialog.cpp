@@ -90,7 +90,7 @@ class TradeDialog : public tradetest::TradeModelTest {
     database::Model().ItemNameWidth = 16;
   }
   TradeProcessDialog& Open(core::ItemDialogMode mode, const std::string& process = "", const std::string& scenario = "BASE") {
-    dialog = std::make_unique<TradeProcessDialog>(Db(), view);
+    dialog = std::make_unique<TradeProcessDialog>(database::Model(), scenarios::CurrentSelection(), view);
     dialog->BeforeShow("H", process, scenario, mode, 0);
     return *dialog;
   }
@@ -248,7 +248,10 @@ class TradeChecks : public TradeDialog {
     Db().Execute("INSERT INTO tblSETS (ScenarioName, Region, Item, GroupFlags) VALUES ('S1', 'R1', 'TRD1', ?)",
                  {dao::Value(static_cast<std::int32_t>(tradetest::kIre + 1))});
   }
-  trade::TradeChecks Checks() { return {Db(), dialog->state, view, dialog->sets, dialog->units, "Process"}; }
+  trade::TradeChecks Checks() {
+    return {Db(), dialog->state, view, dialog->sets, dialog->units, "Process",
+            scenarios::CurrentSelection().EditScenarioName()};
+  }
   void Current(const std::string& name, const std::string& description) {
     dialog->state.msCurItem = name;
     dialog->state.msCurDescription = description;
@@ -256,9 +259,9 @@ class TradeChecks : public TradeDialog {
 };
 
 TEST_F(TradeChecks, TheNameKeepsRoomForItsGroupName) {
-  EXPECT_TRUE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMN", view));
+  EXPECT_TRUE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMN", database::Model().ItemNameWidth, view));
   prompt.Press(ui::Answer::OK);
-  EXPECT_FALSE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMNO", view));
+  EXPECT_FALSE(trade::CheckTradeProcessNameLength("ABCDEFGHIJKLMNO", database::Model().ItemNameWidth, view));
   EXPECT_EQ(LastText(),
             "The Name for a TIMES Process is restricted to 14 characters (so that if the PCG for the Process is a "
             "'true' Commodity Group, the PCG Name formed by appending '-G' will meet ZORVEL's restriction of 16 "

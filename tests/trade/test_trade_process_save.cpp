@@ -167,7 +167,7 @@ class TradeProcessSave : public coretest::OpenModelTest {
     trade::GetInitialTradeLinks(Db(), state);
     state.mcolIniTradeLinkRegions = state.mcolCurTradeLinkRegions = RegionsOf(state.mcolIniTradeLinks);
     state.mcolIniPCGByRegion = state.mcolCurPCGByRegion = trade::ReadPRC_ACTUNTByRegion(Db(), "S1", "TRD");
-    EXPECT_TRUE(trade::GetTradeProcessAttributes(Db(), state));
+    EXPECT_TRUE(trade::GetTradeProcessAttributes(database::Model(), state));
     units.SetItem(false, "T", "TRD", "");
     units.PopulateUnitControls(Db(), kFlags);
     return state;
@@ -195,7 +195,9 @@ class TradeProcessSave : public coretest::OpenModelTest {
     state.mcolCurPCGByRegion = Groups(state.mcolCurTradeLinkRegions, group);
   }
 
-  bool Save(TradeDialogState& state) { return trade::SaveTradeProcess(Db(), state, units); }
+  bool Save(TradeDialogState& state) {
+    return trade::SaveTradeProcess(Db(), scenarios::CurrentSelection().EditScenarioName(), state, units);
+  }
 
   processes::ProcessUnits units{true};
 };

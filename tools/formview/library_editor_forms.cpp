@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "formview/form_registry.h"
@@ -114,6 +115,7 @@ void ShowEditLibTechParams(const std::string& argument) {
   grid::SheetGrid data;
   library::LibraryEditor& editor = library::LibTechParamsEditor();
   editor.BeforeShow();
+  editor.Subject = {&openModel, &scenarios::CurrentSelection(), core::State().gdColWidths};
   if (argument.rfind("0:", 0) == 0) {
     editor.EditLibTechParamMode = 0;
     editor.ItemSelected = argument.substr(2);

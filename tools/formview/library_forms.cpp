@@ -13,6 +13,7 @@
 
 #include "core/program_state.h"
 #include "database/current_model.h"
+#include "scenarios/selection/current_selection.h"
 #include "formview/form_registry.h"
 #include "formview/library_children.h"
 #include "formview/linked_library.h"
@@ -94,7 +95,7 @@ class FormviewCheckPort : public library::CheckDialogPort {
 };
 
 void ShowCheckLibrary(const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
   const bool refresh = argument == "refresh" || argument == "refresh-run";
   if (argument == "refresh-run") GiveChildren(database::ModelDatabase());
   if (argument.empty() || argument == "check") formview::PlantLibraryChildren(database::ModelDatabase());
@@ -103,22 +104,26 @@ void ShowCheckLibrary(const std::string& argument) {
   if (argument == "before" && !linked.Link()) return;
   library::SetCheckDialogPort(&port);
   library::LibraryCheck& check = library::CheckDialog();
+  const library::CheckSubject subject{database::CurrentModel, core::State().WorkFolder};
   if (argument == "before")
-    check.CheckBeforeUpdate(false);
+    check.CheckBeforeUpdate(subject, false);
   else if (refresh)
-    check.UpdateOnly();
+    check.UpdateOnly(subject, false);
   else
-    check.CheckNormally();
+    check.CheckNormally(subject);
   library::SetCheckDialogPort(nullptr);
 }
 
 void ShowOperatorParam(const std::string& argument) {
-  modLibraryUtils::UpdateTablesForLibraryRegionFacilities();
-  core::State().DataMode = 1;  // Edit Data: every box can be changed
+  modLibraryUtils::UpdateTablesForLibraryRegionFacilities(database::Model());
+  const auto showDialog = [](modOperatorParameter::OperatorParamProperties& properties) {
+    // Edit Data: every box can be changed.
+    return library::ShowOperatorParamDialog(database::Model(), 1, scenarios::CurrentSelection(), properties);
+  };
   dao::Database& db = database::ModelDatabase();
   std::string name;
   if (argument != "edit") {
-    modOperatorParameter::NewOperatorParameter(db, library::ShowOperatorParamDialog, name);
+    modOperatorParameter::NewOperatorParameter(db, showDialog, name);
     return;
   }
   const std::vector<std::string> parameters = library::ReadTimesProcessParameters(db);
@@ -139,7 +144,7 @@ void ShowOperatorParam(const std::string& argument) {
   properties.FormCaption = "Edit Operator Parameter";
   properties.LabelTitle = "Edit Name or Description or Operator or other attributes for Operator Parameter\r\n" +
                           properties.ShortName + ": " + properties.Description;
-  library::ShowOperatorParamDialog(properties);
+  showDialog(properties);
 }
 
 [[maybe_unused]] const bool registered = formview::RegisterForms({

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "database/universal_settings.h"
 #include "library/attached_tables.h"
@@ -40,7 +41,7 @@ bool LinkedLibrary::Link() {
     basGlob::SetTblUniversalValue("TechnologyLibraryFilename", dao::Value(path));
     basGlob::SetTblUniversalValue("TechnologyLibraryLastUpdated", dao::Value(modLibraryUtils::LibraryChangeStamp()));
     database::Model().TechnologyLibraryFile = path;
-    modLibraryUtils::OpenAndRelinkTechnologyLibrary();
+    modLibraryUtils::OpenAndRelinkTechnologyLibrary(database::Model(), core::State().WorkFolder);
   } catch (const std::exception& error) {
     std::cerr << "formview: the library could not be made: " << error.what() << "\n";
     return false;

@@ -54,11 +54,11 @@ trade::TradeDialogState OpenedState(const std::string& argument) {
   state.msIniItem = process.empty() ? "TRDELC" : process;
   dao::Database& db = database::ModelDatabase();
   trade::GetInitialTradeLinks(db, state);
-  trade::GetTradeProcessAttributes(db, state);
+  trade::GetTradeProcessAttributes(database::Model(), state);
   if (type == "BI") state.TypeOfTrade = "BI_TRADE";
   if (type == "MKT") {
     state.TypeOfTrade = "MKT_TRADE";
-    state.MarketRegion = market.empty() ? trade::FirstMarketRegion() : market;
+    state.MarketRegion = market.empty() ? trade::FirstMarketRegion(database::Model().gcolRegions) : market;
   }
   return state;
 }
@@ -69,10 +69,14 @@ void ShowFrame(const std::string& argument, const char* caption) {
   trade::TradeDialogState state = OpenedState(argument);
   FrameHost host;
   host.setWindowTitle(caption);
-  auto* frame = new Frame(&host);
+  Frame* frame = nullptr;
+  if constexpr (std::is_same_v<Frame, fraTradeMatrix>)
+    frame = new Frame(core::State().Options.GridColor, &host);
+  else
+    frame = new Frame(&host);
   (new QVBoxLayout(&host))->addWidget(frame);
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>) host.matrix = frame;
-  trade::TradeCommodityTabs tabs(database::ModelDatabase(), state, host);
+  trade::TradeCommodityTabs tabs(database::Model(), state, host);
   tabs.InitTradedCommodities();
   tabs.RefreshTradeMatrixTab();
   // Entering the matrix tab hides the PCG row and column, as the dialog does.
@@ -100,7 +104,7 @@ void ShowTradeProcessDialog(const std::string& argument) {
   std::int32_t mode = command == "Edit" ? items::kEditItem : command == "Browse" ? items::kBrowseItem : items::kNewItem;
   std::string component = "H", region, scenario = "BASE";
   std::int32_t flag = 0;
-  frmAddItemTIMESTradeProcess dialog;
+  frmAddItemTIMESTradeProcess dialog(openModel, scenarios::CurrentSelection(), core::State().Options.GridColor);
   dialog.BeforeShow(component, process, region, scenario, mode, flag);
   if (tab != trade::kSetsAndUnitsTab) dialog.ShowTab(tab);
   dialog.ShowModal();

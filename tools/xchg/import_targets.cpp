@@ -80,10 +80,10 @@ const std::vector<std::string> kOperatorTables{"tblParamOperatorParams", "tblPar
 // The operator parameter tables, which a model without a library region lacks, added to the
 // fuzzing database once; then two operator parameters as the export writes them.
 std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
-  for (const auto& make : {modLibraryUtils::CreateTblMapOperatorParamsToMarkalParams,
-                           modLibraryUtils::CreateTblParamOperatorParams,
-                           modLibraryUtils::CreateOperatorParamsRelationship})
-    if (!make().ok) return {};
+  const database::OpenModel& model = database::Model();
+  if (!modLibraryUtils::CreateTblMapOperatorParamsToMarkalParams(model).ok ||
+      !modLibraryUtils::CreateTblParamOperatorParams(model).ok || !modLibraryUtils::CreateOperatorParamsRelationship().ok)
+    return {};
   return {Exported("seed.opp", [](dao::Database& db, const std::string& path) {
     const std::string filter = db.Scalar("SELECT Item FROM tblItemsFilters ORDER BY Item").TextOr();
     for (const auto& operatorParameter : {std::pair{"OPADD", "+"}, std::pair{"OPMULT", modOperatorParameter::kMultiply}}) {
@@ -103,7 +103,7 @@ std::vector<std::string> OperatorParamsSeeds(dao::Database&, std::uint64_t) {
           },
           made);
     }
-    modOperatorParameter::ExportOperatorParameters(path);
+    modOperatorParameter::ExportOperatorParameters(db, path);
   })};
 }
 
@@ -112,7 +112,8 @@ int OperatorParamsTarget(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteFuzzInput("OperatorParams.opp", data, size);
   RunRolledBack(Answers(size), [&](dao::Database& db, const AnswersPrompt& prompt) {
     const TableContents before = ContentsOf(db, kOperatorTables);
-    modOperatorParameter::ImportOperatorParameters(path, (FuzzScratchFolder() / "operator.log").string());
+    modOperatorParameter::ImportOperatorParameters(database::Model(), path,
+                                                   (FuzzScratchFolder() / "operator.log").string());
     if (!Said(prompt, "successfully imported") || Said(prompt, "cancelled"))
       Require(ChangedTables(before, ContentsOf(db, kOperatorTables)).empty(), "a refused import changed nothing");
     RequireWhole(db);

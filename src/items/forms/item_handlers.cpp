@@ -164,7 +164,8 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
         everyRegion = EditTimeSlice(r);
         break;
       }
-      if (IsLibraryTechnology(item, region) && r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);
+      if (IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
+        ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
       if (region != modMultiRegion::kLibraryRegion)
         Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
                                                           r.m_sCapUnitValue),
@@ -174,13 +175,13 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
     case kBrowseItem:
       return std::nullopt;
     case kCopyFromLibrary:
-      Require(
-          CreateTSDataForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region, r.m_bTechnologyData),
-          "modLibraryUtils::CreateTSDataForLibraryTechnology");
-      Require(CreateTIDDataForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, region,
+      Require(CreateTSDataForLibraryTechnology(database::Model(), r.m_sOldScenario, edited, r.m_sOldItem, item, region,
+                                               r.m_bTechnologyData),
+              "modLibraryUtils::CreateTSDataForLibraryTechnology");
+      Require(CreateTIDDataForLibraryTechnology(database::Model(), r.m_sOldScenario, edited, r.m_sOldItem, item, region,
                                                 r.m_bTechnologyData),
               "modLibraryUtils::CreateTIDDataForLibraryTechnology");
-      if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);
+      if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
       break;
     case kMoveItem:
     case kCopyItem:
@@ -200,9 +201,9 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
       if (selector.Component() == "T") {
         libraryTechnology = IsLibraryTechnology(r.m_sOldItem, r.m_sOldRegion);
         if (libraryTechnology) {
-          ChangeIOCommoditiesForLibraryTechnology(r.m_sOldScenario, edited, r.m_sOldItem, item, r.m_sOldRegion,
-                                                  region);
-          if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(item, region);
+          ChangeIOCommoditiesForLibraryTechnology(database::ModelDatabase(), r.m_sOldScenario, edited, r.m_sOldItem,
+                                                  item, r.m_sOldRegion, region);
+          if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
         }
       }
       Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
@@ -248,7 +249,7 @@ std::optional<HandledItem> HandleTIMESProcess(CSelector& selector, const ItemDia
     case kEditItem:
     case kCopyItem:
       if (mode == kEditItem && IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
-        ChangeLibraryTechnologyToLocal(item, region);
+        ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
       Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
                                                         r.m_sCapUnitValue),
               "CSelector::UpdateTablesForChangedGroupFlags");

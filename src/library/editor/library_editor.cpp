@@ -7,13 +7,11 @@
 #include "core/error_text.h"
 #include "core/range_list.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_services.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace library {
 
@@ -23,9 +21,8 @@ namespace {
 // LibraryOperator is the last but one.
 constexpr int kDataScenarioColumn = 1, kDataParameterColumn = 2, kDataRegionColumn = 4, kDataItem1Column = 6;
 
-std::string ReplaceScenarioName(std::string text) {
+std::string ReplaceScenarioName(std::string text, const std::string& scenario) {
   const std::string marker = "{ScenarioName}";
-  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
   for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + scenario.size()))
     text.replace(at, marker.size(), scenario);
   return text;
@@ -34,7 +31,7 @@ std::string ReplaceScenarioName(std::string text) {
 std::string Text(const dao::Value& value) { return modUtilities::NullToEmpty(value); }
 
 // The map row the reader stands on, with its parameter's TID flag when the query gives one.
-ParameterInstance InstanceOf(const dao::Reader& row) {
+ParameterInstance InstanceOf(const dao::Reader& row, const std::vector<std::string>& periodColumns) {
   ParameterInstance instance;
   instance.parameter = Text(row.Get("Parameter"));
   instance.item1Library = Text(row.Get("Item1Library"));
@@ -48,7 +45,7 @@ ParameterInstance InstanceOf(const dao::Reader& row) {
   instance.item3 = Text(row.Get("Item3"));
   instance.item4 = Text(row.Get("Item4"));
   instance.operation = row.Get("Operation");
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames) {
+  for (const std::string& column : periodColumns) {
     const int index = row.FieldIndex(column);
     instance.numbers.push_back(index < 0 ? dao::Value() : row.Get(index));
   }
@@ -58,22 +55,21 @@ ParameterInstance InstanceOf(const dao::Reader& row) {
 
 // The value columns of a data table as a select list: "Value", or the period columns that the
 // table has (Null for the others: the library may have other years).
-std::string ValueColumns(dao::Database& db, const std::string& table, bool tid) {
+std::string ValueColumns(const database::OpenModel& model, const std::string& table, bool tid) {
   if (tid) return "[Value]";
+  dao::Database& db = database::DatabaseOf(model);
   std::string list;
-  for (const std::string& column : database::Model().Periods.PeriodColumnNames)
+  for (const std::string& column : model.Periods.PeriodColumnNames)
     list += (list.empty() ? "" : ", ") + (db.FieldExists(table, column) ? dao::QuoteIdent(column) : std::string("NULL"));
   return list;
 }
 
 // The value columns of the first row of the table that meets the condition; none when no row does.
-std::vector<dao::Value> FirstValues(const std::string& table, bool tid, const std::string& where,
-                                    const dao::Params& params) {
-  dao::Database& db = database::ModelDatabase();
+std::vector<dao::Value> FirstValues(const database::OpenModel& model, const std::string& table, bool tid,
+                                    const std::string& where, const dao::Params& params) {
   std::vector<dao::Value> values;
-  dao::Reader reader = db.OpenReader("SELECT " + ValueColumns(db, table, tid) + " FROM " + table + " WHERE " + where +
-                                         " LIMIT 1",
-                                     params);
+  dao::Reader reader = database::DatabaseOf(model).OpenReader(
+      "SELECT " + ValueColumns(model, table, tid) + " FROM " + table + " WHERE " + where + " LIMIT 1", params);
   if (reader.Next())
     for (int i = 0; i < reader.FieldCount(); ++i) values.push_back(reader.Get(i));
   return values;
@@ -95,7 +91,17 @@ std::string NormalisedOperation(const dao::Value& stored) {
   return "L";
 }
 
-int LibraryEditor::PeriodCount() const { return database::Model().Periods.PeriodCount; }
+const database::OpenModel& LibraryEditor::EditedModel() const {
+  if (!Subject.model) throw dao::DbError(91, "Object variable or With block variable not set", "OpenModel");
+  return *Subject.model;
+}
+
+const scenarios::Selection& LibraryEditor::EditedSelection() const {
+  if (!Subject.selection) throw dao::DbError(91, "Object variable or With block variable not set", "Selection");
+  return *Subject.selection;
+}
+
+int LibraryEditor::PeriodCount() const { return EditedModel().Periods.PeriodCount; }
 
 void LibraryEditor::BeforeShow() {
   DataUpdated = false;
@@ -149,7 +155,8 @@ void LibraryEditor::ShowInstructions() {
   controls_.lblMessage = ReplaceScenarioName(
       "The spread displays Library Technology " + part +
       "\r\nFor any parameter, alter row 2 operation and associated numeric values, and row 3 Commodity setting, as "
-      "appropriate.");
+      "appropriate.",
+      EditScenarioName());
 }
 
 void LibraryEditor::cmdCancel_Click() { controls_.closeRequested = true; }
@@ -168,7 +175,8 @@ void LibraryEditor::ReportNoRecords(std::string message, std::string title) {
       default: break;
     }
     message = ReplaceScenarioName("There are no Library Technology Parameter records for " + part +
-                                  ", and editable scenario {ScenarioName}.");
+                                  ", and editable scenario {ScenarioName}.",
+                                  EditScenarioName());
     title = "No Records Exist";
   }
   ui::CurrentPrompt().Say(message, ui::Buttons::OK, ui::Icon::Exclamation, title);
@@ -176,7 +184,7 @@ void LibraryEditor::ReportNoRecords(std::string message, std::string title) {
 }
 
 void LibraryEditor::LoadLibraryTechnologyParams() {
-  dao::Params params = {scenarios::CurrentSelection().EditScenarioName()};
+  dao::Params params = {EditScenarioName()};
   std::string criteria;
   if (EditLibTechParamMode == 0) {
     criteria = "(M.Region = ?) AND (M.Item1 = ?)";
@@ -187,13 +195,13 @@ void LibraryEditor::LoadLibraryTechnologyParams() {
     params.push_back(ItemSelected);
   }
   std::vector<ParameterInstance> instances;
-  for (dao::Reader map = database::ModelDatabase().OpenReader(
+  for (dao::Reader map = Db().OpenReader(
            "SELECT M.*, P.TID FROM tblPARAMDATA AS P INNER JOIN tblMapLibraryTechnologyParametersToDatabase AS M "
            "ON P.Parameter = M.Parameter WHERE (M.ScenarioName = ?) AND " + criteria +
                " ORDER BY M.Parameter, M.Item1Library, M.Item2Library, M.Item3Library, M.Item4Library, M.Item1",
            params);
        map.Next();)
-    instances.push_back(InstanceOf(map));
+    instances.push_back(InstanceOf(map, EditedModel().Periods.PeriodColumnNames));
   if (instances.empty()) return ReportNoRecords("", "");
   mnInstanceCount = static_cast<int>(instances.size());
   SetupGrid();
@@ -218,7 +226,7 @@ void LibraryEditor::LoadSelectedGridRows() {
     modUtilities::AddRangeToRangeList(first, last, starts, ends);
   }
 
-  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& scenario = EditScenarioName();
   const int operatorColumn = data.MaxCols() - 1;
   std::vector<int> rows;
   int taken = 0;  // the last row looked at: a row of overlapping blocks is taken once
@@ -230,7 +238,7 @@ void LibraryEditor::LoadSelectedGridRows() {
   mnInstanceCount = static_cast<int>(rows.size());
   if (rows.empty()) return ReportNoRecords("", "");
 
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   if (db.Scalar("SELECT count(*) FROM tblMapLibraryTechnologyParametersToDatabase WHERE ScenarioName = ?", {scenario})
           .ToLong() == 0)
     return ReportNoRecords("", "");
@@ -245,7 +253,7 @@ void LibraryEditor::LoadSelectedGridRows() {
          cell(kDataItem1Column + 2), cell(kDataItem1Column + 3), cell(kDataParameterColumn)});
     if (!map.Next()) continue;  // not a library-linked instance
     mblnIsTID[static_cast<size_t>(k)] = EditLibTechParamMode == 3;
-    LoadParamInstance(k, InstanceOf(map));
+    LoadParamInstance(k, InstanceOf(map, EditedModel().Periods.PeriodColumnNames));
     ++k;
   }
   mnInstanceCount = k;
@@ -255,18 +263,18 @@ void LibraryEditor::LoadSelectedGridRows() {
 }
 
 std::vector<dao::Value> LibraryEditor::LibraryValues(const ParameterInstance& instance) const {
-  return FirstValues(instance.tid ? "tblTIDDataLibrary" : "tblTDataLibrary", instance.tid,
+  return FirstValues(EditedModel(), instance.tid ? "tblTIDDataLibrary" : "tblTDataLibrary", instance.tid,
                      "Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND Parameter = ? AND ScenarioName = 'BASE'",
                      {instance.item1Library, instance.item2Library, instance.item3Library, instance.item4Library,
                       instance.parameter});
 }
 
 std::vector<dao::Value> LibraryEditor::LocalValues(const ParameterInstance& instance) const {
-  return FirstValues(instance.tid ? "tblTIDDATA" : "tblTDATA", instance.tid,
+  return FirstValues(EditedModel(), instance.tid ? "tblTIDDATA" : "tblTDATA", instance.tid,
                      "Region = ? AND Region2 = '-' AND Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND "
                      "Item5 = '-' AND Item6 = '-' AND Parameter = ? AND ScenarioName = ? AND LibraryOperator <> 'N'",
                      {instance.region, instance.item1, instance.item2, instance.item3, instance.item4,
-                      instance.parameter, scenarios::CurrentSelection().EditScenarioName()});
+                      instance.parameter, EditScenarioName()});
 }
 
 void LibraryEditor::FillValues(int row, bool tid, const std::vector<dao::Value>& values) {
@@ -278,7 +286,7 @@ void LibraryEditor::LoadParamInstance(int k, const ParameterInstance& loaded) {
   grid::SheetGrid& grid = vasELP();
   ParameterInstance instance = loaded;
   instance.tid = IsTimeIndependent(k);
-  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& scenario = EditScenarioName();
   const int libraryRow = 3 * k + 1, operationRow = 3 * k + 2, localRow = 3 * k + 3;
 
   const std::string libraryItems[] = {"Library", instance.parameter, "-", instance.item1Library,

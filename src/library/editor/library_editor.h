@@ -9,22 +9,26 @@
 //
 // The window (frmEditLibTechParams) hands its grid over and forwards its events; tests drive the
 // same events on a grid of their own. One editor serves the program (LibTechParamsEditor()): the
-// callers read DataUpdated after the window closed, and BeforeShow prepares the next use.
+// callers read DataUpdated after the window closed, and BeforeShow prepares the next use. What the
+// editor works on (Subject) is given by the installed window as it shows.
 //
 //   editor.BeforeShow();
 //   editor.EditLibTechParamMode = 0;  editor.ItemSelected = "T1";  editor.RegionSelected = "R1";
-//   library::ShowLibraryEditor(editor);  // the installed window, modally
+//   library::ShowLibraryEditor(editor);  // the installed window, modally, on its subject
 //   if (editor.DataUpdated) ...reload
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "grid/sheet_grid_listener.h"
 #include "grid/sheet_grid_types.h"
 #include "platform/dao/sql_text.h"
 #include "platform/dao/value.h"
+#include "scenarios/selection/selection.h"
 
 namespace grid {
 class SheetGrid;
@@ -67,10 +71,18 @@ struct ParameterInstance {
 std::string NormalisedOperation(const dao::Value& stored);
 
 // The query of the candidate commodities of the region: the items of the component with their
-// memberships in the editable scenario or BASE, of the scenarios selected in the main window, in
-// item order (`scenario` is not used, as designed).
-dao::BoundSql BuildCommodityChoiceSql(const std::string& component, const std::string& scenario,
-                                      const std::string& region);
+// memberships in the selection's editable scenario or BASE, of its selected scenarios, in item
+// order (`scenario` is not used, as designed).
+dao::BoundSql BuildCommodityChoiceSql(const scenarios::Selection& selection, const std::string& component,
+                                      const std::string& scenario, const std::string& region);
+
+// What the editor works on: the open model, the user's selection (the editable scenario and the
+// selected ones) and the widths of the data grids' column kinds (core::Settings::gdColWidths).
+struct LibraryEditorSubject {
+  const database::OpenModel* model = nullptr;
+  const scenarios::Selection* selection = nullptr;
+  std::array<double, 18> columnWidths{};
+};
 
 // What the window shows besides the grid.
 struct LibraryEditorControls {
@@ -88,6 +100,7 @@ class LibraryEditor : public grid::SheetGridListener {
   std::string RegionSelected;  // mode 0
   grid::SheetGrid* VasUsed = nullptr;  // modes 2 and 3; not owned
   bool DataUpdated = false;
+  LibraryEditorSubject Subject;
   // Prepares a new use: DataUpdated and the nothing-to-edit flag cleared, the colours read.
   void BeforeShow();
 
@@ -157,6 +170,11 @@ class LibraryEditor : public grid::SheetGridListener {
   bool NothingToEdit() const { return mblnNothingToEdit; }
 
  private:
+  // The subject's model and selection; error 91 while none is given.
+  const database::OpenModel& EditedModel() const;
+  const scenarios::Selection& EditedSelection() const;
+  dao::Database& Db() const { return database::DatabaseOf(EditedModel()); }
+  const std::string& EditScenarioName() const { return EditedSelection().EditScenarioName(); }
   int PeriodCount() const;
   int LastColumn() const { return kFixedColumns + PeriodCount(); }
   void ShowInstructions();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "library/editor/library_editor.h"
 #include "platform/dao/database.h"
@@ -60,7 +59,7 @@ bool LibraryEditor::CheckNoDuplicateCommodities() {
 bool LibraryEditor::MapRowExists(const std::string& scenario, const std::string& parameter, const std::string& region,
                                  const std::string& item1, const std::string& item2, const std::string& item3,
                                  const std::string& item4) const {
-  return database::ModelDatabase()
+  return Db()
              .Scalar("SELECT count(*) FROM tblMapLibraryTechnologyParametersToDatabase WHERE ScenarioName = ? AND "
                      "Parameter = ? AND Region = ? AND Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ?",
                      {scenario, parameter, region, item1, item2, item3, item4})

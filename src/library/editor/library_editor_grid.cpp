@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/sheet_grid.h"
 #include "library/editor/library_editor.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace library {
 
@@ -58,14 +55,13 @@ void LibraryEditor::SetupGrid() {
     grid.SetComboList({kOperationColumn, row, kOperationColumn, row}, kOperationList);
   }
 
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  for (int col = 1; col < kFixedColumns; ++col) grid.SetColWidth(col, state.gdColWidths[kWidthKinds[col - 1]]);
+  const std::array<double, 18>& widths = Subject.columnWidths;
+  for (int col = 1; col < kFixedColumns; ++col) grid.SetColWidth(col, widths[kWidthKinds[col - 1]]);
   grid.SetColWidth(kOperationColumn, kOperationColumnWidth);
-  for (int col = kFirstValueColumn; col <= last; ++col) grid.SetColWidth(col, state.gdColWidths[kPeriodWidthKind]);
+  for (int col = kFirstValueColumn; col <= last; ++col) grid.SetColWidth(col, widths[kPeriodWidthKind]);
   for (int col = 1; col <= kFixedColumns; ++col) grid.SetColumnCaption(col, kHeaders[col - 1]);
   for (int j = 1; j <= PeriodCount(); ++j) {
-    std::string header = std::to_string(openModel.Periods.PeriodYears[static_cast<size_t>(j - 1)]);
+    std::string header = std::to_string(EditedModel().Periods.PeriodYears[static_cast<size_t>(j - 1)]);
     if (j == 1) header += "/Value";
     grid.SetColumnCaption(kFixedColumns + j, header);
   }
@@ -89,11 +85,11 @@ void LibraryEditor::MakeCommodityComboCell(int col, int row) {
   vasELP().Apply({col, row, col, row}, {.locked = false, .backColour = kWhite, .kind = grid::CellKind::ComboList});
 }
 
-dao::BoundSql BuildCommodityChoiceSql(const std::string& component, const std::string& /*scenario*/,
-                                      const std::string& region) {
+dao::BoundSql BuildCommodityChoiceSql(const scenarios::Selection& selection, const std::string& component,
+                                      const std::string& /*scenario*/, const std::string& region) {
   dao::BoundSql sql;
-  sql.params = {component, region, scenarios::CurrentSelection().EditScenarioName()};
-  const std::string selected = dao::BindInList(scenarios::CurrentSelection().SelectedScenarioNames(), sql.params);
+  sql.params = {component, region, selection.EditScenarioName()};
+  const std::string selected = dao::BindInList(selection.SelectedScenarioNames(), sql.params);
   sql.text =
       "SELECT DISTINCT tblITEMS.Item, GroupFlags FROM tblITEMS INNER JOIN tblSETS "
       "ON (tblITEMS.Item = tblSETS.Item) AND (tblITEMS.Region = tblSETS.Region) "
@@ -104,7 +100,7 @@ dao::BoundSql BuildCommodityChoiceSql(const std::string& component, const std::s
 
 std::string LibraryEditor::BuildCommodityChoiceList(const std::string& parameter, const std::string& commodity,
                                                     const std::string& scenario, const std::string& region) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   dao::Reader definition = db.OpenReader(
       "SELECT Component2, GroupFlags2, GroupFlagsExcl2 FROM tblPARAMDATA WHERE Parameter = ?", {parameter});
   std::string component;
@@ -115,7 +111,7 @@ std::string LibraryEditor::BuildCommodityChoiceList(const std::string& parameter
     excluded = FlagsOf(definition.Get(2));
   }
   std::string list = commodity + "\t";
-  const dao::BoundSql sql = BuildCommodityChoiceSql(component, scenario, region);
+  const dao::BoundSql sql = BuildCommodityChoiceSql(EditedSelection(), component, scenario, region);
   for (dao::Reader candidates = db.OpenReader(sql.text, sql.params); candidates.Next();) {
     const std::int32_t memberships = FlagsOf(candidates.Get(1));
     if ((memberships & flags) > 0 && !((memberships & excluded) > 0)) list += candidates.Get(0).ToText() + "\t";

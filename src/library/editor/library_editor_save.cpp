@@ -11,7 +11,6 @@
 #include "core/error_text.h"
 #include "core/reported_failure.h"
 #include "core/value_helpers.h"
-#include "database/current_model.h"
 #include "database/library_work_scenario.h"
 #include "grid/sheet_grid.h"
 #include "library/editor/library_editor.h"
@@ -21,7 +20,6 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace library {
 
@@ -64,8 +62,8 @@ void LibraryEditor::cmdOK_Click() {
 bool LibraryEditor::SaveParameterInstances() {
   const std::vector<std::string> texts = CollectEditableCellTexts();
   const grid::SheetGrid& grid = vasELP();
-  dao::Database& db = database::ModelDatabase();
-  const std::vector<std::string>& periodColumns = database::Model().Periods.PeriodColumnNames;
+  dao::Database& db = Db();
+  const std::vector<std::string>& periodColumns = EditedModel().Periods.PeriodColumnNames;
   const size_t entries = static_cast<size_t>(LastColumn() - 6);
 
   std::vector<GridInstance> changed;
@@ -109,7 +107,7 @@ bool LibraryEditor::SaveParameterInstances() {
     changed.push_back(std::move(instance));
   }
 
-  const std::string& scenario = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& scenario = EditScenarioName();
   dao::TransactionGuard save(db);
   std::optional<basGlob::StagedCommodityRewrite> rewrite;
   try {

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_dialog_ports.h"
 #include "ui_frmEditLibTechParams.h"
@@ -59,17 +61,13 @@ void frmEditLibTechParams::done(int result) {
 
 namespace library {
 
-namespace {
-
-void ShowWindow(LibraryEditor& editor) {
-  frmEditLibTechParams dialog(editor, QApplication::activeWindow());
-  dialog.exec();
-}
-
-}  // namespace
-
-void InstallLibraryEditorWindow() {
-  SetLibraryEditorOpener(ShowWindow);
+void InstallLibraryEditorWindow(std::function<LibraryEditorSubject()> subject) {
+  SetLibraryEditorOpener([subject = std::move(subject)](LibraryEditor& editor) {
+    editor.Subject = subject();
+    frmEditLibTechParams dialog(editor, QApplication::activeWindow());
+    dialog.exec();
+    editor.Subject = {};
+  });
   grid::SetEditLibTechParamsDialog([](const grid::EditLibTechParamsRequest& request) {
     LibraryEditor& editor = LibTechParamsEditor();
     editor.BeforeShow();

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 #include "library/editor/library_editor.h"
@@ -38,8 +39,8 @@ class frmEditLibTechParams : public QDialog {
 namespace library {
 
 // Installs the editor's window as the opener of the library editor and as the data grids' editor
-// of selected rows; Remove takes both away again.
-void InstallLibraryEditorWindow();
+// of selected rows, each showing on what `subject` gives then; Remove takes both away again.
+void InstallLibraryEditorWindow(std::function<LibraryEditorSubject()> subject);
 void RemoveLibraryEditorWindow();
 
 }  // namespace library

@@ -7,9 +7,9 @@
 #include <QShowEvent>
 #include <QStyle>
 
-#include "database/current_model.h"
+#include <utility>
+
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -32,8 +32,12 @@ void FillList(QComboBox* list, const std::vector<std::string>& entries, int sele
 
 }  // namespace
 
-frmOperatorParam::frmOperatorParam(library::OperatorParamForm& form, QWidget* parent)
-    : QDialog(parent), form_(form), ui_(std::make_unique<Ui::frmOperatorParam>()) {
+frmOperatorParam::frmOperatorParam(library::OperatorParamForm& form, std::function<void()> refreshTechnologyTab,
+                                   QWidget* parent)
+    : QDialog(parent),
+      form_(form),
+      refreshTechnologyTab_(std::move(refreshTechnologyTab)),
+      ui_(std::make_unique<Ui::frmOperatorParam>()) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
@@ -167,7 +171,7 @@ void frmOperatorParam::cmdOK_Click() {
 
 void frmOperatorParam::cmdEditNamedFilter_Click() {
   ReadControls();
-  form_.cmdEditNamedFilter_Click(library::RefreshTechnologyTabNamedFilters);
+  form_.cmdEditNamedFilter_Click(refreshTechnologyTab_);
   showing_ = true;
   FillFilterList();
   showing_ = false;
@@ -175,27 +179,28 @@ void frmOperatorParam::cmdEditNamedFilter_Click() {
 
 namespace library {
 
-bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties) {
-  OperatorParamForm form(database::ModelDatabase());
+bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode, scenarios::Selection& selection,
+                             modOperatorParameter::OperatorParamProperties& properties) {
+  OperatorParamForm form(model, dataMode);
   form.Properties = properties;
-  frmOperatorParam dialog(form, QApplication::activeWindow());
+  frmOperatorParam dialog(
+      form, [&] { RefreshTechnologyTabNamedFilters(model.ItemNameWidth, selection); }, QApplication::activeWindow());
   dialog.exec();
   if (form.Cancel) return false;
   properties = form.Properties;
   return true;
 }
 
-void RefreshTechnologyTabNamedFilters() {
+void RefreshTechnologyTabNamedFilters(int itemNameWidth, scenarios::Selection& selection) {
   auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
   CSelector* technology = page ? page->GetCsel("T") : nullptr;
   if (!technology || !technology->m_optNamedFilter->isChecked()) return;
-  database::OpenModel& openModel = database::Model();
   page->SuppressControlEvents = true;
   technology->PopulateGroupsComboWithNamedFilters();
-  technology->SelectItemInNamedFilterGroupsCombo(scenarios::CurrentSelection().CurrentNamedFilterName());
+  technology->SelectItemInNamedFilterGroupsCombo(selection.CurrentNamedFilterName());
   technology->msNamedGroupsFilterName =
-      selector::FilterNameOfEntry(technology->m_cboGroups->currentText().toStdString(), openModel.ItemNameWidth);
-  scenarios::CurrentSelection().SetCurrentNamedFilterName(technology->msNamedGroupsFilterName);
+      selector::FilterNameOfEntry(technology->m_cboGroups->currentText().toStdString(), itemNameWidth);
+  selection.SetCurrentNamedFilterName(technology->msNamedGroupsFilterName);
   page->SuppressControlEvents = false;
 }
 

@@ -6,9 +6,11 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 #include "library/operator_param_form.h"
+#include "scenarios/selection/selection.h"
 
 namespace Ui {
 class frmOperatorParam;
@@ -16,7 +18,9 @@ class frmOperatorParam;
 
 class frmOperatorParam : public QDialog {
  public:
-  explicit frmOperatorParam(library::OperatorParamForm& form, QWidget* parent = nullptr);
+  // `refreshTechnologyTab` runs after the items filter manager ("Named Filter...").
+  explicit frmOperatorParam(library::OperatorParamForm& form, std::function<void()> refreshTechnologyTab = {},
+                            QWidget* parent = nullptr);
   ~frmOperatorParam() override;
 
   Ui::frmOperatorParam& Controls() { return *ui_; }
@@ -37,18 +41,22 @@ class frmOperatorParam : public QDialog {
   void SetFocusOnModelChoice();
 
   library::OperatorParamForm& form_;
+  std::function<void()> refreshTechnologyTab_;
   std::unique_ptr<Ui::frmOperatorParam> ui_;
   bool showing_ = false;  // while the model is shown, the controls' change events are not the user's
 };
 
 namespace library {
 
-// Shows frmOperatorParam modally over the active window for the properties; false when cancelled.
-bool ShowOperatorParamDialog(modOperatorParameter::OperatorParamProperties& properties);
+// Shows frmOperatorParam modally over the active window for the properties, on the model in the
+// data page's mode `dataMode`; false when cancelled. The selection's named filter follows a change
+// in the items filter manager.
+bool ShowOperatorParamDialog(const database::OpenModel& model, int dataMode, scenarios::Selection& selection,
+                             modOperatorParameter::OperatorParamProperties& properties);
 
 // After the items filter manager: the Technology tab's group list, when it lists the named filters,
-// filled again with the current named filter selected (the first when it is gone); a list of sets
-// is left alone.
-void RefreshTechnologyTabNamedFilters();
+// filled again with the selection's named filter selected (the first when it is gone), which then
+// becomes the one shown; a list of sets is left alone.
+void RefreshTechnologyTabNamedFilters(int itemNameWidth, scenarios::Selection& selection);
 
 }  // namespace library

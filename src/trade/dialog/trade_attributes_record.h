@@ -1,8 +1,9 @@
 #pragma once
 // The trade-process dialog's OK writes the process's attribute row of the editable scenario
-// (tblTradeProcessAttributes): how its trade is organised, the type of what it trades, the naming
-// and the master commodity.
+// `scenario` (tblTradeProcessAttributes): how its trade is organised, the type of what it trades,
+// the naming and the master commodity.
 
+#include <string>
 #include <string_view>
 
 #include "platform/dao/database.h"
@@ -17,6 +18,6 @@ namespace trade {
 // left behind by an earlier process of that name) is rewritten; without one a row is added. A
 // failure shows "Unexpected error in
 // frmAddItemTIMESTradeProcess::UpdateTradeProcessAttributes: <number> <description>" and gives false.
-bool UpdateTradeProcessAttributes(dao::Database& db, const TradeDialogState& state);
+bool UpdateTradeProcessAttributes(dao::Database& db, const std::string& scenario, const TradeDialogState& state);
 
 }  // namespace trade

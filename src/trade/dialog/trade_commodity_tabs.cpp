@@ -5,7 +5,6 @@
 
 #include "core/collections.h"
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
@@ -28,10 +27,9 @@ bool TradesUnderOneName(const std::string& key, const std::string& commodity) {
   return link && link->exportCommodity == commodity && link->importCommodity == commodity;
 }
 
-std::vector<std::string> MatrixRegions() {
-  const database::OpenModel& state = database::Model();
-  std::vector<std::string> regions = state.gcolInternalRegions.Items();
-  for (const std::string& region : state.gcolExternalRegions.Items()) regions.push_back(region);
+std::vector<std::string> MatrixRegions(const database::OpenModel& model) {
+  std::vector<std::string> regions = model.gcolInternalRegions.Items();
+  for (const std::string& region : model.gcolExternalRegions.Items()) regions.push_back(region);
   return regions;
 }
 
@@ -43,8 +41,9 @@ std::string JoinedWithCommas(const std::vector<std::string>& names) {
 
 }  // namespace
 
-TradeCommodityTabs::TradeCommodityTabs(dao::Database& db, TradeDialogState& state, TradeDialogView& view)
-    : db_(db), state_(state), view_(view) {}
+TradeCommodityTabs::TradeCommodityTabs(const database::OpenModel& model, TradeDialogState& state,
+                                       TradeDialogView& view)
+    : model_(model), db_(database::DatabaseOf(model)), state_(state), view_(view) {}
 
 void TradeCommodityTabs::ShowInformation(const std::string& text, const std::string& title) {
   ui::CurrentPrompt().Say(text, ui::Buttons::OK, ui::Icon::Information, title);
@@ -65,7 +64,7 @@ void TradeCommodityTabs::InitTradedCommodities() {
 
 void TradeCommodityTabs::RefreshTradeMatrixTab() {
   if (SameName()) FillCommodityCombo();
-  matrix_.BuildTradeMatrixLayout(MatrixRegions());
+  matrix_.BuildTradeMatrixLayout(MatrixRegions(model_));
   matrix_.SetCommodityCellKinds(SameName());
   if (!SameName()) FillRegionCommodityCombos();
   ApplyTypeOfTradeLayout();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "trade/activity_units.h"
 #include "trade/dialog/trade_dialog_view.h"
@@ -45,7 +46,8 @@ struct CommodityEntry {
 
 class TradeCommodityTabs {
  public:
-  TradeCommodityTabs(dao::Database& db, TradeDialogState& state, TradeDialogView& view);
+  // Tabs of a dialog on the model.
+  TradeCommodityTabs(const database::OpenModel& model, TradeDialogState& state, TradeDialogView& view);
 
   TradeDialogState& State() { return state_; }
   const TradedCommoditiesModel& Traded() const { return traded_; }
@@ -165,6 +167,7 @@ class TradeCommodityTabs {
   // Makes the matrix read-only and tells why, the stored TOP_IREs kept.
   void ShowMatrixReadOnly(const std::string& why);
 
+  const database::OpenModel& model_;
   dao::Database& db_;
   TradeDialogState& state_;
   TradeDialogView& view_;

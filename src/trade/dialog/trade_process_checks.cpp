@@ -5,11 +5,9 @@
 #include "core/item_dialog_mode.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/process_dialog_texts.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace trade {
 
@@ -71,8 +69,7 @@ void OfferRestore(TradeChecks& checks) {
 
 }  // namespace
 
-bool CheckTradeProcessNameLength(const std::string& name, TradeDialogView& view) {
-  const int width = database::Model().ItemNameWidth;
+bool CheckTradeProcessNameLength(const std::string& name, int width, TradeDialogView& view) {
   if (static_cast<int>(name.size()) <= width - 2) return true;
   ui::CurrentPrompt().Say(processes::ProcessNameTooLongText(width), ui::Buttons::OK, ui::Icon::Information,
                           "TIMES Trade Process Name too long");
@@ -122,7 +119,7 @@ bool CheckNameAndDescriptionFree(TradeChecks& checks) {
 bool ConfirmNameDescriptionUnitsChanges(TradeChecks& checks) {
   const TradeDialogState& state = checks.state;
   if (state.menmMode != core::kEditItem) return true;
-  const std::string& editScenario = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& editScenario = checks.editScenario;
   const processes::OtherScenarios others = processes::GetOtherScenariosOfItem(checks.db, editScenario, state.msIniItem);
   if (others.names.empty()) return true;
   if (state.msCurItem == state.msIniItem && state.msCurDescription == state.msIniDescription &&
@@ -163,7 +160,7 @@ bool ConfirmSetMembershipChanges(TradeChecks& checks) {
   const bool mayChange =
       state.menmMode == core::kEditItem || state.menmMode == core::kMoveItem || state.menmMode == core::kCopyItem;
   if (!mayChange || state.mlCurGroupFlags == state.mlIniGroupFlags) return true;
-  const std::string& editScenario = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& editScenario = checks.editScenario;
   const processes::OtherScenarios others = processes::GetOtherScenariosOfItem(checks.db, editScenario, state.msCurItem);
   ui::Answer answer;
   if (!others.names.empty()) {

@@ -23,10 +23,11 @@ struct TradeChecks {
   processes::SetMemberships& sets;
   processes::ProcessUnits& units;
   std::string componentDescription;  // of the dialog's component, blanks trimmed
+  const std::string& editScenario;  // the selection's editable scenario
 };
 
 // The name has at most ItemNameWidth - 2 characters, so that its "-G" group name fits.
-bool CheckTradeProcessNameLength(const std::string& name, TradeDialogView& view);
+bool CheckTradeProcessNameLength(const std::string& name, int itemNameWidth, TradeDialogView& view);
 
 // A name or description that counts as new (New and Copy, or changed beyond letter case in Edit) is
 // used by no item of another component, by no other trade process, and the name with "-G" by no

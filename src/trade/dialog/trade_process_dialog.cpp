@@ -2,9 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "trade/activity_units.h"
 #include "trade/dialog/trade_process_checks.h"
 #include "trade/dialog/trade_process_save.h"
@@ -20,10 +18,17 @@ bool EditOrBrowse(std::int32_t mode) { return mode == core::kEditItem || mode ==
 
 }  // namespace
 
-TradeProcessDialog::TradeProcessDialog(dao::Database& db, TradeDialogView& view)
-    : sets(processes::TradeProcessSetPolicy()), units(true), tabs(db, state, view), db_(db), view_(view) {
+TradeProcessDialog::TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection,
+                                       TradeDialogView& view)
+    : sets(processes::TradeProcessSetPolicy()),
+      units(true),
+      tabs(model, state, view),
+      model_(model),
+      selection_(selection),
+      db_(database::DatabaseOf(model)),
+      view_(view) {
   sets.Policy().updateOK = [this] { view_.UpdateOKButton(); };
-  units.AttachTo(sets, db);
+  units.AttachTo(sets, db_);
 }
 
 void TradeProcessDialog::BeforeShow(const std::string&, const std::string& sOldItem, const std::string& sOldScenario,
@@ -41,7 +46,7 @@ void TradeProcessDialog::BeforeShow(const std::string&, const std::string& sOldI
   GetInitialTradeLinks(db_, state);
 
   state.msIniDescription = ReadInitialDescription();
-  const std::string& editScenario = scenarios::CurrentSelection().EditScenarioName();
+  const std::string& editScenario = selection_.EditScenarioName();
   captions_ = SetModeCaptions(nMode, sOldItem, editScenario, sOldScenario);
   if (nMode == core::kMoveItem || nMode == core::kCopyItem) ui::CurrentPrompt().Say(kCopyMoveNotAllowed);
   scenarioShown_ = nMode == core::kNewItem || nMode == core::kEditItem ? editScenario
@@ -74,14 +79,14 @@ std::string TradeProcessDialog::ReadInitialDescription() {
 
 void TradeProcessDialog::InitTypeOfTrade() {
   marketRegions_.clear();
-  for (const std::string& region : database::Model().gcolRegions.Items())
+  for (const std::string& region : model_.gcolRegions.Items())
     if (region != "_GLOBAL") marketRegions_.push_back(region);
   const std::string first = marketRegions_.empty() ? "" : marketRegions_.front();
   if (state.menmMode == core::kNewItem) {
     state.TypeOfTrade = "MKT_TRADE";
     if (!first.empty()) state.MarketRegion = first;
   } else if (EditOrBrowse(state.menmMode)) {
-    GetTradeProcessAttributes(db_, state);
+    GetTradeProcessAttributes(model_, state);
     if (state.TypeOfTrade == "BI_TRADE" && !first.empty()) state.MarketRegion = first;
   }
 }
@@ -201,7 +206,7 @@ bool TradeProcessDialog::cmdOK_Click(const std::string& scenario, const std::str
     return true;
   }
   ReadDialogValues(false, scenario, name, description);
-  if (!CheckTradeProcessInput() || !SaveTradeProcess(db_, state, units)) return false;
+  if (!CheckTradeProcessInput() || !SaveTradeProcess(db_, selection_.EditScenarioName(), state, units)) return false;
   mblnOKPressed = true;
   return true;
 }
@@ -210,8 +215,9 @@ bool TradeProcessDialog::CheckTradeProcessInput() {
   if (!tabs.SaveTradeMatrixOnOK() || !tabs.CheckTradedCommoditiesHaveTradeMatrixes()) return false;
   state.mcolCurTradeLinkRegions = tabs.GetRegionsOfTradeLinks(false);
   state.mcolCurPCGByRegion = GetPCGByRegion(db_, state, false, tabs.TabContents());
-  TradeChecks checks{db_, state, view_, sets, units, componentDescription_};
-  return CheckTradeProcessNameLength(state.msCurItem, view_) && CheckNameAndDescriptionFree(checks) &&
+  TradeChecks checks{db_, state, view_, sets, units, componentDescription_, selection_.EditScenarioName()};
+  return CheckTradeProcessNameLength(state.msCurItem, model_.ItemNameWidth, view_) &&
+         CheckNameAndDescriptionFree(checks) &&
          ConfirmNameDescriptionUnitsChanges(checks) && CheckIRESetMembership(state, view_) &&
          ConfirmSetMembershipChanges(checks);
 }

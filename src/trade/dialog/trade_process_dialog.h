@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "items/item_dialog.h"
 #include "platform/dao/database.h"
 #include "processes/process_units.h"
 #include "processes/set_memberships.h"
+#include "scenarios/selection/selection.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 #include "trade/dialog/trade_dialog_texts.h"
 #include "trade/dialog/trade_dialog_view.h"
@@ -26,7 +28,8 @@ namespace trade {
 
 class TradeProcessDialog {
  public:
-  TradeProcessDialog(dao::Database& db, TradeDialogView& view);
+  // A dialog on the model, writing into the selection's editable scenario.
+  TradeProcessDialog(const database::OpenModel& model, const scenarios::Selection& selection, TradeDialogView& view);
   TradeProcessDialog(const TradeProcessDialog&) = delete;
   TradeProcessDialog& operator=(const TradeProcessDialog&) = delete;
 
@@ -94,6 +97,8 @@ class TradeProcessDialog {
   void InitCommodityTypeAndNaming();
   void InitSetsAndUnits();
 
+  const database::OpenModel& model_;
+  const scenarios::Selection& selection_;
   dao::Database& db_;
   TradeDialogView& view_;
   std::string componentDescription_;

@@ -11,7 +11,6 @@
 #include "platform/dao/recordset.h"
 #include "platform/prompt/prompt.h"
 #include "scenarios/item_deletion.h"
-#include "scenarios/selection/current_selection.h"
 #include "trade/dialog/trade_attributes_record.h"
 #include "trade/dialog/trade_param_rows.h"
 #include "trade/reported.h"
@@ -24,8 +23,6 @@ namespace {
 constexpr const char* kTradeComponent = "T";
 constexpr const char* kOnlyNewDeleteEditBrowse =
     "Right now on the TradeProcess tab, ZORVEL-TIMES only handles [New...], [Delete], [Edit...], [Browse].";
-
-const std::string& EditScenario() { return scenarios::CurrentSelection().EditScenarioName(); }
 
 // The item writers fail without a word; their failure is raised here so that the pass shows it.
 void Require(bool written, const std::string& what) {
@@ -43,38 +40,39 @@ bool HasRow(dao::Database& db, const std::string& table, const std::string& wher
 // The item row, the unit rows and the set membership of the process in a region new to its links.
 // Rows it has there already (it is declared there in another scenario) are kept; its units are
 // brought to the dialog's.
-void DeclareInRegion(dao::Database& db, const TradeDialogState& state, const processes::ProcessUnits& units,
-                     const std::string& region) {
+void DeclareInRegion(dao::Database& db, const std::string& scenario, const TradeDialogState& state,
+                     const processes::ProcessUnits& units, const std::string& region) {
   const dao::Value item(state.msCurItem), where(region);
   if (!HasRow(db, "tblITEMS", "Item = ? AND Region = ?", {item, where}))
     Require(modDatabase::AddTblItemsRow(db, kTradeComponent, state.msCurItem, region, state.msCurDescription, false),
             ItemRowText(state.msCurItem, region));
   units.AddProcessUnits(db, state.msCurItem, region);
-  if (!HasRow(db, "tblSETS", "ScenarioName = ? AND Item = ? AND Region = ?", {dao::Value(EditScenario()), item, where}))
-    Require(modDatabase::AddTblSetsRow(db, EditScenario(), state.msCurItem, region, state.mlCurGroupFlags),
-            "The tblSETS row of " + state.msCurItem + " in region " + region + " and scenario " + EditScenario());
+  if (!HasRow(db, "tblSETS", "ScenarioName = ? AND Item = ? AND Region = ?", {dao::Value(scenario), item, where}))
+    Require(modDatabase::AddTblSetsRow(db, scenario, state.msCurItem, region, state.mlCurGroupFlags),
+            "The tblSETS row of " + state.msCurItem + " in region " + region + " and scenario " + scenario);
 }
 
 // The process leaves the region in the editable scenario, under its old name: its memberships,
 // comments and data rows there, the links importing into it, and its item row where nothing else
 // uses it.
-bool CleanOutDroppedRegion(dao::Database& db, const TradeDialogState& state, const std::string& region) {
-  ListUtils::DeleteItemFromScenario(db, EditScenario(), state.msIniItem, region, false, false);
-  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db, EditScenario(), state.msIniItem, region)) return false;
+bool CleanOutDroppedRegion(dao::Database& db, const std::string& scenario, const TradeDialogState& state,
+                           const std::string& region) {
+  ListUtils::DeleteItemFromScenario(db, scenario, state.msIniItem, region, false, false);
+  if (!modTradeProcessTIMES::DeleteImportTOP_IREs(db, scenario, state.msIniItem, region)) return false;
   ListUtils::DeleteItemIfUnused(db, state.msIniItem, region);
   return true;
 }
 
 // A kept region takes the new name and description, in its data and results too, and the changed
 // units and set flags; a region whose item row has gone is declared anew.
-bool UpdateKeptRegion(dao::Database& db, const TradeDialogState& state, const processes::ProcessUnits& units,
-                      const std::string& region) {
+bool UpdateKeptRegion(dao::Database& db, const std::string& scenario, const TradeDialogState& state,
+                      const processes::ProcessUnits& units, const std::string& region) {
   bool missing = false;
   Require(modDatabase::EditTblItems(db, state.msIniItem, kTradeComponent, state.msCurItem, region,
                                     state.msCurDescription, false, true, &missing),
           ItemRowText(state.msIniItem, region));
   if (missing) {
-    DeclareInRegion(db, state, units, region);
+    DeclareInRegion(db, scenario, state, units, region);
     return true;
   }
   if (state.msIniItem != state.msCurItem &&
@@ -95,47 +93,48 @@ void FindEditRegions(TradeDialogState& state) {
   state.mcolKeptRegions = ListUtils::CopyCollectionKeyed(ListUtils::CollectionIntersection(initial, current));
 }
 
-bool WriteItemRows(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units) {
+bool WriteItemRows(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+                   const processes::ProcessUnits& units) {
   if (state.menmMode == core::kNewItem) {
-    for (const auto& region : state.mcolCurTradeLinkRegions) DeclareInRegion(db, state, units, region.item);
+    for (const auto& region : state.mcolCurTradeLinkRegions) DeclareInRegion(db, scenario, state, units, region.item);
     return true;
   }
   FindEditRegions(state);
-  for (const auto& region : state.mcolNewRegions) DeclareInRegion(db, state, units, region.item);
+  for (const auto& region : state.mcolNewRegions) DeclareInRegion(db, scenario, state, units, region.item);
   for (const auto& region : state.mcolDroppedRegions)
-    if (!CleanOutDroppedRegion(db, state, region.item)) return false;
+    if (!CleanOutDroppedRegion(db, scenario, state, region.item)) return false;
   for (const auto& region : state.mcolKeptRegions)
-    if (!UpdateKeptRegion(db, state, units, region.item)) return false;
+    if (!UpdateKeptRegion(db, scenario, state, units, region.item)) return false;
   return true;
 }
 
-bool WriteNewProcessRows(dao::Recordset& data, const TradeDialogState& state) {
+bool WriteNewProcessRows(dao::Recordset& data, const std::string& scenario, const TradeDialogState& state) {
   const std::string& process = state.msCurItem;
   const std::vector<std::string> regions = state.mcolCurTradeLinkRegions.Items();
-  return AddNewTOP_IREParamInstances(data, process, EditScenario(), "TOP_IRE", state.mcolCurTradeLinks.Items()) &&
-         AddNewPRC_CAPACTInstancesForRegions(data, process, EditScenario(), "PRC_CAPACT", state.msCurCapUnitValue,
+  return AddNewTOP_IREParamInstances(data, process, scenario, "TOP_IRE", state.mcolCurTradeLinks.Items()) &&
+         AddNewPRC_CAPACTInstancesForRegions(data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
                                              regions) &&
-         AddNewPRC_ACTUNTInstancesForRegions(data, process, EditScenario(), "PRC_ACTUNT", regions,
+         AddNewPRC_ACTUNTInstancesForRegions(data, process, scenario, "PRC_ACTUNT", regions,
                                              state.mcolCurPCGByRegion);
 }
 
-bool WriteEditedProcessRows(dao::Recordset& data, const TradeDialogState& state) {
+bool WriteEditedProcessRows(dao::Recordset& data, const std::string& scenario, const TradeDialogState& state) {
   const std::string& process = state.msCurItem;
   const std::vector<std::string> initialLinks = state.mcolIniTradeLinks.Items();
   const std::vector<std::string> currentLinks = state.mcolCurTradeLinks.Items();
   const std::vector<std::string> newRegions = state.mcolNewRegions.Items();
   const std::vector<std::string> keptRegions = state.mcolKeptRegions.Items();
-  return DeleteTOP_IREParamInstances(data, process, EditScenario(), "TOP_IRE",
+  return DeleteTOP_IREParamInstances(data, process, scenario, "TOP_IRE",
                                      ListUtils::CollectionDifference(initialLinks, currentLinks)) &&
-         AddNewTOP_IREParamInstances(data, process, EditScenario(), "TOP_IRE",
+         AddNewTOP_IREParamInstances(data, process, scenario, "TOP_IRE",
                                      ListUtils::CollectionDifference(currentLinks, initialLinks)) &&
-         AddNewPRC_ACTUNTInstancesForRegions(data, process, EditScenario(), "PRC_ACTUNT", newRegions,
+         AddNewPRC_ACTUNTInstancesForRegions(data, process, scenario, "PRC_ACTUNT", newRegions,
                                              state.mcolCurPCGByRegion) &&
-         EditPRC_ACTUNTInstancesForRegions(data, process, EditScenario(), "PRC_ACTUNT", keptRegions,
+         EditPRC_ACTUNTInstancesForRegions(data, process, scenario, "PRC_ACTUNT", keptRegions,
                                            state.mcolIniPCGByRegion, state.mcolCurPCGByRegion) &&
-         AddNewPRC_CAPACTInstancesForRegions(data, process, EditScenario(), "PRC_CAPACT", state.msCurCapUnitValue,
+         AddNewPRC_CAPACTInstancesForRegions(data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
                                              newRegions) &&
-         EditPRC_CAPACTInstancesForRegions(data, process, EditScenario(), "PRC_CAPACT", state.msCurCapUnitValue,
+         EditPRC_CAPACTInstancesForRegions(data, process, scenario, "PRC_CAPACT", state.msCurCapUnitValue,
                                            keptRegions);
 }
 
@@ -147,27 +146,31 @@ bool CheckIRESetMembership(const TradeDialogState& state, TradeDialogView& view)
   return false;
 }
 
-bool SaveTradeProcess(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units) {
+bool SaveTradeProcess(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+                      const processes::ProcessUnits& units) {
   if (state.menmMode == core::kBrowseItem) return true;
   if (state.menmMode != core::kNewItem && state.menmMode != core::kEditItem) {
     ui::CurrentPrompt().Say(kOnlyNewDeleteEditBrowse, ui::Buttons::OK, ui::Icon::Information);
     return false;
   }
   dao::TransactionGuard savepoint(db);
-  if (!SaveTradeProcessItemInRegions(db, state, units) || !SaveTradeProcessParamInstances(db, state) ||
-      !UpdateTradeProcessAttributes(db, state))
+  if (!SaveTradeProcessItemInRegions(db, scenario, state, units) ||
+      !SaveTradeProcessParamInstances(db, scenario, state) || !UpdateTradeProcessAttributes(db, scenario, state))
     return false;
   return ReportedInDialog("SaveTradeProcess", [&] { savepoint.Commit(); });
 }
 
-bool SaveTradeProcessItemInRegions(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units) {
-  return ReportedInDialogStep("SaveTradeProcessItemInRegions", [&] { return WriteItemRows(db, state, units); });
+bool SaveTradeProcessItemInRegions(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+                                   const processes::ProcessUnits& units) {
+  return ReportedInDialogStep("SaveTradeProcessItemInRegions",
+                              [&] { return WriteItemRows(db, scenario, state, units); });
 }
 
-bool SaveTradeProcessParamInstances(dao::Database& db, const TradeDialogState& state) {
+bool SaveTradeProcessParamInstances(dao::Database& db, const std::string& scenario, const TradeDialogState& state) {
   return ReportedInDialogStep("SaveTradeProcessParamInstances", [&] {
     dao::Recordset data = db.OpenTable("tblTIDDATA", "PrimaryKey");
-    return state.menmMode == core::kNewItem ? WriteNewProcessRows(data, state) : WriteEditedProcessRows(data, state);
+    return state.menmMode == core::kNewItem ? WriteNewProcessRows(data, scenario, state)
+                                            : WriteEditedProcessRows(data, scenario, state);
   });
 }
 

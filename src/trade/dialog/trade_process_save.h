@@ -1,11 +1,13 @@
 #pragma once
 // What the trade-process dialog's OK writes once its checks have passed: the process declared in
 // every region of its links (item row, units, set membership), its TOP_IRE, PRC_ACTUNT and
-// PRC_CAPACT rows and its attribute row, all in the editable scenario, without a window. In Edit
-// the regions that joined are declared, the regions that left are cleaned out under the old name,
-// and the kept regions are renamed and brought up to date.
+// PRC_CAPACT rows and its attribute row, all in the editable scenario `scenario`, without a window.
+// In Edit the regions that joined are declared, the regions that left are cleaned out under the old
+// name, and the kept regions are renamed and brought up to date.
 //
 // `db` is the program's model database: the deletions of a dropped region work on it.
+
+#include <string>
 
 #include "platform/dao/database.h"
 #include "processes/process_units.h"
@@ -24,12 +26,14 @@ bool CheckIRESetMembership(const TradeDialogState& state, TradeDialogView& view)
 // [Edit...], [Browse]." and writes nothing. True when the process was written (or in Browse); false
 // after a failure has been shown and everything the save wrote has been rolled back. `units` is the
 // dialog's units model, whose choice the item rows take.
-bool SaveTradeProcess(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units);
+bool SaveTradeProcess(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+                      const processes::ProcessUnits& units);
 
 // The passes of the save, each without a savepoint of its own; false after the failure has been
 // shown. The item pass computes the Edit region collections of the state, which the parameter pass
 // reads.
-bool SaveTradeProcessItemInRegions(dao::Database& db, TradeDialogState& state, const processes::ProcessUnits& units);
-bool SaveTradeProcessParamInstances(dao::Database& db, const TradeDialogState& state);
+bool SaveTradeProcessItemInRegions(dao::Database& db, const std::string& scenario, TradeDialogState& state,
+                                   const processes::ProcessUnits& units);
+bool SaveTradeProcessParamInstances(dao::Database& db, const std::string& scenario, const TradeDialogState& state);
 
 }  // namespace trade

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <QMenu>
 
-#include "core/program_state.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "trade/forms/trade_pickers.h"
@@ -21,10 +20,10 @@ constexpr grid::Colour kWhite = 0x00FFFFFF;
 constexpr int kFrozenColumns = 2;
 constexpr double kColumnWidth = 10;
 
-grid::Colour ColourOf(trade::MatrixColour colour) {
+grid::Colour ColourOf(trade::MatrixColour colour, grid::Colour gridColour) {
   switch (colour) {
     case trade::MatrixColour::White: return kWhite;
-    case trade::MatrixColour::Grid: return core::State().Options.GridColor;
+    case trade::MatrixColour::Grid: return gridColour;
     case trade::MatrixColour::MatrixBack: break;
   }
   return grid::kDefaultBackColour;
@@ -73,8 +72,9 @@ std::string TabList(const std::vector<std::string>& entries) {
 
 }  // namespace
 
-fraTradeMatrix::fraTradeMatrix(QWidget* parent)
+fraTradeMatrix::fraTradeMatrix(grid::Colour gridColour, QWidget* parent)
     : QWidget(parent),
+      gridColour_(gridColour),
       ui_(std::make_unique<Ui::fraTradeMatrix>()),
       ownChooser_(std::make_unique<tradeforms::ChooseListChooser>()),
       chooser_(ownChooser_.get()) {
@@ -159,7 +159,7 @@ void fraTradeMatrix::ShowTradeMatrix() {
     for (int col = 1; col <= last; ++col) {
       const trade::MatrixCellLook look = matrix.Look(row, col);
       sheet.Apply({col, row, col, row}, {.locked = look.locked,
-                                         .backColour = ColourOf(look.colour),
+                                         .backColour = ColourOf(look.colour, gridColour_),
                                          .kind = KindOf(look.kind),
                                          .centred = look.centred});
       if (look.kind == trade::MatrixCellKind::Check) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "grid/sheet_grid_listener.h"
+#include "grid/sheet_grid_types.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 
 namespace Ui {
@@ -23,7 +24,8 @@ class fraTradeMatrix : public QWidget, private grid::SheetGridListener {
   Q_OBJECT
 
  public:
-  explicit fraTradeMatrix(QWidget* parent = nullptr);
+  // Cells of the grid colour of the options are drawn in `gridColour`.
+  explicit fraTradeMatrix(grid::Colour gridColour, QWidget* parent = nullptr);
   ~fraTradeMatrix() override;
 
   void Attach(trade::TradeCommodityTabs& tabs, std::function<void()> changed);
@@ -48,6 +50,7 @@ class fraTradeMatrix : public QWidget, private grid::SheetGridListener {
   void ColWidthChange(int col1, int col2) override;
   void Run(const std::function<void()>& command);
 
+  grid::Colour gridColour_;
   std::unique_ptr<Ui::fraTradeMatrix> ui_;
   QMenu* mnuPopupTradeMatrix_ = nullptr;
   trade::TradeCommodityTabs* tabs_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QStyle>
 
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -32,14 +31,17 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& entries, const 
 
 }  // namespace
 
-frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(QWidget* parent)
+frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(const database::OpenModel& model,
+                                                         const scenarios::Selection& selection,
+                                                         grid::Colour gridColour, QWidget* parent)
     : QDialog(parent),
+      model_(model),
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
-      dialog_(database::ModelDatabase(), *this) {
+      dialog_(model, selection, *this) {
   ui_->setupUi(this);
   fraTradedCommodities_ = new fraTradedCommodities(ui_->tabTradedCommodities);
   ui_->layoutTradedCommoditiesTab->addWidget(fraTradedCommodities_);
-  fraTradeMatrix_ = new fraTradeMatrix(ui_->tabTradeMatrix);
+  fraTradeMatrix_ = new fraTradeMatrix(gridColour, ui_->tabTradeMatrix);
   ui_->layoutTradeMatrixTab->addWidget(fraTradeMatrix_);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   setMinimumSize(size());
@@ -48,7 +50,7 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(QWidget* parent)
   for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(
-      dialog_.units, database::ModelDatabase(),
+      dialog_.units, database::DatabaseOf(model),
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
   widgets::InstallItemNameFilter(ui_->txtName, "T");
@@ -56,9 +58,8 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(QWidget* parent)
   widgets::InstallNumberFilter(ui_->txtCapUnitValue);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtName);
   modFormUtilities::PutCaretAtEndOnFocus(*ui_->txtDescription);
-  const database::OpenModel& state = database::Model();
-  ui_->txtName->setMaxLength(state.ItemNameWidth - 2);
-  const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
+  ui_->txtName->setMaxLength(model.ItemNameWidth - 2);
+  const int descriptionWidth = model.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
   ConnectControls();
 }
@@ -254,7 +255,7 @@ void frmAddItemTIMESTradeProcess::cboOriginScenario_Click() {
   if (scenario.empty())
     ui_->cboOriginName->clear();
   else
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::ModelDatabase(), "T", scenario, "", "",
-                                       database::Model().gcolSelectedRegions.Items(), 0);
+    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::DatabaseOf(model_), "T", scenario, "", "",
+                                       model_.gcolSelectedRegions.Items(), 0);
   UpdateOKButton();
 }

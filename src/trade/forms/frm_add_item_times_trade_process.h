@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "grid/sheet_grid_types.h"
 #include "items/item_dialog.h"
 #include "processes/forms/process_units_binding.h"
 #include "processes/forms/set_membership_binding.h"
@@ -27,7 +28,10 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
   Q_OBJECT
 
  public:
-  explicit frmAddItemTIMESTradeProcess(QWidget* parent = nullptr);
+  // A dialog on the model, writing into the selection's editable scenario; its trade matrix draws
+  // the cells of the options' grid colour in `gridColour`.
+  frmAddItemTIMESTradeProcess(const database::OpenModel& model, const scenarios::Selection& selection,
+                              grid::Colour gridColour, QWidget* parent = nullptr);
   ~frmAddItemTIMESTradeProcess() override;
 
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
@@ -74,6 +78,7 @@ class frmAddItemTIMESTradeProcess : public QDialog, public items::ItemDialog, pu
   void optMoveFrom_Click();
   void cboOriginScenario_Click();
 
+  const database::OpenModel& model_;
   std::unique_ptr<Ui::frmAddItemTIMESTradeProcess> ui_;
   trade::TradeProcessDialog dialog_;
   // The frames of tabs 1 and 2 (their class names are their control names).
