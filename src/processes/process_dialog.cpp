@@ -6,7 +6,6 @@
 #include "platform/dao/recordset.h"
 #include "processes/item_lookups.h"
 #include "processes/process_topology_load.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace processes {
 
@@ -35,21 +34,22 @@ void ProcessDialog::PopulateSetTree(dao::Database& db) {
     sets.ShowItemFlags(m_lIniGroupFlags);
 }
 
-DialogTexts ProcessDialog::Texts(const std::string& region, bool hideForSingleRegion, bool originChosen) const {
+DialogTexts ProcessDialog::Texts(const std::string& region, bool hideForSingleRegion, bool originChosen,
+                                 const std::string& editScenario) const {
   DialogTextsInput in;
   in.mode = m_nMode;
   in.componentDescription = componentDescription_;
   in.item = modUtilities::TrimBlanks(oldItem_);
   in.regionPart = RegionPart(oldRegion_, region, hideForSingleRegion);
-  in.editScenario = scenarios::CurrentSelection().EditScenarioName();
+  in.editScenario = editScenario;
   in.oldScenario = oldScenario_;
   in.copyWord = copyWord_;
   in.originChosen = originChosen;
   return PrepareDialogTexts(in);
 }
 
-ModeControls ProcessDialog::Controls(bool hideForSingleRegion) const {
-  return ModeControlsFor(m_nMode, hideForSingleRegion, scenarios::CurrentSelection().EditScenarioName());
+ModeControls ProcessDialog::Controls(bool hideForSingleRegion, const std::string& editScenario) const {
+  return ModeControlsFor(m_nMode, hideForSingleRegion, editScenario);
 }
 
 void ProcessDialog::LoadOrigin(dao::Database& db, const std::string& item, const std::string& region) {

@@ -34,9 +34,11 @@ class ProcessDialog : public ItemDialogModel {
   // otherwise the node of the item's flags, its ticks shown.
   void PopulateSetTree(dao::Database& db);
 
-  // The texts of the mode; `region` is the region combo's text.
-  DialogTexts Texts(const std::string& region, bool hideForSingleRegion, bool originChosen) const;
-  ModeControls Controls(bool hideForSingleRegion) const;
+  // The texts of the mode; `region` is the region combo's text, `editScenario` the selection's
+  // editable scenario.
+  DialogTexts Texts(const std::string& region, bool hideForSingleRegion, bool originChosen,
+                    const std::string& editScenario) const;
+  ModeControls Controls(bool hideForSingleRegion, const std::string& editScenario) const;
 
   // The origin item chosen (none: everything of the origin cleared): its description, comment and
   // set memberships in the origin scenario, the memberships shown in the set tree, and its units.

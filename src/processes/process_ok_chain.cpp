@@ -4,17 +4,14 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/item_name_checks.h"
 #include "processes/process_topology_load.h"
 #include "processes/process_writer.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace processes {
 
@@ -22,8 +19,6 @@ namespace {
 
 constexpr const char* kCRLF = "\r\n";
 constexpr const char* kBase = "BASE";
-
-const std::string& EditScenario() { return scenarios::CurrentSelection().EditScenarioName(); }
 
 ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1) {
   return ui::CurrentPrompt().Say(text, buttons, icon, {}, defaultButton);
@@ -111,7 +106,7 @@ bool ProcessOkChain::CheckCapUnitValue() {
     return true;
   if (dialog_.units.IsCapUnitValueNumber()) return true;
   ShowSetsAndUnitsTab();
-  core::ShowWarning(core::State().Family.CapacityParameter + " value is not a valid number!");
+  core::ShowWarning(capacityParameter_ + " value is not a valid number!");
   return Stop(OkControl::txtCapUnitValue);
 }
 
@@ -120,7 +115,7 @@ void ProcessOkChain::TakeTopologySnapshot() {
 }
 
 bool ProcessOkChain::CheckTIMESProcessNameLength(const std::string& name) {
-  const int width = database::Model().ItemNameWidth;
+  const int width = itemNameWidth_;
   if (static_cast<int>(name.size()) <= width - 2) return true;
   ShowSetsAndUnitsTab();
   Inform(ProcessNameTooLongText(width), "TIMES Process Name too long");
@@ -135,7 +130,7 @@ bool ProcessOkChain::CheckNameFreeInRegion(const std::string& name, const std::s
 bool ProcessOkChain::TestNameFreeInRegion(const std::string& name, const std::string& region,
                                           const std::string& component) {
   std::optional<std::string> reason =
-      NameUseInRegion(db_, name, region, component, basGlob::GetComponentDescription(component), EditScenario());
+      NameUseInRegion(db_, name, region, component, basGlob::GetComponentDescription(component), editScenario_);
   if (!reason) return true;
   if (component == "D")
     *reason = std::string("The Process Name must be such that '-G' can be appended to form a Commodity Group Name that "
@@ -173,7 +168,7 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
   switch (dialog_.m_nMode) {
     case items::kNewItem: nameTest = descriptionTest = true; break;
     case items::kEditItem: {
-      const OtherScenarios others = GetOtherScenariosOfItem(db_, EditScenario(), oldItem, dialog_.OldRegion());
+      const OtherScenarios others = GetOtherScenariosOfItem(db_, editScenario_, oldItem, dialog_.OldRegion());
       if (!others.names.empty() &&
           (name != oldItem || description != dialog_.m_sDescription || dialog_.units.AreUnitsChanged())) {
         const std::string region = view_.RegionText();
@@ -186,7 +181,7 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
             "But any changes to the I/O Commodities and Commodities comprising the PCG will not flow through to these "
             "non-BASE scenario(s)." +
             kCRLF + kCRLF + "Are you sure that you want to make these changes?";
-        if (!ConfirmEditReachingOtherScenarios(others, baseQuestion, desc, oldItem, EditScenario(),
+        if (!ConfirmEditReachingOtherScenarios(others, baseQuestion, desc, oldItem, editScenario_,
                                                [this] { RestoreNameDescriptionAndUnits(); }))
           return false;
       }
@@ -196,7 +191,7 @@ bool ProcessOkChain::CheckNameAndDescriptionChanges() {
     }
     case items::kCopyItem:
     case items::kMoveItem:
-      if (!dao::EqualsNoCase(dialog_.OldScenario(), EditScenario()) && name == oldItem) {
+      if (!dao::EqualsNoCase(dialog_.OldScenario(), editScenario_) && name == oldItem) {
         if (dialog_.m_nMode == items::kCopyItem && dao::EqualsNoCase(dialog_.OldScenario(), kBase) &&
             !dialog_.m_bCopyDeclarationOnly &&
             Ask(RedundantCopyQuestion(desc), ui::Buttons::OKCancel, ui::Icon::Exclamation, 2) != ui::Answer::OK)
@@ -258,11 +253,11 @@ bool ProcessOkChain::ConfirmMembershipChange() {
       dialog_.sets.GroupFlags() == dialog_.m_lIniGroupFlags)
     return true;
   ShowSetsAndUnitsTab();
-  const OtherScenarios others = GetOtherScenariosOfItem(db_, EditScenario(), dialog_.OldItem(), dialog_.OldRegion());
+  const OtherScenarios others = GetOtherScenariosOfItem(db_, editScenario_, dialog_.OldItem(), dialog_.OldRegion());
   ui::Answer answer;
   if (!others.names.empty()) {
     answer = Ask(MembershipChangeQuestion(dialog_.ComponentDescription(), dialog_.OldItem(), dialog_.OldRegion(),
-                                          others, EditScenario()),
+                                          others, editScenario_),
                  ui::Buttons::OKCancel, ui::Icon::Question, 2);
   } else {
     answer = Ask("Confirm change of SET memberships?", ui::Buttons::OKCancel, ui::Icon::Question);
@@ -293,7 +288,7 @@ bool ProcessOkChain::WriteProcess() {
   request.description = modUtilities::TrimBlanks(view_.DescriptionText());
   request.comment = view_.CommentText();
   request.initialComment = dialog_.InitialComment();
-  request.scenario = EditScenario();
+  request.scenario = editScenario_;
   request.iniGroupFlags = dialog_.m_lIniGroupFlags;
   request.groupFlags = dialog_.sets.GroupFlags();
   request.copyDeclarationOnly = dialog_.m_bCopyDeclarationOnly;

@@ -6,7 +6,9 @@
 // that it runs without one. The checks read the database and never write it.
 
 #include <string>
+#include <utility>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "processes/item_dialog_view.h"
 #include "processes/process_dialog.h"
@@ -21,8 +23,16 @@ class ProcessDialogView : public ItemDialogView {
 
 class ProcessOkChain {
  public:
-  ProcessOkChain(dao::Database& db, ProcessDialog& dialog, ProcessDialogView& view)
-      : db_(db), dialog_(dialog), view_(view) {}
+  // The chain on the model, writing into the selection's editable scenario `editScenario`;
+  // `capacityParameter` names the family's capacity parameter in its messages.
+  ProcessOkChain(const database::OpenModel& model, std::string editScenario, std::string capacityParameter,
+                 ProcessDialog& dialog, ProcessDialogView& view)
+      : db_(database::DatabaseOf(model)),
+        itemNameWidth_(model.ItemNameWidth),
+        editScenario_(std::move(editScenario)),
+        capacityParameter_(std::move(capacityParameter)),
+        dialog_(dialog),
+        view_(view) {}
 
   // The whole chain. True when the dialog is to close: in Browse at once, else once the process
   // has been written (processes::WriteProcess); the dialog then holds the results for the caller. A database error inside a check stops the chain with the warning
@@ -60,6 +70,9 @@ class ProcessOkChain {
   bool InMode(std::initializer_list<int> modes) const;
 
   dao::Database& db_;
+  int itemNameWidth_;
+  std::string editScenario_;
+  std::string capacityParameter_;
   ProcessDialog& dialog_;
   ProcessDialogView& view_;
   bool close_ = false;

@@ -8,6 +8,8 @@
 #include "database/component_lookups.h"
 #include "database/model_family.h"
 #include "processes/process_ok_chain.h"
+#include "core/program_state.h"
+#include "database/current_model.h"
 #include "scenarios/selection/current_selection.h"
 #include "support/table_digests.h"
 
@@ -92,7 +94,11 @@ class OkChainTest : public coretest::OpenModelTest {
     view.name = item;
     view.description = dialog->m_sDescription;
   }
-  bool OK() { return processes::ProcessOkChain(Db(), *dialog, view).cmdOK_Click(); }
+  bool OK() {
+    return processes::ProcessOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(),
+                                     core::State().Family.CapacityParameter, *dialog, view)
+        .cmdOK_Click();
+  }
   void TickOutput(size_t row) { dialog->grids.SetTick(processes::kOutputGrid, row, true); }
 
   std::unique_ptr<processes::ProcessDialog> dialog;

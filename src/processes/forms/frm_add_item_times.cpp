@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "core/text_helpers.h"
+#include "core/program_state.h"
 #include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
@@ -180,7 +181,8 @@ void frmAddItemTIMES::PopulateScenarioCombo(const std::string& scenario) {
 }
 
 void frmAddItemTIMES::ApplyModeControls() {
-  const processes::ModeControls shown = dialog_.Controls(database::Model().Flags.HideForSingleRegion);
+  const processes::ModeControls shown = dialog_.Controls(database::Model().Flags.HideForSingleRegion,
+                                                         scenarios::CurrentSelection().EditScenarioName());
   Ui::frmAddItemTIMES& ui = *ui_;
   ui.fraCopyMoveOpts->setVisible(shown.copyAreaShown);
   ui.fraCopyFrom->setVisible(shown.copyAreaShown);
@@ -217,7 +219,8 @@ void frmAddItemTIMES::ApplyModeControls() {
 void frmAddItemTIMES::PrepareDialog() {
   const processes::DialogTexts texts =
       dialog_.Texts(Text(ui_->cboRegion->currentText()), database::Model().Flags.HideForSingleRegion,
-                    !ListUtils::GetComboTextPart(ui_->cboOriginName, 1).empty());
+                    !ListUtils::GetComboTextPart(ui_->cboOriginName, 1).empty(),
+                    scenarios::CurrentSelection().EditScenarioName());
   for (QLabel* label : {ui_->lblIOCommodities_0, ui_->lblIOCommodities_1})
     label->setText(QString::fromStdString(
         modUtilities::ReplaceAll(modUtilities::ReplaceAll(Text(label->text()), "/Change", ""), "/change", "")));
@@ -265,7 +268,8 @@ void frmAddItemTIMES::done(int result) {
 }
 
 void frmAddItemTIMES::cmdOK_Click() {
-  processes::ProcessOkChain chain(database::ModelDatabase(), dialog_, *this);
+  processes::ProcessOkChain chain(database::Model(), scenarios::CurrentSelection().EditScenarioName(),
+                                  core::State().Family.CapacityParameter, dialog_, *this);
   if (chain.cmdOK_Click()) accept();
 }
 
