@@ -7,6 +7,11 @@
 
 namespace selector {
 
+// The data modes: 1 Edit Data, 2 Browse Data, 3 Results.
+inline constexpr int kEditData = 1;
+inline constexpr int kBrowseData = 2;
+inline constexpr int kResults = 3;
+
 struct DataModeEntry {
   std::string text;
   int mode = 0;  // the entry's item data

@@ -4,12 +4,12 @@ namespace selector {
 
 namespace {
 
-DataPagePort* installed = nullptr;
+DataPagePort* g_dataPage = nullptr;
 
 }  // namespace
 
-DataPagePort* CurrentDataPage() { return installed; }
+DataPagePort* CurrentDataPage() { return g_dataPage; }
 
-void SetCurrentDataPage(DataPagePort* page) { installed = page; }
+void SetCurrentDataPage(DataPagePort* page) { g_dataPage = page; }
 
 }  // namespace selector

@@ -25,15 +25,15 @@ class CancelledCharts : public ChartPort {
   void ExcelSheet(const ExportTable&) override {}
 };
 
-ChartPort* installed = nullptr;
+ChartPort* g_chartPort = nullptr;
 
 }  // namespace
 
 ChartPort& Charts() {
   static CancelledCharts standIn;
-  return installed ? *installed : standIn;
+  return g_chartPort ? *g_chartPort : standIn;
 }
 
-void SetChartPort(ChartPort* port) { installed = port; }
+void SetChartPort(ChartPort* port) { g_chartPort = port; }
 
 }  // namespace selector

@@ -4,12 +4,12 @@ namespace selector {
 
 namespace {
 
-GridPage* installed = nullptr;
+GridPage* g_gridPage = nullptr;
 
 }  // namespace
 
-GridPage* CurrentGridPage() { return installed; }
+GridPage* CurrentGridPage() { return g_gridPage; }
 
-void SetCurrentGridPage(GridPage* page) { installed = page; }
+void SetCurrentGridPage(GridPage* page) { g_gridPage = page; }
 
 }  // namespace selector

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "selector/data_modes.h"
+
 namespace selector {
 
 namespace {
@@ -9,9 +11,6 @@ namespace {
 // The flag of the parameter tab's entry that lists the parameters a user may add and delete;
 // elsewhere an entry of that size locks the editing buttons.
 constexpr std::int32_t kReservedSetFlag = 1073741824;
-constexpr int kEditData = 1;
-constexpr int kBrowseData = 2;
-constexpr int kResults = 3;
 
 }  // namespace
 

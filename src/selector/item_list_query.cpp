@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "database/filter_criterion.h"
+#include "selector/data_modes.h"
 
 namespace selector {
 
 namespace {
 
-constexpr int kResults = 3;
-constexpr int kModifiedItems = 0;
-constexpr int kBaseItems = 2;
 constexpr std::int32_t kInterRegionalExchangeBit = 262144;
 
 // SQL text written in order, each IN list's names bound as their marks are written.

@@ -13,6 +13,10 @@
 
 namespace selector {
 
+// The items display options.
+inline constexpr int kModifiedItems = 0;
+inline constexpr int kBaseItems = 2;
+
 enum class TabKind { Parameter, Global, Trade, Ordinary };
 // "P" and "R" the parameter tabs, "G" the Global tab, "H" the trade tab (letter case counts).
 TabKind TabKindOf(const std::string& component);

@@ -1,13 +1,12 @@
 #include "selector/item_list_rows.h"
 
 #include "regions/item_region_key.h"
+#include "selector/data_modes.h"
+#include "selector/item_list_query.h"
 
 namespace selector {
 
 namespace {
-
-constexpr int kResults = 3;
-constexpr int kModifiedItems = 0;
 
 // The texts before the mark, by the kind of tab.
 std::vector<std::string> RowTexts(TabKind kind, const std::string& item, const std::string& region,

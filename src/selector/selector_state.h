@@ -14,15 +14,11 @@
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
 #include "platform/dao/sql_text.h"
+#include "selector/data_modes.h"
 
 class CTable;
 
 namespace selector {
-
-// The data modes: 1 Edit Data, 2 Browse Data, 3 Results.
-inline constexpr int kEditData = 1;
-inline constexpr int kBrowseData = 2;
-inline constexpr int kResults = 3;
 
 // The grids a tab shows (the grid-view combo's entries).
 inline constexpr int kTimeSeriesGridOnly = 0;

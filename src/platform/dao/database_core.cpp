@@ -179,11 +179,6 @@ std::string NumberParams(std::string_view sql, const std::vector<detail::Token>&
   return out;
 }
 
-void BindParams(sqlite3_stmt* stmt, const Params& params) {
-  const int n = std::min(static_cast<int>(params.size()), sqlite3_bind_parameter_count(stmt));
-  for (int i = 0; i < n; ++i) detail::BindValue(stmt, i + 1, params[static_cast<size_t>(i)]);
-}
-
 bool IsConstraint(int rc) { return (rc & 0xff) == SQLITE_CONSTRAINT; }
 
 // Runs a statement that changes one row; a constraint failure skips the row (0 changes).
@@ -244,7 +239,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
       std::vector<long long> rowids;
       {
         detail::StmtPtr q(db, select);
-        BindParams(q.get(), params);
+        detail::BindParams(q.get(), params);
         int rc;
         while ((rc = sqlite3_step(q.get())) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(q.get(), 0));
         if (rc != SQLITE_DONE) detail::ThrowSqlite(db, rc, select);
@@ -252,7 +247,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
       detail::StmtPtr each(db, perRow);
       running = true;
       for (long long id : rowids) {
-        BindParams(each.get(), params);
+        detail::BindParams(each.get(), params);
         sqlite3_bind_int64(each.get(), paramCount + 1, id);
         changed += RunRowStatement(db, each.get());
       }
@@ -274,7 +269,7 @@ long long RunRowByRow(sqlite3* db, std::string_view sql, const Params& params) {
       } free{rows};
       const std::string select = slice(source, t.size());
       detail::StmtPtr q(db, select);
-      BindParams(q.get(), params);
+      detail::BindParams(q.get(), params);
       const int columns = sqlite3_column_count(q.get());
       int rc;
       while ((rc = sqlite3_step(q.get())) == SQLITE_ROW) {
@@ -320,7 +315,7 @@ long long RunExecuteStatement(sqlite3* db, sqlite3_stmt* stmt, std::string_view 
       sqlite3_finalize(raw);
     }
   }
-  BindParams(stmt, params);
+  detail::BindParams(stmt, params);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
   }

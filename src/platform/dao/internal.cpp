@@ -169,6 +169,12 @@ void BindValue(sqlite3_stmt* stmt, int index, const Value& value) {
   }
 }
 
+void BindParams(sqlite3_stmt* stmt, const std::vector<Value>& params, int first) {
+  const int count = sqlite3_bind_parameter_count(stmt);
+  for (size_t i = 0; i < params.size() && first + static_cast<int>(i) <= count; ++i)
+    BindValue(stmt, first + static_cast<int>(i), params[i]);
+}
+
 Value ColumnValue(sqlite3_stmt* stmt, int index) {
   const char* declared = sqlite3_column_decltype(stmt, index);
   switch (sqlite3_column_type(stmt, index)) {

@@ -36,6 +36,9 @@ void BindValue(sqlite3_stmt* stmt, int index, const Value& value);
 // The same, text bound without a copy: the value must stay unchanged until the statement has run
 // and its bindings are cleared.
 void BindValueInPlace(sqlite3_stmt* stmt, int index, const Value& value);
+// Binds the values to the statement's parameters from number `first` on; values beyond its last
+// parameter are left out.
+void BindParams(sqlite3_stmt* stmt, const std::vector<Value>& params, int first = 1);
 // Reads column i of the current row as a Value (INTEGER, REAL, TEXT, NULL; BLOB as text).
 Value ColumnValue(sqlite3_stmt* stmt, int index);
 

@@ -27,15 +27,6 @@ Reader::Reader(Reader&&) noexcept = default;
 Reader& Reader::operator=(Reader&&) noexcept = default;
 Reader::~Reader() = default;
 
-namespace {
-
-void BindParams(sqlite3_stmt* stmt, const Params& params) {
-  for (int i = 0; i < static_cast<int>(params.size()) && i < sqlite3_bind_parameter_count(stmt); ++i)
-    detail::BindValue(stmt, i + 1, params[static_cast<size_t>(i)]);
-}
-
-}  // namespace
-
 Reader Database::OpenReader(std::string_view sql, const Params& params) {
   if (!impl_->db) throw DbError(err::kGeneric, "The database is closed.", std::string(sql));
   auto impl = std::make_unique<Reader::Impl>();
@@ -43,7 +34,7 @@ Reader Database::OpenReader(std::string_view sql, const Params& params) {
   impl->sql = std::string(sql);
   impl->stmt = detail::StmtPtr(impl_->db, sql);
   sqlite3_stmt* stmt = impl->stmt.get();
-  BindParams(stmt, params);
+  detail::BindParams(stmt, params);
   for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
     detail::FieldInfo field;
     detail::ApplyDeclaredType(field, sqlite3_column_decltype(stmt, c));
@@ -69,7 +60,7 @@ void Reader::Rerun(const std::vector<Value>& params) {
   Impl& impl = *impl_;
   sqlite3_reset(impl.stmt.get());
   sqlite3_clear_bindings(impl.stmt.get());
-  BindParams(impl.stmt.get(), params);
+  detail::BindParams(impl.stmt.get(), params);
   impl.onRow = false;
   impl.done = false;
 }

@@ -48,12 +48,6 @@ bool ResolveTables(sqlite3* db, const std::vector<detail::TableRef>& refs, std::
   return true;
 }
 
-void BindParams(sqlite3_stmt* stmt, const std::vector<Value>& params, int first = 1) {
-  const int count = sqlite3_bind_parameter_count(stmt);
-  for (size_t i = 0; i < params.size() && first + static_cast<int>(i) <= count; ++i)
-    detail::BindValue(stmt, first + static_cast<int>(i), params[i]);
-}
-
 class DynasetImpl final : public detail::RowSetImpl {
  public:
   DynasetImpl(sqlite3* database, std::string sql, std::vector<Value> params, const detail::SelectShape& shape,
@@ -73,7 +67,7 @@ class DynasetImpl final : public detail::RowSetImpl {
     keyedSql_ = "SELECT " + rowids + ", " + list + " FROM " + from + " " + rest;
     fetch_ = detail::StmtPtr(db, "SELECT " + rowids + ", " + list + " FROM " + from + " WHERE " + match);
     // The select list's and the FROM clause's own parameters come first in both texts.
-    BindParams(fetch_.get(), params_);
+    detail::BindParams(fetch_.get(), params_);
     for (int i = 0; i < k; ++i)
       fetchKey_.push_back(sqlite3_bind_parameter_index(fetch_.get(), (":zk" + std::to_string(i + 1)).c_str()));
     if (!shape.selectListHasParameters) keysOnlySql_ = "SELECT " + rowids + " FROM " + from + " " + rest;
@@ -159,8 +153,8 @@ class DynasetImpl final : public detail::RowSetImpl {
     const std::string sql = "SELECT " + keys + " FROM (" + keyedSql_ + ") WHERE (" + std::string(criteria) + ")";
     sqlite3_stmt* stmt = searches_.Get(db, sql);
     ResetOnExit reset(stmt);
-    BindParams(stmt, params_);
-    BindParams(stmt, params, sqlite3_bind_parameter_count(stmt) - static_cast<int>(params.size()) + 1);
+    detail::BindParams(stmt, params_);
+    detail::BindParams(stmt, params, sqlite3_bind_parameter_count(stmt) - static_cast<int>(params.size()) + 1);
     matches_.clear();
     int rc;
     std::vector<long long> key(tables_.size());
@@ -230,7 +224,7 @@ class DynasetImpl final : public detail::RowSetImpl {
       }
     }
     if (!stmt) stmt = detail::StmtPtr(db, keyedSql_);
-    BindParams(stmt.get(), params_);
+    detail::BindParams(stmt.get(), params_);
     keys_.clear();
     const size_t k = tables_.size();
     int rc;

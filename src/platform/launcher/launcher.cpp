@@ -4,7 +4,7 @@ namespace launcher {
 
 namespace {
 
-Launcher* g_current = nullptr;
+Launcher* g_launcher = nullptr;
 
 // Where no launcher is installed (the tools), every start fails with a result that says so, and
 // the caller reports it as it reports any other failure to start.
@@ -22,11 +22,11 @@ class NoLauncher : public Launcher {
 
 Launcher& CurrentLauncher() {
   static NoLauncher none;
-  return g_current ? *g_current : none;
+  return g_launcher ? *g_launcher : none;
 }
 
-void SetCurrentLauncher(Launcher* launcher) { g_current = launcher; }
+void SetCurrentLauncher(Launcher* launcher) { g_launcher = launcher; }
 
-Launcher* InstalledLauncher() { return g_current; }
+Launcher* InstalledLauncher() { return g_launcher; }
 
 }  // namespace launcher

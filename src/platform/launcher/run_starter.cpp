@@ -7,17 +7,17 @@
 namespace launcher {
 
 namespace {
-RunStarter* g_current = nullptr;
+RunStarter* g_runStarter = nullptr;
 }
 
 RunStarter& CurrentRunStarter() {
-  if (!g_current) throw std::logic_error("No run starter is installed");
-  return *g_current;
+  if (!g_runStarter) throw std::logic_error("No run starter is installed");
+  return *g_runStarter;
 }
 
-void SetCurrentRunStarter(RunStarter* starter) { g_current = starter; }
+void SetCurrentRunStarter(RunStarter* starter) { g_runStarter = starter; }
 
-RunStarter* InstalledRunStarter() { return g_current; }
+RunStarter* InstalledRunStarter() { return g_runStarter; }
 
 bool InterruptRunGroup(std::int64_t groupId) {
   return groupId > 0 && ::kill(static_cast<pid_t>(-groupId), SIGINT) == 0;
