@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "items/item_command_rules.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
@@ -59,14 +58,14 @@ bool NewOperatorParameter(std::string& name) {
   return command && command(name);
 }
 
-void EditParameterProperties(CSelector& selector) {
+void EditParameterProperties(dao::Database& db, CSelector& selector) {
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const bool dataTab = selector.Component() == "P";
   const ParamProperties old = ReadParamProperties(definitions, dataTab);
   ParamProperties properties = old;
   // A dialog closed with OK but nothing changed leaves the definition row as it is.
   if (!ShowParamPropertiesDialog(properties) || properties == old) return;
-  dao::TransactionGuard command(database::ModelDatabase());
+  dao::TransactionGuard command(db);
   WriteParamProperties(definitions, modMultiRegion::GetItemFromItemRegionKey(selector.msItemRegion), properties,
                        dataTab);
   command.Commit();
@@ -75,15 +74,15 @@ void EditParameterProperties(CSelector& selector) {
     selector.UpdateLVSelection(false);
 }
 
-void EditOperatorParameter(CSelector& selector) {
-  const database::OpenModel& state = database::Model();
+void EditOperatorParameter(const database::OpenModel& model, CSelector& selector) {
+  const database::OpenModel& state = model;
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (!state.LibraryRegionDatabase) {
     prompt.Show(OperatorParameterTablesMissingMessage());
     return;
   }
   if (!state.LibraryRegionExists) prompt.Show(NoLibraryRegionNoteMessage());
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model);
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const ParamProperties old = ReadParamProperties(definitions, true);
   modOperatorParameter::OperatorParamProperties properties;
