@@ -172,7 +172,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State().Options,
+      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State(),
                                               scenarios::CurrentSelection().SelectedScenarioNames(), constraint->item,
                                               constraint->region);
   };
