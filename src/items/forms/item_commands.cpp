@@ -151,7 +151,7 @@ void BrowseOrEditItemMain(const CommandSubject& subject, CSelector& selector, bo
     if (selector.Group() == kOperatorParameterSet)
       EditOperatorParameter(subject.model, selector);
     else
-      EditParameterProperties(db, selector);
+      EditParameterProperties(subject.model, subject.dataMode, selector);
     return;
   }
   if (subject.model.LibraryRegionExists && !selector.IsOnTimeSliceTab() && !selector.IsOnTradeTab() &&

@@ -4,7 +4,6 @@
 #include <QTreeWidget>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "items/item_command_rules.h"
 #include "platform/prompt/prompt.h"
@@ -19,11 +18,11 @@ namespace {
 
 constexpr int kParamDataDescriptionWidth = 3;  // tblPARAMDATA's entry of the description widths
 
-bool ShowParamPropertiesDialog(ParamProperties& properties) {
+bool ShowParamPropertiesDialog(const database::OpenModel& model, int dataMode, ParamProperties& properties) {
   if (const auto& dialog = InstalledParameterDialogs().editParam) return dialog(properties);
   frmEditParam window(QApplication::activeWindow());
-  window.DataMode = core::State().DataMode;
-  window.DescriptionWidth = database::Model().DescriptionWidths[kParamDataDescriptionWidth];
+  window.DataMode = dataMode;
+  window.DescriptionWidth = model.DescriptionWidths[kParamDataDescriptionWidth];
   window.ShortName = properties.ShortName;
   window.Description = properties.Description;
   window.DecimalPlaces = properties.DecimalPlaces;
@@ -63,14 +62,14 @@ bool NewOperatorParameter(std::string& name) {
   return command && command(name);
 }
 
-void EditParameterProperties(dao::Database& db, CSelector& selector) {
+void EditParameterProperties(const database::OpenModel& model, int dataMode, CSelector& selector) {
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const bool dataTab = selector.Component() == "P";
   const ParamProperties old = ReadParamProperties(definitions, dataTab);
   ParamProperties properties = old;
   // A dialog closed with OK but nothing changed leaves the definition row as it is.
-  if (!ShowParamPropertiesDialog(properties) || properties == old) return;
-  dao::TransactionGuard command(db);
+  if (!ShowParamPropertiesDialog(model, dataMode, properties) || properties == old) return;
+  dao::TransactionGuard command(database::DatabaseOf(model));
   WriteParamProperties(definitions, modMultiRegion::GetItemFromItemRegionKey(selector.msItemRegion), properties,
                        dataTab);
   command.Commit();

@@ -25,7 +25,8 @@ struct ParameterDialogs {
 };
 ParameterDialogs& InstalledParameterDialogs();
 
-void EditParameterProperties(dao::Database& db, CSelector& selector);
+// `dataMode`: the data page's, which decides what the properties dialog lets change.
+void EditParameterProperties(const database::OpenModel& model, int dataMode, CSelector& selector);
 void EditOperatorParameter(const database::OpenModel& model, CSelector& selector);
 // True when a new operator parameter was stored; `name` is then its name.
 bool NewOperatorParameter(std::string& name);
