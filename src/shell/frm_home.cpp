@@ -138,7 +138,8 @@ std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemD
                                                            core::State().Options.GridColor, owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
       return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
-    case items::ItemDialogKind::frmAddItem: return std::make_unique<frmAddItem>(owner);
+    case items::ItemDialogKind::frmAddItem:
+      return std::make_unique<frmAddItem>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
   }
   return nullptr;
 }

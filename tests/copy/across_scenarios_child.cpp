@@ -12,12 +12,12 @@
 #include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/command_transaction.h"
+#include "items/window_subject.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
 #include "support/opened_model.h"
-#include "items/window_subject.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

@@ -14,6 +14,7 @@
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/modal_dialog.h"
@@ -21,7 +22,6 @@
 #include "support/table_digests.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 #include "widgets/list_views.h"
-#include "items/window_subject.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "platform/settings/user_settings.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -18,7 +19,6 @@
 #include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItemTIMES.h"
-#include "items/window_subject.h"
 
 namespace {
 
