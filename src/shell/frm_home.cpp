@@ -132,7 +132,8 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 // The item dialogs of the data tabs, a new one for every item command.
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
   switch (kind) {
-    case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
+    case items::ItemDialogKind::frmAddItemTIMES:
+      return std::make_unique<frmAddItemTIMES>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
                                                            core::State().Options.GridColor, owner);
