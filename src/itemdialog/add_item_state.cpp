@@ -83,13 +83,13 @@ void AddItemState::ReadItem(dao::Database& db) {
   msLibraryTechnology = mbIsLibraryTechnology ? GetLibraryTechnology(db, oldScenario_, oldItem_, oldRegion_) : "";
 }
 
-void AddItemState::PopulateSetTree(dao::Database& db) {
+void AddItemState::PopulateSetTree() {
   if (m_nMode == items::kEditDefaultUnits) {
-    sets.PopulateSetTree(db, component_, selector::SetChoiceTable::UnitDefaultsEdit);
+    sets.PopulateSetTree(model_, component_, selector::SetChoiceTable::UnitDefaultsEdit);
     sets.SelectRootSetNodeIfLeaf();
     return;
   }
-  sets.PopulateSetTree(db, component_);
+  sets.PopulateSetTree(model_, component_);
   if (m_nMode != items::kNewItem)
     sets.ShowItemFlags(m_lIniGroupFlags);
   else if (core::IsTimesFamily() && component_ == "D")

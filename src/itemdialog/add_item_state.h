@@ -69,7 +69,7 @@ class AddItemState : public processes::ItemDialogModel {
   // The set tree of the mode's table and its first selection: in New the true commodity group of
   // the TIMES family's commodity groups, else the root when it is a leaf; in Edit Default Units the
   // root when it is a leaf; otherwise the node of the item's flags, chosen by the dialog itself.
-  void PopulateSetTree(dao::Database& db);
+  void PopulateSetTree();
 
   // The origin item chosen: its library state, description, comment, set memberships (their node
   // chosen by the dialog itself) and units in the origin scenario; without one all of it emptied

@@ -87,7 +87,7 @@ class ItemOkTest : public coretest::OpenModelTest {
       state->SetCopyOrMove(mode == items::kMoveItem);
       state->SetOldScenario(listed);
     }
-    state->PopulateSetTree(Db());
+    state->PopulateSetTree();
     if (mode == items::kCopyItem || mode == items::kMoveItem) state->LoadOrigin(Db(), item, region);
     view = FakeView{};
     view.name = item;

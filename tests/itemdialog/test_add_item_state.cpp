@@ -60,7 +60,7 @@ class AddItemStateTest : public coretest::OpenModelTest {
                const std::string& region = "", const std::string& scenario = "") {
     ASSERT_TRUE(state.BeforeShow(Db(), component, item, region, scenario, mode, 0));
     if (mode != items::kNewItem && mode != items::kEditDefaultUnits) state.ReadItem(Db());
-    state.PopulateSetTree(Db());
+    state.PopulateSetTree();
   }
   static std::string Selected(const AddItemState& state) {
     const auto node = state.sets.SelectedNode();

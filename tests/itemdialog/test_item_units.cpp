@@ -248,7 +248,7 @@ TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
   itemdialog::AddItemState state(database::Model(), scenarios::CurrentSelection());
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
-  state.PopulateSetTree(Db());
+  state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(state.SaveUnitDefaultsOnOK(Db()));

@@ -221,7 +221,7 @@ void frmAddItem::PopulateRegionCombo() {
 void frmAddItem::SetUpForNew() {
   PopulateScenarioCombo(selection_.EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
-  state_.PopulateSetTree(database::DatabaseOf(model_));
+  state_.PopulateSetTree();
   ui_->chkTechData->setVisible(false);
 }
 
@@ -234,7 +234,7 @@ void frmAddItem::SetUpForEditOrBrowse() {
   ui_->txtName->setText(QText(state_.OldItem()));
   ui_->txtDescription->setText(QText(state_.m_sDescription));
   ui_->txtComment->setPlainText(QText(state_.InitialComment()));
-  state_.PopulateSetTree(db);
+  state_.PopulateSetTree();
   ui_->tvSets->setEnabled(!browse);
   ui_->lvSets->setEnabled(!browse);
   ui_->chkTechData->setVisible(false);
@@ -256,7 +256,7 @@ void frmAddItem::SetUpForCopyOrMove() {
   ui_->lblItem->setText("Name, Desc:");
   ui_->tvSets->setEnabled(true);
   ui_->lvSets->setEnabled(true);
-  state_.PopulateSetTree(db);
+  state_.PopulateSetTree();
   ui_->chkTechData->setChecked(false);
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
@@ -266,7 +266,7 @@ void frmAddItem::SetUpForCopyOrMove() {
 }
 
 void frmAddItem::SetUpForDefaultUnits() {
-  state_.PopulateSetTree(database::DatabaseOf(model_));
+  state_.PopulateSetTree();
   ui_->lvSets->setEnabled(true);
   ui_->chkTechData->setVisible(false);
 }

@@ -132,7 +132,7 @@ void frmAddItemTIMES::ArrangeForMode() {
 void frmAddItemTIMES::SetUpForNew() {
   PopulateScenarioCombo(selection_.EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
-  dialog_.PopulateSetTree(database::DatabaseOf(model_));
+  dialog_.PopulateSetTree(model_);
   dialog_.retainParamInstances = false;
 }
 
@@ -144,7 +144,7 @@ void frmAddItemTIMES::SetUpForEditOrBrowse() {
   ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
   ui_->txtComment->setPlainText(QString::fromStdString(dialog_.InitialComment()));
-  dialog_.PopulateSetTree(db);
+  dialog_.PopulateSetTree(model_);
   ShowRetainOption();
 }
 
@@ -170,7 +170,7 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
   ui_->txtComment->setPlainText(QString::fromStdString(dialog_.CopiedComment()));
   ui_->tvSets->setEnabled(true);
   ui_->lvSets->setEnabled(true);
-  dialog_.PopulateSetTree(db);
+  dialog_.PopulateSetTree(model_);
   ShowRetainOption();
 }
 
