@@ -221,7 +221,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetCurrentHomePage(this);
   diagram::SetDiagramHost(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
-  cases::SetCaseScenPicker(&frmCaseScen::Pick);
+  cases::SetCaseScenPicker(
+      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
   runs::SetDerivedEmissionsFill([](const std::vector<std::string>& regions) {
     ListUtils::FillTblTDataENV_ENTTemp(database::Model(), core::State(), scenarios::CurrentSelection(), false,

@@ -29,7 +29,8 @@ frmAddItemTIMES::frmAddItemTIMES(database::OpenModel& model, const scenarios::Se
       model_(model),
       selection_(selection),
       capacityParameter_(settings.Family.CapacityParameter),
-      ui_(std::make_unique<Ui::frmAddItemTIMES>()) {
+      ui_(std::make_unique<Ui::frmAddItemTIMES>()),
+      picker_(database::DatabaseOf(model)) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   fixedSize_ = modFormUtilities::OpeningSize(this);
