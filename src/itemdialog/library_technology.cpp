@@ -17,10 +17,11 @@ namespace {
 
 constexpr const char* kRewriteProcedure = "frmAddItem::UpdateFromVasIOCommoditiesForLibraryTechnology";
 
-// The values of one instance's data row: every period column of the open database, or Value;
+// The values of one instance's data row: every column of `periods`, or Value;
 // columns the table lacks stay Null.
-std::vector<dao::Value> InstanceValues(dao::Database& db, const std::vector<std::string>& periods, const std::string& table,
-                                       bool timeIndependent, const std::string& where, const dao::Params& params) {
+std::vector<dao::Value> InstanceValues(dao::Database& db, const std::vector<std::string>& periods,
+                                       const std::string& table, bool timeIndependent, const std::string& where,
+                                       const dao::Params& params) {
   std::vector<dao::Value> values(periods.size(), dao::Value::Null());
   if (values.empty()) values.push_back(dao::Value::Null());
   std::vector<std::string> columns;

@@ -96,7 +96,8 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
             0);
   testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
-  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(), items::kMoveItemsAcrossScenarios);
+  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(),
+                                        items::kMoveItemsAcrossScenarios);
   EXPECT_EQ(naming("BASE"), 0);
   EXPECT_EQ(naming("POLICY"), rows);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'TRDELC'"), 0);
@@ -155,7 +156,8 @@ TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {
   // The move's entry is offered only in the other family; the command itself serves both.
   testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
-  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(), items::kMoveItemsAcrossScenarios);
+  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(),
+                                        items::kMoveItemsAcrossScenarios);
   database::ModelDatabase().Execute("DROP TRIGGER refuse");
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"Unexpected error in CSelector::UpdateOrAddNewTblTIDorTDataQuick: 3317 - refused"});

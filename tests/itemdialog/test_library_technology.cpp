@@ -71,7 +71,8 @@ TEST_F(DialogLibraryTechnology, TheInstancesShowNoLibraryValuesWhileUnlinked) {
             "LB B 2");
   EXPECT_TRUE(instances[1].timeIndependent);
   EXPECT_TRUE(instances[1].libraryValues[0].IsNull());
-  EXPECT_TRUE(itemdialog::ReadIOInstances(database::Model(), {"BASE", "OTHER", "REGION1", "LIBT", false, "LIBREG"}).empty());
+  EXPECT_TRUE(
+      itemdialog::ReadIOInstances(database::Model(), {"BASE", "OTHER", "REGION1", "LIBT", false, "LIBREG"}).empty());
 }
 
 TEST_F(DialogLibraryTechnology, ACommodityChosenTwiceForOneParameterIsFoundForTheFirstParameterOnly) {

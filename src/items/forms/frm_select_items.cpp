@@ -109,7 +109,8 @@ void frmSelectItems::SetCaption(const std::string& caption) {
   EnsureWindow().setWindowTitle(QString::fromStdString(caption));
 }
 
-void frmSelectItems::BeforeShow(dao::Database& db, const std::string& region, const std::vector<std::string>& itemsAlreadyInSpread,
+void frmSelectItems::BeforeShow(dao::Database& db, const std::string& region,
+                                const std::vector<std::string>& itemsAlreadyInSpread,
                                 const std::string& commodityTypeSpecified) {
   View& window = EnsureWindow();
   choices_ = items::ReadCommodityChoices(db, region, itemsAlreadyInSpread, commodityTypeSpecified);
