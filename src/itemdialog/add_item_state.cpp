@@ -6,14 +6,13 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/item_lookups.h"
 #include "database/model_family.h"
 #include "itemdialog/library_technology.h"
 #include "platform/prompt/prompt.h"
 #include "processes/item_lookups.h"
 #include "processes/process_dialog_texts.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/season_time_of_day_sets.h"
 
 namespace itemdialog {
@@ -46,7 +45,8 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
   return !name.empty() && (component == "S" || !description.empty());
 }
 
-AddItemState::AddItemState() : sets(processes::GeneralItemSetPolicy()) {
+AddItemState::AddItemState(const database::OpenModel& model, const scenarios::Selection& selection)
+    : sets(processes::GeneralItemSetPolicy()), model_(model), selection_(selection) {
   processes::SetMembershipPolicy& policy = sets.Policy();
   policy.acceptNodeClick = [this](const selector::SetTreeNode& node, bool ownSelection) {
     return AcceptNodeClick(node, ownSelection);
@@ -83,13 +83,13 @@ void AddItemState::ReadItem(dao::Database& db) {
   msLibraryTechnology = mbIsLibraryTechnology ? GetLibraryTechnology(db, oldScenario_, oldItem_, oldRegion_) : "";
 }
 
-void AddItemState::PopulateSetTree(dao::Database& db) {
+void AddItemState::PopulateSetTree() {
   if (m_nMode == items::kEditDefaultUnits) {
-    sets.PopulateSetTree(db, component_, selector::SetChoiceTable::UnitDefaultsEdit);
+    sets.PopulateSetTree(model_, component_, selector::SetChoiceTable::UnitDefaultsEdit);
     sets.SelectRootSetNodeIfLeaf();
     return;
   }
-  sets.PopulateSetTree(db, component_);
+  sets.PopulateSetTree(model_, component_);
   if (m_nMode != items::kNewItem)
     sets.ShowItemFlags(m_lIniGroupFlags);
   else if (core::IsTimesFamily() && component_ == "D")
@@ -132,7 +132,7 @@ DialogTextsInput AddItemState::TextsInput(const std::string& region, bool hideFo
   in.originChosen = originChosen;
   in.componentDescription = componentDescription_;
   in.item = modUtilities::TrimBlanks(oldItem_);
-  in.editScenario = scenarios::CurrentSelection().EditScenarioName();
+  in.editScenario = selection_.EditScenarioName();
   in.originScenario = oldScenario_;
   in.verb = copyWord_;
   in.regionPart = processes::RegionPart(oldRegion_, region, hideForSingleRegion);
@@ -156,7 +156,7 @@ bool AddItemState::IsOKEnabled(const OkInputs& in) const {
     case items::kBrowseItem: return true;
     case items::kMoveItem:
     case items::kCopyItem:
-      return entered && (oldScenario_ != scenarios::CurrentSelection().EditScenarioName() || in.name != oldItem_);
+      return entered && (oldScenario_ != selection_.EditScenarioName() || in.name != oldItem_);
     case items::kEditDefaultUnits: return units.AllUnitsComplete() && units.AnyUnitChanged();
     default: return false;
   }
@@ -203,7 +203,7 @@ bool AddItemState::AcceptNodeClick(const selector::SetTreeNode& node, bool ownSe
 
 // The other family's time slices in a database whose YBAS and YNITE sets carry flags.
 bool AddItemState::OtherFamilyTimeSliceRules() const {
-  return !core::IsTimesFamily() && component_ == "W" && database::Model().Flags.FlexTSLAware;
+  return !core::IsTimesFamily() && component_ == "W" && model_.Flags.FlexTSLAware;
 }
 
 bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entries, size_t index) const {
@@ -218,7 +218,7 @@ bool AddItemState::BeforeEntryClick(const std::vector<selector::SetEntry>& entri
 
 void AddItemState::AfterEntryClick(std::vector<selector::SetEntry>& entries, size_t index) const {
   if (!OtherFamilyTimeSliceRules()) return;
-  const std::int32_t ynite = database::Model().OtherFamilyTimeSliceLevelFlags[kYniteLevel];
+  const std::int32_t ynite = model_.OtherFamilyTimeSliceLevelFlags[kYniteLevel];
   if (entries[index].key == selector::SetEntryKey(ynite) && entries[index].state == selector::SetEntryState::Chosen)
     modNewTimeSlice::SetYBASCheckboxToUnchecked(entries);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "itemdialog/dialog_texts.h"
 #include "itemdialog/io_commodity_grid.h"
 #include "itemdialog/item_units.h"
@@ -17,6 +18,10 @@
 #include "platform/dao/database.h"
 #include "processes/item_dialog_model.h"
 #include "processes/set_memberships.h"
+
+namespace scenarios {
+class Selection;
+}
 
 namespace itemdialog {
 
@@ -46,7 +51,8 @@ bool NameAndDescriptionEntered(const std::string& component, const std::string& 
 
 class AddItemState : public processes::ItemDialogModel {
  public:
-  AddItemState();
+  // The dialog of an item of `model`, written to the editable scenario of `selection`.
+  AddItemState(const database::OpenModel& model, const scenarios::Selection& selection);
   AddItemState(const AddItemState&) = delete;
   AddItemState& operator=(const AddItemState&) = delete;
 
@@ -63,7 +69,7 @@ class AddItemState : public processes::ItemDialogModel {
   // The set tree of the mode's table and its first selection: in New the true commodity group of
   // the TIMES family's commodity groups, else the root when it is a leaf; in Edit Default Units the
   // root when it is a leaf; otherwise the node of the item's flags, chosen by the dialog itself.
-  void PopulateSetTree(dao::Database& db);
+  void PopulateSetTree();
 
   // The origin item chosen: its library state, description, comment, set memberships (their node
   // chosen by the dialog itself) and units in the origin scenario; without one all of it emptied
@@ -108,6 +114,8 @@ class AddItemState : public processes::ItemDialogModel {
   void AfterEntryClick(std::vector<selector::SetEntry>& entries, size_t index) const;
   bool OtherFamilyTimeSliceRules() const;
 
+  const database::OpenModel& model_;
+  const scenarios::Selection& selection_;
   std::string msComponentPlural;
   bool mbIsLibraryTechnology = false;
   std::string msLibraryTechnology;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/grid_column_widths.h"
 #include "platform/prompt/prompt.h"
 
@@ -19,15 +17,15 @@ constexpr int kPeriodWidthKind = 12;
 constexpr std::array<const char*, kFixedColumns> kCaptions = {"Scenario",  "Parameter", "Region",   "Technology",
                                                               "Commodity", "Bound",     "TimeSlice"};
 
-int ValueColumnCount() {
-  return std::max<int>(static_cast<int>(database::Model().Periods.PeriodColumnNames.size()), 1);
-}
-
 std::string ValueText(const dao::Value& value) { return value.IsNullOrEmpty() ? "" : value.ToText(); }
 
 }  // namespace
 
-IOCommodityGrid::IOCommodityGrid(grid::SheetGrid& grid) : grid_(grid) { grid_.SetListener(this); }
+IOCommodityGrid::IOCommodityGrid(grid::SheetGrid& grid, const database::PeriodColumns& periods,
+                                 const std::array<double, 18>& columnWidths)
+    : grid_(grid), periods_(periods), widths_(columnWidths) {
+  grid_.SetListener(this);
+}
 
 IOCommodityGrid::~IOCommodityGrid() { grid_.SetListener(nullptr); }
 
@@ -37,7 +35,7 @@ void IOCommodityGrid::InitVasIOCColors() {
 }
 
 void IOCommodityGrid::FormatVasIOC(int rowCount) {
-  const int columns = ValueColumnCount() + kFixedColumns;
+  const int columns = std::max<int>(static_cast<int>(periods_.PeriodColumnNames.size()), 1) + kFixedColumns;
   grid_.SetMaxCols(columns);
   grid_.SetMaxRows(rowCount);
   grid_.SetFrozenColumns(kFixedColumns);
@@ -50,13 +48,13 @@ void IOCommodityGrid::FormatVasIOC(int rowCount) {
     grid_.SetLock({kCommodityColumn, row, kCommodityColumn, row}, false);
   }
   // The shared widths, as the data grids keep them; loaded here when no data grid has loaded them.
-  if (core::State().gdColWidths[1] <= 0) ListUtils::LoadGridColumnWidths(1);
-  const std::array<double, 18>& widths = core::State().gdColWidths;
+  if (widths_[1] <= 0) ListUtils::LoadGridColumnWidths(1);
+  const std::array<double, 18>& widths = widths_;
   for (int col = 1; col <= kFixedColumns; ++col) {
     grid_.SetColWidth(col, widths[static_cast<size_t>(kWidthKinds[static_cast<size_t>(col - 1)])]);
     grid_.SetColumnCaption(col, kCaptions[static_cast<size_t>(col - 1)]);
   }
-  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
+  const std::vector<std::int32_t>& years = periods_.PeriodYears;
   for (int k = 1; k <= columns - kFixedColumns; ++k) {
     grid_.SetColWidth(kFixedColumns + k, widths[kPeriodWidthKind]);
     const std::string year = static_cast<size_t>(k) <= years.size() ? std::to_string(years[static_cast<size_t>(k - 1)]) : "";

@@ -4,11 +4,13 @@
 // TimeSlice, then one column per period), the local commodity chosen in a drop-down cell, every
 // other cell locked. It tracks whether the choices differ from those of the fill.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "grid/sheet_grid.h"
 #include "itemdialog/library_technology.h"
 
@@ -31,7 +33,10 @@ struct IOGridFill {
 
 class IOCommodityGrid : public grid::SheetGridListener {
  public:
-  explicit IOCommodityGrid(grid::SheetGrid& grid);
+  // One value column per model period of `periods`; the fixed columns as wide as the data grids'
+  // kinds in `columnWidths`, which the settings' "Columns" fill when no data grid has.
+  IOCommodityGrid(grid::SheetGrid& grid, const database::PeriodColumns& periods,
+                  const std::array<double, 18>& columnWidths);
   ~IOCommodityGrid() override;
 
   void InitVasIOCColors();
@@ -61,6 +66,8 @@ class IOCommodityGrid : public grid::SheetGridListener {
 
  private:
   grid::SheetGrid& grid_;
+  const database::PeriodColumns& periods_;
+  const std::array<double, 18>& widths_;
   grid::Colour colourA_ = kPairColourA;
   grid::Colour colourB_ = kPairColourB;
   std::vector<std::string> mcolIniIOCommodities;

@@ -7,7 +7,6 @@
 #include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "itemdialog/library_technology.h"
 #include "itemdialog/master_commodity_edit.h"
@@ -17,7 +16,6 @@
 #include "platform/prompt/prompt.h"
 #include "processes/item_declaration.h"
 #include "processes/item_name_checks.h"
-#include "scenarios/selection/current_selection.h"
 #include "timeslices/every_region_items.h"
 #include "timeslices/season_time_of_day.h"
 #include "trade/master_commodity.h"
@@ -32,8 +30,6 @@ constexpr const char* kCRLF = "\r\n";
 constexpr const char* kBase = "BASE";
 constexpr size_t kSliceNameWidth = 3;
 constexpr size_t kSliceDescriptionWidth = 40;
-
-const std::string& EditScenario() { return scenarios::CurrentSelection().EditScenarioName(); }
 
 ui::Answer Ask(const std::string& text, ui::Buttons buttons, ui::Icon icon, int defaultButton = 1,
                const std::string& title = {}) {
@@ -243,7 +239,7 @@ bool ItemOkChain::DescriptionTest(const std::string& description) {
 
 // Without the set ZY (a database not marked FlexTSLAware) every time slice is held to the widths.
 bool ItemOkChain::CheckSeasonTimeOfDayLength() {
-  if (modNewTimeSlice::HoldsSet(state_.sets.GroupFlags(), modNewTimeSlice::SetFlags(database::Model()).zy)) return true;
+  if (modNewTimeSlice::HoldsSet(state_.sets.GroupFlags(), modNewTimeSlice::SetFlags(model_).zy)) return true;
   const bool nameTooLong = Name().size() > kSliceNameWidth;
   if (!nameTooLong && Description().size() <= kSliceDescriptionWidth) return true;
   ui::CurrentPrompt().Say(
@@ -297,7 +293,7 @@ bool ItemOkChain::ConfirmSetMembershipChange() {
 // new or renamed Season or Time of Day makes; their sets exist only in a database marked
 // FlexTSLAware. Other slices make no Season-Time of Day slice and are not asked about them.
 bool ItemOkChain::CheckTimeSliceSets() {
-  const database::OpenModel& model = database::Model();
+  const database::OpenModel& model = model_;
   if (!model.Flags.FlexTSLAware) return true;
   const std::string region = view_.RegionText();
   const std::string name = Name();
@@ -384,7 +380,7 @@ void ItemOkChain::WriteLibraryTechnologyRows(const std::string& name, const std:
   const std::string& scenario = EditScenario();
   if (InMode({items::kCopyItem, items::kMoveItem})) {
     AddMapLibraryTechnologyRow(db_, state_.LibraryTechnology(), scenario, name, region);
-    AddMapLibraryTechnologyParameterRows(db_, state_.LibraryTechnology(), scenario, name, region,
+    AddMapLibraryTechnologyParameterRows(model_, state_.LibraryTechnology(), scenario, name, region,
                                          {state_.OldItem(), state_.OldRegion(), state_.OldScenario()});
     UpdateMapFromVasIOCommodities(db_, choices);
   } else if (state_.m_nMode == items::kEditItem && state_.ioGrid) {

@@ -6,7 +6,9 @@
 // of the window, so that it runs without one.
 
 #include <string>
+#include <utility>
 
+#include "database/open_model.h"
 #include "itemdialog/add_item_state.h"
 #include "platform/dao/database.h"
 #include "processes/item_dialog_view.h"
@@ -15,8 +17,14 @@ namespace itemdialog {
 
 class ItemOkChain {
  public:
-  ItemOkChain(dao::Database& db, AddItemState& state, processes::ItemDialogView& view)
-      : db_(db), state_(state), view_(view) {}
+  // Writes in `model`, declaring the item in `editScenario`.
+  ItemOkChain(database::OpenModel& model, std::string editScenario, AddItemState& state,
+              processes::ItemDialogView& view)
+      : model_(model),
+        db_(database::DatabaseOf(model)),
+        editScenario_(std::move(editScenario)),
+        state_(state),
+        view_(view) {}
 
   // The whole chain; true when the dialog is to close (Browse, saved unit defaults, a write). A
   // database error inside a check warns "Unexpected error in frmAddItem::cmdOK_Click: <number>
@@ -56,7 +64,11 @@ class ItemOkChain {
   void WriteLibraryTechnologyRows(const std::string& name, const std::string& region);
   void Written();
 
+  const std::string& EditScenario() const { return editScenario_; }
+
+  database::OpenModel& model_;
   dao::Database& db_;
+  std::string editScenario_;
   AddItemState& state_;
   processes::ItemDialogView& view_;
   bool close_ = false;

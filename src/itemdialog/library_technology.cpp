@@ -7,7 +7,6 @@
 #include "core/error_text.h"
 #include "core/item_dialog_mode.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "database/library_work_scenario.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
@@ -18,11 +17,11 @@ namespace {
 
 constexpr const char* kRewriteProcedure = "frmAddItem::UpdateFromVasIOCommoditiesForLibraryTechnology";
 
-// The values of one instance's data row: every period column of the open database, or Value;
+// The values of one instance's data row: every column of `periods`, or Value;
 // columns the table lacks stay Null.
-std::vector<dao::Value> InstanceValues(dao::Database& db, const std::string& table, bool timeIndependent,
-                                       const std::string& where, const dao::Params& params) {
-  const std::vector<std::string>& periods = database::Model().Periods.PeriodColumnNames;
+std::vector<dao::Value> InstanceValues(dao::Database& db, const std::vector<std::string>& periods,
+                                       const std::string& table, bool timeIndependent, const std::string& where,
+                                       const dao::Params& params) {
   std::vector<dao::Value> values(periods.size(), dao::Value::Null());
   if (values.empty()) values.push_back(dao::Value::Null());
   std::vector<std::string> columns;
@@ -61,7 +60,9 @@ std::string GetLibraryTechnology(dao::Database& db, const std::string& scenario,
   return row.Next() ? row.Get(0).TextOr() : "";
 }
 
-std::vector<IOInstance> ReadIOInstances(dao::Database& db, const IOInstanceSource& source) {
+std::vector<IOInstance> ReadIOInstances(const database::OpenModel& model, const IOInstanceSource& source) {
+  dao::Database& db = database::DatabaseOf(model);
+  const std::vector<std::string>& periods = model.Periods.PeriodColumnNames;
   std::vector<IOInstance> instances;
   {
     dao::Reader rows = db.OpenReader(
@@ -74,19 +75,19 @@ std::vector<IOInstance> ReadIOInstances(dao::Database& db, const IOInstanceSourc
       instances.push_back({rows.Get(0).TextOr(), rows.Get(1).TextOr(), rows.Get(2).TextOr(), rows.Get(3).TextOr(),
                            rows.Get(4).TextOr(), rows.Get(5).TextOr(), rows.Get(6).ToBool(), {}, {}});
   }
-  const size_t count = std::max<size_t>(database::Model().Periods.PeriodColumnNames.size(), 1);
+  const size_t count = std::max<size_t>(periods.size(), 1);
   for (IOInstance& instance : instances) {
     const std::string suffix = instance.timeIndependent ? "TIDData" : "TData";
     instance.libraryValues.assign(count, dao::Value::Null());
     if (source.linked)
       instance.libraryValues = InstanceValues(
-          db, "tbl" + suffix + "Library", instance.timeIndependent,
+          db, periods, "tbl" + suffix + "Library", instance.timeIndependent,
           "Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND ScenarioName = 'BASE' AND Region = ? AND "
           "Parameter = ?",
           {dao::Value(source.libraryTechnology), dao::Value(instance.libraryCommodity), dao::Value(instance.item3),
            dao::Value(instance.item4), dao::Value(source.libraryRegion), dao::Value(instance.parameter)});
     instance.localValues = InstanceValues(
-        db, "tbl" + suffix, instance.timeIndependent,
+        db, periods, "tbl" + suffix, instance.timeIndependent,
         "Item1 = ? AND Item2 = ? AND Item3 = ? AND Item4 = ? AND ScenarioName = ? AND Region = ? AND Region2 = '-' "
         "AND Parameter = ?",
         {dao::Value(source.technology), dao::Value(instance.commodity), dao::Value(instance.item3),
@@ -155,11 +156,12 @@ void AddMapLibraryTechnologyRow(dao::Database& db, const std::string& libraryTec
                      {dao::Value(libraryTechnology), dao::Value(scenario), dao::Value(region), dao::Value(technology)});
 }
 
-void AddMapLibraryTechnologyParameterRows(dao::Database& db, const std::string&, const std::string& scenario,
-                                          const std::string& technology, const std::string& region,
-                                          const MapOrigin& origin) {
+void AddMapLibraryTechnologyParameterRows(const database::OpenModel& model, const std::string&,
+                                          const std::string& scenario, const std::string& technology,
+                                          const std::string& region, const MapOrigin& origin) {
+  dao::Database& db = database::DatabaseOf(model);
   std::string periods;
-  for (const std::string& period : database::Model().Periods.PeriodColumnNames) periods += ", " + dao::QuoteIdent(period);
+  for (const std::string& period : model.Periods.PeriodColumnNames) periods += ", " + dao::QuoteIdent(period);
   ExecutePassingOver(
       db,
       "INSERT INTO tblMapLibraryTechnologyParametersToDatabase (Parameter, Item1Library, Item2Library, Item3Library, "

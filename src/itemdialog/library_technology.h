@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 
 namespace itemdialog {
@@ -45,7 +46,8 @@ struct IOInstanceSource {
   bool linked = false;
   std::string libraryRegion;
 };
-std::vector<IOInstance> ReadIOInstances(dao::Database& db, const IOInstanceSource& source);
+// The values are those of the model's periods.
+std::vector<IOInstance> ReadIOInstances(const database::OpenModel& model, const IOInstanceSource& source);
 
 // The items of the component in the region, declared in the scenario or in BASE, with their set
 // flags, by name; its parameters: the component, the region, the scenario.
@@ -88,7 +90,7 @@ struct MapOrigin {
   std::string region;
   std::string scenario;
 };
-void AddMapLibraryTechnologyParameterRows(dao::Database& db, const std::string& libraryTechnology,
+void AddMapLibraryTechnologyParameterRows(const database::OpenModel& model, const std::string& libraryTechnology,
                                           const std::string& scenario, const std::string& technology,
                                           const std::string& region, const MapOrigin& origin);
 

@@ -10,10 +10,11 @@ std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(const database::
   const std::string item = modMultiRegion::GetItemFromItemRegionKey(itemRegionKey);
   const std::string region = modMultiRegion::GetRegionFromItemRegionKey(itemRegionKey);
   const long long memberships =
-      database::DatabaseOf(model).Scalar("SELECT Count(*) FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND "
-                "tblITEMS.Item = tblSETS.Item WHERE tblITEMS.Component = 'C' AND tblITEMS.Region = ? AND "
-                "tblITEMS.Item = ? AND MOD(IDIV(tblSETS.GroupFlags, ?), 2) = 1",
-                {region, item, model.RuleBasedConstraintSetFlag})
+      database::DatabaseOf(model)
+          .Scalar("SELECT Count(*) FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND "
+                  "tblITEMS.Item = tblSETS.Item WHERE tblITEMS.Component = 'C' AND tblITEMS.Region = ? AND "
+                  "tblITEMS.Item = ? AND MOD(IDIV(tblSETS.GroupFlags, ?), 2) = 1",
+                  {region, item, model.RuleBasedConstraintSetFlag})
           .LongOr(0);
   if (memberships != 0) return ConstraintToResolve{item, region};
   ui::CurrentPrompt().Say("The selected constraint " + item + " in region " + region +

@@ -26,8 +26,8 @@ void ProcessDialog::ReadDescription(dao::Database& db) {
   m_sDescription = row.Next() ? row.Get(0).TextOr() : "";
 }
 
-void ProcessDialog::PopulateSetTree(dao::Database& db) {
-  sets.PopulateSetTree(db, component_);
+void ProcessDialog::PopulateSetTree(const database::OpenModel& model) {
+  sets.PopulateSetTree(model, component_);
   if (IsNew())
     sets.SelectRootSetNodeIfLeaf();
   else

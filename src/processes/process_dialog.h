@@ -32,7 +32,7 @@ class ProcessDialog : public ItemDialogModel {
   void ReadDescription(dao::Database& db);
   // The set tree, with the starting node of the mode: in New the root when it is the only choice;
   // otherwise the node of the item's flags, its ticks shown.
-  void PopulateSetTree(dao::Database& db);
+  void PopulateSetTree(const database::OpenModel& model);
 
   // The texts of the mode; `region` is the region combo's text, `editScenario` the selection's
   // editable scenario.

@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "exchange/set_lists.h"
 #include "platform/dao/db_error.h"
 #include "platform/dao/recordset.h"
@@ -65,7 +64,9 @@ SetMembershipPolicy GeneralItemSetPolicy() {
 
 SetMemberships::SetMemberships(SetMembershipPolicy policy) : policy_(std::move(policy)) {}
 
-void SetMemberships::PopulateSetTree(dao::Database& db, const std::string& component, selector::SetChoiceTable table) {
+void SetMemberships::PopulateSetTree(const database::OpenModel& model, const std::string& component,
+                                     selector::SetChoiceTable table) {
+  dao::Database& db = database::DatabaseOf(model);
   component_ = component;
   sets_.clear();
   tree_.clear();
@@ -74,7 +75,7 @@ void SetMemberships::PopulateSetTree(dao::Database& db, const std::string& compo
   groupFlags_ = 0;
   allFlagsSelected_ = 0;
   try {
-    sets_ = selector::ReadSetRows(db, component, database::Model().Flags.NewGroup);
+    sets_ = selector::ReadSetRows(db, component, model.Flags.NewGroup);
     const std::vector<selector::SetChoiceRow> choices = selector::ReadSetChoiceRows(db, component, table);
     if (choices.empty()) throw dao::DbError(dao::err::kNoCurrentRecord, "No current record.");
     dao::Recordset rules = db.OpenSnapshot(std::string("SELECT * FROM ") + selector::SetChoiceTableName(table) +

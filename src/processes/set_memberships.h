@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
 #include "platform/dao/database.h"
 #include "selector/set_membership_rows.h"
 #include "selector/set_tree.h"
@@ -69,8 +70,9 @@ class SetMemberships {
   // Reads the component's sets and set-tree rows and builds the tree; nothing is selected and
   // the flags are 0. A failed read or a component without rows shows
   // "Error in <source>PopulateSetTree: <number> <description>" and leaves the tree empty. Edit
-  // Default Units reads its tree from its own table.
-  void PopulateSetTree(dao::Database& db, const std::string& component,
+  // Default Units reads its tree from its own table. The sets are the model's, named as its set
+  // table names them.
+  void PopulateSetTree(const database::OpenModel& model, const std::string& component,
                        selector::SetChoiceTable table = selector::SetChoiceTable::CreateItem);
   // Selects the root when it is the only node that can be chosen (it has no child).
   void SelectRootSetNodeIfLeaf();

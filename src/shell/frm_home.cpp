@@ -132,13 +132,15 @@ grid::ParameterInfoReply ShowRowDetails(const grid::ParameterInfoRequest& reques
 // The item dialogs of the data tabs, a new one for every item command.
 std::unique_ptr<items::ItemDialog> ItemDialogOfKind(QWidget* owner, items::ItemDialogKind kind) {
   switch (kind) {
-    case items::ItemDialogKind::frmAddItemTIMES: return std::make_unique<frmAddItemTIMES>(owner);
+    case items::ItemDialogKind::frmAddItemTIMES:
+      return std::make_unique<frmAddItemTIMES>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
     case items::ItemDialogKind::frmAddItemTIMESTradeProcess:
       return std::make_unique<frmAddItemTIMESTradeProcess>(database::Model(), scenarios::CurrentSelection(),
                                                            core::State().Options.GridColor, owner);
     case items::ItemDialogKind::frmAddItemTIMESTimeSlice:
       return std::make_unique<frmAddItemTIMESTimeSlice>(database::Model(), scenarios::CurrentSelection(), owner);
-    case items::ItemDialogKind::frmAddItem: return std::make_unique<frmAddItem>(owner);
+    case items::ItemDialogKind::frmAddItem:
+      return std::make_unique<frmAddItem>(database::Model(), scenarios::CurrentSelection(), core::State(), owner);
   }
   return nullptr;
 }
@@ -219,7 +221,8 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   scenarios::SetCurrentHomePage(this);
   diagram::SetDiagramHost(this);
   scenarios::SetBaseModelEditLogon([this] { return AskPassword(database::kBaseModelEditPassword); });
-  cases::SetCaseScenPicker(&frmCaseScen::Pick);
+  cases::SetCaseScenPicker(
+      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
   runs::SetRunDialogOpener(&frmGAMS::ShowForScenario);
   runs::SetDerivedEmissionsFill([](const std::vector<std::string>& regions) {
     ListUtils::FillTblTDataENV_ENTTemp(database::Model(), core::State(), scenarios::CurrentSelection(), false,

@@ -197,7 +197,8 @@ void frmHome::ConnectCommands() {
   const char* regionCopies[] = {"mnuPopupCopyLibraryItemsToRegions", "mnuPopupCopyLocalItemsToLibraryRegion",
                                 "mnuPopupCopyLocalItemsToRegions", "mnuPopupUpdateLibraryItemsInRegions",
                                 "mnuPopupUpdateLocalChildItemsInRegions"};
-  for (int i = 0; i < 5; ++i) On(regionCopies[i], [mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(), mode); });
+  for (int i = 0; i < 5; ++i)
+    On(regionCopies[i], [mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(), mode); });
   On("mnuPopupResolveRuleBasedConstraint", items::mnuPopupResolveRuleBasedConstraint_Click);
   On("mnuPopupBrowseDerivedEmissions", items::mnuPopupBrowseDerivedEmissions_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
@@ -474,7 +475,8 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 }
 
 void frmHome::mnuEditUnits_Click() {
-  if (EditingBase("You can only edit Units and Unit Defaults when the BASE scenario is editable!")) items::ShowUnits(database::ModelDatabase());
+  if (EditingBase("You can only edit Units and Unit Defaults when the BASE scenario is editable!"))
+    items::ShowUnits(database::ModelDatabase());
 }
 
 void frmHome::EditTemplate(const std::string& fileName) {

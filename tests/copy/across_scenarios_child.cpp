@@ -12,12 +12,12 @@
 #include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/command_transaction.h"
+#include "items/window_subject.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/scripted_prompt.h"
 #include "support/child_main.h"
 #include "support/killed_child.h"
 #include "support/opened_model.h"
-#include "items/window_subject.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
                                          .furtherClusters = {{"1", 32}, {"3", 33}},
                                          .wholeItems = mode == "move"};
     testsupport::TellPhase("begin");
-    const bool kept = items::InOneTransaction(database::ModelDatabase(), "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
+    const bool kept = items::InOneTransaction(db, "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
       return copyitems::QuickCopyItemAcrossScenarios(db, tables, tab, "BASE", "S1", selection, false) &&
              (mode == "copy" || copyitems::QuickDeleteItemFromScenario(db, tab, "BASE", selection)) &&
              basGlob::StampScenarioModified("S1");

@@ -14,6 +14,7 @@
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/modal_dialog.h"
@@ -21,7 +22,6 @@
 #include "support/table_digests.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 #include "widgets/list_views.h"
-#include "items/window_subject.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
             0);
   testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
-  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(), items::kMoveItemsAcrossScenarios);
+  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(),
+                                        items::kMoveItemsAcrossScenarios);
   EXPECT_EQ(naming("BASE"), 0);
   EXPECT_EQ(naming("POLICY"), rows);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'TRDELC'"), 0);
@@ -155,7 +156,8 @@ TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {
   // The move's entry is offered only in the other family; the command itself serves both.
   testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
-  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(), items::kMoveItemsAcrossScenarios);
+  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(),
+                                        items::kMoveItemsAcrossScenarios);
   database::ModelDatabase().Execute("DROP TRIGGER refuse");
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"Unexpected error in CSelector::UpdateOrAddNewTblTIDorTDataQuick: 3317 - refused"});

@@ -15,6 +15,7 @@
 #include "items/forms/item_popup_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "platform/folders/paths.h"
 #include "platform/folders/program_folders.h"
 #include "scenarios/selection/current_selection.h"
@@ -24,7 +25,6 @@
 #include "support/table_digests.h"
 #include "ui_frmCopyWithSelectRegions.h"
 #include "widgets/list_views.h"
-#include "items/window_subject.h"
 
 namespace {
 

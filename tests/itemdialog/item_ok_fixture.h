@@ -79,7 +79,7 @@ class ItemOkTest : public coretest::OpenModelTest {
   void Open(const std::string& component, std::int32_t mode, const std::string& item, const std::string& listed,
             const std::string& edit, const std::string& region = "REGION1") {
     scenarios::CurrentSelection().SetEditScenarioName(edit);
-    state = std::make_unique<itemdialog::AddItemState>();
+    state = std::make_unique<itemdialog::AddItemState>(database::Model(), scenarios::CurrentSelection());
     ASSERT_TRUE(state->BeforeShow(Db(), component, item, item.empty() ? "" : region, listed, mode, 0));
     if (mode == items::kNewItem) state->cboRegion_Click(region);
     if (mode != items::kNewItem) state->ReadItem(Db());
@@ -87,7 +87,7 @@ class ItemOkTest : public coretest::OpenModelTest {
       state->SetCopyOrMove(mode == items::kMoveItem);
       state->SetOldScenario(listed);
     }
-    state->PopulateSetTree(Db());
+    state->PopulateSetTree();
     if (mode == items::kCopyItem || mode == items::kMoveItem) state->LoadOrigin(Db(), item, region);
     view = FakeView{};
     view.name = item;
@@ -104,7 +104,10 @@ class ItemOkTest : public coretest::OpenModelTest {
     view.name = name;
     view.description = description;
   }
-  bool OK() { return itemdialog::ItemOkChain(Db(), *state, view).cmdOK_Click(false); }
+  bool OK() {
+    return itemdialog::ItemOkChain(database::Model(), scenarios::CurrentSelection().EditScenarioName(), *state, view)
+        .cmdOK_Click(false);
+  }
 
   std::unique_ptr<itemdialog::AddItemState> state;
   FakeView view;

@@ -21,12 +21,12 @@
 #include "database/current_model.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "scenarios/selection/current_selection.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItem.h"
-#include "items/window_subject.h"
 
 namespace {
 

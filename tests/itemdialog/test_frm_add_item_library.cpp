@@ -20,13 +20,13 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/forms/frm_add_item.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "library/attached_tables.h"
 #include "scenarios/selection/current_selection.h"
 #include "support/library_fixture.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItem.h"
-#include "items/window_subject.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/item_units.h"
 #include "processes/units_fixture.h"
+#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -245,9 +246,9 @@ TEST_F(ItemUnitsTest, DefaultsAreSavedUnderTheHighestBitOfTheFlags) {
 
 TEST_F(ItemUnitsTest, AFailedSaveOfTheDefaultsChangesNothing) {
   Exec({"CREATE TEMP TRIGGER refuse_capacity BEFORE UPDATE ON tblCAPUNITDEFAULTS BEGIN SELECT RAISE(ABORT, 'refused'); END"});
-  itemdialog::AddItemState state;
+  itemdialog::AddItemState state(database::Model(), scenarios::CurrentSelection());
   ASSERT_TRUE(state.BeforeShow(Db(), "T", "", "", "", items::kEditDefaultUnits, 0));
-  state.PopulateSetTree(Db());
+  state.PopulateSetTree();
   state.units.cboTechActUnits_Click(Db(), Entry(state.units, kActivityRow, "Ton's"));
   prompt.Press(ui::Answer::OK);
   EXPECT_FALSE(state.SaveUnitDefaultsOnOK(Db()));

@@ -65,13 +65,14 @@ TEST_F(DialogLibraryTechnology, TheCommodityListOffersTheRegionsCommoditiesThatT
 
 TEST_F(DialogLibraryTechnology, TheInstancesShowNoLibraryValuesWhileUnlinked) {
   const std::vector<itemdialog::IOInstance> instances =
-      itemdialog::ReadIOInstances(Db(), {"BASE", "TECH", "REGION1", "LIBT", false, "LIBREG"});
+      itemdialog::ReadIOInstances(database::Model(), {"BASE", "TECH", "REGION1", "LIBT", false, "LIBREG"});
   ASSERT_EQ(instances.size(), 2u);
   EXPECT_EQ(instances[1].libraryCommodity + " " + instances[1].commodity + " " + instances[1].localValues[0].ToText(),
             "LB B 2");
   EXPECT_TRUE(instances[1].timeIndependent);
   EXPECT_TRUE(instances[1].libraryValues[0].IsNull());
-  EXPECT_TRUE(itemdialog::ReadIOInstances(Db(), {"BASE", "OTHER", "REGION1", "LIBT", false, "LIBREG"}).empty());
+  EXPECT_TRUE(
+      itemdialog::ReadIOInstances(database::Model(), {"BASE", "OTHER", "REGION1", "LIBT", false, "LIBREG"}).empty());
 }
 
 TEST_F(DialogLibraryTechnology, ACommodityChosenTwiceForOneParameterIsFoundForTheFirstParameterOnly) {
@@ -90,7 +91,7 @@ TEST_F(DialogLibraryTechnology, ACommodityChosenTwiceForOneParameterIsFoundForTh
 TEST_F(DialogLibraryTechnology, TheMapRowsOfACopyTakeTheChosenCommoditiesAndAnExistingRowIsPassedOver) {
   for (int run = 0; run < 2; ++run) {
     itemdialog::AddMapLibraryTechnologyRow(Db(), "LIBT", "S2", "COPY", "REGION1");
-    itemdialog::AddMapLibraryTechnologyParameterRows(Db(), "LIBT", "S2", "COPY", "REGION1",
+    itemdialog::AddMapLibraryTechnologyParameterRows(database::Model(), "LIBT", "S2", "COPY", "REGION1",
                                                      {"TECH", "REGION1", "BASE"});
   }
   itemdialog::UpdateMapFromVasIOCommodities(

@@ -66,7 +66,7 @@ class CaseScenPicker : public itemstest::ItemsTest {
     ItemsTest::TearDown();
   }
 
-  frmCaseScen& Picker() { return frmCaseScen::Instance(); }
+  frmCaseScen& Picker() { return frmCaseScen::Instance(database::Model()); }
   QDialog* Window() { return Picker().Window(); }
   QTreeWidget* List() { return Control<QTreeWidget>(Window(), "lvScenariosOrCases"); }
   QPushButton* Button(const char* name) { return Control<QPushButton>(Window(), name); }
@@ -179,7 +179,7 @@ TEST_F(CaseScenPicker, ARequestPreselectsItsNamedRow) {
                                              .rows = {{"K1", "One", ""}, {"K2", "Two", ""}, {"K3", "Three", ""}},
                                              .nameToSelect = "K2"};
   std::optional<std::vector<std::string>> picked;
-  ShowAndThen([&] { picked = frmCaseScen::Pick(request); },
+  ShowAndThen([&] { picked = frmCaseScen::Pick(database::Model(), request); },
               [&] {
                 EXPECT_EQ(List()->currentItem()->text(0), "K2");
                 Button("cmdOK")->click();
@@ -269,14 +269,15 @@ TEST(CaseScenPickerOnTheDemo, AddsTheScenariosPickedOfThoseNotListed) {
   testsupport::TempDir dir;
   std::filesystem::copy_file(testsupport::BuiltDatabaseFile("DemoModel.mdb"), dir.File("DemoModel.mdb"));
   testsupport::OpenedModel model(dir.File("DemoModel.mdb"));
-  cases::SetCaseScenPicker(&frmCaseScen::Pick);
+  cases::SetCaseScenPicker(
+      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
   modCaseAndRunModelUtils::CaseScenarioList list;
   list.Append({"BASE", "Base scenario of the demonstration model", "", 15});
   Names offered;
   std::string caption;
   ShowAndThen([&] { modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(model.Db(), list); },
               [&] {
-                QDialog* window = frmCaseScen::Instance().Window();
+                QDialog* window = frmCaseScen::Instance(database::Model()).Window();
                 caption = window->windowTitle().toStdString();
                 QTreeWidget* names = Control<QTreeWidget>(window, "lvScenariosOrCases");
                 for (int i = 0; i < names->topLevelItemCount(); ++i)

@@ -45,7 +45,7 @@ class SelectItemsDialog : public itemstest::ItemsTest {
 };
 
 TEST_F(SelectItemsDialog, ListsTheCommoditiesWithTheirTypesUnderTheDesignCaptions) {
-  dialog.BeforeShow("REGION1", {"COA"}, "");
+  dialog.BeforeShow(Db(), "REGION1", {"COA"}, "");
   EXPECT_EQ(Window()->objectName(), "frmSelectItems");
   EXPECT_EQ(Window()->windowTitle(), "Commodity Selection");
   const QTreeWidgetItem* header = List()->headerItem();
@@ -59,7 +59,7 @@ TEST_F(SelectItemsDialog, ListsTheCommoditiesWithTheirTypesUnderTheDesignCaption
 
 TEST_F(SelectItemsDialog, OkHandsBackThePickedRowsInDisplayOrderAndTheCloseBoxLaterIsCancel) {
   dialog.SetCaption("Commodity Selection for Region REGION1");
-  dialog.BeforeShow("REGION1", {}, "");
+  dialog.BeforeShow(Db(), "REGION1", {}, "");
   Show([&] {
     List()->header()->sectionClicked(0);  // Name ascending: as listed
     List()->header()->sectionClicked(0);  // then descending
@@ -72,7 +72,7 @@ TEST_F(SelectItemsDialog, OkHandsBackThePickedRowsInDisplayOrderAndTheCloseBoxLa
   EXPECT_EQ(Keys(dialog.SelectedItemsDesc()), (Names{"STEEL=Steel", "IRON=Iron ore", "COA=Coal"}));
   EXPECT_EQ(Keys(dialog.SelectedItemsType()), (Names{"STEEL=MAT", "IRON=MAT", "COA=NRG"}));
 
-  dialog.BeforeShow("REGION1", {}, "MAT");
+  dialog.BeforeShow(Db(), "REGION1", {}, "MAT");
   EXPECT_EQ(Window()->windowTitle(), "Commodity Selection");
   EXPECT_EQ(Column(0), (Names{"IRON", "STEEL"}));
   Show([&] {
@@ -84,13 +84,13 @@ TEST_F(SelectItemsDialog, OkHandsBackThePickedRowsInDisplayOrderAndTheCloseBoxLa
 }
 
 TEST_F(SelectItemsDialog, AnEmptyListDisablesOkAndOkWithoutAPickGivesEmptyLists) {
-  dialog.BeforeShow("REGION1", {"COA", "ELC", "IRON", "RSD", "STEEL"}, "");
+  dialog.BeforeShow(Db(), "REGION1", {"COA", "ELC", "IRON", "RSD", "STEEL"}, "");
   EXPECT_EQ(List()->topLevelItemCount(), 0);
   EXPECT_FALSE(OK()->isEnabled());
   Show([&] { Control<QPushButton>(Window(), "cmdCancel")->click(); });
   EXPECT_TRUE(dialog.Cancel());
 
-  dialog.BeforeShow("REGION1", {}, "");
+  dialog.BeforeShow(Db(), "REGION1", {}, "");
   Show([&] { OK()->click(); });
   EXPECT_FALSE(dialog.Cancel());
   EXPECT_TRUE(dialog.SelectedItems().Empty());

@@ -251,7 +251,8 @@ TEST_F(ItemHandlers, AnUnknownModeIsToldAndTheListStillRefreshed) {
   r.m_lGroupFlags = kPRC;
   ClearStamp();
   prompt.Press(ui::Answer::OK);
-  const std::optional<items::HandledItem> handled = items::HandleItem(itemstest::WindowSubject(), selector, r, items::kEditDefaultUnits);
+  const std::optional<items::HandledItem> handled =
+      items::HandleItem(itemstest::WindowSubject(), selector, r, items::kEditDefaultUnits);
   EXPECT_EQ(prompt.Messages().back().text, "bad value in HandleItem");
   ASSERT_TRUE(handled);
   items::ShowHandledItem(selector, *handled);

@@ -13,13 +13,13 @@
 #include "items/forms/selector_deletion_tab.h"
 #include "items/item_command_rules.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "library/forms/frm_operator_param.h"
 #include "scenarios/selection/current_selection.h"
 #include "selector/groups_filter.h"
 #include "support/items_filter_rows.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
-#include "items/window_subject.h"
 
 namespace {
 

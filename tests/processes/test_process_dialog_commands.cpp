@@ -11,6 +11,7 @@
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/sheet_grid_model.h"
 #include "items/item_commands_test.h"
+#include "items/window_subject.h"
 #include "platform/settings/user_settings.h"
 #include "processes/forms/frm_add_item_times.h"
 #include "scenarios/forms/scenario_combo.h"
@@ -18,7 +19,6 @@
 #include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItemTIMES.h"
-#include "items/window_subject.h"
 
 namespace {
 
@@ -316,7 +316,7 @@ TEST_F(ProcessDialogCommands, ACopyWhoseScenarioIsNotOfferedKeepsItAsTheOrigin) 
   db.Execute("INSERT INTO tblTIDDATA (Region, Region2, Item1, Item2, Item3, Item4, Item5, Item6, ScenarioName, "
              "Parameter, Value) VALUES ('REGION1', '-', 'OLDPP', 'ELC', '-', '-', '-', '-', '_DELETED', 'TOP-OUT', 1)");
   database::Model().TechnologyLibraryLinked = true;
-  frmAddItemTIMES dialog;
+  frmAddItemTIMES dialog(database::Model(), scenarios::CurrentSelection(), core::State());
   std::string component = "T", item = "OLDPP", region = "REGION1", scenario = "_DELETED";
   std::int32_t mode = items::kCopyItem, flags = 0;
   dialog.BeforeShow(component, item, region, scenario, mode, flags);

@@ -88,7 +88,7 @@ class OkChainTest : public coretest::OpenModelTest {
     if (mode == items::kNewItem) dialog->cboRegion_Click("REGION1");
     if (mode == items::kCopyItem) dialog->LoadOrigin(Db(), item, region);
     if (mode != items::kNewItem) dialog->ReadDescription(Db());
-    dialog->PopulateSetTree(Db());
+    dialog->PopulateSetTree(database::Model());
     dialog->ReloadTopology(Db(), item);
     view = FakeView{};
     view.name = item;

@@ -93,7 +93,7 @@ TEST_F(ProcessUnitsModel, ANodeClickRefillsAndLocksTheUnitsAListClickLeavesThem)
   processes::SetMemberships sets(processes::ProcessSetPolicy());
   units.AttachTo(sets, Db());
   units.SetItem(true, "T", "", "");
-  sets.PopulateSetTree(Db(), "T");
+  sets.PopulateSetTree(database::Model(), "T");
   EXPECT_EQ(view.enabled, kLocked);
   sets.SelectRootSetNodeIfLeaf();
   EXPECT_EQ(units.Activity().CurrentDescription(), "Petajoules");

@@ -57,12 +57,13 @@ class TradeFrames : public tradetest::TradeModelTest {
     tabs = std::make_unique<trade::TradeCommodityTabs>(database::Model(), state, view);
     tabs->InitTradedCommodities();
     tabs->RefreshTradeMatrixTab();
+    traded = std::make_unique<fraTradedCommodities>(Db());
     const auto both = [this] {
       matrix.ShowTradeMatrix();
-      traded.ShowTradedCommodities();
+      traded->ShowTradedCommodities();
     };
     matrix.Attach(*tabs, both);
-    traded.Attach(*tabs, both);
+    traded->Attach(*tabs, both);
   }
   // A user's tick in a grid.
   static void UserTicks(grid::SheetGridView& grid, int col, int row, bool ticked) {
@@ -74,7 +75,7 @@ class TradeFrames : public tradetest::TradeModelTest {
   QuietView view;
   std::unique_ptr<trade::TradeCommodityTabs> tabs;
   fraTradeMatrix matrix{kGridColour};
-  fraTradedCommodities traded;
+  std::unique_ptr<fraTradedCommodities> traded;
 };
 
 TEST_F(TradeFrames, TheMatrixIsDrawnForMarketTradeWithItsLeadingColumnsFrozen) {
@@ -119,13 +120,13 @@ TEST_F(TradeFrames, InBrowseOnlyTheCommodityComboCanBeUsed) {
            controls.cmdClearTradeMatrix, controls.cmdRestoreTradeMatrix, controls.cmdCheckTradeMatrix,
            controls.chkAllLinksBiDirectional, controls.cmdHidePCGRowAndCol})
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-  EXPECT_FALSE(traded.Controls().cmdAdd->isEnabled());
-  EXPECT_TRUE(traded.Controls().cmdSpecifyTradeMatrix->isEnabled());
+  EXPECT_FALSE(traded->Controls().cmdAdd->isEnabled());
+  EXPECT_TRUE(traded->Controls().cmdSpecifyTradeMatrix->isEnabled());
 }
 
 TEST_F(TradeFrames, TheMasterBoxAndTheCommodityCellsPassTheUsersPicksOn) {
   Open("TRD2", core::kEditItem);
-  grid::SheetGridView& list = *traded.Controls().vaComm;
+  grid::SheetGridView& list = *traded->Controls().vaComm;
   EXPECT_EQ(list.Grid().CellText(1, 1), "ELC");
   EXPECT_EQ(list.Grid().CellText(4, 1), "1");
   EXPECT_TRUE(list.Grid().IsLocked(4, 1));
@@ -136,7 +137,7 @@ TEST_F(TradeFrames, TheMasterBoxAndTheCommodityCellsPassTheUsersPicksOn) {
     s.TypeOfTrade = "BI_TRADE";
     s.CommodityType = "NRG";
   });
-  EXPECT_FALSE(traded.Controls().vaComm->isVisibleTo(&traded));
+  EXPECT_FALSE(traded->Controls().vaComm->isVisibleTo(traded.get()));
   EXPECT_FALSE(matrix.Controls().cboCommodityNameAndDesc->isVisibleTo(&matrix));
   grid::SheetGrid& sheet = matrix.Grid();
   EXPECT_EQ(sheet.CellKindAt(1, 4), grid::CellKind::ComboList);

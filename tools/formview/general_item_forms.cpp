@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/item_dialog_mode.h"
+#include "core/program_state.h"
 #include "formview/form_registry.h"
 #include "formview/linked_library.h"
 #include "grid/forms/sheet_grid_view.h"
@@ -76,7 +77,7 @@ void ShowGeneralItemDialog(const std::string& argument) {
     if (!linked.Link()) return;
     MakeLibraryTechnology(item, region);
   }
-  frmAddItem dialog;
+  frmAddItem dialog(database::Model(), scenarios::CurrentSelection(), core::State());
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   if (mode == core::kEditDefaultUnits) {
     // The first leaf chosen and its units unlocked, as a modeller about to change them sees them.

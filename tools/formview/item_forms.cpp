@@ -24,7 +24,8 @@ std::vector<std::string> Column(const std::string& sql) {
 }
 
 void ShowCaseScen(const std::string&) {
-  cases::SetCaseScenPicker(&frmCaseScen::Pick);
+  cases::SetCaseScenPicker(
+      [](const cases::CaseScenPickerRequest& request) { return frmCaseScen::Pick(database::Model(), request); });
   modCaseAndRunModelUtils::CaseScenarioList list;
   modCaseAndRunModelUtils::AddScenariosToCaseScenarioList(database::ModelDatabase(), list);
 }
@@ -33,7 +34,7 @@ void ShowSelectItems(const std::string& argument) {
   const std::string region = argument.empty() ? "REGION1" : argument;
   frmSelectItems& picker = frmSelectItems::Instance();
   picker.SetCaption("Input Commodity Selection for region " + region + " - multi-select allowed");
-  picker.BeforeShow(region, {}, "");
+  picker.BeforeShow(database::ModelDatabase(), region, {}, "");
   picker.Show();
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "formview/form_registry.h"
@@ -53,7 +54,7 @@ void ShowProcessDialog(const std::string& argument) {
     region = bang == std::string::npos ? "" : key.substr(bang + 1);
     scenario = "BASE";
   }
-  frmAddItemTIMES dialog;
+  frmAddItemTIMES dialog(database::Model(), scenarios::CurrentSelection(), core::State());
   dialog.BeforeShow(component, item, region, scenario, mode, flag);
   dialog.Controls().SSTab1->setCurrentIndex(tab);
   dialog.ShowModal();

@@ -73,7 +73,7 @@ void ShowFrame(const std::string& argument, const char* caption) {
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>)
     frame = new Frame(core::State().Options.GridColor, &host);
   else
-    frame = new Frame(&host);
+    frame = new Frame(database::ModelDatabase(), &host);
   (new QVBoxLayout(&host))->addWidget(frame);
   if constexpr (std::is_same_v<Frame, fraTradeMatrix>) host.matrix = frame;
   trade::TradeCommodityTabs tabs(database::Model(), state, host);

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/model_family.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "itemdialog/dialog_layout.h"
@@ -17,7 +16,7 @@
 #include "processes/forms/origin_name_combo.h"
 #include "regions/regions_combo.h"
 #include "scenarios/forms/scenario_combo.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "ui_frmAddItem.h"
 #include "widgets/combo_helpers.h"
 #include "widgets/form_placement.h"
@@ -37,10 +36,14 @@ QString QText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-frmAddItem::frmAddItem(QWidget* parent)
+frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& selection,
+                       const core::Settings& settings, QWidget* parent)
     : QDialog(parent),
+      model_(model),
+      selection_(selection),
       ui_(std::make_unique<Ui::frmAddItem>()),
-      capacityQuestion_(database::ModelDatabase(), core::State().Family.CapacityParameterCaption, this) {
+      state_(model, selection),
+      capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   // The scenario and origin entries are columns of fixed width.
@@ -50,7 +53,7 @@ frmAddItem::frmAddItem(QWidget* parent)
   state_.sets.Policy().updateOK = [this] { UpdateOKButton(); };
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(state_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<itemdialog::ItemUnitsBinding>(
-      state_.units, database::ModelDatabase(),
+      state_.units, database::DatabaseOf(model_),
       itemdialog::UnitRowControls{{ui_->lblCommUnits, ui_->lblTechActUnits, ui_->lblTechCapUnits, ui_->lblCapUnitValue},
                                   {ui_->cboCommUnits, ui_->cboTechActUnits, ui_->cboTechCapUnits},
                                   ui_->txtCapUnitValue,
@@ -58,7 +61,7 @@ frmAddItem::frmAddItem(QWidget* parent)
                                   ui_->cmdCancel},
       [this] { UpdateOKButton(); });
   state_.units.SetCapacityQuestion(&capacityQuestion_);
-  ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid());
+  ioGrid_ = std::make_unique<itemdialog::IOCommodityGrid>(ui_->vasIOC->Grid(), model_.Periods, settings.gdColWidths);
   ioGrid_->changed = [this] { UpdateOKButton(); };
   state_.ioGrid = ioGrid_.get();
   widgets::InstallNoQuotesFilter(ui_->txtDescription);
@@ -95,7 +98,7 @@ void frmAddItem::ConnectControls() {
 
 void frmAddItem::Form_Load() {
   ioGrid_->InitVasIOCColors();
-  const database::OpenModel& state = database::Model();
+  const database::OpenModel& state = model_;
   ui_->txtName->setMaxLength(state.ItemNameWidth);
   ui_->txtDescription->setMaxLength(std::max<int>(state.DescriptionWidths[kItemDescriptionWidth], kSmallestDescriptionWidth));
   ui_->lblWarningMessage->clear();
@@ -103,7 +106,7 @@ void frmAddItem::Form_Load() {
 
 void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                             std::string& sOldScenario, std::int32_t& nMode, std::int32_t& lGroupFlag) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model_);
   prepared_ = state_.BeforeShow(db, sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   if (!prepared_) return;
   if (state_.Component() == "S")
@@ -172,7 +175,7 @@ void frmAddItem::ArrangeForMode() {
   const std::int32_t mode = state_.m_nMode;
   const itemdialog::Arrangement shown = itemdialog::ArrangeForMode(
       {mode, state_.Component(), state_.ComponentPlural(), core::IsTimesFamily(),
-       itemdialog::HasCommodityUnitRule(database::ModelDatabase())});
+       itemdialog::HasCommodityUnitRule(database::DatabaseOf(model_))});
   Ui::frmAddItem& ui = *ui_;
   ui.fraCopyFrom->setVisible(shown.copyFramesShown);
   ui.fraCopyMoveOpts->setVisible(shown.copyFramesShown);
@@ -200,10 +203,10 @@ void frmAddItem::ArrangeForMode() {
 }
 
 void frmAddItem::PopulateRegionCombo() {
-  const bool hide = database::Model().Flags.HideForSingleRegion;
+  const bool hide = model_.Flags.HideForSingleRegion;
   const itemdialog::RegionChoice choice = itemdialog::RegionComboFor(
       state_.m_nMode, state_.Component(), state_.OldRegion(), itemdialog::ProgramWideRecord().msRememberedRegion,
-      modMultiRegion::RegionsComboNames(database::Model(), true), hide);
+      modMultiRegion::RegionsComboNames(model_, true), hide);
   QComboBox* regions = ui_->cboRegion;
   {
     const QSignalBlocker blocker(regions);
@@ -216,22 +219,22 @@ void frmAddItem::PopulateRegionCombo() {
 }
 
 void frmAddItem::SetUpForNew() {
-  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
+  PopulateScenarioCombo(selection_.EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
-  state_.PopulateSetTree(database::ModelDatabase());
+  state_.PopulateSetTree();
   ui_->chkTechData->setVisible(false);
 }
 
 void frmAddItem::SetUpForEditOrBrowse() {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model_);
   state_.ReadItem(db);
   const bool browse = state_.m_nMode == items::kBrowseItem;
-  PopulateScenarioCombo(browse ? state_.OldScenario() : scenarios::CurrentSelection().EditScenarioName());
+  PopulateScenarioCombo(browse ? state_.OldScenario() : selection_.EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   ui_->txtName->setText(QText(state_.OldItem()));
   ui_->txtDescription->setText(QText(state_.m_sDescription));
   ui_->txtComment->setPlainText(QText(state_.InitialComment()));
-  state_.PopulateSetTree(db);
+  state_.PopulateSetTree();
   ui_->tvSets->setEnabled(!browse);
   ui_->lvSets->setEnabled(!browse);
   ui_->chkTechData->setVisible(false);
@@ -239,7 +242,7 @@ void frmAddItem::SetUpForEditOrBrowse() {
 }
 
 void frmAddItem::SetUpForCopyOrMove() {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model_);
   const bool move = state_.m_nMode == items::kMoveItem;
   ui_->optCopyFrom->setChecked(!move);
   ui_->optMoveFrom->setChecked(move);
@@ -249,21 +252,21 @@ void frmAddItem::SetUpForCopyOrMove() {
     optCopyFrom_Click();
   state_.ReadItem(db);
   ui_->lblOriginItem->setText("Name, Desc:");
-  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
+  PopulateScenarioCombo(selection_.EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   ui_->tvSets->setEnabled(true);
   ui_->lvSets->setEnabled(true);
-  state_.PopulateSetTree(db);
+  state_.PopulateSetTree();
   ui_->chkTechData->setChecked(false);
   ui_->chkTechData->setVisible(false);
   state_.m_bTechnologyData = false;
-  const bool deletedOffered = !(state_.Component() == "T" && database::Model().TechnologyLibraryLinked);
+  const bool deletedOffered = !(state_.Component() == "T" && model_.TechnologyLibraryLinked);
   ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, state_.OldScenario(), {}, true, deletedOffered);
   cboOriginScenario_Click();
 }
 
 void frmAddItem::SetUpForDefaultUnits() {
-  state_.PopulateSetTree(database::ModelDatabase());
+  state_.PopulateSetTree();
   ui_->lvSets->setEnabled(true);
   ui_->chkTechData->setVisible(false);
 }
@@ -293,7 +296,7 @@ void frmAddItem::Form_Activate() {
   const bool copyOrMove = mode == items::kMoveItem || mode == items::kCopyItem;
   ui_->chkCopyDeclarationOnly->setVisible(copyOrMove && !timeSlice);
   ui_->chkCopyDeclarationOnly->setEnabled(mode == items::kCopyItem &&
-                                          scenarios::CurrentSelection().EditScenarioName() != "BASE" && !timeSlice);
+                                          selection_.EditScenarioName() != "BASE" && !timeSlice);
   modFormUtilities::RestoreFormPosition(this);
   ui_->lvSets->viewport()->update();
   if (!core::IsTimesFamily() && (mode == items::kEditItem || mode == items::kBrowseItem) &&
@@ -327,7 +330,8 @@ void frmAddItem::UpdateOKButton() {
 
 void frmAddItem::cmdOK_Click() {
   const bool valueBoxUsable = ui_->txtCapUnitValue->isVisibleTo(this) && ui_->txtCapUnitValue->isEnabled();
-  if (itemdialog::ItemOkChain(database::ModelDatabase(), state_, *this).cmdOK_Click(valueBoxUsable)) accept();
+  if (itemdialog::ItemOkChain(model_, selection_.EditScenarioName(), state_, *this).cmdOK_Click(valueBoxUsable))
+    accept();
 }
 
 std::string frmAddItem::NameText() const { return Text(ui_->txtName->text()); }
@@ -350,7 +354,7 @@ void frmAddItem::SetCaptionAndInstructions() {
   const bool originChosen =
       copyOrMove && processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex()).has_value();
   const itemdialog::DialogTextsInput in =
-      state_.TextsInput(Text(ui_->cboRegion->currentText()), database::Model().Flags.HideForSingleRegion, originChosen);
+      state_.TextsInput(Text(ui_->cboRegion->currentText()), model_.Flags.HideForSingleRegion, originChosen);
   setWindowTitle(QText(itemdialog::WindowCaption(in)));
   ui_->lblMessage->setText(QText(itemdialog::Instructions(in)));
   if (copyOrMove) {
@@ -379,9 +383,9 @@ void frmAddItem::cboOriginScenario_Click() {
   if (scenario.empty()) {
     ui_->cboOriginName->clear();
   } else {
-    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::ModelDatabase(), state_.Component(), scenario,
-                                       state_.OldItem(), state_.OldRegion(),
-                                       database::Model().gcolSelectedRegions.Items(), state_.OriginGroupFlags());
+    processes::PopulateOriginNameCombo(ui_->cboOriginName, database::DatabaseOf(model_), state_.Component(), scenario,
+                                       state_.OldItem(), state_.OldRegion(), model_.gcolSelectedRegions.Items(),
+                                       state_.OriginGroupFlags());
     cboOriginName_Click();
   }
   UpdateOKButton();
@@ -390,7 +394,7 @@ void frmAddItem::cboOriginScenario_Click() {
 void frmAddItem::cboOriginName_Click() {
   const std::optional<processes::ItemAndRegion> origin =
       processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex());
-  if (state_.LoadOrigin(database::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : ""))
+  if (state_.LoadOrigin(database::DatabaseOf(model_), origin ? origin->item : "", origin ? origin->region : ""))
     SetInputOutputTabVisibility();
   SetCaptionAndInstructions();
   ui_->txtName->setText(QText(state_.OldItem()));
@@ -444,15 +448,15 @@ void frmAddItem::cboRegion_Click() {
 }
 
 void frmAddItem::PopulateVasIOC() {
-  dao::Database& db = database::ModelDatabase();
-  const database::OpenModel& openModel = database::Model();
+  dao::Database& db = database::DatabaseOf(model_);
+  const database::OpenModel& openModel = model_;
   itemdialog::IOGridFill fill;
-  fill.scenario = scenarios::CurrentSelection().EditScenarioName();
+  fill.scenario = selection_.EditScenarioName();
   fill.region = Text(ui_->cboRegion->currentText());
   fill.libraryTechnology = state_.LibraryTechnology();
   fill.technology = Text(ui_->txtName->text());
   fill.instances = itemdialog::ReadIOInstances(
-      db, {state_.OldScenario(), state_.OldItem(), state_.OldRegion(), state_.LibraryTechnology(),
+      openModel, {state_.OldScenario(), state_.OldItem(), state_.OldRegion(), state_.LibraryTechnology(),
            openModel.TechnologyLibraryLinked, openModel.TechnologyLibraryRegion});
   for (const itemdialog::IOInstance& instance : fill.instances)
     fill.comboLists.push_back(

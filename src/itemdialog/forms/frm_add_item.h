@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "itemdialog/add_item_state.h"
 #include "itemdialog/forms/item_units_binding.h"
 #include "items/item_dialog.h"
@@ -20,12 +22,18 @@
 namespace Ui {
 class frmAddItem;
 }
+namespace scenarios {
+class Selection;
+}
 
 class frmAddItem : public QDialog, public items::ItemDialog, private processes::ItemDialogView {
   Q_OBJECT
 
  public:
-  explicit frmAddItem(QWidget* parent = nullptr);
+  // An item of `model`, written to the editable scenario of `selection`; `settings` give the capacity
+  // parameter's caption and the data grids' column widths.
+  frmAddItem(database::OpenModel& model, const scenarios::Selection& selection, const core::Settings& settings,
+             QWidget* parent = nullptr);
   ~frmAddItem() override;
 
   // items::ItemDialog. A refused mode leaves a dialog that ShowModal does not open; any other
@@ -87,6 +95,8 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   void PopulateScenarioCombo(const std::string& scenario);
   void SetInputOutputTabVisibility();
 
+  database::OpenModel& model_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmAddItem> ui_;
   itemdialog::AddItemState state_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;

@@ -12,7 +12,6 @@
 
 #include "core/error_text.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "items/case_scen_entries.h"
 #include "regions/regions_with_data.h"
 #include "scenarios/forms/scenario_details.h"
@@ -31,7 +30,7 @@ class frmCaseScen::View : public QDialog {
     regionsWithData->setObjectName("mnuPopupRegionsWithDataInScenario");
     connect(regionsWithData, &QAction::triggered, this, [this] {
       if (const QTreeWidgetItem* current = ui.lvScenariosOrCases->currentItem())
-        modMultiRegion::ShowRegionsWithDataInScenario(database::ModelDatabase(),
+        modMultiRegion::ShowRegionsWithDataInScenario(database::DatabaseOf(picker_.model_),
                                                       current->text(0).toStdString());
     });
     ui.lvScenariosOrCases->installEventFilter(this);
@@ -48,7 +47,7 @@ class frmCaseScen::View : public QDialog {
 
   void SizeColumns() {
     const items::CaseScenColumnWidths widths =
-        items::CaseScenColumns(widgets::Twips(ui.lvScenariosOrCases->width()), database::Model().ScenarioNameWidth);
+        items::CaseScenColumns(widgets::Twips(ui.lvScenariosOrCases->width()), picker_.model_.ScenarioNameWidth);
     const auto pixels = [](double twips) { return widgets::Pixels(static_cast<int>(std::lround(std::max(twips, 0.0)))); };
     ui.lvScenariosOrCases->setColumnWidth(0, pixels(widths.name));
     ui.lvScenariosOrCases->setColumnWidth(1, pixels(widths.description));
@@ -80,7 +79,7 @@ class frmCaseScen::View : public QDialog {
       ui.lvScenariosOrCases->setFocus();
       return;
     }
-    scenarios::ShowScenarioDetails(database::ModelDatabase(), name);
+    scenarios::ShowScenarioDetails(database::DatabaseOf(picker_.model_), name);
   }
 
   void OK() {
@@ -107,23 +106,24 @@ std::unique_ptr<frmCaseScen>& ProgramPicker() {
 
 }  // namespace
 
-frmCaseScen::frmCaseScen() = default;
+frmCaseScen::frmCaseScen(database::OpenModel& model) : model_(model) {}
 
 frmCaseScen::~frmCaseScen() {
   if (window_ && QCoreApplication::instance()) delete window_.data();
 }
 
-frmCaseScen& frmCaseScen::Instance() {
+frmCaseScen& frmCaseScen::Instance(database::OpenModel& model) {
   std::unique_ptr<frmCaseScen>& picker = ProgramPicker();
-  if (!picker) picker = std::make_unique<frmCaseScen>();
+  if (!picker || &picker->model_ != &model) picker = std::make_unique<frmCaseScen>(model);
   return *picker;
 }
 
 void frmCaseScen::DropInstance() { ProgramPicker().reset(); }
 
-std::optional<std::vector<std::string>> frmCaseScen::Pick(const cases::CaseScenPickerRequest& request) {
+std::optional<std::vector<std::string>> frmCaseScen::Pick(database::OpenModel& model,
+                                                         const cases::CaseScenPickerRequest& request) {
   DropInstance();
-  frmCaseScen& picker = Instance();
+  frmCaseScen& picker = Instance(model);
   picker.SetCalledForCase(request.calledForCase);
   picker.SetMultiSelect(request.multiSelect);
   picker.SetCaption(request.caption);

@@ -3,8 +3,8 @@
 // the list from its recordset with AddItems, shows the picker and reads Cancel and, after OK,
 // SelectedCases.
 //
-// The program keeps one picker; a caller that wants a fresh one drops the old first
-// (DropInstance), and the batch editor reuses it so that its remembered sort stays. The window is
+// The program keeps one picker, on the open model; a caller that wants a fresh one drops the old
+// first (DropInstance), and the batch editor reuses it so that its remembered sort stays. The window is
 // made when a member first needs it (the picker's load: Cancel becomes True) and destroyed when
 // it closes; the results and the sort memory outlive it.
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cases/case_scen_picker.h"
+#include "database/open_model.h"
 #include "items/case_scen_entries.h"
 #include "platform/dao/keyed_collection.h"
 #include "platform/dao/recordset.h"
@@ -23,17 +24,19 @@ class QDialog;
 
 class frmCaseScen {
  public:
-  frmCaseScen();
+  // The scenario details and the regions with data are read from `model`.
+  explicit frmCaseScen(database::OpenModel& model);
   ~frmCaseScen();
   frmCaseScen(const frmCaseScen&) = delete;
   frmCaseScen& operator=(const frmCaseScen&) = delete;
 
-  // The program's picker, made when first asked for.
-  static frmCaseScen& Instance();
+  // The program's picker, made when first asked for or when asked for on another model.
+  static frmCaseScen& Instance(database::OpenModel& model);
   // Drops the program's picker: the next Instance() is a fresh one.
   static void DropInstance();
   // The whole use on a fresh picker, as the case procedures ask for it (installed by the main window).
-  static std::optional<std::vector<std::string>> Pick(const cases::CaseScenPickerRequest& request);
+  static std::optional<std::vector<std::string>> Pick(database::OpenModel& model,
+                                                      const cases::CaseScenPickerRequest& request);
 
   bool CalledForCase() const { return calledForCase_; }
   void SetCalledForCase(bool forCase) { calledForCase_ = forCase; }
@@ -62,6 +65,7 @@ class frmCaseScen {
   void ShowEntries(const std::vector<items::CaseScenEntry>& entries, const std::string& dateCaption,
                    const std::string& nameToSelect);
 
+  database::OpenModel& model_;
   bool calledForCase_ = false;
   bool multiSelect_ = false;
   bool cancel_ = true;

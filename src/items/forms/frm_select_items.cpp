@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "database/current_model.h"
 #include "ui_frm_select_items.h"
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
@@ -110,10 +109,11 @@ void frmSelectItems::SetCaption(const std::string& caption) {
   EnsureWindow().setWindowTitle(QString::fromStdString(caption));
 }
 
-void frmSelectItems::BeforeShow(const std::string& region, const std::vector<std::string>& itemsAlreadyInSpread,
+void frmSelectItems::BeforeShow(dao::Database& db, const std::string& region,
+                                const std::vector<std::string>& itemsAlreadyInSpread,
                                 const std::string& commodityTypeSpecified) {
   View& window = EnsureWindow();
-  choices_ = items::ReadCommodityChoices(database::ModelDatabase(), region, itemsAlreadyInSpread, commodityTypeSpecified);
+  choices_ = items::ReadCommodityChoices(db, region, itemsAlreadyInSpread, commodityTypeSpecified);
   window.ShowChoices();
 }
 

@@ -28,8 +28,8 @@ class frmSelectItems {
 
   void SetCaption(const std::string& caption);
   // Fills the list with the commodities of `region` ("" for every region) of the commodity type
-  // ("" for every type), less the names of `itemsAlreadyInSpread`. An empty list disables OK.
-  void BeforeShow(const std::string& region, const std::vector<std::string>& itemsAlreadyInSpread,
+  // ("" for every type) in `db`, less the names of `itemsAlreadyInSpread`. An empty list disables OK.
+  void BeforeShow(dao::Database& db, const std::string& region, const std::vector<std::string>& itemsAlreadyInSpread,
                   const std::string& commodityTypeSpecified);
   void OkEnable(bool enabled);
 

@@ -23,7 +23,8 @@ std::string KeyOf(const QTreeWidgetItem* node) { return node->data(0, kKeyRole).
 
 }  // namespace
 
-frmUnits::frmUnits(dao::Database& db, QWidget* parent) : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmUnits>()) {
+frmUnits::frmUnits(dao::Database& db, QWidget* parent)
+    : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmUnits>()) {
   ui_->setupUi(this);
   const auto on = [this](QPushButton* button, void (frmUnits::*handler)()) {
     connect(button, &QPushButton::clicked, this,

@@ -37,7 +37,8 @@ struct DialogArguments {
   std::int32_t groupFlag = 0;
 };
 
-using Handler = std::optional<HandledItem> (*)(const CommandSubject&, CSelector&, const ItemDialogResult&, std::int32_t);
+using Handler =
+    std::optional<HandledItem> (*)(const CommandSubject&, CSelector&, const ItemDialogResult&, std::int32_t);
 
 Handler HandlerOf(ItemDialogKind kind) {
   switch (kind) {

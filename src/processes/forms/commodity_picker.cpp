@@ -9,7 +9,7 @@ std::optional<std::vector<items::CommodityChoice>> SelectItemsPicker::Pick(const
                                                                             const std::vector<std::string>& leaveOut) {
   frmSelectItems& picker = frmSelectItems::Instance();
   picker.SetCaption(caption);
-  picker.BeforeShow(region, leaveOut, "");
+  picker.BeforeShow(db_, region, leaveOut, "");
   picker.Show();
   if (picker.Cancel()) return std::nullopt;
   std::vector<items::CommodityChoice> picked;

@@ -1,14 +1,21 @@
 #pragma once
 // The process dialog's Add picks commodities in the program's commodity picker (frmSelectItems).
 
+#include "platform/dao/database.h"
 #include "processes/commodity_grids.h"
 
 namespace processes {
 
 class SelectItemsPicker : public CommodityPicker {
  public:
+  // Offers the commodities of `db`.
+  explicit SelectItemsPicker(dao::Database& db) : db_(db) {}
+
   std::optional<std::vector<items::CommodityChoice>> Pick(const std::string& caption, const std::string& region,
                                                           const std::vector<std::string>& leaveOut) override;
+
+ private:
+  dao::Database& db_;
 };
 
 }  // namespace processes

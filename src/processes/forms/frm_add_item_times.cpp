@@ -4,13 +4,11 @@
 #include <QStyle>
 
 #include "core/text_helpers.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "processes/forms/origin_name_combo.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "ui_frmAddItemTIMES.h"
 #include "widgets/combo_helpers.h"
 #include "widgets/form_placement.h"
@@ -25,7 +23,14 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-frmAddItemTIMES::frmAddItemTIMES(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmAddItemTIMES>()) {
+frmAddItemTIMES::frmAddItemTIMES(database::OpenModel& model, const scenarios::Selection& selection,
+                                 const core::Settings& settings, QWidget* parent)
+    : QDialog(parent),
+      model_(model),
+      selection_(selection),
+      capacityParameter_(settings.Family.CapacityParameter),
+      ui_(std::make_unique<Ui::frmAddItemTIMES>()),
+      picker_(database::DatabaseOf(model)) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   fixedSize_ = modFormUtilities::OpeningSize(this);
@@ -35,7 +40,7 @@ frmAddItemTIMES::frmAddItemTIMES(QWidget* parent) : QDialog(parent), ui_(std::ma
   for (QComboBox* combo : {ui_->cboScenario, ui_->cboOriginScenario, ui_->cboOriginName}) combo->setFont(fixedPitch);
   setsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
   unitsBinding_ = std::make_unique<processes::ProcessUnitsBinding>(
-      dialog_.units, database::ModelDatabase(),
+      dialog_.units, database::DatabaseOf(model_),
       processes::UnitControls{ui_->lblTechActUnits, ui_->cboTechActUnits, ui_->lblTechCapUnits, ui_->cboTechCapUnits,
                               ui_->lblCapUnitValue, ui_->txtCapUnitValue, ui_->cmdChangeUnits, ui_->cmdCancel});
   gridViews_ = std::make_unique<processes::CommodityGridViews>(
@@ -72,7 +77,7 @@ void frmAddItemTIMES::ConnectControls() {
 }
 
 void frmAddItemTIMES::Form_Load() {
-  const database::OpenModel& state = database::Model();
+  const database::OpenModel& state = model_;
   ui_->txtName->setMaxLength(state.ItemNameWidth - 2);
   const int descriptionWidth = state.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : kSmallestDescriptionWidth);
@@ -80,7 +85,7 @@ void frmAddItemTIMES::Form_Load() {
 
 void frmAddItemTIMES::BeforeShow(std::string& sComponent, std::string& sOldItem, std::string& sOldRegion,
                                  std::string& sOldScenario, std::int32_t& nMode, std::int32_t& lGroupFlag) {
-  dialog_.BeforeShow(database::ModelDatabase(), sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
+  dialog_.BeforeShow(database::DatabaseOf(model_), sComponent, sOldItem, sOldRegion, sOldScenario, nMode, lGroupFlag);
   MeasureLayout();
   if (nMode == items::kNewItem)
     SetUpForNew();
@@ -117,7 +122,7 @@ void frmAddItemTIMES::ArrangeForMode() {
     regions->setCurrentIndex(0);
     return;
   }
-  modMultiRegion::PopulateRegionsCombo(regions, database::Model(), true, nullptr, true);
+  modMultiRegion::PopulateRegionsCombo(regions, model_, true, nullptr, true);
   if (processes::RememberedRegion().empty())
     regions->setCurrentIndex(regions->count() > 0 ? 0 : -1);
   else
@@ -126,27 +131,26 @@ void frmAddItemTIMES::ArrangeForMode() {
 }
 
 void frmAddItemTIMES::SetUpForNew() {
-  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
+  PopulateScenarioCombo(selection_.EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
-  dialog_.PopulateSetTree(database::ModelDatabase());
+  dialog_.PopulateSetTree(model_);
   dialog_.retainParamInstances = false;
 }
 
 void frmAddItemTIMES::SetUpForEditOrBrowse() {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model_);
   dialog_.ReadDescription(db);
-  PopulateScenarioCombo(dialog_.m_nMode == items::kEditItem ? scenarios::CurrentSelection().EditScenarioName()
-                                                            : dialog_.OldScenario());
+  PopulateScenarioCombo(dialog_.m_nMode == items::kEditItem ? selection_.EditScenarioName() : dialog_.OldScenario());
   ui_->lblItem->setText("Name, Desc:");
   ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
   ui_->txtComment->setPlainText(QString::fromStdString(dialog_.InitialComment()));
-  dialog_.PopulateSetTree(db);
+  dialog_.PopulateSetTree(model_);
   ShowRetainOption();
 }
 
 void frmAddItemTIMES::SetUpForCopyOrMove() {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model_);
   if (dialog_.m_nMode == items::kMoveItem) {
     ui_->optMoveFrom->setChecked(true);
     optMoveFrom_Click();
@@ -155,19 +159,19 @@ void frmAddItemTIMES::SetUpForCopyOrMove() {
     optCopyFrom_Click();
   }
   dialog_.ReadDescription(db);
-  const bool deletedOffered = !(dialog_.Component() == "T" && database::Model().TechnologyLibraryLinked);
+  const bool deletedOffered = !(dialog_.Component() == "T" && model_.TechnologyLibraryLinked);
   ListUtils::PopulateScenarioCombo(ui_->cboOriginScenario, dialog_.OldScenario(), {}, true, deletedOffered);
   // A scenario not offered (_DELETED with the library linked) stays the origin, with the item opened on.
   if (ui_->cboOriginScenario->currentIndex() >= 0) cboOriginScenario_Click();
   ui_->lblOriginItem->setText("Name, Desc:");
-  PopulateScenarioCombo(scenarios::CurrentSelection().EditScenarioName());
+  PopulateScenarioCombo(selection_.EditScenarioName());
   ui_->lblItem->setText("Name, Desc:");
   ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   ui_->txtDescription->setText(QString::fromStdString(dialog_.m_sDescription));
   ui_->txtComment->setPlainText(QString::fromStdString(dialog_.CopiedComment()));
   ui_->tvSets->setEnabled(true);
   ui_->lvSets->setEnabled(true);
-  dialog_.PopulateSetTree(db);
+  dialog_.PopulateSetTree(model_);
   ShowRetainOption();
 }
 
@@ -181,8 +185,8 @@ void frmAddItemTIMES::PopulateScenarioCombo(const std::string& scenario) {
 }
 
 void frmAddItemTIMES::ApplyModeControls() {
-  const processes::ModeControls shown = dialog_.Controls(database::Model().Flags.HideForSingleRegion,
-                                                         scenarios::CurrentSelection().EditScenarioName());
+  const processes::ModeControls shown =
+      dialog_.Controls(model_.Flags.HideForSingleRegion, selection_.EditScenarioName());
   Ui::frmAddItemTIMES& ui = *ui_;
   ui.fraCopyMoveOpts->setVisible(shown.copyAreaShown);
   ui.fraCopyFrom->setVisible(shown.copyAreaShown);
@@ -218,9 +222,8 @@ void frmAddItemTIMES::ApplyModeControls() {
 
 void frmAddItemTIMES::PrepareDialog() {
   const processes::DialogTexts texts =
-      dialog_.Texts(Text(ui_->cboRegion->currentText()), database::Model().Flags.HideForSingleRegion,
-                    !ListUtils::GetComboTextPart(ui_->cboOriginName, 1).empty(),
-                    scenarios::CurrentSelection().EditScenarioName());
+      dialog_.Texts(Text(ui_->cboRegion->currentText()), model_.Flags.HideForSingleRegion,
+                    !ListUtils::GetComboTextPart(ui_->cboOriginName, 1).empty(), selection_.EditScenarioName());
   for (QLabel* label : {ui_->lblIOCommodities_0, ui_->lblIOCommodities_1})
     label->setText(QString::fromStdString(
         modUtilities::ReplaceAll(modUtilities::ReplaceAll(Text(label->text()), "/Change", ""), "/change", "")));
@@ -230,7 +233,7 @@ void frmAddItemTIMES::PrepareDialog() {
   ApplyModeControls();
   if (dialog_.m_nMode == items::kCopyItem) ui_->optCopyFrom->setChecked(true);
   if (dialog_.m_nMode == items::kMoveItem) ui_->optMoveFrom->setChecked(true);
-  if (dialog_.Component() == "T") dialog_.ReloadTopology(database::ModelDatabase(), Text(ui_->txtName->text()));
+  if (dialog_.Component() == "T") dialog_.ReloadTopology(database::DatabaseOf(model_), Text(ui_->txtName->text()));
 }
 
 void frmAddItemTIMES::showEvent(QShowEvent* event) {
@@ -268,8 +271,7 @@ void frmAddItemTIMES::done(int result) {
 }
 
 void frmAddItemTIMES::cmdOK_Click() {
-  processes::ProcessOkChain chain(database::Model(), scenarios::CurrentSelection().EditScenarioName(),
-                                  core::State().Family.CapacityParameter, dialog_, *this);
+  processes::ProcessOkChain chain(model_, selection_.EditScenarioName(), capacityParameter_, dialog_, *this);
   if (chain.cmdOK_Click()) accept();
 }
 
@@ -316,16 +318,16 @@ void frmAddItemTIMES::cboOriginScenario_Click() {
     ui_->cboOriginName->clear();
     return;
   }
-  processes::PopulateOriginNameCombo(ui_->cboOriginName, database::ModelDatabase(), dialog_.Component(), scenario,
-                                     dialog_.OldItem(), dialog_.OldRegion(),
-                                     database::Model().gcolSelectedRegions.Items(), dialog_.OriginGroupFlags());
+  processes::PopulateOriginNameCombo(ui_->cboOriginName, database::DatabaseOf(model_), dialog_.Component(), scenario,
+                                     dialog_.OldItem(), dialog_.OldRegion(), model_.gcolSelectedRegions.Items(),
+                                     dialog_.OriginGroupFlags());
   cboOriginName_Click();
 }
 
 void frmAddItemTIMES::cboOriginName_Click() {
   const std::optional<processes::ItemAndRegion> origin =
       processes::OriginOfEntry(ui_->cboOriginName, ui_->cboOriginName->currentIndex());
-  dialog_.LoadOrigin(database::ModelDatabase(), origin ? origin->item : "", origin ? origin->region : "");
+  dialog_.LoadOrigin(database::DatabaseOf(model_), origin ? origin->item : "", origin ? origin->region : "");
   PrepareDialog();
   ui_->txtName->setText(QString::fromStdString(dialog_.OldItem()));
   if (dialog_.OldRegion().empty())

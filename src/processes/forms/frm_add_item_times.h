@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "items/item_dialog.h"
 #include "processes/forms/commodity_grid_views.h"
 #include "processes/forms/commodity_picker.h"
@@ -21,12 +23,18 @@
 namespace Ui {
 class frmAddItemTIMES;
 }
+namespace scenarios {
+class Selection;
+}
 
 class frmAddItemTIMES : public QDialog, public items::ItemDialog, private processes::ProcessDialogView {
   Q_OBJECT
 
  public:
-  explicit frmAddItemTIMES(QWidget* parent = nullptr);
+  // A process of `model`, written to the editable scenario of `selection`; `settings` name the
+  // capacity parameter.
+  frmAddItemTIMES(database::OpenModel& model, const scenarios::Selection& selection, const core::Settings& settings,
+                  QWidget* parent = nullptr);
   ~frmAddItemTIMES() override;
 
   // items::ItemDialog. A failure of BeforeShow reaches the command, which shows it.
@@ -94,6 +102,9 @@ class frmAddItemTIMES : public QDialog, public items::ItemDialog, private proces
   void PopulateScenarioCombo(const std::string& scenario);
   void ApplyModeControls();
 
+  database::OpenModel& model_;
+  const scenarios::Selection& selection_;
+  std::string capacityParameter_;
   std::unique_ptr<Ui::frmAddItemTIMES> ui_;
   processes::ProcessDialog dialog_;
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;

@@ -167,12 +167,12 @@ void TimeSliceDialog::SetUpLevelTree() {
   if (menmMode == core::kNewItem) {
     mblnLoading = false;
     msIniParent.clear();
-    sets.PopulateSetTree(Db(), msComponent);
+    sets.PopulateSetTree(Opened(), msComponent);
     sets.SelectRootSetNodeIfLeaf();
   } else if (menmMode > core::kNewItem && menmMode <= core::kCopyItem) {
     mblnLoading = true;
     msIniParent = modNewTimeSliceTIMES::GetParentTimeSlice(Db(), msIniRegion, msIniItem);
-    sets.PopulateSetTree(Db(), msComponent);
+    sets.PopulateSetTree(Opened(), msComponent);
     sets.SelectSetNodeOfFlags(MaskToCreatableFlags(mlIniGroupFlags));
     mblnLoading = false;
   }

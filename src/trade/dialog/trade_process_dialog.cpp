@@ -103,7 +103,7 @@ void TradeProcessDialog::InitSetsAndUnits() {
   units.SetUnitsEditable(mode != core::kBrowseItem && mode != core::kMoveItem && mode != core::kCopyItem);
   units.DisableUnitControls();
   units.ClearUnitControls();
-  sets.PopulateSetTree(db_, kComponent);
+  sets.PopulateSetTree(model_, kComponent);
   if (mode == core::kNewItem)
     sets.SelectRootSetNodeIfLeaf();
   else if (EditOrBrowse(mode))

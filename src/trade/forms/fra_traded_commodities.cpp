@@ -15,10 +15,10 @@ std::string Tick(bool ticked) { return ticked ? "1" : "0"; }
 
 }  // namespace
 
-fraTradedCommodities::fraTradedCommodities(QWidget* parent)
+fraTradedCommodities::fraTradedCommodities(dao::Database& db, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::fraTradedCommodities>()),
-      ownPicker_(std::make_unique<tradeforms::SelectItemsPicker>()),
+      ownPicker_(std::make_unique<tradeforms::SelectItemsPicker>(db)),
       picker_(ownPicker_.get()) {
   ui_->setupUi(this);
   grid::SheetGrid& sheet = Grid();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "grid/sheet_grid_listener.h"
+#include "platform/dao/database.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 
 namespace Ui {
@@ -21,7 +22,8 @@ class fraTradedCommodities : public QWidget, private grid::SheetGridListener {
   Q_OBJECT
 
  public:
-  explicit fraTradedCommodities(QWidget* parent = nullptr);
+  // "Add Comm..." offers the commodities of `db` unless another picker is set.
+  explicit fraTradedCommodities(dao::Database& db, QWidget* parent = nullptr);
   ~fraTradedCommodities() override;
 
   // Works on `tabs` from now on; `changed` runs after every command the user gives here.

@@ -39,7 +39,7 @@ frmAddItemTIMESTradeProcess::frmAddItemTIMESTradeProcess(const database::OpenMod
       ui_(std::make_unique<Ui::frmAddItemTIMESTradeProcess>()),
       dialog_(model, selection, *this) {
   ui_->setupUi(this);
-  fraTradedCommodities_ = new fraTradedCommodities(ui_->tabTradedCommodities);
+  fraTradedCommodities_ = new fraTradedCommodities(database::DatabaseOf(model), ui_->tabTradedCommodities);
   ui_->layoutTradedCommoditiesTab->addWidget(fraTradedCommodities_);
   fraTradeMatrix_ = new fraTradeMatrix(gridColour, ui_->tabTradeMatrix);
   ui_->layoutTradeMatrixTab->addWidget(fraTradeMatrix_);

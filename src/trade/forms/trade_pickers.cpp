@@ -10,7 +10,7 @@ std::optional<std::vector<trade::TradedCommodity>> SelectItemsPicker::Pick(const
                                                                            const std::string& commodityType) {
   frmSelectItems& picker = frmSelectItems::Instance();
   picker.SetCaption(caption);
-  picker.BeforeShow("", leaveOut, commodityType);
+  picker.BeforeShow(db_, "", leaveOut, commodityType);
   picker.Show();
   if (picker.Cancel()) return std::nullopt;
   std::vector<trade::TradedCommodity> picked;

@@ -2,6 +2,7 @@
 // The program's pick lists behind the trade tabs' pickers: frmSelectItems for "Add Comm..." and
 // frmChoose for a commodity cell's "View Commodity Names and Descriptions".
 
+#include "platform/dao/database.h"
 #include "trade/dialog/trade_commodity_tabs.h"
 #include "trade/region_commodity_pick.h"
 
@@ -9,9 +10,15 @@ namespace tradeforms {
 
 class SelectItemsPicker : public trade::TradedCommodityPicker {
  public:
+  // Offers the commodities of `db`.
+  explicit SelectItemsPicker(dao::Database& db) : db_(db) {}
+
   std::optional<std::vector<trade::TradedCommodity>> Pick(const std::string& caption,
                                                           const std::vector<std::string>& leaveOut,
                                                           const std::string& commodityType) override;
+
+ private:
+  dao::Database& db_;
 };
 
 class ChooseListChooser : public trade::RegionCommodityChooser {
