@@ -43,6 +43,7 @@ frmAddItem::frmAddItem(database::OpenModel& model, const scenarios::Selection& s
       selection_(selection),
       ui_(std::make_unique<Ui::frmAddItem>()),
       state_(model, selection),
+      otherFamily_(settings.Family.ModelFamilyName == core::kMarkalFamilyName),
       capacityQuestion_(database::DatabaseOf(model), settings.Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -112,7 +113,7 @@ void frmAddItem::BeforeShow(std::string& sComponent, std::string& sOldItem, std:
   if (state_.Component() == "S")
     widgets::InstallKeyFilter(ui_->txtName, [this](int& code) { StochasticNameKeyPress(code); });
   else
-    widgets::InstallItemNameFilter(ui_->txtName, state_.Component());
+    widgets::InstallItemNameFilter(ui_->txtName, state_.Component(), "an Item", otherFamily_);
   MeasureLayout();
   if (!(core::IsTimesFamily() && state_.Component() == "W")) {
     const bool timeSlices = state_.Component() == "W";

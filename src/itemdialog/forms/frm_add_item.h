@@ -99,6 +99,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmAddItem> ui_;
   itemdialog::AddItemState state_;
+  bool otherFamily_;  // the other family's time-slice names take no signs
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
   std::unique_ptr<itemdialog::IOCommodityGrid> ioGrid_;
