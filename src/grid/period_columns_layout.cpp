@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 
 namespace grid {
 
@@ -13,8 +11,8 @@ constexpr std::size_t kPeriodWidthKind = 12;  // TSDATA (core/grid_column_widths
 
 }  // namespace
 
-void LayOutKeyAndPeriodColumns(SheetGrid& grid, int rowCount, std::span<const KeyColumn> keys, Colour backColour) {
-  const std::vector<std::int32_t>& years = database::Model().Periods.PeriodYears;
+void LayOutKeyAndPeriodColumns(SheetGrid& grid, int rowCount, std::span<const KeyColumn> keys, Colour backColour,
+                               const std::vector<std::int32_t>& years, const std::array<double, 18>& widths) {
   const int keyCount = static_cast<int>(keys.size());
   const int cols = keyCount + static_cast<int>(years.size());
   grid.ClearBlockText(-1, -1, -1, -1);
@@ -24,7 +22,6 @@ void LayOutKeyAndPeriodColumns(SheetGrid& grid, int rowCount, std::span<const Ke
   grid.SetLock({-1, -1, -1, -1}, true);
   grid.SetBackColour({-1, -1, -1, -1}, backColour);
   grid.Apply({keyCount + 1, -1, cols, -1}, {.decimals = 4, .kind = CellKind::Number});
-  const auto& widths = core::State().gdColWidths;
   for (int c = 1; c <= keyCount; ++c) {
     grid.SetColWidth(c, widths[keys[static_cast<std::size_t>(c - 1)].widthKind]);
     grid.SetColumnCaption(c, keys[static_cast<std::size_t>(c - 1)].header);

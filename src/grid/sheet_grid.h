@@ -11,7 +11,7 @@
 // filter criteria grids). Bound, it shows the rows of a record source on a database connection,
 // read lazily a block at a time, and writes a user's edits back to the base table only when asked:
 //
-//   grid.SetRecordSource(database::ModelDatabase(), source);
+//   grid.SetRecordSource(database::DatabaseOf(model), source);
 //   grid.Refresh();                                  // counts; MaxRows() becomes RecordCount()
 //   grid.SetMaxRows(grid.RecordCount() + 1);         // an add row after the records (Edit Data)
 //   ... the user edits a cell: the listener's Change(col, row) ...

@@ -172,7 +172,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
     if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
-      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State().Options,
+      filters::ShowResolveRuleBasedConstraint(database::Model(), core::State(),
                                               scenarios::CurrentSelection().SelectedScenarioNames(), constraint->item,
                                               constraint->region);
   };
@@ -320,6 +320,16 @@ void frmHome::UnloadRES() {
   if (res_) res_->close();
   res_ = nullptr;  // the window is deleted later; the next show makes a new one
 }
+
+database::OpenModel& frmHome::Model() { return database::Model(); }
+
+const core::Settings& frmHome::ProgramSettings() { return core::State(); }
+
+scenarios::Selection& frmHome::Selection() { return scenarios::CurrentSelection(); }
+
+int frmHome::DataMode() { return core::State().DataMode; }
+
+void frmHome::SetDataMode(int mode) { core::State().DataMode = mode; }
 
 std::string frmHome::CurrentItem() { return dataPage_->CurrentItem(); }
 

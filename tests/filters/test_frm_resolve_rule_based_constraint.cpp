@@ -52,7 +52,7 @@ class ResolveDialog : public ::testing::Test {
     basGlob::LoadComponentLookups();
     scenarios::CurrentSelection().SetSelectedScenarioNames({"BASE", "S1", "_DELETED"});
     core::State().gdColWidths.fill(8);
-    dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), core::State().Options);
+    dialog = std::make_unique<frmResolveRuleBasedConstraint>(database::Model(), core::State());
     dialog->SetItemSelected("C1");
     dialog->SetRegionSelected("R1");
     dialog->BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());
@@ -165,7 +165,7 @@ TEST_F(ResolveDialog, SelectCaseOffersTheCasesOfTheRegionWithTheCurrentOneSelect
   EXPECT_EQ(basGlob::GetTblUniversalValue(runs::kResolveCaseKey).TextOr(""), "K1");
 
   // A region without cases is told so.
-  frmResolveRuleBasedConstraint other(database::Model(), core::State().Options);
+  frmResolveRuleBasedConstraint other(database::Model(), core::State());
   other.SetItemSelected("C1");
   other.SetRegionSelected("R2");
   other.BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());

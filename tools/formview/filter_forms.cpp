@@ -67,7 +67,7 @@ void ShowResolveRuleBasedConstraint(const std::string& argument) {
     if (const std::string name = scenario.Get(0).ToText(); !name.empty() && name[0] != '_') selected.push_back(name);
   scenarios::CurrentSelection().SetSelectedScenarioNames(std::move(selected));
   ListUtils::LoadGridColumnWidths(1);
-  frmResolveRuleBasedConstraint dialog(database::Model(), core::State().Options);
+  frmResolveRuleBasedConstraint dialog(database::Model(), core::State());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(constraint.Get(1).ToText());
   dialog.BeforeShow(scenarios::CurrentSelection().SelectedScenarioNames());

@@ -135,7 +135,8 @@ void frmBrowseParamsInSpread::FitColumnsToTexts() {
 }
 
 void frmBrowseParamsInSpread::SetUpGrid() {
-  grid::LayOutKeyAndPeriodColumns(Grid(), static_cast<int>(rows_.size()), kKeys, kOtherRowColour);
+  grid::LayOutKeyAndPeriodColumns(Grid(), static_cast<int>(rows_.size()), kKeys, kOtherRowColour,
+                                 model_.Periods.PeriodYears, settings_.gdColWidths);
 }
 
 void frmBrowseParamsInSpread::FillGridRow(int row, const diagram::DerivedEmissionRow& derived) {

@@ -44,8 +44,8 @@ void Warn(const std::string& text, const std::string& title) {
 }  // namespace
 
 frmResolveRuleBasedConstraint::frmResolveRuleBasedConstraint(database::OpenModel& model,
-                                                             const core::ProgramOptions& options, QWidget* parent)
-    : QDialog(parent), model_(model), options_(options), ui_(std::make_unique<Ui::frmResolveRuleBasedConstraint>()) {
+                                                             const core::Settings& settings, QWidget* parent)
+    : QDialog(parent), model_(model), settings_(settings), ui_(std::make_unique<Ui::frmResolveRuleBasedConstraint>()) {
   ui_->setupUi(this);
   Grid().SetListener(this);
   connect(ui_->cmdSelectCase, &QPushButton::clicked, this, &frmResolveRuleBasedConstraint::cmdSelectCase_Click);
@@ -62,7 +62,7 @@ grid::SheetGrid& frmResolveRuleBasedConstraint::Grid() { return ui_->vasBPIS->Gr
 void frmResolveRuleBasedConstraint::BeforeShow(const std::vector<std::string>& selectedScenarios) {
   runs::CreateTempCaseComprisingSelectedScenarios(database::DatabaseOf(model_), region_, selectedScenarios);
   InitialiseDialog();
-  Grid().SetTextTips(options_.SpreadTextTipEnabled, options_.SpreadTextTipDelay);
+  Grid().SetTextTips(settings_.Options.SpreadTextTipEnabled, settings_.Options.SpreadTextTipDelay);
 }
 
 void frmResolveRuleBasedConstraint::InitialiseDialog() {
@@ -189,7 +189,8 @@ void frmResolveRuleBasedConstraint::cmdResolve_Click() {
 
 void frmResolveRuleBasedConstraint::LayoutGrid(int rowCount) {
   grid::SheetGrid& grid = Grid();
-  grid::LayOutKeyAndPeriodColumns(grid, rowCount, kKeys, kLightGreen);
+  grid::LayOutKeyAndPeriodColumns(grid, rowCount, kKeys, kLightGreen, model_.Periods.PeriodYears,
+                                 settings_.gdColWidths);
   const std::array<std::string, 6> captions = runs::ResolvedItemCaptions(database::DatabaseOf(model_), rows_);
   for (int i = 0; i < 6; ++i) {
     const std::string& caption = captions[static_cast<size_t>(i)];
@@ -211,7 +212,7 @@ void frmResolveRuleBasedConstraint::FillGridRow(int row, const runs::ResolvedRow
 
 std::optional<std::string> frmResolveRuleBasedConstraint::GetCellTextTip(int col, int row) const {
   if (row < 1 || row > static_cast<int>(rows_.size()) || rows_[static_cast<size_t>(row - 1)].leftOut) return std::nullopt;
-  if (ui_->vasBPIS->Grid().BackColour(col, row) == options_.ProblemColor) return std::nullopt;
+  if (ui_->vasBPIS->Grid().BackColour(col, row) == settings_.Options.ProblemColor) return std::nullopt;
   return runs::ResolvedCellTip(rows_[static_cast<size_t>(row - 1)], col);
 }
 
@@ -224,10 +225,10 @@ void frmResolveRuleBasedConstraint::TextTipFetch(int col, int row, bool& multiLi
 
 namespace filters {
 
-void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::ProgramOptions& options,
+void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::Settings& settings,
                                     const std::vector<std::string>& selectedScenarios, const std::string& item,
                                     const std::string& region) {
-  frmResolveRuleBasedConstraint dialog(model, options, QApplication::activeWindow());
+  frmResolveRuleBasedConstraint dialog(model, settings, QApplication::activeWindow());
   dialog.SetItemSelected(item);
   dialog.SetRegionSelected(region);
   dialog.BeforeShow(selectedScenarios);

@@ -28,8 +28,8 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
   Q_OBJECT
 
  public:
-  // A dialog on the model, its grid's text tips and colours as the options give them.
-  frmResolveRuleBasedConstraint(database::OpenModel& model, const core::ProgramOptions& options,
+  // A dialog on the model, its grid's text tips, colours and column widths as the settings give them.
+  frmResolveRuleBasedConstraint(database::OpenModel& model, const core::Settings& settings,
                                 QWidget* parent = nullptr);
   ~frmResolveRuleBasedConstraint() override;
 
@@ -60,7 +60,7 @@ class frmResolveRuleBasedConstraint : public QDialog, private grid::SheetGridLis
   std::string CaseName() const;
 
   database::OpenModel& model_;
-  const core::ProgramOptions& options_;
+  const core::Settings& settings_;
   std::unique_ptr<Ui::frmResolveRuleBasedConstraint> ui_;
   std::string item_;
   std::vector<std::string> caseScenarios_;  // those of the case shown
@@ -73,7 +73,7 @@ namespace filters {
 
 // Shows the dialog on the model for the constraint in the region and a temporary case of the
 // selected scenarios, modally, in a new window.
-void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::ProgramOptions& options,
+void ShowResolveRuleBasedConstraint(database::OpenModel& model, const core::Settings& settings,
                                     const std::vector<std::string>& selectedScenarios, const std::string& item,
                                     const std::string& region);
 
