@@ -94,8 +94,10 @@ constexpr int kDefaultHeight = 8500;
 // The first opening's width: as designed, or wider, as far as the screen allows, until every
 // column of the home page's lists shows.
 int OpeningWidth(const QWidget& client) {
-  const auto need = [&client](const char* list) {
-    const double twips = ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(client.findChild<QTreeWidget*>(list));
+  const database::OpenModel* model = database::CurrentModel();
+  const int names = model ? model->ScenarioNameWidth : database::kDefaultScenarioNameWidth;
+  const auto need = [&client, names](const char* list) {
+    const double twips = ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(client.findChild<QTreeWidget*>(list), names);
     return static_cast<int>(std::ceil(twips));
   };
   const int lists = std::max(shell::ClientWidthForLists(need("lvScenarios"), need("lvSelectedScenarios")),
@@ -150,7 +152,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_ = new QWidget;
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
-  core::SetUnitConflictDialog(items::ShowUnitConflict);
+  core::SetUnitConflictDialog([](const core::UnitConflictRequest& request) {
+    return items::ShowUnitConflict(database::ModelDatabase(), scenarios::CurrentSelection(), core::State().Family,
+                                   request);
+  });
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
@@ -171,7 +176,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
                                                       items::InstalledParameterDialogs().operatorParam, name);
   };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
-    if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
+    if (const auto constraint = items::RuleBasedConstraintToResolve(database::Model(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(database::Model(), core::State(),
                                               scenarios::CurrentSelection().SelectedScenarioNames(), constraint->item,
                                               constraint->region);

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "database/current_model.h"
 #include "shell/frm_home.h"
 #include "shell/home_layout.h"
 #include "widgets/form_placement.h"
@@ -71,8 +72,9 @@ void frmHome::Form_Resize() {
   }
   for (const char* list : {"lvScenarios", "lvSelectedScenarios", "lvCases", "lvSelectedCases"})
     ListUtils::SizeScenarioOrCaseListColumns(client_->findChild<QTreeWidget*>(list));
+  const database::OpenModel* model = database::CurrentModel();
   for (int i = 0; auto* itemList = client_->findChild<QTreeWidget*>(IndexedQName("lvItems", i)); ++i)
-    ListUtils::ResizeListViewColumns(itemList);
+    ListUtils::ResizeListViewColumns(itemList, model ? model->ItemNameWidth : database::kDefaultItemNameWidth);
 }
 
 void frmHome::ResizeTables(bool bForceResize) {

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QSignalBlocker>
 
+#include "core/program_state.h"
 #include "regions/forms/regions_combo_box.h"
 #include "scenarios/forms/scenario_combo.h"
 #include "timeslices/forms/order_list_view.h"
@@ -34,7 +35,7 @@ frmAddItemTIMESTimeSlice::frmAddItemTIMESTimeSlice(const database::OpenModel& mo
   ui_->cboScenario->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   dialog_.SetView(this);
   levelsBinding_ = std::make_unique<processes::SetMembershipBinding>(dialog_.sets, ui_->tvSets, ui_->lvSets);
-  widgets::InstallItemNameFilter(ui_->txtName, "W");
+  widgets::InstallItemNameFilter(ui_->txtName, "W", "an Item", !core::IsTimesFamily());
   widgets::InstallNoQuotesFilter(ui_->txtDescription);
   modFormUtilities::SelectAllTextOnFocus(ui_->txtComment);
   ConnectControls();
