@@ -1,17 +1,15 @@
 #include "grid/display_filter.h"
 
-#include "core/program_state.h"
-
 namespace {
 
 constexpr int kResults = 3;
 
 }  // namespace
 
-DisplayFilter::ModeSet& DisplayFilter::Current() { return core::State().DataMode == kResults ? results_ : data_; }
+DisplayFilter::ModeSet& DisplayFilter::Current() { return *m_dataMode == kResults ? results_ : data_; }
 
 const DisplayFilter::ModeSet& DisplayFilter::Current() const {
-  return core::State().DataMode == kResults ? results_ : data_;
+  return *m_dataMode == kResults ? results_ : data_;
 }
 
 const std::string& DisplayFilter::Filter() const { return Current().filter; }

@@ -2,14 +2,11 @@
 // rows, clearing values, and the arithmetic functions' keys.
 #include <algorithm>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "grid/grid_controller.h"
 #include "grid/grid_functions.h"
 #include "grid/sheet_grid.h"
 #include "grid/sheet_grid_key_codes.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace {
 
@@ -26,8 +23,7 @@ void Inform(const std::string& text) { ui::CurrentPrompt().Say(text, ui::Buttons
 
 void CTable::SpreadDblClick(int Col, int Row) {
   if (Col != 0) return;
-  const core::ProgramState& state = core::State();
-  if (state.DataMode != kEditData) {
+  if (DataMode() != kEditData) {
     Inform("You must be in edit mode to add or delete data.");
     return;
   }
@@ -52,7 +48,7 @@ void CTable::SpreadDblClick(int Col, int Row) {
   const std::string scenario = sheet.CellText(1, Row);
   if (!IsEditableScenario(scenario)) {
     Inform("You cannot delete data for scenario " + scenario + " while editing scenario " +
-           scenarios::CurrentSelection().EditScenarioName() + ".");
+           m_inputs.selection.EditScenarioName() + ".");
     return;
   }
   RemoveRecord();
@@ -63,8 +59,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
   const grid::Block selected = sheet.SelBlock();
   const int C = selected.col1, R = selected.row1;
   const bool onAddRow = IsAddRow(R);
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = Model();
   const int keyColumns = openModel.Flags.IEColumn ? 12 : 11;
   const int lastKeyColumn = m_bTID ? 11 : keyColumns;
   const int lastYearColumn = openModel.Periods.PeriodCount + keyColumns;
@@ -90,7 +85,7 @@ void CTable::KeyDown(int& KeyCode, int Shift) {
     return;
   }
   if (KeyCode != kKeyDelete) return;
-  if (state.DataMode != kEditData) {
+  if (DataMode() != kEditData) {
     Inform("You must be in edit mode to perform deletions.");
     return;
   }

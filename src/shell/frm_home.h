@@ -110,6 +110,7 @@ class frmHome : public QMainWindow,
   void ShowRESForCurrentItem();
   // Closes the diagram window when it is open.
   void UnloadRES() override;
+  grid::ControllerInputs GridControllerInputs() override;
   // What the diagram window asks of this one.
   std::string CurrentItem() override;
   void ChangeItemByName(const std::string& component, const std::string& key) override;

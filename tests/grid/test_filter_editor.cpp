@@ -43,7 +43,7 @@ struct Tab {
   }
   grid::SheetGrid tsGrid, tidGrid;
   gridtest::TabSelector selector;
-  CTable ts, tid;
+  CTable ts{testsupport::ProgramGridInputs()}, tid{testsupport::ProgramGridInputs()};
 };
 
 class FilterDialog : public gridtest::GridControllerTest {

@@ -19,7 +19,7 @@ TEST_F(FilterWindow, ShowsTheTabsCriteria) {
   core::State().DataMode = gridtest::kEdit;
   CTable& ts = Table("T", false, 31);
   grid::SheetGrid tidGrid;
-  CTable tid;
+  CTable tid(testsupport::ProgramGridInputs());
   tid.Construct(true, &tidGrid, &tidGrid);
   tid.AddToSelector("T", selector_.get());
   selector_->tables.push_back(&tid);

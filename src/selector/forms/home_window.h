@@ -1,6 +1,8 @@
 #pragma once
 // What the data page asks of the main window that holds it. The main window implements it.
 
+#include "grid/grid_controller_inputs.h"
+
 class QWidget;
 
 namespace selector {
@@ -21,6 +23,9 @@ class HomeWindow {
   virtual void RefreshModifyDates() = 0;
   // Closes the energy system diagram window when the home page is shown.
   virtual void UnloadRES() = 0;
+  // What the data grids' controllers read: the open model, the settings, the selection and the
+  // data mode the main window holds.
+  virtual grid::ControllerInputs GridControllerInputs() = 0;
 };
 
 }  // namespace selector
