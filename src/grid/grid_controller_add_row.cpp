@@ -76,7 +76,7 @@ void CTable::FillParameterListBySets() {
   const std::string scenario = m_vasTable->CellText(1, addRow);
   std::int32_t flagsOR = 0;
   std::int32_t flagsAND = 0;
-  m_cselParent->GetFlagsSelORandAND(scenario, flagsOR, flagsAND);
+  m_cselParent->GetFlagsSelORandAND(Db(), scenario, flagsOR, flagsAND);
   std::vector<std::string> present;
   if (!m_bMultipleItemsSelected)
     for (int r = 1; r < addRow; ++r)

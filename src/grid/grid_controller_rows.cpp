@@ -273,8 +273,10 @@ void CTable::AfterNewRecord(int Row) {
 // trade row only the trade tab, by its region.
 void CTable::RegisterNewRecord(const std::string& parameter, const std::string& region,
                                const std::vector<std::string>& items) const {
+  const std::string& edited = m_inputs.selection.EditScenarioName();
   if (modNewImportExcel::IsBiTradeSetName(parameter)) {
-    if (selector::SelectorState* trade = selector::FindSelector("H")) trade->RegisterRegionItemModifiedDirty(region);
+    if (selector::SelectorState* trade = selector::FindSelector("H"))
+      trade->RegisterRegionItemModifiedDirty(region, edited);
   } else {
     dao::Reader components = Db().OpenReader(
         "SELECT Component1, Component2, Component3, Component4, Component5, Component6 FROM tblPARAMDATA "
@@ -283,10 +285,11 @@ void CTable::RegisterNewRecord(const std::string& parameter, const std::string& 
     if (components.Next())
       for (int p = 0; p < static_cast<int>(items.size()); ++p)
         if (selector::SelectorState* tab = selector::FindSelector(components.Get(p).TextOr()))
-          tab->RegisterRegionItemModifiedDirty(modMultiRegion::MakeItemRegionKey(items[static_cast<size_t>(p)], region));
+          tab->RegisterRegionItemModifiedDirty(modMultiRegion::MakeItemRegionKey(items[static_cast<size_t>(p)], region),
+                                               edited);
   }
   if (selector::SelectorState* parameters = selector::FindSelector("P"))
-    parameters->RegisterRegionItemModifiedDirty(parameter);
+    parameters->RegisterRegionItemModifiedDirty(parameter, edited);
 }
 
 int CTable::GetNextAddRowCol() const {

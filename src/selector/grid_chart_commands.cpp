@@ -4,7 +4,7 @@
 
 #include "core/error_text.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "selector/grid_charts.h"
@@ -89,7 +89,7 @@ void mnuToolsExport_Click() {
     } else {
       throw dao::DbError(kExtractDeclined, "There is no data selected on the spread sheet!");
     }
-    database::OpenModel& state = database::Model();
+    database::OpenModel& state = page->Model();
     database::ExtractColumnModes& modes = page->CurrentSelector()->IsOnTradeTab() ? state.ExtractColumnDisplayModesTrade
                                                                               : state.ExtractColumnDisplayModes;
     database::ExtractColumnModes chosen = modes;

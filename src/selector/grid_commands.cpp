@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 #include "selector/grid_page.h"
 #include "selector/grid_target.h"
@@ -148,7 +147,7 @@ void mnuPopupTableFilterParamRecordsOptions_Click(int index) {
 
 void mnuPopupTableAdd_Click() {
   GridTarget* grid = ActiveGrid();
-  if (grid && core::State().DataMode == kEditData) grid->SpreadDblClick(0, grid->MaxRows());
+  if (grid && CurrentGridPage()->DataMode() == kEditData) grid->SpreadDblClick(0, grid->MaxRows());
 }
 
 void mnuPopupTableDelete_Click() {

@@ -1,6 +1,6 @@
 // The TS and TID filter of the current tab from the toolbar, the Tools menu and the grid popup,
 // its form, and the Tools entries on the grids' columns and add rows.
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/grid_column_widths.h"
 #include "platform/prompt/prompt.h"
 #include "selector/grid_page.h"
@@ -109,7 +109,7 @@ void mnuToolsFilterByForm_Click() {
   if (!tab) return;
   const std::optional<FilterFormResult> result = tab->page->ShowFilterForm(tab->selector->mbAllItemsSelected);
   if (!result) return;
-  database::Model().CurrentRowCompOption = result->rowCompOption;
+  tab->page->Model().CurrentRowCompOption = result->rowCompOption;
   tab->page->Repaint();
   ui::BusyCursor busy;
   SetGridFilterButtonState(true, true, true);

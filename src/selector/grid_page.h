@@ -9,6 +9,10 @@
 
 #include "platform/prompt/prompt.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace selector {
 
 class GridTarget;
@@ -26,6 +30,10 @@ struct FilterFormResult {
 class GridPage {
  public:
   virtual ~GridPage() = default;
+  // The open model the page shows (raises error 91 while none is open) and its data mode (1 Edit
+  // Data, 2 Browse Data, 3 Results).
+  virtual database::OpenModel& Model() const = 0;
+  virtual int DataMode() const = 0;
 
   // The current tab's controllers and selector; nullptr without a tab.
   virtual GridTarget* TimeSeriesGrid() = 0;

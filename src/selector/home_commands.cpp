@@ -4,10 +4,9 @@
 #include <stdexcept>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/scenario_lookups.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/data_page_port.h"
 #include "timeslices/season_time_of_day.h"
 
@@ -66,16 +65,17 @@ void MarkComponentSelectorsDirty(const std::string& component) {
 void ChangeCurrentGroup() {
   if (DataPagePort* page = CurrentDataPage()) page->ChangeCurrentGroup();
 }
-void RestoreMissingZYsRegIndependent() {
-  RestoreMissingZYsRegIndependent([](dao::Database&, const std::string& region, std::string& restored, bool& failed) {
-    return modNewTimeSlice::MissingZYItemsToRestore(database::Model(), region, restored, &failed);
-  });
+void RestoreMissingZYsRegIndependent(const database::OpenModel& model, const std::string& editScenario) {
+  RestoreMissingZYsRegIndependent(
+      database::DatabaseOf(model), editScenario,
+      [&model](dao::Database&, const std::string& region, std::string& restored, bool& failed) {
+        return modNewTimeSlice::MissingZYItemsToRestore(model, region, restored, &failed);
+      });
 }
-void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {
+void RestoreMissingZYsRegIndependent(dao::Database& db, const std::string& editScenario, const ZYRestore& restore) {
   DataPagePort* page = CurrentDataPage();
   const std::optional<PrintoutInputs> tab = page ? page->CurrentTabPrintoutInputs() : std::nullopt;
   if (!tab || tab->component != "W") return;
-  dao::Database& db = database::ModelDatabase();
   std::string restored;
   bool done = false;
   bool failed = false;
@@ -86,7 +86,7 @@ void RestoreMissingZYsRegIndependent(const ZYRestore& restore) {
       transaction.Rollback();
       return;
     }
-    if (done && !basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName()))
+    if (done && !basGlob::StampScenarioModified(editScenario))
       throw std::runtime_error("basGlob::StampScenarioModified did not complete");
     transaction.Commit();
   } catch (const std::exception& error) {

@@ -12,6 +12,10 @@
 #include "selector/parameter_information.h"
 #include "selector/printout_inputs.h"
 
+namespace database {
+struct OpenModel;
+}
+
 namespace selector {
 
 // Home page "Edit Data" and View, "&Edit Data": the data page in Edit Data mode.
@@ -62,13 +66,13 @@ void MarkComponentSelectorsDirty(const std::string& component);
 void ChangeCurrentGroup();
 // On the time-slice tab of the other family: restores the missing season-time-of-day time slices
 // in every region and stamps the edited scenario in one transaction, then rebuilds the list and
-// names them; or says that none was missing.
-void RestoreMissingZYsRegIndependent();
+// names them; or says that none was missing. `editScenario` is the scenario stamped.
+void RestoreMissingZYsRegIndependent(const database::OpenModel& model, const std::string& editScenario);
 // The same with another restore: true with the names restored; false when none was missing, or
 // with `failed` set after the restore has told its failure.
 using ZYRestore =
     std::function<bool(dao::Database& db, const std::string& region, std::string& restored, bool& failed)>;
-void RestoreMissingZYsRegIndependent(const ZYRestore& restore);
+void RestoreMissingZYsRegIndependent(dao::Database& db, const std::string& editScenario, const ZYRestore& restore);
 // Selects every item of the current list; 1 when the user asked to apply a grid filter first.
 int SelectAllItems(bool prompt);
 // After Region Management: marks the lists its changes touch and rebuilds the current one, once

@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/value.h"
 #include "platform/folders/program_folders.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace selector {
 
@@ -21,19 +20,18 @@ std::string ShownDateNow() {
 
 }  // namespace
 
-void TakeProgramWideInputs(PrintoutInputs& inputs) {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
-  inputs.dataMode = state.DataMode;
+void TakeProgramWideInputs(PrintoutInputs& inputs, const database::OpenModel& openModel, const core::Settings& settings,
+                           int dataMode, const std::vector<std::string>& selectedScenarios) {
+  inputs.dataMode = dataMode;
   inputs.timesFamily = core::IsTimesFamily();
   inputs.itemNameWidth = openModel.ItemNameWidth;
   inputs.hideForSingleRegion = openModel.Flags.HideForSingleRegion;
   inputs.selectedRegions = openModel.gcolSelectedRegions.Items();
-  inputs.selectedScenarios = scenarios::CurrentSelection().SelectedScenarioNames();
+  inputs.selectedScenarios = selectedScenarios;
   inputs.periodColumnNames = openModel.Periods.PeriodColumnNames;
   inputs.periodYears = openModel.Periods.PeriodYears;
   inputs.databasePath = openModel.ModelDatabasePath;
-  inputs.workFolder = folders::ProgramPath(state.WorkFolder);
+  inputs.workFolder = folders::ProgramPath(settings.WorkFolder);
   inputs.date = ShownDateNow();
 }
 

@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace core {
+struct Settings;
+}
+namespace database {
+struct OpenModel;
+}
+
 namespace selector {
 
 struct PrintoutInputs {
@@ -36,6 +43,8 @@ struct PrintoutInputs {
   std::string date;        // now, as yyyy/mm/dd hh:nn
 };
 
-void TakeProgramWideInputs(PrintoutInputs& inputs);
+// The program-wide part, from the open model, the settings, the data mode and the selected scenarios.
+void TakeProgramWideInputs(PrintoutInputs& inputs, const database::OpenModel& openModel, const core::Settings& settings,
+                           int dataMode, const std::vector<std::string>& selectedScenarios);
 
 }  // namespace selector

@@ -1,9 +1,7 @@
 // The selection of a selector as the grids read it, and its register of edited keys.
 #include "core/program_state.h"
 #include "core/quoted_sql_list.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
-#include "scenarios/selection/current_selection.h"
 #include "selector/selector_state.h"
 
 namespace selector {
@@ -67,13 +65,13 @@ std::string SelectorState::BuildCommaStringFromRegionsInCollections() const {
   return ListUtils::BuildQuotedSqlList(regions);
 }
 
-void SelectorState::RegisterRegionItemModifiedDirty(const std::string& strItemRegion) {
-  if (scenarios::CurrentSelection().EditScenarioName() == "BASE") return;
+void SelectorState::RegisterRegionItemModifiedDirty(const std::string& strItemRegion, const std::string& editScenario) {
+  if (editScenario == "BASE") return;
   if (!mcolRegionItemsModifiedDirty.Contains(strItemRegion))
     mcolRegionItemsModifiedDirty.Add(strItemRegion, strItemRegion);
 }
 
-void SelectorState::GetFlagsSelORandAND(const std::string& scenario, std::int32_t& lFlagsSelOR,
+void SelectorState::GetFlagsSelORandAND(dao::Database& db, const std::string& scenario, std::int32_t& lFlagsSelOR,
                                         std::int32_t& lFlagsSelAND) const {
   lFlagsSelOR = 0;
   lFlagsSelAND = 2147483647;
@@ -90,21 +88,20 @@ void SelectorState::GetFlagsSelORandAND(const std::string& scenario, std::int32_
     sql += "AND " + selection.text;
     params.insert(params.end(), selection.params.begin(), selection.params.end());
   }
-  for (dao::Reader rows = database::ModelDatabase().OpenReader(sql, params); rows.Next();) {
+  for (dao::Reader rows = db.OpenReader(sql, params); rows.Next();) {
     const auto flags = static_cast<std::int32_t>(rows.GetLong(0));
     lFlagsSelOR |= flags;
     lFlagsSelAND &= flags;
   }
 }
 
-int SelectorState::ParameterSheetViewForSelection() const {
+int SelectorState::ParameterSheetViewForSelection(dao::Database& db) const {
   const dao::BoundSql& selection = msSQLRegionItemsForSpreadRecordSource;
   const std::string table = Component() == "P" ? "tblParamData" : "tblParamResults";
   bool timeSeries = false;
   bool timeIndependent = false;
-  for (dao::Reader rows = database::ModelDatabase().OpenReader("SELECT DISTINCT TID FROM " + table + " WHERE " +
-                                                               selection.text,
-                                                           selection.params);
+  for (dao::Reader rows = db.OpenReader("SELECT DISTINCT TID FROM " + table + " WHERE " + selection.text,
+                                        selection.params);
        rows.Next();) {
     if (rows.IsNull(0)) continue;
     (rows.Get(0).ToBool() ? timeIndependent : timeSeries) = true;

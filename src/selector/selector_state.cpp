@@ -15,8 +15,11 @@ constexpr const char* kLibraryRegion = "_LIBRARY";
 
 }  // namespace
 
-SelectorState::SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex)
-    : miParentsTabIndex(parentsTabIndex), msComponent(std::move(component)), mbHasDefaultUnits(hasDefaultUnits) {
+SelectorState::SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex, DataModeOf dataMode)
+    : miParentsTabIndex(parentsTabIndex),
+      msComponent(std::move(component)),
+      dataMode_(std::move(dataMode)),
+      mbHasDefaultUnits(hasDefaultUnits) {
   dataModes_.spreadSheetView = kBothGrids;
   const ItemPositions positions = ItemPositionsOf(msComponent, core::IsTimesFamily());
   msItemPos[0] = positions.own;
@@ -36,10 +39,10 @@ const SelectorState::ModeSettings& SelectorState::SettingsForDataMode(int dataMo
   return dataMode == kResults ? results_ : dataModes_;
 }
 
-SelectorState::ModeSettings& SelectorState::CurrentSettings() { return SettingsForDataMode(core::State().DataMode); }
+SelectorState::ModeSettings& SelectorState::CurrentSettings() { return SettingsForDataMode(dataMode_()); }
 
 const SelectorState::ModeSettings& SelectorState::CurrentSettings() const {
-  return SettingsForDataMode(core::State().DataMode);
+  return SettingsForDataMode(dataMode_());
 }
 
 int SelectorState::SpreadSheetView() const { return CurrentSettings().spreadSheetView; }
@@ -63,13 +66,13 @@ void SelectorState::SetFilterName(const std::string& name) { CurrentSettings().f
 const std::string& SelectorState::FilterDescription() const { return CurrentSettings().filterDescription; }
 
 void SelectorState::SetFilterDescription(const std::string& description) {
-  SetFilterDescriptionForDataMode(core::State().DataMode, description);
+  SetFilterDescriptionForDataMode(dataMode_(), description);
 }
 
 const std::string& SelectorState::FilterRowComp() const { return CurrentSettings().filterRowComp; }
 
 void SelectorState::SetFilterRowComp(const std::string& rowComparison) {
-  SetFilterRowCompForDataMode(core::State().DataMode, rowComparison);
+  SetFilterRowCompForDataMode(dataMode_(), rowComparison);
 }
 
 const std::string& SelectorState::FilterNameForDataMode(int dataMode) const {

@@ -6,6 +6,7 @@
 // controls and its operations; the grid controllers see their selector through this class.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,12 @@ inline constexpr int kBothGrids = 2;
 
 class SelectorState {
  public:
+  // The data mode shown (0 none, 1 Edit Data, 2 Browse Data, 3 Results), read at each call.
+  using DataModeOf = std::function<int()>;
+
   // The selector of the tab at `parentsTabIndex` (for the results selector "R", the parameter
-  // tab's); nothing is read from the database.
-  SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex);
+  // tab's); nothing is read from the database. `dataMode` chooses the settings of the current mode.
+  SelectorState(std::string component, bool hasDefaultUnits, int parentsTabIndex, DataModeOf dataMode);
   virtual ~SelectorState();
   SelectorState(const SelectorState&) = delete;
   SelectorState& operator=(const SelectorState&) = delete;
@@ -85,7 +89,7 @@ class SelectorState {
   bool DisableFilterRefresh() const { return mbDisableFilterRefresh; }
   void SetDisableFilterRefresh(bool disable) { mbDisableFilterRefresh = disable; }
 
-  // --- Settings of the current data mode (program state's DataMode when called) ---
+  // --- Settings of the current data mode (the data mode when called) ---
   int SpreadSheetView() const;  // kTimeSeriesGridOnly, kTimeIndependentGridOnly or kBothGrids
   bool FilterApplied() const;
   void SetFilterAppliedForCurrentMode(bool applied);
@@ -136,14 +140,15 @@ class SelectorState {
   static std::string BuildCommaStringFromItemsInOneRegionsCollection(const std::vector<std::string>& regionItems);
   std::string BuildCommaStringFromRegionsInCollections() const;
   // Remembers a key the grids edited (item "!" region, a parameter, a region on the trade tab)
-  // for the next marks pass; each key once; nothing while BASE is edited.
-  void RegisterRegionItemModifiedDirty(const std::string& strItemRegion);
+  // for the next marks pass; each key once; nothing while BASE is the edited scenario.
+  void RegisterRegionItemModifiedDirty(const std::string& strItemRegion, const std::string& editScenario);
   // The OR and the AND of the set flags that the selected items have in BASE and the scenario
   // (tblSETS); 0 and 2147483647 when there is none.
-  void GetFlagsSelORandAND(const std::string& scenario, std::int32_t& lFlagsSelOR, std::int32_t& lFlagsSelAND) const;
+  void GetFlagsSelORandAND(dao::Database& db, const std::string& scenario, std::int32_t& lFlagsSelOR,
+                           std::int32_t& lFlagsSelAND) const;
   // On a parameter tab, the grids the selected parameters need: 0 time-series parameters only,
   // 2 both kinds, 1 no time-series parameter.
-  int ParameterSheetViewForSelection() const;
+  int ParameterSheetViewForSelection(dao::Database& db) const;
   const dao::KeyedCollection<std::string>& RegisteredModifiedKeys() const { return mcolRegionItemsModifiedDirty; }
 
  protected:
@@ -177,6 +182,7 @@ class SelectorState {
   std::string msComponentDescription;
   std::string msComponentTruePlural;
   std::string msItemPos[2];
+  DataModeOf dataMode_;
   bool mbHasDefaultUnits = false;
   bool mbIsDirty = false;
   bool mbRebuildFilter = false;

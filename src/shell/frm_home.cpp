@@ -326,6 +326,16 @@ void frmHome::UnloadRES() {
   res_ = nullptr;  // the window is deleted later; the next show makes a new one
 }
 
+database::OpenModel& frmHome::Model() { return database::Model(); }
+
+const core::Settings& frmHome::ProgramSettings() { return core::State(); }
+
+scenarios::Selection& frmHome::Selection() { return scenarios::CurrentSelection(); }
+
+int frmHome::DataMode() { return core::State().DataMode; }
+
+void frmHome::SetDataMode(int mode) { core::State().DataMode = mode; }
+
 std::string frmHome::CurrentItem() { return dataPage_->CurrentItem(); }
 
 void frmHome::ChangeItemByName(const std::string& component, const std::string& key) {

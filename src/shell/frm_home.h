@@ -111,6 +111,12 @@ class frmHome : public QMainWindow,
   // Closes the diagram window when it is open.
   void UnloadRES() override;
   grid::ControllerInputs GridControllerInputs() override;
+  // What the data page works on: the open model, the settings, the selection and the data mode.
+  database::OpenModel& Model() override;
+  const core::Settings& ProgramSettings() override;
+  scenarios::Selection& Selection() override;
+  int DataMode() override;
+  void SetDataMode(int mode) override;
   // What the diagram window asks of this one.
   std::string CurrentItem() override;
   void ChangeItemByName(const std::string& component, const std::string& key) override;

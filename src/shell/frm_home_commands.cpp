@@ -437,7 +437,7 @@ void frmHome::mnuEmptyDeletedScenario_Click() {
 
 void frmHome::mnuEditRestoreMissingZYs_Click() {
   if (EditingBase("You can only restore missing Season-Time of Day TimeSlices when the BASE scenario is editable!"))
-    selector::RestoreMissingZYsRegIndependent();
+    selector::RestoreMissingZYsRegIndependent(database::Model(), scenarios::CurrentSelection().EditScenarioName());
 }
 
 void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {

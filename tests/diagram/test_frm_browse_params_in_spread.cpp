@@ -30,7 +30,7 @@ constexpr const char* kFirstLine = "The spread displays Emissions Derived from E
 
 class SelectorTab : public selector::SelectorState {
  public:
-  explicit SelectorTab(const std::string& component) : SelectorState(component, false, 0) {}
+  explicit SelectorTab(const std::string& component) : SelectorState(component, false, 0, [] { return 0; }) {}
   CTable* FindCtable(std::string_view) const override { return nullptr; }
   void Select(const std::string& region, const std::string& item) {
     GetOrAddRegionCollection(region).push_back(item);

@@ -39,7 +39,9 @@ using Selection = std::vector<std::pair<std::string, std::vector<std::string>>>;
 // A tab's selector that knows its grid controllers, as the data page's does.
 class TabSelector : public selector::SelectorState {
  public:
-  using SelectorState::SelectorState;
+  // In the data mode the test sets.
+  TabSelector(const std::string& component, bool hasDefaultUnits, int parentsTabIndex)
+      : SelectorState(component, hasDefaultUnits, parentsTabIndex, [] { return core::State().DataMode; }) {}
   CTable* FindCtable(std::string_view name) const override {
     for (CTable* table : tables)
       if (table->id() == name) return table;

@@ -16,7 +16,7 @@ constexpr std::int32_t kOperatorParameters = 1073741824;
 // current, and a row for the current entry.
 class ParameterTab : public items::DeletionTab {
  public:
-  ParameterTab() : state_("P", false, 0) {}
+  ParameterTab() : state_("P", false, 0, [] { return core::State().DataMode; }) {}
   selector::SelectorState& State() override { return state_; }
   std::int32_t GroupFilterFlags() const override { return kOperatorParameters; }
   bool PositionItemsRecordset(const std::string&, const std::string&) override { return true; }

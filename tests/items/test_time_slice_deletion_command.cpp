@@ -93,9 +93,10 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);
-  selector::RestoreMissingZYsRegIndependent();
+  selector::RestoreMissingZYsRegIndependent(Page().Model(), Page().Selection().EditScenarioName());
   deletiontest::MarkList(tab);
-  selector::RestoreMissingZYsRegIndependent([](dao::Database&, const std::string& region, std::string& restored, bool&) {
+  selector::RestoreMissingZYsRegIndependent(database::DatabaseOf(Page().Model()), Page().Selection().EditScenarioName(),
+                                            [](dao::Database&, const std::string& region, std::string& restored, bool&) {
     EXPECT_EQ(region, "-");
     restored = "'S-D', 'W-D'";
     return true;

@@ -35,7 +35,7 @@ TEST(ResultsPage, TheImportedRowsOfTheCaseAreShown) {
   openModel.gcolSelectedRegions.Add("REG1", "REG1");
 
   // The results selector on the parameter tab, with both parameters selected.
-  selector::SelectorState results("R", false, 8);
+  selector::SelectorState results("R", false, 8, [] { return core::State().DataMode; });
   results.GetOrAddRegionCollection("").insert(results.GetOrAddRegionCollection("").end(), {"VAR_CAP", "REG_OBJ"});
   results.miNumItemsSelected = 2;
   results.msSQLRegionItemsForSpreadRecordSource = results.BuildSelectedItemsInList(results.ClusterItemPos());

@@ -90,7 +90,7 @@ class RecordingGrid : public selector::GridTarget {
 
 class TestSelector : public selector::SelectorState {
  public:
-  TestSelector() : SelectorState("T", false, 2) {}
+  TestSelector() : SelectorState("T", false, 2, [] { return core::State().DataMode; }) {}
   void SetView(int view) { StoreSpreadSheetView(view); }
 };
 
@@ -111,6 +111,8 @@ class FakePage : public selector::GridPage {
   Calls calls;
   bool comboMemory = false;
 
+  database::OpenModel& Model() const override { return database::Model(); }
+  int DataMode() const override { return core::State().DataMode; }
   selector::GridTarget* TimeSeriesGrid() override { return ts; }
   selector::GridTarget* TimeIndependentGrid() override { return tid; }
   selector::SelectorState* CurrentSelector() override { return &selector; }
@@ -679,7 +681,7 @@ TEST_F(ChartCommands, AnalyzeWithExcel) {
 TEST_F(ChartCommands, TheColumnModesAreRememberedApartForTheTradeTab) {
   class TradeSelector : public selector::SelectorState {
    public:
-    TradeSelector() : SelectorState("H", false, 3) {}
+    TradeSelector() : SelectorState("H", false, 3, [] { return core::State().DataMode; }) {}
   };
   class TradePage : public FakePage {
    public:

@@ -151,7 +151,7 @@ TEST_F(ItemListsOnThePage, AColumnClickRebuildsOnlyForAnotherOrder) {
 TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
   CSelector& processes = ShowTab(kProcessesTab, 1);
   scenarios::CurrentSelection().SetEditScenarioName("BASE");
-  processes.RegisterRegionItemModifiedDirty("PSCEN!REGION1");
+  processes.RegisterRegionItemModifiedDirty("PSCEN!REGION1", "BASE");
   EXPECT_TRUE(processes.RegisteredModifiedKeys().Empty());
 
   scenarios::CurrentSelection().SetEditScenarioName("HIGH");
@@ -174,8 +174,8 @@ TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.key);
     setData(modMultiRegion::GetItemFromItemRegionKey(step.key), step.data);
-    processes.RegisterRegionItemModifiedDirty(step.key);
-    processes.RegisterRegionItemModifiedDirty(step.key);
+    processes.RegisterRegionItemModifiedDirty(step.key, "HIGH");
+    processes.RegisterRegionItemModifiedDirty(step.key, "HIGH");
     EXPECT_EQ(processes.RegisteredModifiedKeys().Count(), 1u);
     processes.DisplayModifiedItemIndicators();
     EXPECT_EQ(Mark(processes, step.key), step.mark);
@@ -184,11 +184,11 @@ TEST_F(ItemListsOnThePage, TheMarksPassUpdatesOnlyTheRegisteredRows) {
 
   // A key without a row is passed over and forgotten; with the library-region tables nothing
   // changes and the register stays.
-  processes.RegisterRegionItemModifiedDirty("GONE!REGION1");
+  processes.RegisterRegionItemModifiedDirty("GONE!REGION1", "HIGH");
   processes.DisplayModifiedItemIndicators();
   EXPECT_TRUE(processes.RegisteredModifiedKeys().Empty());
   setData("A1", true);
-  processes.RegisterRegionItemModifiedDirty("A1!REGION1");
+  processes.RegisterRegionItemModifiedDirty("A1!REGION1", "HIGH");
   database::Model().LibraryRegionDatabase = true;
   processes.DisplayModifiedItemIndicators();
   EXPECT_EQ(Mark(processes, "A1!REGION1"), "");
@@ -210,13 +210,13 @@ TEST_F(ItemListsOnThePage, ParametersAndTradeRowsInTheMarksPass) {
   dao::Database& db = database::ModelDatabase();
   db.Execute("INSERT INTO tblTDATA (Region, Item1, ScenarioName, Parameter) VALUES ('REGION1', 'A1', 'HIGH', "
              "'ACT_BND')");
-  for (const char* parameter : {"PRC_CAPACT", "ACT_BND"}) parameters.RegisterRegionItemModifiedDirty(parameter);
+  for (const char* parameter : {"PRC_CAPACT", "ACT_BND"}) parameters.RegisterRegionItemModifiedDirty(parameter, "HIGH");
   parameters.DisplayModifiedItemIndicators();
   EXPECT_EQ(Mark(parameters, "PRC_CAPACT"), "M");  // by its time-independent row
   EXPECT_EQ(Mark(parameters, "ACT_BND"), "M");     // by its time-series row
   db.Execute("DELETE FROM tblTDATA WHERE ScenarioName = 'HIGH'");
   db.Execute("DELETE FROM tblTIDDATA WHERE ScenarioName = 'HIGH'");
-  for (const char* parameter : {"PRC_CAPACT", "ACT_BND"}) parameters.RegisterRegionItemModifiedDirty(parameter);
+  for (const char* parameter : {"PRC_CAPACT", "ACT_BND"}) parameters.RegisterRegionItemModifiedDirty(parameter, "HIGH");
   parameters.DisplayModifiedItemIndicators();
   EXPECT_EQ(Mark(parameters, "PRC_CAPACT"), "");
   EXPECT_EQ(Mark(parameters, "ACT_BND"), "");
@@ -229,7 +229,7 @@ TEST_F(ItemListsOnThePage, ParametersAndTradeRowsInTheMarksPass) {
   trade.mlvItems->addTopLevelItem(row);
   db.Execute("INSERT INTO tblTIDDATA (Region, Item1, ScenarioName, Parameter, Value) VALUES ('REGION1', 'ANNUAL', "
              "'HIGH', 'G_YRFR', 1)");
-  trade.RegisterRegionItemModifiedDirty("REGION1");
+  trade.RegisterRegionItemModifiedDirty("REGION1", "HIGH");
   trade.DisplayModifiedItemIndicators();
   EXPECT_EQ(row->text(2), "M");
 }

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "database/current_model.h"
 #include "selector/forms/frm_edit_param.h"
 #include "selector/forms/frm_parameter_info.h"
 #include "selector/param_properties.h"
 #include "shell/shell_testing.h"
-#include "support/opened_model.h"
 #include "ui_frmEditParam.h"
 #include "ui_frmParameterInfo.h"
 
@@ -111,12 +109,8 @@ TEST(ParamProperties, TheBoxesReadBack) {
 
 class EditParam : public ShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    model.emplace();  // the grid's parameter properties are edited with a model open
-  }
   void Show(int dataMode, bool tid) {
-    core::State().DataMode = dataMode;
+    dialog.DataMode = dataMode;
     dialog.ShortName = "NCAP_COST";
     dialog.Description = "Investment cost";
     dialog.DecimalPlaces = 2;
@@ -127,7 +121,6 @@ class EditParam : public ShellTest {
     dialog.show();
   }
   Ui::frmEditParam& Ui() { return dialog.Controls(); }
-  std::optional<testsupport::OpenedModel> model;
   frmEditParam dialog;
 };
 
@@ -173,7 +166,7 @@ TEST_F(EditParam, TheBoxesShowThePropertiesAndOKReadsThemBack) {
 }
 
 TEST_F(EditParam, AnEmptyDescriptionDisablesOKAndALongOneIsCut) {
-  database::Model().DescriptionWidths[3] = 10;
+  dialog.DescriptionWidth = 10;
   Show(1, false);
   Ui().txtDescription->setPlainText("");
   EXPECT_FALSE(Ui().cmdOK->isEnabled());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <memory>
 #include <string>
 
 #include "database/component_lookups.h"
@@ -30,29 +31,31 @@ class SetsFilterDialog : public shelltest::ShellTest {
     testsupport::OpenModelFile(model.Path());
     database::Model().Flags.NewGroup = true;
     basGlob::LoadComponentLookups();
+    dialog = std::make_unique<frmEnhanceSubsetItems>(database::Model());
   }
   void TearDown() override {
+    dialog.reset();
     database::SetCurrentModel(nullptr);
     ShellTest::TearDown();
   }
-  Ui::frmEnhanceSubsetItems& Ui() { return dialog.Controls(); }
+  Ui::frmEnhanceSubsetItems& Ui() { return dialog->Controls(); }
   void ClickEntry(const std::string& key) {
     QTreeWidgetItem* entry = ListUtils::FindItemByKey(Ui().lvSets, key);
     ASSERT_TRUE(entry) << key;
-    dialog.lvSets_ItemClick(entry);
+    dialog->lvSets_ItemClick(entry);
   }
-  void ClickNode(const std::string& key) { dialog.tvSets_NodeClick(ListUtils::FindItemByKey(Ui().tvSets, key)); }
+  void ClickNode(const std::string& key) { dialog->tvSets_NodeClick(ListUtils::FindItemByKey(Ui().tvSets, key)); }
   std::string SelectedNode() { return ListUtils::ItemKey(Ui().tvSets->currentItem()); }
   std::string Current() { return Ui().txtCurrentFlag->text().toStdString(); }
   long long SavedRows() { return database::ModelDatabase().Scalar("SELECT count(*) FROM tblUserGroups").ToLong(); }
 
   testsupport::ModelFixture model;
-  frmEnhanceSubsetItems dialog;
+  std::unique_ptr<frmEnhanceSubsetItems> dialog;
 };
 
 TEST_F(SetsFilterDialog, ANodePlusOneTickIsSavedOnceWithTheNewNames) {
-  ASSERT_TRUE(dialog.Populate(2, "E"));  // the set DEM selects its node
-  EXPECT_EQ(dialog.windowTitle(), "Set Memberships Items Filter - Commodities");
+  ASSERT_TRUE(dialog->Populate(2, "E"));  // the set DEM selects its node
+  EXPECT_EQ(dialog->windowTitle(), "Set Memberships Items Filter - Commodities");
   EXPECT_EQ(SelectedNode(), "3E");
   EXPECT_EQ(Ui().txtOriginalFlag->text(), "2");
   EXPECT_EQ(Ui().txtDescription->text(), "Demand commodities");
@@ -60,13 +63,13 @@ TEST_F(SetsFilterDialog, ANodePlusOneTickIsSavedOnceWithTheNewNames) {
   EXPECT_EQ(Current(), "258");
   EXPECT_EQ(Ui().txtDescription->text(), kDemandAnnual);
   EXPECT_FALSE(Ui().cmdDelete->isEnabled());
-  dialog.cmdOK_Click();
-  EXPECT_TRUE(dialog.OKPressed());
-  EXPECT_EQ(dialog.CurrentFlagWithoutRootUnlessOnlyRoot(), 2 | kAnnualBalance);
+  dialog->cmdOK_Click();
+  EXPECT_TRUE(dialog->OKPressed());
+  EXPECT_EQ(dialog->CurrentFlagWithoutRootUnlessOnlyRoot(), 2 | kAnnualBalance);
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE Component = 'E' AND GroupFlag = 258").TextOr(),
             kDemandAnnual);
 
-  frmEnhanceSubsetItems again;  // opened on the saved combination: found, not added twice
+  frmEnhanceSubsetItems again(database::Model());  // opened on the saved combination: found, not added twice
   ASSERT_TRUE(again.Populate(258, "E"));
   EXPECT_EQ(ListUtils::ItemKey(again.Controls().tvSets->currentItem()), "3E");
   EXPECT_TRUE(again.Controls().cmdDelete->isEnabled());
@@ -75,64 +78,64 @@ TEST_F(SetsFilterDialog, ANodePlusOneTickIsSavedOnceWithTheNewNames) {
 }
 
 TEST_F(SetsFilterDialog, TheRootPlusOneTickIsASingleSetAndNotSaved) {
-  ASSERT_TRUE(dialog.Populate(1, "E"));
+  ASSERT_TRUE(dialog->Populate(1, "E"));
   EXPECT_EQ(SelectedNode(), "1E");
   ClickEntry("64GF");
   EXPECT_EQ(Current(), "65");
-  EXPECT_EQ(dialog.CurrentFlagWithoutRootUnlessOnlyRoot(), 64);
+  EXPECT_EQ(dialog->CurrentFlagWithoutRootUnlessOnlyRoot(), 64);
   EXPECT_EQ(Ui().txtDescription->text(), "Electricity");
-  dialog.cmdOK_Click();
-  EXPECT_TRUE(dialog.OKPressed());
+  dialog->cmdOK_Click();
+  EXPECT_TRUE(dialog->OKPressed());
   EXPECT_EQ(SavedRows(), 0);
 }
 
 TEST_F(SetsFilterDialog, DeleteAsksAndKeepsOrDeletesTheSavedCombination) {
   selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
-  ASSERT_TRUE(dialog.Populate(258, "E"));
+  ASSERT_TRUE(dialog->Populate(258, "E"));
   const std::string question = std::string("Confirm Deletion of Set Membership Filter\n\n'") + kDemandAnnual + "'.";
   prompt.Press(ui::Answer::Cancel);
-  dialog.cmdDelete_Click();
+  dialog->cmdDelete_Click();
   EXPECT_EQ(prompt.Messages().back().text, question);
   EXPECT_EQ(prompt.Messages().back().title, "Confirm Deletion");
   EXPECT_EQ(SavedRows(), 1);
-  EXPECT_FALSE(dialog.DeletePressed());
+  EXPECT_FALSE(dialog->DeletePressed());
 
   prompt.Press(ui::Answer::OK);
-  dialog.cmdDelete_Click();
+  dialog->cmdDelete_Click();
   EXPECT_EQ(SavedRows(), 0);
-  EXPECT_TRUE(dialog.DeletePressed());
+  EXPECT_TRUE(dialog->DeletePressed());
   EXPECT_EQ(SelectedNode(), "1E");  // back at the root, the dialog open
   EXPECT_EQ(Current(), "1");
   EXPECT_FALSE(Ui().cmdDelete->isEnabled());
-  dialog.reject();
-  EXPECT_FALSE(dialog.OKPressed());
-  EXPECT_TRUE(dialog.DeletePressed());
+  dialog->reject();
+  EXPECT_FALSE(dialog->OKPressed());
+  EXPECT_TRUE(dialog->DeletePressed());
 }
 
 TEST_F(SetsFilterDialog, FromTheItemsFilterFormDeleteStaysOffAndOKStillSaves) {
   selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
-  ASSERT_TRUE(dialog.Populate(258, "E", true));
+  ASSERT_TRUE(dialog->Populate(258, "E", true));
   EXPECT_FALSE(Ui().cmdDelete->isEnabled());
-  EXPECT_EQ(dialog.DescriptionForFrmItemsFilter(), "DEM+CTSL_ANNUAL");
+  EXPECT_EQ(dialog->DescriptionForFrmItemsFilter(), "DEM+CTSL_ANNUAL");
   ClickNode("5E");
   ClickEntry("64GF");
-  EXPECT_EQ(dialog.DescriptionForFrmItemsFilter(), "NRG+ELC+CTSL_ANNUAL");
-  dialog.cmdOK_Click();
+  EXPECT_EQ(dialog->DescriptionForFrmItemsFilter(), "NRG+ELC+CTSL_ANNUAL");
+  dialog->cmdOK_Click();
   EXPECT_EQ(SavedRows(), 2);
 }
 
 TEST_F(SetsFilterDialog, ACurrentBoxThatIsNoNumberDisablesOKAndDeleteUntilItIsOneAgain) {
   selector::SaveUserCombination(database::ModelDatabase(), "E", 258, kDemandAnnual);
-  ASSERT_TRUE(dialog.Populate(258, "E"));
-  dialog.txtCurrentFlag_Change("25x");
+  ASSERT_TRUE(dialog->Populate(258, "E"));
+  dialog->txtCurrentFlag_Change("25x");
   EXPECT_FALSE(Ui().cmdOK->isEnabled());
   EXPECT_FALSE(Ui().cmdDelete->isEnabled());
-  dialog.txtCurrentFlag_Change("258");
+  dialog->txtCurrentFlag_Change("258");
   EXPECT_TRUE(Ui().cmdOK->isEnabled());
   EXPECT_TRUE(Ui().cmdDelete->isEnabled());
-  dialog.txtCurrentFlag_Change("99999999999");  // beyond 32 bits
+  dialog->txtCurrentFlag_Change("99999999999");  // beyond 32 bits
   EXPECT_FALSE(Ui().cmdOK->isEnabled());
-  dialog.txtCurrentFlag_Change("3");
+  dialog->txtCurrentFlag_Change("3");
   EXPECT_TRUE(Ui().cmdOK->isEnabled());
   EXPECT_FALSE(Ui().cmdDelete->isEnabled());
   EXPECT_EQ(SelectedNode(), "3E");  // the tree and list stay
@@ -140,7 +143,7 @@ TEST_F(SetsFilterDialog, ACurrentBoxThatIsNoNumberDisablesOKAndDeleteUntilItIsOn
 
 TEST_F(SetsFilterDialog, ProcessesRefuseASecondStorageSetWithItsMessage) {
   database::Model().StorageProcessSetFlags = {2048, 524288, 1048576};
-  ASSERT_TRUE(dialog.Populate(1, "T"));
+  ASSERT_TRUE(dialog->Populate(1, "T"));
   ClickEntry("2048GF");
   prompt.Press(ui::Answer::OK);
   ClickEntry("1048576GF");
@@ -151,7 +154,7 @@ TEST_F(SetsFilterDialog, ProcessesRefuseASecondStorageSetWithItsMessage) {
 
 TEST_F(SetsFilterDialog, AComponentWithoutASetTreeGivesAMessageAndNoDialog) {
   prompt.Press(ui::Answer::OK);
-  const selector::SetsFilterDialogResult result = selector::PopulateAndShowEnhanceSubsetItemsForm(1, "H");
+  const selector::SetsFilterDialogResult result = selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), 1, "H");
   EXPECT_EQ(prompt.Messages().back().text, "No set memberships tree is defined for Trade Processes.");
   EXPECT_FALSE(result.OKPressed);
   EXPECT_FALSE(result.DeletePressed);
@@ -163,7 +166,7 @@ TEST_F(SetsFilterDialog, TheTabCommandOpensTheDialogModally) {
     shown.lvSets_ItemClick(ListUtils::FindItemByKey(shown.Controls().lvSets, "4GF"));
     shown.cmdOK_Click();
   });
-  const selector::SetsFilterDialogResult result = selector::PopulateAndShowEnhanceSubsetItemsForm(1, "T");
+  const selector::SetsFilterDialogResult result = selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), 1, "T");
   EXPECT_TRUE(result.OKPressed);
   EXPECT_EQ(result.CurrentFlagWithoutRootUnlessOnlyRoot, 6);
   EXPECT_EQ(database::ModelDatabase().Scalar("SELECT Description FROM tblUserGroups WHERE GroupFlag = 6").TextOr(),

@@ -22,7 +22,7 @@ void ShowSetsFilter(const std::string& argument) {
         "SELECT GroupFlag FROM tblUserGroups WHERE Component = ? ORDER BY UserGroupID", {dao::Value(component)});
     if (!saved.IsNullOrEmpty()) flag = saved.ToInt32();
   }
-  selector::PopulateAndShowEnhanceSubsetItemsForm(flag, component);
+  selector::PopulateAndShowEnhanceSubsetItemsForm(database::Model(), flag, component);
 }
 
 // The attributes here are the row's key in plain lines; in the program the grid writes them.

@@ -189,6 +189,7 @@ void frmItemsFilter::ShowPopup(grid::SheetGrid& grid, int col, int row) {
 void frmItemsFilter::SetUp(const database::OpenModel& model, filters::ItemsFilterDialogMode mode,
                            const std::string& name, const std::string& description, const std::string& comment,
                            const std::string& elsewhere) {
+  model_ = &model;
   ui_->txtName->setMaxLength(model.ItemNameWidth);
   const int descriptionWidth = model.DescriptionWidths[kItemDescriptionWidth];
   ui_->txtDescription->setMaxLength(descriptionWidth > 0 ? descriptionWidth : 32767);
@@ -281,8 +282,8 @@ void frmItemsFilter::mnuToggleNot_Click() {
 }
 
 void frmItemsFilter::mnuSpecifySetMemberships_Click() {
-  if (!popupGrid_) return;
-  frmEnhanceSubsetItems sets(this);
+  if (!popupGrid_ || !model_) return;
+  frmEnhanceSubsetItems sets(*model_, this);
   sets.PopulateAndShowEnhanceSubsetItemsForm(1, lastSetColumn_ == 3 ? "T" : "E", true);
   if (!sets.OKPressed()) return;
   const grid::Cell active = popupGrid_->ActiveCell();

@@ -75,6 +75,7 @@ class frmItemsFilter : public QDialog, private filters::CriteriaCells {
   void ShowPopup(grid::SheetGrid& grid, int col, int row);
   void UpdateOKEnabled();
 
+  const database::OpenModel* model_ = nullptr;  // the model of the last set-up
   std::unique_ptr<Ui::frmItemsFilter> ui_;
   std::unique_ptr<CriteriaListener> listenerIncluded_;
   std::unique_ptr<CriteriaListener> listenerExcluded_;

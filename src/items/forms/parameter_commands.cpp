@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "core/error_text.h"
+#include "core/program_state.h"
 #include "core/text_helpers.h"
 #include "database/current_model.h"
 #include "items/item_command_rules.h"
@@ -17,9 +18,13 @@ namespace items {
 
 namespace {
 
+constexpr int kParamDataDescriptionWidth = 3;  // tblPARAMDATA's entry of the description widths
+
 bool ShowParamPropertiesDialog(ParamProperties& properties) {
   if (const auto& dialog = InstalledParameterDialogs().editParam) return dialog(properties);
   frmEditParam window(QApplication::activeWindow());
+  window.DataMode = core::State().DataMode;
+  window.DescriptionWidth = database::Model().DescriptionWidths[kParamDataDescriptionWidth];
   window.ShortName = properties.ShortName;
   window.Description = properties.Description;
   window.DecimalPlaces = properties.DecimalPlaces;

@@ -13,11 +13,12 @@
 #include <exception>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "core/settings.h"
+#include "database/open_model.h"
 #include "platform/dao/db_error.h"
 #include "platform/prompt/prompt.h"
 #include "platform/qtprompt/dialog_values.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/forms/data_page.h"
 #include "selector/item_popup_entries.h"
 #include "selector/tab_clusters.h"
@@ -36,7 +37,7 @@ constexpr int kListMarginTwips = 30;
 CSelector::CSelector(selector::DataPage& frmHome, const selector::ItemPanel& panel, QComboBox* cboChangeGroup,
                      QComboBox* cboTypeData, const std::string& sComponent, bool bHasDefaultUnits,
                      int iParentsTabIndex)
-    : SelectorState(sComponent, bHasDefaultUnits, iParentsTabIndex),
+    : SelectorState(sComponent, bHasDefaultUnits, iParentsTabIndex, [&frmHome] { return frmHome.DataMode(); }),
       m_cboChangeGroup(cboChangeGroup),
       m_cboGroups(panel.cboGroups),
       m_cboFilterType(panel.cboFilterType),
@@ -65,6 +66,8 @@ CSelector::CSelector(selector::DataPage& frmHome, const selector::ItemPanel& pan
 }
 
 CSelector::~CSelector() = default;
+
+dao::Database& CSelector::Db() const { return database::DatabaseOf(m_frmHome.Model()); }
 
 // --- Grid controllers ---
 
@@ -103,7 +106,7 @@ void CSelector::ChangeDatabase() {
   ClearItems();
   if (!IsOnParameterTab()) {
     m_cboCluster->clear();
-    for (const selector::TabCluster& cluster : selector::ReadTabClusters(database::ModelDatabase(), Component()))
+    for (const selector::TabCluster& cluster : selector::ReadTabClusters(Db(), Component()))
       m_cboCluster->addItem(QString::fromStdString(selector::ClusterEntryText(cluster)), cluster.number);
     if (m_cboCluster->count() == 0)
       throw dao::DbError(kInvalidPropertyValue, "Invalid property value: the component has no parameter clusters",
@@ -151,7 +154,7 @@ void CSelector::BeforeChangeTab() {
 }
 
 void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = m_frmHome.Model();
   for (QWidget* control : std::initializer_list<QWidget*>{m_fraItemsFilter, m_optSetsFilter, m_optNamedFilter})
     control->setVisible(true);
   m_optNamedFilter->setEnabled(openModel.Flags.RATRULEAware && IsOnTechnologyTab());
@@ -171,7 +174,7 @@ void CSelector::ChangeTab(const std::optional<std::string>& vItem) {
     ChangeGroup();
   } else {
     if (!mcolRegionItemsModifiedDirty.Empty()) {
-      if (scenarios::CurrentSelection().ItemsDisplayOption() != 0)
+      if (m_frmHome.Selection().ItemsDisplayOption() != 0)
         DisplayModifiedItemIndicators();
       else
         ChangeGroup();
@@ -247,8 +250,7 @@ void CSelector::ChangePage() {
 // --- The list ---
 
 void CSelector::ClearItems(bool vAlreadyBuilt_m_rsItems) {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = m_frmHome.Model();
   if (!vAlreadyBuilt_m_rsItems) {
     try {
       if (m_rsItems) m_rsItems->Close();
@@ -261,7 +263,7 @@ void CSelector::ClearItems(bool vAlreadyBuilt_m_rsItems) {
   const bool regionsFiltered = openModel.gcolSelectedRegions.Count() != openModel.gcolRegions.Count();
   QPalette palette = mlvItems->palette();
   palette.setColor(QPalette::Base,
-                   ui::ColourOf(regionsFiltered ? static_cast<unsigned>(state.Options.GridFilterColor) : kWhite));
+                   ui::ColourOf(regionsFiltered ? static_cast<unsigned>(m_frmHome.ProgramSettings().Options.GridFilterColor) : kWhite));
   mlvItems->setPalette(palette);
   mlvItems->repaint();
   mcolRegionItemsModifiedDirty.Clear();
@@ -291,15 +293,14 @@ void CSelector::ToggleSize() {
 }
 
 void CSelector::MouseDown(QMenu& popup, const QPoint& globalPosition) {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = m_frmHome.Model();
   selector::ItemPopupFacts facts;
   facts.component = Component();
   facts.hasItems = HasItems();
   facts.multipleSelected = mbMultipleItemsSelected;
-  facts.editData = state.DataMode == selector::kEditData;
+  facts.editData = m_frmHome.DataMode() == selector::kEditData;
   facts.libraryTables = openModel.LibraryRegionDatabase;
-  facts.baseEditable = scenarios::CurrentSelection().EditScenarioName() == "BASE";
+  facts.baseEditable = m_frmHome.Selection().EditScenarioName() == "BASE";
   facts.regions = static_cast<int>(openModel.gcolRegions.Count());
   facts.timesFamily = core::IsTimesFamily();
   for (const selector::ItemPopupEntry& entry : selector::ItemPopupEntries(facts))
@@ -326,7 +327,7 @@ void CSelector::SetDroppedDown(bool droppedDown) {
 }
 
 void CSelector::CopyParameterToEditableScenario() {
-  if (Component() != "P" || mbMultipleItemsSelected || core::State().DataMode != selector::kEditData || !mbHasItems)
+  if (Component() != "P" || mbMultipleItemsSelected || m_frmHome.DataMode() != selector::kEditData || !mbHasItems)
     return;
   ui::CurrentPrompt().Say("The Copy Parameter to Editable Scenario feature is pending.\n\nWhen it is implemented, "
                           "this feature will copy all instances of the selected Parameter " +

@@ -211,6 +211,8 @@ class CSelector : public selector::SelectorState {
   // The combo's chosen cluster given to both grids (not reloaded) and the menu's check; false when
   // it is the one applied already.
   bool ApplyChosenCluster();
+  // The open model's database.
+  dao::Database& Db() const;
   bool IsSetsFilterChosen() const;
   std::string GetFilterNameOfComboEntry(const QComboBox* combo, int index) const;
   void HideTabControls();

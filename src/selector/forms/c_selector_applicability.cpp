@@ -4,10 +4,9 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/applicability.h"
 #include "selector/cluster_marks.h"
 #include "selector/forms/c_selector.h"
@@ -25,16 +24,14 @@ std::string FieldText(const dao::Recordset& row, std::string_view field) {
 }  // namespace
 
 selector::ApplicabilityInputs CSelector::ApplicabilityOfCurrentItem() const {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = m_frmHome.Model();
   selector::ApplicabilityInputs in;
   in.component = Component();
-  in.dataMode = state.DataMode;
+  in.dataMode = m_frmHome.DataMode();
   in.multipleSelected = mbMultipleItemsSelected;
   in.allSelected = mbAllItemsSelected;
   in.isGlobalParamField = openModel.Flags.IsGlobalParam;
-  in.scenarios = in.Results() ? scenarios::CurrentSelection().SelectedCaseNames()
-                              : scenarios::CurrentSelection().SelectedScenarioNames();
+  in.scenarios = in.Results() ? m_frmHome.Selection().SelectedCaseNames() : m_frmHome.Selection().SelectedScenarioNames();
   if (m_rsItems && m_rsItems->IsOpen() && !m_rsItems->Bof() && !m_rsItems->Eof()) {
     in.item = FieldText(*m_rsItems, "Item");
     in.region = FieldText(*m_rsItems, "Region");
@@ -53,7 +50,7 @@ void CSelector::UpdateCombo2(bool bCurrentOnly) {
     for (int k = 0; k < m_cboCluster->count(); ++k) SetClusterMark(k, "");
     return;
   }
-  if (database::Model().LibraryRegionDatabase || first < 0) return;
+  if (m_frmHome.Model().LibraryRegionDatabase || first < 0) return;
   for (int k = first; k <= last; ++k)
     SetClusterMark(k, mbAllItemsSelected ? "" : GetClusterGroupInfo(m_cboCluster->itemData(k).toInt()));
 }
@@ -66,21 +63,21 @@ void CSelector::SetClusterMark(int entry, const std::string& mark) {
 }
 
 std::string CSelector::GetClusterGroupInfo(int nCluster) {
-  return selector::GetClusterGroupInfo(database::ModelDatabase(), ApplicabilityOfCurrentItem(), nCluster,
+  return selector::GetClusterGroupInfo(Db(), ApplicabilityOfCurrentItem(), nCluster,
                                        [this](const std::string& itemPos) { return BuildSelectedItemsInList(itemPos); });
 }
 
 std::optional<selector::ParameterInformation> CSelector::GetClusterInfo2() {
   const int entry = m_cboCluster->currentIndex();
   if (entry < 0) return std::nullopt;
-  return selector::GetClusterInfo2(database::ModelDatabase(), ApplicabilityOfCurrentItem(),
+  return selector::GetClusterInfo2(Db(), ApplicabilityOfCurrentItem(),
                                    m_cboCluster->itemData(entry).toInt());
 }
 
 void CSelector::GetItemInfo() {
   if (!m_rsItems || !m_rsItems->IsOpen() || m_rsItems->Bof() || m_rsItems->Eof()) return;
   const dao::Recordset& row = *m_rsItems;
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   if (IsOnCommGroupTab()) {
     const std::string region = FieldText(row, "Region"), item = FieldText(row, "Item");
     if (IsCommodityItem(region, item)) {
@@ -94,7 +91,7 @@ void CSelector::GetItemInfo() {
   in.item = FieldText(row, "Item");
   in.description = FieldText(row, "Description");
   in.region = FieldText(row, "Region");
-  if (core::State().DataMode == selector::kResults) {
+  if (m_frmHome.DataMode() == selector::kResults) {
     in.scenarioLabel = "Case: ";
     in.scenario = FieldText(row, "CaseName");
   } else {
@@ -105,7 +102,7 @@ void CSelector::GetItemInfo() {
 }
 
 bool CSelector::IsCommodityItem(const std::string& sRegion, const std::string& sItem) const {
-  return selector::IsCommodityItem(database::ModelDatabase(), sRegion, sItem);
+  return selector::IsCommodityItem(Db(), sRegion, sItem);
 }
 
 void CSelector::ChangePageByMenu(int k) {
@@ -117,7 +114,7 @@ void CSelector::ChangePageByMenu(int k) {
 void CSelector::PropagateCapUnitChange(const std::string& sItem, const std::string& sRegion, std::int32_t lGroupFlags,
                                        const std::string& sCapUnitValue, const std::string& sIniCapUnitValue) {
   if (!IsOnTechnologyTab() || sCapUnitValue == sIniCapUnitValue) return;
-  if (selector::IsInSetSRCENCP(database::ModelDatabase(), lGroupFlags)) return;
+  if (selector::IsInSetSRCENCP(Db(), lGroupFlags)) return;
   for (const auto& table : Tables())
     if (table->id() == "vasTID") table->UpdateCAPUNIT(sItem, sRegion, sCapUnitValue);
 }

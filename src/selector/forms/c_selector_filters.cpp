@@ -10,7 +10,7 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "filters/home_commands.h"
 #include "platform/prompt/prompt.h"
 #include "selector/forms/c_selector.h"
@@ -39,8 +39,6 @@ QFont FixedPitchFont(const QFont& like) {
   return font;
 }
 
-int ItemNameWidth() { return database::Model().ItemNameWidth; }
-
 }  // namespace
 
 bool CSelector::IsSetsFilterChosen() const { return m_optSetsFilter->isChecked(); }
@@ -65,7 +63,7 @@ void CSelector::ToggleToAlternateFilterType() {
 
 bool CSelector::PopulateGroupsComboWithSetsFilters(bool bInitializeListIndexTo0) {
   try {
-    const auto entries = selector::ReadSetsFilterEntries(database::ModelDatabase(), Component());
+    const auto entries = selector::ReadSetsFilterEntries(Db(), Component());
     m_cboGroups->clear();
     if (!entries) {
       Inform("This database has no Groups defined for Component\n" + ComponentDescription() +
@@ -102,7 +100,7 @@ void CSelector::SelectItemInSetsFilterGroupsCombo(std::int32_t lItemDataFlag) {
 
 bool CSelector::PopulateGroupsComboWithNamedFilters() {
   try {
-    const std::vector<selector::NamedItemsFilter> filters = selector::ReadNamedItemsFilters(database::ModelDatabase());
+    const std::vector<selector::NamedItemsFilter> filters = selector::ReadNamedItemsFilters(Db());
     m_cboGroups->clear();
     if (filters.empty()) {
       Inform("This database has no Named Items Filters defined for the " + ComponentDescription() +
@@ -112,7 +110,7 @@ bool CSelector::PopulateGroupsComboWithNamedFilters() {
     m_cboGroups->setFont(FixedPitchFont(m_groupsFont));
     for (const selector::NamedItemsFilter& filter : filters)
       widgets::AddSortedComboItem(m_cboGroups,
-                                  QString::fromStdString(selector::NamedFilterEntryText(filter, ItemNameWidth())));
+                                  QString::fromStdString(selector::NamedFilterEntryText(filter, m_frmHome.Model().ItemNameWidth)));
     return true;
   } catch (const std::exception& error) {
     TellFillFailure("PopulateGroupsComboWithNamedFilters", error);
@@ -121,7 +119,7 @@ bool CSelector::PopulateGroupsComboWithNamedFilters() {
 }
 
 std::string CSelector::GetFilterNameOfComboEntry(const QComboBox* combo, int index) const {
-  return selector::FilterNameOfEntry(combo->itemText(index).toStdString(), ItemNameWidth());
+  return selector::FilterNameOfEntry(combo->itemText(index).toStdString(), m_frmHome.Model().ItemNameWidth);
 }
 
 void CSelector::SelectItemInNamedFilterGroupsCombo(const std::string& sNamedGroupsNamePart) {
@@ -146,7 +144,7 @@ void CSelector::EnhanceSubsetItems() {
   }
   const std::int32_t openingFlag = m_cboGroups->currentData().toInt();
   const selector::SetsFilterDialogResult dialog =
-      selector::PopulateAndShowEnhanceSubsetItemsForm(openingFlag, Component());
+      selector::PopulateAndShowEnhanceSubsetItemsForm(m_frmHome.Model(), openingFlag, Component());
   const std::int32_t newFlag = dialog.OKPressed ? dialog.CurrentFlagWithoutRootUnlessOnlyRoot : 0;
   if (!dialog.OKPressed && !dialog.DeletePressed) return;
   PopulateGroupsComboWithSetsFilters(false);

@@ -10,7 +10,7 @@
 
 #include "core/error_text.h"
 #include "core/program_state.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "database/model_family.h"
 #include "filters/items_filter_evaluation.h"
 #include "grid/grid_controller.h"
@@ -18,7 +18,7 @@
 #include "platform/dao/nocase.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
 #include "selector/item_buttons.h"
@@ -37,18 +37,18 @@ std::vector<std::string> Names(const dao::KeyedCollection<std::string>& collecti
 // --- The build ---
 
 selector::ItemListInputs CSelector::ListInputs() const {
-  const core::ProgramState& state = core::State();
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = m_frmHome.Model();
+  const scenarios::Selection& selection = m_frmHome.Selection();
   selector::ItemListInputs inputs;
   inputs.component = Component();
   inputs.clusterItemPos = ClusterItemPos();
-  inputs.dataMode = state.DataMode;
-  inputs.itemsDisplayOption = scenarios::CurrentSelection().ItemsDisplayOption();
+  inputs.dataMode = m_frmHome.DataMode();
+  inputs.itemsDisplayOption = selection.ItemsDisplayOption();
   inputs.flags = m_cboGroups->currentData().toInt();
   inputs.sortByRegion = mbSortByRegion;
   inputs.regions = Names(openModel.gcolSelectedRegions);
-  inputs.scenarios = scenarios::CurrentSelection().SelectedScenarioNames();
-  inputs.cases = scenarios::CurrentSelection().SelectedCaseNames();
+  inputs.scenarios = selection.SelectedScenarioNames();
+  inputs.cases = selection.SelectedCaseNames();
   inputs.biTradeTabAware = openModel.Flags.BiTradeTabAware;
   inputs.libraryRegionTables = openModel.LibraryRegionDatabase;
   return inputs;
@@ -62,14 +62,14 @@ void CSelector::ChangeGroup(const std::optional<std::string>& vItem) {
       mlSetsFilterFlags = m_cboGroups->currentData().toInt();
     } else {
       msNamedGroupsFilterName = GetFilterNameOfComboEntry(m_cboGroups, m_cboGroups->currentIndex());
-      scenarios::CurrentSelection().SetCurrentNamedFilterName(msNamedGroupsFilterName);
+      m_frmHome.Selection().SetCurrentNamedFilterName(msNamedGroupsFilterName);
       msNamedGroupsFilterNameAndDesc = m_cboGroups->currentText().toStdString();
     }
     const selector::ItemListInputs inputs = ListInputs();
     ClearItems();
     try {
       const std::optional<dao::BoundSql> query = ListQuery(inputs);
-      if (query && !query->text.empty()) m_rsItems = database::ModelDatabase().OpenDynaset(query->text, query->params);
+      if (query && !query->text.empty()) m_rsItems = Db().OpenDynaset(query->text, query->params);
     } catch (const dao::DbError&) {
       ui::CurrentPrompt().Say("ZORVEL-TIMES Process Filter error for Process Filter " + msNamedGroupsFilterName +
                                   ".\n\nTo resolve this error, click on the [Named Filter] button, Edit the Process "
@@ -112,7 +112,7 @@ std::optional<dao::BoundSql> CSelector::ListQuery(const selector::ItemListInputs
   namespace mif = modItemsFilterManagement;
   const int mode = inputs.dataMode == selector::kResults ? mif::kCaseList : mif::kScenarioList;
   const mif::ItemsFilterLists lists{inputs.regions, inputs.scenarios, inputs.cases};
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = Db();
   bool ok = true;
   dao::BoundSql query = mif::BuildItemsFilterListSQL(db, mode, msNamedGroupsFilterName, lists, ok);
   if (ok) m_sqlItemKeys = mif::BuildItemsFilterUnionSQL(db, mode + 2, msNamedGroupsFilterName, true, lists, ok);
@@ -123,14 +123,14 @@ std::optional<dao::BoundSql> CSelector::ListQuery(const selector::ItemListInputs
 void CSelector::ReopenItemsRecordset() {
   m_rsItems.reset();
   const std::optional<dao::BoundSql> query = ListQuery(ListInputs());
-  if (query && !query->text.empty()) m_rsItems = database::ModelDatabase().OpenDynaset(query->text, query->params);
+  if (query && !query->text.empty()) m_rsItems = Db().OpenDynaset(query->text, query->params);
 }
 
 void CSelector::FillItemList(const selector::ItemListInputs& inputs) {
   std::optional<selector::KeySet> dataKeys;
   if (selector::MarksComputed(inputs)) {
     if (const auto query = selector::ItemDataQuery(inputs))
-      dataKeys = selector::ReadDataKeys(database::ModelDatabase(), *query, selector::TabKindOf(Component()));
+      dataKeys = selector::ReadDataKeys(Db(), *query, selector::TabKindOf(Component()));
     else
       dataKeys.emplace();
   }
@@ -159,12 +159,12 @@ void CSelector::UpdateItemButtonsEnabling() {
   facts.hasRows = mbHasItems;
   facts.parameterTab = IsOnParameterTab();
   facts.globalTab = IsOnGlobalTab();
-  facts.dataMode = core::State().DataMode;
+  facts.dataMode = m_frmHome.DataMode();
   if (m_cboGroups->currentIndex() >= 0) facts.entryFlags = m_cboGroups->currentData().toInt();
   facts.multipleSelected = mbMultipleItemsSelected;
   if (m_rsItems && !m_rsItems->Bof() && !m_rsItems->Eof() && m_rsItems->FieldIndex("ScenarioName") >= 0)
     facts.currentRowInEditScenario =
-        dao::EqualsNoCase(m_rsItems->Get("ScenarioName").TextOr(), scenarios::CurrentSelection().EditScenarioName());
+        dao::EqualsNoCase(m_rsItems->Get("ScenarioName").TextOr(), m_frmHome.Selection().EditScenarioName());
   const selector::ItemButtonStates buttons = selector::ItemButtonsFor(facts);
   const std::pair<const char*, bool> enabled[] = {
       {"cmdItemInfo", buttons.itemInfo}, {"cmdCreate", buttons.create},      {"cmdEdit", buttons.edit},
@@ -205,8 +205,8 @@ bool CSelector::PositionItemsRecordset(const std::string& item, const std::strin
     criteria += " AND Region = ?";
     params.emplace_back(modMultiRegion::GetRegionFromItemRegionKey(key));
   }
-  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
-  if (!IsOnParameterTab() && core::State().DataMode == selector::kEditData && !edited.empty()) {
+  const std::string& edited = m_frmHome.Selection().EditScenarioName();
+  if (!IsOnParameterTab() && m_frmHome.DataMode() == selector::kEditData && !edited.empty()) {
     dao::Params withScenario = params;
     withScenario.emplace_back(edited);
     m_rsItems->FindFirst(criteria + " AND ScenarioName = ?", withScenario);
@@ -229,15 +229,15 @@ bool CSelector::IsCurrentItemLibraryTechnology() const {
 int CSelector::MarkColumn() const { return IsOnParameterTab() || IsOnGlobalTab() || IsOnTradeTab() ? 2 : 3; }
 
 void CSelector::DisplayModifiedItemIndicators() {
-  const database::OpenModel& openModel = database::Model();
+  const database::OpenModel& openModel = m_frmHome.Model();
   if (!m_rsItems || mcolRegionItemsModifiedDirty.Empty() || openModel.LibraryRegionDatabase) return;
   const selector::TabKind kind = selector::TabKindOf(Component());
   const std::vector<std::string> keys = mcolRegionItemsModifiedDirty.Items();
   const dao::BoundSql query =
       selector::MarksPassQuery(kind, ClusterItemPos(), modMARKAL_TIMES::FamilyClusterCondition("", false), keys,
-                               selector::NonBaseScenarios(scenarios::CurrentSelection().SelectedScenarioNames()));
+                               selector::NonBaseScenarios(m_frmHome.Selection().SelectedScenarioNames()));
   selector::KeySet withData;
-  for (dao::Reader rows = database::ModelDatabase().OpenReader(query.text, query.params); rows.Next();)
+  for (dao::Reader rows = Db().OpenReader(query.text, query.params); rows.Next();)
     withData.insert(rows.Get(0).TextOr());
   for (const std::string& key : keys) {
     QTreeWidgetItem* row = ListUtils::FindItemByKey(mlvItems, IsOnTradeTab() ? "TRADE!" + key : key);
@@ -252,7 +252,7 @@ void CSelector::DisplayModifiedItemIndicators() {
 
 void CSelector::ColumnClick(int intColNumber) {
   const std::optional<bool> byRegion =
-      selector::SortByRegionForColumn(selector::TabKindOf(Component()), database::Model().Flags.BiTradeTabAware, intColNumber);
+      selector::SortByRegionForColumn(selector::TabKindOf(Component()), m_frmHome.Model().Flags.BiTradeTabAware, intColNumber);
   if (!byRegion || *byRegion == mbSortByRegion) return;
   mbSortByRegion = *byRegion;
   ChangeGroup();

@@ -2,7 +2,9 @@
 #include <QComboBox>
 #include <QTreeWidget>
 
+#include "scenarios/selection/selection.h"
 #include "selector/forms/c_selector.h"
+#include "selector/forms/data_page.h"
 #include "widgets/list_views.h"
 
 selector::PrintoutInputs CSelector::PrintoutInputsOfTab() const {
@@ -21,6 +23,7 @@ selector::PrintoutInputs CSelector::PrintoutInputsOfTab() const {
   }
   inputs.firstCluster = Cluster();
   inputs.itemPosition = ClusterItemPos();
-  selector::TakeProgramWideInputs(inputs);
+  selector::TakeProgramWideInputs(inputs, m_frmHome.Model(), m_frmHome.ProgramSettings(), m_frmHome.DataMode(),
+                                  m_frmHome.Selection().SelectedScenarioNames());
   return inputs;
 }

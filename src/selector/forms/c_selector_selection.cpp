@@ -10,7 +10,7 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
+#include "core/settings.h"
 #include "regions/item_region_key.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -97,7 +97,7 @@ void CSelector::ShowAbsoluteSelectLimitMessage(bool selectAll) const {
 
 bool CSelector::PromptSelectLimitExceeded(bool selectAll) const {
   const selector::MessageText message =
-      selector::SelectLimitPrompt(selectAll, miNumItemsSelected, core::State().Options.MaxItemsToSelect);
+      selector::SelectLimitPrompt(selectAll, miNumItemsSelected, m_frmHome.ProgramSettings().Options.MaxItemsToSelect);
   return ui::CurrentPrompt().Say(message.text, ui::Buttons::YesNo, ui::Icon::Question, message.title) ==
          ui::Answer::Yes;
 }
@@ -105,19 +105,19 @@ bool CSelector::PromptSelectLimitExceeded(bool selectAll) const {
 // --- Applying the selection ---
 
 void CSelector::UpdateLVSelection(bool bMessageNeededOnNumberOfItemsInLV) {
-  const core::ProgramState& state = core::State();
+  const core::Settings& settings = m_frmHome.ProgramSettings();
   ui::BusyCursor busy;
   CollectSelectedItems(false);
   if (miNumItemsSelected == 0 && mbHasItems && mlvItems->currentItem()) {
     mlvItems->currentItem()->setSelected(true);
     CollectSelectedItems(false);
   }
-  if (bMessageNeededOnNumberOfItemsInLV && state.DataMode != selector::kResults) {
+  if (bMessageNeededOnNumberOfItemsInLV && m_frmHome.DataMode() != selector::kResults) {
     if (miNumItemsSelected > selector::kAbsoluteSelectLimit) {
       ShowAbsoluteSelectLimitMessage(false);
       ReselectCurrentItemOnly();
       CollectSelectedItems(false);
-    } else if (miNumItemsSelected > state.Options.MaxItemsToSelect && PromptSelectLimitExceeded(false)) {
+    } else if (miNumItemsSelected > settings.Options.MaxItemsToSelect && PromptSelectLimitExceeded(false)) {
       ReselectCurrentItemOnly();
       CollectSelectedItems(false);
     }
@@ -128,7 +128,7 @@ void CSelector::UpdateLVSelection(bool bMessageNeededOnNumberOfItemsInLV) {
     bool found = false;
     PositionItemsRecordset("", "", found);
     if (IsOnParameterTab()) {
-      const int view = ParameterSheetViewForSelection();
+      const int view = ParameterSheetViewForSelection(Db());
       if (view != selector::kBothGrids || !mbMultipleItemsSelected) StoreSpreadSheetView(view);
     }
   }
@@ -210,15 +210,15 @@ bool CSelector::SelectAllItems(bool prompt) {
   try {
     if (mbAllItemsSelected) return false;
     if (prompt) {
-      const core::ProgramState& state = core::State();
-      const bool limited = state.DataMode != selector::kResults;
+      const core::Settings& settings = m_frmHome.ProgramSettings();
+      const bool limited = m_frmHome.DataMode() != selector::kResults;
       CollectSelectedItems(true);
       if (limited && miNumItemsSelected > selector::kAbsoluteSelectLimit) {
         ShowAbsoluteSelectLimitMessage(true);
         CollectSelectedItems(false);
         return false;
       }
-      if (limited && miNumItemsSelected > state.Options.MaxItemsToSelect && PromptSelectLimitExceeded(true)) {
+      if (limited && miNumItemsSelected > settings.Options.MaxItemsToSelect && PromptSelectLimitExceeded(true)) {
         CollectSelectedItems(false);
         return false;
       }
@@ -247,7 +247,7 @@ ui::Answer CSelector::CountSpreadRecordsReturnedAndPromptUser(const std::string&
                                                               const dao::BoundSql& condition, int defaultButton) {
   const long long timeSeries = m_gridRequests.countRows(*FindCtable("vasT"), condition);
   const long long timeIndependent = m_gridRequests.countRows(*FindCtable("vasTID"), condition);
-  const int limit = core::State().Options.MaxRecordsToDisplay;
+  const int limit = m_frmHome.ProgramSettings().Options.MaxRecordsToDisplay;
   if (timeSeries + timeIndependent <= limit) return answerWithin;
   const selector::MessageText message = selector::RowsToDisplayPrompt(timeSeries, timeIndependent, limit, question);
   return ui::CurrentPrompt().Say(message.text, buttons, ui::Icon::Question, message.title, defaultButton);

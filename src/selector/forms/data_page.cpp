@@ -17,8 +17,7 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "grid/data_frame.h"
 #include "grid/forms/sheet_grid_view.h"
 #include "grid/grid_controller.h"
@@ -104,6 +103,14 @@ DataPage::~DataPage() {
   grid::SetDataFrameInnerHeight({});
   SetSelectorLookup({});
 }
+
+database::OpenModel& DataPage::Model() const { return home_.Model(); }
+
+const core::Settings& DataPage::ProgramSettings() const { return home_.ProgramSettings(); }
+
+scenarios::Selection& DataPage::Selection() const { return home_.Selection(); }
+
+int DataPage::DataMode() const { return home_.DataMode(); }
 
 QWidget* DataPage::Control(const char* name) const { return home_.Window()->findChild<QWidget*>(name); }
 
@@ -197,7 +204,7 @@ void DataPage::BuildTabsAndSelectors() {
   UnloadRunTimeMembers();
 
   try {
-    const TabLayout layout = ReadTabLayout(database::ModelDatabase());
+    const TabLayout layout = ReadTabLayout(database::DatabaseOf(Model()));
     lastComponentTabPosition_ = layout.lastComponentTabPosition;
     int i = 0;
     int previousPosition = -1;
@@ -299,7 +306,7 @@ int DataPage::FindTabNo(std::string_view sComponent) const {
 
 CSelector* DataPage::GetCselForTab(int iTab) const {
   if (iTab < 0 || iTab >= static_cast<int>(m_asTabComponents.size())) return nullptr;
-  return GetCsel(SelectorLetterForTab(m_asTabComponents[iTab], core::State().DataMode));
+  return GetCsel(SelectorLetterForTab(m_asTabComponents[iTab], DataMode()));
 }
 
 int DataPage::SelectedTab() const { return tabChosen_ ? tabs_->currentIndex() : -1; }

@@ -31,8 +31,17 @@ class CTable;
 class QAction;
 class QTabWidget;
 class QTimer;
+namespace core {
+struct Settings;
+}
+namespace database {
+struct OpenModel;
+}
 namespace grid {
 class SheetGrid;
+}
+namespace scenarios {
+class Selection;
 }
 
 namespace selector {
@@ -52,6 +61,13 @@ class DataPage : public QObject, public DataPagePort, public GridPage {
   bool SuppressControlEvents = false;
   // The designed places of the two data grids, which the main window records at start-up.
   grid::GridDesignGeometry GridDesign;
+
+  // What the page and its selectors work on, as the main window holds them: the open model
+  // (raises error 91 while none is open), the settings, the selection and the data mode shown.
+  database::OpenModel& Model() const override;
+  const core::Settings& ProgramSettings() const;
+  scenarios::Selection& Selection() const;
+  int DataMode() const override;
 
   // --- Tabs and selectors of the open database ---
   // Builds the tabs, the View entries, the Unit Defaults entries and a selector for every tab,

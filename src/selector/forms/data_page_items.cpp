@@ -15,7 +15,6 @@
 #include <exception>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "regions/region_management.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -162,7 +161,7 @@ std::optional<PrintoutInputs> DataPage::CurrentTabPrintoutInputs() {
 
 void DataPage::AfterRegionManagement(bool rebuildLists, bool regionAdded) {
   const regions::RegionManagementReaction reaction = regions::ReactionAfterRegionManagement(
-      {rebuildLists, regionAdded}, core::State().DataMode,
+      {rebuildLists, regionAdded}, DataMode(),
       m_cselCurrent &&
           (m_cselCurrent->IsOnParameterTab() || m_cselCurrent->IsOnGlobalTab() || m_cselCurrent->IsOnTradeTab()));
   if (reaction.markAllDirty) MarkAllSelectorsDirty();

@@ -10,7 +10,7 @@
 #include "database/model_family.h"
 #include "grid/grid_controller.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/data_modes.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -54,7 +54,6 @@ void DataPage::tabDataTabs_CurrentChanged(int index) {
 }
 
 void DataPage::ShowComponentTab(int iTab, int iPrevTab) {
-  core::ProgramState& state = core::State();
   if (SuppressControlEvents) return;
   if (core::IsTimesFamily() && tabs_->tabText(iTab) == "BiTrade") {
     Suppressed(*this, [&] { tabs_->setCurrentIndex(iPrevTab); });
@@ -151,11 +150,10 @@ void DataPage::EnablePageEntries(bool dataPage) {
 // The items display combo: "Items: All", disabled, in the Results mode; the data modes' choice
 // otherwise. Setting its entry counts as choosing it.
 void DataPage::SetItemsDisplayCombo() {
-  const core::ProgramState& state = core::State();
   QComboBox* combo = Combo(*this, "cboHomeDisplayWhat");
-  const bool results = state.DataMode == kResults;
+  const bool results = DataMode() == kResults;
   combo->setEnabled(!results);
-  combo->setCurrentIndex(results ? 1 : scenarios::CurrentSelection().ItemsDisplayOption());
+  combo->setCurrentIndex(results ? 1 : Selection().ItemsDisplayOption());
   cboHomeDisplayWhat_Click();
 }
 
@@ -164,19 +162,18 @@ void DataPage::FillDisplayParamsCombo() {
   m_bDisplayParamsReady = false;
   Suppressed(*this, [&] {
     combo->clear();
-    for (const std::string& entry : DisplayParamsEntries(core::State().DataMode))
+    for (const std::string& entry : DisplayParamsEntries(DataMode()))
       combo->addItem(QString::fromStdString(entry));
   });
-  combo->setCurrentIndex(scenarios::CurrentSelection().ParamsDisplayMode());
+  combo->setCurrentIndex(Selection().ParamsDisplayMode());
   combo->setEnabled(true);
   m_bDisplayParamsReady = true;
 }
 
 void DataPage::ShowHomeOrDataPage(int iMode, bool vTabHint) {
-  core::ProgramState& state = core::State();
   EnablePageEntries(true);
-  const int oldMode = state.DataMode;
-  state.DataMode = iMode;
+  const int oldMode = DataMode();
+  home_.SetDataMode(iMode);
   SetItemsDisplayCombo();
   FillDisplayParamsCombo();
   Control("mfraHome")->setVisible(false);
@@ -198,8 +195,7 @@ void DataPage::ShowHomeOrDataPage(int iMode, bool vTabHint) {
 }
 
 void DataPage::mnuNavigateHome_Click() {
-  core::ProgramState& state = core::State();
-  state.DataMode = -state.DataMode;
+  home_.SetDataMode(-DataMode());
   tabs_->setVisible(false);
   Control("fraData")->setVisible(false);
   QWidget* home = Control("mfraHome");
@@ -232,22 +228,20 @@ void DataPage::cmdHomeResultsData_Click() { ShowHomeOrDataPage(kResults, true); 
 // --- The combos of the data page ---
 
 void DataPage::FillBrowseWhereCombo() {
-  const core::ProgramState& state = core::State();
-  const scenarios::Selection& selection = scenarios::CurrentSelection();
+  const scenarios::Selection& selection = Selection();
   QComboBox* combo = Combo(*this, "cboHomeBrowseWhere");
   Suppressed(*this, [&] {
     combo->clear();
     for (const DataModeEntry& entry : BrowseWhereEntries(selection.SelectedScenariosPresent(),
                                                          selection.EditScenarioName(), selection.SelectedCasesPresent()))
       combo->addItem(QString::fromStdString(entry.text), entry.mode);
-    combo->setCurrentIndex(combo->findData(state.DataMode));
+    combo->setCurrentIndex(combo->findData(DataMode()));
   });
 }
 
 void DataPage::cboHomeBrowseWhere_Click() {
-  core::ProgramState& state = core::State();
   if (SuppressControlEvents) return;
-  state.DataMode = Combo(*this, "cboHomeBrowseWhere")->currentData().toInt();
+  home_.SetDataMode(Combo(*this, "cboHomeBrowseWhere")->currentData().toInt());
   SetItemsDisplayCombo();
   FillDisplayParamsCombo();
   ClearItems();
@@ -256,11 +250,10 @@ void DataPage::cboHomeBrowseWhere_Click() {
 }
 
 void DataPage::cboHomeDisplayWhat_Click() {
-  core::ProgramState& state = core::State();
   if (SuppressControlEvents) return;
   const int chosen = Combo(*this, "cboHomeDisplayWhat")->currentIndex();
-  if (chosen == scenarios::CurrentSelection().ItemsDisplayOption()) return;
-  if (state.DataMode != kResults) scenarios::CurrentSelection().SetItemsDisplayOption(chosen);
+  if (chosen == Selection().ItemsDisplayOption()) return;
+  if (DataMode() != kResults) Selection().SetItemsDisplayOption(chosen);
   ClearItems();
   ShowSelectedTabAgain();
 }
@@ -268,8 +261,8 @@ void DataPage::cboHomeDisplayWhat_Click() {
 void DataPage::cboDisplayParams_Click() {
   if (SuppressControlEvents) return;
   const int chosen = Combo(*this, "cboDisplayParams")->currentIndex();
-  if (chosen == scenarios::CurrentSelection().ParamsDisplayMode()) return;
-  scenarios::CurrentSelection().SetParamsDisplayMode(chosen);
+  if (chosen == Selection().ParamsDisplayMode()) return;
+  Selection().SetParamsDisplayMode(chosen);
   if (m_bDisplayParamsReady) ShowSelectedTabAgain();
 }
 

@@ -3,16 +3,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "selector/param_properties.h"
 #include "ui_frmEditParam.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 
 namespace {
-
-constexpr int kParamDataDescriptionWidth = 3;  // tblPARAMDATA's entry of the description widths
 
 bool IsDigitTabOrBackspace(int code) { return (code >= '0' && code <= '9') || code == '\t' || code == '\b'; }
 
@@ -45,7 +41,7 @@ void frmEditParam::Load() {
   // Until OK is pressed the dialog counts as cancelled, also when closed by its title bar.
   Cancel = true;
   modFormUtilities::CentreForm(this);
-  const selector::ParamPropertyEnabling enabling = selector::ParamPropertyEnablingFor(core::State().DataMode, TID);
+  const selector::ParamPropertyEnabling enabling = selector::ParamPropertyEnablingFor(DataMode, TID);
   const auto enable = [](bool on, std::initializer_list<QWidget*> controls) {
     for (QWidget* control : controls) control->setEnabled(on);
   };
@@ -63,10 +59,10 @@ void frmEditParam::Load() {
   ui_->cmdOK->setEnabled(true);
 }
 
-// The description is cut at the width of tblPARAMDATA's Description; an empty one disables OK.
+// The description is cut at DescriptionWidth; an empty one disables OK.
 void frmEditParam::txtDescription_Change() {
   QPlainTextEdit* box = ui_->txtDescription;
-  const int width = database::Model().DescriptionWidths[kParamDataDescriptionWidth];
+  const int width = DescriptionWidth;
   const QString text = box->toPlainText();
   if (width > 0 && text.size() > width) {
     box->setPlainText(text.left(width));

@@ -29,6 +29,8 @@ class frmEditParam : public QDialog {
   std::string IEOptcodeDefault;         // digits, or empty for none
   bool Compulsory = false;
   bool TID = false;  // time-independent
+  int DataMode = 0;  // the data page's mode: 1 Edit Data, 2 Browse Data, 3 Results
+  int DescriptionWidth = 0;  // the longest description tblPARAMDATA holds; 0 or less: no limit
   // True unless the dialog was closed with OK.
   bool Cancel = true;
 

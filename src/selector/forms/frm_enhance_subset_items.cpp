@@ -10,7 +10,7 @@
 
 #include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
+#include "database/open_model.h"
 #include "platform/dao/value.h"
 #include "platform/prompt/prompt.h"
 #include "selector/forms/set_tree_views.h"
@@ -19,8 +19,8 @@
 #include "widgets/form_placement.h"
 #include "widgets/list_views.h"
 
-frmEnhanceSubsetItems::frmEnhanceSubsetItems(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmEnhanceSubsetItems>()) {
+frmEnhanceSubsetItems::frmEnhanceSubsetItems(const database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmEnhanceSubsetItems>()) {
   ui_->setupUi(this);
   connect(ui_->tvSets, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { tvSets_NodeClick(node); });
   connect(ui_->lvSets, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { lvSets_ItemClick(entry); });
@@ -54,7 +54,7 @@ std::int32_t frmEnhanceSubsetItems::CurrentFlagWithoutRootUnlessOnlyRoot() const
 
 bool frmEnhanceSubsetItems::IsSavedUserCombination() const {
   if (sets_.empty() || selector::IsSingleSetSelection(currentFlag_, RootFlag())) return false;
-  return selector::IsSavedUserCombination(database::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
+  return selector::IsSavedUserCombination(database::DatabaseOf(model_), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
 }
 
 void frmEnhanceSubsetItems::PopulateAndShowEnhanceSubsetItemsForm(std::int32_t originalFlag,
@@ -78,8 +78,8 @@ bool frmEnhanceSubsetItems::Populate(std::int32_t originalFlag, const std::strin
   deletePressed_ = false;
   truePlural_ = basGlob::GetComponentTruePlural(component);
   setWindowTitle("Set Memberships Items Filter - " + QString::fromStdString(truePlural_));
-  dao::Database& db = database::ModelDatabase();
-  std::vector<selector::SetRow> sets = selector::ReadSetRows(db, component, database::Model().Flags.NewGroup);
+  dao::Database& db = database::DatabaseOf(model_);
+  std::vector<selector::SetRow> sets = selector::ReadSetRows(db, component, model_.Flags.NewGroup);
   tree_ = selector::BuildSetTree(sets, selector::ReadSetChoiceRows(db, component), component);
   if (tree_.empty()) {
     ui::CurrentPrompt().Say("No set memberships tree is defined for " + truePlural_ + ".", ui::Buttons::OK,
@@ -173,7 +173,7 @@ void frmEnhanceSubsetItems::txtCurrentFlag_Change(const QString& text) {
 
 void frmEnhanceSubsetItems::cmdOK_Click() {
   if (!selector::IsSingleSetSelection(currentFlag_, RootFlag()) && !IsSavedUserCombination())
-    selector::SaveUserCombination(database::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot(),
+    selector::SaveUserCombination(database::DatabaseOf(model_), component_, CurrentFlagWithoutRootUnlessOnlyRoot(),
                                   ui_->txtDescription->text().toStdString());
   okPressed_ = true;
   accept();
@@ -184,7 +184,7 @@ void frmEnhanceSubsetItems::cmdDelete_Click() {
   if (ui::CurrentPrompt().Say("Confirm Deletion of Set Membership Filter\n\n'" + description + "'.",
                               ui::Buttons::OKCancel, ui::Icon::Exclamation, "Confirm Deletion") != ui::Answer::OK)
     return;
-  selector::DeleteUserCombination(database::ModelDatabase(), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
+  selector::DeleteUserCombination(database::DatabaseOf(model_), component_, CurrentFlagWithoutRootUnlessOnlyRoot());
   SetCurrentFlag(RootFlag());
   SelectNodeForCurrentFlag();
   deletePressed_ = true;

@@ -15,6 +15,9 @@
 #include "selector/set_tree.h"
 
 class QTreeWidgetItem;
+namespace database {
+struct OpenModel;
+}
 
 namespace Ui {
 class frmEnhanceSubsetItems;
@@ -24,7 +27,8 @@ class frmEnhanceSubsetItems : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmEnhanceSubsetItems(QWidget* parent = nullptr);
+  // The dialog on the model's sets and saved combinations.
+  explicit frmEnhanceSubsetItems(const database::OpenModel& model, QWidget* parent = nullptr);
   ~frmEnhanceSubsetItems() override;
 
   bool CalledFromFrmItemsFilter() const { return calledFromItemsFilter_; }
@@ -71,6 +75,7 @@ class frmEnhanceSubsetItems : public QDialog {
   bool ApplyIncludeParentRule(std::int32_t value);
   const selector::SetTreeNode* SelectedNode() const;
 
+  const database::OpenModel& model_;
   std::unique_ptr<Ui::frmEnhanceSubsetItems> ui_;
   std::string component_;
   std::string truePlural_;

@@ -6,8 +6,9 @@
 
 namespace selector {
 
-SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(std::int32_t originalFlag, const std::string& component) {
-  frmEnhanceSubsetItems dialog(QApplication::activeWindow());
+SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(const database::OpenModel& model, std::int32_t originalFlag,
+                                                             const std::string& component) {
+  frmEnhanceSubsetItems dialog(model, QApplication::activeWindow());
   dialog.PopulateAndShowEnhanceSubsetItemsForm(originalFlag, component);
   return {dialog.OKPressed(), dialog.DeletePressed(), dialog.CurrentFlagWithoutRootUnlessOnlyRoot()};
 }

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace database {
+struct OpenModel;
+}
+
 namespace selector {
 
 struct SetsFilterDialogResult {
@@ -14,6 +18,7 @@ struct SetsFilterDialogResult {
 
 // Shows the dialog on the sets of `component`, opened on `originalFlag`, and returns when it has
 // closed; a component without a set tree answers as if cancelled.
-SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(std::int32_t originalFlag, const std::string& component);
+SetsFilterDialogResult PopulateAndShowEnhanceSubsetItemsForm(const database::OpenModel& model, std::int32_t originalFlag,
+                                                             const std::string& component);
 
 }  // namespace selector
