@@ -15,7 +15,9 @@ struct ControllerInputs {
   std::function<database::OpenModel&()> model;
   core::Settings& settings;  // a column width the user drags is recorded here
   const scenarios::Selection& selection;
-  const int& dataMode;  // the data page's: 0 none shown, 1 Edit Data, 2 Browse Data, 3 Results
+  // The data page's: 0 none shown, 1 Edit Data, 2 Browse Data, 3 Results. The filter dialog switches
+  // it for a moment to write the filters of another mode.
+  int& dataMode;
 };
 
 }  // namespace grid
