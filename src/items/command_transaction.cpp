@@ -4,13 +4,12 @@
 
 #include "core/error_text.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "platform/dao/database.h"
 
 namespace items {
 
-bool InOneTransaction(std::string step, const std::function<bool(std::string& step)>& work) {
-  dao::TransactionGuard transaction(database::ModelDatabase());
+bool InOneTransaction(dao::Database& db, std::string step, const std::function<bool(std::string& step)>& work) {
+  dao::TransactionGuard transaction(db);
   try {
     if (!work(step)) return false;
     transaction.Commit();

@@ -1,13 +1,11 @@
 #include "items/deletion_entry_points.h"
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/command_transaction.h"
 #include "items/item_delete_command.h"
 #include "items/item_deletion_texts.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/selector_state.h"
 #include "timeslices/deletion_confirmations.h"
 #include "timeslices/season_time_of_day_deletion.h"
@@ -27,46 +25,51 @@ modNewTimeSliceTIMES::TimeSliceSelection SelectedTimeSlices(const selector::Sele
 
 // `baseRefused`: the command itself refuses while another scenario than BASE is edited (the TIMES
 // family's Delete command has refused already).
-void DeleteSelectedTimeSlices(DeletionTab& tab, const std::string& procedure, const TimeSliceDeletion& confirmAndDelete,
-                              bool baseRefused) {
+void DeleteSelectedTimeSlices(const CommandSubject& subject, DeletionTab& tab, const std::string& procedure,
+                              const TimeSliceDeletion& confirmAndDelete, bool baseRefused) {
   if (!tab.State().IsOnTimeSliceTab()) return;
-  if (core::State().DataMode != selector::kEditData) {
+  if (subject.dataMode != selector::kEditData) {
     ui::CurrentPrompt().Show(TimeSliceEditModeRefusal());
     return;
   }
-  if (baseRefused && scenarios::CurrentSelection().EditScenarioName() != "BASE") {
+  const std::string& edited = subject.selection.EditScenarioName();
+  if (baseRefused && edited != "BASE") {
     ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
     return;
   }
   ui::BusyCursor busy;
   const modNewTimeSliceTIMES::TimeSliceSelection selection = SelectedTimeSlices(tab.State());
-  const bool deleted = InOneTransaction("CSelector::" + procedure, [&](std::string&) {
-    return confirmAndDelete(database::ModelDatabase(), selection) &&
-           basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName());
+  dao::Database& db = database::DatabaseOf(subject.model);
+  const bool deleted = InOneTransaction(db, "CSelector::" + procedure, [&](std::string&) {
+    return confirmAndDelete(db, selection) && basGlob::StampScenarioModified(edited);
   });
   if (deleted) tab.ChangeGroup();
 }
 
 }  // namespace
 
-void DeleteTimeSliceItemsTIMES(DeletionTab& tab) {
-  DeleteTimeSliceItemsTIMES(tab, database::Model().Flags.SameTimeSlicesInEveryRegion
-                                     ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent
-                                     : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES);
+void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab) {
+  DeleteTimeSliceItemsTIMES(subject, tab,
+                            subject.model.Flags.SameTimeSlicesInEveryRegion
+                                ? modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMESRegIndependent
+                                : modNewTimeSliceTIMES::ConfirmAndDeleteTimeSliceItemsTIMES);
 }
 
-void DeleteTimeSliceItemsTIMES(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete) {
-  DeleteSelectedTimeSlices(tab, "DeleteTimeSliceItemsTIMES", confirmAndDelete, false);
+void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab,
+                               const TimeSliceDeletion& confirmAndDelete) {
+  DeleteSelectedTimeSlices(subject, tab, "DeleteTimeSliceItemsTIMES", confirmAndDelete, false);
 }
 
-void DeleteTimeSliceItems(DeletionTab& tab) {
-  DeleteTimeSliceItems(tab, [](dao::Database&, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
-    return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(database::Model(), selection);
-  });
+void DeleteTimeSliceItems(const CommandSubject& subject, DeletionTab& tab) {
+  const database::OpenModel& model = subject.model;
+  DeleteTimeSliceItems(subject, tab,
+                       [&model](dao::Database&, const modNewTimeSliceTIMES::TimeSliceSelection& selection) {
+                         return modNewTimeSlice::ConfirmAndDeleteTimeSliceItems(model, selection);
+                       });
 }
 
-void DeleteTimeSliceItems(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete) {
-  DeleteSelectedTimeSlices(tab, "DeleteTimeSliceItems", confirmAndDelete, true);
+void DeleteTimeSliceItems(const CommandSubject& subject, DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete) {
+  DeleteSelectedTimeSlices(subject, tab, "DeleteTimeSliceItems", confirmAndDelete, true);
 }
 
 }  // namespace items

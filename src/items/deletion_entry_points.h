@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "items/command_subject.h"
 #include "platform/dao/database.h"
 #include "timeslices/time_slice_deletion.h"
 
@@ -18,11 +19,12 @@ using TimeSliceDeletion =
 // The selected time slices of a TIMES database (BASE edited), in Edit Data only: per region, or in
 // every region where every region holds the same time slices. After a deletion, in one transaction
 // with the edited scenario's stamp, the tab's list is rebuilt.
-void DeleteTimeSliceItemsTIMES(DeletionTab& tab);
+void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab);
 // The same with another confirmation and deletion.
-void DeleteTimeSliceItemsTIMES(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete);
+void DeleteTimeSliceItemsTIMES(const CommandSubject& subject, DeletionTab& tab,
+                               const TimeSliceDeletion& confirmAndDelete);
 // The other family's: with their season-time-of-day slices.
-void DeleteTimeSliceItems(DeletionTab& tab);
-void DeleteTimeSliceItems(DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete);
+void DeleteTimeSliceItems(const CommandSubject& subject, DeletionTab& tab);
+void DeleteTimeSliceItems(const CommandSubject& subject, DeletionTab& tab, const TimeSliceDeletion& confirmAndDelete);
 
 }  // namespace items

@@ -7,7 +7,6 @@
 #include "core/error_text.h"
 #include "core/program_state.h"
 #include "core/reported_failure.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/deletion_checks.h"
 #include "items/deletion_entry_points.h"
@@ -17,7 +16,7 @@
 #include "library/operator_parameter_definitions.h"
 #include "platform/dao/sql_text.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "trade/trade_services.h"
 
 namespace items {
@@ -59,12 +58,12 @@ class CannotDeleteMessages {
 
 class DeleteCommand {
  public:
-  explicit DeleteCommand(DeletionTab& tab)
+  DeleteCommand(const CommandSubject& subject, DeletionTab& tab)
       : tab_(tab),
         state_(tab.State()),
-        program_(core::State()),
-        userSelection_(scenarios::CurrentSelection()),
-        db_(database::ModelDatabase()) {}
+        dataMode_(subject.dataMode),
+        userSelection_(subject.selection),
+        db_(database::DatabaseOf(subject.model)) {}
 
   void Run();
 
@@ -81,7 +80,7 @@ class DeleteCommand {
 
   DeletionTab& tab_;
   selector::SelectorState& state_;
-  core::ProgramState& program_;
+  int dataMode_;
   const scenarios::Selection& userSelection_;  // the scenarios selected on the home page
   dao::Database& db_;
   CannotDeleteMessages messages_;
@@ -105,7 +104,7 @@ bool DeleteCommand::CanDeleteItem(const Selected& selected, bool& showMessages, 
 }
 
 void DeleteCommand::Run() {
-  if (program_.DataMode != selector::kEditData) {
+  if (dataMode_ != selector::kEditData) {
     ui::CurrentPrompt().Show(EditModeRefusal());
     return;
   }
@@ -279,27 +278,27 @@ bool DeleteCommand::DeclaredByAnotherSelectedScenario(const Selected& selected) 
 
 }  // namespace
 
-void DeleteItemMain(DeletionTab& tab) {
+void DeleteItemMain(const CommandSubject& subject, DeletionTab& tab) {
   const selector::SelectorState& state = tab.State();
   if (state.IsOnTimeSliceTab()) {
     if (!core::IsTimesFamily()) {
-      DeleteTimeSliceItems(tab);
-    } else if (scenarios::CurrentSelection().EditScenarioName() != "BASE") {
+      DeleteTimeSliceItems(subject, tab);
+    } else if (subject.selection.EditScenarioName() != "BASE") {
       ui::CurrentPrompt().Show(TimeSliceBaseRefusal());
     } else if (state.miNumItemsSelected == 1 && tab.CurrentRowField("Region").TextOr() == "_GLOBAL") {
       ui::CurrentPrompt().Show(GlobalTimeSliceEditMessage());
     } else {
-      DeleteTimeSliceItemsTIMES(tab);
+      DeleteTimeSliceItemsTIMES(subject, tab);
     }
     return;
   }
   if (state.IsOnTradeTab() && !core::IsTimesFamily()) return;
-  CheckAndDeleteItems(tab);
+  CheckAndDeleteItems(subject, tab);
 }
 
-void CheckAndDeleteItems(DeletionTab& tab) {
+void CheckAndDeleteItems(const CommandSubject& subject, DeletionTab& tab) {
   try {
-    DeleteCommand(tab).Run();
+    DeleteCommand(subject, tab).Run();
   } catch (const core::ReportedFailure&) {
     tab.PositionItemsRecordset("", "");
   } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "items/command_subject.h"
 #include "items/item_removal.h"
 #include "platform/dao/value.h"
 #include "selector/selector_state.h"
@@ -39,9 +40,9 @@ class DeletionTab : public TabLists {
 };
 
 // The Delete button of the tab shown.
-void DeleteItemMain(DeletionTab& tab);
+void DeleteItemMain(const CommandSubject& subject, DeletionTab& tab);
 
 // The checked deletion of every selected item-region from the edited scenario.
-void CheckAndDeleteItems(DeletionTab& tab);
+void CheckAndDeleteItems(const CommandSubject& subject, DeletionTab& tab);
 
 }  // namespace items

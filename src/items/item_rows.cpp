@@ -5,7 +5,6 @@
 
 #include "core/error_text.h"
 #include "platform/dao/recordset.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace modDatabase {
 
@@ -92,7 +91,7 @@ bool AddTblSetsRow(dao::Database& db, std::string_view scenario, std::string_vie
 
 bool UpdateTblItemsComments(dao::Database& db, std::string_view oldScenario, std::string_view oldItem,
                             std::string_view region, std::string_view newScenario, std::string_view newItem,
-                            std::string_view newComment) {
+                            std::string_view newComment, std::string_view editScenario) {
   bool rowMissing = false;
   const bool written = Quietly([&] {
     dao::Recordset comments = db.OpenDynaset("tblItemsComments");
@@ -114,7 +113,7 @@ bool UpdateTblItemsComments(dao::Database& db, std::string_view oldScenario, std
     return true;
   });
   if (!rowMissing) return written;
-  return AddTblItemsCommentsRow(db, scenarios::CurrentSelection().EditScenarioName(), newItem, region, newComment);
+  return AddTblItemsCommentsRow(db, editScenario, newItem, region, newComment);
 }
 
 bool AddTblItemsCommentsRow(dao::Database& db, std::string_view scenario, std::string_view item,

@@ -36,11 +36,11 @@ bool AddTblSetsRow(dao::Database& db, std::string_view scenario, std::string_vie
                    std::int32_t groupFlags);
 
 // Changes the comment row of (oldScenario, oldItem, region) to the new scenario, name and comment,
-// or deletes it when the new comment is empty. Without such a row, adds one under the editable
-// scenario (not `newScenario`) when the new comment is not empty.
+// or deletes it when the new comment is empty. Without such a row, adds one under `editScenario`
+// (not `newScenario`) when the new comment is not empty.
 bool UpdateTblItemsComments(dao::Database& db, std::string_view oldScenario, std::string_view oldItem,
                             std::string_view region, std::string_view newScenario, std::string_view newItem,
-                            std::string_view newComment);
+                            std::string_view newComment, std::string_view editScenario);
 
 // Adds the comment row; an empty comment writes nothing and gives true.
 bool AddTblItemsCommentsRow(dao::Database& db, std::string_view scenario, std::string_view item,

@@ -1,19 +1,19 @@
 #include "items/rule_constraint_command.h"
 
-#include "database/current_model.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
 
 namespace items {
 
-std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(dao::Database& db, const std::string& itemRegionKey) {
+std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(const database::OpenModel& model,
+                                                                const std::string& itemRegionKey) {
   const std::string item = modMultiRegion::GetItemFromItemRegionKey(itemRegionKey);
   const std::string region = modMultiRegion::GetRegionFromItemRegionKey(itemRegionKey);
   const long long memberships =
-      db.Scalar("SELECT Count(*) FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND "
+      database::DatabaseOf(model).Scalar("SELECT Count(*) FROM tblITEMS INNER JOIN tblSETS ON tblITEMS.Region = tblSETS.Region AND "
                 "tblITEMS.Item = tblSETS.Item WHERE tblITEMS.Component = 'C' AND tblITEMS.Region = ? AND "
                 "tblITEMS.Item = ? AND MOD(IDIV(tblSETS.GroupFlags, ?), 2) = 1",
-                {region, item, database::Model().RuleBasedConstraintSetFlag})
+                {region, item, model.RuleBasedConstraintSetFlag})
           .LongOr(0);
   if (memberships != 0) return ConstraintToResolve{item, region};
   ui::CurrentPrompt().Say("The selected constraint " + item + " in region " + region +

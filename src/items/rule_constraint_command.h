@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/dao/database.h"
+#include "database/open_model.h"
 
 namespace items {
 
@@ -17,6 +17,7 @@ struct ConstraintToResolve {
 // The item and region of the current item-region key when the item is a constraint (component C)
 // with the rule-based-constraint set's bit in any scenario; otherwise shows "Not a Rule-based
 // Constraint" and answers nothing.
-std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(dao::Database& db, const std::string& itemRegionKey);
+std::optional<ConstraintToResolve> RuleBasedConstraintToResolve(const database::OpenModel& model,
+                                                                const std::string& itemRegionKey);
 
 }  // namespace items

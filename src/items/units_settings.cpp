@@ -1,11 +1,9 @@
 #include "items/units_settings.h"
 
-#include "database/current_model.h"
 #include "exchange/import_run.h"
 #include "exchange/scenario_file_dialogs.h"
 #include "platform/folders/paths.h"
 #include "scenarios/base_model_password.h"
-#include "scenarios/selection/current_selection.h"
 
 namespace items {
 
@@ -25,13 +23,17 @@ std::string ImportFromLine(const std::string& folder, const std::string& fileNam
   return exchange::ImportFromLine(folder, fileName);
 }
 
-int UnitsFileFormat() { return database::Model().Flags.NewGroup ? exchange::kNewLayout : exchange::kOldLayout; }
+int UnitsFileFormat(const database::OpenModel& model) {
+  return model.Flags.NewGroup ? exchange::kNewLayout : exchange::kOldLayout;
+}
 
 std::string MoneyAbortQuestion(const std::string& advice, const std::string& operation) {
   return advice + "\r\nAbort '" + operation +
          "' so you can (manually) invoke 'Edit, Units...' to fix the Money/Macro Money unit problem(s)?";
 }
 
-bool MayImportUnits() { return ListUtils::MayChangeBase(database::ModelDatabase(), scenarios::CurrentSelection()); }
+bool MayImportUnits(dao::Database& db, const scenarios::Selection& selection) {
+  return ListUtils::MayChangeBase(db, selection);
+}
 
 }  // namespace items

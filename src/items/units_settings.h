@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "database/open_model.h"
+
+namespace scenarios {
+class Selection;
+}
+
 namespace items {
 
 inline constexpr const char* kImportMoneyNote =
@@ -26,11 +32,11 @@ std::string ExportNameOfDatabase(const std::string& databasePath);
 // "Import from " and the folder with the chosen file name in lower case (none chosen: the folder
 // and "/"), then ":".
 std::string ImportFromLine(const std::string& folder, const std::string& fileName);
-// 3 when the database's set table has NewGroup, else 2.
-int UnitsFileFormat();
+// 3 when the model's set table has NewGroup, else 2.
+int UnitsFileFormat(const database::OpenModel& model);
 // The Money rule's advice with the question whether to abort `operation` ("Import Units Settings").
 std::string MoneyAbortQuestion(const std::string& advice, const std::string& operation);
 // BASE editable, or else the Base Model Edit password given (asked only when BASE has one).
-bool MayImportUnits();
+bool MayImportUnits(dao::Database& db, const scenarios::Selection& selection);
 
 }  // namespace items

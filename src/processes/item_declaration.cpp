@@ -97,7 +97,7 @@ class DeclarationWriter {
     if (r_.comment != r_.initialComment)
       Run("modDatabase::UpdateTblItemsComments", false, [&] {
         return modDatabase::UpdateTblItemsComments(db_, r_.scenario, r_.name, r_.oldRegion, r_.scenario, r_.name,
-                                                   r_.comment);
+                                                   r_.comment, r_.scenario);
       });
   }
 

@@ -150,7 +150,10 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
   client_ = new QWidget;
   client_->setObjectName("clientArea");
   setCentralWidget(client_);
-  core::SetUnitConflictDialog(items::ShowUnitConflict);
+  core::SetUnitConflictDialog([](const core::UnitConflictRequest& request) {
+    return items::ShowUnitConflict(database::ModelDatabase(), scenarios::CurrentSelection(), core::State().Family,
+                                   request);
+  });
   grid::SetChoiceDialog(PickFromList);
   grid::SetParameterInfoDialog(ShowRowDetails);
   items::SetItemDialogFactory([this](items::ItemDialogKind kind) { return ItemDialogOfKind(this, kind); });
@@ -171,7 +174,7 @@ frmHome::frmHome(QWidget* parent) : QMainWindow(parent) {
                                                       items::InstalledParameterDialogs().operatorParam, name);
   };
   items::InstalledItemPopupEntryPoints().ResolveRuleBasedConstraint = [](CSelector& selector) {
-    if (const auto constraint = items::RuleBasedConstraintToResolve(database::ModelDatabase(), selector.CurrentItem()))
+    if (const auto constraint = items::RuleBasedConstraintToResolve(database::Model(), selector.CurrentItem()))
       filters::ShowResolveRuleBasedConstraint(database::Model(), core::State(),
                                               scenarios::CurrentSelection().SelectedScenarioNames(), constraint->item,
                                               constraint->region);

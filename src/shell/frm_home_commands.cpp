@@ -94,6 +94,11 @@ void WarnWithoutLibraryRegion() {
                           ui::Buttons::OK, ui::Icon::Exclamation);
 }
 
+// What the item commands work on, as the main window holds it when the command runs.
+items::CommandSubject ItemCommandSubject() {
+  return {database::Model(), scenarios::CurrentSelection(), core::State(), core::State().DataMode};
+}
+
 bool EditingBase(const std::string& refusal) {
   if (scenarios::CurrentSelection().EditScenarioName() == "BASE") return true;
   ui::CurrentPrompt().Say(refusal, ui::Buttons::OK, ui::Icon::Exclamation, kNotEditingBase);
@@ -137,14 +142,14 @@ void frmHome::ConnectCommands() {
   On("mnuFileExportTechFilters", [this] { mnuFileExportTechFilters_Click(); });
   On("mnuFileExportTimeSliceSettings",
      [] { timeslices::ShowExportTimeSliceSettings(database::Model(), core::State().WorkFolder); });
-  On("mnuFileExportUnits", items::ShowExportUnits);
+  On("mnuFileExportUnits", [] { items::ShowExportUnits(database::Model()); });
   On("mnuFileImportCase", [] { runs::cmdHomeImportCase_Click(database::Model(), scenarios::CurrentSelection()); });
   On("mnuFileImportGAMSDD", [this] { mnuFileImportGAMSDD_Click(); });
   On("mnuFileImportDataXL", [this] { mnuFileImportDataXL_Click(); });
   On("mnuFileImportOperatorParameters", [this] { mnuFileImportOperatorParameters_Click(); });
   On("mnuFileImportScenario", [this] { mnuFileImportScenario_Click(); });
   On("mnuFileImportTechFilters", [this] { mnuFileImportTechFilters_Click(); });
-  On("mnuFileImportUnits", items::ShowImportUnits);
+  On("mnuFileImportUnits", [] { items::ShowImportUnits(database::Model(), scenarios::CurrentSelection()); });
   for (int i = 0; i < 5; ++i) On(Member("mnuFilePrintItemSubsets", i).c_str(), [this, i] { mnuFilePrintItemSubsets_Click(i); });
   On("mnuFileAddLibraryRegionFacilities", [this] { mnuFileAddLibraryRegionFacilities_Click(); });
   On("mnuFileAddRememberSettingsByScenario", [this] { mnuFileAddRememberSettingsByScenario_Click(); });
@@ -175,22 +180,24 @@ void frmHome::ConnectCommands() {
   CaseCommand caseButtons[] = {scenarios::NewCaseCommand, scenarios::CopyCaseCommand, scenarios::DeleteCases,
                                scenarios::EditCaseCommand};
   for (int i = 0; i < 4; ++i) On(Member("cmdEditCase", i).c_str(), onModel(caseButtons[i]));
-  const std::pair<const char*, void (*)()> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
-                                                             {"cmdCopy", items::cmdCopy_Click},
-                                                             {"cmdDelete", items::cmdDelete_Click},
-                                                             {"cmdEdit", items::cmdEdit_Click},
-                                                             {"cmdBrowse", items::cmdBrowse_Click}};
+  using ItemCommand = void (*)(const items::CommandSubject&);
+  const std::pair<const char*, ItemCommand> itemCommands[] = {{"cmdCreate", items::cmdCreate_Click},
+                                                              {"cmdCopy", items::cmdCopy_Click},
+                                                              {"cmdDelete", items::cmdDelete_Click},
+                                                              {"cmdEdit", items::cmdEdit_Click},
+                                                              {"cmdBrowse", items::cmdBrowse_Click}};
+  const auto onSubject = [](ItemCommand command) { return [command] { command(ItemCommandSubject()); }; };
   for (int i = 0; i < 5; ++i) {
-    On(itemCommands[i].first, itemCommands[i].second);
-    On(Member("mnuEditItem", i).c_str(), itemCommands[i].second);
+    On(itemCommands[i].first, onSubject(itemCommands[i].second));
+    On(Member("mnuEditItem", i).c_str(), onSubject(itemCommands[i].second));
   }
-  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, items::cmdMove_Click);
-  On("mnuPopupCopyItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(0); });
-  On("mnuPopupMoveItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(1); });
+  for (const char* name : {"mnuMoveItem", "cmdMove"}) On(name, onSubject(items::cmdMove_Click));
+  On("mnuPopupCopyItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(), 0); });
+  On("mnuPopupMoveItemsToScenario", [] { items::mnuPopupCopyOrMoveItemsToScenario_Click(ItemCommandSubject(), 1); });
   const char* regionCopies[] = {"mnuPopupCopyLibraryItemsToRegions", "mnuPopupCopyLocalItemsToLibraryRegion",
                                 "mnuPopupCopyLocalItemsToRegions", "mnuPopupUpdateLibraryItemsInRegions",
                                 "mnuPopupUpdateLocalChildItemsInRegions"};
-  for (int i = 0; i < 5; ++i) On(regionCopies[i], [mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(mode); });
+  for (int i = 0; i < 5; ++i) On(regionCopies[i], [mode = i + 2] { items::mnuPopupCopyItemsToRegions_Click(ItemCommandSubject(), mode); });
   On("mnuPopupResolveRuleBasedConstraint", items::mnuPopupResolveRuleBasedConstraint_Click);
   On("mnuPopupBrowseDerivedEmissions", items::mnuPopupBrowseDerivedEmissions_Click);
   On("mnuEditRestoreMissingZYs", [this] { mnuEditRestoreMissingZYs_Click(); });
@@ -199,8 +206,9 @@ void frmHome::ConnectCommands() {
   for (int i = 0; i < 4; ++i)
     On(Member("mnuParamsNotMatchingProcessTopology", i).c_str(), [this, i] { mnuParamsNotMatchingProcessTopology_Click(i); });
   On("mnuEditUnits", [this] { mnuEditUnits_Click(); });
-  On("mnuEditUnitDefaultsForCurrentCSel", [] { items::EditUnitDefault(); });
-  selector::SetUnitDefaultsCommand([](const std::string& component) { items::EditUnitDefault(component); });
+  On("mnuEditUnitDefaultsForCurrentCSel", [] { items::EditUnitDefault(ItemCommandSubject()); });
+  selector::SetUnitDefaultsCommand(
+      [](const std::string& component) { items::EditUnitDefault(ItemCommandSubject(), component); });
 
   // View, and the home-page buttons of the data page. The data page wires the entries of the tabs,
   // of the clusters and of the unit defaults, which it makes.
@@ -466,7 +474,7 @@ void frmHome::mnuParamsNotMatchingProcessTopology_Click(int index) {
 }
 
 void frmHome::mnuEditUnits_Click() {
-  if (EditingBase("You can only edit Units and Unit Defaults when the BASE scenario is editable!")) items::ShowUnits();
+  if (EditingBase("You can only edit Units and Unit Defaults when the BASE scenario is editable!")) items::ShowUnits(database::ModelDatabase());
 }
 
 void frmHome::EditTemplate(const std::string& fileName) {

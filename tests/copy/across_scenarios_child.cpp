@@ -17,6 +17,7 @@
 #include "support/child_main.h"
 #include "support/killed_child.h"
 #include "support/opened_model.h"
+#include "items/window_subject.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
                                          .furtherClusters = {{"1", 32}, {"3", 33}},
                                          .wholeItems = mode == "move"};
     testsupport::TellPhase("begin");
-    const bool kept = items::InOneTransaction("CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
+    const bool kept = items::InOneTransaction(database::ModelDatabase(), "CSelector::QuickCopyItemAcrossScenarios", [&](std::string&) {
       return copyitems::QuickCopyItemAcrossScenarios(db, tables, tab, "BASE", "S1", selection, false) &&
              (mode == "copy" || copyitems::QuickDeleteItemFromScenario(db, tab, "BASE", selection)) &&
              basGlob::StampScenarioModified("S1");

@@ -21,6 +21,7 @@
 #include "support/table_digests.h"
 #include "ui_frmCopyMoveAcrossScenarios.h"
 #include "widgets/list_views.h"
+#include "items/window_subject.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class AcrossScenariosCommand : public itemstest::ItemCommandsTest {
       destination = form.Controls().cboDestinationScenario->currentText().toStdString();
       form.Controls().cmdOK->click();
     });
-    items::mnuPopupCopyOrMoveItemsToScenario_Click(mode);
+    items::mnuPopupCopyOrMoveItemsToScenario_Click(itemstest::WindowSubject(), mode);
     return destination;
   }
   long long Rows(const std::string& sql) { return Count(sql); }
@@ -95,7 +96,7 @@ TEST_F(AcrossScenariosCommand, AMovedTradeProcessLeavesNoRowInTheOrigin) {
             0);
   testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
-  items::CopyOrMoveItemsAcrossScenarios(*Page().Current(), items::kMoveItemsAcrossScenarios);
+  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(), items::kMoveItemsAcrossScenarios);
   EXPECT_EQ(naming("BASE"), 0);
   EXPECT_EQ(naming("POLICY"), rows);
   EXPECT_EQ(Rows("SELECT count(*) FROM tblSETS WHERE ScenarioName = 'BASE' AND Item = 'TRDELC'"), 0);
@@ -154,7 +155,7 @@ TEST_F(AcrossScenariosCommand, AMoveWhoseCopyFailsDeletesNothing) {
   // The move's entry is offered only in the other family; the command itself serves both.
   testsupport::WhenModalShows<frmCopyMoveAcrossScenarios>(
       [](frmCopyMoveAcrossScenarios& form) { form.Controls().cmdOK->click(); });
-  items::CopyOrMoveItemsAcrossScenarios(*Page().Current(), items::kMoveItemsAcrossScenarios);
+  items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), *Page().Current(), items::kMoveItemsAcrossScenarios);
   database::ModelDatabase().Execute("DROP TRIGGER refuse");
   EXPECT_EQ(prompt.Texts(),
             std::vector<std::string>{"Unexpected error in CSelector::UpdateOrAddNewTblTIDorTDataQuick: 3317 - refused"});

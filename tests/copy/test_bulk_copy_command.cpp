@@ -24,6 +24,7 @@
 #include "support/table_digests.h"
 #include "ui_frmCopyWithSelectRegions.h"
 #include "widgets/list_views.h"
+#include "items/window_subject.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(BulkCopyCommand, CopiesAProcessWithItsCommodityIntoAnotherRegion) {
     form.Controls().cmdOK->click();
   });
   prompt.Press(ui::Answer::Yes);  // the dialog's confirmation of the one item
-  items::mnuPopupCopyItemsToRegions_Click(4);
+  items::mnuPopupCopyItemsToRegions_Click(itemstest::WindowSubject(), 4);
   ASSERT_TRUE(shown);
   EXPECT_EQ(prompt.Texts().size(), 1u);
   EXPECT_EQ(Count("SELECT count(*) FROM tblSETS WHERE Region = 'REGION2' AND ScenarioName = 'BASE' AND "

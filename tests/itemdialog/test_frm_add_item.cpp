@@ -26,6 +26,7 @@
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItem.h"
+#include "items/window_subject.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class AddItemDialogCommands : public itemstest::ItemCommandsTest {
   static void Run(CSelector& selector, void (*command)(CSelector&), std::function<void(frmAddItem&)> act) {
     RunItemDialog<frmAddItem>(selector, command, std::move(act));
   }
-  static void Move(CSelector& selector) { items::MoveItem(selector); }
+  static void Move(CSelector& selector) { items::MoveItem(itemstest::WindowSubject(), selector); }
 
   static std::string Text(const QString& text) { return text.toStdString(); }
   static std::vector<std::string> Entries(const QComboBox* combo) {
@@ -202,7 +203,7 @@ TEST_F(AddItemDialogCommands, UnitDefaultsOpenOnTheirOwnTreeAndOkSavesThem) {
     ui.cmdOK->click();
     EXPECT_FALSE(dialog.isVisible());
   });
-  items::EditUnitDefault("E");
+  items::EditUnitDefault(itemstest::WindowSubject(), "E");
   EXPECT_TRUE(shown);
   // Kept under the highest set of the energy leaf (5): 4.
   EXPECT_EQ(Count("SELECT count(*) FROM tblUNITDEFAULTS WHERE Component = 'E' AND GroupFlags = 4 "
@@ -278,7 +279,7 @@ TEST_F(AddItemDialogCommands, NewWritesTheCommodityAndTheTabShowsIt) {
               "Unexpected error in frmAddItem::WriteItem: modDatabase::AddTblSetsRow did not complete.");
     dialog.Controls().cmdCancel->click();
   });
-  items::cmdCreate_Click();
+  items::cmdCreate_Click(itemstest::WindowSubject());
   EXPECT_EQ(testsupport::ChangedTables(before, testsupport::DigestTables(db)), "");
   db.Execute("DROP TRIGGER refuse_sets");
 
@@ -287,7 +288,7 @@ TEST_F(AddItemDialogCommands, NewWritesTheCommodityAndTheTabShowsIt) {
     dialog.Controls().cmdOK->click();
     EXPECT_FALSE(dialog.isVisible());
   });
-  items::cmdCreate_Click();
+  items::cmdCreate_Click(itemstest::WindowSubject());
   EXPECT_EQ(testsupport::QueryRows(db, "SELECT Component, Region, Description FROM tblITEMS WHERE Item = 'NEWCOM'"),
             (std::vector<testsupport::TextRow>{{"E", "REGION1", "new commodity"}}));
   EXPECT_EQ(testsupport::QueryRows(db, "SELECT UnitComponent, UnitID FROM tblITEMSUNITS WHERE Item = 'NEWCOM'"),

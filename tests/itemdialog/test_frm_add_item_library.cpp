@@ -26,6 +26,7 @@
 #include "support/query_rows.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItem.h"
+#include "items/window_subject.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class AddItemDialogLibrary : public itemstest::ItemCommandsTest {
     database::Model().TechnologyLibraryLinked = true;
     database::Model().TechnologyLibraryRegion = testsupport::kLibraryRegion;
   }
-  static void Move(CSelector& selector) { items::MoveItem(selector); }
+  static void Move(CSelector& selector) { items::MoveItem(itemstest::WindowSubject(), selector); }
   static void Run(CSelector& selector, std::function<void(frmAddItem&)> act) {
     RunItemDialog<frmAddItem>(selector, Move, std::move(act));
   }

@@ -17,6 +17,7 @@
 #include "selector/selector_testing.h"
 #include "support/modal_dialog.h"
 #include "widgets/list_views.h"
+#include "window_subject.h"
 
 namespace itemstest {
 
@@ -85,10 +86,10 @@ class ItemCommandsTest : public selectortest::DataPageTest {
     command(selector);
     EXPECT_TRUE(shown);
   }
-  static void New(CSelector& selector) { items::CreateItemMain(selector); }
-  static void Edit(CSelector& selector) { items::BrowseOrEditItemMain(selector, false); }
-  static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(selector, true); }
-  static void Copy(CSelector& selector) { items::CopyItemMain(selector); }
+  static void New(CSelector& selector) { items::CreateItemMain(itemstest::WindowSubject(), selector); }
+  static void Edit(CSelector& selector) { items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, false); }
+  static void Browse(CSelector& selector) { items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, true); }
+  static void Copy(CSelector& selector) { items::CopyItemMain(itemstest::WindowSubject(), selector); }
 
   long long Count(const std::string& sql) { return database::ModelDatabase().Scalar(sql).ToLong(); }
   // BASE's stamp is put back to a known old value; Stamped tells whether a command renewed it.

@@ -6,6 +6,7 @@
 #include "item_commands_test.h"
 #include "regions/region_collections.h"
 #include "scenarios/selection/current_selection.h"
+#include "window_subject.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ class ItemCommands : public itemstest::ItemCommandsTest {
   }
   void Run(CSelector& selector, Command command) {
     if (command == Command::New)
-      items::CreateItemMain(selector);
+      items::CreateItemMain(itemstest::WindowSubject(), selector);
     else
-      items::BrowseOrEditItemMain(selector, command == Command::Browse);
+      items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, command == Command::Browse);
   }
 };
 
@@ -136,13 +137,13 @@ TEST_F(ItemCommands, UnitDefaultsOpenTheGeneralDialogOnlyWhileBaseIsEditable) {
   ShowTab("E");
   scenarios::CurrentSelection().SetEditScenarioName("HIGH");
   prompt.Press(ui::Answer::OK);
-  items::EditUnitDefault("E");
+  items::EditUnitDefault(itemstest::WindowSubject(), "E");
   EXPECT_TRUE(dialogs.opened.empty());
   EXPECT_EQ(prompt.Messages().back().title, "Not Editing BASE scenario!");
   EXPECT_EQ(prompt.Messages().back().text, "You can only edit Units and Unit Defaults when the BASE scenario is editable!");
 
   scenarios::CurrentSelection().SetEditScenarioName("BASE");
-  items::EditUnitDefault("E");
+  items::EditUnitDefault(itemstest::WindowSubject(), "E");
   ASSERT_EQ(dialogs.opened.size(), 1u);
   EXPECT_EQ(dialogs.opened[0].kind, ItemDialogKind::frmAddItem);
   EXPECT_EQ(dialogs.opened[0].mode, items::kEditDefaultUnits);

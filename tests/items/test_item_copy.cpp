@@ -17,6 +17,7 @@
 #include "library/facility_tables.h"
 #include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
+#include "window_subject.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(ItemCopy, RefusalsComeInOrderAndOpenNoDialog) {
     scenarios::CurrentSelection().SetEditScenarioName(each.editScenario);
     prompt.Press(ui::Answer::OK);
     const std::size_t before = prompt.Messages().size();
-    items::CopyItemMain(selector);
+    items::CopyItemMain(itemstest::WindowSubject(), selector);
     EXPECT_TRUE(dialogs.opened.empty());
     ASSERT_EQ(prompt.Messages().size(), before + 1);
     EXPECT_EQ(prompt.Messages().back().title, each.title);
@@ -120,7 +121,7 @@ TEST_F(ItemCopy, EachTabOpensItsDialogInCopyModeAndHandlesOnlySuccess) {
       dialogs.script.succeed = succeed;
       dialogs.opened.clear();
       ClearStamp();
-      items::CopyItemMain(selector);
+      items::CopyItemMain(itemstest::WindowSubject(), selector);
       ASSERT_EQ(dialogs.opened.size(), 1u);
       const itemstest::OpenedItemDialog& opened = dialogs.opened[0];
       EXPECT_EQ(opened.kind, each.kind);
@@ -145,7 +146,7 @@ TEST_F(ItemCopy, CopyFromLibraryOpensTheGeneralDialogWithNoItem) {
     database::ModelDatabase().Execute(std::string("CREATE TABLE ") + table + " AS SELECT * FROM " +
                                   (std::string(table) == "tblTDataLibrary" ? "tblTDATA" : "tblTIDDATA") + " WHERE 0");
   ClearStamp();
-  items::CopyFromLibrary(selector);
+  items::CopyFromLibrary(itemstest::WindowSubject(), selector);
   ASSERT_EQ(dialogs.opened.size(), 1u);
   const itemstest::OpenedItemDialog& opened = dialogs.opened[0];
   EXPECT_EQ(opened.kind, ItemDialogKind::frmAddItem);
@@ -232,7 +233,7 @@ TEST_F(ItemMove, MoveOpensTheGeneralDialogAndHandsItsModeToTheHandler) {
     dialogs.script.succeed = succeed;
     dialogs.opened.clear();
     ClearStamp();
-    items::MoveItem(selector);
+    items::MoveItem(itemstest::WindowSubject(), selector);
     ASSERT_EQ(dialogs.opened.size(), 1u);
     const itemstest::OpenedItemDialog& opened = dialogs.opened[0];
     EXPECT_EQ(opened.kind, ItemDialogKind::frmAddItem);
@@ -255,7 +256,7 @@ TEST_F(ItemMove, AMovedOrRenamedChildKeepsItsLibraryNote) {
   };
   CSelector& selector = ShowItem("E", "GAS!REGION1");
   ScriptMoveOfGasToGas2();
-  items::MoveItem(selector);
+  items::MoveItem(itemstest::WindowSubject(), selector);
   ASSERT_EQ(Count("SELECT count(*) FROM tblITEMS WHERE Item = 'GAS'"), 0);
   EXPECT_EQ(notes(), std::vector<std::string>{"REGION1 GAS2"});
 
@@ -285,9 +286,9 @@ TEST_F(ItemMove, RefusedTabsOpenNothing) {
     prompt.Press(ui::Answer::OK);
     const std::size_t before = prompt.Messages().size();
     if (each.button)
-      items::cmdMove_Click();
+      items::cmdMove_Click(itemstest::WindowSubject());
     else
-      items::MoveItem(selector);
+      items::MoveItem(itemstest::WindowSubject(), selector);
     EXPECT_TRUE(dialogs.opened.empty());
     ASSERT_EQ(prompt.Messages().size(), before + 1);
     EXPECT_EQ(prompt.Messages().back().title, each.title);
@@ -298,10 +299,10 @@ TEST_F(ItemMove, RefusedTabsOpenNothing) {
 TEST_F(ItemMove, MoveToTheEditableScenarioOnlyTellsItIsPending) {
   ShowTab("G");
   const std::size_t before = prompt.Messages().size();
-  items::MoveItemsToEditableScenario(*Page().Current());
+  items::MoveItemsToEditableScenario(itemstest::WindowSubject(), *Page().Current());
   CSelector& commodities = ShowTab("E");
   prompt.Press(ui::Answer::OK);
-  items::MoveItemsToEditableScenario(commodities);
+  items::MoveItemsToEditableScenario(itemstest::WindowSubject(), commodities);
   ASSERT_EQ(prompt.Messages().size(), before + 1);
   EXPECT_EQ(prompt.Messages().back().text,
             "The Move Item(s) to Editable Scenario feature is pending.\r\n\r\nWhen it is implemented, this feature "
@@ -320,7 +321,7 @@ TEST_F(ItemMove, AFailingRemovalAtTheOriginLeavesTheItemWhereItWas) {
   database::ModelDatabase().Execute("ALTER TABLE tblItemsComments RENAME TO tblItemsCommentsAway");
   ClearStamp();
   prompt.Press(ui::Answer::OK);
-  items::MoveItem(selector);
+  items::MoveItem(itemstest::WindowSubject(), selector);
   database::ModelDatabase().Execute("ALTER TABLE tblItemsCommentsAway RENAME TO tblItemsComments");
   ASSERT_FALSE(prompt.Messages().empty());
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::MoveItem: ", 0), 0u);
@@ -421,7 +422,7 @@ TEST_F(AcrossScenarios, GoesOnOnlyWhereItAppliesWithThePartsSetUp) {
     core::State().DataMode = each.dataMode;
     shown.clear();
     const std::size_t messages = prompt.Messages().size();
-    items::CopyOrMoveItemsAcrossScenarios(selector, each.mode);
+    items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), selector, each.mode);
     core::State().DataMode = kEditData;
     EXPECT_EQ(prompt.Messages().size(), messages);
     EXPECT_EQ(calls, "");
@@ -467,7 +468,7 @@ TEST_F(AcrossScenarios, CopyAndMoveStampOnlyTheDestinationAndAFailingDeleteUndoe
     if (each.deleteFails) prompt.Press(ui::Answer::OK);
     const std::size_t messages = prompt.Messages().size();
     const int reloadsBefore = reloads;
-    items::CopyOrMoveItemsAcrossScenarios(selector, each.mode);
+    items::CopyOrMoveItemsAcrossScenarios(itemstest::WindowSubject(), selector, each.mode);
     EXPECT_EQ(calls, each.calls);
     EXPECT_EQ(PP1Rows("tblSETS", "S1"), each.destinationSets);
     EXPECT_EQ(PP1Rows("tblSETS", "BASE"), each.originSets);

@@ -8,6 +8,7 @@
 #include "deletion_testing.h"
 #include "support/missing_items.h"
 #include "support/query_rows.h"
+#include "window_subject.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(ItemDeletion, FiveItemsOfWhichTwoCannotGo) {
   deletiontest::MarkList(tab);
   prompt.Clear();
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
 
   const std::vector<ui::Message>& shown = prompt.Messages();
   ASSERT_EQ(shown.size(), 3u);
@@ -101,14 +102,14 @@ TEST_F(ItemDeletion, NoneOfTheSelectedItemsCanGo) {
 
   prompt.Clear();
   prompt.Press(ui::Answer::No);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Texts(), Keys{none});
   EXPECT_EQ(deletiontest::SelectedKeys(tab), (Keys{"A3!REGION1", "A5!REGION1"})) << "No ends the command";
 
   // Yes shows the reasons; No to the first silences the second.
   prompt.Clear();
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::No);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[1].title, "Cannot Delete Item  (1 of 2)");
   EXPECT_EQ(Declared("BASE", "A3") + Declared("BASE", "A5"), 2);
@@ -123,7 +124,7 @@ TEST_F(ItemDeletion, OneItemThatCannotGoShowsItsReasonAlone) {
   deletiontest::MarkList(tab);
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Cannot Delete Item  (1 of 1)");
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::OK);
@@ -138,7 +139,7 @@ TEST_F(ItemDeletion, AnItemThatAnotherSelectedScenarioDeclaresKeepsTheSelection)
   deletiontest::Select(tab, {"A2!REGION1"}, "A2!REGION1");
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text,
             "Are you sure that you wish to delete Commodity\r\n\r\n    A2 : commodity A2\r\n\r\n"
@@ -160,7 +161,7 @@ TEST_F(ItemDeletion, ARemovalThatFailsUndoesTheWholeCommand) {
   const auto before = deletiontest::TableContents(database::ModelDatabase());
   prompt.Clear();
   prompt.Press(ui::Answer::Yes).Press(ui::Answer::OK);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
 
   ASSERT_EQ(prompt.Messages().size(), 2u);
   EXPECT_EQ(prompt.Messages()[1].text.rfind("Unexpected error in CSelector::DeleteItem: ", 0), 0u)
@@ -201,7 +202,7 @@ TEST_F(ItemDeletion, RefusalsAndTabsWhereDeleteDoesNothing) {
     core::State().DataMode = each.mode;
     prompt.Clear();
     if (!each.title.empty()) prompt.Press(ui::Answer::OK);
-    items::cmdDelete_Click();
+    items::cmdDelete_Click(itemstest::WindowSubject());
     ASSERT_EQ(prompt.Messages().size(), each.title.empty() ? 0u : 1u);
     if (!each.title.empty()) EXPECT_EQ(prompt.Messages()[0].title, each.title);
   }
@@ -248,7 +249,7 @@ TEST_F(ProcessDeletion, AProcessThatACaseUsesMovesToDeletedWithoutItsGroupItem) 
   deletiontest::Select(tab, {"P1!REGION1"}, "P1!REGION1");
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   dao::Database& db = database::ModelDatabase();
   EXPECT_EQ(Declared("S1", "P1"), 0);
   EXPECT_EQ(Declared("_DELETED", "P1"), 1);
@@ -269,7 +270,7 @@ TEST_F(ProcessDeletion, AnExchangeProcessDeletedInOneRegionTakesTheLinksIntoIt) 
   deletiontest::Select(tab, {"TU!REGION2"}, "TU!REGION2");
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   Keys links;
   for (dao::Reader rows = database::ModelDatabase().OpenReader(
            "SELECT Region || '>' || Region2 FROM tblTIDDATA WHERE Parameter = 'TOP_IRE' AND Item1 = 'TU' "
@@ -289,7 +290,7 @@ TEST_F(ProcessDeletion, AnExchangeProcessDeletedFromItsLastRegionTakesItsTradeAt
   deletiontest::Select(tab, {"TU!REGION1", "TU!REGION2", "TU!REGION3"}, "TU!REGION1");
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   EXPECT_EQ(Declared("S1", "TU"), 0);
   EXPECT_EQ(testsupport::QueryColumn(db, "SELECT ScenarioName || ' ' || TradeProcessItem FROM "
                                          "tblTradeProcessAttributes ORDER BY 1"),
@@ -306,7 +307,7 @@ TEST_F(ProcessDeletion, TradeProcessesLeaveEveryRegionOfTheScenario) {
   deletiontest::Select(tab, {"TU", "TX"}, "TU");
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.substr(0, 31), "All 2 Trade Process Items that ");
   dao::Database& db = database::ModelDatabase();
@@ -347,7 +348,7 @@ TEST_F(TradeNamesakeDeletion, AnOrdinaryProcessOfTheSameNameStays) {
   deletiontest::Select(tab, {"TRD"}, "TRD");
   prompt.Clear();
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text.find("REGION3"), std::string::npos) << prompt.Messages()[0].text;
   dao::Database& db = database::ModelDatabase();
@@ -416,7 +417,7 @@ class LibraryDeletion : public shelltest::ShellTest {
 TEST_F(LibraryDeletion, YesRemovesTheParentAndTheChildrenOfTheTabsComponentOnly) {
   EditProcesses("BASE", {"P!_LIBRARY"});
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "Delete Library Items and Child Items?");
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNoCancel);
@@ -452,7 +453,7 @@ TEST_F(LibraryDeletion, YesTakesTheGroupItemOfTheProcessInEveryRegion) {
   EditProcesses("BASE", {"P!_LIBRARY"});
   home_->DataPageController().GetCsel("D")->SetIsDirty(false);
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblITEMS WHERE Item = 'P-G'"), 0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P-G'"), 0);
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblTIDDATA WHERE 'P-G' IN (Item1, Item2, Item3)"), 0);
@@ -464,7 +465,7 @@ TEST_F(LibraryDeletion, YesTakesTheGroupItemOfTheProcessInEveryRegion) {
 TEST_F(LibraryDeletion, NoRemovesTheParentAndMakesTheChildrensValuesLocal) {
   EditProcesses("BASE", {"P!_LIBRARY"});
   prompt.Press(ui::Answer::No);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   dao::Database& db = database::ModelDatabase();
   EXPECT_EQ(Count(db, "SELECT count(*) FROM tblSETS WHERE Item = 'P' AND Region = '_LIBRARY' AND ScenarioName = 'BASE'"),
             0);
@@ -476,14 +477,14 @@ TEST_F(LibraryDeletion, NoRemovesTheParentAndMakesTheChildrensValuesLocal) {
 TEST_F(LibraryDeletion, LibraryItemsAmongOthersAreRefusedAndOutsideBaseDeletedAsAnyOther) {
   CSelector& tab = EditProcesses("BASE", {"P!_LIBRARY", "P!REGION1"});
   prompt.Press(ui::Answer::OK);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].title, "To Delete Library Region Items, select Library Region Items only");
   EXPECT_EQ(deletiontest::SelectedKeys(tab).size(), 2u);
 
   EditProcesses("S1", {"P!_LIBRARY"});
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].buttons, ui::Buttons::YesNo);
   EXPECT_EQ(prompt.Messages()[0].text.substr(0, 38), "Are you sure that you wish to delete P");

@@ -15,6 +15,7 @@
 #include "items/forms/item_handlers.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
+#include "window_subject.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(ItemHandlers, ANewProcessGetsTheFirstClustersRowsAndIsShownInTheRightSet)
     const std::string item = "PNEW" + std::to_string(each.flags);
     ScriptNew("T", item, each.flags);
     ClearStamp();
-    items::CreateItemMain(selector);
+    items::CreateItemMain(itemstest::WindowSubject(), selector);
     EXPECT_EQ(CapacityRows(item), 1);
     // The first cluster is the one shown: in the box, in the grids and in the menu.
     EXPECT_EQ(selector.m_cboCluster->currentIndex(), 0);
@@ -137,7 +138,7 @@ TEST_F(ItemHandlers, EditCarriesChangedSetsAndCapacityIntoTheRows) {
     ChooseSet(selector, each.shownSet);
     ASSERT_TRUE(selector.SelectSingleLVItem(each.item + "!REGION1", false));
     ScriptEdit(each.item, each.before, each.after, "5", each.capAfter.empty() ? "5" : each.capAfter);
-    items::BrowseOrEditItemMain(selector, false);
+    items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, false);
     EXPECT_EQ(CapacityRows(each.item), each.capacityRows);
     if (each.capacity > 0) {
       EXPECT_DOUBLE_EQ(Capacity(each.item), each.capacity);
@@ -168,7 +169,7 @@ TEST_F(ItemHandlers, ACapacityValueThatIsNoNumberRollsTheEditBack) {
   ScriptEdit("PP1", kPRC | kELE, kPRC, "5", "1; DELETE FROM tblTIDDATA");
   ClearStamp();
   prompt.Press(ui::Answer::OK);
-  items::BrowseOrEditItemMain(selector, false);
+  items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, false);
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::BrowseOrEditItemMain: 13 ", 0), 0u)
       << prompt.Messages().back().text;
   EXPECT_DOUBLE_EQ(Capacity("PP1"), 5);
@@ -184,12 +185,12 @@ TEST_F(ItemHandlers, ALibraryProcessesCapacityReachesItsChildren) {
   r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
   r.m_sIniCapUnitValue = "5";
   r.m_sCapUnitValue = "8";
-  EXPECT_TRUE(items::HandleItem(selector, r, items::kEditItem));
+  EXPECT_TRUE(items::HandleItem(itemstest::WindowSubject(), selector, r, items::kEditItem));
   EXPECT_DOUBLE_EQ(Capacity("PLIB"), 8);
 
   r.m_sIniCapUnitValue = "8";
   r.m_sCapUnitValue = "9 OR 1=1";
-  EXPECT_THROW(items::HandleItem(selector, r, items::kEditItem), dao::DbError);
+  EXPECT_THROW(items::HandleItem(itemstest::WindowSubject(), selector, r, items::kEditItem), dao::DbError);
   EXPECT_DOUBLE_EQ(Capacity("PLIB"), 8);
 }
 
@@ -198,7 +199,7 @@ TEST_F(ItemHandlers, BrowseChangesAndStampsNothing) {
   const std::string keyBefore = selector.msItemRegion;
   ClearStamp();
   reloads = 0;
-  items::BrowseOrEditItemMain(selector, true);
+  items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, true);
   ASSERT_EQ(dialogs.opened.size(), 1u);
   EXPECT_EQ(dialogs.opened[0].mode, items::kBrowseItem);
   EXPECT_FALSE(Stamped());
@@ -210,7 +211,7 @@ TEST_F(ItemHandlers, ANewTradeProcessPutsTheProcessListOutOfDate) {
   CSelector& trade = ShowTab("H");
   Page().GetCsel("T")->SetIsDirty(false);
   ScriptNew("T", "TRD2", kPRC | kIRE);
-  items::CreateItemMain(trade);
+  items::CreateItemMain(itemstest::WindowSubject(), trade);
   EXPECT_TRUE(Page().GetCsel("T")->IsDirty());
   EXPECT_EQ(CurrentKey(trade), "TRD2");
 }
@@ -226,7 +227,7 @@ TEST_F(ItemHandlers, ATimeSliceWithoutSeasonOrTimeOfDayIsKeptAfterTheWarning) {
   ScriptNew("W", "PK", kPRC);
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   ASSERT_FALSE(prompt.Texts().empty());
   EXPECT_EQ(prompt.Texts().back(),
             "Logic error in modNewTimeSlice::CreateNewMembersOfSetZY - please contact Veltrane!");
@@ -250,7 +251,7 @@ TEST_F(ItemHandlers, AnUnknownModeIsToldAndTheListStillRefreshed) {
   r.m_lGroupFlags = kPRC;
   ClearStamp();
   prompt.Press(ui::Answer::OK);
-  const std::optional<items::HandledItem> handled = items::HandleItem(selector, r, items::kEditDefaultUnits);
+  const std::optional<items::HandledItem> handled = items::HandleItem(itemstest::WindowSubject(), selector, r, items::kEditDefaultUnits);
   EXPECT_EQ(prompt.Messages().back().text, "bad value in HandleItem");
   ASSERT_TRUE(handled);
   items::ShowHandledItem(selector, *handled);
@@ -274,7 +275,7 @@ TEST_F(ItemHandlers, ADeclarationOnlyCopyWritesNoDataRows) {
     modDatabase::AddTblItemsRow(database::ModelDatabase(), "E", copy, "REGION1", "", false);
     modDatabase::AddTblSetsRow(database::ModelDatabase(), "BASE", copy, "REGION1", kPRC);
     ClearStamp();
-    ASSERT_TRUE(items::HandleItem(selector, r, items::kCopyItem));
+    ASSERT_TRUE(items::HandleItem(itemstest::WindowSubject(), selector, r, items::kCopyItem));
     EXPECT_EQ(Count("SELECT count(*) FROM tblTIDDATA WHERE Item2 = '" + copy + "' AND ScenarioName = 'BASE'"),
               declarationOnly ? 0 : 1);
     EXPECT_TRUE(Stamped());
@@ -335,7 +336,7 @@ TEST_F(ItemHandlers, ACopyTakesTheFirstClustersRowsAndAMoveTheRowsOfEveryCluster
     r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
     modDatabase::AddTblItemsRow(db, each.tab, each.item, "REGION1", "", false);
     modDatabase::AddTblSetsRow(db, "BASE", each.item, "REGION1", kPRC);
-    ASSERT_TRUE(items::HandleItem(selector, r, each.mode));
+    ASSERT_TRUE(items::HandleItem(itemstest::WindowSubject(), selector, r, each.mode));
     EXPECT_EQ(rows(each.item), each.itemRows);
     EXPECT_EQ(rows(each.origin), each.originRows);
   }
@@ -374,7 +375,7 @@ TEST_F(ItemHandlers, ACopyOrMoveByTheTradeTabsClustersTakesTheTradeProcessesRows
     r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC | kIRE;
     modDatabase::AddTblItemsRow(db, "T", item, "REGION1", "", false);
     modDatabase::AddTblSetsRow(db, "BASE", item, "REGION1", kPRC | kIRE);
-    ASSERT_TRUE(items::HandleItem(selector, r, mode));
+    ASSERT_TRUE(items::HandleItem(itemstest::WindowSubject(), selector, r, mode));
     EXPECT_EQ(rows(item), copied);
     EXPECT_EQ(rows("TRD"), originKept ? every("TRD") : Strings{});
   }
@@ -388,7 +389,7 @@ TEST_F(ItemHandlers, AFailingHandlerStepRollsBackTheDialogsRowsToo) {
   ScriptNew("T", "PNEW", kPRC);
   ClearStamp();
   prompt.Press(ui::Answer::OK).Press(ui::Answer::OK);  // the grid's report, then the command's
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   database::ModelDatabase().Execute("DROP TRIGGER refuse");
   const std::vector<ui::Message>& messages = prompt.Messages();
   ASSERT_GE(messages.size(), 2u);
@@ -426,11 +427,11 @@ TEST_F(ItemHandlers, AMovedLibraryProcessTakesTheCommoditiesOfItsMapRowsOrStaysW
   r.m_sOldRegion = r.m_sAddedRegion = "REGION1";
   r.m_lGroupFlags = r.m_lIniGroupFlags = kPRC;
   const auto move = [&] {
-    return items::InOneTransaction("CSelector::MoveItem", [&](std::string&) {
+    return items::InOneTransaction(database::ModelDatabase(), "CSelector::MoveItem", [&](std::string&) {
       modDatabase::AddTblSetsRow(db, "BASE", "PLIB2", "REGION1", kPRC);
       map("BASE", "LIBA", "B");
       map("BASE", "LIBB", "A");
-      return items::HandleItem(selector, r, items::kMoveItem).has_value();
+      return items::HandleItem(itemstest::WindowSubject(), selector, r, items::kMoveItem).has_value();
     });
   };
   const auto rows = [&] {

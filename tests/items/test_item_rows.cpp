@@ -5,7 +5,6 @@
 
 #include "core/open_model.h"
 #include "items/item_rows.h"
-#include "scenarios/selection/current_selection.h"
 #include "support/query_rows.h"
 
 namespace {
@@ -106,21 +105,20 @@ TEST_F(ItemRows, ANewNameIsCarriedIntoSetCommentAndUnitRowsOfEveryScenario) {
 }
 
 TEST_F(ItemRows, CommentsAreUpdatedDeletedOrAddedUnderTheEditableScenario) {
-  scenarios::CurrentSelection().SetEditScenarioName("S1");
   ASSERT_TRUE(modDatabase::AddTblItemsCommentsRow(Db(), "BASE", "PP1", "REGION1", "old"));
   EXPECT_TRUE(modDatabase::AddTblItemsCommentsRow(Db(), "S1", "PP1", "REGION1", ""));  // writes nothing
   EXPECT_EQ(Comments(), (std::vector<TextRow>{{"BASE", "PP1", "old"}}));
 
-  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "BASE", "PP1", "REGION1", "S1", "PP1", "new"));
+  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "BASE", "PP1", "REGION1", "S1", "PP1", "new", "S1"));
   EXPECT_EQ(Comments(), (std::vector<TextRow>{{"S1", "PP1", "new"}}));
 
-  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "S1", "PP1", "REGION1", "S1", "PP1", ""));
+  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "S1", "PP1", "REGION1", "S1", "PP1", "", "S1"));
   EXPECT_TRUE(Comments().empty());
-  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "S1", "PP1", "REGION1", "S1", "PP1", ""));
+  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "S1", "PP1", "REGION1", "S1", "PP1", "", "S1"));
   EXPECT_TRUE(Comments().empty());
 
   // No row: added for the editable scenario, not for the new scenario passed.
-  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "BASE", "PP1", "REGION1", "BASE", "PP1", "added"));
+  EXPECT_TRUE(modDatabase::UpdateTblItemsComments(Db(), "BASE", "PP1", "REGION1", "BASE", "PP1", "added", "S1"));
   EXPECT_EQ(Comments(), (std::vector<TextRow>{{"S1", "PP1", "added"}}));
 }
 

@@ -10,6 +10,7 @@
 #include "items/forms/parameter_commands.h"
 #include "items/item_command_rules.h"
 #include "selector/forms/frm_edit_param.h"
+#include "window_subject.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ParameterCommands, EditWritesThePropertiesButNotTheNameAndReloadsForDecim
       expected = p;
       return true;
     };
-    items::BrowseOrEditItemMain(selector, each.browse);
+    items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, each.browse);
     EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Description").TextOr(), expected.Description);
     EXPECT_EQ(ListDescription(selector), expected.Description);
     EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Decimals").ToLong(), expected.DecimalPlaces);
@@ -101,7 +102,7 @@ TEST_F(ParameterCommands, OKOnAnUntouchedDialogWritesNothing) {
     shown = dialog.findChild<QLineEdit*>("txtDefaultValue")->text().toStdString();
     dialog.cmdOK_Click();
   });
-  items::BrowseOrEditItemMain(selector, true);
+  items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, true);
   EXPECT_EQ(shown, "1E-05");
   EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Default").ToDouble(), 0.00001);
   EXPECT_EQ(Count("SELECT count(*) FROM writes"), 0);
@@ -114,7 +115,7 @@ TEST_F(ParameterCommands, ACancelledDialogWritesNothing) {
     p.Description = "not kept";
     return false;
   };
-  items::BrowseOrEditItemMain(selector, false);
+  items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, false);
   EXPECT_EQ(Field("tblPARAMDATA", "ACT_BND", "Description").TextOr(), "Bound on the activity of a process");
 }
 
@@ -157,7 +158,7 @@ TEST_F(OperatorParameters, ARenameCarriesTheDefinitionsTheMappingAndTheDataRows)
     p.OperatorType = "O";
     return true;
   };
-  items::BrowseOrEditItemMain(selector, false);
+  items::BrowseOrEditItemMain(itemstest::WindowSubject(), selector, false);
   EXPECT_EQ(shown.FormCaption, "Edit Operator Parameter");
   EXPECT_EQ(shown.LabelTitle,
             "Edit Name or Description or Operator or other attributes for Operator Parameter\r\nOP1: operator one");
@@ -200,13 +201,13 @@ TEST_F(OperatorParameters, WithoutTheLibraryRegionANoteComesBeforeTheDialog) {
     return true;
   };
   prompt.Press(ui::Answer::OK);
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_TRUE(asked);
   EXPECT_EQ(CurrentKey(selector), "OP3");
 
   database::Model().LibraryRegionDatabase = false;
   prompt.Press(ui::Answer::OK);
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(prompt.Messages().back().text,
             "Your current ZORVEL database does not have some of the system tables that are necessary to use Operator "
             "Parameters! Return to the Home Screen and invoke 'Add Library Region Facilities'.");
@@ -221,7 +222,7 @@ TEST_F(OperatorParameters, NewWithAnotherSetOnTheParameterTabDoesNothing) {
     return false;
   };
   const std::size_t messages = prompt.Messages().size();
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(prompt.Messages().size(), messages);
   EXPECT_TRUE(dialogs.opened.empty());
 }

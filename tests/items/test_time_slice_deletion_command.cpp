@@ -6,6 +6,7 @@
 #include "items/deletion_entry_points.h"
 #include "selector/home_commands.h"
 #include "support/query_rows.h"
+#include "window_subject.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ TEST_F(TimeSliceDeletionCommand, TheSelectionGoesToTheConfirmationAsPairs) {
   prompt.Clear();
 
   deletiontest::MarkList(tab);
-  items::DeleteTimeSliceItemsTIMES(deletion, Recorder(false));
+  items::DeleteTimeSliceItemsTIMES(itemstest::WindowSubject(), deletion, Recorder(false));
   EXPECT_EQ(Pairs(handed), expected);
   EXPECT_FALSE(deletiontest::ListRebuilt(tab));
   EXPECT_EQ(BaseDate(), kOldDate);
 
-  items::DeleteTimeSliceItemsTIMES(deletion, Recorder(true));
+  items::DeleteTimeSliceItemsTIMES(itemstest::WindowSubject(), deletion, Recorder(true));
   EXPECT_EQ(Pairs(handed), expected);
   EXPECT_TRUE(deletiontest::ListRebuilt(tab));
   EXPECT_NE(BaseDate(), kOldDate);
@@ -76,7 +77,7 @@ TEST_F(TimeSliceDeletionCommand, OnlyInEditData) {
   core::State().DataMode = selector::kBrowseData;
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   ASSERT_EQ(prompt.Messages().size(), 1u);
   EXPECT_EQ(prompt.Messages()[0].text, "You cannot delete TimeSlice Items unless you are in edit mode.");
   EXPECT_EQ(prompt.Messages()[0].title, "Cannot Delete Unless In Edit Mode");
@@ -88,7 +89,7 @@ TEST_F(TimeSliceDeletionCommand, TheOtherFamilysDeleteAndRestore) {
   deletiontest::Select(tab, {"W!REGION2"}, "W!REGION2");
   items::SelectorDeletionTab deletion(tab, Page());
   modMARKAL_TIMES::SetModelFamily(true);
-  items::DeleteTimeSliceItems(deletion, Recorder(false));
+  items::DeleteTimeSliceItems(itemstest::WindowSubject(), deletion, Recorder(false));
   EXPECT_EQ(Pairs(handed), (std::vector<std::pair<std::string, Keys>>{{"REGION2", {"W"}}}));
 
   prompt.Clear();
@@ -143,7 +144,7 @@ TEST_P(TimeSliceDeletionOnTheDemo, DeletesWinterOfOneRegion) {
   items::SelectorDeletionTab deletion(tab, Page());
   prompt.Clear();
   prompt.Press(ui::Answer::OK);
-  items::DeleteTimeSliceItemsTIMES(deletion);
+  items::DeleteTimeSliceItemsTIMES(itemstest::WindowSubject(), deletion);
   EXPECT_EQ(prompt.Messages().at(0).title, c.title);
   EXPECT_EQ(Column("SELECT Region FROM tblITEMS WHERE Item = 'W' ORDER BY Region"), c.regionsKeepingW);
   EXPECT_EQ(Column("SELECT COUNT(*) FROM tblTIDDATA WHERE Region = 'REGION1' AND (Item5 = 'W' OR Item6 = 'W')"),

@@ -19,6 +19,7 @@
 #include "support/items_filter_rows.h"
 #include "support/query_rows.h"
 #include "support/table_digests.h"
+#include "items/window_subject.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(OperatorParameterCommands, NewWritesBothDefinitionsWithTheFixedValuesAndT
          .Compulsory = true, .TID = true};
     return true;
   });
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(shown.FormCaption, "New Operator Parameter");
   EXPECT_EQ(shown.LabelTitle, "Specify Name, Description, Operator and other attributes for the New Operator Parameter");
   EXPECT_EQ(shown.DecimalPlaces, 4);
@@ -112,12 +113,12 @@ TEST_F(OperatorParameterCommands, NewCancelledOrFailingInItsSecondWriteLeavesThe
     return !cancel;
   });
   const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
 
   cancel = false;
   prompt.Press(ui::Answer::OK);
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(prompt.Messages().back().text.rfind("Unexpected error in CSelector::CreateItemMain: 3022", 0), 0u)
       << prompt.Messages().back().text;
   EXPECT_EQ(testsupport::DigestTables(database::ModelDatabase()), before);
@@ -132,7 +133,7 @@ TEST_F(OperatorParameterCommands, NewEditsAMapRowLeftUnderTheSameName) {
   db.Execute("INSERT INTO tblMapOperatorParamsToTIMESParams (OperatorParameter, Parameter, OperatorType, TID, "
              "Component, TechFilter) VALUES ('OPLEFT', 'ACT_BND', '+', 0, 'T', 'FOSSIL')");
   db.Execute("PRAGMA foreign_keys = ON");
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   EXPECT_EQ(Rows("SELECT Parameter, OperatorType, TechFilter FROM tblMapOperatorParamsToTIMESParams WHERE "
                  "OperatorParameter = 'OPLEFT'"),
             (std::vector<testsupport::TextRow>{{"ACT_COST", "O", "RENEW"}}));
@@ -203,12 +204,12 @@ TEST_F(OperatorParameterCommands, DeletingTwoRemovesTheirDefinitionsAndMapRowsBu
   CSelector& selector = OpenOperatorParameters(Answer(
       {.ShortName = "OP2", .Description = "operator two", .OperatorType = "O", .MarkalParameter = "ACT_COST",
        .TechFilter = "RENEW"}));
-  items::CreateItemMain(selector);
+  items::CreateItemMain(itemstest::WindowSubject(), selector);
   selector.mlvItems->selectAll();
   selector.UpdateLVSelection(false);
   ASSERT_EQ(selector.miNumItemsSelected, 2);
   prompt.Press(ui::Answer::Yes);
-  items::cmdDelete_Click();
+  items::cmdDelete_Click(itemstest::WindowSubject());
   EXPECT_EQ(prompt.Messages().back().text.rfind("You have selected 2 Operator Parameters for Deletion.", 0), 0u);
   for (const char* table : {"tblParamOperatorParams", "tblMapOperatorParamsToTIMESParams"})
     EXPECT_EQ(Scalar(std::string("SELECT count(*) FROM ") + table), 0) << table;

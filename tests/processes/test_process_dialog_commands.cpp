@@ -18,6 +18,7 @@
 #include "support/missing_items.h"
 #include "support/table_digests.h"
 #include "ui_frmAddItemTIMES.h"
+#include "items/window_subject.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(ProcessDialogCommands, CopyOffersItsOriginAndTheCopyOptions) {
              "('REGION1', 'PP2', 'TCAP', 'PJa')");
   CSelector& selector = ShowItem("T", "PP1!REGION1");
   const testsupport::TableDigests before = testsupport::DigestTables(database::ModelDatabase());
-  static auto copy = [](CSelector& s) { items::CopyItem(s); };
+  static auto copy = [](CSelector& s) { items::CopyItem(itemstest::WindowSubject(), s); };
   const std::string copied = "(Copy of comment for Process PP1 in region REGION1 in scenario BASE follows)\r\n  a comment ";
 
   // Into the origin's own scenario.

@@ -37,7 +37,10 @@ QString QText(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-frmAddItem::frmAddItem(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmAddItem>()) {
+frmAddItem::frmAddItem(QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::frmAddItem>()),
+      capacityQuestion_(database::ModelDatabase(), core::State().Family.CapacityParameterCaption, this) {
   ui_->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
   // The scenario and origin entries are columns of fixed width.

@@ -92,7 +92,7 @@ class frmAddItem : public QDialog, public items::ItemDialog, private processes::
   std::unique_ptr<processes::SetMembershipBinding> setsBinding_;
   std::unique_ptr<itemdialog::ItemUnitsBinding> unitsBinding_;
   std::unique_ptr<itemdialog::IOCommodityGrid> ioGrid_;
-  processes::CommToTechUnitQuestion capacityQuestion_{this};
+  processes::CommToTechUnitQuestion capacityQuestion_;
   int designWidth_ = 0;
   bool prepared_ = false;
   bool activated_ = false;

@@ -4,15 +4,17 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "items/unit_conflict.h"
 #include "platform/prompt/prompt.h"
 #include "widgets/key_filters.h"
 
 namespace items {
 
-FactorBox::FactorBox(QLineEdit* box, QWidget* cancelButton) : QObject(box), box_(box), cancel_(cancelButton) {
+FactorBox::FactorBox(QLineEdit* box, QWidget* cancelButton, std::string capacityCaption)
+    : QObject(box), box_(box), cancel_(cancelButton), capacityCaption_(std::move(capacityCaption)) {
   widgets::InstallNumberFilter(box);
   box->installEventFilter(this);
 }
@@ -22,7 +24,7 @@ bool FactorBox::Check() {
   if (!box_->isEnabled() || IsFactorNumber(box_->text().toStdString())) return true;
   checking_ = true;
   ui::CurrentPrompt().Beep();
-  core::ShowWarning(InvalidFactorMessage(core::State().Family.CapacityParameterCaption));
+  core::ShowWarning(InvalidFactorMessage(capacityCaption_));
   box_->setFocus();
   checking_ = false;
   return false;

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class QLineEdit;
 class QWidget;
 
@@ -12,7 +14,8 @@ namespace items {
 
 class FactorBox : public QObject {
  public:
-  FactorBox(QLineEdit* box, QWidget* cancelButton);
+  // `capacityCaption` names the capacity parameter in the refusal.
+  FactorBox(QLineEdit* box, QWidget* cancelButton, std::string capacityCaption);
 
   // True when the box holds a number, or is hidden or disabled; else refuses as described above.
   bool Check();
@@ -23,6 +26,7 @@ class FactorBox : public QObject {
  private:
   QLineEdit* box_;
   QWidget* cancel_;
+  std::string capacityCaption_;
   bool checking_ = false;
 };
 

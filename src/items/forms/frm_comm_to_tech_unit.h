@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/dao/database.h"
+
 namespace Ui {
 class frmCOMMtoTECHUnit;
 }
@@ -19,7 +21,8 @@ class frmCOMMtoTECHUnit : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmCOMMtoTECHUnit(QWidget* parent = nullptr);
+  // `capacityCaption` names the capacity parameter in the texts.
+  frmCOMMtoTECHUnit(dao::Database& db, std::string capacityCaption, QWidget* parent = nullptr);
   ~frmCOMMtoTECHUnit() override;
 
   // `item` is the item whose unit changes, `unitId` its new unit.
@@ -34,6 +37,8 @@ class frmCOMMtoTECHUnit : public QDialog {
   void reject() override;
 
  private:
+  dao::Database& db_;
+  std::string capacityCaption_;
   std::unique_ptr<Ui::frmCOMMtoTECHUnit> ui_;
   items::FactorBox* factor_ = nullptr;
   bool cancel_ = true;

@@ -1,7 +1,6 @@
 #include "items/forms/frm_unit.h"
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "items/units_catalogue.h"
 #include "ui_frmUnit.h"
 #include "widgets/form_placement.h"
@@ -17,7 +16,7 @@ items::ApplyCheck Read(const QCheckBox* box) { return {box->isChecked(), box->is
 
 }  // namespace
 
-frmUnit::frmUnit(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmUnit>()) {
+frmUnit::frmUnit(dao::Database& db, QWidget* parent) : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmUnit>()) {
   ui_->setupUi(this);
   connect(ui_->txtID, &QLineEdit::textChanged, this, &frmUnit::EnableOK);
   connect(ui_->txtDescription, &QLineEdit::textChanged, this, &frmUnit::EnableOK);
@@ -28,7 +27,7 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::fr
 frmUnit::~frmUnit() = default;
 
 void frmUnit::Prepare(const std::string& group, const std::string& unitId) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = db_;
   modFormUtilities::CentreForm(this, parentWidget());
   cancel_ = true;
   ui_->chkComm->setText(QString::fromStdString(items::UnitComponentDescription(db, "COMM")));
@@ -77,7 +76,7 @@ void frmUnit::cmdOK_Click() {
                              ui_->txtDescription->text().toStdString(),
                              group_,
                              {Read(ui_->chkComm), Read(ui_->chkActivity)}};
-  if (items::SaveUnit(database::ModelDatabase(), unit)) {
+  if (items::SaveUnit(db_, unit)) {
     accept();
   } else {
     ui_->txtID->setFocus();

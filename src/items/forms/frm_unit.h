@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/dao/database.h"
+
 namespace Ui {
 class frmUnit;
 }
@@ -16,7 +18,7 @@ class frmUnit : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmUnit(QWidget* parent = nullptr);
+  explicit frmUnit(dao::Database& db, QWidget* parent = nullptr);
   ~frmUnit() override;
 
   // Prepares the dialog for a new unit of `group` (no `unitId`) or for the unit given, and shows
@@ -36,6 +38,7 @@ class frmUnit : public QDialog {
   void reject() override;
 
  private:
+  dao::Database& db_;
   std::unique_ptr<Ui::frmUnit> ui_;
   std::string group_;
   bool editing_ = false;

@@ -1,19 +1,19 @@
 #include "items/forms/frm_unit_conflict.h"
 
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "items/forms/factor_box.h"
 #include "items/forms/unit_combo.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "ui_frmUnitConflict.h"
 #include "widgets/event_guard.h"
 #include "widgets/form_placement.h"
 #include "widgets/key_filters.h"
 
-frmUnitConflict::frmUnitConflict(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmUnitConflict>()) {
+frmUnitConflict::frmUnitConflict(dao::Database& db, const scenarios::Selection& selection,
+                                 const core::FamilyConstants& family, QWidget* parent)
+    : QDialog(parent), db_(db), selection_(selection), family_(family), ui_(std::make_unique<Ui::frmUnitConflict>()) {
   ui_->setupUi(this);
-  factor_ = new items::FactorBox(ui_->txtCapUnitValue, ui_->cmdCancel);
+  factor_ = new items::FactorBox(ui_->txtCapUnitValue, ui_->cmdCancel, family_.CapacityParameterCaption);
   for (QLineEdit* box : {ui_->txtCurrentActivity, ui_->txtCurrentCapacity, ui_->txtCurrentCapUnit})
     widgets::InstallKeyFilter(box, [](int& keyCode) { keyCode = 0; });
   connect(ui_->cboTechActUnits, &QComboBox::currentIndexChanged, this, &frmUnitConflict::cboTechActUnits_Click);
@@ -30,7 +30,7 @@ frmUnitConflict::frmUnitConflict(QWidget* parent) : QDialog(parent), ui_(std::ma
 frmUnitConflict::~frmUnitConflict() = default;
 
 void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = db_;
   modFormUtilities::CentreForm(this);
   cancel_ = true;
   const std::string technologyUnit = items::UnitDescriptionOf(db, request.technologyUnit);
@@ -41,7 +41,7 @@ void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
              .currentCapacity = items::CapacityUnitDescription(db, request.technology, request.region)};
   const items::UnitConflictTexts texts =
       items::UnitConflictDialogTexts(request.technology, request.region, technologyUnit, request.matchedItem,
-                                     matchedUnit, core::State().Family.CapacityParameterCaption);
+                                     matchedUnit, family_.CapacityParameterCaption);
   ui_->lblMessage->setText(QString::fromStdString(texts.message));
   ui_->fraNewUnits->setTitle(QString::fromStdString(texts.frameCaption));
   ui_->txtCurrentActivity->setText(QString::fromStdString(technologyUnit));
@@ -58,8 +58,8 @@ void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
   cboTechCapUnits_Click();
 
   iniCapUnitValue_ =
-      items::CapacityFactorText(db, request.technology, request.region, core::State().Family.CapacityParameter,
-                                scenarios::CurrentSelection().EditScenarioName());
+      items::CapacityFactorText(db, request.technology, request.region, family_.CapacityParameter,
+                                selection_.EditScenarioName());
   ui_->txtCapUnitValue->setText(QString::fromStdString(iniCapUnitValue_));
   ui_->txtCurrentCapUnit->setText(QString::fromStdString(iniCapUnitValue_));
   capUnitValue_ = iniCapUnitValue_;
@@ -67,7 +67,7 @@ void frmUnitConflict::BeforeShow(const core::UnitConflictRequest& request) {
 
 void frmUnitConflict::TakeComboChoice(const QComboBox* combo, std::string& description, std::string& unitId) {
   description = modUtilities::TrimBlanks(combo->currentText().toStdString());
-  unitId = description.empty() ? "" : items::UnitIDOfDescription(database::ModelDatabase(), description);
+  unitId = description.empty() ? "" : items::UnitIDOfDescription(db_, description);
   ui_->cmdOK->setEnabled(true);
 }
 
@@ -81,7 +81,7 @@ void frmUnitConflict::cboTechCapUnits_Click() {
 
 void frmUnitConflict::cmdOK_Click() {
   if (!factor_->Check()) return;
-  items::WriteUnitConflictChoice(database::ModelDatabase(), choice_);
+  items::WriteUnitConflictChoice(db_, choice_);
   cancel_ = false;
   accept();
 }

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "core/settings.h"
 #include "core/unit_conflict_port.h"
 #include "items/unit_conflict.h"
+#include "platform/dao/database.h"
 
 namespace Ui {
 class frmUnitConflict;
@@ -18,12 +20,17 @@ class QComboBox;
 namespace items {
 class FactorBox;
 }
+namespace scenarios {
+class Selection;
+}
 
 class frmUnitConflict : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmUnitConflict(QWidget* parent = nullptr);
+  // Reads and writes the units of `db`; the capacity factor is the editable scenario's of `selection`.
+  frmUnitConflict(dao::Database& db, const scenarios::Selection& selection, const core::FamilyConstants& family,
+                  QWidget* parent = nullptr);
   ~frmUnitConflict() override;
 
   void BeforeShow(const core::UnitConflictRequest& request);
@@ -42,6 +49,9 @@ class frmUnitConflict : public QDialog {
   // The trimmed text of the combo and the UnitID of that description.
   void TakeComboChoice(const QComboBox* combo, std::string& description, std::string& unitId);
 
+  dao::Database& db_;
+  const scenarios::Selection& selection_;
+  const core::FamilyConstants& family_;
   std::unique_ptr<Ui::frmUnitConflict> ui_;
   items::FactorBox* factor_ = nullptr;
   items::UnitConflictChoice choice_;

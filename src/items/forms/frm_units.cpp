@@ -6,7 +6,6 @@
 #include <map>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/money_units.h"
 #include "items/forms/frm_unit.h"
 #include "items/forms/money_status_mark.h"
@@ -24,7 +23,7 @@ std::string KeyOf(const QTreeWidgetItem* node) { return node->data(0, kKeyRole).
 
 }  // namespace
 
-frmUnits::frmUnits(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmUnits>()) {
+frmUnits::frmUnits(dao::Database& db, QWidget* parent) : QDialog(parent), db_(db), ui_(std::make_unique<Ui::frmUnits>()) {
   ui_->setupUi(this);
   const auto on = [this](QPushButton* button, void (frmUnits::*handler)()) {
     connect(button, &QPushButton::clicked, this,
@@ -55,7 +54,7 @@ void frmUnits::PopulateUnitsTree() {
   const QIcon unitImage = style()->standardIcon(QStyle::SP_FileIcon);
   std::map<std::string, QTreeWidgetItem*> groups;
   try {
-    for (const items::UnitTreeNode& node : items::UnitsTreeNodes(database::ModelDatabase())) {
+    for (const items::UnitTreeNode& node : items::UnitsTreeNodes(db_)) {
       QTreeWidgetItem* item = nullptr;
       if (node.parentKey.empty()) {
         item = new QTreeWidgetItem(tree);
@@ -104,7 +103,7 @@ std::string frmUnits::SelectedGroup() const {
 }
 
 void frmUnits::ShowUnitDialog(const std::string& group, const std::string& unitId) {
-  frmUnit dialog(this);
+  frmUnit dialog(db_, this);
   dialog.ShowUnitDialog(group, unitId);
   if (dialog.Cancel()) return;
   PopulateUnitsTree();
@@ -152,7 +151,7 @@ void frmUnits::cmdDelete_Click() {
   if (ui::CurrentPrompt().Say("Confirm deletion of Unit " + node->text(0).toStdString(), ui::Buttons::OKCancel,
                               ui::Icon::Question) != ui::Answer::OK)
     return;
-  items::DeleteUnit(database::ModelDatabase(), group, items::UnitIDFromNodeKey(KeyOf(node)));
+  items::DeleteUnit(db_, group, items::UnitIDFromNodeKey(KeyOf(node)));
   PopulateUnitsTree();
   SelectGroupNode(group);
 }

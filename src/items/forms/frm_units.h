@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/dao/database.h"
+
 namespace Ui {
 class frmUnits;
 }
@@ -16,7 +18,7 @@ class frmUnits : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmUnits(QWidget* parent = nullptr);
+  explicit frmUnits(dao::Database& db, QWidget* parent = nullptr);
   ~frmUnits() override;
 
   // Centres the window, builds the tree, selects the first node, removes units of no group and
@@ -40,5 +42,6 @@ class frmUnits : public QDialog {
   // Opens the unit dialog; a save rebuilds the tree and selects the group's node.
   void ShowUnitDialog(const std::string& group, const std::string& unitId);
 
+  dao::Database& db_;
   std::unique_ptr<Ui::frmUnits> ui_;
 };

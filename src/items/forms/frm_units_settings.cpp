@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/error_text.h"
-#include "database/current_model.h"
 #include "database/money_units.h"
 #include "exchange/units_file.h"
 #include "items/forms/money_status_mark.h"
@@ -40,7 +39,8 @@ std::optional<std::string> MoneyRuleNote(const std::string& operation, const cha
 
 }  // namespace
 
-frmImportUnits::frmImportUnits(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmImportUnits>()) {
+frmImportUnits::frmImportUnits(database::OpenModel& model, const scenarios::Selection& selection, QWidget* parent)
+    : QDialog(parent), model_(model), selection_(selection), ui_(std::make_unique<Ui::frmImportUnits>()) {
   ui_->setupUi(this);
   connect(ui_->filUnitsFiles, &QListWidget::itemSelectionChanged, this, &frmImportUnits::filUnitsFiles_Click);
   connect(ui_->cmdOK, &QPushButton::clicked, this,
@@ -73,7 +73,7 @@ void frmImportUnits::filUnitsFiles_Click() {
 }
 
 void frmImportUnits::cmdOK_Click() {
-  if (!items::MayImportUnits()) {
+  if (!items::MayImportUnits(database::DatabaseOf(model_), selection_)) {
     ui::CurrentPrompt().Beep();
     core::ShowWarning("Importing Units Settings is not permitted if you do not know the password.");
     return;
@@ -86,14 +86,15 @@ void frmImportUnits::cmdOK_Click() {
   {
     ui::BusyCursor busy;
     const std::string folder = items::WorkFolderPath();
-    ListUtils::ImportUnits(database::Model(), {items::UnitsFileFormat(), folders::JoinPath(folder, SelectedFile()),
+    ListUtils::ImportUnits(model_, {items::UnitsFileFormat(model_), folders::JoinPath(folder, SelectedFile()),
                             folders::JoinPath(folder, "ImportUnits.log"), *note});
     modUnits::DeleteUnitsWithoutGroup();
   }
   accept();
 }
 
-frmExportUnits::frmExportUnits(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::frmExportUnits>()) {
+frmExportUnits::frmExportUnits(database::OpenModel& model, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(std::make_unique<Ui::frmExportUnits>()) {
   ui_->setupUi(this);
   widgets::InstallNameWithSpacesFilter(ui_->txtUnitsFile);
   connect(ui_->txtUnitsFile, &QLineEdit::textChanged, this, &frmExportUnits::txtUnitsFile_Change);
@@ -111,7 +112,7 @@ frmExportUnits::~frmExportUnits() = default;
 
 void frmExportUnits::FormLoad() {
   modFormUtilities::CentreForm(this);
-  ui_->txtUnitsFile->setText(QString::fromStdString(items::ExportNameOfDatabase(database::Model().ModelDatabasePath)));
+  ui_->txtUnitsFile->setText(QString::fromStdString(items::ExportNameOfDatabase(model_.ModelDatabasePath)));
   txtUnitsFile_Change();
   FillFileList(ui_->filUnitsFiles);
   items::ShowMoneyUnitsStatus(ui_->lblMoneyUnitsStatus, modUnits::CheckSingleMoneyUnits());
@@ -145,7 +146,7 @@ void frmExportUnits::cmdOK_Click() {
     return;
   {
     ui::BusyCursor busy;
-    ListUtils::ExportUnits(database::ModelDatabase(), items::UnitsFileFormat(), path, *note);
+    ListUtils::ExportUnits(database::DatabaseOf(model_), items::UnitsFileFormat(model_), path, *note);
   }
   accept();
 }

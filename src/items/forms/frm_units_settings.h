@@ -8,6 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "database/open_model.h"
+
+namespace scenarios {
+class Selection;
+}
 namespace Ui {
 class frmImportUnits;
 class frmExportUnits;
@@ -17,7 +22,8 @@ class frmImportUnits : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmImportUnits(QWidget* parent = nullptr);
+  // Imports into `model`; BASE of `selection` editable, or its password given, permits it.
+  frmImportUnits(database::OpenModel& model, const scenarios::Selection& selection, QWidget* parent = nullptr);
   ~frmImportUnits() override;
 
   // Centres the dialog, lists the files, removes units of no group and checks the money rule.
@@ -30,6 +36,8 @@ class frmImportUnits : public QDialog {
  private:
   std::string SelectedFile() const;
 
+  database::OpenModel& model_;
+  const scenarios::Selection& selection_;
   std::unique_ptr<Ui::frmImportUnits> ui_;
 };
 
@@ -37,7 +45,7 @@ class frmExportUnits : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmExportUnits(QWidget* parent = nullptr);
+  explicit frmExportUnits(database::OpenModel& model, QWidget* parent = nullptr);
   ~frmExportUnits() override;
 
   // Centres the dialog, proposes the open database's name, lists the files and checks the money rule.
@@ -49,5 +57,6 @@ class frmExportUnits : public QDialog {
   void cmdOK_Click();
 
  private:
+  database::OpenModel& model_;
   std::unique_ptr<Ui::frmExportUnits> ui_;
 };

@@ -8,26 +8,28 @@
 
 namespace items {
 
-void ShowUnits() {
-  frmUnits editor(QApplication::activeWindow());
+void ShowUnits(dao::Database& db) {
+  frmUnits editor(db, QApplication::activeWindow());
   editor.FormLoad();
   editor.exec();
 }
 
-void ShowExportUnits() {
-  frmExportUnits dialog(QApplication::activeWindow());
+void ShowExportUnits(database::OpenModel& model) {
+  frmExportUnits dialog(model, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }
 
-void ShowImportUnits() {
-  frmImportUnits dialog(QApplication::activeWindow());
+void ShowImportUnits(database::OpenModel& model, const scenarios::Selection& selection) {
+  frmImportUnits dialog(model, selection, QApplication::activeWindow());
   dialog.FormLoad();
   dialog.exec();
 }
 
-core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request) {
-  frmUnitConflict dialog(QApplication::activeWindow());
+core::UnitConflictOutcome ShowUnitConflict(dao::Database& db, const scenarios::Selection& selection,
+                                           const core::FamilyConstants& family,
+                                           const core::UnitConflictRequest& request) {
+  frmUnitConflict dialog(db, selection, family, QApplication::activeWindow());
   dialog.BeforeShow(request);
   dialog.exec();
   return {dialog.Cancel(), dialog.m_sIniCapUnitValue(), dialog.m_sCapUnitValue()};

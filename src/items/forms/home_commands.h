@@ -1,17 +1,25 @@
 #pragma once
 // The units windows that the main window opens.
 
+#include "core/settings.h"
 #include "core/unit_conflict_port.h"
+#include "database/open_model.h"
+
+namespace scenarios {
+class Selection;
+}
 
 namespace items {
 
 // Edit, Units...: the units editor; File, Export and Import, "&Units Settings...": the units
 // settings dialogs. Each over the active window.
-void ShowUnits();
-void ShowExportUnits();
-void ShowImportUnits();
+void ShowUnits(dao::Database& db);
+void ShowExportUnits(database::OpenModel& model);
+void ShowImportUnits(database::OpenModel& model, const scenarios::Selection& selection);
 
 // The unit-conflict dialog for the data grid (installed as core's unit-conflict dialog).
-core::UnitConflictOutcome ShowUnitConflict(const core::UnitConflictRequest& request);
+core::UnitConflictOutcome ShowUnitConflict(dao::Database& db, const scenarios::Selection& selection,
+                                           const core::FamilyConstants& family,
+                                           const core::UnitConflictRequest& request);
 
 }  // namespace items

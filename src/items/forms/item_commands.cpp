@@ -9,7 +9,6 @@
 
 #include "core/program_state.h"
 #include "database/component_lookups.h"
-#include "database/current_model.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_handlers.h"
 #include "items/forms/parameter_commands.h"
@@ -17,7 +16,7 @@
 #include "items/item_dialog.h"
 #include "platform/prompt/prompt.h"
 #include "regions/region_collections.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -38,7 +37,7 @@ struct DialogArguments {
   std::int32_t groupFlag = 0;
 };
 
-using Handler = std::optional<HandledItem> (*)(CSelector&, const ItemDialogResult&, std::int32_t);
+using Handler = std::optional<HandledItem> (*)(const CommandSubject&, CSelector&, const ItemDialogResult&, std::int32_t);
 
 Handler HandlerOf(ItemDialogKind kind) {
   switch (kind) {
@@ -51,20 +50,23 @@ Handler HandlerOf(ItemDialogKind kind) {
 }
 
 // The command's database work in one transaction, a failure shown in the command's name.
-bool InCommandTransaction(const std::string& procedure, const std::function<bool()>& work) {
-  return InOneTransaction("CSelector::" + procedure, [&](std::string&) { return work(); });
+bool InCommandTransaction(const CommandSubject& subject, const std::string& procedure,
+                          const std::function<bool()>& work) {
+  return InOneTransaction(database::DatabaseOf(subject.model), "CSelector::" + procedure,
+                          [&](std::string&) { return work(); });
 }
 
 // The dialog and its handler; the list is rebuilt once the transaction is kept.
-void RunItemDialog(CSelector& selector, const std::string& procedure, ItemDialogKind kind, DialogArguments args) {
+void RunItemDialog(const CommandSubject& subject, CSelector& selector, const std::string& procedure,
+                   ItemDialogKind kind, DialogArguments args) {
   std::optional<HandledItem> handled;
-  const bool kept = InCommandTransaction(procedure, [&] {
+  const bool kept = InCommandTransaction(subject, procedure, [&] {
     std::unique_ptr<ItemDialog> dialog = MakeItemDialog(kind);
     dialog->BeforeShow(args.component, args.item, args.region, args.scenario, args.mode, args.groupFlag);
     dialog->ShowModal();
     if (!dialog->Succeeded()) return dialog->Wrote();
     const ItemDialogResult& result = dialog->Result();
-    handled = HandlerOf(kind)(selector, result, result.m_nMode >= 0 ? result.m_nMode : args.mode);
+    handled = HandlerOf(kind)(subject, selector, result, result.m_nMode >= 0 ? result.m_nMode : args.mode);
     return true;
   });
   if (kept && handled) ShowHandledItem(selector, *handled);
@@ -78,16 +80,17 @@ std::string FieldText(const dao::Recordset& row, const char* name) {
 
 void Refuse(const ui::Message& message) { ui::CurrentPrompt().Show(message); }
 
-void CreateNewItem(CSelector& selector) {
+void CreateNewItem(const CommandSubject& subject, CSelector& selector) {
   const std::int32_t set = selector.Group();
-  if (selector.IsOnTimeSliceTab() && scenarios::CurrentSelection().EditScenarioName() != "BASE") {
+  const std::string& edited = subject.selection.EditScenarioName();
+  if (selector.IsOnTimeSliceTab() && edited != "BASE") {
     Refuse(NewTimeSliceNeedsBaseMessage());
     return;
   }
   if (selector.IsOnParameterTab()) {
     if (set != kOperatorParameterSet) return;
     std::string name;
-    if (!InCommandTransaction("CreateItemMain", [&] { return NewOperatorParameter(name); })) return;
+    if (!InCommandTransaction(subject, "CreateItemMain", [&] { return NewOperatorParameter(name); })) return;
     selector.msItemRegion = name;
     selector.ChangeGroup();
     return;
@@ -95,15 +98,14 @@ void CreateNewItem(CSelector& selector) {
   const ItemDialogKind kind = ItemDialogOfTab(selector.Component(), core::IsTimesFamily());
   const bool editedScenario =
       kind == ItemDialogKind::frmAddItemTIMESTradeProcess || kind == ItemDialogKind::frmAddItemTIMESTimeSlice;
-  RunItemDialog(selector, "CreateItemMain", kind,
-                {selector.Component(), "", "", editedScenario ? scenarios::CurrentSelection().EditScenarioName() : "",
-                 kNewItem, set});
+  RunItemDialog(subject, selector, "CreateItemMain", kind,
+                {selector.Component(), "", "", editedScenario ? edited : "", kNewItem, set});
 }
 
 }  // namespace
 
-void CreateItemMain(CSelector& selector) {
-  const database::OpenModel& state = database::Model();
+void CreateItemMain(const CommandSubject& subject, CSelector& selector) {
+  const database::OpenModel& state = subject.model;
   if (!core::IsTimesFamily() && selector.IsOnTradeTab()) {
     Refuse(NewOnTradeTabMessage());
     return;
@@ -121,10 +123,11 @@ void CreateItemMain(CSelector& selector) {
     Refuse(NoSelectedRegionsMessage());
     return;
   }
-  CreateNewItem(selector);
+  CreateNewItem(subject, selector);
 }
 
-void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
+void BrowseOrEditItemMain(const CommandSubject& subject, CSelector& selector, bool blnBrowseOnly) {
+  dao::Database& db = database::DatabaseOf(subject.model);
   bool found = false;
   if (!selector.PositionItemsRecordset("", "", found) || !found) return;
   const dao::Recordset& row = *selector.ItemsRecordset();
@@ -133,7 +136,7 @@ void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
   const std::string scenario = FieldText(row, "ScenarioName");
   const bool times = core::IsTimesFamily();
   if (times && selector.IsOnCommGroupTab() &&
-      !selector::IsTrueCommodityGroup(database::ModelDatabase(), region, item, scenario)) {
+      !selector::IsTrueCommodityGroup(db, region, item, scenario)) {
     Refuse(NotTrueCommodityGroupMessage(region, item));
     return;
   }
@@ -146,34 +149,34 @@ void BrowseOrEditItemMain(CSelector& selector, bool blnBrowseOnly) {
     // Browse opens the same editable dialog as Edit: the dialog's own data-mode rules decide what
     // may change.
     if (selector.Group() == kOperatorParameterSet)
-      EditOperatorParameter(selector);
+      EditOperatorParameter(subject.model, selector);
     else
-      EditParameterProperties(selector);
+      EditParameterProperties(subject.model, subject.dataMode, selector);
     return;
   }
-  if (database::Model().LibraryRegionExists && !selector.IsOnTimeSliceTab() && !selector.IsOnTradeTab() &&
-      mode == kEditItem && selector::ExistsInLibraryRegion(database::ModelDatabase(), item, region))
+  if (subject.model.LibraryRegionExists && !selector.IsOnTimeSliceTab() && !selector.IsOnTradeTab() &&
+      mode == kEditItem && selector::ExistsInLibraryRegion(db, item, region))
     mode = kBrowseItem;
   const ItemDialogKind kind = ItemDialogOfTab(selector.Component(), times);
   // A trade process spans regions.
   const std::string dialogRegion = kind == ItemDialogKind::frmAddItemTIMESTradeProcess ? "" : region;
-  RunItemDialog(selector, "BrowseOrEditItemMain", kind,
+  RunItemDialog(subject, selector, "BrowseOrEditItemMain", kind,
                 {selector.Component(), item, dialogRegion, scenario, mode, selector.Group()});
 }
 
-void CopyItemMain(CSelector& selector) { CopyItem(selector); }
+void CopyItemMain(const CommandSubject& subject, CSelector& selector) { CopyItem(subject, selector); }
 
-void CopyItem(CSelector& selector) {
+void CopyItem(const CommandSubject& subject, CSelector& selector) {
   if (!selector.ItemsRecordset() || selector.ItemsRecordset()->Eof()) return;
   const dao::Recordset& current = *selector.ItemsRecordset();
   const bool times = core::IsTimesFamily();
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(subject.model);
   CopyFacts facts;
   facts.component = selector.Component();
   facts.timesFamily = times;
   facts.item = current.Get("Item").TextOr();
   facts.region = FieldText(current, "Region");
-  facts.editScenario = scenarios::CurrentSelection().EditScenarioName();
+  facts.editScenario = subject.selection.EditScenarioName();
   facts.componentPlural = basGlob::GetComponentPlural(facts.component);
   if (!(times && selector.IsOnTradeTab())) {
     facts.libraryChild = selector::IsLibraryChildItem(db, facts.item, facts.region, facts.component);
@@ -181,7 +184,7 @@ void CopyItem(CSelector& selector) {
   }
   if (!times && selector.IsOnTimeSliceTab())
     facts.seasonTimeOfDay =
-        modNewTimeSlice::HoldsSet(current.Get("GroupFlags").ToInt32(), modNewTimeSlice::SetFlags(database::Model()).zy);
+        modNewTimeSlice::HoldsSet(current.Get("GroupFlags").ToInt32(), modNewTimeSlice::SetFlags(subject.model).zy);
   if (selector.IsOnCommGroupTab())
     facts.trueCommodityGroup =
         selector::IsTrueCommodityGroup(db, facts.region, facts.item, FieldText(current, "ScenarioName"));
@@ -192,17 +195,17 @@ void CopyItem(CSelector& selector) {
   bool found = false;
   if (!selector.PositionItemsRecordset("", "", found) || !found) return;
   const dao::Recordset& row = *selector.ItemsRecordset();
-  RunItemDialog(selector, "CopyItem", ItemDialogOfTab(selector.Component(), times),
+  RunItemDialog(subject, selector, "CopyItem", ItemDialogOfTab(selector.Component(), times),
                 {selector.Component(), row.Get("Item").TextOr(), FieldText(row, "Region"),
                  FieldText(row, "ScenarioName"), kCopyItem, selector.Group()});
 }
 
-void CopyFromLibrary(CSelector& selector) {
-  RunItemDialog(selector, "CopyFromLibrary", ItemDialogKind::frmAddItem,
+void CopyFromLibrary(const CommandSubject& subject, CSelector& selector) {
+  RunItemDialog(subject, selector, "CopyFromLibrary", ItemDialogKind::frmAddItem,
                 {selector.Component(), "", "", "", kCopyFromLibrary, selector.Group()});
 }
 
-void MoveItem(CSelector& selector) {
+void MoveItem(const CommandSubject& subject, CSelector& selector) {
   if (selector.IsOnTradeTab()) {
     Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(selector.Component())));
     return;
@@ -214,25 +217,25 @@ void MoveItem(CSelector& selector) {
   bool found = false;
   if (!selector.PositionItemsRecordset("", "", found) || !found) return;
   const dao::Recordset& row = *selector.ItemsRecordset();
-  RunItemDialog(selector, "MoveItem", ItemDialogKind::frmAddItem,
+  RunItemDialog(subject, selector, "MoveItem", ItemDialogKind::frmAddItem,
                 {selector.Component(), row.Get("Item").TextOr(), FieldText(row, "Region"),
                  FieldText(row, "ScenarioName"), kMoveItem, selector.Group()});
 }
 
-void MoveItemsToEditableScenario(CSelector& selector) {
+void MoveItemsToEditableScenario(const CommandSubject& subject, CSelector& selector) {
   const std::string& component = selector.Component();
   if (component == "G" || selector.IsOnTradeTab() || selector.IsOnParameterTab()) return;
-  if (core::State().DataMode != selector::kEditData || !selector.HasItems()) return;
+  if (subject.dataMode != selector::kEditData || !selector.HasItems()) return;
   ui::CurrentPrompt().Show(MoveToEditableScenarioPendingMessage());
 }
 
-void EditUnitDefault(const std::string& component) {
-  if (scenarios::CurrentSelection().EditScenarioName() != "BASE") {
+void EditUnitDefault(const CommandSubject& subject, const std::string& component) {
+  if (subject.selection.EditScenarioName() != "BASE") {
     Refuse(UnitDefaultsNeedBaseMessage());
     return;
   }
   bool changed = false;
-  const bool kept = InCommandTransaction("EditUnitDefault", [&] {
+  const bool kept = InCommandTransaction(subject, "EditUnitDefault", [&] {
     std::unique_ptr<ItemDialog> dialog = MakeItemDialog(ItemDialogKind::frmAddItem);
     std::string letter = component, item, region, scenario;
     std::int32_t mode = kEditDefaultUnits, flag = 0;
@@ -250,28 +253,28 @@ CSelector* CurrentSelector() {
   return page ? page->Current() : nullptr;
 }
 
-void cmdCreate_Click() {
-  if (CSelector* current = CurrentSelector()) CreateItemMain(*current);
+void cmdCreate_Click(const CommandSubject& subject) {
+  if (CSelector* current = CurrentSelector()) CreateItemMain(subject, *current);
 }
-void cmdCopy_Click() {
-  if (CSelector* current = CurrentSelector()) CopyItemMain(*current);
+void cmdCopy_Click(const CommandSubject& subject) {
+  if (CSelector* current = CurrentSelector()) CopyItemMain(subject, *current);
 }
-void cmdMove_Click() {
+void cmdMove_Click(const CommandSubject& subject) {
   CSelector* current = CurrentSelector();
   if (!current) return;
   if (core::IsTimesFamily() && current->Component() == "T")
     Refuse(MoveOnTabMessage(basGlob::GetComponentPlural(current->Component())));
   else
-    MoveItem(*current);
+    MoveItem(subject, *current);
 }
-void cmdEdit_Click() {
-  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(*current, false);
+void cmdEdit_Click(const CommandSubject& subject) {
+  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(subject, *current, false);
 }
-void cmdBrowse_Click() {
-  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(*current, true);
+void cmdBrowse_Click(const CommandSubject& subject) {
+  if (CSelector* current = CurrentSelector()) BrowseOrEditItemMain(subject, *current, true);
 }
-void EditUnitDefault() {
-  if (CSelector* current = CurrentSelector()) EditUnitDefault(current->Component());
+void EditUnitDefault(const CommandSubject& subject) {
+  if (CSelector* current = CurrentSelector()) EditUnitDefault(subject, current->Component());
 }
 
 }  // namespace items

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "database/sql_lookups.h"
 #include "items/forms/selector_deletion_tab.h"
@@ -18,7 +17,7 @@
 #include "regions/item_region_key.h"
 #include "regions/region_collections.h"
 #include "regions/scenario_copy.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/data_page_port.h"
 #include "selector/forms/c_selector.h"
 #include "selector/forms/data_page.h"
@@ -38,12 +37,12 @@ void Require(bool done, const std::string& step) {
 }
 
 // The moved item leaves its origin scenario as the Delete command removes it.
-void RemoveMovedItem(CSelector& selector, const std::string& scenario, const std::string& item,
+void RemoveMovedItem(dao::Database& db, CSelector& selector, const std::string& scenario, const std::string& item,
                      const std::string& region, bool libraryTechnology) {
   auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
   if (!page) throw std::runtime_error("the moved item's tab has no data page");
   SelectorDeletionTab tab(selector, *page);
-  DeleteItem(database::ModelDatabase(), tab.State(), tab, scenario, item, region, libraryTechnology);
+  DeleteItem(db, tab.State(), tab, scenario, item, region, libraryTechnology);
 }
 
 bool IsLibraryTechnology(const std::string& item, const std::string& region) {
@@ -64,10 +63,9 @@ void CreateCompulsoryRows(CSelector& selector, const std::string& item, const st
 // process's flows of a commodity, a user constraint on it), which must not come to name the copy.
 // A moved item, whose origin is deleted whole, takes the rows of every cluster, each at its own
 // item position, and loses none.
-void CopyItemData(const CSelector& selector, const ItemDialogResult& r, bool everyCluster) {
-  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
-  std::vector<selector::TabCluster> clusters =
-      selector::ReadTabClusters(database::ModelDatabase(), selector.Component());
+void CopyItemData(dao::Database& db, const std::string& edited, const CSelector& selector, const ItemDialogResult& r,
+                  bool everyCluster) {
+  std::vector<selector::TabCluster> clusters = selector::ReadTabClusters(db, selector.Component());
   if (!everyCluster && clusters.size() > 1) clusters.resize(1);
   for (const selector::TabCluster& cluster : clusters) {
     const std::string position = std::to_string(cluster.itemPosition);
@@ -83,69 +81,70 @@ void CopyItemData(const CSelector& selector, const ItemDialogResult& r, bool eve
 // A changed capacity value of a process outside SRCENCP goes to the time-independent grid and,
 // from a library process, to its children in the other regions. The value must read as a number
 // (else error 13) before anything is written.
-void UpdateCapacityValue(CSelector& selector, const ItemDialogResult& r, bool toLibraryChildren) {
+void UpdateCapacityValue(dao::Database& db, CSelector& selector, const ItemDialogResult& r, bool toLibraryChildren) {
   if (!selector.IsOnTechnologyTab() || r.m_sCapUnitValue == r.m_sIniCapUnitValue ||
-      selector::IsInSetSRCENCP(database::ModelDatabase(), r.m_lGroupFlags))
+      selector::IsInSetSRCENCP(db, r.m_lGroupFlags))
     return;
   const dao::Value value(dao::Value(r.m_sCapUnitValue).ToDouble());
   selector.PropagateCapUnitChange(r.m_sAddedItem, r.m_sAddedRegion, r.m_lGroupFlags, r.m_sCapUnitValue,
                                   r.m_sIniCapUnitValue);
   if (toLibraryChildren)
-    database::ModelDatabase().Execute(
+    db.Execute(
         "UPDATE tblTIDData SET [Value] = ? WHERE (Parameter = 'PRC_CAPACT') AND (Item1 = ?) AND (Region <> ?)",
         {value, dao::Value(r.m_sAddedItem), dao::Value(modMultiRegion::kLibraryRegion)});
 }
 
-bool NewTimeSlice(const ItemDialogResult& r) {
-  const database::OpenModel& openModel = database::Model();
+bool NewTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
+  database::OpenModel& openModel = subject.model;
+  const std::string& edited = subject.selection.EditScenarioName();
   if (!core::IsTimesFamily()) {
     Require(modNewTimeSlice::CreateNewMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sAddedItem,
                                                      r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::CreateNewMembersOfSetZY");
     return false;
   }
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(openModel);
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(
-                openModel, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msNewParent),
+    Require(timeslices::CreateGYRFRandTSPARENTInAllRegions(openModel, r.m_sAddedItem, edited, r.msNewParent),
             "CSelector::CreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::CreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem,
-                                             scenarios::CurrentSelection().EditScenarioName(), r.msNewParent),
+  Require(timeslices::CreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, edited, r.msNewParent),
           "CSelector::CreateGYRFRandTSPARENT");
   return false;
 }
 
 // True when the slice is to be selected in every region. Where the time-slice dialog has changed
 // the other regions that hold the slice itself, the edited region's rows are still this handler's.
-bool EditTimeSlice(const ItemDialogResult& r) {
-  const database::OpenModel& openModel = database::Model();
+bool EditTimeSlice(const CommandSubject& subject, const ItemDialogResult& r) {
+  database::OpenModel& openModel = subject.model;
+  const std::string& edited = subject.selection.EditScenarioName();
   if (!core::IsTimesFamily()) {
     Require(modNewTimeSlice::EditMembersOfSetZY(openModel, r.m_sAddedRegion, r.m_sOldItem,
                                                 r.m_sDescription, r.m_sAddedItem, r.m_sAddedItemDesc, r.m_lGroupFlags),
             "modNewTimeSlice::EditMembersOfSetZY");
     return false;
   }
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(openModel);
   if (openModel.Flags.SameTimeSlicesInEveryRegion) {
-    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(
-                openModel, r.m_sAddedItem, scenarios::CurrentSelection().EditScenarioName(), r.msIniParent,
-                r.msNewParent),
+    Require(timeslices::EditOrCreateGYRFRandTSPARENTInAllRegions(openModel, r.m_sAddedItem, edited, r.msIniParent,
+                                                                 r.msNewParent),
             "CSelector::EditOrCreateGYRFRandTSPARENTInAllRegions");
     return true;
   }
-  Require(timeslices::EditOrCreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem,
-                                                   scenarios::CurrentSelection().EditScenarioName(), r.msIniParent,
+  Require(timeslices::EditOrCreateGYRFRandTSPARENT(db, r.m_sAddedRegion, r.m_sAddedItem, edited, r.msIniParent,
                                                    r.msNewParent),
           "CSelector::EditOrCreateGYRFRandTSPARENT");
   return false;
 }
 
-std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const ItemDialogResult& r, std::int32_t mode,
+std::optional<HandledItem> HandleGeneralOrTimeSlice(const CommandSubject& subject, CSelector& selector,
+                                                    const ItemDialogResult& r, std::int32_t mode,
                                                     bool timeSliceDialog) {
   ui::BusyCursor busy;
-  const std::string& edited = scenarios::CurrentSelection().EditScenarioName();
+  database::OpenModel& model = subject.model;
+  dao::Database& db = database::DatabaseOf(model);
+  const std::string& edited = subject.selection.EditScenarioName();
   const bool timeSlices = selector.IsOnTimeSliceTab();
   const std::string& item = r.m_sAddedItem;
   const std::string& region = r.m_sAddedRegion;
@@ -155,61 +154,61 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
   switch (mode) {
     case kNewItem:
       if (timeSlices)
-        everyRegion = NewTimeSlice(r);
+        everyRegion = NewTimeSlice(subject, r);
       else
         CreateCompulsoryRows(selector, item, region, r.m_lGroupFlags, r.m_sCapUnitValue);
       break;
     case kEditItem:
       if (timeSlices) {
-        everyRegion = EditTimeSlice(r);
+        everyRegion = EditTimeSlice(subject, r);
         break;
       }
       if (IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
-        ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
+        ChangeLibraryTechnologyToLocal(db, item, region);
       if (region != modMultiRegion::kLibraryRegion)
         Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
                                                           r.m_sCapUnitValue),
                 "CSelector::UpdateTablesForChangedGroupFlags");
-      UpdateCapacityValue(selector, r, region == modMultiRegion::kLibraryRegion);
+      UpdateCapacityValue(db, selector, r, region == modMultiRegion::kLibraryRegion);
       break;
     case kBrowseItem:
       return std::nullopt;
     case kCopyFromLibrary:
-      Require(CreateTSDataForLibraryTechnology(database::Model(), r.m_sOldScenario, edited, r.m_sOldItem, item, region,
+      Require(CreateTSDataForLibraryTechnology(model, r.m_sOldScenario, edited, r.m_sOldItem, item, region,
                                                r.m_bTechnologyData),
               "modLibraryUtils::CreateTSDataForLibraryTechnology");
-      Require(CreateTIDDataForLibraryTechnology(database::Model(), r.m_sOldScenario, edited, r.m_sOldItem, item, region,
+      Require(CreateTIDDataForLibraryTechnology(model, r.m_sOldScenario, edited, r.m_sOldItem, item, region,
                                                 r.m_bTechnologyData),
               "modLibraryUtils::CreateTIDDataForLibraryTechnology");
-      if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
+      if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(db, item, region);
       break;
     case kMoveItem:
     case kCopyItem:
       if (timeSlices) {
-        everyRegion = NewTimeSlice(r);
+        everyRegion = NewTimeSlice(subject, r);
         break;
       }
       if (mode == kCopyItem && r.m_bCopyDeclarationOnly) break;
-      CopyItemData(selector, r, mode == kMoveItem);
+      CopyItemData(db, edited, selector, r, mode == kMoveItem);
       if (selector.Component() == "T" && core::IsTimesFamily())
-        processes::CopyProcessGroup(database::ModelDatabase(), {.originScenario = r.m_sOldScenario,
-                                                            .originItem = r.m_sOldItem,
-                                                            .originRegion = r.m_sOldRegion,
-                                                            .scenario = edited,
-                                                            .item = item,
-                                                            .region = region});
+        processes::CopyProcessGroup(db, {.originScenario = r.m_sOldScenario,
+                                         .originItem = r.m_sOldItem,
+                                         .originRegion = r.m_sOldRegion,
+                                         .scenario = edited,
+                                         .item = item,
+                                         .region = region});
       if (selector.Component() == "T") {
         libraryTechnology = IsLibraryTechnology(r.m_sOldItem, r.m_sOldRegion);
         if (libraryTechnology) {
-          ChangeIOCommoditiesForLibraryTechnology(database::ModelDatabase(), r.m_sOldScenario, edited, r.m_sOldItem,
-                                                  item, r.m_sOldRegion, region);
-          if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
+          ChangeIOCommoditiesForLibraryTechnology(db, r.m_sOldScenario, edited, r.m_sOldItem, item, r.m_sOldRegion,
+                                                  region);
+          if (r.LocalTechnologyChecked) ChangeLibraryTechnologyToLocal(db, item, region);
         }
       }
       Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
                                                         r.m_sCapUnitValue),
               "CSelector::UpdateTablesForChangedGroupFlags");
-      UpdateCapacityValue(selector, r, false);
+      UpdateCapacityValue(db, selector, r, false);
       break;
     default:
       ui::CurrentPrompt().Say("bad value in HandleItem");
@@ -217,8 +216,8 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
   if (mode == kMoveItem) {
     // A library child stays one where it goes, unless it was moved as a local technology.
     if (!r.LocalTechnologyChecked)
-      library::CarryLibraryChildNote(database::ModelDatabase(), r.m_sOldRegion, r.m_sOldItem, region, item);
-    RemoveMovedItem(selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
+      library::CarryLibraryChildNote(db, r.m_sOldRegion, r.m_sOldItem, region, item);
+    RemoveMovedItem(db, selector, r.m_sOldScenario, r.m_sOldItem, r.m_sOldRegion, libraryTechnology);
   }
   Require(basGlob::StampScenarioModified(edited), "basGlob::StampScenarioModified");
   const bool times = core::IsTimesFamily();
@@ -230,16 +229,20 @@ std::optional<HandledItem> HandleGeneralOrTimeSlice(CSelector& selector, const I
 
 }  // namespace
 
-std::optional<HandledItem> HandleItem(CSelector& selector, const ItemDialogResult& result, std::int32_t mode) {
-  return HandleGeneralOrTimeSlice(selector, result, mode, false);
+std::optional<HandledItem> HandleItem(const CommandSubject& subject, CSelector& selector,
+                                      const ItemDialogResult& result, std::int32_t mode) {
+  return HandleGeneralOrTimeSlice(subject, selector, result, mode, false);
 }
 
-std::optional<HandledItem> HandleTimeSliceItem(CSelector& selector, const ItemDialogResult& result, std::int32_t mode) {
-  return HandleGeneralOrTimeSlice(selector, result, mode, true);
+std::optional<HandledItem> HandleTimeSliceItem(const CommandSubject& subject, CSelector& selector,
+                                               const ItemDialogResult& result, std::int32_t mode) {
+  return HandleGeneralOrTimeSlice(subject, selector, result, mode, true);
 }
 
-std::optional<HandledItem> HandleTIMESProcess(CSelector& selector, const ItemDialogResult& r, std::int32_t mode) {
+std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSelector& selector,
+                                              const ItemDialogResult& r, std::int32_t mode) {
   ui::BusyCursor busy;
+  dao::Database& db = database::DatabaseOf(subject.model);
   const std::string& item = r.m_sAddedItem;
   const std::string& region = r.m_sAddedRegion;
   switch (mode) {
@@ -249,11 +252,11 @@ std::optional<HandledItem> HandleTIMESProcess(CSelector& selector, const ItemDia
     case kEditItem:
     case kCopyItem:
       if (mode == kEditItem && IsLibraryTechnology(item, region) && r.LocalTechnologyChecked)
-        ChangeLibraryTechnologyToLocal(database::ModelDatabase(), item, region);
+        ChangeLibraryTechnologyToLocal(db, item, region);
       Require(selector.UpdateTablesForChangedGroupFlags(item, region, r.m_lGroupFlags, r.m_lIniGroupFlags,
                                                         r.m_sCapUnitValue),
               "CSelector::UpdateTablesForChangedGroupFlags");
-      UpdateCapacityValue(selector, r, false);
+      UpdateCapacityValue(db, selector, r, false);
       break;
     case kBrowseItem:
       return std::nullopt;
@@ -263,17 +266,18 @@ std::optional<HandledItem> HandleTIMESProcess(CSelector& selector, const ItemDia
     default:
       ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESProcess.");
   }
-  Require(basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName()),
+  Require(basGlob::StampScenarioModified(subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
   return HandledItem{modMultiRegion::MakeItemRegionKey(item, region), r.m_lGroupFlags, selector::kBothGrids, false, ""};
 }
 
-std::optional<HandledItem> HandleTIMESTradeProcess(CSelector&, const ItemDialogResult& r, std::int32_t mode) {
+std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject, CSelector&,
+                                                   const ItemDialogResult& r, std::int32_t mode) {
   ui::BusyCursor busy;
   if (mode == kBrowseItem) return std::nullopt;
   if (mode < kNewItem || mode > kCopyFromLibrary)
     ui::CurrentPrompt().Say("Bad nItemExitMode value in HandleTIMESTradeProcess.");
-  Require(basGlob::StampScenarioModified(scenarios::CurrentSelection().EditScenarioName()),
+  Require(basGlob::StampScenarioModified(subject.selection.EditScenarioName()),
           "basGlob::StampScenarioModified");
   // Trade processes are processes: the process tab lists them too.
   return HandledItem{r.m_sAddedItem, r.m_lGroupFlags, selector::kBothGrids, false, "T"};

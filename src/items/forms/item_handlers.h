@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "items/command_subject.h"
 #include "items/item_dialog.h"
 
 class CSelector;
@@ -23,12 +24,15 @@ struct HandledItem {
   std::string outOfDateComponent;  // a further tab whose list is rebuilt when next shown
 };
 
-// Nothing to show after Browse.
-std::optional<HandledItem> HandleItem(CSelector& selector, const ItemDialogResult& result, std::int32_t mode);
-std::optional<HandledItem> HandleTimeSliceItem(CSelector& selector, const ItemDialogResult& result, std::int32_t mode);
-std::optional<HandledItem> HandleTIMESProcess(CSelector& selector, const ItemDialogResult& result, std::int32_t mode);
-std::optional<HandledItem> HandleTIMESTradeProcess(CSelector& selector, const ItemDialogResult& result,
-                                                   std::int32_t mode);
+// Nothing to show after Browse. Each writes in the subject's model and stamps its editable scenario.
+std::optional<HandledItem> HandleItem(const CommandSubject& subject, CSelector& selector,
+                                      const ItemDialogResult& result, std::int32_t mode);
+std::optional<HandledItem> HandleTimeSliceItem(const CommandSubject& subject, CSelector& selector,
+                                               const ItemDialogResult& result, std::int32_t mode);
+std::optional<HandledItem> HandleTIMESProcess(const CommandSubject& subject, CSelector& selector,
+                                              const ItemDialogResult& result, std::int32_t mode);
+std::optional<HandledItem> HandleTIMESTradeProcess(const CommandSubject& subject, CSelector& selector,
+                                                   const ItemDialogResult& result, std::int32_t mode);
 
 // The cluster combo on its first entry; the set combo too when the item is outside the shown set;
 // the list rebuilt selecting the item; the grids of the view shown.

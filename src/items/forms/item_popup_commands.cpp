@@ -4,15 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/program_state.h"
-#include "database/current_model.h"
 #include "database/scenario_lookups.h"
 #include "items/across_scenarios_setup.h"
 #include "items/command_transaction.h"
 #include "items/forms/item_commands.h"
 #include "items/forms/item_popup_entry_points.h"
 #include "platform/prompt/prompt.h"
-#include "scenarios/selection/current_selection.h"
+#include "scenarios/selection/selection.h"
 #include "selector/forms/c_selector.h"
 
 namespace items {
@@ -22,9 +20,9 @@ namespace {
 // CopyOrUpdateMode 5 and 6 update what the destination regions already have.
 constexpr std::int32_t kFirstUpdateMode = 5;
 
-void BulkCopy(CSelector& selector, std::int32_t mode) {
+void BulkCopy(const CommandSubject& subject, CSelector& selector, std::int32_t mode) {
   if (const auto& command = InstalledItemPopupEntryPoints().CopyLibraryOrLocalItemsToRegions)
-    command(database::Model(), scenarios::CurrentSelection(), core::State(), selector, mode, mode >= kFirstUpdateMode);
+    command(subject.model, subject.selection, subject.settings, selector, mode, mode >= kFirstUpdateMode);
 }
 
 }  // namespace
@@ -34,21 +32,20 @@ ItemPopupEntryPoints& InstalledItemPopupEntryPoints() {
   return entryPoints;
 }
 
-void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMoveMode) {
-  const core::ProgramState& state = core::State();
+void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& selector, std::int32_t nCopyOrMoveMode) {
   CopyMoveAcrossFacts facts;
   facts.component = selector.Component();
   facts.mode = nCopyOrMoveMode;
-  facts.dataMode = state.DataMode;
+  facts.dataMode = subject.dataMode;
   facts.hasItems = selector.HasItems();
-  facts.editScenario = scenarios::CurrentSelection().EditScenarioName();
+  facts.editScenario = subject.selection.EditScenarioName();
   facts.selection = selector.msSQLRegionItemsForSpreadRecordSource;
   facts.itemPosition = selector.m_s1;
   const std::optional<CopyMoveAcrossScenariosSetup> setup = CopyMoveAcrossScenariosSetupOf(facts);
   if (!setup) return;
   const ItemPopupEntryPoints& entryPoints = InstalledItemPopupEntryPoints();
   const CopyMoveAcrossScenariosChoice choice =
-      entryPoints.frmCopyMoveAcrossScenarios ? entryPoints.frmCopyMoveAcrossScenarios(database::Model(), *setup)
+      entryPoints.frmCopyMoveAcrossScenarios ? entryPoints.frmCopyMoveAcrossScenarios(subject.model, *setup)
                                              : CopyMoveAcrossScenariosChoice{};
   if (!choice.OKPressed) return;
   ui::BusyCursor busy;
@@ -56,14 +53,15 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
   const std::string& destination = choice.DestinationScenarioSelected;
   const dao::BoundSql& selection = setup->SQLRegionItemsForSpreadRecordSource;
   const bool move = nCopyOrMoveMode != kCopyItemsAcrossScenarios;
-  const bool kept = InOneTransaction("CSelector::QuickCopyItemAcrossScenarios", [&](std::string& step) {
+  const bool kept = InOneTransaction(database::DatabaseOf(subject.model), "CSelector::QuickCopyItemAcrossScenarios",
+                                     [&](std::string& step) {
     if (entryPoints.QuickCopyItemAcrossScenarios)
-      entryPoints.QuickCopyItemAcrossScenarios(database::Model(), selector, origin, destination, selection,
+      entryPoints.QuickCopyItemAcrossScenarios(subject.model, selector, origin, destination, selection,
                                                choice.CopyDeclarationOnly, move);
     if (move) {
       step = "CSelector::QuickDeleteItemFromScenario";
       if (entryPoints.QuickDeleteItemFromScenario)
-        entryPoints.QuickDeleteItemFromScenario(database::Model(), selector, origin, selection);
+        entryPoints.QuickDeleteItemFromScenario(subject.model, selector, origin, selection);
     }
     // Only the destination is stamped, also after a move.
     step = "basGlob::StampScenarioModified";
@@ -79,17 +77,17 @@ void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMov
   selector.ReloadGrids();
 }
 
-void mnuPopupCopyOrMoveItemsToScenario_Click(std::int32_t nCopyOrMoveMode) {
+void mnuPopupCopyOrMoveItemsToScenario_Click(const CommandSubject& subject, std::int32_t nCopyOrMoveMode) {
   CSelector* current = CurrentSelector();
   if (!current) return;
-  if (database::Model().LibraryRegionDatabase)
-    BulkCopy(*current, nCopyOrMoveMode);
+  if (subject.model.LibraryRegionDatabase)
+    BulkCopy(subject, *current, nCopyOrMoveMode);
   else
-    CopyOrMoveItemsAcrossScenarios(*current, nCopyOrMoveMode);
+    CopyOrMoveItemsAcrossScenarios(subject, *current, nCopyOrMoveMode);
 }
 
-void mnuPopupCopyItemsToRegions_Click(std::int32_t nCopyOrUpdateMode) {
-  if (CSelector* current = CurrentSelector()) BulkCopy(*current, nCopyOrUpdateMode);
+void mnuPopupCopyItemsToRegions_Click(const CommandSubject& subject, std::int32_t nCopyOrUpdateMode) {
+  if (CSelector* current = CurrentSelector()) BulkCopy(subject, *current, nCopyOrUpdateMode);
 }
 
 void BrowseDerivedEmissions(const selector::SelectorState& selector) {

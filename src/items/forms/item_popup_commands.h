@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "items/command_subject.h"
+
 class CSelector;
 namespace selector {
 class SelectorState;
@@ -15,12 +17,12 @@ namespace items {
 
 // 0 copies, 1 moves the selected items through the scenario-copy dialog; nothing, without a word,
 // where the command does not apply.
-void CopyOrMoveItemsAcrossScenarios(CSelector& selector, std::int32_t nCopyOrMoveMode);
+void CopyOrMoveItemsAcrossScenarios(const CommandSubject& subject, CSelector& selector, std::int32_t nCopyOrMoveMode);
 
 // The popup's entries, on the current tab. Copy (0) and move (1) across scenarios take the bulk
 // copy when the database has the library-region tables; the region entries (2 to 6) always do.
-void mnuPopupCopyOrMoveItemsToScenario_Click(std::int32_t nCopyOrMoveMode);
-void mnuPopupCopyItemsToRegions_Click(std::int32_t nCopyOrUpdateMode);
+void mnuPopupCopyOrMoveItemsToScenario_Click(const CommandSubject& subject, std::int32_t nCopyOrMoveMode);
+void mnuPopupCopyItemsToRegions_Click(const CommandSubject& subject, std::int32_t nCopyOrUpdateMode);
 void mnuPopupResolveRuleBasedConstraint_Click();
 
 // The derived emissions of the tab's selection: on the process tab (mode 0) and the emission tab

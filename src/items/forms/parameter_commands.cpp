@@ -4,9 +4,7 @@
 #include <QTreeWidget>
 
 #include "core/error_text.h"
-#include "core/program_state.h"
 #include "core/text_helpers.h"
-#include "database/current_model.h"
 #include "items/item_command_rules.h"
 #include "platform/prompt/prompt.h"
 #include "regions/item_region_key.h"
@@ -20,11 +18,11 @@ namespace {
 
 constexpr int kParamDataDescriptionWidth = 3;  // tblPARAMDATA's entry of the description widths
 
-bool ShowParamPropertiesDialog(ParamProperties& properties) {
+bool ShowParamPropertiesDialog(const database::OpenModel& model, int dataMode, ParamProperties& properties) {
   if (const auto& dialog = InstalledParameterDialogs().editParam) return dialog(properties);
   frmEditParam window(QApplication::activeWindow());
-  window.DataMode = core::State().DataMode;
-  window.DescriptionWidth = database::Model().DescriptionWidths[kParamDataDescriptionWidth];
+  window.DataMode = dataMode;
+  window.DescriptionWidth = model.DescriptionWidths[kParamDataDescriptionWidth];
   window.ShortName = properties.ShortName;
   window.Description = properties.Description;
   window.DecimalPlaces = properties.DecimalPlaces;
@@ -64,14 +62,14 @@ bool NewOperatorParameter(std::string& name) {
   return command && command(name);
 }
 
-void EditParameterProperties(CSelector& selector) {
+void EditParameterProperties(const database::OpenModel& model, int dataMode, CSelector& selector) {
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const bool dataTab = selector.Component() == "P";
   const ParamProperties old = ReadParamProperties(definitions, dataTab);
   ParamProperties properties = old;
   // A dialog closed with OK but nothing changed leaves the definition row as it is.
-  if (!ShowParamPropertiesDialog(properties) || properties == old) return;
-  dao::TransactionGuard command(database::ModelDatabase());
+  if (!ShowParamPropertiesDialog(model, dataMode, properties) || properties == old) return;
+  dao::TransactionGuard command(database::DatabaseOf(model));
   WriteParamProperties(definitions, modMultiRegion::GetItemFromItemRegionKey(selector.msItemRegion), properties,
                        dataTab);
   command.Commit();
@@ -80,15 +78,15 @@ void EditParameterProperties(CSelector& selector) {
     selector.UpdateLVSelection(false);
 }
 
-void EditOperatorParameter(CSelector& selector) {
-  const database::OpenModel& state = database::Model();
+void EditOperatorParameter(const database::OpenModel& model, CSelector& selector) {
+  const database::OpenModel& state = model;
   ui::Prompt& prompt = ui::CurrentPrompt();
   if (!state.LibraryRegionDatabase) {
     prompt.Show(OperatorParameterTablesMissingMessage());
     return;
   }
   if (!state.LibraryRegionExists) prompt.Show(NoLibraryRegionNoteMessage());
-  dao::Database& db = database::ModelDatabase();
+  dao::Database& db = database::DatabaseOf(model);
   dao::Recordset& definitions = *selector.ItemsRecordset();
   const ParamProperties old = ReadParamProperties(definitions, true);
   modOperatorParameter::OperatorParamProperties properties;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "database/open_model.h"
 #include "items/parameter_definitions.h"
 #include "library/operator_parameter_definitions.h"
 
@@ -24,8 +25,9 @@ struct ParameterDialogs {
 };
 ParameterDialogs& InstalledParameterDialogs();
 
-void EditParameterProperties(CSelector& selector);
-void EditOperatorParameter(CSelector& selector);
+// `dataMode`: the data page's, which decides what the properties dialog lets change.
+void EditParameterProperties(const database::OpenModel& model, int dataMode, CSelector& selector);
+void EditOperatorParameter(const database::OpenModel& model, CSelector& selector);
 // True when a new operator parameter was stored; `name` is then its name.
 bool NewOperatorParameter(std::string& name);
 

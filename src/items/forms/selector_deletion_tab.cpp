@@ -45,11 +45,11 @@ void SelectorDeletionTab::ClearItems(const std::string& component) {
 
 void SelectorDeletionTab::MarkDirty(const std::string& component) { page_.MarkComponentSelectorsDirty(component); }
 
-void cmdDelete_Click() {
+void cmdDelete_Click(const CommandSubject& subject) {
   auto* page = dynamic_cast<selector::DataPage*>(selector::CurrentDataPage());
   if (!page || !page->Current()) return;
   SelectorDeletionTab tab(*page->Current(), *page);
-  DeleteItemMain(tab);
+  DeleteItemMain(subject, tab);
 }
 
 }  // namespace items

@@ -34,6 +34,6 @@ class SelectorDeletionTab : public DeletionTab {
 };
 
 // The main window's Delete button and Edit menu entry: the command on the tab shown.
-void cmdDelete_Click();
+void cmdDelete_Click(const CommandSubject& subject);
 
 }  // namespace items

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "items/forms/frm_comm_to_tech_unit.h"
 #include "processes/commodity_unit_change.h"
@@ -14,7 +15,9 @@ namespace processes {
 
 class CommToTechUnitQuestion : public CapacityUnitQuestion {
  public:
-  explicit CommToTechUnitQuestion(QWidget* parent) : parent_(parent) {}
+  // The dialog reads the units of `db`; `capacityCaption` names the capacity parameter.
+  CommToTechUnitQuestion(dao::Database& db, std::string capacityCaption, QWidget* parent)
+      : db_(db), capacityCaption_(std::move(capacityCaption)), parent_(parent) {}
 
   void BeforeShow(const std::string& item, const std::string& unitId) override;
   void ShowModal() override;
@@ -23,6 +26,8 @@ class CommToTechUnitQuestion : public CapacityUnitQuestion {
   double CapUnitValue() const override { return dialog_ ? dialog_->CapUnitValue() : 0; }
 
  private:
+  dao::Database& db_;
+  std::string capacityCaption_;
   QPointer<QWidget> parent_;
   std::unique_ptr<frmCOMMtoTECHUnit> dialog_;
 };

@@ -142,7 +142,8 @@ void TimeSliceDialog::SaveEditedComment(const std::string& region, const std::st
   const std::string& scenario = declared ? newScenario : oldScenario;
   // A rename has carried the comment row along: it is found under the new name.
   if (HasCommentRow(db, oldScenario, region, msCurItem))
-    Need(modDatabase::UpdateTblItemsComments(db, oldScenario, msCurItem, region, scenario, msCurItem, msCurComment),
+    Need(modDatabase::UpdateTblItemsComments(db, oldScenario, msCurItem, region, scenario, msCurItem, msCurComment,
+                                             EditScenario()),
          "modDatabase::UpdateTblItemsComments");
   else
     Need(modDatabase::AddTblItemsCommentsRow(db, scenario, msCurItem, region, msCurComment),

@@ -1,0 +1,22 @@
+#pragma once
+// What a command of the data tabs works on, as the main window holds it: the open model, the
+// user's selection (a bulk copy remembers its destinations there), the settings and the data
+// page's mode.
+
+#include "core/settings.h"
+#include "database/open_model.h"
+
+namespace scenarios {
+class Selection;
+}
+
+namespace items {
+
+struct CommandSubject {
+  database::OpenModel& model;
+  scenarios::Selection& selection;
+  const core::Settings& settings;
+  int dataMode = 0;  // the data page's: 1 Edit Data, 2 Browse Data, 3 Results
+};
+
+}  // namespace items
