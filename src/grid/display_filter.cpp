@@ -1,8 +1,10 @@
 #include "grid/display_filter.h"
 
+#include "selector/data_modes.h"
+
 namespace {
 
-constexpr int kResults = 3;
+using selector::kResults;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "database/grid_column_widths.h"
 #include "grid/data_frame.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr double kRowHeaderWidening = 2.5;  // characters
 constexpr int kEnlargedMarginTwips = 30;
-constexpr int kItemPositions = 6;
+using grid::kItemPositions;
 
 // The clock of click stamps: controllers take its present value when made, a click advances it.
 std::int64_t g_clickClock = 0;

@@ -8,14 +8,15 @@
 #include "database/component_lookups.h"
 #include "database/scenario_lookups.h"
 #include "grid/grid_controller.h"
+#include "grid/grid_table_columns.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-constexpr int kFirstItemColumn = 6;
-constexpr int kLastItemColumn = 11;
+using grid::kFirstItemColumn;
+using grid::kLastItemColumn;
 
 std::vector<std::string> ComponentsOf(dao::Database& db, const std::string& parameter) {
   std::vector<std::string> components;

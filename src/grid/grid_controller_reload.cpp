@@ -9,11 +9,13 @@
 #include "grid/grid_controller.h"
 #include "grid/sheet_grid.h"
 #include "platform/prompt/prompt.h"
+#include "selector/data_modes.h"
 #include "selector/selector_state.h"
 
 namespace {
 
-constexpr int kEditData = 1;
+using selector::kEditData;
+using selector::kResults;
 constexpr int kNonBase = 0;
 constexpr int kBaseOnly = 2;
 constexpr const char* kHideIdenticalRows = "Hide Identical Rows";

@@ -94,8 +94,10 @@ constexpr int kDefaultHeight = 8500;
 // The first opening's width: as designed, or wider, as far as the screen allows, until every
 // column of the home page's lists shows.
 int OpeningWidth(const QWidget& client) {
-  const auto need = [&client](const char* list) {
-    const double twips = ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(client.findChild<QTreeWidget*>(list));
+  const database::OpenModel* model = database::CurrentModel();
+  const int names = model ? model->ScenarioNameWidth : database::kDefaultScenarioNameWidth;
+  const auto need = [&client, names](const char* list) {
+    const double twips = ListUtils::ScenarioOrCaseListWidthShowingEveryColumn(client.findChild<QTreeWidget*>(list), names);
     return static_cast<int>(std::ceil(twips));
   };
   const int lists = std::max(shell::ClientWidthForLists(need("lvScenarios"), need("lvSelectedScenarios")),

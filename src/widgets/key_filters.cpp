@@ -223,9 +223,9 @@ void InstallNumberFilter(QWidget* box, QWidget* nextControl) {
   InstallKeyFilter(box, [nextControl](int& code) { modFormUtilities::NumberKeyPress(code, nextControl); });
 }
 
-void InstallItemNameFilter(QWidget* box, std::string component, std::string kind) {
-  InstallKeyFilter(box, [box, component = std::move(component), kind = std::move(kind)](int& code) {
-    basGlob::ItemNameKeyPress(code, CaretOf(box), component, kind);
+void InstallItemNameFilter(QWidget* box, std::string component, std::string kind, bool otherFamily) {
+  InstallKeyFilter(box, [box, component = std::move(component), kind = std::move(kind), otherFamily](int& code) {
+    basGlob::ItemNameKeyPress(code, CaretOf(box), component, kind, otherFamily);
   });
 }
 

@@ -21,7 +21,7 @@ void InstallKeyFilter(QWidget* box, KeyRule rule);
 
 void InstallDigitsOnlyFilter(QWidget* box, QWidget* nextControl = nullptr);
 void InstallNumberFilter(QWidget* box, QWidget* nextControl = nullptr);
-void InstallItemNameFilter(QWidget* box, std::string component, std::string kind = "an Item");
+void InstallItemNameFilter(QWidget* box, std::string component, std::string kind = "an Item", bool otherFamily = false);
 void InstallComboItemNameFilter(QComboBox* combo);
 void InstallIdentifierFilter(QWidget* box, bool keepCase = false);
 void InstallLowerCaseFilter(QWidget* box);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/name_box_rule.h"
-#include "core/program_state.h"
 #include "platform/prompt/prompt.h"
 
 namespace {
@@ -55,7 +54,8 @@ void NumberKeyPress(int& keyCode, QWidget* nextControl) {
 
 namespace basGlob {
 
-void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view component, std::string_view kind) {
+void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view component, std::string_view kind,
+                      bool otherFamily) {
   if (keyCode == kBackspace) return;
   if (IsLower(keyCode)) {
     keyCode -= kCaseOffset;
@@ -69,8 +69,7 @@ void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view componen
     return;
   }
   if (IsUpper(keyCode) || IsDigit(keyCode)) return;
-  // Time-slice names of the other family take no signs at all.
-  const bool signsAllowed = !(component == "W" && core::State().Family.ModelFamilyName == core::kMarkalFamilyName);
+  const bool signsAllowed = !(component == "W" && otherFamily);
   const bool regionSign = keyCode == '-' || keyCode == '_';
   const bool otherSign = keyCode == '&' || keyCode == '.';
   if (signsAllowed && (regionSign || (otherSign && component != "@"))) return;

@@ -23,9 +23,11 @@ namespace basGlob {
 
 // Names of items, regions ("@"), items filters ("1"), operator parameters and scenarios: upper
 // case, a letter first (else a beep and "Name for <kind> must begin with an alphabetic
-// character."), then letters, digits, "-", "_" and, except in region names, "&" and ".".
-// caretPosition is where the character would go (the start of the selection).
-void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view component, std::string_view kind = "an Item");
+// character."), then letters, digits, "-", "_" and, except in region names, "&" and "."; time-slice
+// names ("W") of the other family (`otherFamily`) take no signs at all. caretPosition is where the
+// character would go (the start of the selection).
+void ItemNameKeyPress(int& keyCode, int caretPosition, std::string_view component, std::string_view kind = "an Item",
+                      bool otherFamily = false);
 // A scenario name typed into a combo box: at most 16 characters, then as an item name.
 void ComboItemNameKeyPress(int& keyCode, const QComboBox* combo);
 // Names of scenarios, cases, batches and runs, and folder names: letters (upper-cased unless

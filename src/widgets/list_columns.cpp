@@ -8,7 +8,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "database/current_model.h"
 #include "widgets/twips.h"
 
 namespace ListUtils {
@@ -19,17 +18,6 @@ constexpr double kMinimumDescriptionWidth = 1600;
 constexpr double kScrollBarAndBorder = 250 + 60;
 constexpr double kDateWidth = 1500;
 constexpr double kStatusWidth = 930;
-
-// A name column: as wide as the database's scenario (and case) names.
-double NameWidth() {
-  const database::OpenModel* model = database::CurrentModel();
-  return (model ? model->ScenarioNameWidth : database::kDefaultScenarioNameWidth) * 156.0;
-}
-
-int ItemNameWidth() {
-  const database::OpenModel* model = database::CurrentModel();
-  return model ? model->ItemNameWidth : database::kDefaultItemNameWidth;
-}
 
 void SetWidth(QTreeWidget* list, int column, double twips) {
   if (column >= 0 && column < list->columnCount())
@@ -65,22 +53,27 @@ int ContentWidth(const QTreeWidget* list, int column) {
   return std::max(WidestEntry(list, column), list->header()->sectionSizeHint(column));
 }
 
-// A column's designed width in twips (0 for the description, which takes the rest).
-double DesignedWidth(const QTreeWidget* list, int column) {
+// The description has no designed width: it takes the rest.
+bool IsDescriptionColumn(const QTreeWidget* list, int column) {
+  return list->headerItem()->text(column) == QLatin1String("Description");
+}
+
+// The designed width in twips of a column but the description; a name column is as wide as the
+// database's scenario (and case) names.
+double DesignedWidth(const QTreeWidget* list, int column, int scenarioNameWidth) {
   const QString caption = list->headerItem()->text(column);
-  if (caption == QLatin1String("Description")) return 0;
-  if (caption == QLatin1String("Name") || caption == QLatin1String("Scenario")) return NameWidth();
+  if (caption == QLatin1String("Name") || caption == QLatin1String("Scenario")) return scenarioNameWidth * 156.0;
   if (caption == QLatin1String("Status")) return kStatusWidth;
   return kDateWidth;
 }
 
 }  // namespace
 
-double ScenarioOrCaseListWidthShowingEveryColumn(const QTreeWidget* list) {
+double ScenarioOrCaseListWidthShowingEveryColumn(const QTreeWidget* list, int scenarioNameWidth) {
   double width = kMinimumDescriptionWidth + kScrollBarAndBorder;
   for (int column = 0; column < list->columnCount(); ++column) {
-    const double designed = DesignedWidth(list, column);
-    if (designed > 0) width += std::max<double>(designed, widgets::Twips(ContentWidth(list, column)));
+    if (IsDescriptionColumn(list, column)) continue;
+    width += std::max<double>(DesignedWidth(list, column, scenarioNameWidth), widgets::Twips(ContentWidth(list, column)));
   }
   return width;
 }
@@ -92,7 +85,7 @@ void SizeScenarioOrCaseListColumns(QTreeWidget* list) {
   int description = -1;
   double rest = widgets::Twips(list->width()) - kScrollBarAndBorder;
   for (int column = 0; column < list->columnCount(); ++column) {
-    if (DesignedWidth(list, column) == 0) {
+    if (IsDescriptionColumn(list, column)) {
       description = column;
       continue;
     }
@@ -112,13 +105,13 @@ void SizeScenarioOrCaseListColumns(QTreeWidget* list) {
 
 void FitColumnsToEntries(QTreeWidget* list) {
   for (int column = 0; column < list->columnCount(); ++column)
-    if (DesignedWidth(list, column) > 0 && ContentWidth(list, column) != list->columnWidth(column)) {
+    if (!IsDescriptionColumn(list, column) && ContentWidth(list, column) != list->columnWidth(column)) {
       SizeScenarioOrCaseListColumns(list);
       return;
     }
 }
 
-void ResizeListViewColumns(QTreeWidget* list) {
+void ResizeListViewColumns(QTreeWidget* list, int itemNameWidth) {
   const double width = widgets::Twips(list->width());
   switch (list->columnCount()) {
     case 3: {
@@ -129,7 +122,7 @@ void ResizeListViewColumns(QTreeWidget* list) {
       break;
     }
     case 4: {
-      const double first = std::max(2500.0, ItemNameWidth() / 20.0 * 2500);
+      const double first = std::max(2500.0, itemNameWidth / 20.0 * 2500);
       SetWidth(list, 0, first);
       SetWidth(list, 1, 1500);
       SetWidth(list, 3, 750);

@@ -80,11 +80,11 @@ TEST(ItemNameKeyPress, FirstCharacterLetterThenNameCharacters) {
   EXPECT_EQ(Press('1', [](int& k) { basGlob::ItemNameKeyPress(k, 0, "@", "a Region"); }),
             (Outcome{0, 1, {"Name for a Region must begin with an alphabetic character."}}));
 
-  core::State().Family.ModelFamilyName = core::kMarkalFamilyName;
+  // The other family's time slices.
   for (int sign : {'-', '_', '&', '.'})
-    EXPECT_EQ(Press(sign, [](int& k) { basGlob::ItemNameKeyPress(k, 2, "W"); }).code, 0) << sign;
-  EXPECT_EQ(Press('-', [](int& k) { basGlob::ItemNameKeyPress(k, 2, "E"); }).code, '-');
-  core::State().Family.ModelFamilyName = core::kTimesFamilyName;
+    EXPECT_EQ(Press(sign, [](int& k) { basGlob::ItemNameKeyPress(k, 2, "W", "an Item", true); }).code, 0) << sign;
+  EXPECT_EQ(Press('-', [](int& k) { basGlob::ItemNameKeyPress(k, 2, "E", "an Item", true); }).code, '-');
+  EXPECT_EQ(Press('-', [](int& k) { basGlob::ItemNameKeyPress(k, 2, "W"); }).code, '-');
 }
 
 TEST(KeyPressRules, EachFilterKeepsReplacesOrDrops) {

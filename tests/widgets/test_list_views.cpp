@@ -97,7 +97,7 @@ TEST(ScenarioOrCaseLists, EveryTextShowsWholeAtTheWidthTheyNeedAndNarrower) {
     new QTreeWidgetItem(&list, QStringList{"CASE", "A case", "BASE", "2026/01/01 10:00", "Run ended with errors"});
     auto* longer = new QTreeWidgetItem(&list, QStringList{"POLICY_RUN", "Both regions with the policy scenario",
                                                           "BASE+POLICY", "2026/12/14 10:57", "Remembered Case Defn..."});
-    const double need = ScenarioOrCaseListWidthShowingEveryColumn(&list);
+    const double need = ScenarioOrCaseListWidthShowingEveryColumn(&list, 12);  // names of 12 characters
     list.show();
     // Wide enough for the description on one line: the row's height for a single line.
     list.resize(widgets::Pixels(static_cast<int>(std::ceil(need))) * 4, 200);

@@ -281,7 +281,7 @@ void CSelector::SetupListHeaders(QTreeWidget* lvList) {
     columns = {"Name", "Region", "Description", "Status"};
   lvList->setColumnCount(static_cast<int>(columns.size()));
   lvList->setHeaderLabels(columns);
-  ListUtils::ResizeListViewColumns(lvList);
+  ListUtils::ResizeListViewColumns(lvList, m_frmHome.Model().ItemNameWidth);
   lvList->repaint();
 }
 
